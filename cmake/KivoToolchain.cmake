@@ -1,0 +1,27 @@
+# Compiler settings shared by every target of the project.
+set(CMAKE_CXX_STANDARD 23)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
+# Release keeps assertions: a lab application should stop on a broken invariant, not go on silently.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2" CACHE STRING "" FORCE)
+
+# ccache keyed on paths relative to the checkout, so a clone in another folder hits the same cache.
+find_program(KIVO_CCACHE ccache)
+if(KIVO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${KIVO_CCACHE})
+endif()
+
+# Warnings apply to our own code only; third-party headers come in as system includes.
+add_library(kivo_warnings INTERFACE)
+target_compile_options(kivo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+# fmt 9 with C++23: spdlog must use the system fmt, not its bundled copy.
+add_compile_definitions(SPDLOG_FMT_EXTERNAL QT_NO_KEYWORDS)

@@ -1,0 +1,71 @@
+#include "foundation/logging/manager.h"
+
+#include "foundation/logging/logger.h"
+#include "foundation/logging/sinks.h"
+#include "foundation/util/data_location.h"
+
+#include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/ansicolor_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+namespace osr::foundation::logging {
+
+namespace {
+
+constexpr std::size_t max_file_size = 5 * 1024 * 1024;
+constexpr std::size_t max_files = 5;
+constexpr char const* pattern = "[%Y-%m-%d %H:%M:%S.%e] [%t] [%n] [%l] %v";
+
+// "Ostrel/Kivo" keeps its log in "<data>/Ostrel/Kivo/Kivo.log".
+std::string file_name_for(std::string_view app_id)
+{
+    auto const slash = app_id.rfind('/');
+    auto const name = slash == std::string_view::npos ? app_id : app_id.substr(slash + 1);
+    return std::string(name.empty() ? std::string_view("application") : name) + ".log";
+}
+
+} // namespace
+
+struct Manager::Sinks {
+    std::shared_ptr<spdlog::sinks::sink> file;
+    std::shared_ptr<spdlog::sinks::sink> console;
+};
+
+Manager::Manager(std::string_view app_id)
+    : sinks_(std::make_unique<Sinks>())
+{
+    auto const path = util::data_location(app_id) / file_name_for(app_id);
+    log_filename_ = path.string();
+    sinks_->file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(log_filename_, max_file_size, max_files);
+    sinks_->console = std::make_shared<spdlog::sinks::ansicolor_stderr_sink_mt>();
+    for (auto const& sink : {sinks_->file, sinks_->console}) {
+        sink->set_pattern(pattern);
+        detail::add_sink(sink);
+    }
+    create_logger(&log_c_foundation);
+}
+
+Manager::~Manager()
+{
+    flush();
+    detail::remove_sink(sinks_->file);
+    detail::remove_sink(sinks_->console);
+}
+
+std::shared_ptr<spdlog::logger> Manager::create_logger(CategoryFunction category, bool /*asynchronous*/)
+{
+    return detail::logger(category());
+}
+
+std::string Manager::log_filename() const
+{
+    return log_filename_;
+}
+
+void Manager::flush()
+{
+    sinks_->file->flush();
+    sinks_->console->flush();
+}
+
+} // namespace osr::foundation::logging

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/logging/category.h"
+
+#include <spdlog/logger.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace osr::foundation::logging {
+
+// Sets up logging for one application: a rotating log file directly in the application's data
+// folder (`util::data_location(app_id)`) and the standard error stream. Create it first in `main`
+// and keep it until `main` returns; categories log to stderr only before it exists and after it is gone.
+class Manager {
+public:
+    explicit Manager(std::string_view app_id);
+    ~Manager();
+    Manager(Manager const&) = delete;
+    Manager& operator=(Manager const&) = delete;
+
+    // Makes the category's logger ready. `asynchronous` is accepted for callers that ask for it,
+    // but every logger writes synchronously so that nothing is lost when the process crashes.
+    std::shared_ptr<spdlog::logger> create_logger(CategoryFunction category, bool asynchronous = false);
+
+    // The path of the current log file, as UTF-8 text.
+    [[nodiscard]] std::string log_filename() const;
+
+    // Writes everything buffered to the log file.
+    void flush();
+
+private:
+    struct Sinks;
+    std::unique_ptr<Sinks> sinks_;
+    std::string log_filename_;
+};
+
+} // namespace osr::foundation::logging

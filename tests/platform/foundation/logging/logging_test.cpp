@@ -1,0 +1,68 @@
+#include "foundation/logging/logger.h"
+#include "foundation/logging/manager.h"
+#include "foundation/util/data_location.h"
+#include "log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace logging = osr::foundation::logging;
+
+namespace {
+
+logging::Category const& log_c_test()
+{
+    static logging::Category const category{"test"};
+    return category;
+}
+
+std::string read_file(std::string const& path)
+{
+    std::ifstream in(path);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+} // namespace
+
+TEST(Logging, ManagerWritesCategoryMessagesToItsFileInTheDataFolder)
+{
+    logging::Manager manager("Ostrel/LoggingTest");
+    manager.create_logger(&log_c_test, false);
+    logging::detail::logger(log_c_test())->info("Value {} of {}", 3, "seven");
+    manager.flush();
+
+    auto const expected_folder = osr::foundation::util::data_location("Ostrel/LoggingTest");
+    EXPECT_EQ(std::filesystem::path(manager.log_filename()).parent_path(), expected_folder);
+    auto const text = read_file(manager.log_filename());
+    EXPECT_NE(text.find("[test] [info] Value 3 of seven"), std::string::npos) << text;
+}
+
+TEST(Logging, CategoriesLogFromManyThreadsWithoutLosingMessages)
+{
+    kivo::test::LogCapture capture;
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 100; ++i)
+                logging::detail::logger(log_c_test())->debug("thread {} message {}", t, i);
+        });
+    threads.clear();
+    EXPECT_EQ(capture.lines().size(), 800u);
+    EXPECT_TRUE(capture.contains("thread 7 message 99"));
+}
+
+TEST(Logging, FoundationCategoryIsNamedFoundation)
+{
+    kivo::test::LogCapture capture;
+    logging::detail::logger(osr::foundation::log_c_foundation())->error("broken {}", 1);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines().front().category, "foundation");
+    EXPECT_EQ(capture.lines().front().level, spdlog::level::err);
+}
