@@ -1,0 +1,116 @@
+#pragma once
+
+// Stored records shaped like the documents' own, shared by the codec tests.
+
+#include "foundation/data/serializable_double.h"
+#include "foundation/json/attributes.h"
+
+#include <boost/describe.hpp>
+#include <boost/uuid/uuid.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace sample {
+
+using osr::foundation::data::detail::SerializableDouble;
+using osr::foundation::json::Literal;
+using osr::foundation::json::TaggedUnion;
+
+enum class Unit { Seconds, Minutes };
+BOOST_DESCRIBE_ENUM(Unit, Seconds, Minutes)
+
+struct Module {
+    boost::uuids::uuid id{};
+    std::string urn;
+};
+BOOST_DESCRIBE_STRUCT(Module, (), (id, urn))
+
+struct Kinetic : Module {
+    enum class Mode : std::uint8_t { Fixed, Infinite };
+    BOOST_DESCRIBE_NESTED_ENUM(Mode, Fixed, Infinite)
+
+    std::int64_t interval = 0;
+    Unit unit = Unit::Seconds;
+    Mode mode = Mode::Fixed;
+};
+BOOST_DESCRIBE_STRUCT(Kinetic, (Module), (interval, unit, mode))
+
+struct DoubleValue {
+    static constexpr std::string_view json_tag = "DoubleValue";
+    SerializableDouble value;
+};
+BOOST_DESCRIBE_STRUCT(DoubleValue, (), (value))
+
+struct StringValue {
+    static constexpr std::string_view json_tag = "StringValue";
+    std::string value;
+};
+BOOST_DESCRIBE_STRUCT(StringValue, (), (value))
+
+struct DoubleVectorValue {
+    static constexpr std::string_view json_tag = "DoubleVectorValue";
+    std::vector<SerializableDouble> value;
+};
+BOOST_DESCRIBE_STRUCT(DoubleVectorValue, (), (value))
+
+using Value = TaggedUnion<"value_id", DoubleValue, StringValue, DoubleVectorValue>;
+
+using Cell = std::variant<std::string, std::int32_t, double, boost::uuids::uuid>;
+
+struct Table {
+    boost::uuids::uuid id{};
+    std::vector<std::string> column_names;
+    std::vector<std::vector<std::optional<Cell>>> rows;
+};
+BOOST_DESCRIBE_STRUCT(Table, (), (id, column_names, rows))
+
+struct SampleReference {
+    int signal = 0;
+    int reference = -1;
+};
+BOOST_DESCRIBE_STRUCT(SampleReference, (), (signal, reference))
+
+struct MultiSignal {
+    std::vector<int> wavelengths;
+};
+BOOST_DESCRIBE_STRUCT(MultiSignal, (), (wavelengths))
+
+using Wavelengths = std::variant<SampleReference, MultiSignal>;
+
+struct Record {
+    Literal<"3"> derived_version;
+    std::string name;
+    bool starred = false;
+    bool fresh = false; // never stored
+    char marker = 0;
+    std::int8_t tiny = 0;
+    std::uint16_t small = 0;
+    std::int64_t large = 0;
+    std::uint64_t huge = 0;
+    double ratio = 0.0;
+    float gain = 0.0F;
+    std::chrono::system_clock::time_point created;
+    std::optional<Kinetic> kinetic;
+    std::optional<std::string> note;
+    std::vector<Value> values;
+    Wavelengths wavelengths;
+    Table table;
+    std::vector<int> measurements; // stored as "measurement"
+    std::map<std::string, int> counts;
+    std::shared_ptr<Module> shared;
+};
+BOOST_DESCRIBE_STRUCT(Record, (),
+                      (derived_version, name, starred, marker, tiny, small, large, huge, ratio, gain, created,
+                       kinetic, note, values, wavelengths, table, measurements, counts, shared))
+
+} // namespace sample
+
+OSR_JSON_RENAME(sample::Record, measurements, "measurement");
