@@ -1,0 +1,223 @@
+#include "foundation/data/database.h"
+
+#include "foundation/data/database_document_keys.h"
+#include "foundation/data/database_layout.h"
+#include "foundation/data/database_p.h"
+#include "foundation/data/database_sql.h"
+#include "foundation/logging/logger.h"
+#include "foundation/util/data_location.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <limits>
+#include <random>
+#include <stdexcept>
+
+namespace osr::foundation::data {
+
+namespace detail {
+
+namespace {
+
+constexpr std::string_view folder_extension = ".cblite2";
+constexpr std::string_view last_user_modified_key = "last_user_modified";
+
+// The name becomes a folder name: it must not reach outside the directory.
+void check_name(std::string const& name)
+{
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+        throw std::invalid_argument(fmt::format("'{}' is not a valid database name", name));
+}
+
+} // namespace
+
+DatabasePrivate::DatabasePrivate(std::string name_, std::filesystem::path folder_, DatabaseModifier const& modifier)
+    : name(std::move(name_)),
+      folder(std::move(folder_)),
+      writer(new_writer_name()),
+      pool(prepare_database_folder(folder)),
+      notifier(pool.file(), writer)
+{
+    auto connection = pool.acquire();
+    open_layout(*connection, modifier);
+}
+
+std::string new_writer_name()
+{
+    std::random_device source;
+    std::array<unsigned, 4> words{};
+    for (auto& word : words)
+        word = source();
+    return fmt::format("{:08x}", fmt::join(words, ""));
+}
+
+void record_change(Connection& connection, std::string_view scope, std::string_view type, std::string_view id,
+                   std::string_view writer)
+{
+    auto statement = connection.prepare(sql::record_change);
+    statement.bind(1, scope);
+    statement.bind(2, type);
+    statement.bind(3, id);
+    statement.bind(4, writer);
+    statement.run();
+}
+
+namespace {
+
+template <class Json>
+void store_document(DatabasePrivate& d, Json const& document, std::string const& scope, std::string const& type)
+{
+    auto const keys = document_keys(document);
+    auto const body = document.dump();
+    auto connection = d.pool.acquire();
+    Transaction transaction(*connection, Transaction::Kind::Write);
+    {
+        auto upsert = connection->prepare(sql::upsert_document);
+        upsert.bind(1, scope);
+        upsert.bind(2, type);
+        upsert.bind(3, keys.id);
+        upsert.bind(4, keys.last_user_modified);
+        upsert.bind(5, body);
+        upsert.run();
+    }
+    record_change(*connection, scope, type, keys.id, d.writer);
+    transaction.commit();
+}
+
+} // namespace
+} // namespace detail
+
+Database::Database(std::string name, DatabaseModifier modifier, std::optional<std::filesystem::path> directory)
+{
+    auto const base = directory ? *std::move(directory) : util::data_location("");
+    try {
+        detail::check_name(name);
+        auto folder = base / (name + std::string(detail::folder_extension));
+        d_ = std::make_unique<detail::DatabasePrivate>(name, std::move(folder), modifier);
+    } catch (std::exception const& error) {
+        throw std::runtime_error(
+            fmt::format("Could not open the database '{}' in '{}': {}", name, base.string(), error.what()));
+    }
+}
+
+Database::~Database() = default;
+
+std::vector<DatabaseModifier> Database::modifiers() const
+{
+    std::vector<DatabaseModifier> result;
+    auto connection = d_->pool.acquire();
+    auto statement = connection->prepare(detail::sql::select_modifiers);
+    while (statement.step())
+        result.push_back(DatabaseModifier{statement.text(0), statement.text(1)});
+    return result;
+}
+
+void Database::print_stats() const
+{
+    std::vector<std::string> collections;
+    std::int64_t total = 0;
+    {
+        auto connection = d_->pool.acquire();
+        auto statement = connection->prepare(detail::sql::count_documents);
+        while (statement.step()) {
+            collections.push_back(
+                fmt::format("{}/{}: {}", statement.text(0), statement.text(1), statement.integer(2)));
+            total += statement.integer(2);
+        }
+    }
+    logging::detail::logger(log_c_foundation())
+        ->info("Database '{}' in '{}' holds {} documents [{}]", d_->name, d_->folder.string(), total,
+               fmt::join(collections, ", "));
+}
+
+void Database::store(nlohmann::ordered_json document, std::string const& scope, std::string const& type,
+                     StoreConfig /*config*/)
+{
+    detail::store_document(*d_, document, scope, type);
+}
+
+void Database::store(nlohmann::json document, std::string const& scope, std::string const& type,
+                     StoreConfig /*config*/)
+{
+    detail::store_document(*d_, document, scope, type);
+}
+
+void Database::remove(std::string const& id, std::string const& scope, std::string const& type)
+{
+    auto connection = d_->pool.acquire();
+    detail::Transaction transaction(*connection, detail::Transaction::Kind::Write);
+    {
+        auto statement = connection->prepare(detail::sql::delete_document);
+        statement.bind(1, scope);
+        statement.bind(2, type);
+        statement.bind(3, id);
+        statement.run();
+    }
+    if (connection->changes() > 0)
+        detail::record_change(*connection, scope, type, id, d_->writer);
+    transaction.commit();
+}
+
+bool Database::contains(std::string const& id, std::string const& scope, std::string const& type) const
+{
+    auto connection = d_->pool.acquire();
+    auto statement = connection->prepare(detail::sql::contains_document);
+    statement.bind(1, scope);
+    statement.bind(2, type);
+    statement.bind(3, id);
+    return statement.step();
+}
+
+std::vector<std::string> Database::load(std::vector<std::string> const& ids, std::string const& scope,
+                                        std::string const& type) const
+{
+    std::vector<std::string> bodies;
+    bodies.reserve(ids.size());
+    auto connection = d_->pool.acquire();
+    // One snapshot for all ids.
+    detail::Transaction transaction(*connection, detail::Transaction::Kind::Read);
+    for (auto const& id : ids) {
+        auto statement = connection->prepare(detail::sql::select_body);
+        statement.bind(1, scope);
+        statement.bind(2, type);
+        statement.bind(3, id);
+        if (statement.step())
+            bodies.push_back(statement.text(0));
+    }
+    transaction.commit();
+    return bodies;
+}
+
+std::vector<std::string> Database::load(std::uint64_t count, std::string const& scope, std::string const& type,
+                                        std::string const& key) const
+{
+    if (key != detail::last_user_modified_key)
+        throw std::invalid_argument(fmt::format("Documents cannot be ordered by '{}'", key));
+    auto const limit = static_cast<std::int64_t>(
+        std::min<std::uint64_t>(count, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())));
+    std::vector<std::string> bodies;
+    auto connection = d_->pool.acquire();
+    auto statement = connection->prepare(detail::sql::select_bodies_by_last_user_modified);
+    statement.bind(1, scope);
+    statement.bind(2, type);
+    statement.bind(3, limit);
+    while (statement.step())
+        bodies.push_back(statement.text(0));
+    return bodies;
+}
+
+std::uint64_t Database::add_documents_changed_listener(std::string scope, std::string type,
+                                                       DocumentsChangedCallback callback)
+{
+    return d_->notifier.add(std::move(scope), std::move(type), std::move(callback));
+}
+
+void Database::remove_documents_changed_listener(std::uint64_t id)
+{
+    d_->notifier.remove(id);
+}
+
+} // namespace osr::foundation::data

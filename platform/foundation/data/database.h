@@ -1,0 +1,80 @@
+#pragma once
+
+#include "foundation/data/database_modifier.h"
+#include "foundation/data/store_config.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace osr::foundation::data {
+
+namespace detail {
+class DatabasePrivate;
+}
+class DatabaseMigrator;
+
+// The document database. A database named N in the folder D lives in the folder "D/N.cblite2",
+// which holds our SQLite file "db.sqlite3" (WAL, synchronous FULL) and nothing else; a folder
+// with other entries, or a file of another layout, is refused.
+//
+// Documents are JSON objects kept in collections, each named by a (scope, type) pair of texts.
+// A document's id is the text at "common"/"id" (the stored-document envelope), else at the top
+// level "id". Its last-user-modified mark is the text at "common"/"last_user_modified", else at
+// the top level "last_user_modified" (ISO 8601 UTC, so text order is time order); a document
+// without one sorts first. The text of a document is kept exactly as `store` dumps it: with
+// `nlohmann::ordered_json` members stay in their order.
+//
+// One handle serves any number of threads at once. Every operation raises an exception of the
+// standard family when it fails.
+class Database {
+public:
+    using DocumentsChangedCallback = std::function<void(std::vector<std::string> const& ids)>;
+
+    // Opens or creates the database `name` in `directory` (the application-data base folder when
+    // absent) and records `modifier` as one of the applications that wrote it.
+    Database(std::string name, DatabaseModifier modifier, std::optional<std::filesystem::path> directory = {});
+    ~Database();
+    Database(Database const&) = delete;
+    Database& operator=(Database const&) = delete;
+
+    // Every application that ever opened the database, in the order they first did.
+    [[nodiscard]] std::vector<DatabaseModifier> modifiers() const;
+    // Logs the number of documents of each collection.
+    void print_stats() const;
+
+    // Inserts the document, or replaces the one of the collection with the same id.
+    void store(nlohmann::ordered_json document, std::string const& scope, std::string const& type,
+               StoreConfig config = {});
+    void store(nlohmann::json document, std::string const& scope, std::string const& type, StoreConfig config = {});
+    void remove(std::string const& id, std::string const& scope, std::string const& type);
+    [[nodiscard]] bool contains(std::string const& id, std::string const& scope, std::string const& type) const;
+    // The stored texts of those of the ids that exist, in the order of the ids.
+    [[nodiscard]] std::vector<std::string> load(std::vector<std::string> const& ids, std::string const& scope,
+                                                std::string const& type) const;
+    // At most `count` stored texts of the collection, ascending by `key`, then by id. The only key
+    // is "last_user_modified"; any other raises std::invalid_argument.
+    [[nodiscard]] std::vector<std::string> load(std::uint64_t count, std::string const& scope, std::string const& type,
+                                                std::string const& key) const;
+
+    // The callback gets the ids of documents of the collection that another handle (of this or
+    // another process) stored or removed; never those of this handle's own writes. It runs on a
+    // thread of the database, about 50 ms after the change. Result: the listener's id, never 0.
+    std::uint64_t add_documents_changed_listener(std::string scope, std::string type,
+                                                 DocumentsChangedCallback callback);
+    // No call of the listener follows its return; a call in progress is waited for, unless the
+    // listener itself is the caller.
+    void remove_documents_changed_listener(std::uint64_t id);
+
+private:
+    friend class DatabaseMigrator;
+    std::unique_ptr<detail::DatabasePrivate> d_;
+};
+
+} // namespace osr::foundation::data

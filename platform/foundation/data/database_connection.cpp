@@ -1,0 +1,192 @@
+#include "foundation/data/database_connection.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <limits>
+#include <stdexcept>
+
+namespace osr::foundation::data::detail {
+
+namespace {
+
+// Long enough for a large write of another handle (a migration batch) to finish.
+constexpr int busy_timeout_ms = 30'000;
+constexpr std::size_t max_idle_connections = 8;
+
+} // namespace
+
+Statement::Statement(Connection& connection, sqlite3_stmt* statement) : connection_(connection), statement_(statement) {}
+
+Statement::~Statement()
+{
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+void Statement::bind(int index, std::string_view text)
+{
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::length_error("Text too long for the database");
+    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) != SQLITE_OK)
+        connection_.fail("Binding a parameter failed");
+}
+
+void Statement::bind(int index, std::optional<std::string> const& text)
+{
+    if (text) {
+        bind(index, std::string_view(*text));
+    } else if (sqlite3_bind_null(statement_, index) != SQLITE_OK) {
+        connection_.fail("Binding a parameter failed");
+    }
+}
+
+void Statement::bind(int index, std::int64_t number)
+{
+    if (sqlite3_bind_int64(statement_, index, number) != SQLITE_OK)
+        connection_.fail("Binding a parameter failed");
+}
+
+bool Statement::step()
+{
+    switch (sqlite3_step(statement_)) {
+    case SQLITE_ROW:
+        return true;
+    case SQLITE_DONE:
+        return false;
+    default:
+        connection_.fail("Running a statement failed");
+    }
+}
+
+void Statement::run()
+{
+    while (step()) {}
+}
+
+std::string Statement::text(int column) const
+{
+    auto const* data = reinterpret_cast<char const*>(sqlite3_column_text(statement_, column));
+    return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+}
+
+std::optional<std::string> Statement::optional_text(int column) const
+{
+    if (sqlite3_column_type(statement_, column) == SQLITE_NULL)
+        return std::nullopt;
+    return text(column);
+}
+
+std::int64_t Statement::integer(int column) const
+{
+    return sqlite3_column_int64(statement_, column);
+}
+
+Connection::Connection(std::filesystem::path const& file)
+{
+    auto const flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        std::string const reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw std::runtime_error(fmt::format("Could not open database file '{}': {}", file.string(), reason));
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busy_timeout_ms);
+    // A committed store survives a power loss: lab results are worth the extra sync.
+    execute("PRAGMA synchronous = FULL");
+}
+
+Connection::~Connection()
+{
+    for (auto const& [sql, statement] : statements_)
+        sqlite3_finalize(statement);
+    sqlite3_close(db_);
+}
+
+Statement Connection::prepare(char const* sql)
+{
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+            fail("Preparing a statement failed");
+        found = statements_.emplace(sql, statement).first;
+    }
+    return Statement(*this, found->second);
+}
+
+void Connection::execute(char const* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string const reason = message ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        throw std::runtime_error(fmt::format("Database statement failed: {}", reason));
+    }
+}
+
+std::int64_t Connection::changes() const
+{
+    return sqlite3_changes64(db_);
+}
+
+void Connection::fail(std::string_view what) const
+{
+    throw std::runtime_error(fmt::format("{}: {}", what, sqlite3_errmsg(db_)));
+}
+
+Transaction::Transaction(Connection& connection, Kind kind) : connection_(connection)
+{
+    connection_.prepare(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN").run();
+}
+
+Transaction::~Transaction()
+{
+    if (!open_)
+        return;
+    try {
+        connection_.prepare("ROLLBACK").run();
+    } catch (std::exception const&) {
+        // SQLite has already rolled back when the failure ended the transaction.
+    }
+}
+
+void Transaction::commit()
+{
+    connection_.prepare("COMMIT").run();
+    open_ = false;
+}
+
+ConnectionPool::Lease::Lease(ConnectionPool& pool, std::unique_ptr<Connection> connection)
+    : pool_(pool), connection_(std::move(connection))
+{
+}
+
+ConnectionPool::Lease::~Lease()
+{
+    pool_.give_back(std::move(connection_));
+}
+
+ConnectionPool::ConnectionPool(std::filesystem::path file) : file_(std::move(file)) {}
+
+ConnectionPool::Lease ConnectionPool::acquire()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            auto connection = std::move(idle_.back());
+            idle_.pop_back();
+            return Lease(*this, std::move(connection));
+        }
+    }
+    return Lease(*this, std::make_unique<Connection>(file_));
+}
+
+void ConnectionPool::give_back(std::unique_ptr<Connection> connection)
+{
+    std::lock_guard lock(mutex_);
+    if (idle_.size() < max_idle_connections)
+        idle_.push_back(std::move(connection));
+}
+
+} // namespace osr::foundation::data::detail

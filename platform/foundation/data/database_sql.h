@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+
+// Every SQL text of the database. Values always go in as bound parameters: no statement is ever
+// assembled from ids, names, scopes, types or keys.
+namespace osr::foundation::data::detail::sql {
+
+// "KIVO" in ASCII: marks a file of our layout, so a file of another program is never taken for one.
+inline constexpr int application_id = 0x4B49564F;
+inline constexpr int layout_version = 1;
+// Changes stay logged long enough for every open handle to have seen them.
+inline constexpr std::int64_t change_log_seconds = 600;
+
+inline constexpr char const* read_application_id = "PRAGMA application_id";
+inline constexpr char const* read_layout_version = "PRAGMA user_version";
+inline constexpr char const* count_schema_objects = "SELECT count(*) FROM sqlite_schema";
+inline constexpr char const* enable_wal = "PRAGMA journal_mode = WAL";
+
+inline constexpr char const* create_layout = R"(
+CREATE TABLE documents(
+    scope TEXT NOT NULL,
+    type TEXT NOT NULL,
+    id TEXT NOT NULL,
+    last_user_modified TEXT,
+    body TEXT NOT NULL,
+    UNIQUE(scope, type, id));
+CREATE INDEX documents_by_last_user_modified ON documents(scope, type, last_user_modified, id);
+CREATE TABLE changes(
+    seq INTEGER PRIMARY KEY AUTOINCREMENT,
+    scope TEXT NOT NULL,
+    type TEXT NOT NULL,
+    id TEXT NOT NULL,
+    writer TEXT NOT NULL,
+    at INTEGER NOT NULL);
+CREATE INDEX changes_by_time ON changes(at);
+CREATE TABLE modifiers(
+    name TEXT NOT NULL,
+    version TEXT NOT NULL,
+    UNIQUE(name, version));
+CREATE TABLE watermarks(
+    key TEXT NOT NULL,
+    scope TEXT NOT NULL,
+    type TEXT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY(key, scope, type));
+PRAGMA application_id = 1263097423;
+PRAGMA user_version = 1;
+)";
+
+inline constexpr char const* record_modifier = "INSERT OR IGNORE INTO modifiers(name, version) VALUES(?1, ?2)";
+inline constexpr char const* select_modifiers = "SELECT name, version FROM modifiers ORDER BY rowid";
+
+inline constexpr char const* upsert_document = R"(
+INSERT INTO documents(scope, type, id, last_user_modified, body) VALUES(?1, ?2, ?3, ?4, ?5)
+ON CONFLICT(scope, type, id) DO UPDATE SET last_user_modified = excluded.last_user_modified, body = excluded.body)";
+// The migrator's write: a document the target holds in a version at least as recent is kept.
+inline constexpr char const* upsert_newer_document = R"(
+INSERT INTO documents(scope, type, id, last_user_modified, body) VALUES(?1, ?2, ?3, ?4, ?5)
+ON CONFLICT(scope, type, id) DO UPDATE SET last_user_modified = excluded.last_user_modified, body = excluded.body
+WHERE excluded.last_user_modified > ifnull(documents.last_user_modified, ''))";
+inline constexpr char const* delete_document = "DELETE FROM documents WHERE scope = ?1 AND type = ?2 AND id = ?3";
+inline constexpr char const* contains_document = "SELECT 1 FROM documents WHERE scope = ?1 AND type = ?2 AND id = ?3";
+inline constexpr char const* select_body = "SELECT body FROM documents WHERE scope = ?1 AND type = ?2 AND id = ?3";
+inline constexpr char const* select_bodies_by_last_user_modified = R"(
+SELECT body FROM documents WHERE scope = ?1 AND type = ?2 ORDER BY last_user_modified, id LIMIT ?3)";
+inline constexpr char const* select_documents_newer_than = R"(
+SELECT id, last_user_modified, body FROM documents
+WHERE scope = ?1 AND type = ?2 AND (?3 IS NULL OR last_user_modified > ?3)
+ORDER BY last_user_modified, id)";
+inline constexpr char const* count_documents =
+    "SELECT scope, type, count(*) FROM documents GROUP BY scope, type ORDER BY scope, type";
+
+inline constexpr char const* record_change =
+    "INSERT INTO changes(scope, type, id, writer, at) VALUES(?1, ?2, ?3, ?4, unixepoch())";
+inline constexpr char const* last_change = "SELECT ifnull(max(seq), 0) FROM changes";
+inline constexpr char const* select_changes_after =
+    "SELECT seq, scope, type, id, writer FROM changes WHERE seq > ?1 ORDER BY seq";
+inline constexpr char const* prune_changes = "DELETE FROM changes WHERE at < unixepoch() - ?1";
+inline constexpr char const* data_version = "PRAGMA data_version";
+
+inline constexpr char const* select_watermark = "SELECT value FROM watermarks WHERE key = ?1 AND scope = ?2 AND type = ?3";
+inline constexpr char const* store_watermark = R"(
+INSERT INTO watermarks(key, scope, type, value) VALUES(?1, ?2, ?3, ?4)
+ON CONFLICT(key, scope, type) DO UPDATE SET value = max(value, excluded.value))";
+
+} // namespace osr::foundation::data::detail::sql

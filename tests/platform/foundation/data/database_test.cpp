@@ -1,0 +1,280 @@
+#include "foundation/data/database.h"
+
+#include "database_test_support.h"
+#include "log_capture.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+namespace data = osr::foundation::data;
+using kivo::test::document;
+using kivo::test::ReceivedIds;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto max_count = std::numeric_limits<std::uint64_t>::max();
+
+class DatabaseTest : public testing::Test {
+protected:
+    [[nodiscard]] std::filesystem::path folder() const { return dir_.path().toStdString(); }
+    std::shared_ptr<data::Database> open(data::DatabaseModifier modifier = {"Kivo", "2026.9.3"}) const
+    {
+        return std::make_shared<data::Database>("docs", std::move(modifier), folder());
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+std::string id_of(int thread, int index)
+{
+    return "id-" + std::to_string(thread) + "-" + std::to_string(index);
+}
+
+} // namespace
+
+TEST_F(DatabaseTest, LivesInItsOwnFolderAndRecordsEveryModifier)
+{
+    open();
+    open({"Kivo Database Migrator", "1"});
+    auto const database = open();
+
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder() / "docs.cblite2" / "db.sqlite3"));
+    EXPECT_EQ(database->modifiers(),
+              (std::vector<data::DatabaseModifier>{{"Kivo", "2026.9.3"}, {"Kivo Database Migrator", "1"}}));
+}
+
+TEST_F(DatabaseTest, TwoHandlesAndFiveThreadsStoreLoadAndRemoveAtOnce)
+{
+    std::array const handles{open(), open()};
+    constexpr int threads = 5;
+    constexpr int per_thread = 40;
+    std::atomic_bool writing = true;
+    std::vector<std::future<void>> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.push_back(std::async(std::launch::async, [&, t] {
+            auto& mine = *handles[t % 2];
+            auto& other = *handles[(t + 1) % 2];
+            for (int i = 0; i < per_thread; ++i) {
+                auto const doc = document(id_of(t, i));
+                mine.store(doc, "protocol", "plq");
+                ASSERT_TRUE(other.contains(id_of(t, i), "protocol", "plq"));
+                ASSERT_EQ(other.load({id_of(t, i)}, "protocol", "plq"), std::vector{doc.dump()});
+                if (i % 2 == 1)
+                    other.remove(id_of(t, i), "protocol", "plq");
+            }
+        }));
+    }
+    // Meanwhile the GUI thread asks too.
+    std::thread closer([&] {
+        for (auto& worker : workers)
+            worker.get();
+        writing = false;
+    });
+    while (writing)
+        (void)handles[0]->contains(id_of(0, 0), "protocol", "plq");
+    closer.join();
+
+    for (auto const& handle : handles) {
+        EXPECT_EQ(handle->load(max_count, "protocol", "plq", "last_user_modified").size(), threads * per_thread / 2);
+        EXPECT_FALSE(handle->contains(id_of(0, 1), "protocol", "plq"));
+        EXPECT_TRUE(handle->contains(id_of(4, 38), "protocol", "plq"));
+        EXPECT_FALSE(handle->contains(id_of(4, 38), "assay", "plq"));
+    }
+}
+
+TEST_F(DatabaseTest, KeepsTheTextAsDumpedAndReplacesById)
+{
+    auto const database = open();
+    nlohmann::ordered_json ordered{{"derived_version", "2"}, {"zeta", 1}, {"common", {{"id", "a"}}}, {"alpha", 2}};
+    nlohmann::json unordered{{"common", {{"id", "b"}}}, {"zeta", 1}, {"alpha", 2}};
+    database->store(ordered, "protocol", "plq");
+    database->store(unordered, "protocol", "plq");
+    EXPECT_EQ(database->load({"a", "b"}, "protocol", "plq"), (std::vector{ordered.dump(), unordered.dump()}));
+
+    auto const replacement = document("a", {}, "second");
+    database->store(replacement, "protocol", "plq");
+    EXPECT_EQ(database->load(max_count, "protocol", "plq", "last_user_modified"),
+              (std::vector{replacement.dump(), unordered.dump()}));
+}
+
+TEST_F(DatabaseTest, FindsTheIdInCommonElseAtTheTopLevel)
+{
+    struct Case {
+        char const* json;
+        char const* id;
+    };
+    auto const database = open();
+    for (auto const& [json, id] : {Case{R"({"common": {"id": "c1"}, "id": "top"})", "c1"},
+                                   Case{R"({"common": {"name": "x"}, "id": "t1"})", "t1"},
+                                   Case{R"({"id": "t2"})", "t2"}}) {
+        database->store(nlohmann::ordered_json::parse(json), "assay", "mvx");
+        EXPECT_TRUE(database->contains(id, "assay", "mvx")) << json;
+    }
+    for (auto const* json : {R"({"common": {"id": 5}})", R"({"common": {"id": ""}})", R"(["id"])"})
+        EXPECT_THROW(database->store(nlohmann::ordered_json::parse(json), "assay", "mvx"), std::invalid_argument)
+            << json;
+}
+
+TEST_F(DatabaseTest, LoadsAllOrderedByLastUserModifiedAndIdsSkippingMissingOnes)
+{
+    auto const database = open();
+    database->store(document("b", "2026-03-01T10:00:00.000000Z"), "assay", "plq");
+    database->store(document("c", "2025-12-31T23:59:59.999999Z"), "assay", "plq");
+    database->store(document("a", "2026-03-01T10:00:00.000001Z"), "assay", "plq");
+    database->store(document("n"), "assay", "plq");
+    database->store(document("x", "2020-01-01T00:00:00.000000Z"), "assay", "mvx");
+
+    auto const ids_of = [](std::vector<std::string> const& texts) {
+        std::vector<std::string> ids;
+        for (auto const& text : texts)
+            ids.push_back(nlohmann::json::parse(text)["common"]["id"]);
+        return ids;
+    };
+    EXPECT_EQ(ids_of(database->load(max_count, "assay", "plq", "last_user_modified")),
+              (std::vector<std::string>{"n", "c", "b", "a"}));
+    EXPECT_EQ(ids_of(database->load(2, "assay", "plq", "last_user_modified")), (std::vector<std::string>{"n", "c"}));
+    EXPECT_EQ(ids_of(database->load({"a", "missing", "x", "c"}, "assay", "plq")), (std::vector<std::string>{"a", "c"}));
+    EXPECT_THROW((void)database->load(max_count, "assay", "plq", "name; DROP TABLE documents"), std::invalid_argument);
+}
+
+TEST_F(DatabaseTest, ListenerHearsOtherHandlesButNotItsOwnWrites)
+{
+    auto const listening = open();
+    auto const other = open();
+    ReceivedIds received;
+    auto const id = listening->add_documents_changed_listener("protocol", "plq", received.callback());
+    EXPECT_NE(id, 0U);
+
+    listening->store(document("own"), "protocol", "plq");
+    other->store(document("foreign"), "protocol", "plq");
+    other->store(document("elsewhere"), "protocol", "mvx");
+    ASSERT_TRUE(received.wait_for("foreign"));
+    other->remove("foreign", "protocol", "plq");
+    other->store(document("last"), "protocol", "plq");
+    ASSERT_TRUE(received.wait_for("last"));
+
+    EXPECT_EQ(received.ids(), (std::vector<std::string>{"foreign", "foreign", "last"}));
+    for (auto const thread : received.threads())
+        EXPECT_NE(thread, std::this_thread::get_id());
+    listening->remove_documents_changed_listener(id);
+}
+
+TEST_F(DatabaseTest, RemovedListenerIsNeverCalledAgain)
+{
+    auto const listening = open();
+    auto const other = open();
+    ReceivedIds removed;
+    ReceivedIds staying;
+    auto const id = listening->add_documents_changed_listener("protocol", "plq", removed.callback());
+    listening->add_documents_changed_listener("protocol", "plq", staying.callback());
+
+    other->store(document("one"), "protocol", "plq");
+    ASSERT_TRUE(removed.wait_for("one"));
+    listening->remove_documents_changed_listener(id);
+    other->store(document("two"), "protocol", "plq");
+    ASSERT_TRUE(staying.wait_for("two"));
+
+    EXPECT_EQ(removed.ids(), std::vector<std::string>{"one"});
+}
+
+TEST_F(DatabaseTest, RemovingAListenerWaitsForItsCallButNotFromInsideIt)
+{
+    auto const listening = open();
+    auto const other = open();
+    std::promise<void> started;
+    std::atomic_bool done = false;
+    auto const slow = listening->add_documents_changed_listener("assay", "plq", [&](auto const&) {
+        started.set_value();
+        std::this_thread::sleep_for(300ms);
+        done = true;
+    });
+    std::atomic<std::uint64_t> self_id = 0;
+    std::atomic_int self_calls = 0;
+    self_id = listening->add_documents_changed_listener("assay", "mvx", [&](auto const&) {
+        ++self_calls;
+        listening->remove_documents_changed_listener(self_id);
+    });
+    ReceivedIds staying;
+    listening->add_documents_changed_listener("assay", "mvx", staying.callback());
+
+    other->store(document("slow"), "assay", "plq");
+    started.get_future().wait();
+    listening->remove_documents_changed_listener(slow);
+    EXPECT_TRUE(done);
+
+    other->store(document("first"), "assay", "mvx");
+    ASSERT_TRUE(staying.wait_for("first"));
+    other->store(document("second"), "assay", "mvx");
+    ASSERT_TRUE(staying.wait_for("second"));
+    EXPECT_EQ(self_calls, 1);
+}
+
+TEST_F(DatabaseTest, RefusesForeignFoldersFilesAndNames)
+{
+    auto const database_folder = folder() / "docs.cblite2";
+    auto const write = [](std::filesystem::path const& path, std::string const& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    };
+    auto const foreign_sqlite = [&] {
+        std::filesystem::create_directories(database_folder);
+        sqlite3* db = nullptr;
+        sqlite3_open((database_folder / "db.sqlite3").c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE kv_default(key TEXT, body BLOB)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> prepare;
+        std::string reason;
+    };
+    std::vector<Case> const cases{
+        {"docs", [&] { std::filesystem::create_directories(database_folder / "Attachments"); },
+         "the folder holds 'Attachments', which is not part of this database layout"},
+        {"docs", [&] { write(database_folder / "db.sqlite3", std::string(4096, 'x')); }, "file is not a database"},
+        {"docs", foreign_sqlite, "the file belongs to another program or another database layout"},
+        {"docs", [&] { write(database_folder, "plain file"); }, "is not a folder"},
+        {"../escape", [] {}, "'../escape' is not a valid database name"},
+    };
+    for (auto const& [name, prepare, reason] : cases) {
+        std::filesystem::remove_all(database_folder);
+        prepare();
+        auto const before = std::filesystem::exists(database_folder / "db.sqlite3")
+            ? std::filesystem::file_size(database_folder / "db.sqlite3")
+            : 0;
+        try {
+            data::Database(name, {"Kivo", "1"}, folder());
+            ADD_FAILURE() << reason;
+        } catch (std::runtime_error const& error) {
+            std::string const text = error.what();
+            EXPECT_TRUE(text.starts_with("Could not open the database '" + name + "' in '" + folder().string() + "': "))
+                << text;
+            EXPECT_NE(text.find(reason), std::string::npos) << text;
+        }
+        if (before != 0) {
+            EXPECT_EQ(std::filesystem::file_size(database_folder / "db.sqlite3"), before) << reason;
+        }
+    }
+}
+
+TEST_F(DatabaseTest, PrintsTheCountOfEachCollection)
+{
+    auto const database = open();
+    database->store(document("p1"), "protocol", "plq");
+    database->store(document("p2"), "protocol", "plq");
+    database->store(document("a1"), "assay", "plq");
+    kivo::test::LogCapture log;
+    database->print_stats();
+    EXPECT_TRUE(log.contains("Database 'docs' in '" + (folder() / "docs.cblite2").string()
+                             + "' holds 3 documents [assay/plq: 1, protocol/plq: 2]"))
+        << testing::PrintToString(log.texts());
+}
