@@ -226,6 +226,11 @@ BENCHMARK(encode);
 // Keeps the time per iteration of every run so that the ratio can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
     void ReportRuns(std::vector<Run> const& reports) override
     {
         for (auto const& run : reports)

@@ -63,6 +63,11 @@ TEST(SerializableDouble, ReadsNumbersAndLeadingNumbersOfTexts)
                                                          {"", std::nullopt},
                                                          {"-", std::nullopt},
                                                          {"1e999", std::nullopt},
+                                                         {"0.001e312", std::nullopt},
+                                                         {"0.001e311", 1e308},
+                                                         {"1e99999999999999999999", std::nullopt},
+                                                         {"1e-400", 0.0},
+                                                         {"-25e-99999999999999999999", -0.0},
                                                          {true, std::nullopt}}) {
         nlohmann::json const document{{"value", stored}};
         if (!value) {
