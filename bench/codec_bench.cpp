@@ -170,9 +170,11 @@ Document make_document()
     }
     doc.plate_layout = {random(), "osr.mvx.protocol.plate_layout", {"well", "component_id", "row", "weight"}, {}};
     for (int well = 0; well < wells; ++well) {
-        doc.plate_layout.rows.push_back(
-            {Cell{fmt::format("{}{}", static_cast<char>('A' + well / 12), well % 12 + 1)},
-             Cell{doc.components[well % 3]->id}, Cell{well / 3}, well % 5 == 0 ? std::nullopt : std::optional{Cell{0.125 * well}}});
+        auto& row = doc.plate_layout.rows.emplace_back();
+        row.emplace_back(Cell{fmt::format("{}{}", static_cast<char>('A' + well / 12), well % 12 + 1)});
+        row.emplace_back(Cell{doc.components[well % 3]->id});
+        row.emplace_back(Cell{well / 3});
+        row.emplace_back(well % 5 == 0 ? std::nullopt : std::optional{Cell{0.125 * well}});
         doc.measurements.push_back({now, well, 0.01 * well + 0.123456789, {0.5, 1.0 / (well + 1), 1e-3 * well}});
     }
     return doc;

@@ -164,25 +164,28 @@ struct Codec<boost::uuids::uuid> {
     }
 };
 
-template<>
-struct Codec<std::chrono::system_clock::time_point> {
+// System-clock time points of any resolution (the clock's own, or microseconds), through the
+// foundation's time-point text, which keeps microseconds.
+template<class Duration>
+struct Codec<std::chrono::time_point<std::chrono::system_clock, Duration>> {
+    using TimePoint = std::chrono::time_point<std::chrono::system_clock, Duration>;
     static constexpr unsigned kinds = kind_string;
 
     template<class Json>
-    static void write(std::chrono::system_clock::time_point value, Json& out)
+    static void write(TimePoint value, Json& out)
     {
-        out = util::serialize_timepoint(value);
+        out = util::serialize_timepoint(std::chrono::time_point_cast<std::chrono::system_clock::duration>(value));
     }
 
     template<class Json>
-    static bool read(Json const& in, std::chrono::system_clock::time_point& value, ReadError& error)
+    static bool read(Json const& in, TimePoint& value, ReadError& error)
     {
         if (!in.is_string())
             return wrong_type(error, "a time point string", in.type_name());
         auto const parsed = util::deserialize_timepoint(detail::string_of(in));
         if (!parsed)
             return fail_exactly(error, "Could not parse input '" + detail::string_of(in) + "' as timepoint");
-        value = *parsed;
+        value = std::chrono::floor<Duration>(*parsed);
         return true;
     }
 };

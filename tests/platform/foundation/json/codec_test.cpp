@@ -30,6 +30,7 @@ sample::Record full_record()
     record.ratio = 0.1;
     record.gain = 0.1F;
     record.created = std::chrono::system_clock::time_point{1'781'358'301'123'456us};
+    record.scheduled_start = decltype(record.scheduled_start){-1us};
     sample::Kinetic kinetic;
     kinetic.id = uuid_of("0f8e3a52-9c1d-4b7e-8a21-5d6c7b8e9f01");
     kinetic.urn = "osr.plq.protocol.kinetic";
@@ -66,6 +67,7 @@ TEST(JsonCodec, RecordRoundTripsLosslessly)
     EXPECT_EQ(back.ratio, 0.1);
     EXPECT_EQ(back.gain, 0.1F);
     EXPECT_EQ(back.created, record.created);
+    EXPECT_EQ(back.scheduled_start, record.scheduled_start);
     ASSERT_TRUE(back.kinetic.has_value());
     EXPECT_EQ(back.kinetic->id, record.kinetic->id);
     EXPECT_EQ(back.kinetic->mode, sample::Kinetic::Mode::Infinite);
@@ -85,12 +87,13 @@ TEST(JsonCodec, WritesMembersInDeclarationOrderWithTheirEncodings)
     for (auto const& [key, value] : written.items())
         keys.push_back(key);
     EXPECT_THAT(keys, testing::ElementsAre("derived_version", "name", "starred", "marker", "tiny", "small", "large",
-                                           "huge", "ratio", "gain", "created", "kinetic", "note", "values",
-                                           "wavelengths", "table", "measurement", "counts", "shared"));
+                                           "huge", "ratio", "gain", "created", "scheduled_start", "kinetic", "note",
+                                           "values", "wavelengths", "table", "measurement", "counts", "shared"));
     EXPECT_EQ(written["derived_version"], "3");
     EXPECT_EQ(written["marker"], 120);
     EXPECT_EQ(written["gain"].dump(), "0.1");
     EXPECT_EQ(written["created"], "2026-06-13T13:45:01.123456Z");
+    EXPECT_EQ(written["scheduled_start"], "1969-12-31T23:59:59.999999Z");
     EXPECT_EQ(written["kinetic"].dump(),
               R"({"id":"0f8e3a52-9c1d-4b7e-8a21-5d6c7b8e9f01","urn":"osr.plq.protocol.kinetic","interval":30,)"
               R"("unit":"Minutes","mode":"Infinite"})");
@@ -167,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFailure{"/derived_version", "4", "Failed to read field 'derived_version': Expected the text '3', got '4'."},
         ReadFailure{"/derived_version", 3, "Failed to read field 'derived_version': Expected a string, got number."},
         ReadFailure{"/created", "yesterday", "Could not parse input 'yesterday' as timepoint"},
-        ReadFailure{"/kinetic/unit", "minutes", "Failed to read field 'unit': Could not parse input 'minutes' as enum value"},
+        ReadFailure{"/kinetic/unit", "minutes",
+                    "Failed to read field 'unit': Could not parse input 'minutes' as enum value"},
         ReadFailure{"/kinetic/id", "0f8e3a52", "Failed to read field 'id': Could not parse input '0f8e3a52' as uuid"},
         ReadFailure{"/tiny", 128, "Failed to read field 'tiny': Integer 128 is out of range."},
         ReadFailure{"/small", -1, "Failed to read field 'small': Integer -1 is out of range."},

@@ -98,6 +98,7 @@ struct Record {
     double ratio = 0.0;
     float gain = 0.0F;
     std::chrono::system_clock::time_point created;
+    std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds> scheduled_start;
     std::optional<Kinetic> kinetic;
     std::optional<std::string> note;
     std::vector<Value> values;
@@ -109,7 +110,7 @@ struct Record {
 };
 BOOST_DESCRIBE_STRUCT(Record, (),
                       (derived_version, name, starred, marker, tiny, small, large, huge, ratio, gain, created,
-                       kinetic, note, values, wavelengths, table, measurements, counts, shared))
+                       scheduled_start, kinetic, note, values, wavelengths, table, measurements, counts, shared))
 
 } // namespace sample
 

@@ -26,7 +26,8 @@ TEST(JsonEnum, WritesNamesAndUnnamedValuesAsDecimalText)
     EXPECT_EQ(json::to_json(sample::Unit::Minutes), "Minutes");
     EXPECT_EQ(json::to_json(static_cast<sample::Unit>(7)), "7");
     EXPECT_EQ(json::to_json(sample::Kinetic::Mode::Infinite), "Infinite");
-    EXPECT_EQ(json::from_json<sample::Unit>(json::to_json(static_cast<sample::Unit>(-3))), static_cast<sample::Unit>(-3));
+    auto const unnamed = static_cast<sample::Unit>(-3);
+    EXPECT_EQ(json::from_json<sample::Unit>(json::to_json(unnamed)), unnamed);
 }
 
 TEST(JsonEnum, ReadsExactNamesElseTheLeadingInteger)
