@@ -1,16 +1,38 @@
-#include <QApplication>
-#include <QQmlApplicationEngine>
+#include "crash_data.h"
+#include "identity.h"
+#include "log_categories.h"
+#include "run_ui.h"
+
+#include "foundation/crash/crash_reporter.h"
+#include "foundation/logging/logger.h"
+#include "foundation/logging/manager.h"
+#include "foundation/version.h"
+
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Ostrel/App/Main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return -1;
-    return QApplication::exec();
+    osr::foundation::logging::Manager logging_manager(identity::application_id);
+    logging_manager.create_logger(&log_c_app, false);
+    logging_manager.create_logger(&log_c_sentry, false);
+
+    backup_crash_data(QFileInfo(QString::fromStdString(logging_manager.log_filename())).absolutePath());
+    auto const sentry_started = init_sentry();
+
+    auto const logger = osr::foundation::logging::detail::logger(log_c_app());
+    logger->info("System: {}", QSysInfo::prettyProductName().toStdString());
+    logger->info("Arch: {}", QSysInfo::currentCpuArchitecture().toStdString());
+    logger->info("App version: {}", identity::version);
+    logger->info("Foundation version: {}", osr::foundation::version());
+
+    auto const code = run_ui(logging_manager, argc, argv);
+
+    logger->info("Application terminating with return code {}", code);
+    if (sentry_started)
+        osr::foundation::crash::close();
+    return code;
 }

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="action-check-for-update">
+        <source>Check for update</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,134 @@
+#include "run_ui.h"
+
+#include "data/application_settings.h"
+#include "identity.h"
+#include "load_fonts.h"
+#include "log_categories.h"
+#include "translation.h"
+#include "update/software_update_handler.h"
+#include "utility/cli_parser.h"
+#include "utility/udev_rules.h"
+#include "utility/unix_signal_handler.h"
+
+#include "foundation/logging/logger.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+QString const main_qml = QStringLiteral("qrc:/qt/qml/Ostrel/App/Main.qml");
+
+auto app_logger()
+{
+    return osr::foundation::logging::detail::logger(log_c_app());
+}
+
+void set_identity()
+{
+    QApplication::setApplicationName(QString::fromUtf8(identity::application));
+    QApplication::setOrganizationName(QString::fromUtf8(identity::organisation));
+    QApplication::setApplicationVersion(QString::fromUtf8(identity::version));
+}
+
+void on_sigterm()
+{
+    app_logger()->info("Received SIGTERM, shutting down gracefully.");
+    QCoreApplication::quit();
+}
+
+void install_translation(QTranslator& translator, QLocale const& locale)
+{
+    if (!load_translation(translator, locale))
+        return;
+    app_logger()->info("Loaded translation: {}", translator.filePath().toStdString());
+    QCoreApplication::installTranslator(&translator);
+}
+
+// Every creation, also the failed one (a null object), loads the UI kit's fonts; a root object that
+// could not be created ends the event loop with -1.
+void on_root_object_created(QObject* root, QUrl const& url)
+{
+    load_fonts(QStringLiteral(":/qt/qml/Ostrel/Highlight/fonts"));
+    if (root == nullptr) {
+        app_logger()->error("The user interface could not be created from {}", url.toString().toStdString());
+        QCoreApplication::exit(-1);
+        return;
+    }
+    app_logger()->info("User interface created from {}", url.toString().toStdString());
+}
+
+void on_locale_changed(data::ApplicationSettings const& settings, QTranslator& translator, QQmlEngine& engine)
+{
+    QLocale::setDefault(settings.locale());
+    QCoreApplication::removeTranslator(&translator);
+    if (load_translation(translator, settings.locale()))
+        QCoreApplication::installTranslator(&translator);
+    engine.retranslate();
+}
+
+template <class T>
+std::shared_ptr<T> published(std::shared_ptr<T> singleton)
+{
+    singleton->register_qml_instance();
+    return singleton;
+}
+
+} // namespace
+
+// One local per object, in the order of creation: C++ destroys them in the reverse order when
+// run_ui returns, which is the order shut-down releases them in (the QML engine first, the
+// application last). A later object is one line at its place below.
+int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, int argc, char** argv)
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QApplication application(argc, argv);
+    set_identity();
+
+    utility::UnixSignalHandler const sigterm_handler;
+    QObject::connect(&sigterm_handler, &utility::UnixSignalHandler::terminate_requested, &application, &on_sigterm);
+
+    auto const settings = std::make_shared<data::ApplicationSettings>();
+    QLocale::setDefault(settings->locale());
+    load_fonts(QStringLiteral(":/fonts"));
+    register_reader_font_family();
+    QTranslator translator;
+    install_translation(translator, settings->locale());
+
+    // The device library (osr::devices::init, QML "Ostrel.Devices" 1.0 "Device") and the device
+    // manager come here.
+    // The database "kivo_db", the protocol and assay registries with their five data managers, the
+    // two persistence managers, the plate-warning service, the evaluation coordinator and the job
+    // manager come here.
+    auto const update_handler = std::make_shared<update::SoftwareUpdateHandler>();
+
+    // ProtocolController, ReadoutController, ResultController and HomeController come here.
+    auto const udev_rules = published(std::make_shared<utility::UdevRules>());
+    // AppController comes here.
+
+    utility::CLIParser const command_line(application);
+    if (auto const code = command_line.exit_code())
+        return *code;
+    // The legacy single-cuvette database migration and the "import-database" import come here.
+
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, &on_root_object_created,
+                     Qt::QueuedConnection);
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(main_qml));
+    QObject::connect(settings.get(), &data::ApplicationSettings::locale_changed, &engine,
+                     [&stored = *settings, &translator, &engine] { on_locale_changed(stored, translator, engine); });
+
+    // The default protocols of the drop-in directory are imported here.
+    // Device polling starts here.
+    // The file named on the command line is opened here (load_from_argument).
+    if (settings->auto_update()) {
+        update_handler->refresh(true);
+        // The device manager's firmware-update information is refreshed here.
+    }
+
+    return QApplication::exec();
+}

@@ -1,0 +1,82 @@
+#include "utility/byte_strings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ContainsCase {
+    std::string text;
+    std::string part;
+    bool expected;
+};
+
+class Contains : public testing::TestWithParam<ContainsCase> {};
+
+TEST_P(Contains, IgnoresAsciiCaseOnly)
+{
+    auto const& [text, part, expected] = GetParam();
+    EXPECT_EQ(utility::contains(text, part), expected) << text << " / " << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Contains,
+                         testing::Values(ContainsCase{"Blank_1", "blank", true}, ContainsCase{"", "", true},
+                                         ContainsCase{"", "a", false}, ContainsCase{"abc", "", true},
+                                         ContainsCase{"x\xC3\x84y", "\xC3\xA4", false}, // Ä does not fold to ä
+                                         ContainsCase{"\xE9t\xE9", "\xE9T", true}));
+
+struct ReplaceCase {
+    std::string text;
+    std::string search;
+    std::string replacement;
+    std::string expected;
+};
+
+class ReplaceAll : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceAll, ReplacesLeftToRightWithoutRescanning)
+{
+    auto [text, search, replacement, expected] = GetParam();
+    utility::replace_all_case_insensitive(text, search, replacement);
+    EXPECT_EQ(text, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplaceAll,
+                         testing::Values(ReplaceCase{"Blank+blank+BLANK", "Blank", "BK", "BK+BK+BK"},
+                                         ReplaceCase{"aaa", "aa", "b", "ba"}, ReplaceCase{"x", "x", "xx", "xx"},
+                                         ReplaceCase{"a-B-c-b", "b", "", "a--c-"},
+                                         ReplaceCase{"keep Me", "", "z", "keep Me"},
+                                         ReplaceCase{"\xC4\xC4", "\xC4", "+", "++"}));
+
+struct DecrementCase {
+    std::string text;
+    std::string expected;
+};
+
+class DecrementAfterPrefix : public testing::TestWithParam<DecrementCase> {};
+
+TEST_P(DecrementAfterPrefix, LowersNumbersFollowingStPrefix)
+{
+    auto [text, expected] = GetParam();
+    utility::decrement_numbers_after_prefix_case_insensitive(text, "ST_");
+    EXPECT_EQ(text, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DecrementAfterPrefix,
+                         testing::Values(DecrementCase{"ST_1+st_12", "ST_0+st_11"}, DecrementCase{"ST_0", "ST_0"},
+                                         DecrementCase{"ST_00", "ST_00"}, DecrementCase{"ST_007", "ST_6"},
+                                         DecrementCase{"ST_1ST_2", "ST_0ST_1"}, DecrementCase{"ST_ST_3", "ST_ST_2"},
+                                         DecrementCase{"ST_x3", "ST_x3"}, DecrementCase{"a+ST_", "a+ST_"},
+                                         DecrementCase{"ST_18446744073709551615", "ST_18446744073709551614"},
+                                         DecrementCase{"ST_18446744073709551616", "ST_18446744073709551616"},
+                                         DecrementCase{"ST_10*(ST_2)", "ST_9*(ST_1)"}));
+
+TEST(DecrementAfterPrefix, EmptyPrefixChangesNothing)
+{
+    std::string text = "12";
+    utility::decrement_numbers_after_prefix_case_insensitive(text, "");
+    EXPECT_EQ(text, "12");
+}
+
+} // namespace

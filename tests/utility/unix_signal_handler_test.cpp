@@ -1,0 +1,53 @@
+#include "utility/unix_signal_handler.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+volatile std::sig_atomic_t sigterms_seen_by_previous = 0;
+
+void count_sigterm(int /*signal_number*/)
+{
+    sigterms_seen_by_previous = sigterms_seen_by_previous + 1;
+}
+
+TEST(UnixSignalHandler, EverySigtermBecomesOneEmission)
+{
+    utility::UnixSignalHandler handler;
+    QSignalSpy requested(&handler, &utility::UnixSignalHandler::terminate_requested);
+    for (int i = 0; i < 3; ++i)
+        std::raise(SIGTERM);
+    for (int wait = 0; wait < 50 && requested.count() < 3; ++wait)
+        requested.wait(100);
+    EXPECT_EQ(requested.count(), 3);
+}
+
+TEST(UnixSignalHandler, DestructionRestoresThePreviousAction)
+{
+    struct sigaction counting {};
+    counting.sa_handler = &count_sigterm;
+    sigemptyset(&counting.sa_mask);
+    struct sigaction original {};
+    ASSERT_EQ(::sigaction(SIGTERM, &counting, &original), 0);
+
+    {
+        utility::UnixSignalHandler handler;
+        struct sigaction installed {};
+        ::sigaction(SIGTERM, nullptr, &installed);
+        EXPECT_EQ(installed.sa_handler, &utility::UnixSignalHandler::handle_sigterm);
+        EXPECT_EQ(installed.sa_flags & SA_RESTART, SA_RESTART);
+    }
+
+    struct sigaction restored {};
+    ::sigaction(SIGTERM, nullptr, &restored);
+    EXPECT_EQ(restored.sa_handler, &count_sigterm);
+    std::raise(SIGTERM);
+    EXPECT_EQ(sigterms_seen_by_previous, 1);
+    ::sigaction(SIGTERM, &original, nullptr);
+}
+
+} // namespace
