@@ -1,0 +1,14 @@
+#include "foundation/data/common/commondata/common_data_v4.h"
+
+#include "foundation/data/common/commondata/detail/form_migration.h"
+
+namespace osr::foundation::data::common::commondata::v4 {
+
+v5::CommonData migrate_one(CommonData const& data)
+{
+    auto next = detail::carry_forward<v5::CommonData>(data);
+    next.modules = data.modules;
+    return next;
+}
+
+} // namespace osr::foundation::data::common::commondata::v4

@@ -1,0 +1,14 @@
+#include "foundation/data/common/commondata/common_data_v7.h"
+
+#include "foundation/data/common/commondata/detail/form_migration.h"
+
+namespace osr::foundation::data::common::commondata::v7 {
+
+v8::CommonData migrate_one(CommonData const& data)
+{
+    auto next = detail::carry_forward<v8::CommonData>(data);
+    next.modules = data.modules;
+    return next;
+}
+
+} // namespace osr::foundation::data::common::commondata::v7

@@ -1,0 +1,10 @@
+#include "foundation/data/common/v1/common_assay_data.h"
+
+namespace osr::foundation::data::common::v1 {
+
+void CommonAssayData::set_new_id()
+{
+    id = detail::new_document_id();
+}
+
+} // namespace osr::foundation::data::common::v1

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace osr::foundation::data::module::detail {
+
+// Position of the first column called `name`; throws std::out_of_range naming the column and the
+// table when there is none.
+std::size_t column_index(std::vector<std::string> const& column_names, std::string_view name, std::string_view urn);
+
+} // namespace osr::foundation::data::module::detail
