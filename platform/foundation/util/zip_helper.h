@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace osr::foundation::util {
+
+// Packs a folder into a ZIP archive and unpacks an archive into a folder.
+//
+// Archives come from outside (files the user imports), so unpacking is safe by construction:
+// every entry is checked before anything is written, and an archive with one bad entry is refused
+// whole. Refused are names that are absolute, empty, contain "." or ".." components or a backslash,
+// links and other special files, encrypted entries, duplicates, and archives that declare more
+// than `max_content_size` bytes of content. An entry that yields more bytes than it declares stops
+// the unpacking. Nothing is written through a link or over an existing file. After a failure
+// everything this call wrote is removed again.
+//
+// The folder must exist; a missing folder (for example the empty path of a temporary folder that
+// could not be made) is a failure, never the working directory. Failures log their reason through
+// `log_c_foundation` and return false.
+class ZipHelper {
+public:
+    static constexpr std::uint64_t max_content_size = 256ULL * 1024 * 1024;
+
+    explicit ZipHelper(std::filesystem::path directory);
+
+    // Unpacks `archive` into the folder.
+    [[nodiscard]] bool inflate(std::filesystem::path const& archive) const;
+    // As above, but refuses the archive when it holds any entry whose name is not listed.
+    [[nodiscard]] bool inflate(std::filesystem::path const& archive,
+                               std::vector<std::string> const& allowed_entry_names) const;
+
+    // Packs the regular files below the folder (links are left out) into `archive`, named by
+    // their paths relative to the folder with forward slashes. The archive is written beside
+    // the target and renamed into place, so a failure leaves any earlier file there untouched.
+    // An empty folder is a failure: there is nothing to pack.
+    [[nodiscard]] bool deflate(std::filesystem::path const& archive) const;
+
+private:
+    bool unpack(std::filesystem::path const& archive, std::vector<std::string> const* allowed_entry_names) const;
+
+    std::filesystem::path directory_;
+};
+
+} // namespace osr::foundation::util
