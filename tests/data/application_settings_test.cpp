@@ -65,6 +65,7 @@ struct StoredEnumCase {
     QString stored;
     Theme expected;
     QString stored_afterwards;
+    friend void PrintTo(StoredEnumCase const& c, std::ostream* os) { *os << '"' << c.stored.toStdString() << '"'; }
 };
 
 class StoredTheme : public ApplicationSettingsTest, public testing::WithParamInterface<StoredEnumCase> {};
@@ -101,6 +102,7 @@ struct KnownTypesCase {
     QStringList stored;
     QList<int> known;
     bool welcome_page;
+    friend void PrintTo(KnownTypesCase const& c, std::ostream* os) { *os << c.stored.join(',').toStdString(); }
 };
 
 class KnownProtocolTypes : public ApplicationSettingsTest, public testing::WithParamInterface<KnownTypesCase> {};

@@ -15,6 +15,7 @@ namespace {
 struct ConfigCase {
     QByteArray content;
     std::optional<QByteArray> expected;
+    friend void PrintTo(ConfigCase const& c, std::ostream* os) { *os << c.expected.value_or("none").toStdString(); }
 };
 
 class ParseUpdateConfig : public testing::TestWithParam<ConfigCase> {};

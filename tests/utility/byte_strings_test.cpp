@@ -6,10 +6,29 @@
 
 namespace {
 
+// Test names show the texts: printable ASCII as it is, other bytes in hex, nothing as "<empty>".
+std::string shown(std::string const& text)
+{
+    if (text.empty())
+        return "<empty>";
+    std::string result;
+    for (auto const byte : text) {
+        auto const value = static_cast<unsigned char>(byte);
+        if (value > 0x20 && value < 0x7f) {
+            result += byte;
+        } else {
+            constexpr char digits[] = "0123456789abcdef";
+            result += std::string("x") + digits[value >> 4U] + digits[value & 0xfU];
+        }
+    }
+    return result;
+}
+
 struct ContainsCase {
     std::string text;
     std::string part;
     bool expected;
+    friend void PrintTo(ContainsCase const& c, std::ostream* os) { *os << shown(c.text) << "_in_" << shown(c.part); }
 };
 
 class Contains : public testing::TestWithParam<ContainsCase> {};
@@ -31,6 +50,7 @@ struct ReplaceCase {
     std::string search;
     std::string replacement;
     std::string expected;
+    friend void PrintTo(ReplaceCase const& c, std::ostream* os) { *os << shown(c.text) << "_" << shown(c.search) << "_to_" << shown(c.replacement); }
 };
 
 class ReplaceAll : public testing::TestWithParam<ReplaceCase> {};
@@ -52,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReplaceAll,
 struct DecrementCase {
     std::string text;
     std::string expected;
+    friend void PrintTo(DecrementCase const& c, std::ostream* os) { *os << shown(c.text); }
 };
 
 class DecrementAfterPrefix : public testing::TestWithParam<DecrementCase> {};

@@ -11,6 +11,7 @@ struct CommandLineCase {
     std::optional<int> exit_code;
     QString filename;
     QString import_database;
+    friend void PrintTo(CommandLineCase const& c, std::ostream* os) { *os << (c.arguments.isEmpty() ? QStringLiteral("<none>") : c.arguments.join(' ')).toStdString(); }
 };
 
 class CommandLine : public testing::TestWithParam<CommandLineCase> {};

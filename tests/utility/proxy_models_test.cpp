@@ -32,6 +32,7 @@ struct RangeCase {
     int first;
     int last;
     std::vector<int> expected;
+    friend void PrintTo(RangeCase const& c, std::ostream* os) { *os << c.first << ".." << c.last; }
 };
 
 class ColumnRange : public testing::TestWithParam<RangeCase> {};

@@ -22,6 +22,7 @@ namespace detail = utility::detail;
 struct VersionCase {
     char const* content;
     int expected;
+    friend void PrintTo(VersionCase const& c, std::ostream* os) { *os << "version " << c.expected; }
 };
 
 class ParseVersion : public testing::TestWithParam<VersionCase> {};
@@ -60,6 +61,7 @@ struct StatusCase {
     int installed;
     int shipped;
     UdevRules::Status expected;
+    friend void PrintTo(StatusCase const& c, std::ostream* os) { *os << c.installed << " of " << c.shipped; }
 };
 
 class LinuxStatus : public testing::TestWithParam<StatusCase> {};

@@ -1,0 +1,59 @@
+#include "load_fonts.h"
+#include "translation.h"
+
+#include "log_capture.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Fonts, InterIsLoadedAndServesTheReaderFamily)
+{
+    kivo::test::LogCapture log;
+    load_fonts(QStringLiteral(":/fonts"));
+    register_reader_font_family();
+    EXPECT_TRUE(log.contains("Loaded fonts [Inter] from :/fonts/Inter-Regular.otf"));
+    EXPECT_EQ(log.texts().size(), 5U);
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Reader"))).family(), QStringLiteral("Inter"));
+}
+
+TEST(Fonts, MissingFolderLoadsAndLogsNothing)
+{
+    kivo::test::LogCapture log;
+    load_fonts(QStringLiteral(":/qt/qml/Ostrel/NoSuchKit/fonts"));
+    EXPECT_TRUE(log.texts().empty());
+}
+
+struct TranslationCase {
+    QLocale locale;
+    bool loads;
+    char const* check_for_update;
+    friend void PrintTo(TranslationCase const& c, std::ostream* os) { *os << c.locale.name().toStdString(); }
+};
+
+class Translation : public testing::TestWithParam<TranslationCase> {};
+
+TEST_P(Translation, LoadsTheCataloguesOfI18n)
+{
+    QTranslator translator;
+    ASSERT_EQ(load_translation(translator, GetParam().locale), GetParam().loads);
+    if (GetParam().loads) {
+        EXPECT_EQ(translator.translate(nullptr, "action-check-for-update"),
+                  QString::fromUtf8(GetParam().check_for_update));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Translation,
+                         testing::Values(TranslationCase{QLocale(QStringLiteral("en_US")), true, "Check for update"},
+                                         TranslationCase{QLocale(QLocale::German), true, "Nach Updates suchen"},
+                                         TranslationCase{QLocale(QStringLiteral("zh_CN")), true, "检查更新"},
+                                         TranslationCase{QLocale(QLocale::Portuguese, QLocale::Brazil), true,
+                                                         "Procurar atualizações"},
+                                         TranslationCase{QLocale(QLocale::Italian), false, ""}));
+
+} // namespace

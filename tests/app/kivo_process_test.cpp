@@ -1,0 +1,117 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+// Starts the real application offscreen, with this test's private data and settings folders.
+namespace {
+
+class KivoProcess {
+public:
+    explicit KivoProcess(QString const& program, QStringList const& arguments = {})
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(program, arguments);
+    }
+    ~KivoProcess()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    // Reads the output until `text` appears or 30 s have passed.
+    bool wait_for(QString const& text)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!output_.contains(text) && timer.elapsed() < 30000) {
+            if (!process_.waitForReadyRead(1000) && process_.state() == QProcess::NotRunning)
+                break;
+            output_ += QString::fromUtf8(process_.readAll());
+        }
+        return output_.contains(text);
+    }
+
+    // Waits for the end; the exit code, or -1000 when the process did not end normally.
+    int finish()
+    {
+        process_.waitForFinished(30000);
+        output_ += QString::fromUtf8(process_.readAll());
+        return process_.exitStatus() == QProcess::NormalExit ? static_cast<int>(static_cast<signed char>(process_.exitCode()))
+                                                             : -1000;
+    }
+
+    void terminate() { process_.terminate(); }
+    [[nodiscard]] QString const& output() const { return output_; }
+
+private:
+    QProcess process_;
+    QString output_;
+};
+
+QString data_folder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Ostrel/Kivo"));
+}
+
+QString log_file_text()
+{
+    QFile file(QDir(data_folder()).filePath(QStringLiteral("Kivo.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
+{
+    auto const dump = QDir(data_folder()).filePath(QStringLiteral("sentry/reports/earlier.dmp"));
+    QDir().mkpath(QFileInfo(dump).path());
+    QFile(dump).open(QIODevice::WriteOnly);
+
+    KivoProcess kivo(QStringLiteral(KIVO_BINARY));
+    ASSERT_TRUE(kivo.wait_for(QStringLiteral("User interface created from qrc:/qt/qml/Ostrel/App/Main.qml")))
+        << kivo.output().toStdString();
+    kivo.terminate();
+    EXPECT_EQ(kivo.finish(), 0) << kivo.output().toStdString();
+
+    auto const log = log_file_text();
+    for (auto const* line : {"[app] [info] Loaded translation: :/i18n/app_en.qm", "[app] [info] Loaded fonts [Inter] from :/fonts/Inter-Regular.otf",
+                             "[sentry] [debug] ", "[app] [info] Received SIGTERM, shutting down gracefully.",
+                             "[app] [info] Application terminating with return code 0"})
+        EXPECT_TRUE(log.contains(QString::fromUtf8(line))) << line << "\n" << log.toStdString();
+    EXPECT_TRUE(log.indexOf(QStringLiteral("Received SIGTERM")) < log.indexOf(QStringLiteral("Application terminating")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(data_folder()).filePath(QStringLiteral("crash_backup/earlier.dmp"))));
+}
+
+TEST(KivoProcess, MissingOptionValueEndsWithOneThroughTheNormalShutDown)
+{
+    KivoProcess kivo(QStringLiteral(KIVO_BINARY), {QStringLiteral("--import-database")});
+    EXPECT_EQ(kivo.finish(), 1);
+    EXPECT_TRUE(kivo.output().contains(QStringLiteral("Kivo: Missing value after '--import-database'.")));
+    EXPECT_TRUE(kivo.output().contains(QStringLiteral("Application terminating with return code 1")));
+}
+
+TEST(KivoProcess, VersionIsPrintedAndEndsWithZero)
+{
+    KivoProcess kivo(QStringLiteral(KIVO_BINARY), {QStringLiteral("--version")});
+    EXPECT_EQ(kivo.finish(), 0);
+    EXPECT_TRUE(kivo.output().contains(QStringLiteral("Kivo 2026.9.3\n")));
+}
+
+// The same application with a test module whose Main does not compile.
+TEST(KivoProcess, RootObjectThatCannotBeCreatedEndsWithMinusOne)
+{
+    KivoProcess kivo(QStringLiteral(KIVO_BROKEN_UI_BINARY));
+    EXPECT_EQ(kivo.finish(), -1) << kivo.output().toStdString();
+    EXPECT_TRUE(kivo.output().contains(QStringLiteral("Application terminating with return code -1")));
+}
+
+} // namespace
