@@ -1,0 +1,101 @@
+#include "devices/simulation/scenario.h"
+
+#include <gtest/gtest.h>
+
+using namespace osr::devices::simulation;
+
+namespace {
+
+double well(Scenario const& scenario, char const* name)
+{
+    return scenario.well_concentration(*well_index(QString::fromLatin1(name)));
+}
+
+} // namespace
+
+TEST(Scenario, DefaultPlateHoldsBlanksDuplicateStandardsAndNumberedSamples)
+{
+    Scenario const scenario;
+    struct Case {
+        char const* well;
+        double concentration;
+    };
+    for (auto const& [name, concentration] : {Case{"A1", 0}, Case{"H1", 0}, Case{"A2", 100}, Case{"A3", 100}, Case{"B2", 50},
+                                              Case{"H3", 0.78125}, Case{"A4", 1}, Case{"A12", 9}, Case{"B4", 10},
+                                              Case{"H12", 72}})
+        EXPECT_DOUBLE_EQ(well(scenario, name), concentration) << name;
+    EXPECT_DOUBLE_EQ(scenario.cuvette_concentration(0), 0.0);
+    EXPECT_DOUBLE_EQ(scenario.cuvette_concentration(4), 80.0);
+    EXPECT_DOUBLE_EQ(scenario.cuvette_concentration(9), 0.0) << "the sequence starts over";
+}
+
+TEST(Scenario, ReadingsFollowTheChannelResponseAndGrowWithCycles)
+{
+    Scenario const scenario;
+    auto const channel = scenario.absorbance(450);
+    EXPECT_DOUBLE_EQ(scenario.reading(channel, 0.0, 5, 1), 0.05);
+    EXPECT_DOUBLE_EQ(scenario.reading(channel, 10.0, 0, 1), 0.25);
+    EXPECT_DOUBLE_EQ(scenario.reading(channel, 10.0, 1, 1), 0.05 + 0.2 * 1.02);
+    EXPECT_DOUBLE_EQ(scenario.reading(scenario.fluorescence(0), 2.0, 0, 1), 200.0);
+}
+
+TEST(Scenario, NoiseIsBoundedAndTheSameForTheSameSample)
+{
+    Scenario scenario;
+    scenario.set_noise(0.01);
+    auto const channel = scenario.absorbance(450);
+    auto const first = scenario.reading(channel, 10.0, 0, sample_key(3, 450));
+    EXPECT_DOUBLE_EQ(first, scenario.reading(channel, 10.0, 0, sample_key(3, 450)));
+    EXPECT_NE(first, scenario.reading(channel, 10.0, 0, sample_key(4, 450)));
+    EXPECT_NEAR(first, 0.25, 0.0025);
+}
+
+TEST(Scenario, JsonOverridesWhatItNames)
+{
+    auto const scenario = Scenario::from_json(R"({
+        "seed": 7, "noise": 0.5,
+        "absorbance": {"offset": 0.1},
+        "wavelengths": {"450": {"slope": 0.03}},
+        "filter_sets": {"1": {"offset": 80, "growth_per_cycle": 0}},
+        "plate": {"A1": 3, "h12": 4.5},
+        "cuvettes": [0, 1]
+    })");
+    ASSERT_TRUE(scenario) << scenario.error().toStdString();
+    EXPECT_EQ(scenario->seed(), 7U);
+    EXPECT_DOUBLE_EQ(scenario->noise(), 0.5);
+    EXPECT_EQ(scenario->absorbance(405), (ChannelResponse{0.1, 0.02, 0.02}));
+    EXPECT_EQ(scenario->absorbance(450), (ChannelResponse{0.1, 0.03, 0.02}));
+    EXPECT_EQ(scenario->fluorescence(1), (ChannelResponse{80, 50, 0}));
+    EXPECT_EQ(scenario->fluorescence(0), (ChannelResponse{100, 50, 0.02}));
+    EXPECT_DOUBLE_EQ(well(*scenario, "A1"), 3.0);
+    EXPECT_DOUBLE_EQ(well(*scenario, "H12"), 4.5);
+    EXPECT_DOUBLE_EQ(well(*scenario, "B2"), 50.0);
+    EXPECT_DOUBLE_EQ(scenario->cuvette_concentration(3), 1.0);
+}
+
+TEST(Scenario, MalformedJsonIsRefusedWithTheReason)
+{
+    struct Case {
+        char const* json;
+        char const* reason;
+    };
+    for (auto const& [json, reason] : {Case{"[]", "Not a JSON object"}, Case{R"({"sead": 1})", "Unknown or malformed key sead"},
+                                       Case{R"({"plate": {"Z9": 1}})", "plate key Z9 is not a well"},
+                                       Case{R"({"absorbance": {"slop": 1}})", "Unknown key absorbance.slop"},
+                                       Case{R"({"cuvettes": []})", "cuvettes is not a non-empty array"},
+                                       Case{R"({"wavelengths": {"blue": {}}})", "wavelengths key blue is not a number"}}) {
+        auto const scenario = Scenario::from_json(json);
+        ASSERT_FALSE(scenario) << json;
+        EXPECT_TRUE(scenario.error().startsWith(QString::fromLatin1(reason))) << scenario.error().toStdString();
+    }
+    EXPECT_FALSE(Scenario::from_json_file(QStringLiteral("/nonexistent/scenario.json")));
+}
+
+TEST(Scenario, WellNamesAreRowLetterAndColumnNumber)
+{
+    EXPECT_EQ(well_index(QStringLiteral("A1")), 0);
+    EXPECT_EQ(well_index(QStringLiteral("a12")), 11);
+    EXPECT_EQ(well_index(QStringLiteral("H12")), 95);
+    for (auto const* name : {"I1", "A0", "A13", "A", "1A", "A1x"})
+        EXPECT_EQ(well_index(QString::fromLatin1(name)), std::nullopt) << name;
+}

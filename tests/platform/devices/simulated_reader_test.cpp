@@ -1,0 +1,390 @@
+#include "device_signal_log.h"
+
+#include "devices/absorbance_measurement_config.h"
+#include "devices/devices.h"
+#include "devices/fluorescence_measurement.h"
+#include "devices/orientation_result.h"
+#include "devices/simulation/bench.h"
+#include "devices/simulation/miravex_reader.h"
+#include "devices/simulation/pelquin_reader.h"
+#include "devices/simulation/zorvane_reader.h"
+#include "devices/slot_status.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace osr::devices;
+using namespace osr::devices::simulation;
+using kivo::test::DeviceSignalLog;
+using Feature = Device::DeviceFeature;
+
+namespace {
+
+constexpr Timing instant{std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
+
+QVariant absorbance(QList<int> wavelengths, bool auto_mode = false)
+{
+    AbsorbanceMeasurement_config config;
+    config.setWavelengths(std::move(wavelengths));
+    config.setAutoModeEnabled(auto_mode);
+    return QVariant::fromValue(config);
+}
+
+QVariant fluorescence(QList<unsigned char> indices, QList<bool> wells = {})
+{
+    FluorescenceMeasurement_config config;
+    config.setFilterSetIndices(std::move(indices));
+    config.setSelectedWells(wells);
+    return QVariant::fromValue(config);
+}
+
+template <class Reader, class... Arguments>
+std::shared_ptr<Reader> make(Arguments&&... arguments)
+{
+    auto reader = std::make_shared<Reader>(std::forward<Arguments>(arguments)...);
+    reader->set_timing(instant);
+    return reader;
+}
+
+bool wait_until(std::function<bool()> const& done)
+{
+    return QTest::qWaitFor(done, 5000);
+}
+
+// Waits until the device answered `count` executions, then a little longer, so that an extra
+// answer would show up too.
+std::vector<std::string> answers(DeviceSignalLog const& log, std::size_t count)
+{
+    EXPECT_TRUE(wait_until([&] { return log.starting_with("executed").size() >= count; }));
+    QTest::qWait(30);
+    return log.starting_with("executed");
+}
+
+float float_result(QSignalSpy const& spy, int index)
+{
+    return spy.at(index).at(2).toFloat();
+}
+
+class SimulatedReaderTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { init(); }
+};
+
+} // namespace
+
+TEST_F(SimulatedReaderTest, EveryExecuteIsAnsweredExactlyOnceInTheOrderOfTheCalls)
+{
+    std::vector<std::shared_ptr<SimulatedReader>> readers{make<PelquinReader>(1), make<ZorvaneReader>(1, false),
+                                                           make<ZorvaneReader>(2, true), make<MiravexReader>(1)};
+    for (auto const& reader : readers) {
+        reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({450, 620}));
+        reader->setConfiguration(Device::DF_FluorescenceMeasurement, fluorescence({1}));
+        reader->setConfiguration(Device::DF_FirmwareUpdate, QStringLiteral("9.0.0"));
+        DeviceSignalLog log(*reader);
+        std::vector<std::string> expected;
+        for (auto const& feature : reader->availableFeatures()) {
+            reader->execute(static_cast<Feature>(feature.toInt()));
+            expected.push_back("executed " + std::to_string(feature.toInt()) + " ok");
+        }
+        EXPECT_EQ(reader->pending_executions(), static_cast<int>(expected.size()));
+        EXPECT_EQ(answers(log, expected.size()), expected) << reader->name().toStdString();
+        EXPECT_EQ(reader->pending_executions(), 0);
+    }
+}
+
+TEST_F(SimulatedReaderTest, TheConfigurationSetLastBeforeExecuteApplies)
+{
+    auto const reader = make<PelquinReader>(1);
+    Scenario scenario;
+    scenario.set_absorbance(450, {.offset = 0.3, .slope = 0.02, .growth_per_cycle = 0});
+    reader->set_scenario(scenario);
+    QSignalSpy executed(reader.get(), &Device::executed);
+
+    reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({405}));
+    reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({450}));
+    reader->execute(Device::DF_AbsorbanceMeasurement);
+    reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({405}));
+    reader->execute(Device::DF_AbsorbanceMeasurement);
+
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 2; }));
+    EXPECT_FLOAT_EQ(float_result(executed, 0), 0.3F);
+    EXPECT_FLOAT_EQ(float_result(executed, 1), 0.05F + 0.02F * 10);
+}
+
+TEST_F(SimulatedReaderTest, InjectedErrorsAndClearFeatureErrors)
+{
+    struct Case {
+        char const* name;
+        int code;
+        // What the executions after the injection answer, until `clearFeatureErrors()`.
+        std::vector<std::string> answers;
+        int code_after_executions;
+    };
+    for (auto const& [name, code, expected, code_after] :
+         {Case{"recoverable: the reader retries and clears it", Device::recoverable_error_code,
+               {"executed 5 ok", "executed 5 ok"}, 0},
+          Case{"fatal: executions fail until cleared", 0x21, {"executed 5 failed", "executed 5 failed"}, 0x21}}) {
+        auto const reader = make<MiravexReader>(1);
+        DeviceSignalLog log(*reader);
+        reader->inject_error(code, QStringLiteral("device-error-lamp"), QStringLiteral("device-error-lamp-info"));
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"error"}) << name;
+        EXPECT_EQ(reader->errorCode(), code);
+        EXPECT_EQ(reader->errorTrId(), QStringLiteral("device-error-lamp"));
+        EXPECT_EQ(reader->errorAdditionalInfoTrId(), QStringLiteral("device-error-lamp-info"));
+
+        reader->execute(Device::DF_Calibration);
+        reader->execute(Device::DF_Calibration);
+        EXPECT_EQ(answers(log, 2), expected) << name;
+        EXPECT_EQ(reader->errorCode(), code_after) << name;
+
+        log.clear();
+        reader->clearFeatureErrors();
+        EXPECT_EQ(reader->errorCode(), 0);
+        EXPECT_TRUE(reader->errorTrId().isEmpty());
+        EXPECT_EQ(log.lines(), code_after != 0 ? std::vector<std::string>{"error"} : std::vector<std::string>{}) << name;
+        reader->execute(Device::DF_Calibration);
+        EXPECT_EQ(answers(log, 1), std::vector<std::string>{"executed 5 ok"}) << name;
+    }
+}
+
+TEST_F(SimulatedReaderTest, AFailingExecutionSetsItsErrorBeforeItAnswers)
+{
+    auto const reader = make<ZorvaneReader>(1, false);
+    reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({450, -1}));
+    DeviceSignalLog log(*reader);
+    reader->fail_next_execution(Device::DF_AbsorbanceMeasurement, Device::recoverable_error_code,
+                                QStringLiteral("device-error-lid-open"));
+    reader->execute(Device::DF_AbsorbanceMeasurement);
+    ASSERT_TRUE(wait_until([&] { return log.starting_with("executed").size() == 1; }));
+    EXPECT_EQ(reader->errorCode(), Device::recoverable_error_code);
+    EXPECT_EQ(reader->errorTrId(), QStringLiteral("device-error-lid-open"));
+    reader->execute(Device::DF_AbsorbanceMeasurement);
+    ASSERT_TRUE(wait_until([&] { return log.starting_with("executed").size() == 2; }));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"error", "executed 2 failed", "error", "transient 2", "executed 2 ok"}));
+    EXPECT_EQ(reader->errorCode(), 0) << "the retry cleared the recoverable error";
+}
+
+TEST_F(SimulatedReaderTest, ActionsWaitForTheUser)
+{
+    struct Case {
+        bool confirm;
+        std::string answer;
+    };
+    for (auto const& [confirm, answer] : {Case{true, "executed 5 ok"}, Case{false, "executed 5 failed"}}) {
+        auto const reader = make<PelquinReader>(1);
+        reader->set_initialized(false);
+        reader->require_action(Device::DF_Calibration, QStringLiteral("device-action-insert-reference"));
+        QSignalSpy actions(reader.get(), &Device::actionRequired);
+        DeviceSignalLog log(*reader);
+        reader->execute(Device::DF_Calibration);
+
+        ASSERT_TRUE(actions.wait(1000));
+        auto const id = actions.at(0).at(0).toInt();
+        EXPECT_EQ(actions.at(0).at(1).toString(), QStringLiteral("device-action-insert-reference"));
+        QTest::qWait(30);
+        EXPECT_TRUE(log.starting_with("executed").empty()) << "the reader waits for the user";
+
+        reader->confirmAction(id + 1);
+        reader->abortAction(id + 1);
+        QTest::qWait(30);
+        EXPECT_TRUE(log.starting_with("executed").empty()) << "unknown action ids change nothing";
+
+        confirm ? reader->confirmAction(id) : reader->abortAction(id);
+        EXPECT_EQ(answers(log, 1), std::vector<std::string>{answer});
+        EXPECT_EQ(reader->descriptor(Device::DF_Calibration).toBool(), confirm);
+    }
+}
+
+TEST_F(SimulatedReaderTest, PelquinInAutoModeMeasuresEachInsertedCuvette)
+{
+    auto const reader = make<PelquinReader>(1);
+    reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({562}, true));
+    QSignalSpy executed(reader.get(), &Device::executed);
+    DeviceSignalLog log(*reader);
+
+    reader->insert();
+    EXPECT_EQ(reader->descriptor(Device::DF_SlotStatus).value<SlotStatus>(), SlotStatus::Occupied);
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 1; }));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"descriptor 6", "transient 2", "executed 2 ok"}));
+    EXPECT_FLOAT_EQ(float_result(executed, 0), 0.05F) << "the first cuvette is the blank";
+
+    reader->execute(Device::DF_AbsorbanceMeasurement);
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 2; }));
+    EXPECT_FLOAT_EQ(float_result(executed, 1), 0.05F) << "measuring the blank again";
+
+    reader->remove();
+    EXPECT_EQ(reader->descriptor(Device::DF_SlotStatus).value<SlotStatus>(), SlotStatus::Empty);
+    reader->insert();
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 3; }));
+    EXPECT_FLOAT_EQ(float_result(executed, 2), 0.25F) << "the second cuvette is the standard 10";
+    reader->execute(Device::DF_AbsorbanceMeasurement);
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 4; }));
+    EXPECT_FLOAT_EQ(float_result(executed, 3), 0.05F + 0.2F * 1.02F) << "a kinetic cycle later";
+}
+
+TEST_F(SimulatedReaderTest, PelquinWithoutAutoModeWaitsForExecuteAndInitialisesItselfWhenTheCuvetteLeaves)
+{
+    auto const reader = make<PelquinReader>(1);
+    DeviceSignalLog log(*reader);
+    reader->insert();
+    QTest::qWait(30);
+    EXPECT_TRUE(log.starting_with("executed").empty()) << "no configuration, no auto mode";
+
+    reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({405}, true));
+    reader->set_initialized(false);
+    reader->execute(Device::DF_AbsorbanceMeasurement);
+    EXPECT_EQ(answers(log, 1), std::vector<std::string>{"executed 2 failed"}) << "not initialised";
+
+    log.clear();
+    reader->remove();
+    EXPECT_EQ(answers(log, 1), std::vector<std::string>{"executed 5 ok"});
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"descriptor 6", "descriptor 5", "executed 5 ok"}));
+    EXPECT_TRUE(reader->descriptor(Device::DF_Calibration).toBool());
+}
+
+TEST_F(SimulatedReaderTest, AutomatedZorvaneReportsPlatePresence)
+{
+    auto const plain = make<ZorvaneReader>(1, false);
+    EXPECT_FALSE(plain->hasFeature(Device::DF_PlatePresence));
+    EXPECT_FALSE(plain->descriptor(Device::DF_PlatePresence).isValid());
+
+    auto const reader = make<ZorvaneReader>(2, true);
+    ASSERT_TRUE(reader->hasFeature(Device::DF_PlatePresence));
+    EXPECT_FALSE(reader->descriptor(Device::DF_PlatePresence).toBool());
+    QSignalSpy executed(reader.get(), &Device::executed);
+    DeviceSignalLog log(*reader);
+
+    reader->insert();
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"descriptor 6", "descriptor 11"}));
+    EXPECT_TRUE(reader->descriptor(Device::DF_PlatePresence).toBool());
+    reader->execute(Device::DF_SlotStatus);
+    ASSERT_TRUE(executed.wait(1000));
+    EXPECT_EQ(executed.at(0).at(2), QVariant::fromValue(SlotStatus::Occupied));
+
+    reader->remove();
+    EXPECT_FALSE(reader->descriptor(Device::DF_PlatePresence).toBool());
+    reader->execute(Device::DF_SlotStatus);
+    ASSERT_TRUE(executed.wait(1000));
+    EXPECT_EQ(executed.at(1).at(2), QVariant::fromValue(SlotStatus::Empty));
+}
+
+TEST_F(SimulatedReaderTest, UnpluggingMidExecutionAnswersWithFailuresThenCloses)
+{
+    Bench bench;
+    bench.set_timing({std::chrono::milliseconds(200), std::chrono::milliseconds(200)});
+    auto const reader = bench.add(Model::Pelquin);
+    reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({405}));
+    QSignalSpy attached(&bench, &DeviceSource::attached_changed);
+    DeviceSignalLog log(*reader);
+
+    reader->execute(Device::DF_AbsorbanceMeasurement);
+    reader->execute(Device::DF_Calibration);
+    QTest::qWait(20);
+    bench.unplug(*reader);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"executed 2 failed", "executed 5 failed", "open false"}));
+    EXPECT_EQ(attached.count(), 1);
+    EXPECT_TRUE(bench.attached().empty());
+
+    reader->execute(Device::DF_Calibration);
+    EXPECT_EQ(answers(log, 3).back(), "executed 5 failed") << "a closed reader fails, still exactly once";
+    EXPECT_EQ(log.starting_with("executed").size(), 3U);
+
+    bench.plug(reader);
+    EXPECT_TRUE(reader->isOpen());
+    EXPECT_EQ(bench.attached().size(), 1U);
+    reader->execute(Device::DF_Calibration);
+    EXPECT_EQ(answers(log, 4).back(), "executed 5 ok");
+}
+
+TEST_F(SimulatedReaderTest, StoppingAnswersEveryPendingExecutionWithAFailureLater)
+{
+    auto const reader = make<ZorvaneReader>(1, false);
+    reader->set_timing({std::chrono::milliseconds(200), std::chrono::milliseconds(200)});
+    reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({405, -1}));
+    DeviceSignalLog log(*reader);
+    reader->execute(Device::DF_AbsorbanceMeasurement);
+    reader->execute(Device::DF_Calibration);
+    QTest::qWait(20);
+    reader->stopOperations();
+    EXPECT_TRUE(log.starting_with("executed").empty()) << "answers come later, not from within the call";
+    EXPECT_EQ(answers(log, 2), (std::vector<std::string>{"executed 2 failed", "executed 5 failed"}));
+}
+
+TEST_F(SimulatedReaderTest, FeaturesComeAndGo)
+{
+    auto const reader = make<MiravexReader>(1);
+    DeviceSignalLog log(*reader);
+    reader->remove_feature(Device::DF_FluorescenceMeasurement);
+    EXPECT_FALSE(reader->hasFeature(Device::DF_FluorescenceMeasurement));
+    EXPECT_FALSE(reader->descriptor(Device::DF_FluorescenceMeasurement).isValid());
+    reader->execute(Device::DF_FluorescenceMeasurement);
+    EXPECT_EQ(answers(log, 1), std::vector<std::string>{"executed 4 failed"});
+    reader->restore_feature(Device::DF_FluorescenceMeasurement);
+    EXPECT_EQ(log.starting_with("features"), (std::vector<std::string>{"features 4", "features 4"}));
+    EXPECT_TRUE(reader->descriptor(Device::DF_FluorescenceMeasurement).canConvert<FluorescenceMeasurement_descriptor>());
+}
+
+TEST_F(SimulatedReaderTest, DiagnosticsReportProgressThenTheReport)
+{
+    auto const reader = make<MiravexReader>(1);
+    QSignalSpy transients(reader.get(), &Device::transientValue);
+    QSignalSpy executed(reader.get(), &Device::executed);
+    reader->execute(Device::DF_Diagnostics);
+    ASSERT_TRUE(executed.wait(1000));
+    EXPECT_TRUE(executed.at(0).at(1).toBool());
+    ASSERT_EQ(transients.count(), 5);
+    EXPECT_EQ(transients.at(0).at(1).toList(), (QVariantList{0, 0})) << "indeterminate at first";
+    EXPECT_EQ(transients.at(4).at(1).toList(), (QVariantList{4, 4}));
+    auto const report = reader->descriptor(Device::DF_Diagnostics).toByteArray();
+    EXPECT_TRUE(report.contains("Serial number:  MVX-SIM-0001\r\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Self test:      passed")) << report.toStdString();
+}
+
+TEST_F(SimulatedReaderTest, FirmwareUpdateInstallsTheConfiguredVersionOrLeavesItCorrupted)
+{
+    auto const reader = make<PelquinReader>(1);
+    QSignalSpy executed(reader.get(), &Device::executed);
+    reader->setConfiguration(Device::DF_FirmwareUpdate, QStringLiteral("1.5.0"));
+    reader->fail_next_execution(Device::DF_FirmwareUpdate);
+    reader->execute(Device::DF_FirmwareUpdate);
+    ASSERT_TRUE(executed.wait(1000));
+    EXPECT_TRUE(reader->firmwareCorrupted());
+    EXPECT_EQ(reader->descriptor(Device::DF_FirmwareVersion).toString(), QStringLiteral("1.4.2"));
+
+    reader->execute(Device::DF_FirmwareUpdate);
+    ASSERT_TRUE(executed.wait(1000));
+    EXPECT_FALSE(reader->firmwareCorrupted());
+    EXPECT_EQ(reader->descriptor(Device::DF_FirmwareVersion).toString(), QStringLiteral("1.5.0"));
+}
+
+TEST_F(SimulatedReaderTest, QueuedResultsReplaceTheScenario)
+{
+    auto const reader = make<MiravexReader>(1);
+    reader->queue_result(Device::DF_ReadoutOrientation, QVariant::fromValue(Orientation_result(false)));
+    QSignalSpy executed(reader.get(), &Device::executed);
+    reader->execute(Device::DF_ReadoutOrientation);
+    reader->execute(Device::DF_ReadoutOrientation);
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 2; }));
+    EXPECT_FALSE(executed.at(0).at(2).value<Orientation_result>().topSide());
+    EXPECT_TRUE(executed.at(1).at(2).value<Orientation_result>().topSide());
+}
+
+TEST_F(SimulatedReaderTest, BenchesFromListsNameTheirReaders)
+{
+    struct Case {
+        char const* list;
+        std::vector<QString> serials;
+    };
+    for (auto const& [list, serials] :
+         {Case{"pelquin,miravex", {QStringLiteral("PLQ-SIM-0001"), QStringLiteral("MVX-SIM-0001")}},
+          Case{" Miravex , pelquin,miravex", {QStringLiteral("MVX-SIM-0001"), QStringLiteral("PLQ-SIM-0001"), QStringLiteral("MVX-SIM-0002")}},
+          Case{"zorvane,zorvane-auto,bogus", {QStringLiteral("ZRV-SIM-0001"), QStringLiteral("ZRA-SIM-0001")}},
+          Case{"none", {}}, Case{"", {}}}) {
+        std::vector<QString> found;
+        for (auto const& device : bench_from_list(QString::fromLatin1(list))->attached())
+            found.push_back(device->serial());
+        EXPECT_EQ(found, serials) << list;
+    }
+}
