@@ -10,11 +10,18 @@
 #include "utility/udev_rules.h"
 #include "utility/unix_signal_handler.h"
 
+#include "devices/device.h"
+#include "devices/devices.h"
+#include "foundation/device/device_manager.h"
+#include "foundation/device/device_model.h"
+#include "foundation/device/firmware_update_cache.h"
+#include "foundation/device/register_qml_types.h"
 #include "foundation/logging/logger.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QTranslator>
+#include <QtQml/qqml.h>
 
 #include <memory>
 
@@ -98,8 +105,11 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     QTranslator translator;
     install_translation(translator, settings->locale());
 
-    // The device library (osr::devices::init, QML "Ostrel.Devices" 1.0 "Device") and the device
-    // manager come here.
+    osr::devices::init();
+    qmlRegisterUncreatableType<osr::devices::Device>("Ostrel.Devices", 1, 0, "Device", QString());
+    osr::foundation::device::register_qml_types();
+    auto const device_manager = std::make_shared<osr::foundation::device::DeviceManager>(
+        osr::foundation::device::DeviceManager::Configuration{2, {"com.ostrel.pelquin", "com.ostrel.miravex"}, {}});
     // The database "kivo_db", the protocol and assay registries with their five data managers, the
     // two persistence managers, the plate-warning service, the evaluation coordinator and the job
     // manager come here.
@@ -123,11 +133,11 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
                      [&stored = *settings, &translator, &engine] { on_locale_changed(stored, translator, engine); });
 
     // The default protocols of the drop-in directory are imported here.
-    // Device polling starts here.
+    device_manager->start_polling();
     // The file named on the command line is opened here (load_from_argument).
     if (settings->auto_update()) {
         update_handler->refresh(true);
-        // The device manager's firmware-update information is refreshed here.
+        device_manager->device_model().firmware_update_cache().refresh_infos();
     }
 
     return QApplication::exec();

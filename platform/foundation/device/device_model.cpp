@@ -4,6 +4,8 @@
 #include "devices/slot_status.h"
 #include "foundation/device/firmware_update_cache.h"
 #include "foundation/device/firmware_updater.h"
+#include "foundation/logging/category.h"
+#include "foundation/logging/logger.h"
 
 #include <algorithm>
 
@@ -106,10 +108,18 @@ struct DeviceModelPrivate {
         });
     }
 
+    static void log(char const* what, Device const& device)
+    {
+        logging::detail::logger(log_c_foundation())
+            ->info("{} {} {} ({})", what, device.name().toStdString(), device.serial().toStdString(),
+                   device.deviceInfo().driver().toStdString());
+    }
+
     void remove(int row)
     {
         q->beginRemoveRows({}, row, row);
         auto const removed = rows[static_cast<std::size_t>(row)];
+        log("Device removed:", *removed.device);
         rows.erase(rows.begin() + row);
         QObject::disconnect(removed.device.get(), nullptr, q, nullptr);
         removed.updater->deleteLater();
@@ -123,6 +133,7 @@ struct DeviceModelPrivate {
         auto* updater = new FirmwareUpdater(device, cache, [this, raw = device.get()] { return similar_open_devices(*raw); }, q);
         rows.push_back({device, updater});
         watch(device.get());
+        log("Device listed:", *device);
         q->endInsertRows();
     }
 };
