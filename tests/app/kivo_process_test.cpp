@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <algorithm>
 
 // Starts the real application offscreen, with this test's private data and settings folders.
 namespace {
@@ -87,7 +87,12 @@ TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
                              "[sentry] [debug] ", "[app] [info] Received SIGTERM, shutting down gracefully.",
                              "[app] [info] Application terminating with return code 0"})
         EXPECT_TRUE(log.contains(QString::fromUtf8(line))) << line << "\n" << log.toStdString();
-    EXPECT_TRUE(log.indexOf(QStringLiteral("Received SIGTERM")) < log.indexOf(QStringLiteral("Application terminating")));
+    // Start-up order: translation, then the device-access rules, then the window; the end last.
+    auto const positions = {log.indexOf(QStringLiteral("Loaded translation")), log.indexOf(QStringLiteral("Ostrel udev rules: ")),
+                            log.indexOf(QStringLiteral("User interface created")), log.indexOf(QStringLiteral("Received SIGTERM")),
+                            log.indexOf(QStringLiteral("Application terminating"))};
+    EXPECT_TRUE(std::ranges::is_sorted(positions)) << log.toStdString();
+    EXPECT_FALSE(std::ranges::count(positions, -1));
     EXPECT_TRUE(QFileInfo::exists(QDir(data_folder()).filePath(QStringLiteral("crash_backup/earlier.dmp"))));
 }
 
