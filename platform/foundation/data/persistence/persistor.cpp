@@ -1,0 +1,78 @@
+#include "foundation/data/persistence/persistor.h"
+
+#include "foundation/logging/logger.h"
+
+#include <QtGlobal>
+
+#include <fstream>
+#include <system_error>
+#include <iterator>
+#include <utility>
+
+namespace osr::foundation::data::persistence {
+
+namespace detail {
+
+std::optional<std::string> read_bytes(std::filesystem::path const& path)
+{
+    std::error_code error;
+    std::ifstream in;
+    // A folder opens as a stream too, and reads as empty: only a regular file is a file here.
+    if (std::filesystem::is_regular_file(path, error))
+        in.open(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        logging::detail::logger(log_c_foundation())->error("Could not read file '{}'", path.string());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool write_bytes(std::string_view bytes, std::filesystem::path const& path)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (out.fail()) {
+        logging::detail::logger(log_c_foundation())->error("Could not write file '{}'", path.string());
+        return false;
+    }
+    return true;
+}
+
+} // namespace detail
+
+Persistor::~Persistor() = default;
+
+QString Persistor::error() const
+{
+    return error_;
+}
+
+void Persistor::set_error(QString text)
+{
+    error_ = std::move(text);
+}
+
+void Persistor::clear_error()
+{
+    error_.clear();
+}
+
+std::optional<std::string> Persistor::read_file(std::filesystem::path const& path)
+{
+    auto bytes = detail::read_bytes(path);
+    if (!bytes)
+        set_error(qtTrId(error_id::io_read));
+    return bytes;
+}
+
+bool Persistor::write_file(std::string_view bytes, std::filesystem::path const& path)
+{
+    if (detail::write_bytes(bytes, path))
+        return true;
+    set_error(qtTrId(error_id::io_write));
+    return false;
+}
+
+} // namespace osr::foundation::data::persistence

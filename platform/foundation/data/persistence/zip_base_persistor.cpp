@@ -1,0 +1,55 @@
+#include "foundation/data/persistence/zip_base_persistor.h"
+
+#include "foundation/data/persistence/temporary_folder.h"
+#include "foundation/util/zip_helper.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+#include <vector>
+
+namespace osr::foundation::data::persistence {
+
+ZipBasePersistor::ZipBasePersistor(std::string file_type, std::int32_t version, std::string filename_extension)
+    : file_type_(std::move(file_type))
+    , version_(version)
+    , filename_extension_(std::move(filename_extension))
+{
+}
+
+bool ZipBasePersistor::write_meta(std::filesystem::path const& path)
+{
+    DocumentMeta const meta{
+        .format_version = version_,
+        .type = file_type_,
+        .creator_name = QCoreApplication::applicationName().toStdString(),
+        .creator_version = QCoreApplication::applicationVersion().toStdString(),
+        .signature = std::nullopt,
+        .verification_color = std::nullopt,
+    };
+    return write_file(write_meta_text(meta), path);
+}
+
+std::optional<DocumentMeta> ZipBasePersistor::read_meta(std::filesystem::path const& path)
+{
+    auto const text = detail::read_bytes(path);
+    if (!text)
+        return std::nullopt;
+    return read_meta_text(*text);
+}
+
+bool ZipBasePersistor::extract(std::filesystem::path const& archive, std::filesystem::path const& directory)
+{
+    static std::vector<std::string> const entries{std::string(META_FILE), std::string(CONTENT_FILE)};
+    return util::ZipHelper(directory).inflate(archive, entries);
+}
+
+std::optional<DocumentMeta> ZipBasePersistor::peek(std::filesystem::path const& archive)
+{
+    auto const folder = TemporaryFolder::make();
+    if (!folder || !extract(archive, folder->path()))
+        return std::nullopt;
+    return read_meta(folder->path() / META_FILE);
+}
+
+} // namespace osr::foundation::data::persistence
