@@ -99,6 +99,8 @@ struct SimulatedReaderPrivate {
 
     void on_timeout()
     {
+        // Every path that empties the queue stops the timer first.
+        Q_ASSERT(!queue.empty());
         auto& operation = queue.front();
         if (phase == Phase::Starting) {
             if (operation.action_text && !operation.failure) {

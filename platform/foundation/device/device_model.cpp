@@ -7,6 +7,8 @@
 #include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"
 
+#include <QQmlEngine>
+
 #include <algorithm>
 
 namespace osr::foundation::device {
@@ -131,6 +133,10 @@ struct DeviceModelPrivate {
         auto const row = static_cast<int>(rows.size());
         q->beginInsertRows({}, row, row);
         auto* updater = new FirmwareUpdater(device, cache, [this, raw = device.get()] { return similar_open_devices(*raw); }, q);
+        // Rows hand both to QML, which must never take them over: the device belongs to its
+        // shared owners, the updater to this model.
+        QQmlEngine::setObjectOwnership(device.get(), QQmlEngine::CppOwnership);
+        QQmlEngine::setObjectOwnership(updater, QQmlEngine::CppOwnership);
         rows.push_back({device, updater});
         watch(device.get());
         log("Device listed:", *device);

@@ -57,9 +57,4 @@ void FirmwareUpdateSteps::set_done(int row)
     Q_EMIT dataChanged(index(row), index(row), {DoneRole, CurrentProgressRole});
 }
 
-bool FirmwareUpdateSteps::is_done(int row) const
-{
-    return steps_.at(static_cast<std::size_t>(row)).done;
-}
-
 } // namespace osr::foundation::device

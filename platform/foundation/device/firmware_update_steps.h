@@ -26,7 +26,6 @@ public:
     void reset(QStringList const& names);
     void set_progress(int row, double current, double maximum);
     void set_done(int row);
-    [[nodiscard]] bool is_done(int row) const;
 
 private:
     struct Step {
