@@ -23,6 +23,8 @@ using Feature = Device::DeviceFeature;
 namespace {
 
 constexpr Timing instant{std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
+// Long enough that an execution is surely still running when the test interrupts it.
+constexpr Timing slow{std::chrono::seconds(2), std::chrono::seconds(2)};
 
 QVariant absorbance(QList<int> wavelengths, bool auto_mode = false)
 {
@@ -273,7 +275,7 @@ TEST_F(SimulatedReaderTest, AutomatedZorvaneReportsPlatePresence)
 TEST_F(SimulatedReaderTest, UnpluggingMidExecutionAnswersWithFailuresThenCloses)
 {
     Bench bench;
-    bench.set_timing({std::chrono::milliseconds(200), std::chrono::milliseconds(200)});
+    bench.set_timing(slow);
     auto const reader = bench.add(Model::Pelquin);
     reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({405}));
     QSignalSpy attached(&bench, &DeviceSource::attached_changed);
@@ -287,6 +289,7 @@ TEST_F(SimulatedReaderTest, UnpluggingMidExecutionAnswersWithFailuresThenCloses)
     EXPECT_EQ(attached.count(), 1);
     EXPECT_TRUE(bench.attached().empty());
 
+    reader->set_timing(instant);
     reader->execute(Device::DF_Calibration);
     EXPECT_EQ(answers(log, 3).back(), "executed 5 failed") << "a closed reader fails, still exactly once";
     EXPECT_EQ(log.starting_with("executed").size(), 3U);
@@ -301,7 +304,7 @@ TEST_F(SimulatedReaderTest, UnpluggingMidExecutionAnswersWithFailuresThenCloses)
 TEST_F(SimulatedReaderTest, StoppingAnswersEveryPendingExecutionWithAFailureLater)
 {
     auto const reader = make<ZorvaneReader>(1, false);
-    reader->set_timing({std::chrono::milliseconds(200), std::chrono::milliseconds(200)});
+    reader->set_timing(slow);
     reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({405, -1}));
     DeviceSignalLog log(*reader);
     reader->execute(Device::DF_AbsorbanceMeasurement);

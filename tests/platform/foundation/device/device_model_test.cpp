@@ -156,7 +156,7 @@ TEST_F(DeviceModelTest, OpenReadersOfOneTypeCountEachOther)
 
 TEST_F(DeviceModelTest, AReaderLostMidExecutionFailsItThenLeavesAndComesBackAsANewRow)
 {
-    bench->set_timing({std::chrono::milliseconds(200), std::chrono::milliseconds(200)});
+    bench->set_timing({std::chrono::seconds(2), std::chrono::seconds(2)});
     auto const reader = bench->add(Model::Pelquin);
     bench->add(Model::Miravex);
     auto const devices = manager();
