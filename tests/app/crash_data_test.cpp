@@ -23,6 +23,7 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(relative_path.toUtf8());
+        file.flush(); // a later flush would set the modification time again
         file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutes_old), QFileDevice::FileModificationTime);
     }
     [[nodiscard]] QStringList backup(QString const& filter = QStringLiteral("*")) const
