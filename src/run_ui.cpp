@@ -47,14 +47,6 @@ void on_sigterm()
     QCoreApplication::quit();
 }
 
-void install_translation(QTranslator& translator, QLocale const& locale)
-{
-    if (!load_translation(translator, locale))
-        return;
-    app_logger()->info("Loaded translation: {}", translator.filePath().toStdString());
-    QCoreApplication::installTranslator(&translator);
-}
-
 // Every creation, also the failed one (a null object), loads the UI kit's fonts; a root object that
 // could not be created ends the event loop with -1.
 void on_root_object_created(QObject* root, QUrl const& url)
@@ -66,15 +58,6 @@ void on_root_object_created(QObject* root, QUrl const& url)
         return;
     }
     app_logger()->info("User interface created from {}", url.toString().toStdString());
-}
-
-void on_locale_changed(data::ApplicationSettings const& settings, QTranslator& translator, QQmlEngine& engine)
-{
-    QLocale::setDefault(settings.locale());
-    QCoreApplication::removeTranslator(&translator);
-    if (load_translation(translator, settings.locale()))
-        QCoreApplication::installTranslator(&translator);
-    engine.retranslate();
 }
 
 template <class T>
@@ -130,7 +113,7 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(main_qml));
     QObject::connect(settings.get(), &data::ApplicationSettings::locale_changed, &engine,
-                     [&stored = *settings, &translator, &engine] { on_locale_changed(stored, translator, engine); });
+                     [&stored = *settings, &translator, &engine] { follow_locale_change(stored, translator, engine); });
 
     // The default protocols of the drop-in directory are imported here.
     device_manager->start_polling();

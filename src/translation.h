@@ -1,8 +1,20 @@
 #pragma once
 
 class QLocale;
+class QQmlEngine;
 class QTranslator;
+
+namespace data {
+class ApplicationSettings;
+}
 
 // Loads the application's translation for `locale` ("app_<language>.qm" of ":/i18n") into
 // `translator`; true when one was found.
 bool load_translation(QTranslator& translator, QLocale const& locale);
+
+// Start-up: loads the translation for `locale` and, when there is one, logs and installs it.
+void install_translation(QTranslator& translator, QLocale const& locale);
+
+// After the settings' locale changed: makes it the default locale, reloads the translation (installed
+// only when found) and retranslates the engine's texts either way.
+void follow_locale_change(data::ApplicationSettings const& settings, QTranslator& translator, QQmlEngine& engine);

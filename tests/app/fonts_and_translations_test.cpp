@@ -1,11 +1,16 @@
+#include "data/application_settings.h"
 #include "load_fonts.h"
 #include "translation.h"
 
 #include "log_capture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSettings>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -55,5 +60,36 @@ INSTANTIATE_TEST_SUITE_P(Table, Translation,
                                          TranslationCase{QLocale(QLocale::Portuguese, QLocale::Brazil), true,
                                                          "Procurar atualizações"},
                                          TranslationCase{QLocale(QLocale::Italian), false, ""}));
+
+// The settings' locale changes while the application runs: QML texts follow without a restart.
+TEST(Translation, FollowsTheSettingsLocale)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kivo"));
+    QSettings().clear();
+    QLocale const default_locale;
+    data::ApplicationSettings settings;
+    QTranslator translator;
+    install_translation(translator, settings.locale());
+    QQmlEngine engine;
+    QObject::connect(&settings, &data::ApplicationSettings::locale_changed, &engine,
+                     [&] { follow_locale_change(settings, translator, engine); });
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nQtObject { property string text: qsTrId(\"action-check-for-update\") }", QUrl());
+    std::unique_ptr<QObject> const item(component.create());
+    ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(item->property("text").toString(), QStringLiteral("Check for update"));
+
+    settings.set_locale(QLocale(QLocale::German));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(item->property("text").toString(), QStringLiteral("Nach Updates suchen"));
+
+    // No Italian catalogue: no translator stays installed, the texts are retranslated to their ids.
+    settings.set_locale(QLocale(QLocale::Italian));
+    EXPECT_EQ(item->property("text").toString(), QStringLiteral("action-check-for-update"));
+
+    QLocale::setDefault(default_locale);
+    QSettings().clear();
+}
 
 } // namespace
