@@ -3,9 +3,11 @@
 
 #include "log_capture.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJSEngine>
 #include <QProcess>
 #include <QSignalSpy>
@@ -115,6 +117,16 @@ TEST(UdevRulesStaging, ManualCommandNamesTheStagedFile)
     EXPECT_EQ(command, detail::install_script(staged, QStringLiteral("sudo ")));
     EXPECT_TRUE(QFileInfo::exists(staged));
     detail::remove_staged_rules(staged);
+}
+
+TEST(UdevRulesStaging, CopiesTheManualCommandToTheClipboard)
+{
+    QGuiApplication::clipboard()->clear();
+    UdevRules rules;
+    rules.copy_manual_command();
+    auto const copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("sudo install -m 0644 -- '"))) << copied.toStdString();
+    EXPECT_TRUE(copied.endsWith(QStringLiteral("--subsystem-match=tty")));
 }
 
 // Runs the verified copy as the privileged shell would; returns the shell's exit code.
