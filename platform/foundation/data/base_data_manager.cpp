@@ -1,0 +1,7 @@
+#include "foundation/data/base_data_manager.h"
+
+namespace osr::foundation::data {
+
+BaseDataManager::~BaseDataManager() = default;
+
+} // namespace osr::foundation::data

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "foundation/data/base_data_manager.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+class QAbstractItemModel;
+
+namespace osr::foundation::data {
+
+class Database;
+
+namespace detail {
+class DataManagerRegistryPrivate;
+}
+
+// The data managers of one document family (the protocols, or the assays), at most one of each
+// manager type, in the order they were added. Its model lists the documents of every manager one
+// after the other, and it is loading while any of its managers is.
+//
+//   registry->emplace_manager<PelquinProtocolManager>(database, "protocol", "plq");
+//   auto const pelquin = registry->manager<PelquinProtocolManager>();   // empty when not registered
+class DataManagerRegistry : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool loading READ loading NOTIFY loading_changed)
+
+public:
+    explicit DataManagerRegistry(QObject* parent = nullptr);
+    ~DataManagerRegistry() override;
+
+    [[nodiscard]] std::vector<std::shared_ptr<BaseDataManager>> const& managers() const;
+    void add_manager(std::shared_ptr<BaseDataManager> manager);
+
+    // Creates an M from the database and the collection's scope and type, and adds it. Throws
+    // std::runtime_error "The given manager type is already registered: {}" when this registry
+    // already holds an M; then nothing is created.
+    template<class M>
+    void emplace_manager(std::shared_ptr<Database> database, std::string const& scope, std::string const& type)
+    {
+        if (find(typeid(M)))
+            throw_already_registered(typeid(M).name());
+        add_manager(std::make_shared<M>(std::move(database), scope, type));
+    }
+
+    // The registered manager of exactly the type M, or an empty pointer.
+    template<class M>
+    [[nodiscard]] std::shared_ptr<M> manager() const
+    {
+        return std::static_pointer_cast<M>(find(typeid(M)));
+    }
+
+    // One list of the documents of every manager, in the order the managers were added, with the
+    // role names of their models.
+    [[nodiscard]] QAbstractItemModel* model() const;
+    [[nodiscard]] bool loading() const;
+
+Q_SIGNALS:
+    void loading_changed();
+
+private:
+    [[nodiscard]] std::shared_ptr<BaseDataManager> find(std::type_info const& type) const;
+    [[noreturn]] static void throw_already_registered(char const* type_name);
+    void update_loading();
+
+    std::unique_ptr<detail::DataManagerRegistryPrivate> d_;
+};
+
+} // namespace osr::foundation::data

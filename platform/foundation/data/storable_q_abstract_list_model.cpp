@@ -1,0 +1,7 @@
+#include "foundation/data/storable_q_abstract_list_model.h"
+
+namespace osr::foundation::data {
+
+StorableQAbstractListModel::~StorableQAbstractListModel() = default;
+
+} // namespace osr::foundation::data

@@ -1,0 +1,227 @@
+#pragma once
+
+#include "data/templates/data_model.h"
+#include "data/templates/data_storage.h"
+
+#include "foundation/data/base_data_manager.h"
+#include "foundation/data/storable_q_abstract_list_model.h"
+
+#include <boost/uuid/uuid.hpp>
+
+#include <QMetaObject>
+
+#include <exception>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace osr::foundation::data {
+
+namespace detail {
+
+// Where the database's reports of changed ids go: the list model, until the manager lets go of
+// it. The database may still be delivering a report while the manager is destroyed; the lock makes
+// that report either reach a live model or nothing.
+class ChangedIdsTarget {
+public:
+    explicit ChangedIdsTarget(QObject* model)
+        : model_(model)
+    {
+    }
+
+    template<class Function>
+    void post(Function&& function)
+    {
+        std::lock_guard const lock(mutex_);
+        if (model_ != nullptr)
+            QMetaObject::invokeMethod(model_, std::forward<Function>(function), Qt::QueuedConnection);
+    }
+
+    void release()
+    {
+        std::lock_guard const lock(mutex_);
+        model_ = nullptr;
+    }
+
+private:
+    std::mutex mutex_;
+    QObject* model_;
+};
+
+// The text of a standard exception, or a note that the exception is of another kind.
+std::string describe(std::exception_ptr const& error);
+void log_load_failure(std::string const& scope, std::string const& type, std::string const& reason);
+
+} // namespace detail
+
+// Keeps the list model of one document type in step with its collection in the database: rows
+// that are added are stored unless the database has them, rows whose document reports a storable
+// change are stored again, removed rows are removed, and documents that other database handles
+// change are loaded again. The first load starts on construction.
+//
+// Model is the type's list model: a StorableQAbstractListModel and a DataModel<Doc>, default
+// constructible. Storage is DataStorage<Doc>.
+template<class Model, class Storage>
+class DataManager : public BaseDataManager {
+public:
+    using Doc = typename Storage::Document;
+    using DocData = typename Storage::DocData;
+
+    DataManager(std::shared_ptr<Database> database, std::string const& scope, std::string const& type)
+        : storage_(std::make_shared<Storage>(std::move(database), typename Storage::Configuration{scope, type}))
+        , changed_ids_target_(std::make_shared<detail::ChangedIdsTarget>(&list_model_))
+        , scope_(scope)
+        , type_(type)
+    {
+        QObject::connect(&list_model_, &StorableQAbstractListModel::storable_data_changed, &list_model_,
+                         [this](int row) { storage_->store(*list_model_.rows().at(row)); });
+        QObject::connect(&list_model_, &QAbstractItemModel::rowsAboutToBeRemoved, &list_model_,
+                         [this](QModelIndex const&, int first, int last) {
+                             for (int row = first; row <= last; ++row)
+                                 storage_->remove(list_model_.rows().at(row)->id());
+                         });
+        QObject::connect(&list_model_, &QAbstractItemModel::rowsInserted, &list_model_,
+                         [this](QModelIndex const&, int first, int last) { on_rows_inserted(first, last); });
+        list_model_.set_replaced_observer([this](int row) { on_row_replaced(row); });
+        storage_->set_changed_callback([target = changed_ids_target_, this](std::vector<std::string> const& ids) {
+            if (!ids.empty())
+                target->post([this, ids] { on_changed_ids(ids); });
+        });
+        DataManager::load();
+    }
+
+    ~DataManager() override
+    {
+        storage_->set_changed_callback({});
+        changed_ids_target_->release();
+        // Waits for a running load; what it posted goes with the model.
+        load_future_.reset();
+    }
+
+    DataManager(DataManager const&) = delete;
+    DataManager& operator=(DataManager const&) = delete;
+
+    [[nodiscard]] StorableQAbstractListModel* model() override { return &list_model_; }
+    [[nodiscard]] Model& list_model() { return list_model_; }
+    [[nodiscard]] Model const& list_model() const { return list_model_; }
+    [[nodiscard]] bool loading() const override { return list_model_.loading(); }
+
+    // Loads every document of the collection into the list, unless a load runs.
+    void load() override
+    {
+        if (load_future_)
+            return;
+        list_model_.set_loading(true);
+        start_task([](Storage& storage) { return storage.load(); });
+    }
+
+    // Loads again the documents reported as changed, once nothing else loads.
+    void flush_pending_changed_ids()
+    {
+        if (pending_changed_ids_.empty() || list_model_.loading() || load_future_)
+            return;
+        std::vector<std::string> ids(pending_changed_ids_.begin(), pending_changed_ids_.end());
+        pending_changed_ids_.clear();
+        list_model_.set_loading(true);
+        start_task([ids = std::move(ids)](Storage& storage) mutable { return storage.load(std::move(ids)); });
+    }
+
+    // Puts loaded records into the list: known ids replace their row, the others go to the top.
+    // The manager's own insertions and replacements are not written back.
+    void apply_loaded(std::vector<DocData> records)
+    {
+        std::vector<Doc> documents;
+        documents.reserve(records.size());
+        std::set<boost::uuids::uuid> ids;
+        for (auto& record : records) {
+            documents.emplace_back(std::move(record));
+            ids.insert(documents.back().id());
+        }
+        inserting_ids_ = std::move(ids);
+        list_model_.add_items(std::move(documents), 0);
+        inserting_ids_.reset();
+        finish_task();
+    }
+
+private:
+    template<class Load>
+    void start_task(Load load)
+    {
+        load_future_ = std::make_unique<std::future<void>>(
+            std::async(std::launch::async, [this, storage = storage_, load = std::move(load)]() mutable {
+                try {
+                    auto records = load(*storage);
+                    QMetaObject::invokeMethod(
+                        &list_model_, [this, records = std::move(records)]() mutable { apply_loaded(std::move(records)); },
+                        Qt::QueuedConnection);
+                } catch (...) {
+                    QMetaObject::invokeMethod(
+                        &list_model_, [this, reason = detail::describe(std::current_exception())] { on_load_failed(reason); },
+                        Qt::QueuedConnection);
+                }
+            }));
+    }
+
+    // A list never stays loading: a failed load is logged and the manager goes back to idle.
+    void on_load_failed(std::string const& reason)
+    {
+        detail::log_load_failure(scope_, type_, reason);
+        finish_task();
+    }
+
+    void finish_task()
+    {
+        list_model_.set_loading(false);
+        load_future_.reset();
+        flush_pending_changed_ids();
+    }
+
+    void on_changed_ids(std::vector<std::string> const& ids)
+    {
+        pending_changed_ids_.insert(ids.begin(), ids.end());
+        if (!list_model_.loading() && !load_future_)
+            flush_pending_changed_ids();
+    }
+
+    void on_rows_inserted(int first, int last)
+    {
+        auto const& rows = list_model_.rows();
+        for (int row = first; row <= last; ++row) {
+            auto const id = rows.at(row)->id();
+            if (is_own_insertion(id))
+                continue;
+            if (!storage_->contains(id))
+                storage_->store(*rows.at(list_model_.row_of(id)));
+        }
+    }
+
+    // An upsert that replaced a listed document with other content (an import keeping its id).
+    void on_row_replaced(int row)
+    {
+        auto const& document = *list_model_.rows().at(row);
+        if (!is_own_insertion(document.id()))
+            storage_->store(document);
+    }
+
+    [[nodiscard]] bool is_own_insertion(boost::uuids::uuid const& id) const
+    {
+        return inserting_ids_ && inserting_ids_->contains(id);
+    }
+
+    std::shared_ptr<Storage> storage_;
+    Model list_model_;
+    std::unique_ptr<std::future<void>> load_future_;
+    std::optional<std::set<boost::uuids::uuid>> inserting_ids_;
+    std::set<std::string> pending_changed_ids_;
+    std::shared_ptr<detail::ChangedIdsTarget> changed_ids_target_;
+    // The collection, for the log.
+    std::string scope_;
+    std::string type_;
+};
+
+} // namespace osr::foundation::data

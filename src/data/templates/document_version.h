@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace osr::foundation::data::detail {
+
+// The schema version of a stored document: the decimal number at the start of its top-level text
+// field "derived_version" (after white space; anything after the digits is ignored).
+// Throws std::runtime_error with the JSON reader's message when the text is not a JSON object
+// with that field as a string, "Missing version field 'derived_version'" when the field is empty,
+// and "Invalid version field 'derived_version' value '<text>'" when it holds no number that fits
+// 64 bits.
+std::uint64_t read_document_version(std::string_view stored_text);
+
+} // namespace osr::foundation::data::detail

@@ -1,0 +1,247 @@
+#include "storage_fixture.h"
+
+#include "data/templates/data_manager.h"
+
+#include "foundation/data/data_manager_registry.h"
+
+#include "log_capture.h"
+
+#include <boost/uuid/uuid_io.hpp>
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <typeinfo>
+
+using kivo::test::make_test_data;
+using kivo::test::serialized_count;
+using kivo::test::TestDocument;
+using kivo::test::TestDocumentModel;
+using kivo::test::TestStorage;
+using kivo::test::test_collection;
+using TestManager = osr::foundation::data::DataManager<TestDocumentModel, TestStorage>;
+
+namespace {
+
+class DataManagerTest : public kivo::test::StorageFixture {
+protected:
+    std::unique_ptr<TestManager> make_manager()
+    {
+        auto manager = std::make_unique<TestManager>(database, test_collection.scope, test_collection.type);
+        EXPECT_TRUE(manager->loading());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !manager->loading(); }, 5000));
+        return manager;
+    }
+
+    // Stores through another handle, as another application would; the manager hears of it.
+    void store_elsewhere(kivo::test::v2::TestDocumentData data) const
+    {
+        TestStorage(other, test_collection).store(TestDocument(std::move(data)));
+    }
+
+    [[nodiscard]] std::string stored_name(boost::uuids::uuid const& id) const
+    {
+        auto const records = TestStorage(other, test_collection).load({boost::uuids::to_string(id)});
+        return records.empty() ? "<absent>" : records.front().common.name;
+    }
+
+    static std::vector<std::string> names(TestManager const& manager)
+    {
+        std::vector<std::string> result;
+        for (auto const& row : manager.list_model().rows())
+            result.push_back(row->name());
+        return result;
+    }
+
+    std::shared_ptr<osr::foundation::data::Database> other = open();
+};
+
+TEST_F(DataManagerTest, TheFirstLoadFillsTheListAndWritesNothingBack)
+{
+    auto older = make_test_data("older");
+    auto newer = make_test_data("newer");
+    newer.common.last_user_modified = older.common.last_user_modified + std::chrono::seconds(1);
+    store_elsewhere(std::move(newer));
+    store_elsewhere(std::move(older));
+    auto const written = serialized_count();
+
+    make_manager().reset();
+
+    EXPECT_EQ(serialized_count(), written);
+}
+
+TEST_F(DataManagerTest, ListsLoadedDocumentsInTheDatabasesOrder)
+{
+    auto older = make_test_data("older");
+    auto newer = make_test_data("newer");
+    newer.common.last_user_modified = older.common.last_user_modified + std::chrono::seconds(1);
+    store_elsewhere(std::move(newer));
+    store_elsewhere(std::move(older));
+
+    auto const manager = make_manager();
+
+    EXPECT_EQ(names(*manager), (std::vector<std::string>{"older", "newer"}));
+}
+
+TEST_F(DataManagerTest, AnInsertedDocumentIsStoredOnce)
+{
+    auto manager = make_manager();
+    auto const written = serialized_count();
+
+    auto const document = manager->list_model().emplace(0, make_test_data("new"));
+    manager->list_model().insertRows(0, 1);
+    auto const blank = manager->list_model().rows().at(0);
+    manager.reset();
+
+    EXPECT_EQ(serialized_count(), written + 2);
+    EXPECT_EQ(stored_name(document->id()), "new");
+    EXPECT_EQ(stored_name(blank->id()), "");
+}
+
+TEST_F(DataManagerTest, AnInsertedDocumentTheDatabaseHoldsIsNotStoredAgain)
+{
+    auto manager = make_manager();
+    auto data = make_test_data("stored before");
+    TestStorage(database, test_collection).store(TestDocument(kivo::test::v2::TestDocumentData(data)));
+    auto const written = serialized_count();
+
+    manager->list_model().add_item(TestDocument(std::move(data)), 0);
+    manager.reset();
+
+    EXPECT_EQ(serialized_count(), written);
+}
+
+TEST_F(DataManagerTest, ChangedAndRemovedRowsReachTheDatabase)
+{
+    auto manager = make_manager();
+    auto const kept = manager->list_model().emplace(0, make_test_data("kept"));
+    auto const removed = manager->list_model().emplace(0, make_test_data("removed"));
+
+    kept->set_name("renamed");
+    manager->list_model().removeRows(0, 1);
+    manager.reset();
+
+    EXPECT_EQ(stored_name(kept->id()), "renamed");
+    EXPECT_EQ(stored_name(removed->id()), "<absent>");
+}
+
+TEST_F(DataManagerTest, ReloadsWhatOtherHandlesChangeWithoutWritingItBack)
+{
+    auto manager = make_manager();
+    auto const listed = manager->list_model().emplace(0, make_test_data("listed"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored_name(listed->id()) == "listed"; }, 5000));
+    auto changed = listed->data();
+    changed.common.name = "changed elsewhere";
+    auto const written = serialized_count();
+
+    store_elsewhere(std::move(changed));
+    store_elsewhere(make_test_data("added elsewhere"));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->list_model().rowCount() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed->name() == "changed elsewhere"; }, 5000));
+    EXPECT_EQ(names(*manager), (std::vector<std::string>{"added elsewhere", "changed elsewhere"}));
+    manager.reset();
+    EXPECT_EQ(serialized_count(), written + 2);
+}
+
+// Ids reported while the list loads wait for the load and are loaded right after it.
+TEST_F(DataManagerTest, IdsReportedDuringALoadAreReloadedAfterIt)
+{
+    auto const manager = make_manager();
+    auto const listed = manager->list_model().emplace(0, make_test_data("listed"));
+    auto changed = listed->data();
+    changed.common.name = "changed during the load";
+    manager->list_model().set_loading(true);
+
+    store_elsewhere(std::move(changed));
+    QTest::qWait(400);
+    EXPECT_EQ(listed->name(), "listed");
+    manager->apply_loaded({});
+
+    EXPECT_TRUE(manager->loading());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed->name() == "changed during the load"; }, 5000));
+}
+
+// The database does not tell a handle of its own writes, so an edit is never overwritten by a
+// reload of what was stored a moment before.
+TEST_F(DataManagerTest, OwnWritesCauseNoReload)
+{
+    auto manager = make_manager();
+    auto const document = manager->list_model().emplace(0, make_test_data("first"));
+    QSignalSpy const loading(manager->model(), &osr::foundation::data::StorableQAbstractListModel::loading_data_changed);
+
+    document->set_name("second");
+    document->set_name("third");
+    QTest::qWait(400);
+
+    EXPECT_EQ(loading.count(), 0);
+    EXPECT_EQ(document->name(), "third");
+    manager.reset();
+    EXPECT_EQ(stored_name(document->id()), "third");
+}
+
+TEST_F(DataManagerTest, AReloadedIdThatIsInsertedAgainLaterIsStored)
+{
+    auto manager = make_manager();
+    auto const listed = manager->list_model().emplace(0, make_test_data("listed"));
+    auto changed = listed->data();
+    changed.common.name = "reloaded";
+    store_elsewhere(changed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed->name() == "reloaded"; }, 5000));
+
+    manager->list_model().removeRows(0, 1);
+    manager->list_model().add_item(TestDocument(std::move(changed)), 0);
+    manager.reset();
+
+    EXPECT_EQ(stored_name(listed->id()), "reloaded");
+}
+
+// An import that keeps the id of a listed document replaces it in place, and stores it.
+TEST_F(DataManagerTest, AnUpsertThatReplacesAListedDocumentStoresIt)
+{
+    auto manager = make_manager();
+    auto const listed = manager->list_model().emplace(0, make_test_data("listed"));
+    auto imported = listed->data();
+    imported.common.name = "imported";
+
+    manager->list_model().add_item(TestDocument(std::move(imported)), 0);
+
+    EXPECT_EQ(listed->name(), "imported");
+    manager.reset();
+    EXPECT_EQ(stored_name(listed->id()), "imported");
+}
+
+// A list never stays loading: the failure is logged and reports are loaded again afterwards.
+TEST_F(DataManagerTest, AFailedLoadEndsTheLoadingStateAndIsLogged)
+{
+    kivo::test::LogCapture const log;
+    store_elsewhere(make_test_data(kivo::test::non_standard_failure_name));
+
+    auto const manager = make_manager();
+    store_elsewhere(make_test_data("after the failure"));
+
+    EXPECT_TRUE(log.contains("Loading the documents of collection test/doc failed: "
+                             "an exception outside the standard family"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->list_model().rowCount() == 1; }, 5000));
+}
+
+TEST_F(DataManagerTest, RegistersOncePerRegistry)
+{
+    osr::foundation::data::DataManagerRegistry protocols;
+    osr::foundation::data::DataManagerRegistry assays;
+    protocols.emplace_manager<TestManager>(database, "test", "doc");
+
+    EXPECT_NO_THROW(assays.emplace_manager<TestManager>(database, "test", "doc"));
+    try {
+        protocols.emplace_manager<TestManager>(database, "test", "doc");
+        FAIL() << "registered twice";
+    } catch (std::runtime_error const& error) {
+        EXPECT_EQ(error.what(), "The given manager type is already registered: " + std::string(typeid(TestManager).name()));
+    }
+    EXPECT_EQ(protocols.managers().size(), 1U);
+    EXPECT_EQ(protocols.manager<TestManager>()->model(), protocols.managers().front()->model());
+}
+
+} // namespace

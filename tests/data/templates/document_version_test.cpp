@@ -1,0 +1,63 @@
+#include "data/templates/document_version.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+using osr::foundation::data::detail::read_document_version;
+
+namespace {
+
+struct VersionCase {
+    std::string text;
+    std::uint64_t version;
+};
+
+class ReadsVersion : public testing::TestWithParam<VersionCase> {};
+
+TEST_P(ReadsVersion, FromTheLeadingDigits)
+{
+    EXPECT_EQ(read_document_version(GetParam().text), GetParam().version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadsVersion,
+    testing::Values(VersionCase{R"({"derived_version":"10"})", 10}, VersionCase{R"({"derived_version":"12abc"})", 12},
+                    VersionCase{R"({"derived_version":" 7"})", 7},
+                    VersionCase{R"({"derived_version":"18446744073709551615"})", 18446744073709551615ULL},
+                    // Only the top level counts, and fields around it are ignored.
+                    VersionCase{R"({"common":{"derived_version":"5"},"derived_version":"3","x":[1,{"y":null}]})", 3}));
+
+struct FailureCase {
+    std::string text;
+    std::string message;
+};
+
+class RefusesVersion : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(RefusesVersion, WithTheReason)
+{
+    try {
+        (void)read_document_version(GetParam().text);
+        FAIL() << "no error for " << GetParam().text;
+    } catch (std::runtime_error const& error) {
+        EXPECT_EQ(std::string(error.what()).substr(0, GetParam().message.size()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusesVersion,
+    testing::Values(
+        FailureCase{R"({"derived_version":""})", "Missing version field 'derived_version'"},
+        FailureCase{R"({"derived_version":"a1"})", "Invalid version field 'derived_version' value 'a1'"},
+        FailureCase{R"({"derived_version":"-1"})", "Invalid version field 'derived_version' value '-1'"},
+        FailureCase{R"({"derived_version":"18446744073709551616"})",
+                    "Invalid version field 'derived_version' value '18446744073709551616'"},
+        FailureCase{R"({"derived_version":10})", "Failed to read field 'derived_version': Expected a string, got number."},
+        FailureCase{R"({"version":"1"})", "Field named 'derived_version' not found."},
+        FailureCase{R"(["derived_version","1"])", "Expected an object, got array."},
+        FailureCase{R"({"derived_version":"1"} trailing)", "[json.exception.parse_error.101]"},
+        FailureCase{"", "[json.exception.parse_error.101]"}));
+
+} // namespace
