@@ -28,7 +28,8 @@ constexpr std::string_view last_user_modified_key = "last_user_modified";
 // The name becomes a folder name: it must not reach outside the directory.
 void check_name(std::string const& name)
 {
-    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+    constexpr std::string_view separators("/\\\0", 3);
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(separators) != std::string::npos)
         throw std::invalid_argument(fmt::format("'{}' is not a valid database name", name));
 }
 

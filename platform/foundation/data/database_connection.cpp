@@ -16,7 +16,10 @@ constexpr std::size_t max_idle_connections = 8;
 
 } // namespace
 
-Statement::Statement(Connection& connection, sqlite3_stmt* statement) : connection_(connection), statement_(statement) {}
+Statement::Statement(Connection& connection, sqlite3_stmt* statement)
+    : connection_(connection), statement_(statement)
+{
+}
 
 Statement::~Statement()
 {
@@ -94,6 +97,9 @@ Connection::Connection(std::filesystem::path const& file)
     sqlite3_busy_timeout(db_, busy_timeout_ms);
     // A committed store survives a power loss: lab results are worth the extra sync.
     execute("PRAGMA synchronous = FULL");
+    // Reads go straight to the shared page cache of the system: a load in key order visits the
+    // rows in no particular file order, and a copy per page read would double its cost.
+    execute("PRAGMA mmap_size = 1073741824");
 }
 
 Connection::~Connection()

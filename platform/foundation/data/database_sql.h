@@ -27,13 +27,12 @@ CREATE TABLE documents(
     UNIQUE(scope, type, id));
 CREATE INDEX documents_by_last_user_modified ON documents(scope, type, last_user_modified, id);
 CREATE TABLE changes(
-    seq INTEGER PRIMARY KEY AUTOINCREMENT,
+    seq INTEGER PRIMARY KEY,
     scope TEXT NOT NULL,
     type TEXT NOT NULL,
     id TEXT NOT NULL,
     writer TEXT NOT NULL,
     at INTEGER NOT NULL);
-CREATE INDEX changes_by_time ON changes(at);
 CREATE TABLE modifiers(
     name TEXT NOT NULL,
     version TEXT NOT NULL,
@@ -76,10 +75,14 @@ inline constexpr char const* record_change =
 inline constexpr char const* last_change = "SELECT ifnull(max(seq), 0) FROM changes";
 inline constexpr char const* select_changes_after =
     "SELECT seq, scope, type, id, writer FROM changes WHERE seq > ?1 ORDER BY seq";
-inline constexpr char const* prune_changes = "DELETE FROM changes WHERE at < unixepoch() - ?1";
+// The log holds only minutes of changes, so pruning it needs no index. The newest entry always
+// stays: new entries number on from it, so sequence numbers never go back.
+inline constexpr char const* prune_changes =
+    "DELETE FROM changes WHERE at < unixepoch() - ?1 AND seq < (SELECT max(seq) FROM changes)";
 inline constexpr char const* data_version = "PRAGMA data_version";
 
-inline constexpr char const* select_watermark = "SELECT value FROM watermarks WHERE key = ?1 AND scope = ?2 AND type = ?3";
+inline constexpr char const* select_watermark =
+    "SELECT value FROM watermarks WHERE key = ?1 AND scope = ?2 AND type = ?3";
 inline constexpr char const* store_watermark = R"(
 INSERT INTO watermarks(key, scope, type, value) VALUES(?1, ?2, ?3, ?4)
 ON CONFLICT(key, scope, type) DO UPDATE SET value = max(value, excluded.value))";
