@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_controller.h"
 #include "data/application_settings.h"
 #include "utility/column_range_proxy_model.h"
 #include "utility/udev_rules.h"
@@ -32,5 +33,19 @@ public:
     static utility::UdevRules* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
     {
         return utility::UdevRules::create(qml_engine, js_engine);
+    }
+};
+
+// The one instance start-up published with register_qml_instance().
+struct AppControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(AppController)
+    QML_NAMED_ELEMENT(AppController)
+    QML_SINGLETON
+
+public:
+    static AppController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    {
+        return AppController::create(qml_engine, js_engine);
     }
 };

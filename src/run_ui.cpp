@@ -1,5 +1,6 @@
 #include "run_ui.h"
 
+#include "app_controller.h"
 #include "data/application_settings.h"
 #include "identity.h"
 #include "load_fonts.h"
@@ -100,7 +101,7 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
 
     // ProtocolController, ReadoutController, ResultController and HomeController come here.
     auto const udev_rules = published(std::make_shared<utility::UdevRules>());
-    // AppController comes here.
+    auto const app_controller = published(std::make_shared<AppController>());
 
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())
