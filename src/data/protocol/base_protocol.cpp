@@ -1,0 +1,198 @@
+#include "data/protocol/base_protocol.h"
+
+#include "data/fitting_conversions.h"
+#include "data/protocol/detail/base_protocol_p.h"
+#include "foundation/logging/logger.h"
+#include "log_categories.h"
+
+#include <fmt/format.h>
+
+namespace data::protocol {
+
+namespace detail {
+
+std::shared_ptr<spdlog::logger> app_log()
+{
+    return osr::foundation::logging::detail::logger(log_c_app());
+}
+
+BaseProtocolPrivate::BaseProtocolPrivate(BaseProtocol* owner, std::string type_id)
+    : owner(owner), type_id(std::move(type_id)), workflow_steps_urn(fmt::format("{}.workflow.steps", this->type_id)),
+      kinetic_urn(fmt::format("{}.kinetic", this->type_id)),
+      assay_validation_urn(fmt::format("{}.assay_validation", this->type_id)),
+      restriction_policy_urn(fmt::format("{}.restriction_policy", this->type_id))
+{
+}
+
+BaseProtocolPrivate::WorkflowStepsModule* BaseProtocolPrivate::workflow_module() const
+{
+    return find_module(owner->common_data().workflow_steps, workflow_steps_urn);
+}
+
+BaseProtocolPrivate::ValidationModule* BaseProtocolPrivate::validation_module() const
+{
+    return find_module(owner->common_data().assay_validations, assay_validation_urn);
+}
+
+BaseProtocolPrivate::PolicyModule* BaseProtocolPrivate::policy_module() const
+{
+    return find_module(owner->common_data().restriction_policies, restriction_policy_urn);
+}
+
+BaseProtocolPrivate::WorkflowStepsModule& BaseProtocolPrivate::ensure_workflow_module()
+{
+    if (auto* module = workflow_module())
+        return *module;
+    auto& module =
+        append_module(owner->common_data().workflow_steps, owner->default_workflow_steps_module(), workflow_steps_urn);
+    app_log()->debug("Adding initial workflowsteps to protocol {}", *owner);
+    return module;
+}
+
+BaseProtocolPrivate::ValidationModule& BaseProtocolPrivate::ensure_validation_module()
+{
+    if (auto* module = validation_module())
+        return *module;
+    auto& module = append_module(owner->common_data().assay_validations,
+                                 ValidationModule{.id = osr::foundation::data::common::detail::new_document_id()},
+                                 assay_validation_urn);
+    app_log()->debug("Adding initial assay_validation to protocol {}", *owner);
+    return module;
+}
+
+BaseProtocolPrivate::PolicyModule& BaseProtocolPrivate::ensure_policy_module()
+{
+    if (auto* module = policy_module())
+        return *module;
+    auto& module = append_module(owner->common_data().restriction_policies,
+                                 PolicyModule{.id = osr::foundation::data::common::detail::new_document_id()},
+                                 restriction_policy_urn);
+    app_log()->debug("Adding initial restriction policy to protocol {}", *owner);
+    return module;
+}
+
+void BaseProtocolPrivate::touch_and_store() const
+{
+    owner->touch_last_modified();
+    Q_EMIT owner->storable_data_changed();
+}
+
+} // namespace detail
+
+namespace {
+
+// The reactions of a protocol to its own signals.
+void connect_reactions(BaseProtocol* protocol)
+{
+    QObject::connect(protocol, &BaseProtocol::analysis_changed, protocol, [protocol] {
+        Q_EMIT protocol->evaluation_changed(protocol->evaluation());
+        if (protocol->analysis() == Analysis::Regression) {
+            Q_EMIT protocol->fitting_mode_changed(data::to_fitting_mode(protocol->fitting_algorithm()));
+            Q_EMIT protocol->fitting_formula_source_changed(data::fitting_formula_source(protocol->fitting_algorithm()));
+        }
+    });
+    QObject::connect(protocol, &BaseProtocol::analysis_changed, protocol, &BaseProtocol::analysis_trid_changed);
+    QObject::connect(protocol, &BaseProtocol::evaluation_changed, protocol, &BaseProtocol::evaluation_trid_changed);
+    QObject::connect(protocol, &BaseProtocol::locked_changed, protocol, &BaseProtocol::requires_duplicate_choice_changed);
+    QObject::connect(protocol, &BaseProtocol::verified_changed, protocol,
+                     &BaseProtocol::requires_duplicate_choice_changed);
+}
+
+} // namespace
+
+BaseProtocol::BaseProtocol(std::string type_id)
+    : d(std::make_unique<detail::BaseProtocolPrivate>(this, std::move(type_id)))
+{
+    connect_reactions(this);
+    detail::register_base_unlock_handlers(*this);
+}
+
+BaseProtocol::BaseProtocol(BaseProtocol const& other)
+    : ProtocolLayers(other), d(std::make_unique<detail::BaseProtocolPrivate>(this, other.d->type_id))
+{
+    connect_reactions(this);
+    detail::register_base_unlock_handlers(*this);
+}
+
+BaseProtocol::BaseProtocol(BaseProtocol&& other) : BaseProtocol(static_cast<BaseProtocol const&>(other)) {}
+
+BaseProtocol& BaseProtocol::operator=(BaseProtocol&& /*other*/) noexcept
+{
+    return *this;
+}
+
+BaseProtocol::~BaseProtocol() = default;
+
+std::string const& BaseProtocol::type_id() const
+{
+    return d->type_id;
+}
+
+std::shared_ptr<BaseProtocol> BaseProtocol::shared_ptr()
+{
+    return std::static_pointer_cast<BaseProtocol>(weak_from_this().lock());
+}
+
+std::shared_ptr<BaseProtocol const> BaseProtocol::shared_ptr_const() const
+{
+    return std::static_pointer_cast<BaseProtocol const>(weak_from_this().lock());
+}
+
+std::weak_ptr<BaseProtocol> BaseProtocol::weak_ptr()
+{
+    return shared_ptr();
+}
+
+bool BaseProtocol::q_is_new() const
+{
+    return q_is_new_impl();
+}
+
+void BaseProtocol::q_set_new(bool is_new)
+{
+    if (is_new == q_is_new_impl())
+        return;
+    q_set_new_impl(is_new);
+    Q_EMIT is_new_changed();
+}
+
+bool BaseProtocol::starred() const
+{
+    return starred_data();
+}
+
+void BaseProtocol::set_starred(bool starred)
+{
+    if (starred == starred_data())
+        return;
+    starred_data() = starred;
+    Q_EMIT starred_changed(starred);
+    d->touch_and_store();
+}
+
+QString BaseProtocol::analysis_trid() const
+{
+    switch (analysis()) {
+    case Analysis::NoAnalysis: return QStringLiteral("analysis-none");
+    case Analysis::Direct: return QStringLiteral("analysis-direct");
+    case Analysis::Regression: return QStringLiteral("analysis-regression");
+    }
+    return {};
+}
+
+QString BaseProtocol::evaluation_trid() const
+{
+    switch (evaluation()) {
+    case Evaluation::NoEvaluation: return QStringLiteral("evaluation-none");
+    case Evaluation::Quantitative: return QStringLiteral("evaluation-quantitative");
+    case Evaluation::Qualitative: break;
+    }
+    return {};
+}
+
+std::string format_as(BaseProtocol const& protocol)
+{
+    return fmt::format("{} {}", protocol.name(), protocol.q_id().toString(QUuid::WithBraces).toStdString());
+}
+
+} // namespace data::protocol

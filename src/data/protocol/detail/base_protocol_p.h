@@ -1,0 +1,115 @@
+#pragma once
+
+// The private part of BaseProtocol and what its implementation files share.
+
+#include "data/fitting_parameters_accessor.h"
+#include "data/protocol/base_protocol.h"
+#include "data/protocol/restriction_policy.h"
+#include "foundation/data/common/detail/record_defaults.h"
+
+#include <QHash>
+
+#include <spdlog/logger.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace data::protocol {
+
+// Qt 6.4 has no qHash for scoped enums.
+inline size_t qHash(RestrictionKey key, size_t seed = 0) noexcept
+{
+    return ::qHash(static_cast<int>(key), seed);
+}
+
+namespace detail {
+
+// The application's log ("app").
+std::shared_ptr<spdlog::logger> app_log();
+
+// The unlock handlers of the parts every protocol has (name, texts, logo, measurement method,
+// evaluation, validation criteria, custom steps), registered by the base constructor.
+void register_base_unlock_handlers(BaseProtocol& protocol);
+
+// The first module of `list` whose urn is `urn`; null for an absent list or no match.
+template<class Module>
+Module* find_module(std::optional<std::vector<Module>>& list, std::string_view urn)
+{
+    if (!list)
+        return nullptr;
+    auto const found = std::ranges::find(*list, urn, &Module::urn);
+    return found == list->end() ? nullptr : &*found;
+}
+
+template<class Module>
+Module const* find_module(std::optional<std::vector<Module>> const& list, std::string_view urn)
+{
+    return find_module(const_cast<std::optional<std::vector<Module>>&>(list), urn);
+}
+
+// Appends `module` (given `urn` when its own is empty) to the list, engaging it when absent.
+template<class Module>
+Module& append_module(std::optional<std::vector<Module>>& list, Module module, std::string_view urn)
+{
+    if (module.urn.empty())
+        module.urn = urn;
+    if (!list)
+        list.emplace();
+    return list->emplace_back(std::move(module));
+}
+
+// Places `value` at `index` of `list`: before the element there, or, at or beyond the end, after
+// a gap filled with copies of `filler`. An index no list can reach is a programming error.
+template<class T>
+void place_at(std::vector<T>& list, std::size_t index, T const& value, T const& filler)
+{
+    if (index < list.size()) {
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), value);
+        return;
+    }
+    if (index >= list.max_size())
+        throw std::length_error("Insertion index beyond any list");
+    list.resize(index + 1, filler);
+    list[index] = value;
+}
+
+class BaseProtocolPrivate {
+public:
+    using WorkflowStepsModule = osr::foundation::data::module::v1::WorkflowSteps;
+    using ValidationModule = osr::foundation::data::module::v1::AssayValidation;
+    using PolicyModule = osr::foundation::data::module::v1::RestrictionPolicy;
+
+    BaseProtocolPrivate(BaseProtocol* owner, std::string type_id);
+
+    // The protocol's modules, found by urn; null when missing.
+    [[nodiscard]] WorkflowStepsModule* workflow_module() const;
+    [[nodiscard]] ValidationModule* validation_module() const;
+    [[nodiscard]] PolicyModule* policy_module() const;
+    // The same, created (and logged) when missing.
+    WorkflowStepsModule& ensure_workflow_module();
+    ValidationModule& ensure_validation_module();
+    PolicyModule& ensure_policy_module();
+
+    // Touches the last-modified time and asks for storage.
+    void touch_and_store() const;
+
+    BaseProtocol* owner;
+    std::string type_id;
+    std::string workflow_steps_urn;
+    std::string kinetic_urn;
+    std::string assay_validation_urn;
+    std::string restriction_policy_urn;
+    std::shared_ptr<FittingsParametersAccessor> fitting_parameters;
+    std::unordered_map<RestrictionKey, BaseProtocol::RestrictionUnlockHandler> unlock_handlers;
+    QHash<RestrictionKey, std::shared_ptr<RestrictionPolicy>> restriction_policies;
+    RestrictionPolicy::ProtocolAccessor protocol_accessor;
+};
+
+} // namespace detail
+} // namespace data::protocol

@@ -1,0 +1,36 @@
+#pragma once
+
+// Duplication of a protocol: the only way to clear a protocol's lock without its password. The
+// lock is cleared on the duplicate only, together with every hidden part's content.
+
+#include "data/protocol/base_protocol.h"
+
+#include <string>
+#include <utility>
+
+namespace data::protocol {
+
+namespace detail {
+struct Duplication {
+    static void unlock(BaseProtocol& duplicate) { duplicate.unlock_duplicate(); }
+};
+} // namespace detail
+
+// The stored record of a duplicate of `original`: a copy of its record with a new document id,
+// unlocked when `unlock` (lock, verification and hidden content cleared, every flag reset), and
+// named "Copy of " followed by the original name. `Protocol` offers data() and a constructor from
+// its moved record.
+template<class Protocol>
+auto duplicate_data(Protocol const& original, bool unlock)
+{
+    auto record = original.data();
+    record.common.set_new_id();
+    Protocol duplicate(std::move(record));
+    auto const name = duplicate.name();
+    if (unlock)
+        detail::Duplication::unlock(duplicate);
+    duplicate.set_name("Copy of " + name);
+    return duplicate.data();
+}
+
+} // namespace data::protocol

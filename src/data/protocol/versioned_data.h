@@ -1,0 +1,81 @@
+#pragma once
+
+// What every versioned protocol document shares in its stored form (the result documents use it
+// too). A document type has one record per stored version, each in a namespace of its own, each
+// beginning with `derived_version` (a json::Literal of its number), `common` and `starred`;
+// members not described for reflection (the in-memory `fresh` flag) are never written and read
+// back as their default.
+//
+// A document type plugs in like this (N its latest version):
+//
+//   // per version n, in namespace vn:
+//   Latest deserialize_to_latest(std::string const& text) { return to_latest(read_record<Record>(text)); }
+//   Latest to_latest(Record record) { return v(n+1)::to_latest(migrate_one(record)); } // at N: return record
+//   v(n+1)::Record migrate_one(Record const& record); // starts with log_migration(record.common.id, "n")
+//
+//   // the serializer:
+//   constexpr std::array<VersionEntry<Latest>, N> versions{{{1, v1::deserialize_to_latest}, ...}};
+//   serialize(data)        -> write_record(data)
+//   deserialize(text)      -> read_any_version(text, versions)
+
+#include "data/templates/document_version.h"
+#include "foundation/data/common/flatten.h"
+#include "foundation/json/codec.h"
+
+#include <boost/uuid/uuid.hpp>
+#include <fmt/format.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace data::protocol {
+
+// One row of a version table: the stored version and the reader that turns a text of that
+// version into the latest record.
+template<class Latest>
+struct VersionEntry {
+    std::uint32_t version;
+    Latest (*read)(std::string const& text);
+};
+
+// The latest record from a stored text of any listed version. Throws std::runtime_error with
+// "Future version <v> (max <latest>)" for a version above the last entry's, "Unknown version <v>"
+// for one the table does not list, or the version probe's or the reader's message.
+template<class Latest, std::size_t Count>
+Latest read_any_version(std::string const& text, std::array<VersionEntry<Latest>, Count> const& versions)
+{
+    static_assert(Count > 0);
+    auto const latest = versions.back().version;
+    auto const version = osr::foundation::data::detail::read_document_version(text);
+    if (version > latest)
+        throw std::runtime_error(fmt::format("Future version {} (max {})", version, latest));
+    for (auto const& entry : versions)
+        if (entry.version == version)
+            return entry.read(text);
+    throw std::runtime_error(fmt::format("Unknown version {}", version));
+}
+
+// A record of one version from its stored text; throws std::runtime_error with the reader's
+// message (a wrong `derived_version` included).
+template<class Record>
+Record read_record(std::string const& text)
+{
+    return osr::foundation::json::read<Record>(osr::foundation::data::common::common_unflatten(text));
+}
+
+// The stored text of a record: compact JSON, members in declaration order, then common_flatten.
+// Throws std::runtime_error "An error occured while writing to JSON: ..." when writing fails.
+template<class Record>
+std::string write_record(Record const& record)
+{
+    return osr::foundation::data::common::common_flatten(osr::foundation::json::write(record));
+}
+
+// The log line of one migration step: "Migrating protocol <id> from version <from_version>".
+void log_migration(boost::uuids::uuid const& id, std::string_view from_version);
+
+} // namespace data::protocol

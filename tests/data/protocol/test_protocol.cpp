@@ -1,0 +1,182 @@
+#include "test_protocol.h"
+
+#include "data/meta_row.h"
+#include "data/protocol/versioned_data.h"
+#include "foundation/data/common/detail/record_defaults.h"
+#include "foundation/data/to_common_data.h"
+
+#include <array>
+
+namespace kivo::test::protocol {
+
+namespace math = osr::foundation::math;
+
+namespace v1 {
+
+v2::TestProtocolData deserialize_to_latest(std::string const& text)
+{
+    return to_latest(data::protocol::read_record<TestProtocolData>(text));
+}
+
+v2::TestProtocolData to_latest(TestProtocolData record)
+{
+    return v2::to_latest(migrate_one(record));
+}
+
+v2::TestProtocolData migrate_one(TestProtocolData const& record)
+{
+    data::protocol::log_migration(record.common.id, "1");
+    v2::TestProtocolData next;
+    next.common = osr::foundation::data::to_common_protocol_data(record.common);
+    next.common.migrated = true;
+    next.starred = record.starred;
+    next.fresh = record.fresh;
+    next.label = record.label;
+    return next;
+}
+
+} // namespace v1
+
+namespace v2 {
+
+TestProtocolData deserialize_to_latest(std::string const& text)
+{
+    return to_latest(data::protocol::read_record<TestProtocolData>(text));
+}
+
+TestProtocolData to_latest(TestProtocolData record)
+{
+    return record;
+}
+
+} // namespace v2
+
+TestProtocol::TestProtocol() : BaseProtocol(test_type_id)
+{
+    data_.common.type = 5;
+}
+
+TestProtocol::TestProtocol(v2::TestProtocolData data) : BaseProtocol(test_type_id), data_(std::move(data)) {}
+
+TestProtocol::TestProtocol(TestProtocol const& other)
+    : BaseProtocol(other), with_blank(other.with_blank), with_dilution(other.with_dilution),
+      with_standard(other.with_standard), standard_predefined(other.standard_predefined),
+      standard_as_blank(other.standard_as_blank), data_(other.data_)
+{
+}
+
+std::shared_ptr<data::protocol::BaseProtocol> TestProtocol::clone() const
+{
+    return std::make_shared<TestProtocol>(*this);
+}
+
+data::protocol::Evaluation TestProtocol::evaluation() const
+{
+    return static_cast<data::protocol::Evaluation>(data_.evaluation);
+}
+
+void TestProtocol::set_evaluation(data::protocol::Evaluation evaluation)
+{
+    if (evaluation == this->evaluation())
+        return;
+    data_.evaluation = static_cast<std::int32_t>(evaluation);
+    Q_EMIT evaluation_changed(evaluation);
+    touch_last_modified();
+    Q_EMIT storable_data_changed();
+}
+
+data::protocol::Analysis TestProtocol::analysis() const
+{
+    return static_cast<data::protocol::Analysis>(data_.analysis);
+}
+
+void TestProtocol::set_analysis(data::protocol::Analysis analysis)
+{
+    if (analysis == this->analysis())
+        return;
+    data_.analysis = static_cast<std::int32_t>(analysis);
+    Q_EMIT analysis_changed(analysis);
+    touch_last_modified();
+    Q_EMIT storable_data_changed();
+}
+
+math::FittingAlgorithm TestProtocol::fitting_algorithm() const
+{
+    return static_cast<math::FittingAlgorithm>(data_.fitting_algorithm);
+}
+
+math::FittingWeightMode TestProtocol::fitting_weight_mode() const
+{
+    return static_cast<math::FittingWeightMode>(data_.weight_mode);
+}
+
+std::optional<std::reference_wrapper<TestProtocol::FittingParameters>> TestProtocol::fitting_parameters_ref()
+{
+    return std::ref(data_.fitting_parameters);
+}
+
+std::optional<std::reference_wrapper<TestProtocol::FittingParameters const>>
+TestProtocol::fitting_parameters_ref() const
+{
+    return std::cref(data_.fitting_parameters);
+}
+
+TestProtocol::Criterion TestProtocol::default_validation_criterion() const
+{
+    return Criterion{.enabled = true,
+                     .name = "default",
+                     .id = osr::foundation::data::common::detail::new_document_id(),
+                     .formula = {},
+                     .variables = {}};
+}
+
+void TestProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
+{
+    rows.push_back(data::MetaRow{std::string(data::META_SECTION_PARAMETERS), "device-type", "Test", data::MetaKind::Text});
+    append_measurement_method_meta(rows);
+}
+
+bool TestProtocol::set_fitting_algorithm_impl(math::FittingAlgorithm algorithm)
+{
+    if (algorithm == fitting_algorithm())
+        return false;
+    data_.fitting_algorithm = static_cast<std::int32_t>(algorithm);
+    return true;
+}
+
+bool TestProtocol::set_fitting_weight_mode_impl(math::FittingWeightMode mode)
+{
+    if (mode == fitting_weight_mode())
+        return false;
+    data_.weight_mode = static_cast<std::int32_t>(mode);
+    return true;
+}
+
+TestProtocol::WorkflowStepsModule TestProtocol::default_workflow_steps_module() const
+{
+    return WorkflowStepsModule{.id = osr::foundation::data::common::detail::new_document_id(), .urn = {}, .steps = {}};
+}
+
+} // namespace kivo::test::protocol
+
+namespace osr::foundation::data {
+
+namespace {
+using Latest = kivo::test::protocol::v2::TestProtocolData;
+constexpr std::array<::data::protocol::VersionEntry<Latest>, 2> versions{{
+    {1, kivo::test::protocol::v1::deserialize_to_latest},
+    {2, kivo::test::protocol::v2::deserialize_to_latest},
+}};
+} // namespace
+
+std::string Serializer<Latest>::serialize(Latest const& data)
+{
+    return ::data::protocol::write_record(data);
+}
+
+Latest Serializer<Latest>::deserialize(std::string const& stored_text)
+{
+    return ::data::protocol::read_any_version(stored_text, versions);
+}
+
+} // namespace osr::foundation::data
