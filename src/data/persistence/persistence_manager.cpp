@@ -1,0 +1,54 @@
+#include "data/persistence/persistence_manager.h"
+
+#include "log_categories.h"
+
+#include "foundation/data/persistence/zip_base_persistor.h"
+#include "foundation/logging/logger.h"
+
+namespace data::persistence::detail {
+
+namespace {
+
+auto log()
+{
+    return osr::foundation::logging::detail::logger(log_c_app());
+}
+
+} // namespace
+
+std::optional<std::string> peek_document_type(std::filesystem::path const& file)
+{
+    auto meta = osr::foundation::data::persistence::ZipBasePersistor::peek(file);
+    if (!meta) {
+        log()->warn("Peeking at document meta data failed.");
+        return std::nullopt;
+    }
+    return std::move(meta->type);
+}
+
+void log_unsupported_import(std::string const& type)
+{
+    log()->error("Unsupported document type for import: {}", type);
+}
+
+void log_failed_import(QString const& error)
+{
+    log()->warn("Importing document failed with: {}", error.toStdString());
+}
+
+void log_failed_export(QString const& error)
+{
+    log()->warn("Exporting document failed with: {}", error.toStdString());
+}
+
+void log_unsupported_export()
+{
+    log()->warn("Unsupported document type for export.");
+}
+
+void log_missing_data_manager(std::string const& type)
+{
+    log()->error("No data manager holds the documents of type {}", type);
+}
+
+} // namespace data::persistence::detail

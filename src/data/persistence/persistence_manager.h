@@ -1,0 +1,123 @@
+#pragma once
+
+#include "data/persistence/document_export.h"
+#include "data/persistence/document_import.h"
+#include "data/persistence/import_mode.h"
+
+#include "foundation/data/persistence/protocol_signature.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace osr::foundation::data {
+class DataManagerRegistry;
+}
+
+namespace data::persistence {
+
+namespace detail {
+// The document type id in a file's meta record; nothing (warned) when it cannot be read.
+std::optional<std::string> peek_document_type(std::filesystem::path const& file);
+void log_unsupported_import(std::string const& type);
+void log_failed_import(QString const& error);
+void log_failed_export(QString const& error);
+void log_unsupported_export();
+} // namespace detail
+
+// Imports and exports the documents of one family (T is its base class: the protocols or the
+// assays) as document files. Each registered document type brings one import and one export
+// function; the type id in a file's meta record chooses the import function, the document's class
+// the export function. The text of the last failure is kept for the user interface.
+template<class T>
+class PersistenceManager {
+public:
+    using Importer = std::function<std::shared_ptr<T>(std::filesystem::path const&, ImportMode)>;
+    using Exporter = std::function<std::optional<bool>(T const&, std::filesystem::path const&)>;
+
+    explicit PersistenceManager(std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry)
+        : registry_(std::move(registry))
+    {
+    }
+    PersistenceManager(PersistenceManager const&) = delete;
+    PersistenceManager& operator=(PersistenceManager const&) = delete;
+
+    // Registers the document type of the data manager type M (found in the registry at import)
+    // under the type id, the file format version and the file extension. `signature` decides
+    // which signed files are verified; the built-in key unless a test or deployment gives another.
+    template<class M>
+    void register_type(std::string const& type, std::int32_t version, std::string const& extension,
+                       osr::foundation::data::persistence::ProtocolSignature signature = {})
+    {
+        using Persistor = osr::foundation::data::persistence::SerializableDataPersistor<typename M::DocData>;
+        auto const persistor = std::make_shared<Persistor>(type, version, normalized_extension(extension),
+                                                           std::move(signature));
+        importers_.insert_or_assign(type, [this, persistor](std::filesystem::path const& file, ImportMode mode) {
+            return std::shared_ptr<T>(detail::import_document<M>(*registry_, *persistor, file, mode, last_error_));
+        });
+        exporters_.push_back([this, persistor](T const& document, std::filesystem::path const& target) {
+            return detail::export_document<typename M::Doc>(*persistor, document, target, last_error_);
+        });
+    }
+
+    // The imported document, or an empty pointer when nothing was imported (the reason is logged
+    // and, when the file was at fault, kept as the last error).
+    std::shared_ptr<T> import(std::filesystem::path const& file, ImportMode mode)
+    {
+        last_error_.clear();
+        auto const type = detail::peek_document_type(file);
+        if (!type)
+            return {};
+        auto const importer = importers_.find(*type);
+        if (importer == importers_.end()) {
+            detail::log_unsupported_import(*type);
+            return {};
+        }
+        auto document = importer->second(file, mode);
+        if (!document && !last_error_.isEmpty())
+            detail::log_failed_import(last_error_);
+        return document;
+    }
+
+    // True when the document was written to `target` (with the type's extension added when the
+    // name lacks it).
+    bool export_entity(T const& document, std::filesystem::path const& target)
+    {
+        last_error_.clear();
+        for (auto const& exporter : exporters_) {
+            if (auto const written = exporter(document, target)) {
+                if (!*written)
+                    detail::log_failed_export(last_error_);
+                return *written;
+            }
+        }
+        detail::log_unsupported_export();
+        return false;
+    }
+
+    [[nodiscard]] QString last_error() const { return last_error_; }
+
+    // An extension with its leading dot: "kvp" gives ".kvp"; empty and dotted texts stay as they are.
+    static std::string normalized_extension(std::string extension)
+    {
+        if (extension.empty() || extension.starts_with('.'))
+            return extension;
+        return "." + extension;
+    }
+
+private:
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry_;
+    std::unordered_map<std::string, Importer> importers_;
+    std::vector<Exporter> exporters_;
+    QString last_error_;
+};
+
+} // namespace data::persistence

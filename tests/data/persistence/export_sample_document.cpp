@@ -1,0 +1,32 @@
+// Writes one document file to the path given, for the check with tools from outside.
+
+#include "file_test_documents.h"
+
+#include "data/persistence/persistence_manager.h"
+
+#include "foundation/data/data_manager_registry.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <target>\n", argv[0]);
+        return 2;
+    }
+    QCoreApplication const application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Kivo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2026.9.3"));
+
+    using namespace kivo::test::files;
+    data::persistence::PersistenceManager<FileDocument> manager(
+        std::make_shared<osr::foundation::data::DataManagerRegistry>());
+    manager.register_type<ProtocolManager>("com.ostrel.test", 1, "kvp");
+    v2::ProtocolData data;
+    data.text = "Grüße, \"quoted\"\tand a line\nbreak";
+    data.amount = 0.5;
+    return manager.export_entity(TestProtocol(std::move(data)), argv[1]) ? 0 : 1;
+}
