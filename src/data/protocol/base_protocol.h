@@ -23,6 +23,7 @@
 // (QML may make one): shared_ptr() answers an empty pointer for those instead of throwing.
 
 #include "data/protocol/protocol_enums.h"
+#include "data/protocol/restriction_policy.h" // complete for the QML slot restriction_policy
 #include "foundation/data/common/v1/common_base_impl.h"
 #include "foundation/data/common/v1/common_protocol_data.h"
 #include "foundation/data/module/v1/assay_validation.h"
@@ -52,8 +53,6 @@ struct MetaRow;
 } // namespace data
 
 namespace data::protocol {
-
-class RestrictionPolicy;
 
 namespace detail {
 class BaseProtocolPrivate;

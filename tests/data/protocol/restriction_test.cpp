@@ -201,3 +201,18 @@ TEST(RestrictionPolicy, WritesOnlyAChangedFlag)
     EXPECT_FALSE(detached.hidden());
     EXPECT_EQ(detached_hidden.count(), 1);
 }
+
+TEST(RestrictionPolicy, ScriptsReachThePolicyObjectsAndTheLock)
+{
+    TestProtocol protocol;
+    QJSEngine engine;
+    QJSEngine::setObjectOwnership(&protocol, QJSEngine::CppOwnership);
+    engine.globalObject().setProperty("protocol", engine.newQObject(&protocol));
+
+    auto const result = engine.evaluate("protocol.restriction_policy(4).hidden = true;"
+                                        "[protocol.restriction_policy(4).hidden, protocol.q_lock('pw'), protocol.locked]");
+
+    ASSERT_FALSE(result.isError()) << result.toString().toStdString();
+    EXPECT_EQ(result.toString(), "true,true,true");
+    EXPECT_TRUE(protocol.is_hidden_restriction(RestrictionKey::Logo));
+}
