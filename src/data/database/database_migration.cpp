@@ -1,0 +1,149 @@
+#include "data/database/database_migration.h"
+
+#include "app_controller.h"
+#include "data/database/application_database.h"
+#include "log_categories.h"
+
+#include "foundation/data/database.h"
+#include "foundation/data/database_migration_spec.h"
+#include "foundation/data/database_migrator.h"
+#include "foundation/logging/logger.h"
+#include "foundation/util/data_location.h"
+
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace data::database {
+
+namespace fs = std::filesystem;
+using osr::foundation::data::Database;
+using osr::foundation::data::DatabaseMigrationSpec;
+using osr::foundation::data::DatabaseMigrator;
+
+namespace {
+
+auto log()
+{
+    return osr::foundation::logging::detail::logger(log_c_app());
+}
+
+// The migrator belongs to its finished handler: it goes with the handler's connection when that
+// goes before the end (its context object was destroyed), and after the end with deleteLater.
+class MigratorOwner {
+public:
+    explicit MigratorOwner(std::unique_ptr<DatabaseMigrator> migrator) : migrator_(std::move(migrator)) {}
+    [[nodiscard]] DatabaseMigrator* get() const { return migrator_.get(); }
+    void release_later()
+    {
+        if (migrator_)
+            migrator_.release()->deleteLater();
+    }
+
+private:
+    std::unique_ptr<DatabaseMigrator> migrator_;
+};
+
+std::shared_ptr<Database> open_source(fs::path const& path)
+{
+    return std::make_shared<Database>(path.stem().string(),
+                                      osr::foundation::data::DatabaseModifier{"Kivo Database Migrator", "1"},
+                                      path.parent_path());
+}
+
+void migrate(QObject* context, std::shared_ptr<AppController> const& app_controller,
+             std::shared_ptr<Database> const& database, fs::path const& source_path,
+             std::vector<DatabaseMigrationSpec> specs, std::string key)
+{
+    auto migrator = std::make_unique<DatabaseMigrator>(database, open_source(source_path), std::move(specs),
+                                                       std::move(key), nullptr);
+    detail::start_migration(context, app_controller, database, std::move(migrator));
+}
+
+bool is_application_database(fs::path const& path)
+{
+    std::error_code error;
+    return fs::equivalent(database_folder_of(path),
+                          application_database_directory() / (std::string(application_database_name) + ".cblite2"),
+                          error);
+}
+
+} // namespace
+
+namespace detail {
+
+void start_migration(QObject* context, std::shared_ptr<AppController> const& app_controller,
+                     std::shared_ptr<Database> const& database, std::unique_ptr<DatabaseMigrator> migrator)
+{
+    auto const owner = std::make_shared<MigratorOwner>(std::move(migrator));
+    auto const connection =
+        QObject::connect(owner->get(), &DatabaseMigrator::finished, context, [owner, database, app_controller] {
+            app_controller->end_database_migration();
+            database->print_stats();
+            owner->release_later();
+        });
+    app_controller->begin_database_migration();
+    try {
+        owner->get()->start();
+    } catch (...) {
+        app_controller->end_database_migration();
+        QObject::disconnect(connection);
+        throw;
+    }
+}
+
+} // namespace detail
+
+void legacy_plq_db_migration(QObject* context, std::shared_ptr<AppController> const& app_controller,
+                             std::shared_ptr<Database> const& database, std::string const& maker)
+{
+    // From the base folder, so that looking leaves no empty folder of the old application behind.
+    auto const path = osr::foundation::util::data_location({}) / (maker + "/Pelquin") / "plq_db.cblite2";
+    std::error_code error;
+    if (!fs::exists(fs::status(path, error)))
+        return;
+    try {
+        migrate(context, app_controller, database, path, {{"protocol", "plq"}, {"assay", "plq"}},
+                "plq_last_user_modified_watermark");
+    } catch (std::exception const& e) {
+        log()->error("Could not open Plq database for migration: {}", e.what());
+    }
+}
+
+void import_database_from_path(QObject* context, std::shared_ptr<AppController> const& app_controller,
+                               std::shared_ptr<Database> const& database, QString const& path)
+{
+    if (path.isEmpty())
+        return;
+    auto const bytes = path.toUtf8();
+    auto const source = fs::path(bytes.toStdString());
+    std::error_code error;
+    if (!fs::exists(fs::status(source, error))) {
+        log()->error("Database import path does not exist: {}", bytes.toStdString());
+        return;
+    }
+    if (is_application_database(source)) {
+        log()->error("Refusing to import the application's own database: {}", bytes.toStdString());
+        return;
+    }
+    try {
+        // Opening a database creates it when missing: a path that names no database would leave
+        // an empty one behind.
+        if (!fs::is_directory(database_folder_of(source), error))
+            throw std::runtime_error("no database at " + database_folder_of(source).string());
+        migrate(context, app_controller, database, source,
+                {{"protocol", "plq"}, {"assay", "plq"}, {"protocol", "mvx"}, {"assay", "mvx"},
+                 {"protocol", "undecided"}},
+                {});
+    } catch (std::exception const& e) {
+        log()->error("Could not import database from {}: {}", bytes.toStdString(), e.what());
+    }
+}
+
+} // namespace data::database

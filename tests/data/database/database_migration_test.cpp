@@ -1,0 +1,206 @@
+#include "data/database/database_migration.h"
+
+#include "app_controller.h"
+#include "data/database/application_database.h"
+
+#include "log_capture.h"
+
+#include "foundation/data/database.h"
+#include "foundation/data/database_migrator.h"
+#include "foundation/util/data_location.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <QObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using osr::foundation::data::Database;
+using osr::foundation::data::DatabaseModifier;
+
+namespace {
+
+DatabaseModifier const modifier{"Kivo tests", "1"};
+
+nlohmann::ordered_json document(std::string const& id)
+{
+    return {{"derived_version", "1"},
+            {"common", {{"id", id}, {"last_user_modified", "2026-01-02T03:04:05.000000Z"}}}};
+}
+
+// A database "name" in `folder` holding one document in each of the given collections.
+void make_source(fs::path const& folder, std::string const& name,
+                 std::vector<std::pair<std::string, std::string>> const& collections)
+{
+    Database source(name, modifier, folder);
+    int number = 0;
+    for (auto const& [scope, type] : collections)
+        source.store(document("00000000-0000-0000-0000-00000000000" + std::to_string(++number)), scope, type);
+}
+
+std::vector<std::string> watermark_keys(fs::path const& database_folder)
+{
+    sqlite3* db = nullptr;
+    std::vector<std::string> keys;
+    if (sqlite3_open_v2((database_folder / "db.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT DISTINCT key FROM watermarks", -1, &statement, nullptr);
+        while (statement && sqlite3_step(statement) == SQLITE_ROW)
+            keys.emplace_back(reinterpret_cast<char const*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return keys;
+}
+
+class DatabaseMigration : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        database = std::make_shared<Database>("target_db", modifier, folder());
+    }
+
+    [[nodiscard]] fs::path folder() const { return fs::path(work.path().toStdString()); }
+    bool wait_until_migrated() const
+    {
+        return QTest::qWaitFor([this] { return !app_controller->database_migrating(); }, 10000);
+    }
+
+    QTemporaryDir work;
+    QObject context;
+    std::shared_ptr<AppController> app_controller = std::make_shared<AppController>();
+    std::shared_ptr<Database> database;
+};
+
+} // namespace
+
+TEST_F(DatabaseMigration, NothingToMigrateStartsNothingAndSaysNothing)
+{
+    QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
+    kivo::test::LogCapture const log;
+
+    data::database::legacy_plq_db_migration(&context, app_controller, database, "Ostrel");
+    data::database::import_database_from_path(&context, app_controller, database, {});
+
+    EXPECT_EQ(migrating.count(), 0);
+    EXPECT_TRUE(log.texts().empty());
+}
+
+TEST_F(DatabaseMigration, AMissingImportPathIsOnlyLogged)
+{
+    QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
+    kivo::test::LogCapture const log;
+    auto const missing = QString::fromStdString((folder() / "missing.cblite2").string());
+
+    data::database::import_database_from_path(&context, app_controller, database, missing);
+
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"Database import path does not exist: " + missing.toStdString()});
+    EXPECT_EQ(migrating.count(), 0);
+    EXPECT_FALSE(fs::exists(folder() / "missing.cblite2"));
+}
+
+TEST_F(DatabaseMigration, ImportCopiesTheFiveCollectionsWhileMigrating)
+{
+    make_source(folder(), "other", {{"protocol", "plq"}, {"assay", "plq"}, {"protocol", "mvx"}, {"assay", "mvx"},
+                                    {"protocol", "undecided"}, {"protocol", "zrv"}});
+    QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
+
+    data::database::import_database_from_path(&context, app_controller, database,
+                                              QString::fromStdString((folder() / "other.cblite2").string()));
+
+    EXPECT_TRUE(app_controller->database_migrating());
+    ASSERT_TRUE(wait_until_migrated());
+    EXPECT_EQ(migrating.count(), 2);
+    for (auto const& [id, scope, type] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{{"1", "protocol", "plq"},
+                                                                        {"2", "assay", "plq"},
+                                                                        {"3", "protocol", "mvx"},
+                                                                        {"4", "assay", "mvx"},
+                                                                        {"5", "protocol", "undecided"}})
+        EXPECT_TRUE(database->contains("00000000-0000-0000-0000-00000000000" + id, scope, type)) << scope << type;
+    EXPECT_FALSE(database->contains("00000000-0000-0000-0000-000000000006", "protocol", "zrv"));
+    EXPECT_TRUE(watermark_keys(folder() / "target_db.cblite2").empty());
+}
+
+TEST_F(DatabaseMigration, LegacyAndImportTogetherMigrateUntilBothHaveFinished)
+{
+    auto const legacy_folder = osr::foundation::util::data_location("Maker/Pelquin");
+    make_source(legacy_folder, "plq_db", {{"protocol", "plq"}, {"assay", "plq"}, {"protocol", "mvx"}});
+    make_source(folder(), "other", {{"protocol", "undecided"}});
+    QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
+
+    data::database::legacy_plq_db_migration(&context, app_controller, database, "Maker");
+    data::database::import_database_from_path(&context, app_controller, database,
+                                              QString::fromStdString((folder() / "other.cblite2").string()));
+
+    EXPECT_EQ(migrating.count(), 1);
+    ASSERT_TRUE(wait_until_migrated());
+    EXPECT_EQ(migrating.count(), 2);
+    EXPECT_TRUE(database->contains("00000000-0000-0000-0000-000000000001", "protocol", "plq"));
+    EXPECT_TRUE(database->contains("00000000-0000-0000-0000-000000000002", "assay", "plq"));
+    EXPECT_FALSE(database->contains("00000000-0000-0000-0000-000000000003", "protocol", "mvx"))
+        << "the legacy migration copies single-cuvette documents only";
+    EXPECT_EQ(watermark_keys(folder() / "target_db.cblite2"),
+              std::vector<std::string>{"plq_last_user_modified_watermark"});
+    fs::remove_all(legacy_folder);
+}
+
+TEST_F(DatabaseMigration, ThingsThatAreNoOtherDatabaseAreRefused)
+{
+    auto const own_folder = data::database::application_database_directory();
+    auto const own = std::make_shared<Database>(std::string(data::database::application_database_name), modifier,
+                                                own_folder);
+    auto const plain_file = folder() / "notes.txt";
+    { std::ofstream(plain_file) << "not a database"; }
+    QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
+
+    struct Case {
+        fs::path path;
+        std::string log_line;
+    };
+    std::vector<Case> const cases{
+        {own_folder / "kivo_db.cblite2", "Refusing to import the application's own database: "},
+        {own_folder / "kivo_db", "Database import path does not exist: "},
+        {plain_file, "Could not import database from "},
+    };
+    for (auto const& [path, log_line] : cases) {
+        kivo::test::LogCapture const log;
+        data::database::import_database_from_path(&context, app_controller, own,
+                                                  QString::fromStdString(path.string()));
+        ASSERT_EQ(log.texts().size(), 1U) << path;
+        EXPECT_TRUE(log.texts().front().starts_with(log_line + path.string())) << log.texts().front();
+    }
+    EXPECT_EQ(migrating.count(), 0);
+    EXPECT_FALSE(fs::exists(folder() / "notes.cblite2"));
+}
+
+TEST_F(DatabaseMigration, AMigratorThatFailsToStartLowersTheCountAgain)
+{
+    make_source(folder(), "other", {{"protocol", "plq"}});
+    auto const source = std::make_shared<Database>("other", modifier, folder());
+    auto migrator = std::make_unique<osr::foundation::data::DatabaseMigrator>(
+        database, source, std::vector<osr::foundation::data::DatabaseMigrationSpec>{{"protocol", "plq"}},
+        std::string());
+    migrator->start();
+    QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
+
+    EXPECT_THROW(data::database::detail::start_migration(&context, app_controller, database, std::move(migrator)),
+                 std::logic_error);
+
+    EXPECT_FALSE(app_controller->database_migrating());
+    EXPECT_EQ(migrating.count(), 2);
+}
