@@ -162,10 +162,11 @@ public:
     // module log "Missing workflow module."; adding and rebuilding create the module.
     [[nodiscard]] virtual std::vector<Step> const& workflow_steps() const;
     [[nodiscard]] std::string const& workflow_steps_urn() const;
-    // An index beyond the end fills the gap with default custom steps.
-    virtual void add_workflow_step(std::size_t index, Step const& step);
+    // An index beyond the end fills the gap with default custom steps. Adding and updating refuse
+    // (false, logged) a step whose wait-time unit is not Seconds, Minutes or Hours.
+    virtual bool add_workflow_step(std::size_t index, Step const& step);
     virtual void remove_workflow_step(std::size_t index);
-    virtual void update_workflow_step(std::size_t index, Step const& step);
+    virtual bool update_workflow_step(std::size_t index, Step const& step);
     // Moves `count` steps from `start` to `end`; false (nothing moved) unless start, end and the
     // block's last step lie before the last step, and for a forward move end lies outside the block.
     virtual bool move_workflow_steps(std::size_t start, std::size_t count, std::size_t end);

@@ -11,6 +11,7 @@ namespace {
 
 using Steps = std::vector<BaseProtocol::Step>;
 using Custom = osr::foundation::data::module::v1::WorkflowSteps::Custom;
+using WaitUnit = osr::foundation::data::module::v1::WorkflowSteps::TimeUnit;
 
 bool is_custom(BaseProtocol::Step const& step)
 {
@@ -23,6 +24,30 @@ BaseProtocol::Step gap_step()
     Custom step;
     step.picture.id = osr::foundation::data::common::detail::new_document_id();
     return step;
+}
+
+// A timer or custom step must wait in a unit the readout knows.
+bool has_valid_unit(BaseProtocol::Step const& step)
+{
+    auto const valid = [](WaitUnit unit) {
+        return unit == WaitUnit::Seconds || unit == WaitUnit::Minutes || unit == WaitUnit::Hours;
+    };
+    return std::visit(
+        [&valid](auto const& alternative) {
+            if constexpr (requires { alternative.wait_time_unit; })
+                return valid(alternative.wait_time_unit);
+            else
+                return true;
+        },
+        step.as_variant());
+}
+
+bool refuse_invalid(BaseProtocol const& protocol, BaseProtocol::Step const& step)
+{
+    if (has_valid_unit(step))
+        return false;
+    detail::app_log()->error("Invalid wait-time unit in a workflow step of protocol {}.", protocol);
+    return true;
 }
 
 } // namespace
@@ -43,13 +68,16 @@ std::string const& BaseProtocol::workflow_steps_urn() const
     return d->workflow_steps_urn;
 }
 
-void BaseProtocol::add_workflow_step(std::size_t index, Step const& step)
+bool BaseProtocol::add_workflow_step(std::size_t index, Step const& step)
 {
+    if (refuse_invalid(*this, step))
+        return false;
     auto& steps = d->ensure_workflow_module().steps;
     detail::place_at(steps, index, step, gap_step());
     detail::app_log()->debug("Adding workflow step to protocol {}.", *this);
     Q_EMIT workflow_step_added(index);
     d->touch_and_store();
+    return true;
 }
 
 void BaseProtocol::remove_workflow_step(std::size_t index)
@@ -68,20 +96,23 @@ void BaseProtocol::remove_workflow_step(std::size_t index)
     d->touch_and_store();
 }
 
-void BaseProtocol::update_workflow_step(std::size_t index, Step const& step)
+bool BaseProtocol::update_workflow_step(std::size_t index, Step const& step)
 {
     auto* module = d->workflow_module();
     if (module == nullptr) {
         detail::app_log()->error("Missing workflow module.");
-        return;
+        return false;
     }
     if (index >= module->steps.size()) {
         detail::app_log()->error("Index for update is out of range. Nothing updated!");
-        return;
+        return false;
     }
+    if (refuse_invalid(*this, step))
+        return false;
     module->steps[index] = step;
     Q_EMIT workflow_step_changed(index);
     d->touch_and_store();
+    return true;
 }
 
 bool BaseProtocol::move_workflow_steps(std::size_t start, std::size_t count, std::size_t end)

@@ -174,6 +174,26 @@ TEST(WorkflowSteps, MissingModuleAndBadIndicesAreLoggedAndChangeNothing)
     EXPECT_TRUE(protocol.workflow_steps().empty());
 }
 
+TEST(WorkflowSteps, AStepWaitingInAnUnknownUnitIsRefused)
+{
+    kivo::test::LogCapture log;
+    TestProtocol protocol;
+    QSignalSpy stored(&protocol, &TestProtocol::storable_data_changed);
+    auto const bad_unit = static_cast<Steps::TimeUnit>(3);
+
+    EXPECT_FALSE(protocol.add_workflow_step(0, Steps::Timer{.name = "T", .wait_time_unit = bad_unit}));
+    EXPECT_FALSE(protocol.stored().common.workflow_steps.has_value());
+    EXPECT_TRUE(protocol.add_workflow_step(0, Steps::Custom{.name = "C", .wait_time_unit = Steps::TimeUnit::Hours}));
+    EXPECT_FALSE(protocol.update_workflow_step(0, Steps::Custom{.name = "D", .wait_time_unit = bad_unit}));
+    EXPECT_TRUE(protocol.update_workflow_step(0, readout("R")));
+
+    EXPECT_EQ(names(protocol), std::vector<std::string>{"R"});
+    EXPECT_EQ(stored.count(), 2);
+    EXPECT_EQ(log.count("Invalid wait-time unit in a workflow step of protocol " + data::protocol::format_as(protocol)
+                        + "."),
+              2U);
+}
+
 TEST(MeasurementMethod, KineticStartsFromTheDefaultsAndEndpointDropsThem)
 {
     kivo::test::LogCapture log;
