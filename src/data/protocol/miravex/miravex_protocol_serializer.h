@@ -1,0 +1,19 @@
+#pragma once
+
+// The stored text of a Miravex protocol: written in version 4, read from any version 1 to 4 and
+// migrated step by step to version 4.
+
+#include "data/protocol/miravex/v4/miravex_protocol_data.h"
+#include "data/templates/serializer.h"
+
+#include <string>
+
+template<>
+struct osr::foundation::data::Serializer<data::protocol::miravex::v4::MiravexProtocolData> {
+    // Members in declaration order, an absent module left out, `fresh` never written; then
+    // common_flatten. Throws std::runtime_error when writing fails.
+    static std::string serialize(::data::protocol::miravex::v4::MiravexProtocolData const& data);
+    // Throws std::runtime_error: "Future version <v> (max 4)", "Unknown version <v>", the version
+    // probe's or the reader's message.
+    static ::data::protocol::miravex::v4::MiravexProtocolData deserialize(std::string const& stored_text);
+};

@@ -1,0 +1,55 @@
+#include "data/protocol/miravex/v1/miravex_protocol_data.h"
+
+#include "data/protocol/miravex/v2/miravex_protocol_data.h"
+#include "data/protocol/miravex/v4/miravex_protocol_data.h"
+#include "data/protocol/versioned_data.h"
+
+namespace data::protocol::miravex::v1 {
+
+namespace {
+
+namespace module = osr::foundation::data::module;
+
+// Version 1 fitted without weights, which is the unit weight mode of version 2.
+module::v2::RegressionConfig with_unit_weights(module::v1::RegressionConfig const& evaluation)
+{
+    return {evaluation.id,
+            evaluation.urn,
+            evaluation.fitting_algorithm,
+            evaluation.fitting_parameters,
+            evaluation.predefined_parameters,
+            module::v1::FittingWeightMode::Unit};
+}
+
+} // namespace
+
+v4::MiravexProtocolData deserialize_to_latest(std::string const& text)
+{
+    return to_latest(
+        read_record<MiravexProtocolData>(text));
+}
+
+v4::MiravexProtocolData to_latest(MiravexProtocolData data)
+{
+    return v2::to_latest(migrate_one(data));
+}
+
+v2::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
+{
+    log_migration(data.common.id, data.derived_version.value());
+    v2::MiravexProtocolData next;
+    if (data.evaluation)
+        next.evaluation = with_unit_weights(*data.evaluation);
+    next.common = osr::foundation::data::common::commondata::v7::migrate_one(data.common);
+    next.common.migrated = true;
+    next.starred = data.starred;
+    next.fresh = data.fresh;
+    next.readout_config = data.readout_config;
+    next.known_components = data.known_components;
+    next.unknown_components = data.unknown_components;
+    next.control_components = data.control_components;
+    next.plate_layout = data.plate_layout;
+    return next;
+}
+
+} // namespace data::protocol::miravex::v1

@@ -1,0 +1,55 @@
+#include "data/protocol/miravex/v3/miravex_protocol_data.h"
+
+#include "data/protocol/miravex/v4/miravex_protocol_data.h"
+#include "data/protocol/versioned_data.h"
+#include "foundation/data/module/v2/fitting_algorithm.h"
+
+namespace data::protocol::miravex::v3 {
+
+namespace {
+
+namespace module = osr::foundation::data::module;
+
+module::v3::RegressionConfig to_second_curve_set(module::v2::RegressionConfig const& evaluation)
+{
+    return {evaluation.id,
+            evaluation.urn,
+            module::v2::from_v1_algorithm(evaluation.fitting_algorithm),
+            evaluation.fitting_parameters,
+            evaluation.predefined_parameters,
+            evaluation.weight_mode};
+}
+
+} // namespace
+
+v4::MiravexProtocolData deserialize_to_latest(std::string const& text)
+{
+    return to_latest(
+        read_record<MiravexProtocolData>(text));
+}
+
+v4::MiravexProtocolData to_latest(MiravexProtocolData data)
+{
+    return migrate_one(data);
+}
+
+v4::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
+{
+    log_migration(data.common.id, data.derived_version.value());
+    v4::MiravexProtocolData next;
+    if (data.evaluation)
+        next.evaluation = to_second_curve_set(*data.evaluation);
+    next.common = data.common;
+    next.common.migrated = true;
+    next.starred = data.starred;
+    next.fresh = data.fresh;
+    next.kinetic_config = data.kinetic_config;
+    next.readout_config = data.readout_config;
+    next.known_components = data.known_components;
+    next.unknown_components = data.unknown_components;
+    next.control_components = data.control_components;
+    next.plate_layout = data.plate_layout;
+    return next;
+}
+
+} // namespace data::protocol::miravex::v3

@@ -1,0 +1,52 @@
+#pragma once
+
+// Stored Miravex protocol, version 3: the current common record; the kinetic configuration is a member of its own.
+
+#include "data/well_data_component_list.h"
+#include "foundation/data/common/detail/record_defaults.h"
+#include "foundation/data/common/v1/common_protocol_data.h"
+#include "foundation/data/module/v1/kinetic_config.h"
+#include "foundation/data/module/v1/miravex_readout_config.h"
+#include "foundation/data/module/v2/regression_config.h"
+#include "foundation/data/module/v3/table.h"
+#include "foundation/json/attributes.h"
+
+#include <boost/describe/class.hpp>
+
+#include <optional>
+#include <string>
+
+namespace data::protocol::miravex::v4 {
+struct MiravexProtocolData;
+}
+
+namespace data::protocol::miravex::v3 {
+
+struct MiravexProtocolData {
+    osr::foundation::json::Literal<"3"> derived_version;
+    osr::foundation::data::common::v1::CommonProtocolDataField common;
+    bool starred = false;
+    bool fresh = false; // never stored: the protocol is new and not yet saved by the user
+    std::optional<osr::foundation::data::module::v1::KineticConfig> kinetic_config;
+    osr::foundation::data::module::v1::MiravexReadoutConfig readout_config{
+        .id = osr::foundation::data::common::detail::new_document_id()};
+    std::optional<osr::foundation::data::module::v2::RegressionConfig> evaluation;
+    WellDataComponentList known_components;
+    WellDataComponentList unknown_components;
+    WellDataComponentList control_components;
+    osr::foundation::data::module::v3::Table plate_layout{
+        .id = osr::foundation::data::common::detail::new_document_id()};
+
+    [[nodiscard]] bool was_migrated() const { return common.was_migrated(); }
+
+    bool operator==(MiravexProtocolData const&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(MiravexProtocolData, (),
+                      (derived_version, common, starred, kinetic_config, readout_config, evaluation,
+                       known_components, unknown_components, control_components, plate_layout))
+
+v4::MiravexProtocolData deserialize_to_latest(std::string const& text);
+v4::MiravexProtocolData to_latest(MiravexProtocolData data);
+v4::MiravexProtocolData migrate_one(MiravexProtocolData const& data);
+
+} // namespace data::protocol::miravex::v3

@@ -1,0 +1,19 @@
+#pragma once
+
+// The stored text of a Pelquin protocol: written in version 9, read from any version 1 to 9 and
+// migrated step by step to version 9.
+
+#include "data/protocol/pelquin/v9/pelquin_protocol_data.h"
+#include "data/templates/serializer.h"
+
+#include <string>
+
+template<>
+struct osr::foundation::data::Serializer<data::protocol::pelquin::v9::PelquinProtocolData> {
+    // Members in declaration order, an absent module left out, `fresh` never written; then
+    // common_flatten. Throws std::runtime_error when writing fails.
+    static std::string serialize(::data::protocol::pelquin::v9::PelquinProtocolData const& data);
+    // Throws std::runtime_error: "Future version <v> (max 9)", "Unknown version <v>", the version
+    // probe's or the reader's message.
+    static ::data::protocol::pelquin::v9::PelquinProtocolData deserialize(std::string const& stored_text);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+// Stored Pelquin protocol, version 7: the common record of form 8 holds every module.
+
+#include "foundation/data/common/commondata/common_data_v8.h"
+#include "foundation/json/attributes.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+
+namespace data::protocol::pelquin::v8 {
+struct PelquinProtocolData;
+}
+namespace data::protocol::pelquin::v9 {
+struct PelquinProtocolData;
+}
+
+namespace data::protocol::pelquin::v7 {
+
+struct PelquinProtocolData {
+    osr::foundation::json::Literal<"7"> derived_version;
+    osr::foundation::data::common::commondata::v8::CommonDataField common;
+    bool starred = false;
+    bool fresh = false; // never stored: the protocol is new and not yet saved by the user
+
+    [[nodiscard]] bool was_migrated() const { return common.was_migrated(); }
+
+    bool operator==(PelquinProtocolData const&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(PelquinProtocolData, (), (derived_version, common, starred))
+
+v9::PelquinProtocolData deserialize_to_latest(std::string const& text);
+v9::PelquinProtocolData to_latest(PelquinProtocolData data);
+v8::PelquinProtocolData migrate_one(PelquinProtocolData const& data);
+
+} // namespace data::protocol::pelquin::v7

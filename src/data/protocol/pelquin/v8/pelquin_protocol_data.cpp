@@ -1,0 +1,56 @@
+#include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
+
+#include "data/protocol/pelquin/v9/pelquin_protocol_data.h"
+#include "data/protocol/versioned_data.h"
+
+namespace data::protocol::pelquin::v8 {
+
+namespace {
+
+namespace module = osr::foundation::data::module;
+
+module::v4::CuvetteRegressionWorkflow to_second_curve_set(module::v3::CuvetteRegressionWorkflow const& workflow)
+{
+    return {workflow.id,
+            workflow.urn,
+            workflow.with_blank,
+            workflow.with_dilution,
+            module::v2::from_v1_algorithm(workflow.fitting_method),
+            workflow.with_standards,
+            workflow.standards,
+            workflow.fitting_parameters,
+            workflow.concentration_unit,
+            workflow.weight_mode};
+}
+
+} // namespace
+
+v9::PelquinProtocolData deserialize_to_latest(std::string const& text)
+{
+    return to_latest(
+        read_record<PelquinProtocolData>(text));
+}
+
+v9::PelquinProtocolData to_latest(PelquinProtocolData data)
+{
+    return migrate_one(data);
+}
+
+v9::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
+{
+    log_migration(data.common.id, data.derived_version.value());
+    v9::PelquinProtocolData next;
+    next.common = data.common;
+    next.common.migrated = true;
+    next.starred = data.starred;
+    next.fresh = data.fresh;
+    next.kinetic_config = data.kinetic_config;
+    next.readout_config = data.readout_config;
+    next.simple_workflow = data.simple_workflow;
+    next.cuvette_multi_readout_workflow = data.cuvette_multi_readout_workflow;
+    if (data.cuvette_regression_workflow)
+        next.cuvette_regression_workflow = to_second_curve_set(*data.cuvette_regression_workflow);
+    return next;
+}
+
+} // namespace data::protocol::pelquin::v8

@@ -1,0 +1,43 @@
+#pragma once
+
+// Stored Pelquin protocol, version 9 (the latest): as version 8, with the regression workflow of
+// the second set of curve models.
+
+#include "foundation/data/common/v1/common_protocol_data.h"
+#include "foundation/data/module/v1/kinetic_config.h"
+#include "foundation/data/module/v1/pelquin_readout_config.h"
+#include "foundation/data/module/v1/simple_workflow.h"
+#include "foundation/data/module/v3/cuvette_multi_readout_workflow.h"
+#include "foundation/data/module/v4/cuvette_regression_workflow.h"
+#include "foundation/json/attributes.h"
+
+#include <boost/describe/class.hpp>
+
+#include <optional>
+#include <string>
+
+namespace data::protocol::pelquin::v9 {
+
+struct PelquinProtocolData {
+    osr::foundation::json::Literal<"9"> derived_version;
+    osr::foundation::data::common::v1::CommonProtocolDataField common;
+    bool starred = false;
+    bool fresh = false; // never stored: the protocol is new and not yet saved by the user
+    std::optional<osr::foundation::data::module::v1::KineticConfig> kinetic_config;
+    std::optional<osr::foundation::data::module::v1::PelquinReadoutConfig> readout_config;
+    std::optional<osr::foundation::data::module::v1::SimpleWorkflow> simple_workflow;
+    std::optional<osr::foundation::data::module::v3::CuvetteMultiReadoutWorkflow> cuvette_multi_readout_workflow;
+    std::optional<osr::foundation::data::module::v4::CuvetteRegressionWorkflow> cuvette_regression_workflow;
+
+    [[nodiscard]] bool was_migrated() const { return common.was_migrated(); }
+
+    bool operator==(PelquinProtocolData const&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(PelquinProtocolData, (),
+                      (derived_version, common, starred, kinetic_config, readout_config, simple_workflow,
+                       cuvette_multi_readout_workflow, cuvette_regression_workflow))
+
+PelquinProtocolData deserialize_to_latest(std::string const& text);
+PelquinProtocolData to_latest(PelquinProtocolData data);
+
+} // namespace data::protocol::pelquin::v9

@@ -1,0 +1,170 @@
+// Every stored version of a Pelquin protocol loads, migrates step by step and is written as
+// version 9; versions the serializer does not list are refused.
+
+#include "data/protocol/pelquin/pelquin_protocol_serializer.h"
+#include "data/protocol/pelquin/v1/pelquin_protocol_data.h"
+#include "data/protocol/pelquin/v2/pelquin_protocol_data.h"
+#include "data/protocol/pelquin/v3/pelquin_protocol_data.h"
+#include "data/protocol/pelquin/v4/pelquin_protocol_data.h"
+#include "data/protocol/pelquin/v5/pelquin_protocol_data.h"
+#include "data/protocol/pelquin/v6/pelquin_protocol_data.h"
+#include "data/protocol/pelquin/v7/pelquin_protocol_data.h"
+#include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
+#include "data/protocol/versioned_data.h"
+#include "foundation/data/common/v1/common_urn.h"
+
+#include "log_capture.h"
+
+#include <boost/uuid/string_generator.hpp>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace pelquin = data::protocol::pelquin;
+namespace module = osr::foundation::data::module;
+using Serializer = osr::foundation::data::Serializer<pelquin::v9::PelquinProtocolData>;
+
+auto const protocol_id = boost::uuids::string_generator()("0b5e2c1a-63f4-4d0e-9a57-3c1d2e4f5a6b");
+auto const readout_id = boost::uuids::string_generator()("7d4c3b2a-1908-4f7e-8d6c-5b4a39281706");
+
+module::v1::PelquinReadoutConfig readout_config()
+{
+    return {readout_id, "osr.plq.protocol.readout", 405, true};
+}
+
+// A protocol of the given version, named, starred, with a readout configuration at 405 nm: in the
+// module list up to version 7, as a member from version 8 on.
+template<class Record>
+std::string stored_fixture()
+{
+    Record record;
+    record.common.id = protocol_id;
+    record.starred = true;
+    if constexpr (requires { record.common.modules; }) {
+        record.common.name = "Nitrate";
+        record.common.modules.emplace_back(readout_config());
+    } else {
+        record.common.meta_entries = {{{}, std::string(osr::foundation::data::common::v1::name_key), "Nitrate"}};
+        record.readout_config = readout_config();
+    }
+    return data::protocol::write_record(record);
+}
+
+std::vector<std::string> migration_lines(kivo::test::LogCapture const& log)
+{
+    std::vector<std::string> lines;
+    for (auto const& text : log.texts())
+        if (text.starts_with("Migrating protocol"))
+            lines.push_back(text);
+    return lines;
+}
+
+std::string name_of(pelquin::v9::PelquinProtocolData const& record)
+{
+    if (record.common.meta_entries)
+        for (auto const& entry : *record.common.meta_entries)
+            if (entry.key == osr::foundation::data::common::v1::name_key)
+                return entry.value;
+    return {};
+}
+
+struct StoredVersion {
+    unsigned version;
+    std::function<std::string()> text;
+};
+
+std::vector<StoredVersion> const stored_versions{
+    {1, stored_fixture<pelquin::v1::PelquinProtocolData>}, {2, stored_fixture<pelquin::v2::PelquinProtocolData>},
+    {3, stored_fixture<pelquin::v3::PelquinProtocolData>}, {4, stored_fixture<pelquin::v4::PelquinProtocolData>},
+    {5, stored_fixture<pelquin::v5::PelquinProtocolData>}, {6, stored_fixture<pelquin::v6::PelquinProtocolData>},
+    {7, stored_fixture<pelquin::v7::PelquinProtocolData>}, {8, stored_fixture<pelquin::v8::PelquinProtocolData>},
+    {9, stored_fixture<pelquin::v9::PelquinProtocolData>},
+};
+
+TEST(PelquinProtocolVersions, EveryVersionMigratesStepByStepAndIsWrittenAsVersionNine)
+{
+    for (auto const& [version, text] : stored_versions) {
+        SCOPED_TRACE(fmt::format("version {}", version));
+        kivo::test::LogCapture log;
+
+        auto const loaded = Serializer::deserialize(text());
+
+        std::vector<std::string> expected;
+        for (auto step = version; step < 9; ++step)
+            expected.push_back(fmt::format("Migrating protocol {} from version {}",
+                                           "0b5e2c1a-63f4-4d0e-9a57-3c1d2e4f5a6b", step));
+        EXPECT_EQ(migration_lines(log), expected);
+        EXPECT_EQ(loaded.was_migrated(), version < 9);
+        EXPECT_EQ(loaded.common.id, protocol_id);
+        EXPECT_EQ(name_of(loaded), "Nitrate");
+        EXPECT_TRUE(loaded.starred);
+        EXPECT_FALSE(loaded.fresh);
+        EXPECT_EQ(loaded.readout_config, readout_config());
+
+        auto const written = Serializer::serialize(loaded);
+        EXPECT_EQ(nlohmann::json::parse(written).at("derived_version"), "9");
+        auto const reread = Serializer::deserialize(written);
+        EXPECT_FALSE(reread.was_migrated());
+        EXPECT_EQ(Serializer::serialize(reread), written);
+    }
+}
+
+TEST(PelquinProtocolVersions, VersionsOutsideTheTableAreRefused)
+{
+    struct Case {
+        std::string version;
+        std::string message;
+    };
+    for (auto const& [version, message] : std::vector<Case>{{"10", "Future version 10 (max 9)"},
+                                                             {"0", "Unknown version 0"}}) {
+        auto const text = fmt::format(R"({{"derived_version":"{}","common":{{}},"starred":false}})", version);
+        try {
+            static_cast<void>(Serializer::deserialize(text));
+            ADD_FAILURE() << "version " << version << " was read";
+        } catch (std::runtime_error const& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+}
+
+TEST(PelquinProtocolVersions, ANewProtocolIsWrittenWithItsPresentModulesOnly)
+{
+    pelquin::v9::PelquinProtocolData record;
+    record.fresh = true;
+    record.simple_workflow = module::v1::SimpleWorkflow{{}, "osr.plq.protocol.workflow.simple", false};
+
+    auto const written = nlohmann::ordered_json::parse(Serializer::serialize(record));
+
+    std::vector<std::string> keys;
+    for (auto const& [key, value] : written.items())
+        keys.push_back(key);
+    EXPECT_THAT(keys, testing::ElementsAre("derived_version", "common", "starred", "simple_workflow"));
+    auto const reread = Serializer::deserialize(written.dump());
+    EXPECT_FALSE(reread.was_migrated());
+    EXPECT_FALSE(reread.fresh);
+}
+
+TEST(PelquinProtocolVersions, AStoredFreshFlagIsIgnored)
+{
+    auto stored = nlohmann::json::parse(stored_fixture<pelquin::v5::PelquinProtocolData>());
+    stored["fresh"] = true;
+
+    EXPECT_FALSE(Serializer::deserialize(stored.dump()).fresh);
+}
+
+TEST(PelquinProtocolVersions, AVersionWithoutItsRequiredMembersIsUnreadable)
+{
+    auto stored = nlohmann::json::parse(stored_fixture<pelquin::v6::PelquinProtocolData>());
+    stored.erase("starred");
+
+    EXPECT_THROW(static_cast<void>(Serializer::deserialize(stored.dump())), std::runtime_error);
+}
+
+} // namespace
