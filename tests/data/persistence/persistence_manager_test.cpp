@@ -1,6 +1,7 @@
 #include "document_files_fixture.h"
 
 #include "data/persistence/import_mode.h"
+#include "data/persistence/persistence_managers.h"
 
 #include "foundation/data/common/flatten.h"
 #include "foundation/json/codec.h"
@@ -277,6 +278,19 @@ TEST_F(DocumentFiles, WithoutATemporaryFolderNothingIsWrittenElsewhere)
     EXPECT_EQ(persistor.error(), QStringLiteral("persistence-error-io-read"));
     EXPECT_FALSE(fs::exists(folder() / "out.kvp"));
     EXPECT_FALSE(fs::exists(fs::current_path() / "content.json"));
+}
+
+TEST_F(DocumentFiles, FamilyManagersKnowOnlyTheTypesRegisteredWithThem)
+{
+    ASSERT_TRUE(protocols->export_entity(TestProtocol(protocol_data("x")), folder() / "test.kvp"));
+    auto const protocol_files = data::persistence::create_protocol_persistence_manager(registry);
+    auto const result_files = data::persistence::create_assay_persistence_manager(registry);
+    LogCapture const log;
+
+    EXPECT_FALSE(protocol_files->import(folder() / "test.kvp", ImportMode::NewId));
+    EXPECT_FALSE(result_files->import(folder() / "test.kvp", ImportMode::NewId));
+
+    EXPECT_EQ(log.count("Unsupported document type for import: com.ostrel.test"), 2U);
 }
 
 } // namespace kivo::test::files

@@ -1,0 +1,23 @@
+#include "data/persistence/persistence_managers.h"
+
+#include <utility>
+
+namespace data::persistence {
+
+// Each file type is one register_type line over its data manager type, with its type id, format
+// version 1 and the extension: "kvp" for protocols, "kvr" for results. Pelquin comes before
+// Miravex, the order in which an export asks the types. Undecided protocols and the Zorvane
+// documents have no files.
+std::shared_ptr<ProtocolPersistenceManager> create_protocol_persistence_manager(
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry)
+{
+    return std::make_shared<ProtocolPersistenceManager>(std::move(registry));
+}
+
+std::shared_ptr<AssayPersistenceManager> create_assay_persistence_manager(
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry)
+{
+    return std::make_shared<AssayPersistenceManager>(std::move(registry));
+}
+
+} // namespace data::persistence
