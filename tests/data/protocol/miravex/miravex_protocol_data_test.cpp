@@ -24,6 +24,7 @@ namespace {
 namespace miravex = data::protocol::miravex;
 namespace module = osr::foundation::data::module;
 using Serializer = osr::foundation::data::Serializer<miravex::v4::MiravexProtocolData>;
+static_assert(osr::foundation::data::StoredRecord<miravex::v4::MiravexProtocolData>, "the document storage takes the record as it is");
 using Cell = module::v3::TableCell;
 
 auto const protocol_id = boost::uuids::string_generator()("3f2a1b0c-9d8e-4f7a-b6c5-d4e3f2a1b0c9");

@@ -30,6 +30,7 @@ namespace {
 namespace pelquin = data::protocol::pelquin;
 namespace module = osr::foundation::data::module;
 using Serializer = osr::foundation::data::Serializer<pelquin::v9::PelquinProtocolData>;
+static_assert(osr::foundation::data::StoredRecord<pelquin::v9::PelquinProtocolData>, "the document storage takes the record as it is");
 
 auto const protocol_id = boost::uuids::string_generator()("0b5e2c1a-63f4-4d0e-9a57-3c1d2e4f5a6b");
 auto const readout_id = boost::uuids::string_generator()("7d4c3b2a-1908-4f7e-8d6c-5b4a39281706");
