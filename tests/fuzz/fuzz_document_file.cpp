@@ -56,7 +56,8 @@ bool write_input(std::string_view input)
         std::abort();
     auto const split = std::min(input.find('\0'), input.size());
     write_file(folder->path() / persistence::ZipBasePersistor::META_FILE, input.substr(0, split));
-    write_file(folder->path() / persistence::ZipBasePersistor::CONTENT_FILE, input.substr(std::min(split + 1, input.size())));
+    write_file(folder->path() / persistence::ZipBasePersistor::CONTENT_FILE,
+               input.substr(std::min(split + 1, input.size())));
     return osr::foundation::util::ZipHelper(folder->path()).deflate(input_file());
 }
 

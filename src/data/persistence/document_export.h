@@ -12,7 +12,7 @@ namespace data::persistence::detail {
 // Writes a document of class Doc to a document file. No answer when the document is of another
 // class; false, with `last_error` set to the reason, when writing failed.
 template<class Doc, class T, class DocData>
-std::optional<bool> export_document(foundation_persistence::SerializableDataPersistor<DocData>& persistor,
+std::optional<bool> export_document(SerializableDataPersistor<DocData>& persistor,
                                     T const& document, std::filesystem::path const& target, QString& last_error)
 {
     auto const* typed = dynamic_cast<Doc const*>(&document);

@@ -16,16 +16,15 @@ auto log()
 
 } // namespace
 
-std::optional<foundation_persistence::DocumentMeta> unpack_document_file(foundation_persistence::ZipBasePersistor& persistor,
-                                                               std::filesystem::path const& file,
-                                                               std::filesystem::path const& folder)
+std::optional<DocumentMeta> unpack_document_file(ZipBasePersistor& persistor, std::filesystem::path const& file,
+                                                 std::filesystem::path const& folder)
 {
-    if (!foundation_persistence::ZipBasePersistor::extract(file, folder)) {
+    if (!ZipBasePersistor::extract(file, folder)) {
         log()->error("Could not extract file: {}", file.string());
         persistor.set_error(qtTrId(foundation_persistence::error_id::io_read));
         return std::nullopt;
     }
-    auto meta = foundation_persistence::ZipBasePersistor::read_meta(folder / foundation_persistence::ZipBasePersistor::META_FILE);
+    auto meta = ZipBasePersistor::read_meta(folder / ZipBasePersistor::META_FILE);
     if (!meta) {
         log()->error("File '{}' does not contain a valid meta file.", file.string());
         persistor.set_error(qtTrId(foundation_persistence::error_id::invalid_file_content));
@@ -40,7 +39,7 @@ std::filesystem::path document_file_name(std::filesystem::path target, std::stri
     return target;
 }
 
-bool pack_document_file(foundation_persistence::ZipBasePersistor& persistor, std::filesystem::path const& folder,
+bool pack_document_file(ZipBasePersistor& persistor, std::filesystem::path const& folder,
                         std::filesystem::path const& target)
 {
     if (osr::foundation::util::ZipHelper(folder).deflate(document_file_name(target, persistor.filename_extension())))

@@ -19,7 +19,7 @@ void log_missing_data_manager(std::string const& type);
 // protocol file is not, whatever its content says. Result documents have no such flag: what their
 // content says stays.
 template<class DocData>
-void take_verification(DocData& data, foundation_persistence::ReadResult<DocData> const& result)
+void take_verification(DocData& data, ReadResult<DocData> const& result)
 {
     if constexpr (requires { data.common.verified = true; data.common.verification_color = std::nullopt; }) {
         data.common.verified = result.verified ? std::optional(true) : std::nullopt;
@@ -32,8 +32,9 @@ void take_verification(DocData& data, foundation_persistence::ReadResult<DocData
 // (`last_error` then holds the reason) or a KeepId file is not newer than the listed document.
 template<class M>
 std::shared_ptr<typename M::Doc> import_document(osr::foundation::data::DataManagerRegistry const& registry,
-                                                 foundation_persistence::SerializableDataPersistor<typename M::DocData>& persistor,
-                                                 std::filesystem::path const& file, ImportMode mode, QString& last_error)
+                                                 SerializableDataPersistor<typename M::DocData>& persistor,
+                                                 std::filesystem::path const& file, ImportMode mode,
+                                                 QString& last_error)
 {
     auto result = read_document_file(persistor, file);
     if (!result) {

@@ -42,8 +42,8 @@ protected:
         registry->emplace_manager<ResultManager>(database, "assay", "tst");
         ASSERT_TRUE(QTest::qWaitFor([this] { return !registry->loading(); }, 10000));
         protocols = std::make_shared<Manager>(registry);
-        protocols->register_type<ProtocolManager>(test_type, 1, "kvp",
-                                                  osr::foundation::data::persistence::ProtocolSignature(key.public_key()));
+        using osr::foundation::data::persistence::ProtocolSignature;
+        protocols->register_type<ProtocolManager>(test_type, 1, "kvp", ProtocolSignature(key.public_key()));
         results = std::make_shared<Manager>(registry);
         results->register_type<ResultManager>(test_type, 1, "kvr");
     }
