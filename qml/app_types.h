@@ -2,6 +2,7 @@
 
 #include "app_controller.h"
 #include "data/application_settings.h"
+#include "data/protocol/formula/formula.h"
 #include "utility/column_range_proxy_model.h"
 #include "utility/udev_rules.h"
 
@@ -13,6 +14,13 @@ struct ApplicationSettingsForeign {
     Q_GADGET
     QML_FOREIGN(data::ApplicationSettings)
     QML_NAMED_ELEMENT(ApplicationSettings)
+    QML_UNCREATABLE("")
+};
+
+struct FormulaForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::formula::Formula)
+    QML_NAMED_ELEMENT(Formula)
     QML_UNCREATABLE("")
 };
 
