@@ -1,0 +1,35 @@
+#include "data/protocol/zorvane/v1/zorvane_protocol_data.h"
+
+#include "data/protocol/versioned_data.h"
+#include "data/protocol/zorvane/v2/zorvane_protocol_data.h"
+#include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
+
+namespace data::protocol::zorvane::v1 {
+
+v5::ZorvaneProtocolData deserialize_to_latest(std::string const& text)
+{
+    return to_latest(read_record<ZorvaneProtocolData>(text));
+}
+
+v5::ZorvaneProtocolData to_latest(ZorvaneProtocolData data)
+{
+    return v2::to_latest(migrate_one(data));
+}
+
+v2::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
+{
+    log_migration(data.common.id, data.derived_version.value());
+    v2::ZorvaneProtocolData next;
+    next.common = osr::foundation::data::common::commondata::v6::migrate_one(data.common);
+    next.common.migrated = true;
+    next.starred = data.starred;
+    next.fresh = data.fresh;
+    next.evaluation = data.evaluation;
+    next.known_components = data.known_components;
+    next.unknown_components = data.unknown_components;
+    next.control_components = data.control_components;
+    next.plate_layout = data.plate_layout;
+    return next;
+}
+
+} // namespace data::protocol::zorvane::v1

@@ -1,0 +1,53 @@
+#include "data/protocol/zorvane/v2/zorvane_protocol_data.h"
+
+#include "data/protocol/versioned_data.h"
+#include "data/protocol/zorvane/v3/zorvane_protocol_data.h"
+#include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
+
+namespace data::protocol::zorvane::v2 {
+
+namespace {
+
+namespace module = osr::foundation::data::module;
+
+// Version 2 fitted without weights, which is the unit weight mode of version 3.
+module::v2::RegressionConfig with_unit_weights(module::v1::RegressionConfig const& evaluation)
+{
+    return {evaluation.id,
+            evaluation.urn,
+            evaluation.fitting_algorithm,
+            evaluation.fitting_parameters,
+            evaluation.predefined_parameters,
+            module::v1::FittingWeightMode::Unit};
+}
+
+} // namespace
+
+v5::ZorvaneProtocolData deserialize_to_latest(std::string const& text)
+{
+    return to_latest(read_record<ZorvaneProtocolData>(text));
+}
+
+v5::ZorvaneProtocolData to_latest(ZorvaneProtocolData data)
+{
+    return v3::to_latest(migrate_one(data));
+}
+
+v3::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
+{
+    log_migration(data.common.id, data.derived_version.value());
+    v3::ZorvaneProtocolData next;
+    next.common = osr::foundation::data::common::commondata::v7::migrate_one(data.common);
+    next.common.migrated = true;
+    next.starred = data.starred;
+    next.fresh = data.fresh;
+    if (data.evaluation)
+        next.evaluation = with_unit_weights(*data.evaluation);
+    next.known_components = data.known_components;
+    next.unknown_components = data.unknown_components;
+    next.control_components = data.control_components;
+    next.plate_layout = data.plate_layout;
+    return next;
+}
+
+} // namespace data::protocol::zorvane::v2

@@ -1,0 +1,50 @@
+#pragma once
+
+// Stored Zorvane protocol, version 3: the common record of form 8; the evaluation has a weight mode.
+
+#include "data/well_data_component_list.h"
+#include "foundation/data/common/commondata/common_data_v8.h"
+#include "foundation/data/common/detail/record_defaults.h"
+#include "foundation/data/module/v2/regression_config.h"
+#include "foundation/data/module/v3/table.h"
+#include "foundation/json/attributes.h"
+
+#include <boost/describe/class.hpp>
+
+#include <optional>
+#include <string>
+
+namespace data::protocol::zorvane::v4 {
+struct ZorvaneProtocolData;
+}
+namespace data::protocol::zorvane::v5 {
+struct ZorvaneProtocolData;
+}
+
+namespace data::protocol::zorvane::v3 {
+
+struct ZorvaneProtocolData {
+    osr::foundation::json::Literal<"3"> derived_version;
+    osr::foundation::data::common::commondata::v8::CommonData common;
+    bool starred = false;
+    bool fresh = false; // never stored: the protocol is new and not yet saved by the user
+    std::optional<osr::foundation::data::module::v2::RegressionConfig> evaluation;
+    WellDataComponentList known_components;
+    WellDataComponentList unknown_components;
+    WellDataComponentList control_components;
+    osr::foundation::data::module::v3::Table plate_layout{
+        .id = osr::foundation::data::common::detail::new_document_id()};
+
+    [[nodiscard]] bool was_migrated() const { return common.was_migrated(); }
+
+    bool operator==(ZorvaneProtocolData const&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(ZorvaneProtocolData, (),
+                      (derived_version, common, starred, evaluation, known_components, unknown_components,
+                       control_components, plate_layout))
+
+v5::ZorvaneProtocolData deserialize_to_latest(std::string const& text);
+v5::ZorvaneProtocolData to_latest(ZorvaneProtocolData data);
+v4::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data);
+
+} // namespace data::protocol::zorvane::v3

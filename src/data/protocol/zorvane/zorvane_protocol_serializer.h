@@ -1,0 +1,19 @@
+#pragma once
+
+// The stored text of a Zorvane protocol: written in version 5, read from any version 1 to 5 and
+// migrated step by step to version 5.
+
+#include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
+#include "data/templates/serializer.h"
+
+#include <string>
+
+template<>
+struct osr::foundation::data::Serializer<data::protocol::zorvane::v5::ZorvaneProtocolData> {
+    // Members in declaration order, an absent module left out, `fresh` never written; then
+    // common_flatten. Throws std::runtime_error when writing fails.
+    static std::string serialize(::data::protocol::zorvane::v5::ZorvaneProtocolData const& data);
+    // Throws std::runtime_error: "Future version <v> (max 5)", "Unknown version <v>", the version
+    // probe's or the reader's message.
+    static ::data::protocol::zorvane::v5::ZorvaneProtocolData deserialize(std::string const& stored_text);
+};

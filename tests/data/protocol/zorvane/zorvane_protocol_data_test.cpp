@@ -1,0 +1,283 @@
+// Every stored version of a Zorvane protocol loads, migrates step by step and is written as
+// version 5; the steps keep the settings, take the readout and kinetic modules out of the common
+// record and turn the wavelength list into a signal with a reference, or into several signals.
+
+#include "data/protocol/versioned_data.h"
+#include "data/protocol/zorvane/v1/zorvane_protocol_data.h"
+#include "data/protocol/zorvane/v2/zorvane_protocol_data.h"
+#include "data/protocol/zorvane/v3/zorvane_protocol_data.h"
+#include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
+#include "data/protocol/zorvane/zorvane_protocol_serializer.h"
+
+#include "log_capture.h"
+
+#include <boost/uuid/string_generator.hpp>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+namespace zorvane = data::protocol::zorvane;
+namespace module = osr::foundation::data::module;
+using Serializer = osr::foundation::data::Serializer<zorvane::v5::ZorvaneProtocolData>;
+static_assert(osr::foundation::data::StoredRecord<zorvane::v5::ZorvaneProtocolData>,
+              "the document storage takes the record as it is");
+using Cell = module::v3::TableCell;
+using Wavelengths = decltype(module::v2::ZorvaneReadoutConfig::wavelength_config);
+
+auto const protocol_id = boost::uuids::string_generator()("7c1d2e3f-4a5b-4c6d-8e7f-9a0b1c2d3e4f");
+auto const readout_id = boost::uuids::string_generator()("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee");
+auto const evaluation_id = boost::uuids::string_generator()("11111111-2222-4333-8444-555555555555");
+
+module::v1::ZorvaneReadoutConfig first_form_readout(std::vector<std::int32_t> wavelengths)
+{
+    return {readout_id, "osr.zrv.protocol.readout", std::move(wavelengths), true, true};
+}
+
+module::v2::ZorvaneReadoutConfig latest_readout(Wavelengths wavelengths)
+{
+    return {readout_id, "osr.zrv.protocol.readout", std::move(wavelengths), true, true};
+}
+
+std::shared_ptr<module::v1::WellDataTableComponent> component(std::string label)
+{
+    return std::make_shared<module::v1::WellDataTableComponent>(module::v1::WellDataTableComponent{
+        {}, label + " name", label, "#112233", module::v1::SubtractionWellDataTableConfig{true},
+        module::v3::Table{{}, {}, {"concentration"}, {{Cell{1.5}}}}});
+}
+
+module::v3::Table layout()
+{
+    return {{}, "osr.zrv.protocol.plate_layout", {"component_id", "row"}, {{std::nullopt, Cell{0}}}};
+}
+
+std::vector<module::v2::FittingParameter> parameters()
+{
+    module::v2::FittingParameter slope;
+    slope.name = "a";
+    slope.lower_bound = 0.0;
+    return {slope};
+}
+
+module::v1::KineticConfig kinetic()
+{
+    module::v1::KineticConfig config{};
+    config.interval_seconds = 60;
+    return config;
+}
+
+// A protocol of the given version with components, layout, an evaluation (Spline, weighted by
+// 1/y where the version has weights), the wavelengths 405 and 620 and a kinetic configuration
+// (in the common record's module list before version 4).
+template<class Record>
+std::string stored_fixture()
+{
+    Record record;
+    record.common.id = protocol_id;
+    record.starred = true;
+    record.known_components = {component("ST")};
+    record.unknown_components = {component("SA")};
+    record.control_components = {component("BK")};
+    record.plate_layout = layout();
+    auto& evaluation = record.evaluation.emplace();
+    evaluation.id = evaluation_id;
+    evaluation.urn = "osr.zrv.protocol.evaluation";
+    evaluation.fitting_algorithm = decltype(evaluation.fitting_algorithm)::Spline;
+    evaluation.fitting_parameters = parameters();
+    evaluation.predefined_parameters = true;
+    if constexpr (requires { evaluation.weight_mode; })
+        evaluation.weight_mode = module::v1::FittingWeightMode::InverseY;
+    if constexpr (std::is_same_v<Record, zorvane::v5::ZorvaneProtocolData>) {
+        record.readout_config = latest_readout(module::v2::SampleReferenceWavelengths{405, 620});
+        record.kinetic_config = kinetic();
+    } else if constexpr (requires { record.readout_config; }) {
+        record.readout_config = first_form_readout({405, 620});
+        record.kinetic_config = kinetic();
+    } else {
+        record.common.modules.emplace_back(first_form_readout({405, 620}));
+        record.common.modules.emplace_back(kinetic());
+    }
+    return data::protocol::write_record(record);
+}
+
+struct StoredVersion {
+    unsigned version;
+    std::function<std::string()> text;
+};
+
+TEST(ZorvaneProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
+{
+    std::vector<StoredVersion> const versions{{1, stored_fixture<zorvane::v1::ZorvaneProtocolData>},
+                                              {2, stored_fixture<zorvane::v2::ZorvaneProtocolData>},
+                                              {3, stored_fixture<zorvane::v3::ZorvaneProtocolData>},
+                                              {4, stored_fixture<zorvane::v4::ZorvaneProtocolData>},
+                                              {5, stored_fixture<zorvane::v5::ZorvaneProtocolData>}};
+    for (auto const& [version, text] : versions) {
+        SCOPED_TRACE(fmt::format("version {}", version));
+        kivo::test::LogCapture log;
+
+        auto const loaded = Serializer::deserialize(text());
+
+        std::vector<std::string> expected;
+        for (auto step = version; step < 5; ++step)
+            expected.push_back(
+                fmt::format("Migrating protocol 7c1d2e3f-4a5b-4c6d-8e7f-9a0b1c2d3e4f from version {}", step));
+        EXPECT_EQ(log.texts(), expected);
+        EXPECT_EQ(loaded.was_migrated(), version < 5);
+        EXPECT_EQ(loaded.common.id, protocol_id);
+        EXPECT_TRUE(loaded.starred);
+        EXPECT_FALSE(loaded.fresh);
+        EXPECT_EQ(loaded.readout_config, latest_readout(module::v2::SampleReferenceWavelengths{405, 620}));
+        EXPECT_EQ(loaded.kinetic_config, kinetic());
+        EXPECT_EQ(loaded.known_components, data::WellDataComponentList{component("ST")});
+        EXPECT_EQ(loaded.unknown_components, data::WellDataComponentList{component("SA")});
+        EXPECT_EQ(loaded.control_components, data::WellDataComponentList{component("BK")});
+        EXPECT_EQ(loaded.plate_layout, layout());
+        ASSERT_TRUE(loaded.evaluation);
+        EXPECT_EQ(loaded.evaluation->id, evaluation_id);
+        EXPECT_EQ(loaded.evaluation->urn, "osr.zrv.protocol.evaluation");
+        EXPECT_EQ(loaded.evaluation->fitting_algorithm, module::v2::FittingAlgorithm::Spline);
+        EXPECT_EQ(loaded.evaluation->fitting_parameters, parameters());
+        EXPECT_TRUE(loaded.evaluation->predefined_parameters);
+        EXPECT_EQ(loaded.evaluation->weight_mode,
+                  version < 3 ? module::v1::FittingWeightMode::Unit : module::v1::FittingWeightMode::InverseY);
+
+        auto const written = Serializer::serialize(loaded);
+        EXPECT_EQ(nlohmann::json::parse(written).at("derived_version"), "5");
+        auto const reread = Serializer::deserialize(written);
+        EXPECT_FALSE(reread.was_migrated());
+        EXPECT_EQ(Serializer::serialize(reread), written);
+    }
+}
+
+TEST(ZorvaneProtocolVersions, VersionsOutsideTheTableAreRefused)
+{
+    struct Case {
+        std::string version;
+        std::string message;
+    };
+    for (auto const& [version, message] :
+         std::vector<Case>{{"6", "Future version 6 (max 5)"}, {"0", "Unknown version 0"}}) {
+        auto const text = fmt::format(R"({{"derived_version":"{}"}})", version);
+        try {
+            static_cast<void>(Serializer::deserialize(text));
+            ADD_FAILURE() << "version " << version << " was read";
+        } catch (std::runtime_error const& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+}
+
+TEST(ZorvaneProtocolVersions, AbsentModulesAreLeftOutAndFreshIsNeverStored)
+{
+    zorvane::v5::ZorvaneProtocolData record;
+    record.fresh = true;
+
+    auto written = nlohmann::json::parse(Serializer::serialize(record));
+
+    for (auto const* key : {"kinetic_config", "readout_config", "evaluation", "fresh"})
+        EXPECT_FALSE(written.contains(key)) << key;
+    written["fresh"] = true;
+    auto const reread = Serializer::deserialize(written.dump());
+    EXPECT_FALSE(reread.kinetic_config);
+    EXPECT_FALSE(reread.readout_config);
+    EXPECT_FALSE(reread.evaluation);
+    EXPECT_FALSE(reread.fresh);
+}
+
+// A version-4 text whose readout configuration holds `wavelengths`.
+std::string version_four_with(nlohmann::json wavelengths)
+{
+    auto stored = nlohmann::json::parse(stored_fixture<zorvane::v4::ZorvaneProtocolData>());
+    stored["readout_config"]["wavelengths"] = std::move(wavelengths);
+    return stored.dump();
+}
+
+TEST(ZorvaneProtocolMigrations, AStoredWavelengthListBecomesASignalWithReferenceOrSeveralSignals)
+{
+    struct Case {
+        nlohmann::json stored;
+        Wavelengths expected;
+    };
+    std::vector<Case> const cases{
+        {nlohmann::json::array({405}), module::v2::SampleReferenceWavelengths{405, -1}},
+        {nlohmann::json::array({405, 620}), module::v2::SampleReferenceWavelengths{405, 620}},
+        {nlohmann::json::array(), module::v2::SampleReferenceWavelengths{0, -1}},
+        // Three signals stay three signals: none dropped, none taken for a reference.
+        {nlohmann::json::array({405, 450, 600}), module::v2::MultiSignalWavelengths{{405, 450, 600}}},
+    };
+    for (auto const& [stored, expected] : cases) {
+        SCOPED_TRACE(stored.dump());
+
+        auto const loaded = Serializer::deserialize(version_four_with(stored));
+
+        ASSERT_TRUE(loaded.readout_config);
+        EXPECT_EQ(loaded.readout_config->wavelength_config, expected);
+        EXPECT_EQ(Serializer::deserialize(Serializer::serialize(loaded)).readout_config, loaded.readout_config);
+    }
+}
+
+TEST(ZorvaneProtocolMigrations, ASignalReferencePairIsTakenAsItIs)
+{
+    zorvane::v4::ZorvaneProtocolData stored;
+    stored.readout_config = first_form_readout({});
+    stored.readout_config->wavelengths = module::v1::SignalReferencePair{450, 620};
+
+    auto const next = zorvane::v4::migrate_one(stored);
+
+    ASSERT_TRUE(next.readout_config);
+    EXPECT_EQ(next.readout_config->wavelength_config, Wavelengths(module::v2::SampleReferenceWavelengths{450, 620}));
+}
+
+TEST(ZorvaneProtocolMigrations, AVersionThreeProtocolWithoutModulesReachesVersionFiveWithoutThem)
+{
+    zorvane::v3::ZorvaneProtocolData stored;
+
+    auto const latest = zorvane::v4::migrate_one(zorvane::v3::migrate_one(stored));
+
+    EXPECT_FALSE(latest.readout_config);
+    EXPECT_FALSE(latest.kinetic_config);
+    EXPECT_FALSE(latest.evaluation);
+    EXPECT_TRUE(latest.was_migrated());
+}
+
+TEST(ZorvaneProtocolMigrations, ModulesWithoutAPlaceInVersionFourAreNamedInTheLog)
+{
+    zorvane::v3::ZorvaneProtocolData stored;
+    stored.common.id = protocol_id;
+    stored.common.modules = {first_form_readout({405}), first_form_readout({450}),
+                             module::v1::PelquinReadoutConfig{}};
+    kivo::test::LogCapture log;
+
+    auto const next = zorvane::v3::migrate_one(stored);
+
+    ASSERT_TRUE(next.readout_config);
+    EXPECT_EQ(next.readout_config->wavelengths, first_form_readout({450}).wavelengths);
+    auto const texts = log.texts();
+    EXPECT_EQ(std::ranges::count_if(texts, [](std::string const& text) { return text.ends_with("is left behind"); }),
+              2);
+}
+
+TEST(ZorvaneProtocolData, ANewRecordHasFreshIdsAndNoModules)
+{
+    zorvane::v5::ZorvaneProtocolData first;
+    zorvane::v5::ZorvaneProtocolData second;
+
+    EXPECT_NE(first.common.id, second.common.id);
+    EXPECT_NE(first.plate_layout.id, second.plate_layout.id);
+    EXPECT_FALSE(first.readout_config);
+    EXPECT_FALSE(first.kinetic_config);
+    EXPECT_FALSE(first.evaluation);
+    EXPECT_FALSE(first.starred);
+    EXPECT_FALSE(first.fresh);
+}
+
+} // namespace
