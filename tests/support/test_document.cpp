@@ -115,7 +115,6 @@ void TestDocument::set_name(std::string name)
 {
     data_.common.name = std::move(name);
     touch();
-    Q_EMIT name_changed();
     Q_EMIT storable_data_changed();
 }
 
@@ -220,16 +219,15 @@ void TestDocumentModel::notify_loading_data_changed()
     Q_EMIT loading_data_changed();
 }
 
-// The row is found again by id when the document speaks, since rows move.
+// The row is found again by id when the document speaks, since rows move. Every change of a
+// document is a storable one, and may change what the row shows.
 void TestDocumentModel::watch(TestDocument* document)
 {
     connect(document, &TestDocument::storable_data_changed, this, [this, document] {
-        if (auto const row = row_of(document->id()); row >= 0)
+        if (auto const row = row_of(document->id()); row >= 0) {
+            Q_EMIT dataChanged(index(row), index(row));
             Q_EMIT storable_data_changed(row);
-    });
-    connect(document, &TestDocument::name_changed, this, [this, document] {
-        if (auto const row = row_of(document->id()); row >= 0)
-            Q_EMIT dataChanged(index(row), index(row), {NameRole});
+        }
     });
 }
 

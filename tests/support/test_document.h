@@ -92,7 +92,6 @@ public:
 
 Q_SIGNALS:
     void storable_data_changed();
-    void name_changed();
 
 private:
     void touch();

@@ -10,6 +10,7 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
 #include <exception>
 #include <future>
 #include <memory>
@@ -137,11 +138,13 @@ public:
     {
         std::vector<Doc> documents;
         documents.reserve(records.size());
-        std::set<boost::uuids::uuid> ids;
+        std::vector<boost::uuids::uuid> ids;
+        ids.reserve(records.size());
         for (auto& record : records) {
             documents.emplace_back(std::move(record));
-            ids.insert(documents.back().id());
+            ids.push_back(documents.back().id());
         }
+        std::ranges::sort(ids);
         inserting_ids_ = std::move(ids);
         list_model_.add_items(std::move(documents), 0);
         inserting_ids_.reset();
@@ -210,13 +213,14 @@ private:
 
     [[nodiscard]] bool is_own_insertion(boost::uuids::uuid const& id) const
     {
-        return inserting_ids_ && inserting_ids_->contains(id);
+        return inserting_ids_ && std::ranges::binary_search(*inserting_ids_, id);
     }
 
     std::shared_ptr<Storage> storage_;
     Model list_model_;
     std::unique_ptr<std::future<void>> load_future_;
-    std::optional<std::set<boost::uuids::uuid>> inserting_ids_;
+    // Sorted: the ids of the documents the manager is putting into the list itself.
+    std::optional<std::vector<boost::uuids::uuid>> inserting_ids_;
     std::set<std::string> pending_changed_ids_;
     std::shared_ptr<detail::ChangedIdsTarget> changed_ids_target_;
     // The collection, for the log.
