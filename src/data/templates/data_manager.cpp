@@ -22,4 +22,10 @@ void log_load_failure(std::string const& scope, std::string const& type, std::st
         ->error("Loading the documents of collection {}/{} failed: {}", scope, type, reason);
 }
 
+void log_contains_failure(char const* reason)
+{
+    logging::detail::logger(log_c_foundation())
+        ->error("Could not tell whether an inserted document is stored, storing it: {}", reason);
+}
+
 } // namespace osr::foundation::data::detail

@@ -57,6 +57,7 @@ private:
 // The text of a standard exception, or a note that the exception is of another kind.
 std::string describe(std::exception_ptr const& error);
 void log_load_failure(std::string const& scope, std::string const& type, std::string const& reason);
+void log_contains_failure(char const* reason);
 
 } // namespace detail
 
@@ -177,10 +178,11 @@ private:
         finish_task();
     }
 
+    // The task is gone before the flag falls, so whoever hears of the fall may load again.
     void finish_task()
     {
-        list_model_.set_loading(false);
         load_future_.reset();
+        list_model_.set_loading(false);
         flush_pending_changed_ids();
     }
 
@@ -198,8 +200,20 @@ private:
             auto const id = rows.at(row)->id();
             if (is_own_insertion(id))
                 continue;
-            if (!storage_->contains(id))
+            if (!stored(id))
                 storage_->store(*rows.at(list_model_.row_of(id)));
+        }
+    }
+
+    // When the database cannot tell, the document is stored: a store of what is there already
+    // changes nothing, while a document left out would be lost.
+    [[nodiscard]] bool stored(boost::uuids::uuid const& id)
+    {
+        try {
+            return storage_->contains(id);
+        } catch (std::exception const& error) {
+            detail::log_contains_failure(error.what());
+            return false;
         }
     }
 

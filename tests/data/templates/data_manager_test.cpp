@@ -151,6 +151,7 @@ TEST_F(DataManagerTest, IdsReportedDuringALoadAreReloadedAfterIt)
 {
     auto const manager = make_manager();
     auto const listed = manager->list_model().emplace(0, make_test_data("listed"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored_name(listed->id()) == "listed"; }, 5000));
     auto changed = listed->data();
     changed.common.name = "changed during the load";
     manager->list_model().set_loading(true);
@@ -186,6 +187,7 @@ TEST_F(DataManagerTest, AReloadedIdThatIsInsertedAgainLaterIsStored)
 {
     auto manager = make_manager();
     auto const listed = manager->list_model().emplace(0, make_test_data("listed"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored_name(listed->id()) == "listed"; }, 5000));
     auto changed = listed->data();
     changed.common.name = "reloaded";
     store_elsewhere(changed);
