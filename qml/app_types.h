@@ -2,7 +2,9 @@
 
 #include "app_controller.h"
 #include "data/application_settings.h"
+#include "data/document_sort_filter_model.h"
 #include "data/protocol/formula/formula.h"
+#include "data/protocol/undecided/undecided_protocol.h"
 #include "utility/column_range_proxy_model.h"
 #include "utility/udev_rules.h"
 
@@ -56,4 +58,17 @@ public:
     {
         return AppController::create(qml_engine, js_engine);
     }
+};
+
+struct DocumentSortFilterModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::DocumentSortFilterModel)
+    QML_NAMED_ELEMENT(DocumentSortFilterModel)
+    QML_UNCREATABLE("")
+};
+
+struct UndecidedProtocolForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::undecided::UndecidedProtocol)
+    QML_NAMED_ELEMENT(UndecidedProtocol)
 };

@@ -1,0 +1,70 @@
+#include "data/protocol/protocol_list_model.h"
+
+#include "data/protocol/base_protocol.h"
+#include "utility/language_change.h"
+
+namespace data::protocol {
+
+ProtocolListModel::ProtocolListModel()
+{
+    utility::on_language_change(this, [this] {
+        if (auto const count = rowCount(); count > 0)
+            Q_EMIT dataChanged(index(0), index(count - 1), {NameRole});
+    });
+}
+
+ProtocolListModel::~ProtocolListModel() = default;
+
+QHash<int, QByteArray> ProtocolListModel::roleNames() const
+{
+    return {{IdRole, "id"},       {ProtocolRole, "protocol"}, {LastModifiedRole, "last_modified"},
+            {NameRole, "name"},   {StarredRole, "starred"},   {ErrorRole, "error"},
+            {TypeRole, "type"}};
+}
+
+QVariant ProtocolListModel::data(QModelIndex const& index, int role) const
+{
+    if (!index.isValid() || !hasIndex(index.row(), index.column(), index.parent()))
+        return {};
+    auto const& protocol = protocol_at(index.row());
+    switch (role) {
+    case IdRole:
+        return protocol.q_id();
+    case ProtocolRole:
+        return protocol_value(index.row());
+    case LastModifiedRole:
+        return protocol.q_last_modified();
+    case NameRole: {
+        auto name = protocol.q_name();
+        return name.isEmpty() ? qtTrId("untitled-protocol-name") : name;
+    }
+    case StarredRole:
+        return protocol.starred();
+    case ErrorRole:
+        // A new protocol is not judged yet. Error detection is not part of the list yet, so the
+        // error state of a stored protocol is unknown.
+        return protocol.q_is_new() ? QVariant(false) : QVariant();
+    case TypeRole:
+        return QVariant::fromValue(protocol.type());
+    default:
+        return {};
+    }
+}
+
+void ProtocolListModel::watch(BaseProtocol* protocol)
+{
+    auto const id = protocol->id();
+    auto const refresh = [this, id](Role changed) {
+        if (auto const row = protocol_row(id); row >= 0)
+            Q_EMIT dataChanged(index(row), index(row), {changed});
+    };
+    connect(protocol, &BaseProtocol::storable_data_changed, this, [this, id] {
+        if (auto const row = protocol_row(id); row >= 0)
+            Q_EMIT storable_data_changed(row);
+    });
+    connect(protocol, &BaseProtocol::name_changed, this, [refresh] { refresh(NameRole); });
+    connect(protocol, &BaseProtocol::last_modified_changed, this, [refresh] { refresh(LastModifiedRole); });
+    connect(protocol, &BaseProtocol::is_new_changed, this, [refresh] { refresh(ErrorRole); });
+}
+
+} // namespace data::protocol

@@ -1,0 +1,34 @@
+#pragma once
+
+// Stored undecided protocol, version 2: the common record of form 8.
+
+#include "foundation/data/common/commondata/common_data_v8.h"
+#include "foundation/json/attributes.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+
+namespace data::protocol::undecided::v3 {
+struct UndecidedProtocolData;
+}
+
+namespace data::protocol::undecided::v2 {
+
+struct UndecidedProtocolData {
+    osr::foundation::json::Literal<"2"> derived_version;
+    osr::foundation::data::common::commondata::v8::CommonData common;
+    bool starred = false;
+    bool fresh = false; // never stored: the protocol is new and not yet saved by the user
+
+    [[nodiscard]] bool was_migrated() const { return common.was_migrated(); }
+
+    bool operator==(UndecidedProtocolData const&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(UndecidedProtocolData, (), (derived_version, common, starred))
+
+v3::UndecidedProtocolData deserialize_to_latest(std::string const& text);
+v3::UndecidedProtocolData to_latest(UndecidedProtocolData data);
+v3::UndecidedProtocolData migrate_one(UndecidedProtocolData const& data);
+
+} // namespace data::protocol::undecided::v2

@@ -1,0 +1,109 @@
+// Every stored version of an undecided protocol loads, migrates step by step and is written as
+// version 3; versions outside the table are refused.
+
+#include "data/protocol/undecided/undecided_protocol.h"
+#include "data/protocol/undecided/undecided_protocol_serializer.h"
+#include "data/protocol/undecided/v1/undecided_protocol_data.h"
+#include "data/protocol/undecided/v2/undecided_protocol_data.h"
+#include "data/protocol/versioned_data.h"
+
+#include "log_capture.h"
+
+#include <boost/uuid/string_generator.hpp>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace undecided = data::protocol::undecided;
+using Serializer = osr::foundation::data::Serializer<undecided::v3::UndecidedProtocolData>;
+static_assert(osr::foundation::data::StoredRecord<undecided::v3::UndecidedProtocolData>,
+              "the document storage takes the record as it is");
+
+auto const protocol_id = boost::uuids::string_generator()("5e6f7a8b-9c0d-4e1f-a2b3-c4d5e6f7a8b9");
+
+// A starred protocol named "Draft" in the given version; the older common records keep the name
+// as a member of their own.
+template<class Record>
+std::string stored_fixture()
+{
+    Record record;
+    record.common.id = protocol_id;
+    record.starred = true;
+    if constexpr (requires { record.common.name; })
+        record.common.name = "Draft";
+    else
+        record.common.meta_entries = {{{}, std::string(osr::foundation::data::common::v1::name_key), "Draft"}};
+    return data::protocol::write_record(record);
+}
+
+TEST(UndecidedProtocolVersions, EveryVersionMigratesStepByStepAndKeepsIdNameAndStar)
+{
+    struct StoredVersion {
+        unsigned version;
+        std::function<std::string()> text;
+    };
+    std::vector<StoredVersion> const versions{{1, stored_fixture<undecided::v1::UndecidedProtocolData>},
+                                              {2, stored_fixture<undecided::v2::UndecidedProtocolData>},
+                                              {3, stored_fixture<undecided::v3::UndecidedProtocolData>}};
+    for (auto const& [version, text] : versions) {
+        SCOPED_TRACE(fmt::format("version {}", version));
+        kivo::test::LogCapture log;
+
+        auto const loaded = Serializer::deserialize(text());
+
+        std::vector<std::string> expected;
+        for (auto step = version; step < 3; ++step)
+            expected.push_back(
+                fmt::format("Migrating protocol 5e6f7a8b-9c0d-4e1f-a2b3-c4d5e6f7a8b9 from version {}", step));
+        EXPECT_EQ(log.texts(), expected);
+        EXPECT_EQ(loaded.was_migrated(), version < 3);
+        EXPECT_EQ(loaded.common.id, protocol_id);
+        EXPECT_TRUE(loaded.starred);
+        EXPECT_FALSE(loaded.fresh);
+        EXPECT_EQ(undecided::UndecidedProtocol(loaded).name(), "Draft");
+
+        auto const written = Serializer::serialize(loaded);
+        EXPECT_EQ(nlohmann::json::parse(written).at("derived_version"), "3");
+        EXPECT_EQ(Serializer::serialize(Serializer::deserialize(written)), written);
+    }
+}
+
+TEST(UndecidedProtocolVersions, VersionsOutsideTheTableAreRefused)
+{
+    struct Case {
+        std::string version;
+        std::string message;
+    };
+    for (auto const& [version, message] :
+         std::vector<Case>{{"4", "Future version 4 (max 3)"}, {"0", "Unknown version 0"}}) {
+        auto const text = fmt::format(R"({{"derived_version":"{}"}})", version);
+        try {
+            static_cast<void>(Serializer::deserialize(text));
+            ADD_FAILURE() << "version " << version << " was read";
+        } catch (std::runtime_error const& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+}
+
+TEST(UndecidedProtocolVersions, FreshIsNeverStoredNorRead)
+{
+    undecided::v3::UndecidedProtocolData record;
+    record.fresh = true;
+
+    auto written = nlohmann::json::parse(Serializer::serialize(record));
+
+    EXPECT_EQ(written.size(), 3U);
+    EXPECT_FALSE(written.contains("fresh"));
+    written["fresh"] = true;
+    EXPECT_FALSE(Serializer::deserialize(written.dump()).fresh);
+}
+
+} // namespace
