@@ -2,6 +2,10 @@
 
 #include "app_controller.h"
 #include "data/application_settings.h"
+#include "data/database/application_database.h"
+#include "data/database/database_migration.h"
+#include "data/persistence/default_protocols.h"
+#include "data/persistence/persistence_managers.h"
 #include "identity.h"
 #include "load_fonts.h"
 #include "log_categories.h"
@@ -17,6 +21,8 @@
 #include "foundation/device/device_model.h"
 #include "foundation/device/firmware_update_cache.h"
 #include "foundation/device/register_qml_types.h"
+#include "foundation/data/data_manager_registry.h"
+#include "foundation/data/database.h"
 #include "foundation/logging/logger.h"
 
 #include <QApplication>
@@ -94,9 +100,17 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     osr::foundation::device::register_qml_types();
     auto const device_manager = std::make_shared<osr::foundation::device::DeviceManager>(
         osr::foundation::device::DeviceManager::Configuration{2, {"com.ostrel.pelquin", "com.ostrel.miravex"}, {}});
-    // The database "kivo_db", the protocol and assay registries with their five data managers, the
-    // two persistence managers, the plate-warning service, the evaluation coordinator and the job
-    // manager come here.
+    auto const database = std::make_shared<osr::foundation::data::Database>(
+        std::string(data::database::application_database_name),
+        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
+        data::database::application_database_directory());
+    database->print_stats();
+    auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    // The five data managers are registered here.
+    auto const protocol_files = data::persistence::create_protocol_persistence_manager(protocol_registry);
+    auto const assay_files = data::persistence::create_assay_persistence_manager(assay_registry);
+    // The plate-warning service, the evaluation coordinator and the job manager come here.
     auto const update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 
     // ProtocolController, ReadoutController, ResultController and HomeController come here.
@@ -106,7 +120,10 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())
         return *code;
-    // The legacy single-cuvette database migration and the "import-database" import come here.
+    data::database::legacy_plq_db_migration(&application, app_controller, database,
+                                            std::string(identity::organisation));
+    data::database::import_database_from_path(&application, app_controller, database,
+                                              command_line.import_database_arg());
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, &on_root_object_created,
@@ -116,7 +133,8 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     QObject::connect(settings.get(), &data::ApplicationSettings::locale_changed, &engine,
                      [&stored = *settings, &translator, &engine] { follow_locale_change(stored, translator, engine); });
 
-    // The default protocols of the drop-in directory are imported here.
+    data::persistence::import_protocols_from_directory(data::persistence::bundled_default_protocols_directory(),
+                                                       *protocol_files, data::persistence::ImportMode::KeepId);
     device_manager->start_polling();
     // The file named on the command line is opened here (load_from_argument).
     if (settings->auto_update()) {
