@@ -3,7 +3,9 @@
 #include "app_controller.h"
 #include "data/application_settings.h"
 #include "data/document_sort_filter_model.h"
+#include "data/fitting_parameter_model.h"
 #include "data/protocol/formula/formula.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "utility/column_range_proxy_model.h"
 #include "utility/udev_rules.h"
@@ -23,6 +25,21 @@ struct FormulaForeign {
     Q_GADGET
     QML_FOREIGN(data::protocol::formula::Formula)
     QML_NAMED_ELEMENT(Formula)
+    QML_UNCREATABLE("")
+};
+
+// QML tells the protocol's editors apart by `instanceof PelquinProtocol`.
+struct PelquinProtocolForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::pelquin::PelquinProtocol)
+    QML_NAMED_ELEMENT(PelquinProtocol)
+    QML_UNCREATABLE("")
+};
+
+struct FittingParameterModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::FittingParameterModel)
+    QML_NAMED_ELEMENT(FittingParameterModel)
     QML_UNCREATABLE("")
 };
 

@@ -1,0 +1,434 @@
+#include "data/protocol/pelquin/pelquin_protocol.h"
+
+#include "data/fitting_parameters_accessor.h"
+#include "data/meta_row.h"
+#include "data/protocol/enum_text.h"
+#include "data/protocol/pelquin/default_modules.h"
+#include "data/protocol/pelquin/detail/pelquin_protocol_p.h"
+#include "data/protocol/pelquin/direct_workflow_steps.h"
+#include "data/protocol/pelquin/single_readout_steps.h"
+#include "foundation/data/common/detail/record_defaults.h"
+#include "foundation/logging/logger.h"
+#include "foundation/math/parameter_template.h"
+#include "identity.h"
+#include "log_categories.h"
+
+#include <fmt/format.h>
+
+#include <QJSEngine>
+
+#include <algorithm>
+
+namespace data::protocol::pelquin {
+
+namespace detail {
+
+std::shared_ptr<spdlog::logger> app_log()
+{
+    return osr::foundation::logging::detail::logger(log_c_app());
+}
+
+PelquinProtocolPrivate::PelquinProtocolPrivate(PelquinProtocol* owner, PelquinProtocol::Data data)
+    : owner(owner), data(std::move(data))
+{
+    // QML reads the formula through a property; its shared owners, never the engine, end it.
+    QJSEngine::setObjectOwnership(formula.get(), QJSEngine::CppOwnership);
+}
+
+void PelquinProtocolPrivate::invalid_access(std::string_view operation) const
+{
+    app_log()->error("Invalid access for workflow of protocol {}: {}.", *owner, operation);
+}
+
+void PelquinProtocolPrivate::missing_module()
+{
+    app_log()->error("Missing workflow module.");
+}
+
+void PelquinProtocolPrivate::touch_and_store() const
+{
+    owner->touch_last_modified();
+    Q_EMIT owner->storable_data_changed();
+}
+
+} // namespace detail
+
+namespace {
+
+using Steps = osr::foundation::data::module::v1::WorkflowSteps;
+
+std::vector<Steps::Step> no_analysis_steps()
+{
+    return {Steps::Readout{.name = qtTrId("workflow-readout-step").toStdString()}};
+}
+
+// The refresh of the workflow properties after a change of analysis, and the two-way link of the
+// formula object with the stored formula settings. The echo of a change finds the value stored.
+void connect_reactions(PelquinProtocol* protocol, formula::Formula* formula)
+{
+    QObject::connect(protocol, &BaseProtocol::analysis_changed, protocol, [protocol] {
+        Q_EMIT protocol->with_blank_changed(protocol->with_blank());
+        Q_EMIT protocol->use_blank_correction_changed(protocol->use_blank_correction());
+        auto const analysis = protocol->analysis();
+        if (analysis == Analysis::Direct) {
+            Q_EMIT protocol->with_standard_changed(protocol->with_standard());
+            Q_EMIT protocol->readout_count_changed(protocol->readout_count());
+            Q_EMIT protocol->with_dilution_changed(protocol->with_dilution());
+            Q_EMIT protocol->evaluation_unit_changed(protocol->q_evaluation_unit());
+        } else if (analysis == Analysis::Regression) {
+            Q_EMIT protocol->with_standard_changed(protocol->with_standard());
+            Q_EMIT protocol->with_dilution_changed(protocol->with_dilution());
+            Q_EMIT protocol->evaluation_unit_changed(protocol->q_evaluation_unit());
+            Q_EMIT protocol->standards_reset();
+        }
+    });
+    QObject::connect(formula, &formula::Formula::text_changed, protocol,
+                     [protocol](QString const& text) { protocol->set_evaluation_formula(text.toStdString()); });
+    QObject::connect(formula, &formula::Formula::blank_auto_processing_changed, protocol, [protocol, formula] {
+        protocol->set_evaluation_formula_with_auto_blank(formula->blank_auto_processing());
+    });
+    QObject::connect(formula, &formula::Formula::dilution_manual_processing_changed, protocol, [protocol, formula] {
+        protocol->set_evaluation_formula_with_auto_dilution(!formula->dilution_manual_processing());
+    });
+    QObject::connect(formula, &formula::Formula::unit_changed, protocol,
+                     [protocol, formula] { protocol->q_set_evaluation_unit(formula->unit()); });
+}
+
+} // namespace
+
+PelquinProtocol::PelquinProtocol()
+    : BaseProtocol(pelquin_type_id), d(std::make_unique<detail::PelquinProtocolPrivate>(this, Data{}))
+{
+    connect_reactions(this, d->formula.get());
+    auto& common = d->data.common;
+    common.type = static_cast<std::int32_t>(Type::Pelquin);
+    common.creator_name = "Pelquin";
+    common.creator_version = std::string(identity::version);
+    d->data.simple_workflow = default_modules().simple_workflow;
+    d->data.fresh = true;
+    set_base_workflow_steps(no_analysis_steps());
+    finish_construction();
+}
+
+PelquinProtocol::PelquinProtocol(Data const& data)
+    : BaseProtocol(pelquin_type_id), d(std::make_unique<detail::PelquinProtocolPrivate>(this, data))
+{
+    connect_reactions(this, d->formula.get());
+    finish_construction();
+}
+
+PelquinProtocol::PelquinProtocol(Data&& data)
+    : BaseProtocol(pelquin_type_id), d(std::make_unique<detail::PelquinProtocolPrivate>(this, std::move(data)))
+{
+    connect_reactions(this, d->formula.get());
+    finish_construction();
+}
+
+PelquinProtocol::PelquinProtocol(PelquinProtocol const& other)
+    : BaseProtocol(other), d(std::make_unique<detail::PelquinProtocolPrivate>(this, other.d->data))
+{
+    connect_reactions(this, d->formula.get());
+    finish_construction();
+}
+
+PelquinProtocol::PelquinProtocol(PelquinProtocol&& other)
+    : BaseProtocol(std::move(other)),
+      d(std::make_unique<detail::PelquinProtocolPrivate>(this, std::move(other.d->data)))
+{
+    connect_reactions(this, d->formula.get());
+    finish_construction();
+}
+
+PelquinProtocol& PelquinProtocol::operator=(PelquinProtocol const& other)
+{
+    if (this != &other)
+        d->data = other.d->data;
+    return *this;
+}
+
+PelquinProtocol& PelquinProtocol::operator=(PelquinProtocol&& other) noexcept
+{
+    if (this != &other) {
+        BaseProtocol::operator=(std::move(other));
+        d->data = std::move(other.d->data);
+    }
+    return *this;
+}
+
+PelquinProtocol::~PelquinProtocol() = default;
+
+void PelquinProtocol::finish_construction()
+{
+    sync_formula();
+    init_restriction_unlock_handlers();
+}
+
+std::shared_ptr<BaseProtocol> PelquinProtocol::clone() const
+{
+    return std::make_shared<PelquinProtocol>(data());
+}
+
+PelquinProtocol::Data PelquinProtocol::data() const
+{
+    return d->data;
+}
+
+std::shared_ptr<PelquinProtocol> PelquinProtocol::shared_ptr()
+{
+    return std::static_pointer_cast<PelquinProtocol>(BaseProtocol::shared_ptr());
+}
+
+std::weak_ptr<PelquinProtocol> PelquinProtocol::weak_ptr()
+{
+    return shared_ptr();
+}
+
+osr::foundation::data::common::v1::CommonProtocolData& PelquinProtocol::common_data()
+{
+    return d->data.common;
+}
+
+osr::foundation::data::common::v1::CommonProtocolData const& PelquinProtocol::common_data() const
+{
+    return d->data.common;
+}
+
+int PelquinProtocol::wavelength() const
+{
+    return d->data.readout_config.value_or(default_modules().readout_config).wavelength;
+}
+
+void PelquinProtocol::set_wavelength(int wavelength)
+{
+    auto& config = d->data.readout_config;
+    if (!config) {
+        config = default_modules().readout_config;
+        detail::app_log()->debug("Adding initial readout config to protocol {}", *this);
+    }
+    if (config->wavelength == wavelength)
+        return;
+    config->wavelength = wavelength;
+    detail::app_log()->debug("Setting readout wavelength of protocol {} to {}nm.", *this, wavelength);
+    Q_EMIT wavelength_changed(wavelength);
+    d->touch_and_store();
+}
+
+bool PelquinProtocol::automatic_measurement() const
+{
+    return d->data.readout_config.value_or(default_modules().readout_config).autostart;
+}
+
+void PelquinProtocol::set_automatic_measurement(bool autostart)
+{
+    auto& config = d->data.readout_config;
+    if (!config) {
+        config = default_modules().readout_config;
+        detail::app_log()->debug("Adding initial readout config to protocol {}", *this);
+    }
+    if (config->autostart == autostart)
+        return;
+    config->autostart = autostart;
+    detail::app_log()->debug("Setting readout autostart of protocol {} to {}.", *this, autostart);
+    Q_EMIT automatic_measurement_changed(autostart);
+    d->touch_and_store();
+}
+
+void PelquinProtocol::set_measurement_method(MeasurementMethod method)
+{
+    // The blank measurement is part of the method's setup: it goes with a real change only, so
+    // choosing the current method again leaves the user's blank setting alone.
+    if (method == measurement_method())
+        return;
+    BaseProtocol::set_measurement_method(method);
+    set_with_blank(false);
+}
+
+Evaluation PelquinProtocol::evaluation() const
+{
+    auto const analysis = this->analysis();
+    return analysis == Analysis::Direct || analysis == Analysis::Regression ? Evaluation::Quantitative
+                                                                            : Evaluation::NoEvaluation;
+}
+
+void PelquinProtocol::set_evaluation(Evaluation evaluation)
+{
+    if (evaluation == this->evaluation())
+        return;
+    detail::app_log()->debug("Setting evaluation method of protocol {} to {}.", *this, enum_text(evaluation));
+    set_analysis(evaluation == Evaluation::NoEvaluation ? Analysis::NoAnalysis : Analysis::Direct);
+}
+
+Analysis PelquinProtocol::analysis() const
+{
+    if (d->data.cuvette_multi_readout_workflow)
+        return Analysis::Direct;
+    if (d->data.cuvette_regression_workflow)
+        return Analysis::Regression;
+    return Analysis::NoAnalysis;
+}
+
+void PelquinProtocol::set_analysis(Analysis analysis)
+{
+    if (analysis == this->analysis())
+        return;
+    detail::app_log()->debug("Setting analysis method of protocol {} to {}.", *this, enum_text(analysis));
+    auto& data = d->data;
+    data.simple_workflow.reset();
+    data.cuvette_multi_readout_workflow.reset();
+    data.cuvette_regression_workflow.reset();
+    switch (analysis) {
+    case Analysis::Regression:
+        data.cuvette_regression_workflow = default_modules().regression_workflow;
+        fitting_parameters()->set_parameters(osr::foundation::math::parameter_template(fitting_algorithm()));
+        break;
+    case Analysis::Direct:
+        data.cuvette_multi_readout_workflow = default_modules().multi_readout_workflow;
+        sync_formula();
+        break;
+    case Analysis::NoAnalysis: data.simple_workflow = default_modules().simple_workflow; break;
+    }
+    set_base_workflow_steps(default_steps());
+    Q_EMIT analysis_changed(analysis);
+    d->touch_and_store();
+}
+
+std::vector<PelquinProtocol::Step> PelquinProtocol::default_steps() const
+{
+    if (is_kinetic())
+        return kinetic_workflow_steps();
+    switch (analysis()) {
+    case Analysis::Regression: return regression_workflow_steps();
+    case Analysis::Direct:
+        return direct_workflow_steps(static_cast<std::size_t>(std::clamp(readout_count(), 0, max_readout_count)),
+                                     detail::direct_readout_wait);
+    case Analysis::NoAnalysis: break;
+    }
+    return no_analysis_steps();
+}
+
+void PelquinProtocol::sync_formula()
+{
+    if (evaluation() != Evaluation::Quantitative || analysis() != Analysis::Direct)
+        return;
+    auto& formula = *d->formula;
+    formula.set_text(QString::fromStdString(evaluation_formula()));
+    formula.set_blank_auto_processing(evaluation_formula_with_auto_blank());
+    formula.set_dilution_manual_processing(!evaluation_formula_with_auto_dilution());
+    formula.set_unit(q_evaluation_unit());
+}
+
+QString PelquinProtocol::q_protocol_method() const
+{
+    return q_protocol_method_static();
+}
+
+QString PelquinProtocol::q_protocol_container() const
+{
+    return q_protocol_container_static();
+}
+
+QString PelquinProtocol::q_protocol_method_static()
+{
+    return qtTrId("protocol-type-absorbance");
+}
+
+QString PelquinProtocol::q_protocol_container_static()
+{
+    return qtTrId("container-type-cuvette");
+}
+
+std::string PelquinProtocol::measurement_unit() const
+{
+    return "OD";
+}
+
+std::optional<BaseProtocol::KineticConfig>& PelquinProtocol::kinetic_config_data()
+{
+    return d->data.kinetic_config;
+}
+
+std::optional<BaseProtocol::KineticConfig> const& PelquinProtocol::kinetic_config_data() const
+{
+    return d->data.kinetic_config;
+}
+
+BaseProtocol::Criterion PelquinProtocol::default_validation_criterion() const
+{
+    using osr::foundation::data::common::detail::new_document_id;
+    return Criterion{.enabled = true,
+                     .name = {},
+                     .id = new_document_id(),
+                     .formula = {.id = new_document_id(), .use_blank_correction = use_blank_correction()},
+                     .variables = {}};
+}
+
+void PelquinProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
+{
+    auto const section = std::string(data::META_SECTION_PARAMETERS);
+    rows.push_back(data::MetaRow{section, "wavelength", fmt::format("{} nm", wavelength()), data::MetaKind::Text});
+    append_measurement_method_meta(rows);
+    if (automatic_measurement())
+        rows.push_back(data::MetaRow{section, "auto-measure", {}, data::MetaKind::Check});
+}
+
+bool PelquinProtocol::meta_with_blank() const
+{
+    return with_blank();
+}
+
+bool PelquinProtocol::meta_with_dilution() const
+{
+    return with_dilution();
+}
+
+bool PelquinProtocol::meta_with_standard() const
+{
+    return with_standard();
+}
+
+bool PelquinProtocol::meta_standard_predefined() const
+{
+    return !with_standard();
+}
+
+bool& PelquinProtocol::starred_data()
+{
+    return d->data.starred;
+}
+
+bool const& PelquinProtocol::starred_data() const
+{
+    return d->data.starred;
+}
+
+BaseProtocol::WorkflowStepsModule PelquinProtocol::default_workflow_steps_module() const
+{
+    return WorkflowStepsModule{
+        .id = osr::foundation::data::common::detail::new_document_id(), .urn = workflow_steps_urn(), .steps = {}};
+}
+
+bool PelquinProtocol::q_is_new_impl() const
+{
+    return d->data.fresh;
+}
+
+void PelquinProtocol::q_set_new_impl(bool is_new)
+{
+    d->data.fresh = is_new;
+}
+
+void PelquinProtocol::init_restriction_unlock_handlers()
+{
+    register_restriction_unlock_handler(RestrictionKey::Wavelength,
+                                        {[this] { return wavelength() != 0; }, [this] { set_wavelength(0); }});
+    register_restriction_unlock_handler(
+        RestrictionKey::AutomaticMeasurement,
+        {[this] { return !automatic_measurement(); }, [this] { set_automatic_measurement(true); }});
+}
+
+std::string format_as(PelquinProtocol const& protocol)
+{
+    return data::protocol::format_as(static_cast<BaseProtocol const&>(protocol));
+}
+
+} // namespace data::protocol::pelquin

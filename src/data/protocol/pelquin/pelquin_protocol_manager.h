@@ -1,0 +1,16 @@
+#pragma once
+
+// The data manager of Pelquin protocols: their list model kept in step with the collection
+// ("protocol", "plq") of the document database. Start-up registers it in the protocol registry;
+// the registry and the file importer look it up by this type.
+
+#include "data/protocol/pelquin/pelquin_protocol_model.h"
+#include "data/templates/data_manager.h"
+#include "data/templates/data_storage.h"
+
+namespace data::protocol::pelquin {
+
+using PelquinProtocolManager = osr::foundation::data::DataManager<PelquinProtocolModel,
+                                                                  osr::foundation::data::DataStorage<PelquinProtocol>>;
+
+} // namespace data::protocol::pelquin
