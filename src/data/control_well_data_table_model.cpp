@@ -1,0 +1,15 @@
+#include "data/control_well_data_table_model.h"
+
+namespace data {
+
+int ControlWellDataTableModel::columnCount(QModelIndex const& /*parent*/) const
+{
+    return 0;
+}
+
+ControlWellDataTableModel::Row ControlWellDataTableModel::default_row() const
+{
+    return {};
+}
+
+} // namespace data

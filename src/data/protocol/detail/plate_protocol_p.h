@@ -1,0 +1,49 @@
+#pragma once
+
+// The private part of PlateProtocol and what its implementation files share.
+
+#include "data/protocol/plate_protocol.h"
+#include "data/well_data_component_model.h"
+
+#include <optional>
+
+namespace data::protocol::detail {
+
+class PlateProtocolPrivate {
+public:
+    using Category = WellDataComponentModel::Category;
+
+    // Where a component was found: its list, its index there and the list's restriction key.
+    struct Location {
+        Category category;
+        std::size_t index;
+        RestrictionKey key;
+    };
+
+    explicit PlateProtocolPrivate(PlateProtocol* owner);
+    ~PlateProtocolPrivate();
+    PlateProtocolPrivate(PlateProtocolPrivate const&) = delete;
+    PlateProtocolPrivate& operator=(PlateProtocolPrivate const&) = delete;
+
+    // Makes the three component models, together, unless they exist.
+    void ensure_component_models();
+    [[nodiscard]] WellDataComponentModel* model(Category category) const;
+    // The record's list of a category, for editing in place.
+    [[nodiscard]] PlateProtocol::Components& list(Category category) const;
+    // Resets every existing component model, known, unknown, control.
+    void reset_component_models() const;
+    [[nodiscard]] std::optional<Location> locate(boost::uuids::uuid const& id) const;
+    // Read-only or hidden.
+    [[nodiscard]] bool restricted(RestrictionKey key) const;
+    void touch_and_store() const;
+
+    PlateProtocol* owner;
+    WellDataComponentModel* known_model = nullptr;
+    WellDataComponentModel* unknown_model = nullptr;
+    WellDataComponentModel* control_model = nullptr;
+    PlateLayoutModel* layout_model = nullptr;
+    // While a replaced record is taken in, component changes neither touch nor store.
+    bool taking_record = false;
+};
+
+} // namespace data::protocol::detail

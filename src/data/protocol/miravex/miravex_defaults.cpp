@@ -1,0 +1,37 @@
+#include "data/protocol/miravex/miravex_defaults.h"
+
+#include "foundation/data/common/detail/record_defaults.h"
+
+#include <fmt/format.h>
+
+namespace data::protocol::miravex {
+
+namespace module = osr::foundation::data::module;
+
+module::v1::MiravexReadoutConfig const& default_readout_config()
+{
+    static module::v1::MiravexReadoutConfig const config{
+        .id = osr::foundation::data::common::detail::new_document_id(),
+        .urn = fmt::format("{}.readout", protocol_type_id),
+        .filter_sets = {},
+        .integrationtime_milliseconds = 2000,
+        .autostart = false,
+        .orientation = module::v1::MiravexReadoutConfig::Orientation::Auto,
+    };
+    return config;
+}
+
+module::v3::RegressionConfig const& default_regression_config()
+{
+    static module::v3::RegressionConfig const config{
+        .id = osr::foundation::data::common::detail::new_document_id(),
+        .urn = fmt::format("{}.workflow.regression", protocol_type_id),
+        .fitting_algorithm = module::v2::FittingAlgorithm::None,
+        .fitting_parameters = {},
+        .predefined_parameters = false,
+        .weight_mode = module::v1::FittingWeightMode::Unit,
+    };
+    return config;
+}
+
+} // namespace data::protocol::miravex

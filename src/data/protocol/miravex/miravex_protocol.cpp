@@ -1,0 +1,446 @@
+#include "data/protocol/miravex/miravex_protocol.h"
+
+#include "data/meta_row.h"
+#include "data/protocol/enum_text.h"
+#include "data/protocol/miravex/miravex_defaults.h"
+#include "data/protocol/plate_workflow_steps.h"
+#include "devices/fluorescence_measurement.h"
+#include "foundation/data/common/detail/record_defaults.h"
+#include "foundation/logging/logger.h"
+#include "log_categories.h"
+
+#include <fmt/format.h>
+
+#include <QUuid>
+
+namespace data::protocol::miravex {
+
+namespace detail {
+
+class MiravexProtocolPrivate {
+public:
+    explicit MiravexProtocolPrivate(MiravexProtocol::Data record) : record(std::move(record)) {}
+
+    MiravexProtocol::Data record;
+};
+
+} // namespace detail
+
+namespace {
+
+namespace common = osr::foundation::data::common;
+using Orientation = MiravexProtocol::Orientation;
+
+constexpr std::uint16_t default_integration_time = 2000;
+constexpr int plate_rows = 8;
+constexpr int plate_columns = 12;
+
+auto app_log()
+{
+    return osr::foundation::logging::detail::logger(log_c_app());
+}
+
+MetaRow parameter_row(std::string name, std::string value, MetaKind kind = MetaKind::Text)
+{
+    return MetaRow{std::string(META_SECTION_PARAMETERS), std::move(name), std::move(value), kind};
+}
+
+std::string filter_set_text(std::vector<MiravexProtocol::FilterSet> const& filter_sets)
+{
+    if (filter_sets.empty())
+        return "---";
+    auto const& first = filter_sets.front();
+    return fmt::format("Ex {}-{} nm, Em {}-{} nm", first.excitation_wavelength_lower_bound,
+                       first.excitation_wavelength_upper_bound, first.measurement_wavelength_lower_bound,
+                       first.measurement_wavelength_upper_bound);
+}
+
+std::string integration_time_text(std::uint16_t milliseconds)
+{
+    switch (milliseconds) {
+    case 100: return "integration-preset-rapid";
+    case 2000: return "integration-preset-sensitive";
+    case 20000: return "integration-time-ultra-sensitive";
+    default: return fmt::format("{} ms", milliseconds);
+    }
+}
+
+std::string orientation_text(Orientation orientation)
+{
+    switch (orientation) {
+    case Orientation::Top: return "workflow-orientation-top";
+    case Orientation::Bottom: return "workflow-orientation-bottom";
+    case Orientation::Auto: break;
+    }
+    return "workflow-orientation-auto";
+}
+
+} // namespace
+
+MiravexProtocol::MiravexProtocol() : PlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(Data{}))
+{
+    auto& record = d->record;
+    record.common.type = static_cast<std::int32_t>(common::v1::CommonBase::Type::Miravex);
+    record.common.creator_name = "Miravex";
+    record.common.creator_version = "2026.9.3";
+    record.fresh = true;
+    record.readout_config = default_readout_config();
+    set_base_workflow_steps(plate_workflow_steps());
+    init_restriction_unlock_handlers();
+}
+
+MiravexProtocol::MiravexProtocol(MiravexProtocol const& other)
+    : PlateProtocol(other), d(std::make_unique<detail::MiravexProtocolPrivate>(other.d->record))
+{
+    init_restriction_unlock_handlers();
+}
+
+MiravexProtocol::MiravexProtocol(MiravexProtocol&& other)
+    : PlateProtocol(std::move(other)), d(std::make_unique<detail::MiravexProtocolPrivate>(std::move(other.d->record)))
+{
+    init_restriction_unlock_handlers();
+}
+
+MiravexProtocol::MiravexProtocol(Data const& data)
+    : PlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(data))
+{
+    init_restriction_unlock_handlers();
+}
+
+MiravexProtocol::MiravexProtocol(Data&& data)
+    : PlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(std::move(data)))
+{
+    init_restriction_unlock_handlers();
+}
+
+MiravexProtocol& MiravexProtocol::operator=(MiravexProtocol const& other)
+{
+    if (this != &other) {
+        d->record = other.d->record;
+        notify_component_models_reset();
+    }
+    return *this;
+}
+
+MiravexProtocol& MiravexProtocol::operator=(MiravexProtocol&& other) noexcept
+{
+    if (this != &other) {
+        PlateProtocol::operator=(std::move(other));
+        d->record = std::move(other.d->record);
+        notify_component_models_reset();
+    }
+    return *this;
+}
+
+MiravexProtocol::~MiravexProtocol() = default;
+
+MiravexProtocol::Data MiravexProtocol::data() const
+{
+    return d->record;
+}
+
+std::vector<MiravexProtocol::FilterSet> MiravexProtocol::filter_sets() const
+{
+    return d->record.readout_config.filter_sets;
+}
+
+void MiravexProtocol::set_filter_sets(std::vector<FilterSet> const& filter_sets)
+{
+    if (filter_sets == d->record.readout_config.filter_sets)
+        return;
+    d->record.readout_config.filter_sets = filter_sets;
+    app_log()->debug("Setting readout filter sets of protocol {} to {} sets.", *this, filter_sets.size());
+    Q_EMIT filter_sets_changed();
+    touch_and_store();
+}
+
+QVariantList MiravexProtocol::filter_sets_qml() const
+{
+    QVariantList list;
+    for (auto const& filter_set : d->record.readout_config.filter_sets)
+        list.push_back(QVariantMap{{QStringLiteral("excitation_lower"), int(filter_set.excitation_wavelength_lower_bound)},
+                                   {QStringLiteral("excitation_upper"), int(filter_set.excitation_wavelength_upper_bound)},
+                                   {QStringLiteral("measurement_lower"), int(filter_set.measurement_wavelength_lower_bound)},
+                                   {QStringLiteral("measurement_upper"), int(filter_set.measurement_wavelength_upper_bound)}});
+    return list;
+}
+
+void MiravexProtocol::set_filter_set(quint16 excitation_lower, quint16 excitation_upper, quint16 measurement_lower,
+                                     quint16 measurement_upper)
+{
+    set_filter_sets({FilterSet{.excitation_wavelength_upper_bound = excitation_upper,
+                               .excitation_wavelength_lower_bound = excitation_lower,
+                               .measurement_wavelength_upper_bound = measurement_upper,
+                               .measurement_wavelength_lower_bound = measurement_lower}});
+}
+
+std::uint16_t MiravexProtocol::integration_time_milliseconds() const
+{
+    return d->record.readout_config.integrationtime_milliseconds;
+}
+
+void MiravexProtocol::set_integration_time_milliseconds(std::uint16_t milliseconds)
+{
+    if (milliseconds == d->record.readout_config.integrationtime_milliseconds)
+        return;
+    d->record.readout_config.integrationtime_milliseconds = milliseconds;
+    app_log()->debug("Setting readout integration time of protocol {} to {}ms.", *this, milliseconds);
+    Q_EMIT integration_time_changed(milliseconds);
+    touch_and_store();
+}
+
+MiravexProtocol::Orientation MiravexProtocol::orientation() const
+{
+    return d->record.readout_config.orientation;
+}
+
+void MiravexProtocol::set_orientation(Orientation orientation)
+{
+    if (orientation == d->record.readout_config.orientation)
+        return;
+    d->record.readout_config.orientation = orientation;
+    app_log()->debug("Setting orientation of protocol {} to {}.", *this, static_cast<int>(orientation));
+    Q_EMIT orientation_changed(orientation);
+    touch_and_store();
+}
+
+bool MiravexProtocol::automatic_measurement() const
+{
+    return d->record.readout_config.autostart;
+}
+
+void MiravexProtocol::set_automatic_measurement(bool autostart)
+{
+    if (autostart == d->record.readout_config.autostart)
+        return;
+    d->record.readout_config.autostart = autostart;
+    app_log()->debug("Setting readout autostart of protocol {} to {}.", *this, autostart);
+    Q_EMIT automatic_measurement_changed(autostart);
+    touch_and_store();
+}
+
+QString MiravexProtocol::q_protocol_method_static()
+{
+    return qtTrId("protocol-type-fluorescence");
+}
+
+QString MiravexProtocol::q_protocol_container_static()
+{
+    return qtTrId("container-type-plate-96");
+}
+
+common::v1::CommonProtocolData& MiravexProtocol::common_data()
+{
+    return d->record.common;
+}
+
+common::v1::CommonProtocolData const& MiravexProtocol::common_data() const
+{
+    return d->record.common;
+}
+
+std::shared_ptr<BaseProtocol> MiravexProtocol::clone() const
+{
+    return std::make_shared<MiravexProtocol>(Data(d->record));
+}
+
+Evaluation MiravexProtocol::evaluation() const
+{
+    return analysis() == Analysis::Regression ? Evaluation::Quantitative : Evaluation::NoEvaluation;
+}
+
+void MiravexProtocol::set_evaluation(Evaluation evaluation)
+{
+    if (evaluation == this->evaluation())
+        return;
+    app_log()->debug("Setting evaluation method of protocol {} to {}.", *this, enum_text(evaluation));
+    set_analysis(evaluation == Evaluation::NoEvaluation ? Analysis::NoAnalysis : Analysis::Regression);
+}
+
+Analysis MiravexProtocol::analysis() const
+{
+    return d->record.evaluation ? Analysis::Regression : Analysis::NoAnalysis;
+}
+
+void MiravexProtocol::set_analysis(Analysis analysis)
+{
+    // A Miravex protocol knows no direct analysis: asking for one means the regression.
+    auto const wanted = analysis == Analysis::NoAnalysis ? Analysis::NoAnalysis : Analysis::Regression;
+    if (wanted == this->analysis())
+        return;
+    app_log()->debug("Setting analysis method of protocol {} to {}.", *this, enum_text(analysis));
+    if (wanted == Analysis::Regression)
+        d->record.evaluation = default_regression_config();
+    else
+        d->record.evaluation.reset();
+    set_base_workflow_steps(plate_workflow_steps());
+    Q_EMIT analysis_changed(wanted);
+    touch_and_store();
+}
+
+QString MiravexProtocol::q_protocol_method() const
+{
+    return q_protocol_method_static();
+}
+
+QString MiravexProtocol::q_protocol_container() const
+{
+    return q_protocol_container_static();
+}
+
+std::string MiravexProtocol::measurement_unit() const
+{
+    return "RFU";
+}
+
+std::optional<BaseProtocol::KineticConfig>& MiravexProtocol::kinetic_config_data()
+{
+    return d->record.kinetic_config;
+}
+
+std::optional<BaseProtocol::KineticConfig> const& MiravexProtocol::kinetic_config_data() const
+{
+    return d->record.kinetic_config;
+}
+
+void MiravexProtocol::append_parameter_meta(std::vector<MetaRow>& rows) const
+{
+    auto const& readout = d->record.readout_config;
+    rows.push_back(parameter_row("mvx-filter-set", filter_set_text(readout.filter_sets)));
+    rows.push_back(parameter_row("mvx-integration-time", integration_time_text(readout.integrationtime_milliseconds)));
+    rows.push_back(parameter_row("mvx-readout-orientation", orientation_text(readout.orientation)));
+    append_measurement_method_meta(rows);
+    if (readout.autostart)
+        rows.push_back(parameter_row("auto-measure", {}, MetaKind::Check));
+}
+
+PlateProtocol::Components const& MiravexProtocol::known_components() const
+{
+    return d->record.known_components;
+}
+
+PlateProtocol::Components const& MiravexProtocol::unknown_components() const
+{
+    return d->record.unknown_components;
+}
+
+PlateProtocol::Components const& MiravexProtocol::control_components() const
+{
+    return d->record.control_components;
+}
+
+int MiravexProtocol::plate_layout_row_count() const
+{
+    return plate_rows;
+}
+
+int MiravexProtocol::plate_layout_column_count() const
+{
+    return plate_columns;
+}
+
+std::optional<std::reference_wrapper<PlateProtocol::RegressionConfig>> MiravexProtocol::regression_config()
+{
+    if (!d->record.evaluation)
+        return std::nullopt;
+    return std::ref(*d->record.evaluation);
+}
+
+std::optional<std::reference_wrapper<PlateProtocol::RegressionConfig const>> MiravexProtocol::regression_config() const
+{
+    if (!d->record.evaluation)
+        return std::nullopt;
+    return std::cref(*d->record.evaluation);
+}
+
+PlateProtocol::LayoutTable const& MiravexProtocol::plate_layout() const
+{
+    return d->record.plate_layout;
+}
+
+bool& MiravexProtocol::starred_data()
+{
+    return d->record.starred;
+}
+
+bool const& MiravexProtocol::starred_data() const
+{
+    return d->record.starred;
+}
+
+BaseProtocol::WorkflowStepsModule MiravexProtocol::default_workflow_steps_module() const
+{
+    return WorkflowStepsModule{.id = common::detail::new_document_id(), .urn = workflow_steps_urn(), .steps = {}};
+}
+
+bool MiravexProtocol::q_is_new_impl() const
+{
+    return d->record.fresh;
+}
+
+void MiravexProtocol::q_set_new_impl(bool is_new)
+{
+    d->record.fresh = is_new;
+}
+
+PlateProtocol::Components& MiravexProtocol::mutable_known_components()
+{
+    return d->record.known_components;
+}
+
+PlateProtocol::Components& MiravexProtocol::mutable_unknown_components()
+{
+    return d->record.unknown_components;
+}
+
+PlateProtocol::Components& MiravexProtocol::mutable_control_components()
+{
+    return d->record.control_components;
+}
+
+PlateProtocol::LayoutTable& MiravexProtocol::mutable_plate_layout()
+{
+    return d->record.plate_layout;
+}
+
+void MiravexProtocol::init_restriction_unlock_handlers()
+{
+    register_restriction_unlock_handler(RestrictionKey::FilterSet,
+                                        {[this] { return !d->record.readout_config.filter_sets.empty(); },
+                                         [this] { set_filter_sets({}); }});
+    register_restriction_unlock_handler(
+        RestrictionKey::FluorescenceIntegrationTime,
+        {[this] { return integration_time_milliseconds() != default_integration_time; },
+         [this] { set_integration_time_milliseconds(default_integration_time); }});
+    register_restriction_unlock_handler(RestrictionKey::ReadoutOrientation,
+                                        {[this] { return orientation() != Orientation::Auto; },
+                                         [this] { set_orientation(Orientation::Auto); }});
+    register_restriction_unlock_handler(RestrictionKey::AutomaticMeasurement,
+                                        {[this] { return automatic_measurement(); },
+                                         [this] { set_automatic_measurement(false); }});
+}
+
+void MiravexProtocol::touch_and_store()
+{
+    touch_last_modified();
+    Q_EMIT storable_data_changed();
+}
+
+std::string format_as(MiravexProtocol const& protocol)
+{
+    return data::protocol::format_as(static_cast<BaseProtocol const&>(protocol));
+}
+
+} // namespace data::protocol::miravex
+
+namespace osr::foundation::data::module::v1 {
+
+bool operator==(FluorescenceFilterSet const& stored, osr::devices::FluorescenceMeasurement_filterset const& device)
+{
+    return device.excitationWavelengthLowerBound() == stored.excitation_wavelength_lower_bound &&
+           device.excitationWavelengthUpperBound() == stored.excitation_wavelength_upper_bound &&
+           device.measurementWavelengthLowerBound() == stored.measurement_wavelength_lower_bound &&
+           device.measurementWavelengthUpperBound() == stored.measurement_wavelength_upper_bound;
+}
+
+} // namespace osr::foundation::data::module::v1

@@ -1,0 +1,137 @@
+#pragma once
+
+// The protocol of the 96-well fluorescence plate reader, type id "osr.mvx.protocol": the plate
+// set-up of PlateProtocol and the fluorescence readout settings: filter sets (an excitation and
+// an emission band each, in nm; the first one is shown), integration time, readout orientation
+// and automatic start. Its analysis is either none or a regression; Direct counts as Regression.
+
+#include "data/protocol/miravex/v4/miravex_protocol_data.h"
+#include "data/protocol/plate_protocol.h"
+#include "foundation/data/module/v1/fluorescence_filter_set.h"
+#include "foundation/data/module/v1/miravex_readout_config.h"
+
+#include <QVariantList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace osr::devices {
+class FluorescenceMeasurement_filterset;
+}
+
+namespace data::protocol::miravex {
+
+namespace detail {
+class MiravexProtocolPrivate;
+}
+
+class MiravexProtocol : public PlateProtocol {
+    Q_OBJECT
+    Q_PROPERTY(quint16 integrationTime READ integration_time_milliseconds WRITE set_integration_time_milliseconds NOTIFY
+                   integration_time_changed FINAL)
+    Q_PROPERTY(bool automaticMeasurement READ automatic_measurement WRITE set_automatic_measurement NOTIFY
+                   automatic_measurement_changed FINAL)
+    Q_PROPERTY(osr::foundation::data::module::v1::MiravexReadoutConfig::Orientation orientation READ orientation WRITE
+                   set_orientation NOTIFY orientation_changed FINAL)
+    Q_PROPERTY(QVariantList filterSets READ filter_sets_qml NOTIFY filter_sets_changed FINAL)
+
+public:
+    using Data = v4::MiravexProtocolData;
+    using FilterSet = osr::foundation::data::module::v1::FluorescenceFilterSet;
+    using Orientation = osr::foundation::data::module::v1::MiravexReadoutConfig::Orientation;
+
+    // A new protocol: endpoint, no analysis, no filter set, 2000 ms, Auto, one readout step.
+    MiravexProtocol();
+    MiravexProtocol(MiravexProtocol const& other);
+    MiravexProtocol(MiravexProtocol&& other);
+    explicit MiravexProtocol(Data const& data);
+    explicit MiravexProtocol(Data&& data);
+    // Replace the record; the editing models stay and are reset.
+    MiravexProtocol& operator=(MiravexProtocol const& other);
+    MiravexProtocol& operator=(MiravexProtocol&& other) noexcept;
+    ~MiravexProtocol() override;
+
+    [[nodiscard]] Data data() const;
+
+    // Readout settings.
+    [[nodiscard]] std::vector<FilterSet> filter_sets() const;
+    void set_filter_sets(std::vector<FilterSet> const& filter_sets);
+    // Maps with "excitation_lower", "excitation_upper", "measurement_lower", "measurement_upper".
+    [[nodiscard]] QVariantList filter_sets_qml() const;
+    [[nodiscard]] std::uint16_t integration_time_milliseconds() const;
+    void set_integration_time_milliseconds(std::uint16_t milliseconds);
+    [[nodiscard]] Orientation orientation() const;
+    void set_orientation(Orientation orientation);
+    [[nodiscard]] bool automatic_measurement() const;
+    void set_automatic_measurement(bool autostart);
+
+    // Replaces every filter set by this one; the bounds are not checked.
+    Q_INVOKABLE void set_filter_set(quint16 excitation_lower, quint16 excitation_upper, quint16 measurement_lower,
+                                    quint16 measurement_upper);
+
+    [[nodiscard]] static QString q_protocol_method_static();
+    [[nodiscard]] static QString q_protocol_container_static();
+
+    // What the bases ask of a protocol.
+    osr::foundation::data::common::v1::CommonProtocolData& common_data() override;
+    osr::foundation::data::common::v1::CommonProtocolData const& common_data() const override;
+    [[nodiscard]] std::shared_ptr<BaseProtocol> clone() const override;
+    [[nodiscard]] Evaluation evaluation() const override;
+    // NoEvaluation drops the analysis; any other value asks for Regression.
+    void set_evaluation(Evaluation evaluation) override;
+    [[nodiscard]] Analysis analysis() const override;
+    // Direct is taken as Regression: a protocol with a regression keeps its fitting settings.
+    void set_analysis(Analysis analysis) override;
+    [[nodiscard]] QString q_protocol_method() const override;
+    [[nodiscard]] QString q_protocol_container() const override;
+    [[nodiscard]] std::string measurement_unit() const override;
+    std::optional<KineticConfig>& kinetic_config_data() override;
+    std::optional<KineticConfig> const& kinetic_config_data() const override;
+    void append_parameter_meta(std::vector<MetaRow>& rows) const override;
+    [[nodiscard]] Components const& known_components() const override;
+    [[nodiscard]] Components const& unknown_components() const override;
+    [[nodiscard]] Components const& control_components() const override;
+    [[nodiscard]] int plate_layout_row_count() const override;
+    [[nodiscard]] int plate_layout_column_count() const override;
+    [[nodiscard]] std::optional<std::reference_wrapper<RegressionConfig>> regression_config() override;
+    [[nodiscard]] std::optional<std::reference_wrapper<RegressionConfig const>> regression_config() const override;
+    [[nodiscard]] LayoutTable const& plate_layout() const override;
+
+Q_SIGNALS:
+    void filter_sets_changed();
+    void integration_time_changed(quint16 integration_time);
+    void automatic_measurement_changed(bool autostart);
+    void orientation_changed(osr::foundation::data::module::v1::MiravexReadoutConfig::Orientation orientation);
+
+protected:
+    bool& starred_data() override;
+    bool const& starred_data() const override;
+    [[nodiscard]] WorkflowStepsModule default_workflow_steps_module() const override;
+    [[nodiscard]] bool q_is_new_impl() const override;
+    void q_set_new_impl(bool is_new) override;
+    Components& mutable_known_components() override;
+    Components& mutable_unknown_components() override;
+    Components& mutable_control_components() override;
+    LayoutTable& mutable_plate_layout() override;
+
+private:
+    void init_restriction_unlock_handlers();
+    // Touches the last-modified time and asks for storage.
+    void touch_and_store();
+
+    std::unique_ptr<detail::MiravexProtocolPrivate> d;
+};
+
+// The log text of a protocol: its name and its braced id.
+std::string format_as(MiravexProtocol const& protocol);
+
+} // namespace data::protocol::miravex
+
+namespace osr::foundation::data::module::v1 {
+
+// A stored filter set and one a reader offers agree when their four bounds do; the reader's index
+// is not compared.
+bool operator==(FluorescenceFilterSet const& stored, osr::devices::FluorescenceMeasurement_filterset const& device);
+
+} // namespace osr::foundation::data::module::v1

@@ -1,0 +1,125 @@
+// The label of every well of a plate protocol, from its plate layout and its component tables.
+
+#include "data/protocol/plate_protocol.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <variant>
+
+namespace data::protocol {
+
+namespace {
+
+namespace v1 = osr::foundation::data::module::v1;
+namespace v3 = osr::foundation::data::module::v3;
+
+// The position of the last column of that name.
+std::optional<std::size_t> layout_column(v3::Table const& table, std::string_view name)
+{
+    for (auto index = table.column_names.size(); index-- > 0;)
+        if (table.column_names[index] == name)
+            return index;
+    return std::nullopt;
+}
+
+template<class T>
+T const* cell_of(v3::TableRow const& row, std::size_t column)
+{
+    if (column >= row.size() || !row[column])
+        return nullptr;
+    return std::get_if<T>(&*row[column]);
+}
+
+// A double cell of a component row as a float; `fallback` for anything else, and for NaN.
+float number_in(v3::Table const& table, std::size_t row, std::string_view column, float fallback)
+{
+    try {
+        auto const* value = cell_of<double>(table.rows[row], table.col_index(column));
+        return value && !std::isnan(*value) ? static_cast<float>(*value) : fallback;
+    } catch (std::exception const&) {
+        return fallback;
+    }
+}
+
+std::string text_in(v3::Table const& table, std::size_t row, std::string_view column)
+{
+    try {
+        auto const* value = cell_of<std::string>(table.rows[row], table.col_index(column));
+        return value ? *value : std::string();
+    } catch (std::exception const&) {
+        return {};
+    }
+}
+
+struct LabelOf {
+    PlateProtocol::Component const& component;
+    std::size_t row;
+
+    [[nodiscard]] std::string short_name() const { return fmt::format("{}_{}", component.label, row); }
+
+    Label operator()(v1::StandardDataTableConfig const& config) const
+    {
+        return KnownLabel{.name = fmt::format("{} #{}", component.name, row),
+                          .short_name = short_name(),
+                          .component_id = component.id,
+                          .component_row = row,
+                          .concentration = number_in(component.table, row, "concentration",
+                                                     std::numeric_limits<float>::quiet_NaN()),
+                          .use_as_blank = config.use_as_blank.value_or(false)};
+    }
+    Label operator()(v1::SampleWellDataTableConfig const&) const
+    {
+        return UnknownLabel{.name = text_in(component.table, row, "id"),
+                            .short_name = short_name(),
+                            .component_id = component.id,
+                            .component_row = row,
+                            .dilution = number_in(component.table, row, "dilution", 1.0F)};
+    }
+    Label operator()(v1::SubtractionWellDataTableConfig const& config) const
+    {
+        return control(ControlLabelType::Subtraction, config.subtract);
+    }
+    Label operator()(v1::B0WellDataTableConfig const& config) const
+    {
+        return control(ControlLabelType::B0, config.apply_b0);
+    }
+
+    [[nodiscard]] Label control(ControlLabelType type, bool enabled) const
+    {
+        return ControlLabel{.name = component.name,
+                            .short_name = component.label,
+                            .component_id = component.id,
+                            .component_row = row,
+                            .control_type = type,
+                            .enabled = enabled};
+    }
+};
+
+} // namespace
+
+PlateProtocol::WellLabels PlateProtocol::assigned_labels() const
+{
+    WellLabels labels(static_cast<std::size_t>(std::max(plate_layout_well_count(), 0)));
+    auto const& layout = plate_layout();
+    auto const id_column = layout_column(layout, "component_id");
+    auto const row_column = layout_column(layout, "row");
+    if (!id_column || !row_column)
+        return labels;
+    for (std::size_t well = 0; well < layout.rows.size() && well < labels.size(); ++well) {
+        auto const* id = cell_of<boost::uuids::uuid>(layout.rows[well], *id_column);
+        auto const* row = cell_of<std::int32_t>(layout.rows[well], *row_column);
+        if (!id || !row || *row < 0)
+            continue;
+        auto const component = find_component_by_uuid(*id);
+        if (!component || static_cast<std::size_t>(*row) >= component->table.rows.size() || !component->config)
+            continue;
+        labels[well] = std::visit(LabelOf{*component, static_cast<std::size_t>(*row)}, component->config->as_variant());
+    }
+    return labels;
+}
+
+} // namespace data::protocol
