@@ -2,11 +2,18 @@
 
 #include "app_controller.h"
 #include "data/application_settings.h"
+#include "data/control_well_data_table_model.h"
 #include "data/document_sort_filter_model.h"
 #include "data/fitting_parameter_model.h"
+#include "data/known_well_data_table_model.h"
+#include "data/neighbor_direction.h"
+#include "data/plate_layout_model.h"
 #include "data/protocol/formula/formula.h"
+#include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/undecided/undecided_protocol.h"
+#include "data/unknown_well_data_table_model.h"
+#include "data/well_data_component_model.h"
 #include "utility/column_range_proxy_model.h"
 #include "utility/udev_rules.h"
 
@@ -89,3 +96,101 @@ struct UndecidedProtocolForeign {
     QML_FOREIGN(data::protocol::undecided::UndecidedProtocol)
     QML_NAMED_ELEMENT(UndecidedProtocol)
 };
+
+struct PlateProtocolForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::PlateProtocol)
+    QML_NAMED_ELEMENT(PlateProtocol)
+    QML_UNCREATABLE("")
+};
+
+// QML tells the protocol's editors apart by `instanceof MiravexProtocol`.
+struct MiravexProtocolForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::miravex::MiravexProtocol)
+    QML_NAMED_ELEMENT(MiravexProtocol)
+};
+
+// The plate set-up's editing models and option objects reach QML only from their protocol.
+struct WellDataComponentModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::WellDataComponentModel)
+    QML_NAMED_ELEMENT(WellDataComponentModel)
+    QML_UNCREATABLE("")
+};
+
+struct WellDataComponentConfigObjectForeign {
+    Q_GADGET
+    QML_FOREIGN(data::WellDataComponentConfigObject)
+    QML_NAMED_ELEMENT(WellDataComponentConfigObject)
+    QML_UNCREATABLE("")
+};
+
+struct StandardWellDataComponentConfigObjectForeign {
+    Q_GADGET
+    QML_FOREIGN(data::StandardWellDataComponentConfigObject)
+    QML_NAMED_ELEMENT(StandardWellDataComponentConfigObject)
+    QML_UNCREATABLE("")
+};
+
+struct SampleWellDataComponentConfigObjectForeign {
+    Q_GADGET
+    QML_FOREIGN(data::SampleWellDataComponentConfigObject)
+    QML_NAMED_ELEMENT(SampleWellDataComponentConfigObject)
+    QML_UNCREATABLE("")
+};
+
+struct SubtractionWellDataComponentConfigObjectForeign {
+    Q_GADGET
+    QML_FOREIGN(data::SubtractionWellDataComponentConfigObject)
+    QML_NAMED_ELEMENT(SubtractionWellDataComponentConfigObject)
+    QML_UNCREATABLE("")
+};
+
+struct B0WellDataComponentConfigObjectForeign {
+    Q_GADGET
+    QML_FOREIGN(data::B0WellDataComponentConfigObject)
+    QML_NAMED_ELEMENT(B0WellDataComponentConfigObject)
+    QML_UNCREATABLE("")
+};
+
+struct AbstractWellDataTableModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::AbstractWellDataTableModel)
+    QML_ANONYMOUS
+};
+
+struct KnownWellDataTableModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::KnownWellDataTableModel)
+    QML_NAMED_ELEMENT(KnownWellDataTableModel)
+    QML_UNCREATABLE("")
+};
+
+struct UnknownWellDataTableModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::UnknownWellDataTableModel)
+    QML_NAMED_ELEMENT(UnknownWellDataTableModel)
+    QML_UNCREATABLE("")
+};
+
+struct ControlWellDataTableModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::ControlWellDataTableModel)
+    QML_NAMED_ELEMENT(ControlWellDataTableModel)
+    QML_UNCREATABLE("")
+};
+
+struct PlateLayoutModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::PlateLayoutModel)
+    QML_NAMED_ELEMENT(PlateLayoutModel)
+    QML_UNCREATABLE("")
+};
+
+// The enumerations of the namespace data, e.g. Data.TopNeighbor.
+namespace DataForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(data)
+QML_NAMED_ELEMENT(Data)
+} // namespace DataForeign

@@ -13,6 +13,8 @@
 
 #include <QUuid>
 
+#include <limits>
+
 namespace data::protocol::miravex {
 
 namespace detail {
@@ -189,6 +191,20 @@ void MiravexProtocol::set_integration_time_milliseconds(std::uint16_t millisecon
     touch_and_store();
 }
 
+int MiravexProtocol::q_integration_time() const
+{
+    return integration_time_milliseconds();
+}
+
+void MiravexProtocol::q_set_integration_time(int milliseconds)
+{
+    if (milliseconds < 0 || milliseconds > std::numeric_limits<std::uint16_t>::max()) {
+        app_log()->warn("Refused readout integration time {}ms for protocol {}.", milliseconds, *this);
+        return;
+    }
+    set_integration_time_milliseconds(static_cast<std::uint16_t>(milliseconds));
+}
+
 MiravexProtocol::Orientation MiravexProtocol::orientation() const
 {
     return d->record.readout_config.orientation;
@@ -202,6 +218,16 @@ void MiravexProtocol::set_orientation(Orientation orientation)
     app_log()->debug("Setting orientation of protocol {} to {}.", *this, static_cast<int>(orientation));
     Q_EMIT orientation_changed(orientation);
     touch_and_store();
+}
+
+MiravexProtocol::ReadoutOrientation MiravexProtocol::q_orientation() const
+{
+    return static_cast<ReadoutOrientation>(orientation());
+}
+
+void MiravexProtocol::q_set_orientation(ReadoutOrientation orientation)
+{
+    set_orientation(static_cast<Orientation>(orientation));
 }
 
 bool MiravexProtocol::automatic_measurement() const

@@ -28,18 +28,21 @@ class MiravexProtocolPrivate;
 
 class MiravexProtocol : public PlateProtocol {
     Q_OBJECT
-    Q_PROPERTY(quint16 integrationTime READ integration_time_milliseconds WRITE set_integration_time_milliseconds NOTIFY
-                   integration_time_changed FINAL)
+    Q_PROPERTY(int integrationTime READ q_integration_time WRITE q_set_integration_time NOTIFY integration_time_changed
+                   FINAL)
     Q_PROPERTY(bool automaticMeasurement READ automatic_measurement WRITE set_automatic_measurement NOTIFY
                    automatic_measurement_changed FINAL)
-    Q_PROPERTY(osr::foundation::data::module::v1::MiravexReadoutConfig::Orientation orientation READ orientation WRITE
-                   set_orientation NOTIFY orientation_changed FINAL)
+    Q_PROPERTY(data::protocol::miravex::MiravexProtocol::ReadoutOrientation orientation READ q_orientation WRITE
+                   q_set_orientation NOTIFY orientation_changed FINAL)
     Q_PROPERTY(QVariantList filterSets READ filter_sets_qml NOTIFY filter_sets_changed FINAL)
 
 public:
     using Data = v4::MiravexProtocolData;
     using FilterSet = osr::foundation::data::module::v1::FluorescenceFilterSet;
     using Orientation = osr::foundation::data::module::v1::MiravexReadoutConfig::Orientation;
+    // The stored orientation's values, for QML (which cannot name the stored enumeration).
+    enum class ReadoutOrientation { Auto = 0, Top = 1, Bottom = 2 };
+    Q_ENUM(ReadoutOrientation)
 
     // A new protocol: endpoint, no analysis, no filter set, 2000 ms, Auto, one readout step.
     MiravexProtocol();
@@ -61,8 +64,13 @@ public:
     [[nodiscard]] QVariantList filter_sets_qml() const;
     [[nodiscard]] std::uint16_t integration_time_milliseconds() const;
     void set_integration_time_milliseconds(std::uint16_t milliseconds);
+    // QML's numbers; a value outside 0 .. 65535 is refused.
+    [[nodiscard]] int q_integration_time() const;
+    void q_set_integration_time(int milliseconds);
     [[nodiscard]] Orientation orientation() const;
     void set_orientation(Orientation orientation);
+    [[nodiscard]] ReadoutOrientation q_orientation() const;
+    void q_set_orientation(ReadoutOrientation orientation);
     [[nodiscard]] bool automatic_measurement() const;
     void set_automatic_measurement(bool autostart);
 

@@ -108,6 +108,8 @@ TEST(MiravexProtocol, ReadoutSettersChangeOnlyOnNewValues)
         EXPECT_EQ(protocol.integration_time_milliseconds(), value);
     }
     EXPECT_EQ(time.count(), 2);
+    EXPECT_TRUE(protocol.setProperty("integrationTime", 65536));
+    EXPECT_EQ(protocol.integration_time_milliseconds(), 65535);
     EXPECT_TRUE(log.contains(fmt::format("Setting readout integration time of protocol {} to 65535ms.", protocol)));
 
     EXPECT_TRUE(protocol.setProperty("orientation", 2));
