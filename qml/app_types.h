@@ -9,9 +9,15 @@
 #include "data/neighbor_direction.h"
 #include "data/plate_layout_model.h"
 #include "data/protocol/formula/formula.h"
+#include "data/protocol/formula/formula_variable_table_model.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/protocol_type_container_model.h"
+#include "data/protocol/protocol_type_method_model.h"
+#include "data/protocol/protocol_type_model.h"
+#include "data/protocol/steps_model.h"
 #include "data/protocol/undecided/undecided_protocol.h"
+#include "data/protocol/validation_model.h"
 #include "data/unknown_well_data_table_model.h"
 #include "data/well_data_component_model.h"
 #include "utility/column_range_proxy_model.h"
@@ -194,3 +200,46 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(data)
 QML_NAMED_ELEMENT(Data)
 } // namespace DataForeign
+
+// The protocol controller publishes the protocol's editing models and the protocol type choice.
+struct StepsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::StepsModel)
+    QML_NAMED_ELEMENT(StepsModel)
+    QML_UNCREATABLE("")
+};
+
+struct ValidationModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::ValidationModel)
+    QML_NAMED_ELEMENT(ValidationModel)
+    QML_UNCREATABLE("")
+};
+
+struct FormulaVariableTableModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::formula::FormulaVariableTableModel)
+    QML_NAMED_ELEMENT(FormulaVariableTableModel)
+    QML_UNCREATABLE("")
+};
+
+struct ProtocolTypeModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::ProtocolTypeModel)
+    QML_NAMED_ELEMENT(ProtocolTypeModel)
+    QML_UNCREATABLE("Use ProtocolController.protocolMethodModel")
+};
+
+struct ProtocolTypeMethodModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::ProtocolTypeMethodModel)
+    QML_NAMED_ELEMENT(ProtocolTypeMethodModel)
+    QML_UNCREATABLE("")
+};
+
+struct ProtocolTypeContainerModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::ProtocolTypeContainerModel)
+    QML_NAMED_ELEMENT(ProtocolTypeContainerModel)
+    QML_UNCREATABLE("")
+};

@@ -5,6 +5,17 @@
 
 namespace data::protocol {
 
+namespace {
+
+ProtocolListModel::ErrorCheck error_check = nullptr;
+
+} // namespace
+
+void ProtocolListModel::set_error_check(ErrorCheck check)
+{
+    error_check = check;
+}
+
 ProtocolListModel::ProtocolListModel()
 {
     utility::on_language_change(this, [this] {
@@ -41,9 +52,8 @@ QVariant ProtocolListModel::data(QModelIndex const& index, int role) const
     case StarredRole:
         return protocol.starred();
     case ErrorRole:
-        // A new protocol is not judged yet. Error detection is not part of the list yet, so the
-        // error state of a stored protocol is unknown.
-        return protocol.q_is_new() ? QVariant(false) : QVariant();
+        // A new protocol is not judged yet: its settings are still being made.
+        return !protocol.q_is_new() && error_check != nullptr && error_check(protocol);
     case TypeRole:
         return QVariant::fromValue(protocol.type());
     default:

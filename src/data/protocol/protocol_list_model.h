@@ -26,11 +26,17 @@ public:
         LastModifiedRole,          // 259 "last_modified": QDateTime
         NameRole,                  // 260 "name": the name, or "untitled-protocol-name" translated
         StarredRole,               // 261 "starred": bool
-        ErrorRole,                 // 262 "error": bool
+        ErrorRole,                 // 262 "error": bool, false while the protocol is new
         TypeRole,                  // 263 "type": CommonBase::Type
     };
 
     ~ProtocolListModel() override;
+
+    // How the "error" role judges a protocol that is not new: true when it has findings. The error
+    // detection knows every protocol type, and so sits above the lists that show them; it installs
+    // its check once at start-up. Until then a protocol shows no error. GUI thread only.
+    using ErrorCheck = bool (*)(BaseProtocol const& protocol);
+    static void set_error_check(ErrorCheck check);
 
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
     [[nodiscard]] QVariant data(QModelIndex const& index, int role) const override;

@@ -1,0 +1,97 @@
+// The protocol list models share one design; the undecided list stands for all of them here.
+
+#include "data/protocol/undecided/undecided_protocol_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+namespace {
+
+using data::protocol::BaseProtocol;
+using data::protocol::ProtocolListModel;
+using data::protocol::undecided::UndecidedProtocol;
+using Model = data::protocol::undecided::UndecidedProtocolModel;
+using Role = ProtocolListModel::Role;
+
+// Installs an error check for one test and takes it away again.
+class ErrorCheck {
+public:
+    explicit ErrorCheck(ProtocolListModel::ErrorCheck check) { ProtocolListModel::set_error_check(check); }
+    ~ErrorCheck() { ProtocolListModel::set_error_check(nullptr); }
+    ErrorCheck(ErrorCheck const&) = delete;
+    ErrorCheck& operator=(ErrorCheck const&) = delete;
+};
+
+TEST(ProtocolListModel, ANewProtocolShowsNoErrorUntilItIsStored)
+{
+    ErrorCheck const check([](BaseProtocol const&) { return true; });
+    Model model;
+    ASSERT_TRUE(model.insertRows(0, 2));
+    auto const& protocol = model.rows().at(1);
+    QSignalSpy const changed(&model, &QAbstractItemModel::dataChanged);
+
+    EXPECT_EQ(model.data(model.index(1), Role::ErrorRole), QVariant(false));
+    protocol->q_set_new(false);
+
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(changed.first().at(2).value<QList<int>>(), QList<int>{Role::ErrorRole});
+    EXPECT_EQ(model.data(model.index(1), Role::ErrorRole), QVariant(true));
+}
+
+TEST(ProtocolListModel, WithoutAnErrorCheckAStoredProtocolShowsNoError)
+{
+    Model model;
+    ASSERT_TRUE(model.insertRows(0, 1));
+    model.rows().front()->q_set_new(false);
+
+    EXPECT_EQ(model.data(model.index(0), Role::ErrorRole), QVariant(false));
+}
+
+TEST(ProtocolListModel, InsertingAppendsProtocolsOfTheModelsType)
+{
+    Model model;
+    ASSERT_TRUE(model.insertRows(0, 1));
+
+    ASSERT_TRUE(model.insertRows(model.rowCount(), 1));
+
+    ASSERT_EQ(model.rowCount(), 2);
+    auto* appended = model.data(model.index(1), Role::ProtocolRole).value<UndecidedProtocol*>();
+    EXPECT_EQ(appended, model.rows().at(1).get());
+    EXPECT_TRUE(appended->q_is_new());
+    EXPECT_EQ(model.roleNames().value(Role::TypeRole), "type");
+}
+
+TEST(ProtocolListModel, TheLastRowGoesBetweenTheRemovalNotifications)
+{
+    Model model;
+    ASSERT_TRUE(model.insertRows(0, 1));
+    QSignalSpy const removing(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
+    QSignalSpy const removed(&model, &QAbstractItemModel::rowsRemoved);
+    auto rows_when_removing = -1;
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, &model,
+                     [&] { rows_when_removing = model.rowCount(); });
+
+    EXPECT_FALSE(model.removeRows(1, 1));
+    ASSERT_TRUE(model.removeRows(0, 1));
+
+    EXPECT_EQ(rows_when_removing, 1);
+    EXPECT_EQ(removing.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(ProtocolListModel, EverySetOfTheLoadingFlagIsTold)
+{
+    Model model;
+    QSignalSpy const loading(&model, &Model::loading_data_changed);
+
+    model.q_set_loading(false);
+    model.q_set_loading(true);
+
+    EXPECT_EQ(loading.count(), 2);
+    EXPECT_TRUE(model.q_loading());
+}
+
+} // namespace
