@@ -1,0 +1,141 @@
+#pragma once
+
+// The protocol of the 96-well absorbance plate reader, type id "osr.zrv.protocol": the plate
+// set-up of PlateProtocol and the absorbance readout settings: the signal wavelengths (in nm) with
+// an optional reference wavelength, rapid measurement for kinetic runs and automatic start. Its
+// analysis is either none or a regression; Direct counts as Regression.
+//
+// The wavelengths keep one shape: one signal (or none) lives with its reference, two or more
+// signals live without a reference. So storing several signals drops the reference and switches
+// the evaluation off, and setting a reference keeps only the first signal.
+//
+// A new protocol holds no readout configuration: the getters read the defaults, and the first
+// setter stores a copy of them ("Adding initial readout config to protocol {}").
+
+#include "data/protocol/plate_protocol.h"
+#include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace data::protocol::zorvane {
+
+namespace detail {
+class ZorvaneProtocolPrivate;
+}
+
+class ZorvaneProtocol : public PlateProtocol {
+    Q_OBJECT
+    Q_PROPERTY(QList<int> wavelengths READ q_wavelengths WRITE q_set_wavelengths NOTIFY wavelengths_changed FINAL)
+    Q_PROPERTY(QString wavelength READ wavelength NOTIFY wavelengths_changed FINAL)
+    Q_PROPERTY(int reference_wavelength READ reference_wavelength WRITE set_reference_wavelength NOTIFY
+                   reference_wavelength_changed FINAL)
+    Q_PROPERTY(bool rapidMeasurement READ rapid_measurement WRITE set_rapid_measurement NOTIFY
+                   rapid_measurement_changed FINAL)
+    Q_PROPERTY(bool automaticMeasurement READ automatic_measurement WRITE set_automatic_measurement NOTIFY
+                   automatic_measurement_changed FINAL)
+
+public:
+    using Data = v5::ZorvaneProtocolData;
+
+    // A new protocol: endpoint, no analysis, no wavelength, one readout step.
+    ZorvaneProtocol();
+    ZorvaneProtocol(ZorvaneProtocol const& other);
+    ZorvaneProtocol(ZorvaneProtocol&& other);
+    explicit ZorvaneProtocol(Data const& data);
+    explicit ZorvaneProtocol(Data&& data);
+    // Replace the record; the editing models stay and are reset.
+    ZorvaneProtocol& operator=(ZorvaneProtocol const& other);
+    ZorvaneProtocol& operator=(ZorvaneProtocol&& other) noexcept;
+    ~ZorvaneProtocol() override;
+
+    [[nodiscard]] Data data() const;
+    // The shared pointer that owns this protocol; empty when none does.
+    [[nodiscard]] std::shared_ptr<ZorvaneProtocol> shared_ptr();
+    [[nodiscard]] std::weak_ptr<ZorvaneProtocol> weak_ptr();
+
+    // Wavelengths. Signals of 0 or below are no wavelength; a reference of -1 is none.
+    [[nodiscard]] std::vector<int> wavelengths() const;
+    [[nodiscard]] QList<int> q_wavelengths() const;
+    // Stored as given, unchecked (the error detection reports duplicates and the like). Always
+    // signals and stores, also for the stored list.
+    void set_wavelengths(std::vector<int> const& wavelengths);
+    void q_set_wavelengths(QList<int> const& wavelengths);
+    [[nodiscard]] int reference_wavelength() const;
+    void set_reference_wavelength(int wavelength);
+    // "405-620" with a reference, "405, 450, 600" without; empty without wavelength.
+    [[nodiscard]] QString wavelength() const;
+
+    // Measurement flags. Rapid measurement reads false unless the protocol is kinetic; the stored
+    // flag survives a switch to endpoint.
+    [[nodiscard]] bool rapid_measurement() const;
+    void set_rapid_measurement(bool enabled);
+    [[nodiscard]] bool automatic_measurement() const;
+    void set_automatic_measurement(bool autostart);
+    // Also tells when the effective rapid flag changes with the method.
+    void set_measurement_method(MeasurementMethod method) override;
+
+    [[nodiscard]] static QString q_protocol_method_static();
+    [[nodiscard]] static QString q_protocol_container_static();
+
+    // What the bases ask of a protocol.
+    osr::foundation::data::common::v1::CommonProtocolData& common_data() override;
+    osr::foundation::data::common::v1::CommonProtocolData const& common_data() const override;
+    [[nodiscard]] std::shared_ptr<BaseProtocol> clone() const override;
+    [[nodiscard]] Evaluation evaluation() const override;
+    // NoEvaluation drops the analysis; any other value asks for Regression.
+    void set_evaluation(Evaluation evaluation) override;
+    [[nodiscard]] Analysis analysis() const override;
+    // Direct is taken as Regression: a protocol with a regression keeps its fitting settings.
+    void set_analysis(Analysis analysis) override;
+    [[nodiscard]] QString q_protocol_method() const override;
+    [[nodiscard]] QString q_protocol_container() const override;
+    // "OD".
+    [[nodiscard]] std::string measurement_unit() const override;
+    std::optional<KineticConfig>& kinetic_config_data() override;
+    std::optional<KineticConfig> const& kinetic_config_data() const override;
+    // "wavelength", "reference-wavelength" (with a reference), the measurement method,
+    // "workflow-enable-rapid-measurements" (kinetic and rapid), "auto-measure" (automatic start).
+    void append_parameter_meta(std::vector<MetaRow>& rows) const override;
+    [[nodiscard]] Components const& known_components() const override;
+    [[nodiscard]] Components const& unknown_components() const override;
+    [[nodiscard]] Components const& control_components() const override;
+    [[nodiscard]] int plate_layout_row_count() const override;
+    [[nodiscard]] int plate_layout_column_count() const override;
+    [[nodiscard]] std::optional<std::reference_wrapper<RegressionConfig>> regression_config() override;
+    [[nodiscard]] std::optional<std::reference_wrapper<RegressionConfig const>> regression_config() const override;
+    [[nodiscard]] LayoutTable const& plate_layout() const override;
+
+Q_SIGNALS:
+    void wavelengths_changed(QList<int> wavelengths);
+    void reference_wavelength_changed(int wavelength);
+    void rapid_measurement_changed(bool enabled);
+    void automatic_measurement_changed(bool autostart);
+
+protected:
+    bool& starred_data() override;
+    bool const& starred_data() const override;
+    [[nodiscard]] WorkflowStepsModule default_workflow_steps_module() const override;
+    [[nodiscard]] bool q_is_new_impl() const override;
+    void q_set_new_impl(bool is_new) override;
+    Components& mutable_known_components() override;
+    Components& mutable_unknown_components() override;
+    Components& mutable_control_components() override;
+    LayoutTable& mutable_plate_layout() override;
+
+private:
+    void init_restriction_unlock_handlers();
+    // Touches the last-modified time and asks for storage.
+    void touch_and_store();
+
+    std::unique_ptr<detail::ZorvaneProtocolPrivate> d;
+};
+
+// The log text of a protocol: its name and its braced id.
+std::string format_as(ZorvaneProtocol const& protocol);
+
+} // namespace data::protocol::zorvane

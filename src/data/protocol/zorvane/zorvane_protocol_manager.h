@@ -1,0 +1,17 @@
+#pragma once
+
+// The data manager of Zorvane protocols: their list model kept in step with a collection of the
+// document database. Start-up does not register it (the application offers no Zorvane protocols);
+// whoever registers it names the collection.
+
+#include "data/protocol/zorvane/zorvane_protocol_model.h"
+#include "data/protocol/zorvane/zorvane_protocol_serializer.h"
+#include "data/templates/data_manager.h"
+#include "data/templates/data_storage.h"
+
+namespace data::protocol::zorvane {
+
+using ZorvaneProtocolManager = osr::foundation::data::DataManager<ZorvaneProtocolModel,
+                                                                  osr::foundation::data::DataStorage<ZorvaneProtocol>>;
+
+} // namespace data::protocol::zorvane
