@@ -1,0 +1,50 @@
+#pragma once
+
+// The findings that keep a protocol from running as the user means it: a missing wavelength or
+// filter set, no fitting method, undefined standards or curve parameters, unassigned wells,
+// conflicting blank sources, and, against a connected reader, settings the reader cannot measure.
+// Every call recomputes everything; messages are translated in the language then in force.
+//
+// The BaseProtocol forms dispatch by the protocol's class (Pelquin, Zorvane, Miravex); any other
+// protocol, such as one whose device model is not chosen yet, has no findings. A null device gives
+// no device findings. Nothing here throws for ordinary data. GUI thread.
+
+#include "data/protocol/protocol_error.h"
+
+#include <memory>
+
+namespace osr::devices {
+class Device;
+}
+
+namespace data::protocol {
+
+namespace pelquin {
+class PelquinProtocol;
+}
+namespace zorvane {
+class ZorvaneProtocol;
+}
+namespace miravex {
+class MiravexProtocol;
+}
+
+[[nodiscard]] ProtocolErrors detect_protocol_errors(BaseProtocol const& protocol);
+[[nodiscard]] ProtocolErrors detect_protocol_errors(pelquin::PelquinProtocol const& protocol);
+[[nodiscard]] ProtocolErrors detect_protocol_errors(zorvane::ZorvaneProtocol const& protocol);
+[[nodiscard]] ProtocolErrors detect_protocol_errors(miravex::MiravexProtocol const& protocol);
+
+// Every device finding is a General one.
+[[nodiscard]] ProtocolErrors detect_protocol_device_errors(BaseProtocol const& protocol,
+                                                           std::shared_ptr<osr::devices::Device> device);
+[[nodiscard]] ProtocolErrors detect_protocol_device_errors(pelquin::PelquinProtocol const& protocol,
+                                                           std::shared_ptr<osr::devices::Device> device);
+[[nodiscard]] ProtocolErrors detect_protocol_device_errors(zorvane::ZorvaneProtocol const& protocol,
+                                                           std::shared_ptr<osr::devices::Device> device);
+[[nodiscard]] ProtocolErrors detect_protocol_device_errors(miravex::MiravexProtocol const& protocol,
+                                                           std::shared_ptr<osr::devices::Device> device);
+
+// Whether the protocol alone has findings: the judgement behind the protocol lists' "error" role.
+[[nodiscard]] bool has_protocol_errors(BaseProtocol const& protocol);
+
+} // namespace data::protocol
