@@ -1,6 +1,9 @@
 #include "data/protocol/protocol_type_model.h"
 
 #include "data/application_settings.h"
+#include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/zorvane/zorvane_protocol.h"
 #include "foundation/data/common/v1/common_base.h"
 #include "utility/language_change.h"
 
@@ -19,16 +22,22 @@ struct Entry {
     QString container_type;
 };
 
+template<class Protocol>
+Entry entry_for(int type)
+{
+    return {type, Protocol::q_protocol_method_static(), Protocol::q_protocol_container_static()};
+}
+
 // The texts the protocol classes show in their type selector.
 std::optional<Entry> entry_of(int type)
 {
     switch (static_cast<Type>(type)) {
     case Type::Pelquin:
-        return Entry{type, qtTrId("protocol-type-absorbance"), qtTrId("container-type-cuvette")};
+        return entry_for<pelquin::PelquinProtocol>(type);
     case Type::Zorvane:
-        return Entry{type, qtTrId("protocol-type-absorbance"), qtTrId("container-type-plate-96")};
+        return entry_for<zorvane::ZorvaneProtocol>(type);
     case Type::Miravex:
-        return Entry{type, qtTrId("protocol-type-fluorescence"), qtTrId("container-type-plate-96")};
+        return entry_for<miravex::MiravexProtocol>(type);
     default:
         return std::nullopt;
     }
