@@ -1,0 +1,154 @@
+#include "data/protocol/standards_model.h"
+
+#include "data/labels.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
+#include "utility/language_change.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace data::protocol {
+
+namespace {
+
+constexpr int column_count = 3;
+
+// Outside the regression analysis a Pelquin protocol has no standards; asking it would only log
+// an invalid access on every call of a view.
+std::vector<KnownLabel> standards_of(pelquin::PelquinProtocol const& protocol)
+{
+    return protocol.analysis() == Analysis::Regression ? protocol.standards() : std::vector<KnownLabel>{};
+}
+
+bool same_concentration(float stored, float value)
+{
+    return !std::isnan(stored) && !std::isnan(value) && stored == value;
+}
+
+} // namespace
+
+StandardsModel::StandardsModel(std::shared_ptr<pelquin::PelquinProtocol> protocol, QObject* parent)
+    : QAbstractTableModel(parent), protocol(std::move(protocol))
+{
+    auto const reset = [this] {
+        beginResetModel();
+        endResetModel();
+    };
+    connect(this->protocol.get(), &pelquin::PelquinProtocol::standards_reset, this, reset);
+    // Leaving the regression takes every standard away; the protocol says so only on the way in.
+    connect(this->protocol.get(), &BaseProtocol::analysis_changed, this, reset);
+    utility::on_language_change(this, [this] { Q_EMIT headerDataChanged(Qt::Horizontal, 0, column_count - 1); });
+}
+
+StandardsModel::~StandardsModel() = default;
+
+int StandardsModel::rowCount(QModelIndex const& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(standards_of(*protocol).size());
+}
+
+int StandardsModel::columnCount(QModelIndex const& parent) const
+{
+    return parent.isValid() ? 0 : column_count;
+}
+
+QVariant StandardsModel::data(QModelIndex const& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0)
+        return {};
+    auto const standards = standards_of(*protocol);
+    if (static_cast<std::size_t>(index.row()) >= standards.size())
+        return {};
+    auto const& standard = standards[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole)
+        role = NameRole + index.column();
+    switch (role) {
+    case NameRole: return QString::fromStdString(standard.name);
+    case ValueRole: return QVariant::fromValue(standard.concentration);
+    case UnitRole: return protocol->q_evaluation_unit();
+    default: return {};
+    }
+}
+
+bool StandardsModel::setData(QModelIndex const& index, QVariant const& value, int role)
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
+        return false;
+    if (role == UnitRole) {
+        protocol->q_set_evaluation_unit(value.toString());
+        Q_EMIT dataChanged(this->index(0, 0), this->index(rowCount() - 1, column_count - 1), {UnitRole});
+        return true;
+    }
+    if (role != ValueRole)
+        return false;
+    auto converted = false;
+    auto concentration = value.toFloat(&converted);
+    if (!converted)
+        concentration = std::numeric_limits<float>::quiet_NaN();
+    auto const row = static_cast<std::size_t>(index.row());
+    auto const stored = standards_of(*protocol).at(row);
+    if (same_concentration(stored.concentration, concentration))
+        return true;
+    KnownLabel label;
+    label.name = stored.name;
+    label.short_name = stored.short_name;
+    label.concentration = concentration;
+    protocol->update_standard(row, label);
+    Q_EMIT dataChanged(index, index, {ValueRole});
+    return true;
+}
+
+QVariant StandardsModel::headerData(int section, Qt::Orientation orientation, int /*role*/) const
+{
+    if (orientation == Qt::Horizontal) {
+        switch (section) {
+        case 0: return qtTrId("column-standard-id");
+        case 1: return qtTrId("column-standard-concentration");
+        case 2: return qtTrId("column-standard-unit");
+        default: break;
+        }
+    }
+    return QString();
+}
+
+QHash<int, QByteArray> StandardsModel::roleNames() const
+{
+    return {{Qt::DisplayRole, "display"}, {NameRole, "name"}, {ValueRole, "value"}, {UnitRole, "unit"}};
+}
+
+void StandardsModel::append()
+{
+    if (protocol->analysis() != Analysis::Regression)
+        return;
+    auto const count = rowCount();
+    beginInsertRows({}, count, count);
+    KnownLabel label;
+    label.name = qtTrId("well-label-standard").append(QStringLiteral(" #%1").arg(count + 1)).toStdString();
+    label.short_name = fmt::format("ST_{}", count);
+    protocol->add_new_standard(label);
+    endInsertRows();
+}
+
+void StandardsModel::pop()
+{
+    auto const count = rowCount();
+    if (count < 1)
+        return;
+    beginRemoveRows({}, count - 1, count - 1);
+    protocol->remove_last_standard();
+    endRemoveRows();
+}
+
+void StandardsModel::remove(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows({}, row, row);
+    protocol->remove_standard(static_cast<std::size_t>(row));
+    endRemoveRows();
+}
+
+} // namespace data::protocol
