@@ -12,6 +12,7 @@
 #include "data/protocol/formula/formula_variable_table_model.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/protocol_error.h"
 #include "data/protocol/protocol_type_container_model.h"
 #include "data/protocol/protocol_type_method_model.h"
 #include "data/protocol/protocol_type_model.h"
@@ -241,5 +242,13 @@ struct ProtocolTypeContainerModelForeign {
     Q_GADGET
     QML_FOREIGN(data::protocol::ProtocolTypeContainerModel)
     QML_NAMED_ELEMENT(ProtocolTypeContainerModel)
+    QML_UNCREATABLE("")
+};
+
+// The controllers publish the findings of their protocols; QML asks them by ProtocolError.Type.
+struct ProtocolErrorForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::ProtocolError)
+    QML_NAMED_ELEMENT(ProtocolError)
     QML_UNCREATABLE("")
 };

@@ -6,6 +6,9 @@
 #include "data/database/database_migration.h"
 #include "data/persistence/default_protocols.h"
 #include "data/persistence/persistence_managers.h"
+#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/protocol_list_model.h"
+#include "data_managers.h"
 #include "identity.h"
 #include "load_fonts.h"
 #include "log_categories.h"
@@ -107,7 +110,8 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     database->print_stats();
     auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    // The five data managers are registered here.
+    data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
+    register_data_managers(*protocol_registry, *assay_registry, database);
     auto const protocol_files = data::persistence::create_protocol_persistence_manager(protocol_registry);
     auto const assay_files = data::persistence::create_assay_persistence_manager(assay_registry);
     // The plate-warning service, the evaluation coordinator and the job manager come here.

@@ -1,5 +1,8 @@
 #include "data/persistence/persistence_managers.h"
 
+#include "data/protocol/miravex/miravex_protocol_manager.h"
+#include "data/protocol/pelquin/pelquin_protocol_manager.h"
+
 #include <utility>
 
 namespace data::persistence {
@@ -11,7 +14,10 @@ namespace data::persistence {
 std::shared_ptr<ProtocolPersistenceManager> create_protocol_persistence_manager(
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry)
 {
-    return std::make_shared<ProtocolPersistenceManager>(std::move(registry));
+    auto manager = std::make_shared<ProtocolPersistenceManager>(std::move(registry));
+    manager->register_type<protocol::pelquin::PelquinProtocolManager>("com.ostrel.pelquin", 1, "kvp");
+    manager->register_type<protocol::miravex::MiravexProtocolManager>("com.ostrel.miravex", 1, "kvp");
+    return manager;
 }
 
 std::shared_ptr<AssayPersistenceManager> create_assay_persistence_manager(

@@ -68,9 +68,11 @@ void ProtocolListModel::watch(BaseProtocol* protocol)
         if (auto const row = protocol_row(id); row >= 0)
             Q_EMIT dataChanged(index(row), index(row), {changed});
     };
-    connect(protocol, &BaseProtocol::storable_data_changed, this, [this, id] {
+    // Every stored change may add or clear a finding of the error check.
+    connect(protocol, &BaseProtocol::storable_data_changed, this, [this, id, refresh] {
         if (auto const row = protocol_row(id); row >= 0)
             Q_EMIT storable_data_changed(row);
+        refresh(ErrorRole);
     });
     connect(protocol, &BaseProtocol::name_changed, this, [refresh] { refresh(NameRole); });
     connect(protocol, &BaseProtocol::last_modified_changed, this, [refresh] { refresh(LastModifiedRole); });

@@ -4,7 +4,9 @@
 
 #include "data/fitting_parameters_accessor.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/pelquin/pelquin_protocol_model.h"
 #include "data/protocol/protocol_error.h"
+#include "data/protocol/protocol_error_detection.h"
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -202,4 +205,24 @@ TEST_F(ProtocolErrorObject, ALanguageChangeTranslatesTheMessagesAgain)
     EXPECT_TRUE(QTest::qWaitFor([&] { return updated.count() == 2; }, 5000));
     EXPECT_EQ(error.error_text(Type::NoWavelength), QStringLiteral("Die Wellenlänge fehlt"));
     QCoreApplication::removeTranslator(&german);
+}
+
+TEST(ProtocolListErrors, AStoredChangeJudgesTheRowAgain)
+{
+    using List = data::protocol::pelquin::PelquinProtocolModel;
+    data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
+    List list;
+    ASSERT_TRUE(list.insertRows(0, 1));
+    auto const protocol = list.rows().front();
+    protocol->q_set_new(false);
+    EXPECT_EQ(list.data(list.index(0), List::ErrorRole), QVariant(true));
+    QSignalSpy const changed(&list, &QAbstractItemModel::dataChanged);
+
+    protocol->set_wavelength(450);
+
+    EXPECT_TRUE(std::ranges::any_of(changed, [](QList<QVariant> const& arguments) {
+        return arguments.at(2).value<QList<int>>() == QList<int>{List::ErrorRole};
+    }));
+    EXPECT_EQ(list.data(list.index(0), List::ErrorRole), QVariant(false));
+    data::protocol::ProtocolListModel::set_error_check(nullptr);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+// The data manager of Miravex protocols: their list model kept in step with the collection
+// ("protocol", "mvx") of the document database. Start-up registers it in the protocol registry;
+// the registry and the file importer look it up by this type.
+
+#include "data/protocol/miravex/miravex_protocol_model.h"
+#include "data/protocol/miravex/miravex_protocol_serializer.h"
+#include "data/templates/data_manager.h"
+#include "data/templates/data_storage.h"
+
+namespace data::protocol::miravex {
+
+using MiravexProtocolManager = osr::foundation::data::DataManager<MiravexProtocolModel,
+                                                                  osr::foundation::data::DataStorage<MiravexProtocol>>;
+
+} // namespace data::protocol::miravex

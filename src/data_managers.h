@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+namespace osr::foundation::data {
+class Database;
+class DataManagerRegistry;
+} // namespace osr::foundation::data
+
+// Registers the data manager of every stored document type in the registry of its family, in the
+// order start-up fixes; each one starts loading its collection of the database at once. Throws
+// std::runtime_error when a registry already holds one of these managers.
+void register_data_managers(osr::foundation::data::DataManagerRegistry& protocols,
+                            osr::foundation::data::DataManagerRegistry& assays,
+                            std::shared_ptr<osr::foundation::data::Database> const& database);

@@ -1,0 +1,128 @@
+// The protocol documents as start-up keeps them: the application's database, the registries with
+// their data managers and the protocol files' manager, made exactly as start-up makes them. What
+// the user creates, edits or imports is listed again after a restart.
+
+#include "data_managers.h"
+
+#include "data/database/application_database.h"
+#include "data/persistence/persistence_managers.h"
+#include "data/protocol/miravex/miravex_protocol_manager.h"
+#include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/protocol_list_model.h"
+#include "data/protocol/undecided/undecided_protocol_manager.h"
+#include "data/protocol/zorvane/zorvane_protocol_manager.h"
+
+#include "foundation/data/data_manager_registry.h"
+#include "foundation/data/database.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace foundation = osr::foundation::data;
+namespace pelquin = data::protocol::pelquin;
+namespace miravex = data::protocol::miravex;
+namespace undecided = data::protocol::undecided;
+using Role = data::protocol::ProtocolListModel::Role;
+using Type = foundation::common::v1::CommonBase::Type;
+
+// One run of the application's document side, built in start-up's order.
+struct Startup {
+    Startup()
+    {
+        data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
+        register_data_managers(*protocols, *assays, database);
+        files = data::persistence::create_protocol_persistence_manager(protocols);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !protocols->loading(); }, 10000));
+    }
+    Startup(Startup const&) = delete;
+    Startup& operator=(Startup const&) = delete;
+    ~Startup() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
+
+    // A new protocol of the manager's type at the top of its list, as the user creates one.
+    template<class Manager>
+    auto create(std::string const& name)
+    {
+        auto& list = protocols->manager<Manager>()->list_model();
+        EXPECT_TRUE(list.insertRows(0, 1));
+        auto const protocol = list.rows().front();
+        protocol->set_name(name);
+        protocol->q_set_new(false);
+        return protocol;
+    }
+
+    // Name to (type, error role) of every listed protocol, read through the registry's one list.
+    [[nodiscard]] std::map<QString, std::pair<Type, bool>> listed() const
+    {
+        std::map<QString, std::pair<Type, bool>> rows;
+        auto const* model = protocols->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            auto const index = model->index(row, 0);
+            rows[index.data(Role::NameRole).toString()] = {index.data(Role::TypeRole).value<Type>(),
+                                                           index.data(Role::ErrorRole).toBool()};
+        }
+        return rows;
+    }
+
+    std::shared_ptr<foundation::Database> database = std::make_shared<foundation::Database>(
+        std::string(data::database::application_database_name), foundation::DatabaseModifier{"Kivo", "test"},
+        data::database::application_database_directory());
+    std::shared_ptr<foundation::DataManagerRegistry> protocols = std::make_shared<foundation::DataManagerRegistry>();
+    std::shared_ptr<foundation::DataManagerRegistry> assays = std::make_shared<foundation::DataManagerRegistry>();
+    std::shared_ptr<data::persistence::ProtocolPersistenceManager> files;
+};
+
+} // namespace
+
+TEST(DataManagers, ProtocolsStoredOrImportedAreListedAgainAfterARestart)
+{
+    QTemporaryDir const exported;
+    {
+        Startup run;
+        ASSERT_EQ(run.protocols->managers().size(), 3U);
+        EXPECT_TRUE(run.assays->managers().empty());
+        EXPECT_FALSE(run.protocols->manager<data::protocol::zorvane::ZorvaneProtocolManager>());
+
+        run.create<pelquin::PelquinProtocolManager>("Pelquin without wavelength");
+        run.create<pelquin::PelquinProtocolManager>("Pelquin at 450 nm")->set_wavelength(450);
+        auto const miravex = run.create<miravex::MiravexProtocolManager>("Miravex");
+        run.create<undecided::UndecidedProtocolManager>("Undecided");
+
+        // A file of one run comes back as a new document of the same type.
+        auto const file = std::filesystem::path(exported.filePath(QStringLiteral("exported")).toStdString());
+        ASSERT_TRUE(run.files->export_entity(*miravex, file));
+        auto const imported = run.files->import(file.string() + ".kvp", data::persistence::ImportMode::NewId);
+        ASSERT_TRUE(imported);
+        imported->set_name("Imported Miravex");
+        imported->q_set_new(false);
+        EXPECT_EQ(run.protocols->model()->rowCount(), 5);
+    }
+
+    Startup const restarted;
+    std::map<QString, std::pair<Type, bool>> const expected{
+        {"Pelquin without wavelength", {Type::Pelquin, true}},
+        {"Pelquin at 450 nm", {Type::Pelquin, false}},
+        {"Miravex", {Type::Miravex, true}}, // no filter set, no well assigned
+        {"Imported Miravex", {Type::Miravex, true}},
+        {"Undecided", {Type::Undecided, false}},
+    };
+    EXPECT_EQ(restarted.listed(), expected);
+}
+
+TEST(DataManagers, EachManagerIsRegisteredOnce)
+{
+    Startup const run;
+    EXPECT_THROW(register_data_managers(*run.protocols, *run.assays, run.database), std::runtime_error);
+    EXPECT_EQ(run.protocols->managers().size(), 3U);
+}
