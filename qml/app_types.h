@@ -16,9 +16,11 @@
 #include "data/protocol/protocol_type_container_model.h"
 #include "data/protocol/protocol_type_method_model.h"
 #include "data/protocol/protocol_type_model.h"
+#include "data/protocol/standards_model.h"
 #include "data/protocol/steps_model.h"
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "data/protocol/validation_model.h"
+#include "data/protocol/zorvane/zorvane_protocol.h"
 #include "data/unknown_well_data_table_model.h"
 #include "data/well_data_component_model.h"
 #include "utility/column_range_proxy_model.h"
@@ -242,6 +244,21 @@ struct ProtocolTypeContainerModelForeign {
     Q_GADGET
     QML_FOREIGN(data::protocol::ProtocolTypeContainerModel)
     QML_NAMED_ELEMENT(ProtocolTypeContainerModel)
+    QML_UNCREATABLE("")
+};
+
+// QML tells the protocol's editors apart by `instanceof ZorvaneProtocol`.
+struct ZorvaneProtocolForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::zorvane::ZorvaneProtocol)
+    QML_NAMED_ELEMENT(ZorvaneProtocol)
+};
+
+// The protocol controller hands out the standards table of the current Pelquin protocol.
+struct StandardsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::StandardsModel)
+    QML_NAMED_ELEMENT(StandardsModel)
     QML_UNCREATABLE("")
 };
 
