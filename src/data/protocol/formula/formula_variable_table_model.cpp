@@ -1,10 +1,12 @@
 #include "data/protocol/formula/formula_variable_table_model.h"
 
-#include "data/protocol/formula/detail/variable_palette.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/plate_protocol.h"
 #include "utility/language_change.h"
+
+#include "highlight/text_color.h"
+#include "highlight/theme_color.h"
 
 #include <QSet>
 
@@ -15,7 +17,8 @@ namespace data::protocol::formula {
 
 namespace {
 
-using detail::PaletteEntry;
+using osr::highlight::theme_color;
+using osr::highlight::ThemeColor;
 
 struct Variable {
     QString display_name;
@@ -35,7 +38,7 @@ QString const& dilution_formula_name()
 
 Variable make_variable(QString display_name, QString name, QString formula_name, QColor background)
 {
-    auto foreground = detail::text_color(background);
+    auto foreground = osr::highlight::text_color(background, QColor());
     return {std::move(display_name), std::move(name), std::move(formula_name), foreground, background};
 }
 
@@ -87,25 +90,27 @@ std::vector<Column> pelquin_table(pelquin::PelquinProtocol const& protocol, Form
         Column column;
         if (with_blank)
             column.push_back(make_variable(single ? blank : numbered(number, blank), blank,
-                                           QStringLiteral("BK[%1]").arg(i), theme_color(PaletteEntry::Controls)));
+                                           QStringLiteral("BK[%1]").arg(i),
+                                           theme_color(ThemeColor::ComponentControlBlank)));
         for (std::size_t j = 0; j < standards; ++j) {
             auto const display = !single            ? numbered(number, standard)
                                  : standards == 1 ? standard
                                                   : numbered(static_cast<int>(j) + 1, standard);
             column.push_back(make_variable(display, single ? display : standard,
                                            QStringLiteral("ST_%1[%2]").arg(j).arg(i),
-                                           theme_color(PaletteEntry::Standards)));
+                                           theme_color(ThemeColor::ComponentKnown)));
         }
         if (set == FormulaVariableTableModel::EvaluationFormula)
             column.push_back(make_variable(single ? sample : numbered(number, sample), sample,
-                                           QStringLiteral("OD[%1]").arg(i), theme_color(PaletteEntry::Samples)));
+                                           QStringLiteral("OD[%1]").arg(i),
+                                           theme_color(ThemeColor::ComponentUnknown)));
         columns.push_back(std::move(column));
     }
     return columns;
 }
 
 // The component's own colour, or the category's when it has none that reads as a colour.
-QColor component_color(PlateProtocol::Component const& component, PaletteEntry fallback)
+QColor component_color(PlateProtocol::Component const& component, ThemeColor fallback)
 {
     auto const color = QColor::fromString(component.color_hex);
     return color.isValid() ? color : theme_color(fallback);
@@ -124,7 +129,7 @@ std::vector<Column> plate_table(PlateProtocol const& protocol, std::shared_ptr<F
             continue;
         auto const base = base_name(*component);
         auto const label = QString::fromStdString(component->label);
-        auto const background = component_color(*component, PaletteEntry::Standards);
+        auto const background = component_color(*component, ThemeColor::ComponentKnown);
         auto const count = component->table.rows.size();
         for (std::size_t r = 0; r < count; ++r) {
             auto const name = count < 2 ? base : QStringLiteral("%1 %2").arg(base, QString::number(r + 1));
@@ -140,7 +145,7 @@ std::vector<Column> plate_table(PlateProtocol const& protocol, std::shared_ptr<F
             continue;
         auto const base = base_name(*component);
         column.push_back(make_variable(base, base, QString::fromStdString(component->label),
-                                       component_color(*component, PaletteEntry::Controls)));
+                                       component_color(*component, ThemeColor::ComponentControlBlank)));
     }
     std::vector<Column> columns;
     columns.push_back(std::move(column));
