@@ -13,11 +13,9 @@
 //   Latest to_latest(Record record) { return v(n+1)::to_latest(migrate_one(record)); } // at N: return record
 //   v(n+1)::Record migrate_one(Record const& record); // starts with log_migration(record.common.id, "n")
 //
-//   // the serializer:
-//   constexpr std::array<VersionEntry<Latest>, N> versions{{{1, v1::deserialize_to_latest}, ...}};
-//   serialize(data)        -> write_record(data)
-//   deserialize(text)      -> read_any_version(text, versions)
+//   // the serializer: a StoredForm<Latest> with that version table (versioned_serializer.h)
 
+#include "data/protocol/versioned_serializer.h"
 #include "data/templates/document_version.h"
 #include "foundation/data/common/flatten.h"
 #include "foundation/json/codec.h"
@@ -73,6 +71,18 @@ template<class Record>
 std::string write_record(Record const& record)
 {
     return osr::foundation::data::common::common_flatten(osr::foundation::json::write(record));
+}
+
+template<class Latest>
+std::string VersionedSerializer<Latest>::serialize(Latest const& data)
+{
+    return StoredForm<Latest>::write(data);
+}
+
+template<class Latest>
+Latest VersionedSerializer<Latest>::deserialize(std::string const& stored_text)
+{
+    return read_any_version(stored_text, StoredForm<Latest>::versions);
 }
 
 // The log line of one migration step: "Migrating protocol <id> from version <from_version>".

@@ -159,24 +159,19 @@ TestProtocol::WorkflowStepsModule TestProtocol::default_workflow_steps_module() 
 
 } // namespace kivo::test::protocol
 
-namespace osr::foundation::data {
+namespace data::protocol {
 
-namespace {
-using Latest = kivo::test::protocol::v2::TestProtocolData;
-constexpr std::array<::data::protocol::VersionEntry<Latest>, 2> versions{{
-    {1, kivo::test::protocol::v1::deserialize_to_latest},
-    {2, kivo::test::protocol::v2::deserialize_to_latest},
-}};
-} // namespace
+using kivo::test::protocol::v2::TestProtocolData;
 
-std::string Serializer<Latest>::serialize(Latest const& data)
-{
-    return ::data::protocol::write_record(data);
-}
+template<>
+struct StoredForm<TestProtocolData> {
+    static constexpr std::array<VersionEntry<TestProtocolData>, 2> versions{{
+        {1, kivo::test::protocol::v1::deserialize_to_latest},
+        {2, kivo::test::protocol::v2::deserialize_to_latest},
+    }};
+    static constexpr auto write = write_record<TestProtocolData>;
+};
 
-Latest Serializer<Latest>::deserialize(std::string const& stored_text)
-{
-    return ::data::protocol::read_any_version(stored_text, versions);
-}
+template struct VersionedSerializer<TestProtocolData>;
 
-} // namespace osr::foundation::data
+} // namespace data::protocol

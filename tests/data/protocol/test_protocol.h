@@ -5,6 +5,7 @@
 // real protocol derives from its settings.
 
 #include "data/protocol/base_protocol.h"
+#include "data/protocol/versioned_serializer.h"
 #include "data/templates/serializer.h"
 #include "foundation/data/common/commondata/common_data_v8.h"
 #include "foundation/json/attributes.h"
@@ -125,8 +126,8 @@ private:
 
 } // namespace kivo::test::protocol
 
+extern template struct data::protocol::VersionedSerializer<kivo::test::protocol::v2::TestProtocolData>;
+
 template<>
-struct osr::foundation::data::Serializer<kivo::test::protocol::v2::TestProtocolData> {
-    static std::string serialize(kivo::test::protocol::v2::TestProtocolData const& data);
-    static kivo::test::protocol::v2::TestProtocolData deserialize(std::string const& stored_text);
-};
+struct osr::foundation::data::Serializer<kivo::test::protocol::v2::TestProtocolData>
+    : ::data::protocol::VersionedSerializer<kivo::test::protocol::v2::TestProtocolData> {};

@@ -4,16 +4,15 @@
 // migrated step by step to version 4.
 
 #include "data/protocol/miravex/v4/miravex_protocol_data.h"
+#include "data/protocol/versioned_serializer.h"
 #include "data/templates/serializer.h"
 
-#include <string>
+extern template struct data::protocol::VersionedSerializer<data::protocol::miravex::v4::MiravexProtocolData>;
 
+// Writing: members in declaration order, an absent module left out, `fresh` never written; then
+// common_flatten. Throws std::runtime_error when writing fails.
+// Reading throws std::runtime_error: "Future version <v> (max 4)", "Unknown version <v>", the
+// version probe's or the reader's message.
 template<>
-struct osr::foundation::data::Serializer<data::protocol::miravex::v4::MiravexProtocolData> {
-    // Members in declaration order, an absent module left out, `fresh` never written; then
-    // common_flatten. Throws std::runtime_error when writing fails.
-    static std::string serialize(::data::protocol::miravex::v4::MiravexProtocolData const& data);
-    // Throws std::runtime_error: "Future version <v> (max 4)", "Unknown version <v>", the version
-    // probe's or the reader's message.
-    static ::data::protocol::miravex::v4::MiravexProtocolData deserialize(std::string const& stored_text);
-};
+struct osr::foundation::data::Serializer<data::protocol::miravex::v4::MiravexProtocolData>
+    : ::data::protocol::VersionedSerializer<::data::protocol::miravex::v4::MiravexProtocolData> {};

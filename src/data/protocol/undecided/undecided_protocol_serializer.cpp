@@ -6,29 +6,20 @@
 
 #include <array>
 
-namespace {
+namespace data::protocol {
 
-namespace undecided = data::protocol::undecided;
-using Latest = undecided::v3::UndecidedProtocolData;
+using undecided::v3::UndecidedProtocolData;
 
-constexpr std::array<data::protocol::VersionEntry<Latest>, 3> versions{{
-    {1, undecided::v1::deserialize_to_latest},
-    {2, undecided::v2::deserialize_to_latest},
-    {3, undecided::v3::deserialize_to_latest},
-}};
+template<>
+struct StoredForm<UndecidedProtocolData> {
+    static constexpr std::array<VersionEntry<UndecidedProtocolData>, 3> versions{{
+        {1, undecided::v1::deserialize_to_latest},
+        {2, undecided::v2::deserialize_to_latest},
+        {3, undecided::v3::deserialize_to_latest},
+    }};
+    static constexpr auto write = write_record<UndecidedProtocolData>;
+};
 
-} // namespace
+template struct VersionedSerializer<UndecidedProtocolData>;
 
-namespace osr::foundation::data {
-
-std::string Serializer<Latest>::serialize(Latest const& record)
-{
-    return ::data::protocol::write_record(record);
-}
-
-Latest Serializer<Latest>::deserialize(std::string const& stored_text)
-{
-    return ::data::protocol::read_any_version(stored_text, versions);
-}
-
-} // namespace osr::foundation::data
+} // namespace data::protocol

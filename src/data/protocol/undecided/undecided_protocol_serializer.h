@@ -4,16 +4,15 @@
 // and migrated step by step to version 3.
 
 #include "data/protocol/undecided/v3/undecided_protocol_data.h"
+#include "data/protocol/versioned_serializer.h"
 #include "data/templates/serializer.h"
 
-#include <string>
+extern template struct data::protocol::VersionedSerializer<data::protocol::undecided::v3::UndecidedProtocolData>;
 
+// Writing: "derived_version", "common" and "starred", never `fresh`; then common_flatten. Throws
+// std::runtime_error when writing fails.
+// Reading throws std::runtime_error: "Future version <v> (max 3)", "Unknown version <v>", the
+// version probe's or the reader's message.
 template<>
-struct osr::foundation::data::Serializer<data::protocol::undecided::v3::UndecidedProtocolData> {
-    // "derived_version", "common" and "starred", never `fresh`; then common_flatten. Throws
-    // std::runtime_error when writing fails.
-    static std::string serialize(::data::protocol::undecided::v3::UndecidedProtocolData const& data);
-    // Throws std::runtime_error: "Future version <v> (max 3)", "Unknown version <v>", the version
-    // probe's or the reader's message.
-    static ::data::protocol::undecided::v3::UndecidedProtocolData deserialize(std::string const& stored_text);
-};
+struct osr::foundation::data::Serializer<data::protocol::undecided::v3::UndecidedProtocolData>
+    : ::data::protocol::VersionedSerializer<::data::protocol::undecided::v3::UndecidedProtocolData> {};

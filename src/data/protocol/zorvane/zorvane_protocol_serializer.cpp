@@ -9,31 +9,22 @@
 
 #include <array>
 
-namespace {
+namespace data::protocol {
 
-namespace zorvane = data::protocol::zorvane;
-using Latest = zorvane::v5::ZorvaneProtocolData;
+using zorvane::v5::ZorvaneProtocolData;
 
-constexpr std::array<data::protocol::VersionEntry<Latest>, 5> versions{{
-    {1, zorvane::v1::deserialize_to_latest},
-    {2, zorvane::v2::deserialize_to_latest},
-    {3, zorvane::v3::deserialize_to_latest},
-    {4, zorvane::v4::deserialize_to_latest},
-    {5, zorvane::v5::deserialize_to_latest},
-}};
+template<>
+struct StoredForm<ZorvaneProtocolData> {
+    static constexpr std::array<VersionEntry<ZorvaneProtocolData>, 5> versions{{
+        {1, zorvane::v1::deserialize_to_latest},
+        {2, zorvane::v2::deserialize_to_latest},
+        {3, zorvane::v3::deserialize_to_latest},
+        {4, zorvane::v4::deserialize_to_latest},
+        {5, zorvane::v5::deserialize_to_latest},
+    }};
+    static constexpr auto write = ::data::write_record_leaving_out_absent<ZorvaneProtocolData>;
+};
 
-} // namespace
+template struct VersionedSerializer<ZorvaneProtocolData>;
 
-namespace osr::foundation::data {
-
-std::string Serializer<Latest>::serialize(Latest const& record)
-{
-    return ::data::write_record_leaving_out_absent(record);
-}
-
-Latest Serializer<Latest>::deserialize(std::string const& stored_text)
-{
-    return ::data::protocol::read_any_version(stored_text, versions);
-}
-
-} // namespace osr::foundation::data
+} // namespace data::protocol

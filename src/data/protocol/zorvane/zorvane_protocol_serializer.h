@@ -4,16 +4,15 @@
 // migrated step by step to version 5.
 
 #include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
+#include "data/protocol/versioned_serializer.h"
 #include "data/templates/serializer.h"
 
-#include <string>
+extern template struct data::protocol::VersionedSerializer<data::protocol::zorvane::v5::ZorvaneProtocolData>;
 
+// Writing: members in declaration order, an absent module left out, `fresh` never written; then
+// common_flatten. Throws std::runtime_error when writing fails.
+// Reading throws std::runtime_error: "Future version <v> (max 5)", "Unknown version <v>", the
+// version probe's or the reader's message.
 template<>
-struct osr::foundation::data::Serializer<data::protocol::zorvane::v5::ZorvaneProtocolData> {
-    // Members in declaration order, an absent module left out, `fresh` never written; then
-    // common_flatten. Throws std::runtime_error when writing fails.
-    static std::string serialize(::data::protocol::zorvane::v5::ZorvaneProtocolData const& data);
-    // Throws std::runtime_error: "Future version <v> (max 5)", "Unknown version <v>", the version
-    // probe's or the reader's message.
-    static ::data::protocol::zorvane::v5::ZorvaneProtocolData deserialize(std::string const& stored_text);
-};
+struct osr::foundation::data::Serializer<data::protocol::zorvane::v5::ZorvaneProtocolData>
+    : ::data::protocol::VersionedSerializer<::data::protocol::zorvane::v5::ZorvaneProtocolData> {};
