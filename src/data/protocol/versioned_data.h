@@ -8,12 +8,11 @@
 //
 // A document type plugs in like this (N its latest version):
 //
-//   // per version n, in namespace vn:
-//   Latest deserialize_to_latest(std::string const& text) { return to_latest(read_record<Record>(text)); }
-//   Latest to_latest(Record record) { return v(n+1)::to_latest(migrate_one(record)); } // at N: return record
+//   // per version n < N, in namespace vn, beside its record:
 //   v(n+1)::Record migrate_one(Record const& record); // starts with log_migration(record.common.id, "n")
 //
-//   // the serializer: a StoredForm<Latest> with that version table (versioned_serializer.h)
+//   // the serializer: a StoredForm<Latest> (versioned_serializer.h) whose table is
+//   // version_table<Latest, v1::Record, ..., vN::Record>()
 
 #include "data/protocol/versioned_serializer.h"
 #include "data/templates/document_version.h"
@@ -29,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace data::protocol {
 
@@ -71,6 +71,40 @@ template<class Record>
 std::string write_record(Record const& record)
 {
     return osr::foundation::data::common::common_flatten(osr::foundation::json::write(record));
+}
+
+// A record migrated one version at a time (the migrate_one beside each record) up to Latest.
+template<class Latest, class Record>
+Latest migrate_to_latest(Record record)
+{
+    if constexpr (std::is_same_v<Record, Latest>)
+        return record;
+    else
+        return migrate_to_latest<Latest>(migrate_one(record));
+}
+
+// The latest record from a stored text of Record's version.
+template<class Latest, class Record>
+Latest read_as_latest(std::string const& text)
+{
+    return migrate_to_latest<Latest>(read_record<Record>(text));
+}
+
+// The stored version of a record: the number its `derived_version` admits.
+template<class Record>
+consteval std::uint32_t version_of()
+{
+    std::uint32_t version = 0;
+    for (auto const digit : decltype(Record::derived_version)::value())
+        version = version * 10 + static_cast<std::uint32_t>(digit - '0');
+    return version;
+}
+
+// The version table of a document type from its records, oldest first, Latest last.
+template<class Latest, class... Records>
+consteval std::array<VersionEntry<Latest>, sizeof...(Records)> version_table()
+{
+    return {{{version_of<Records>(), read_as_latest<Latest, Records>}...}};
 }
 
 template<class Latest>

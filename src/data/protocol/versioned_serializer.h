@@ -12,8 +12,8 @@ namespace data::protocol {
 // What a document type's serializer .cpp says of its stored form:
 //
 //   template<> struct StoredForm<Latest> {
-//       // every readable version, oldest first, the latest last
-//       static constexpr std::array<VersionEntry<Latest>, N> versions{{{1, v1::deserialize_to_latest}, ...}};
+//       // every readable version's record, oldest first, the latest last
+//       static constexpr auto versions = version_table<Latest, v1::Record, ..., vN::Record>();
 //       static constexpr auto write = write_record<Latest>; // or write_record_leaving_out_absent<Latest>
 //   };
 //   template struct VersionedSerializer<Latest>;

@@ -5,23 +5,11 @@
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/data/to_common_data.h"
 
-#include <array>
-
 namespace kivo::test::protocol {
 
 namespace math = osr::foundation::math;
 
 namespace v1 {
-
-v2::TestProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(data::protocol::read_record<TestProtocolData>(text));
-}
-
-v2::TestProtocolData to_latest(TestProtocolData record)
-{
-    return v2::to_latest(migrate_one(record));
-}
 
 v2::TestProtocolData migrate_one(TestProtocolData const& record)
 {
@@ -36,20 +24,6 @@ v2::TestProtocolData migrate_one(TestProtocolData const& record)
 }
 
 } // namespace v1
-
-namespace v2 {
-
-TestProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(data::protocol::read_record<TestProtocolData>(text));
-}
-
-TestProtocolData to_latest(TestProtocolData record)
-{
-    return record;
-}
-
-} // namespace v2
 
 TestProtocol::TestProtocol() : BaseProtocol(test_type_id)
 {
@@ -165,10 +139,8 @@ using kivo::test::protocol::v2::TestProtocolData;
 
 template<>
 struct StoredForm<TestProtocolData> {
-    static constexpr std::array<VersionEntry<TestProtocolData>, 2> versions{{
-        {1, kivo::test::protocol::v1::deserialize_to_latest},
-        {2, kivo::test::protocol::v2::deserialize_to_latest},
-    }};
+    static constexpr auto versions =
+        version_table<TestProtocolData, kivo::test::protocol::v1::TestProtocolData, TestProtocolData>();
     static constexpr auto write = write_record<TestProtocolData>;
 };
 

@@ -34,8 +34,6 @@ struct TestProtocolData {
 };
 BOOST_DESCRIBE_STRUCT(TestProtocolData, (), (derived_version, common, starred, label))
 
-v2::TestProtocolData deserialize_to_latest(std::string const& text);
-v2::TestProtocolData to_latest(TestProtocolData record);
 v2::TestProtocolData migrate_one(TestProtocolData const& record);
 
 } // namespace v1
@@ -60,9 +58,6 @@ struct TestProtocolData {
 BOOST_DESCRIBE_STRUCT(TestProtocolData, (),
                       (derived_version, common, starred, label, kinetic_config, evaluation, analysis, fitting_algorithm,
                        weight_mode, fitting_parameters))
-
-TestProtocolData deserialize_to_latest(std::string const& text);
-TestProtocolData to_latest(TestProtocolData record);
 
 } // namespace v2
 

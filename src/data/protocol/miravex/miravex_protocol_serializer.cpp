@@ -6,20 +6,17 @@
 #include "data/protocol/versioned_data.h"
 #include "data/stored_record_text.h"
 
-#include <array>
-
 namespace data::protocol {
 
 using miravex::v4::MiravexProtocolData;
 
 template<>
 struct StoredForm<MiravexProtocolData> {
-    static constexpr std::array<VersionEntry<MiravexProtocolData>, 4> versions{{
-        {1, miravex::v1::deserialize_to_latest},
-        {2, miravex::v2::deserialize_to_latest},
-        {3, miravex::v3::deserialize_to_latest},
-        {4, miravex::v4::deserialize_to_latest},
-    }};
+    static constexpr auto versions = version_table<MiravexProtocolData,
+                                                   miravex::v1::MiravexProtocolData,
+                                                   miravex::v2::MiravexProtocolData,
+                                                   miravex::v3::MiravexProtocolData,
+                                                   miravex::v4::MiravexProtocolData>();
     static constexpr auto write = ::data::write_record_leaving_out_absent<MiravexProtocolData>;
 };
 

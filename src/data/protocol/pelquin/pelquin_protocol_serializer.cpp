@@ -11,25 +11,22 @@
 #include "data/protocol/versioned_data.h"
 #include "data/stored_record_text.h"
 
-#include <array>
-
 namespace data::protocol {
 
 using pelquin::v9::PelquinProtocolData;
 
 template<>
 struct StoredForm<PelquinProtocolData> {
-    static constexpr std::array<VersionEntry<PelquinProtocolData>, 9> versions{{
-        {1, pelquin::v1::deserialize_to_latest},
-        {2, pelquin::v2::deserialize_to_latest},
-        {3, pelquin::v3::deserialize_to_latest},
-        {4, pelquin::v4::deserialize_to_latest},
-        {5, pelquin::v5::deserialize_to_latest},
-        {6, pelquin::v6::deserialize_to_latest},
-        {7, pelquin::v7::deserialize_to_latest},
-        {8, pelquin::v8::deserialize_to_latest},
-        {9, pelquin::v9::deserialize_to_latest},
-    }};
+    static constexpr auto versions = version_table<PelquinProtocolData,
+                                                   pelquin::v1::PelquinProtocolData,
+                                                   pelquin::v2::PelquinProtocolData,
+                                                   pelquin::v3::PelquinProtocolData,
+                                                   pelquin::v4::PelquinProtocolData,
+                                                   pelquin::v5::PelquinProtocolData,
+                                                   pelquin::v6::PelquinProtocolData,
+                                                   pelquin::v7::PelquinProtocolData,
+                                                   pelquin::v8::PelquinProtocolData,
+                                                   pelquin::v9::PelquinProtocolData>();
     static constexpr auto write = ::data::write_record_leaving_out_absent<PelquinProtocolData>;
 };
 

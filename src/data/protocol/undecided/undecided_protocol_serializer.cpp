@@ -4,19 +4,16 @@
 #include "data/protocol/undecided/v2/undecided_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 
-#include <array>
-
 namespace data::protocol {
 
 using undecided::v3::UndecidedProtocolData;
 
 template<>
 struct StoredForm<UndecidedProtocolData> {
-    static constexpr std::array<VersionEntry<UndecidedProtocolData>, 3> versions{{
-        {1, undecided::v1::deserialize_to_latest},
-        {2, undecided::v2::deserialize_to_latest},
-        {3, undecided::v3::deserialize_to_latest},
-    }};
+    static constexpr auto versions = version_table<UndecidedProtocolData,
+                                                   undecided::v1::UndecidedProtocolData,
+                                                   undecided::v2::UndecidedProtocolData,
+                                                   undecided::v3::UndecidedProtocolData>();
     static constexpr auto write = write_record<UndecidedProtocolData>;
 };
 

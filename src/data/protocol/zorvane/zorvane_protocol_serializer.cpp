@@ -7,21 +7,18 @@
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
 #include "data/stored_record_text.h"
 
-#include <array>
-
 namespace data::protocol {
 
 using zorvane::v5::ZorvaneProtocolData;
 
 template<>
 struct StoredForm<ZorvaneProtocolData> {
-    static constexpr std::array<VersionEntry<ZorvaneProtocolData>, 5> versions{{
-        {1, zorvane::v1::deserialize_to_latest},
-        {2, zorvane::v2::deserialize_to_latest},
-        {3, zorvane::v3::deserialize_to_latest},
-        {4, zorvane::v4::deserialize_to_latest},
-        {5, zorvane::v5::deserialize_to_latest},
-    }};
+    static constexpr auto versions = version_table<ZorvaneProtocolData,
+                                                   zorvane::v1::ZorvaneProtocolData,
+                                                   zorvane::v2::ZorvaneProtocolData,
+                                                   zorvane::v3::ZorvaneProtocolData,
+                                                   zorvane::v4::ZorvaneProtocolData,
+                                                   zorvane::v5::ZorvaneProtocolData>();
     static constexpr auto write = ::data::write_record_leaving_out_absent<ZorvaneProtocolData>;
 };
 

@@ -1,7 +1,6 @@
 #include "data/protocol/miravex/v1/miravex_protocol_data.h"
 
 #include "data/protocol/miravex/v2/miravex_protocol_data.h"
-#include "data/protocol/miravex/v4/miravex_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 
 namespace data::protocol::miravex::v1 {
@@ -22,17 +21,6 @@ module::v2::RegressionConfig with_unit_weights(module::v1::RegressionConfig cons
 }
 
 } // namespace
-
-v4::MiravexProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(
-        read_record<MiravexProtocolData>(text));
-}
-
-v4::MiravexProtocolData to_latest(MiravexProtocolData data)
-{
-    return v2::to_latest(migrate_one(data));
-}
 
 v2::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {

@@ -14,12 +14,8 @@
 #include <boost/describe/class.hpp>
 
 #include <optional>
-#include <string>
 
 namespace data::protocol::miravex::v2 {
-struct MiravexProtocolData;
-}
-namespace data::protocol::miravex::v4 {
 struct MiravexProtocolData;
 }
 
@@ -47,8 +43,6 @@ BOOST_DESCRIBE_STRUCT(MiravexProtocolData, (),
                       (derived_version, common, starred, readout_config, evaluation,
                        known_components, unknown_components, control_components, plate_layout))
 
-v4::MiravexProtocolData deserialize_to_latest(std::string const& text);
-v4::MiravexProtocolData to_latest(MiravexProtocolData data);
 v2::MiravexProtocolData migrate_one(MiravexProtocolData const& data);
 
 } // namespace data::protocol::miravex::v1

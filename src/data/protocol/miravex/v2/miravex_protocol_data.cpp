@@ -2,7 +2,6 @@
 
 #include "data/module_extraction.h"
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
-#include "data/protocol/miravex/v4/miravex_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 #include "foundation/data/to_common_data.h"
 #include "foundation/logging/logger.h"
@@ -28,17 +27,6 @@ void log_left_behind(osr::foundation::data::common::commondata::v8::CommonData c
 }
 
 } // namespace
-
-v4::MiravexProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(
-        read_record<MiravexProtocolData>(text));
-}
-
-v4::MiravexProtocolData to_latest(MiravexProtocolData data)
-{
-    return v3::to_latest(migrate_one(data));
-}
 
 v3::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {

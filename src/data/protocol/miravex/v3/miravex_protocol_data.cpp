@@ -22,17 +22,6 @@ module::v3::RegressionConfig to_second_curve_set(module::v2::RegressionConfig co
 
 } // namespace
 
-v4::MiravexProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(
-        read_record<MiravexProtocolData>(text));
-}
-
-v4::MiravexProtocolData to_latest(MiravexProtocolData data)
-{
-    return migrate_one(data);
-}
-
 v4::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {
     log_migration(data.common.id, data.derived_version.value());

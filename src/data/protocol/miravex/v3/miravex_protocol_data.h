@@ -14,7 +14,6 @@
 #include <boost/describe/class.hpp>
 
 #include <optional>
-#include <string>
 
 namespace data::protocol::miravex::v4 {
 struct MiravexProtocolData;
@@ -45,8 +44,6 @@ BOOST_DESCRIBE_STRUCT(MiravexProtocolData, (),
                       (derived_version, common, starred, kinetic_config, readout_config, evaluation,
                        known_components, unknown_components, control_components, plate_layout))
 
-v4::MiravexProtocolData deserialize_to_latest(std::string const& text);
-v4::MiravexProtocolData to_latest(MiravexProtocolData data);
 v4::MiravexProtocolData migrate_one(MiravexProtocolData const& data);
 
 } // namespace data::protocol::miravex::v3

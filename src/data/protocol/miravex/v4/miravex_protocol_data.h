@@ -14,7 +14,6 @@
 #include <boost/describe/class.hpp>
 
 #include <optional>
-#include <string>
 
 namespace data::protocol::miravex::v4 {
 
@@ -40,8 +39,5 @@ struct MiravexProtocolData {
 BOOST_DESCRIBE_STRUCT(MiravexProtocolData, (),
                       (derived_version, common, starred, kinetic_config, readout_config, evaluation,
                        known_components, unknown_components, control_components, plate_layout))
-
-MiravexProtocolData deserialize_to_latest(std::string const& text);
-MiravexProtocolData to_latest(MiravexProtocolData data);
 
 } // namespace data::protocol::miravex::v4

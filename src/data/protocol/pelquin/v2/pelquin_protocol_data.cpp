@@ -4,7 +4,6 @@
 #include "data/protocol/pelquin/detail/urns.h"
 #include "data/protocol/pelquin/direct_workflow_steps.h"
 #include "data/protocol/pelquin/v3/pelquin_protocol_data.h"
-#include "data/protocol/pelquin/v9/pelquin_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 
 #include <QString>
@@ -41,17 +40,6 @@ std::vector<Steps::Step> implied_steps(module::v3::CuvetteMultiReadoutWorkflow c
 }
 
 } // namespace
-
-v9::PelquinProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(
-        read_record<PelquinProtocolData>(text));
-}
-
-v9::PelquinProtocolData to_latest(PelquinProtocolData data)
-{
-    return v3::to_latest(migrate_one(data));
-}
 
 v3::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {

@@ -7,12 +7,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include <string>
 
 namespace data::protocol::pelquin::v3 {
-struct PelquinProtocolData;
-}
-namespace data::protocol::pelquin::v9 {
 struct PelquinProtocolData;
 }
 
@@ -29,8 +25,6 @@ struct PelquinProtocolData {
 };
 BOOST_DESCRIBE_STRUCT(PelquinProtocolData, (), (derived_version, common, starred))
 
-v9::PelquinProtocolData deserialize_to_latest(std::string const& text);
-v9::PelquinProtocolData to_latest(PelquinProtocolData data);
 v3::PelquinProtocolData migrate_one(PelquinProtocolData const& data);
 
 } // namespace data::protocol::pelquin::v2

@@ -4,7 +4,6 @@
 #include "data/protocol/pelquin/detail/formula_migration.h"
 #include "data/protocol/pelquin/detail/urns.h"
 #include "data/protocol/pelquin/v5/pelquin_protocol_data.h"
-#include "data/protocol/pelquin/v9/pelquin_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 #include "utility/byte_strings.h"
 
@@ -47,17 +46,6 @@ void hide_measurement_method(module::v1::RestrictionPolicy& policy)
 }
 
 } // namespace
-
-v9::PelquinProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(
-        read_record<PelquinProtocolData>(text));
-}
-
-v9::PelquinProtocolData to_latest(PelquinProtocolData data)
-{
-    return v5::to_latest(migrate_one(data));
-}
 
 // Every module of a kind and urn is changed, not only the first: the step to version 8 keeps the
 // last one, which must carry the renamed variables too.

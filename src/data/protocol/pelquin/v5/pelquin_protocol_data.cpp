@@ -2,7 +2,6 @@
 
 #include "data/protocol/pelquin/detail/formula_migration.h"
 #include "data/protocol/pelquin/v6/pelquin_protocol_data.h"
-#include "data/protocol/pelquin/v9/pelquin_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 
 #include <fmt/format.h>
@@ -59,17 +58,6 @@ void migrate_module(Other&)
 }
 
 } // namespace
-
-v9::PelquinProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(
-        read_record<PelquinProtocolData>(text));
-}
-
-v9::PelquinProtocolData to_latest(PelquinProtocolData data)
-{
-    return v6::to_latest(migrate_one(data));
-}
 
 v6::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {

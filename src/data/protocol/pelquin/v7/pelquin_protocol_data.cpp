@@ -2,7 +2,6 @@
 
 #include "data/module_extraction.h"
 #include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
-#include "data/protocol/pelquin/v9/pelquin_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 #include "foundation/data/to_common_data.h"
 #include "foundation/logging/logger.h"
@@ -28,17 +27,6 @@ void log_left_behind(osr::foundation::data::common::commondata::v8::CommonData c
 }
 
 } // namespace
-
-v9::PelquinProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(
-        read_record<PelquinProtocolData>(text));
-}
-
-v9::PelquinProtocolData to_latest(PelquinProtocolData data)
-{
-    return v8::to_latest(migrate_one(data));
-}
 
 v8::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {

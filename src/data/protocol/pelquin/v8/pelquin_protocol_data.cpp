@@ -25,17 +25,6 @@ module::v4::CuvetteRegressionWorkflow to_second_curve_set(module::v3::CuvetteReg
 
 } // namespace
 
-v9::PelquinProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(
-        read_record<PelquinProtocolData>(text));
-}
-
-v9::PelquinProtocolData to_latest(PelquinProtocolData data)
-{
-    return migrate_one(data);
-}
-
 v9::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
     log_migration(data.common.id, data.derived_version.value());

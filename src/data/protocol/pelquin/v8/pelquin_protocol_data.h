@@ -14,7 +14,6 @@
 #include <boost/describe/class.hpp>
 
 #include <optional>
-#include <string>
 
 namespace data::protocol::pelquin::v9 {
 struct PelquinProtocolData;
@@ -41,8 +40,6 @@ BOOST_DESCRIBE_STRUCT(PelquinProtocolData, (),
                       (derived_version, common, starred, kinetic_config, readout_config, simple_workflow,
                        cuvette_multi_readout_workflow, cuvette_regression_workflow))
 
-v9::PelquinProtocolData deserialize_to_latest(std::string const& text);
-v9::PelquinProtocolData to_latest(PelquinProtocolData data);
 v9::PelquinProtocolData migrate_one(PelquinProtocolData const& data);
 
 } // namespace data::protocol::pelquin::v8

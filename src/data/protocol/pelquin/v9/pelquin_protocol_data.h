@@ -14,7 +14,6 @@
 #include <boost/describe/class.hpp>
 
 #include <optional>
-#include <string>
 
 namespace data::protocol::pelquin::v9 {
 
@@ -36,8 +35,5 @@ struct PelquinProtocolData {
 BOOST_DESCRIBE_STRUCT(PelquinProtocolData, (),
                       (derived_version, common, starred, kinetic_config, readout_config, simple_workflow,
                        cuvette_multi_readout_workflow, cuvette_regression_workflow))
-
-PelquinProtocolData deserialize_to_latest(std::string const& text);
-PelquinProtocolData to_latest(PelquinProtocolData data);
 
 } // namespace data::protocol::pelquin::v9

@@ -1,20 +1,9 @@
 #include "data/protocol/undecided/v1/undecided_protocol_data.h"
 
 #include "data/protocol/undecided/v2/undecided_protocol_data.h"
-#include "data/protocol/undecided/v3/undecided_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 
 namespace data::protocol::undecided::v1 {
-
-v3::UndecidedProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(read_record<UndecidedProtocolData>(text));
-}
-
-v3::UndecidedProtocolData to_latest(UndecidedProtocolData data)
-{
-    return v2::to_latest(migrate_one(data));
-}
 
 v2::UndecidedProtocolData migrate_one(UndecidedProtocolData const& data)
 {

@@ -25,16 +25,6 @@ void log_left_behind(osr::foundation::data::common::commondata::v8::CommonData c
 
 } // namespace
 
-v3::UndecidedProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(read_record<UndecidedProtocolData>(text));
-}
-
-v3::UndecidedProtocolData to_latest(UndecidedProtocolData data)
-{
-    return v3::to_latest(migrate_one(data));
-}
-
 v3::UndecidedProtocolData migrate_one(UndecidedProtocolData const& data)
 {
     log_migration(data.common.id, data.derived_version.value());

@@ -7,7 +7,6 @@
 
 #include <boost/describe/class.hpp>
 
-#include <string>
 
 namespace data::protocol::undecided::v3 {
 struct UndecidedProtocolData;
@@ -27,8 +26,6 @@ struct UndecidedProtocolData {
 };
 BOOST_DESCRIBE_STRUCT(UndecidedProtocolData, (), (derived_version, common, starred))
 
-v3::UndecidedProtocolData deserialize_to_latest(std::string const& text);
-v3::UndecidedProtocolData to_latest(UndecidedProtocolData data);
 v3::UndecidedProtocolData migrate_one(UndecidedProtocolData const& data);
 
 } // namespace data::protocol::undecided::v2

@@ -8,7 +8,6 @@
 
 #include <boost/describe/class.hpp>
 
-#include <string>
 
 namespace data::protocol::undecided::v3 {
 
@@ -23,8 +22,5 @@ struct UndecidedProtocolData {
     bool operator==(UndecidedProtocolData const&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(UndecidedProtocolData, (), (derived_version, common, starred))
-
-UndecidedProtocolData deserialize_to_latest(std::string const& text);
-UndecidedProtocolData to_latest(UndecidedProtocolData data);
 
 } // namespace data::protocol::undecided::v3

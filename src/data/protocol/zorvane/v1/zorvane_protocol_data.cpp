@@ -2,19 +2,8 @@
 
 #include "data/protocol/versioned_data.h"
 #include "data/protocol/zorvane/v2/zorvane_protocol_data.h"
-#include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
 
 namespace data::protocol::zorvane::v1 {
-
-v5::ZorvaneProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(read_record<ZorvaneProtocolData>(text));
-}
-
-v5::ZorvaneProtocolData to_latest(ZorvaneProtocolData data)
-{
-    return v2::to_latest(migrate_one(data));
-}
 
 v2::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {

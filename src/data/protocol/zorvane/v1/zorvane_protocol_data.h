@@ -13,12 +13,8 @@
 #include <boost/describe/class.hpp>
 
 #include <optional>
-#include <string>
 
 namespace data::protocol::zorvane::v2 {
-struct ZorvaneProtocolData;
-}
-namespace data::protocol::zorvane::v5 {
 struct ZorvaneProtocolData;
 }
 
@@ -44,8 +40,6 @@ BOOST_DESCRIBE_STRUCT(ZorvaneProtocolData, (),
                       (derived_version, common, starred, evaluation, known_components, unknown_components,
                        control_components, plate_layout))
 
-v5::ZorvaneProtocolData deserialize_to_latest(std::string const& text);
-v5::ZorvaneProtocolData to_latest(ZorvaneProtocolData data);
 v2::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data);
 
 } // namespace data::protocol::zorvane::v1

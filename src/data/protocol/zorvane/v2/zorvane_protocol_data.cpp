@@ -2,7 +2,6 @@
 
 #include "data/protocol/versioned_data.h"
 #include "data/protocol/zorvane/v3/zorvane_protocol_data.h"
-#include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
 
 namespace data::protocol::zorvane::v2 {
 
@@ -22,16 +21,6 @@ module::v2::RegressionConfig with_unit_weights(module::v1::RegressionConfig cons
 }
 
 } // namespace
-
-v5::ZorvaneProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(read_record<ZorvaneProtocolData>(text));
-}
-
-v5::ZorvaneProtocolData to_latest(ZorvaneProtocolData data)
-{
-    return v3::to_latest(migrate_one(data));
-}
 
 v3::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {

@@ -3,7 +3,6 @@
 #include "data/module_extraction.h"
 #include "data/protocol/versioned_data.h"
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
-#include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
 #include "foundation/data/to_common_data.h"
 #include "foundation/logging/logger.h"
 #include "log_categories.h"
@@ -29,16 +28,6 @@ void log_left_behind(osr::foundation::data::common::commondata::v8::CommonData c
 }
 
 } // namespace
-
-v5::ZorvaneProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(read_record<ZorvaneProtocolData>(text));
-}
-
-v5::ZorvaneProtocolData to_latest(ZorvaneProtocolData data)
-{
-    return v4::to_latest(migrate_one(data));
-}
 
 v4::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {

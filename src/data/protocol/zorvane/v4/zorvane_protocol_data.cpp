@@ -44,16 +44,6 @@ module::v2::ZorvaneReadoutConfig to_wavelength_config_form(module::v1::ZorvaneRe
 
 } // namespace
 
-v5::ZorvaneProtocolData deserialize_to_latest(std::string const& text)
-{
-    return to_latest(read_record<ZorvaneProtocolData>(text));
-}
-
-v5::ZorvaneProtocolData to_latest(ZorvaneProtocolData data)
-{
-    return migrate_one(data);
-}
-
 v5::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {
     log_migration(data.common.id, data.derived_version.value());

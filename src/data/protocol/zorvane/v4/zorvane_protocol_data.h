@@ -15,7 +15,6 @@
 #include <boost/describe/class.hpp>
 
 #include <optional>
-#include <string>
 
 namespace data::protocol::zorvane::v5 {
 struct ZorvaneProtocolData;
@@ -45,8 +44,6 @@ BOOST_DESCRIBE_STRUCT(ZorvaneProtocolData, (),
                       (derived_version, common, starred, kinetic_config, readout_config, evaluation,
                        known_components, unknown_components, control_components, plate_layout))
 
-v5::ZorvaneProtocolData deserialize_to_latest(std::string const& text);
-v5::ZorvaneProtocolData to_latest(ZorvaneProtocolData data);
 v5::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data);
 
 } // namespace data::protocol::zorvane::v4

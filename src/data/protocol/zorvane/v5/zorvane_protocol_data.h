@@ -15,7 +15,6 @@
 #include <boost/describe/class.hpp>
 
 #include <optional>
-#include <string>
 
 namespace data::protocol::zorvane::v5 {
 
@@ -40,8 +39,5 @@ struct ZorvaneProtocolData {
 BOOST_DESCRIBE_STRUCT(ZorvaneProtocolData, (),
                       (derived_version, common, starred, kinetic_config, readout_config, evaluation,
                        known_components, unknown_components, control_components, plate_layout))
-
-ZorvaneProtocolData deserialize_to_latest(std::string const& text);
-ZorvaneProtocolData to_latest(ZorvaneProtocolData data);
 
 } // namespace data::protocol::zorvane::v5
