@@ -1,17 +1,7 @@
 #include "foundation/data/module/v3/table.h"
 
-#include "foundation/data/module/detail/column_index.h"
 #include "foundation/data/serializable_double.h"
 #include "foundation/json/codec.h"
-
-namespace osr::foundation::data::module::v3 {
-
-std::size_t Table::col_index(std::string_view name) const
-{
-    return detail::column_index(column_names, name, urn);
-}
-
-} // namespace osr::foundation::data::module::v3
 
 namespace osr::foundation::json {
 
@@ -20,8 +10,16 @@ namespace {
 using Cell = data::module::v3::TableCell;
 using data::detail::SerializableDouble;
 
+template<class Alternative, class Json>
+bool read_as(Json const& in, Cell& cell, ReadError& error)
+{
+    return Codec<Alternative>::read(in, cell.template emplace<Alternative>(), error);
+}
+
+} // namespace
+
 template<class Json>
-void write_cell(Cell const& cell, Json& out)
+void Codec<Cell>::write(Cell const& cell, Json& out)
 {
     std::visit(
         [&]<class Held>(Held const& held) {
@@ -38,14 +36,8 @@ void write_cell(Cell const& cell, Json& out)
         cell);
 }
 
-template<class Alternative, class Json>
-bool read_as(Json const& in, Cell& cell, ReadError& error)
-{
-    return Codec<Alternative>::read(in, cell.template emplace<Alternative>(), error);
-}
-
 template<class Json>
-bool read_cell(Json const& in, Cell& cell, ReadError& error)
+bool Codec<Cell>::read(Json const& in, Cell& cell, ReadError& error)
 {
     if (in.is_string())
         return read_as<std::string>(in, cell, error);
@@ -68,26 +60,9 @@ bool read_cell(Json const& in, Cell& cell, ReadError& error)
     return wrong_type(error, "a table cell", in.type_name());
 }
 
-} // namespace
-
-void Codec<Cell>::write(Cell const& value, nlohmann::json& out)
-{
-    write_cell(value, out);
-}
-
-void Codec<Cell>::write(Cell const& value, nlohmann::ordered_json& out)
-{
-    write_cell(value, out);
-}
-
-bool Codec<Cell>::read(nlohmann::json const& in, Cell& value, ReadError& error)
-{
-    return read_cell(in, value, error);
-}
-
-bool Codec<Cell>::read(nlohmann::ordered_json const& in, Cell& value, ReadError& error)
-{
-    return read_cell(in, value, error);
-}
+template void Codec<Cell>::write(Cell const&, nlohmann::json&);
+template void Codec<Cell>::write(Cell const&, nlohmann::ordered_json&);
+template bool Codec<Cell>::read(nlohmann::json const&, Cell&, ReadError&);
+template bool Codec<Cell>::read(nlohmann::ordered_json const&, Cell&, ReadError&);
 
 } // namespace osr::foundation::json

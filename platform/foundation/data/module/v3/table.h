@@ -3,17 +3,14 @@
 // A table of the older kind: named columns and rows of optional plain cells (text, 32-bit integer,
 // double, uuid). Component input tables and plate layouts still use it.
 
+#include "foundation/data/module/detail/table_of.h"
 #include "foundation/json/codec_fwd.h"
 
-#include <boost/describe/class.hpp>
 #include <boost/uuid/uuid.hpp>
-#include <nlohmann/json_fwd.hpp>
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,20 +19,7 @@ namespace osr::foundation::data::module::v3 {
 using TableCell = std::variant<std::string, std::int32_t, double, boost::uuids::uuid>;
 using TableRow = std::vector<std::optional<TableCell>>;
 
-struct Table {
-    static constexpr std::string_view json_tag = "Table";
-
-    boost::uuids::uuid id{};
-    std::string urn;
-    std::vector<std::string> column_names;
-    std::vector<TableRow> rows;
-
-    // Position of the column called `name`; throws std::out_of_range when there is none.
-    [[nodiscard]] std::size_t col_index(std::string_view name) const;
-
-    bool operator==(Table const&) const = default;
-};
-BOOST_DESCRIBE_STRUCT(Table, (), (id, urn, column_names, rows))
+using Table = detail::TableOf<TableCell>;
 
 } // namespace osr::foundation::data::module::v3
 
@@ -46,8 +30,9 @@ struct osr::foundation::json::Codec<osr::foundation::data::module::v3::TableCell
     using Cell = osr::foundation::data::module::v3::TableCell;
     static constexpr unsigned kinds = kind_string | kind_number | kind_object;
 
-    static void write(Cell const& value, nlohmann::json& out);
-    static void write(Cell const& value, nlohmann::ordered_json& out);
-    static bool read(nlohmann::json const& in, Cell& value, ReadError& error);
-    static bool read(nlohmann::ordered_json const& in, Cell& value, ReadError& error);
+    // Defined for nlohmann::json and nlohmann::ordered_json.
+    template<class Json>
+    static void write(Cell const& value, Json& out);
+    template<class Json>
+    static bool read(Json const& in, Cell& value, ReadError& error);
 };
