@@ -4,8 +4,372 @@
 <context>
     <name></name>
     <message id="action-check-for-update">
-        <source>Check for update</source>
+        <source>Check for Software Update</source>
         <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>Blanc</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>Étalon</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>Échantillon</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>Étalon</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message id="column-title-identifier">
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message id="dilution-factor">
+        <source>Dilution Factor</source>
+        <translation>Facteur de dilution</translation>
+    </message>
+    <message id="column-fitting-parameter-name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="column-fitting-parameter-value">
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message id="formula-variable-column-title-readout">
+        <source>%0. Readout</source>
+        <translation>Lecture %0</translation>
+    </message>
+    <message id="formula-variable-dilution">
+        <source>Dilution</source>
+        <translation>Dilution</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="protocol-type-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescence</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>Cuve</translation>
+    </message>
+    <message id="container-type-plate-96">
+        <source>Plate 96</source>
+        <translation>Plaque 96</translation>
+    </message>
+    <message id="untitled-protocol-name">
+        <source>Untitled Protocol</source>
+        <translation>Protocole sans titre</translation>
+    </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>Cinétique</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Wait</source>
+        <translation>Attente</translation>
+    </message>
+    <message id="wavelength">
+        <source>Wavelength</source>
+        <translation>Longueur d&apos;onde</translation>
+    </message>
+    <message id="reference-wavelength">
+        <source>Reference Wavelength</source>
+        <translation>Longueur d&apos;onde de référence</translation>
+    </message>
+    <message id="auto-measure">
+        <source>Automatic Measurement</source>
+        <translation>Mesure automatique</translation>
+    </message>
+    <message id="workflow-enable-rapid-measurements">
+        <source>Rapid Measurement</source>
+        <translation>Mesure rapide</translation>
+    </message>
+    <message id="measurement-method">
+        <source>Measurement Method</source>
+        <translation>Méthode de mesure</translation>
+    </message>
+    <message id="measurement-method-kinetic">
+        <source>Kinetic</source>
+        <translation>Cinétique</translation>
+    </message>
+    <message id="measurement-method-endpoint">
+        <source>Endpoint</source>
+        <translation>Point final</translation>
+    </message>
+    <message id="mvx-filter-set">
+        <source>Filter Set</source>
+        <translation>Jeu de filtres</translation>
+    </message>
+    <message id="mvx-integration-time">
+        <source>Integration Time</source>
+        <translation>Temps d&apos;intégration</translation>
+    </message>
+    <message id="integration-preset-rapid">
+        <source>Rapid</source>
+        <translation>Rapide</translation>
+    </message>
+    <message id="integration-preset-sensitive">
+        <source>Sensitive</source>
+        <translation>Sensible</translation>
+    </message>
+    <message id="integration-time-ultra-sensitive">
+        <source>Ultra-sensitive</source>
+        <translation>Ultrasensible</translation>
+    </message>
+    <message id="mvx-readout-orientation">
+        <source>Readout Orientation</source>
+        <translation>Orientation de lecture</translation>
+    </message>
+    <message id="workflow-orientation-auto">
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message id="workflow-orientation-top">
+        <source>Top Readout</source>
+        <translation>Lecture par le haut</translation>
+    </message>
+    <message id="workflow-orientation-bottom">
+        <source>Bottom Readout</source>
+        <translation>Lecture par le bas</translation>
+    </message>
+    <message id="protocol-kinetic-interval">
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message id="protocol-kinetic-duration">
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message id="unit-seconds">
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message id="unit-minutes">
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message id="unit-hours">
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message id="evaluation-method">
+        <source>Evaluation Method</source>
+        <translation>Méthode d&apos;évaluation</translation>
+    </message>
+    <message id="evaluation-none">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="evaluation-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitative</translation>
+    </message>
+    <message id="analysis-method">
+        <source>Analysis Method</source>
+        <translation>Méthode d&apos;analyse</translation>
+    </message>
+    <message id="analysis-none">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="analysis-direct">
+        <source>Direct</source>
+        <translation>Directe</translation>
+    </message>
+    <message id="analysis-regression">
+        <source>Regression</source>
+        <translation>Régression</translation>
+    </message>
+    <message id="evaluation-fitting-method">
+        <source>Fitting Method</source>
+        <translation>Méthode d&apos;ajustement</translation>
+    </message>
+    <message id="synopsis-forced-zero-intercept">
+        <source>forced zero intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="synopsis-weight-inverse-y">
+        <source>1/y weighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="synopsis-weight-inverse-y-squared">
+        <source>1/y² weighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="synopsis-standard-as-blank">
+        <source>zero standard as blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="standard">
+        <source>Standard</source>
+        <translation>Étalon</translation>
+    </message>
+    <message id="standard-input-predefined">
+        <source>Predefined</source>
+        <translation>Prédéfini</translation>
+    </message>
+    <message id="standard-input-measure">
+        <source>Measured</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message id="with-dilution">
+        <source>Dilution Factor</source>
+        <translation>Facteur de dilution</translation>
+    </message>
+    <message id="with-blank">
+        <source>Measure Blank</source>
+        <translation>Mesurer le blanc</translation>
+    </message>
+    <message id="with-standard">
+        <source>Measure Standard</source>
+        <translation>Mesurer l&apos;étalon</translation>
+    </message>
+    <message id="evaluation-fitting-method-point-to-point">
+        <source>Point-to-Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="evaluation-fitting-method-linear">
+        <source>Linear Regression</source>
+        <translation>Régression linéaire</translation>
+    </message>
+    <message id="evaluation-fitting-method-4pl">
+        <source>4PL Regression</source>
+        <translation>Régression 4PL</translation>
+    </message>
+    <message id="evaluation-fitting-method-5pl">
+        <source>5PL Regression</source>
+        <translation>Régression 5PL</translation>
+    </message>
+    <message id="evaluation-fitting-method-quadratic">
+        <source>Quadratic Regression</source>
+        <translation>Régression quadratique</translation>
+    </message>
+    <message id="evaluation-fitting-method-cubic">
+        <source>Cubic Regression</source>
+        <translation>Régression cubique</translation>
+    </message>
+    <message id="evaluation-fitting-method-natural-spline">
+        <source>Natural Spline</source>
+        <translation>Spline naturelle</translation>
+    </message>
+    <message id="evaluation-fitting-method-loglin-p2p">
+        <source>Log-Linear Point to Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="persistence-error-io-read">
+        <source>The file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="persistence-error-io-write">
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was created by %1 and may not be fully compatible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="firmware-update-step-download">
+        <source>Download firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="firmware-update-step-install">
+        <source>Install firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="firmware-update-step-restart">
+        <source>Restart reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="unit-hours-short">
+        <source>hrs</source>
+        <translation>h</translation>
+    </message>
+    <message id="unit-minutes-short">
+        <source>mins</source>
+        <translation>min</translation>
+    </message>
+    <message id="quantity-out-of-range">
+        <source>Out of Range</source>
+        <translation>Hors plage</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>Aucun jeu de filtres sélectionné</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-no-plate-assignment">
+        <source>No wells are assigned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-standard-not-assigned">
+        <source>Not all standards are assigned to wells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-standard-blank-undefined">
+        <source>No zero-concentration standard is defined to use for blank correction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-blank-reference-conflict">
+        <source>Only one blank correction source can be active: disable either the blank control subtraction or the zero-concentration standard subtraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="signal-wavelength-equals-reference">
+        <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="duplicate-signal-wavelength">
+        <source>Each signal wavelength can only be added once.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

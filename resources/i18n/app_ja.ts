@@ -4,8 +4,372 @@
 <context>
     <name></name>
     <message id="action-check-for-update">
-        <source>Check for update</source>
+        <source>Check for Software Update</source>
         <translation>アップデートを確認</translation>
+    </message>
+    <message id="well-label-blank">
+        <source>Blank</source>
+        <translation>ブランク</translation>
+    </message>
+    <message id="well-label-standard">
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message id="well-label-sample">
+        <source>Sample</source>
+        <translation>サンプル</translation>
+    </message>
+    <message id="column-standard-id">
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message id="column-standard-concentration">
+        <source>Concentration</source>
+        <translation>濃度</translation>
+    </message>
+    <message id="column-standard-unit">
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message id="column-title-identifier">
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message id="dilution-factor">
+        <source>Dilution Factor</source>
+        <translation>希釈倍率</translation>
+    </message>
+    <message id="column-fitting-parameter-name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="column-fitting-parameter-value">
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message id="formula-variable-column-title-readout">
+        <source>%0. Readout</source>
+        <translation>測定 %0</translation>
+    </message>
+    <message id="formula-variable-dilution">
+        <source>Dilution</source>
+        <translation>希釈</translation>
+    </message>
+    <message id="protocol-type-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="protocol-type-fluorescence">
+        <source>Fluorescence</source>
+        <translation>蛍光</translation>
+    </message>
+    <message id="container-type-cuvette">
+        <source>Cuvette</source>
+        <translation>キュベット</translation>
+    </message>
+    <message id="container-type-plate-96">
+        <source>Plate 96</source>
+        <translation>96ウェルプレート</translation>
+    </message>
+    <message id="untitled-protocol-name">
+        <source>Untitled Protocol</source>
+        <translation>無題のプロトコル</translation>
+    </message>
+    <message id="workflow-readout-step">
+        <source>Readout</source>
+        <translation>測定</translation>
+    </message>
+    <message id="workflow-kinetic-readout-step">
+        <source>Kinetic</source>
+        <translation>カイネティック</translation>
+    </message>
+    <message id="workflow-timer-step">
+        <source>Wait</source>
+        <translation>待機</translation>
+    </message>
+    <message id="wavelength">
+        <source>Wavelength</source>
+        <translation>波長</translation>
+    </message>
+    <message id="reference-wavelength">
+        <source>Reference Wavelength</source>
+        <translation>参照波長</translation>
+    </message>
+    <message id="auto-measure">
+        <source>Automatic Measurement</source>
+        <translation>自動測定</translation>
+    </message>
+    <message id="workflow-enable-rapid-measurements">
+        <source>Rapid Measurement</source>
+        <translation>高速測定</translation>
+    </message>
+    <message id="measurement-method">
+        <source>Measurement Method</source>
+        <translation>測定方法</translation>
+    </message>
+    <message id="measurement-method-kinetic">
+        <source>Kinetic</source>
+        <translation>カイネティック</translation>
+    </message>
+    <message id="measurement-method-endpoint">
+        <source>Endpoint</source>
+        <translation>エンドポイント</translation>
+    </message>
+    <message id="mvx-filter-set">
+        <source>Filter Set</source>
+        <translation>フィルターセット</translation>
+    </message>
+    <message id="mvx-integration-time">
+        <source>Integration Time</source>
+        <translation>積分時間</translation>
+    </message>
+    <message id="integration-preset-rapid">
+        <source>Rapid</source>
+        <translation>高速</translation>
+    </message>
+    <message id="integration-preset-sensitive">
+        <source>Sensitive</source>
+        <translation>高感度</translation>
+    </message>
+    <message id="integration-time-ultra-sensitive">
+        <source>Ultra-sensitive</source>
+        <translation>超高感度</translation>
+    </message>
+    <message id="mvx-readout-orientation">
+        <source>Readout Orientation</source>
+        <translation>測定方向</translation>
+    </message>
+    <message id="workflow-orientation-auto">
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message id="workflow-orientation-top">
+        <source>Top Readout</source>
+        <translation>上面測定</translation>
+    </message>
+    <message id="workflow-orientation-bottom">
+        <source>Bottom Readout</source>
+        <translation>底面測定</translation>
+    </message>
+    <message id="protocol-kinetic-interval">
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message id="protocol-kinetic-duration">
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message id="unit-seconds">
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message id="unit-minutes">
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message id="unit-hours">
+        <source>hours</source>
+        <translation>時間</translation>
+    </message>
+    <message id="evaluation-method">
+        <source>Evaluation Method</source>
+        <translation>評価方法</translation>
+    </message>
+    <message id="evaluation-none">
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message id="evaluation-quantitative">
+        <source>Quantitative</source>
+        <translation>定量</translation>
+    </message>
+    <message id="analysis-method">
+        <source>Analysis Method</source>
+        <translation>解析方法</translation>
+    </message>
+    <message id="analysis-none">
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message id="analysis-direct">
+        <source>Direct</source>
+        <translation>直接</translation>
+    </message>
+    <message id="analysis-regression">
+        <source>Regression</source>
+        <translation>回帰</translation>
+    </message>
+    <message id="evaluation-fitting-method">
+        <source>Fitting Method</source>
+        <translation>フィッティング方法</translation>
+    </message>
+    <message id="synopsis-forced-zero-intercept">
+        <source>forced zero intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="synopsis-weight-inverse-y">
+        <source>1/y weighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="synopsis-weight-inverse-y-squared">
+        <source>1/y² weighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="synopsis-standard-as-blank">
+        <source>zero standard as blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="standard">
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message id="standard-input-predefined">
+        <source>Predefined</source>
+        <translation>定義済み</translation>
+    </message>
+    <message id="standard-input-measure">
+        <source>Measured</source>
+        <translation>測定値</translation>
+    </message>
+    <message id="with-dilution">
+        <source>Dilution Factor</source>
+        <translation>希釈倍率</translation>
+    </message>
+    <message id="with-blank">
+        <source>Measure Blank</source>
+        <translation>ブランクを測定</translation>
+    </message>
+    <message id="with-standard">
+        <source>Measure Standard</source>
+        <translation>標準を測定</translation>
+    </message>
+    <message id="evaluation-fitting-method-point-to-point">
+        <source>Point-to-Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="evaluation-fitting-method-linear">
+        <source>Linear Regression</source>
+        <translation>線形回帰</translation>
+    </message>
+    <message id="evaluation-fitting-method-4pl">
+        <source>4PL Regression</source>
+        <translation>4PL回帰</translation>
+    </message>
+    <message id="evaluation-fitting-method-5pl">
+        <source>5PL Regression</source>
+        <translation>5PL回帰</translation>
+    </message>
+    <message id="evaluation-fitting-method-quadratic">
+        <source>Quadratic Regression</source>
+        <translation>二次回帰</translation>
+    </message>
+    <message id="evaluation-fitting-method-cubic">
+        <source>Cubic Regression</source>
+        <translation>三次回帰</translation>
+    </message>
+    <message id="evaluation-fitting-method-natural-spline">
+        <source>Natural Spline</source>
+        <translation>自然スプライン</translation>
+    </message>
+    <message id="evaluation-fitting-method-loglin-p2p">
+        <source>Log-Linear Point to Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="persistence-error-io-read">
+        <source>The file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="persistence-error-io-write">
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="persistence-invalid-file-content">
+        <source>The file content is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="persistence-error-data-from-another-mother">
+        <source>The file was created by %1 and may not be fully compatible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="firmware-update-step-download">
+        <source>Download firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="firmware-update-step-install">
+        <source>Install firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="firmware-update-step-restart">
+        <source>Restart reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="unit-hours-short">
+        <source>hrs</source>
+        <translation>時間</translation>
+    </message>
+    <message id="unit-minutes-short">
+        <source>mins</source>
+        <translation>分</translation>
+    </message>
+    <message id="quantity-out-of-range">
+        <source>Out of Range</source>
+        <translation>範囲外</translation>
+    </message>
+    <message id="no-filter-set-selected">
+        <source>No Filter Set Selected</source>
+        <translation>フィルターセットが選択されていません</translation>
+    </message>
+    <message id="protocol-error-no-fitting-method">
+        <source>The fitting method is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="device-error-incompatible-filter-set">
+        <source>The filter set of the protocol and the device differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-no-wavelength">
+        <source>The wavelength is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-standard-undefined">
+        <source>Not all standards are defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-standard-missing">
+        <source>No standards are defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-fitting-parameter-undefined">
+        <source>Not all fitting parameter are defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="device-error-incompatible-wavelength">
+        <source>The wavelengths of the protocol and the device differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-no-plate-assignment">
+        <source>No wells are assigned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-standard-not-assigned">
+        <source>Not all standards are assigned to wells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-standard-blank-undefined">
+        <source>No zero-concentration standard is defined to use for blank correction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="protocol-error-blank-reference-conflict">
+        <source>Only one blank correction source can be active: disable either the blank control subtraction or the zero-concentration standard subtraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="signal-wavelength-equals-reference">
+        <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="duplicate-signal-wavelength">
+        <source>Each signal wavelength can only be added once.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -54,7 +54,8 @@ TEST_P(Translation, LoadsTheCataloguesOfI18n)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Translation,
-                         testing::Values(TranslationCase{QLocale(QStringLiteral("en_US")), true, "Check for update"},
+                         testing::Values(TranslationCase{QLocale(QStringLiteral("en_US")), true,
+                                                         "Check for Software Update"},
                                          TranslationCase{QLocale(QLocale::German), true, "Nach Updates suchen"},
                                          TranslationCase{QLocale(QStringLiteral("zh_CN")), true, "检查更新"},
                                          TranslationCase{QLocale(QLocale::Portuguese, QLocale::Brazil), true,
@@ -78,7 +79,7 @@ TEST(Translation, FollowsTheSettingsLocale)
     component.setData("import QtQml\nQtObject { property string text: qsTrId(\"action-check-for-update\") }", QUrl());
     std::unique_ptr<QObject> const item(component.create());
     ASSERT_NE(item, nullptr) << component.errorString().toStdString();
-    EXPECT_EQ(item->property("text").toString(), QStringLiteral("Check for update"));
+    EXPECT_EQ(item->property("text").toString(), QStringLiteral("Check for Software Update"));
 
     settings.set_locale(QLocale(QLocale::German));
     EXPECT_EQ(QLocale().language(), QLocale::German);

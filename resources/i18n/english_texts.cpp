@@ -1,0 +1,177 @@
+// English texts of the translation ids whose code has no //% text beside it: ids that travel as
+// data (synopsis rows, stored number formats, step names, error ids of the platform layers, ids a
+// function picks from a table) and ids whose call was written without one. lupdate reads this
+// file together with the code (target update_translations); it is never compiled.
+//
+// An id with a place for its text in the code belongs there, as a //% comment right before the
+// qtTrId/qsTrId call; move it there and drop it here when its code is next touched.
+
+char const* const english_texts[] = {
+    // Home page.
+    //% "Check for Software Update"
+    QT_TRID_NOOP("action-check-for-update"),
+
+    // Well categories and their tables.
+    //% "Blank"
+    QT_TRID_NOOP("well-label-blank"),
+    //% "Standard"
+    QT_TRID_NOOP("well-label-standard"),
+    //% "Sample"
+    QT_TRID_NOOP("well-label-sample"),
+    //% "Standard"
+    QT_TRID_NOOP("column-standard-id"),
+    //% "Concentration"
+    QT_TRID_NOOP("column-standard-concentration"),
+    //% "Unit"
+    QT_TRID_NOOP("column-standard-unit"),
+    //% "ID"
+    QT_TRID_NOOP("column-title-identifier"),
+    //% "Dilution Factor"
+    QT_TRID_NOOP("dilution-factor"),
+    //% "Name"
+    QT_TRID_NOOP("column-fitting-parameter-name"),
+    //% "Value"
+    QT_TRID_NOOP("column-fitting-parameter-value"),
+
+    // Formula variables.
+    //% "%0. Readout"
+    QT_TRID_NOOP("formula-variable-column-title-readout"),
+    //% "Dilution"
+    QT_TRID_NOOP("formula-variable-dilution"),
+
+    // Protocol types and lists.
+    //% "Absorbance"
+    QT_TRID_NOOP("protocol-type-absorbance"),
+    //% "Fluorescence"
+    QT_TRID_NOOP("protocol-type-fluorescence"),
+    //% "Cuvette"
+    QT_TRID_NOOP("container-type-cuvette"),
+    //% "Plate 96"
+    QT_TRID_NOOP("container-type-plate-96"),
+    //% "Untitled Protocol"
+    QT_TRID_NOOP("untitled-protocol-name"),
+
+    // Workflow step names.
+    //% "Readout"
+    QT_TRID_NOOP("workflow-readout-step"),
+    //% "Kinetic"
+    QT_TRID_NOOP("workflow-kinetic-readout-step"),
+    //% "Wait"
+    QT_TRID_NOOP("workflow-timer-step"),
+
+    // Protocol synopsis: row names and values.
+    //% "Wavelength"
+    QT_TRID_NOOP("wavelength"),
+    //% "Reference Wavelength"
+    QT_TRID_NOOP("reference-wavelength"),
+    //% "Automatic Measurement"
+    QT_TRID_NOOP("auto-measure"),
+    //% "Rapid Measurement"
+    QT_TRID_NOOP("workflow-enable-rapid-measurements"),
+    //% "Measurement Method"
+    QT_TRID_NOOP("measurement-method"),
+    //% "Kinetic"
+    QT_TRID_NOOP("measurement-method-kinetic"),
+    //% "Endpoint"
+    QT_TRID_NOOP("measurement-method-endpoint"),
+    //% "Filter Set"
+    QT_TRID_NOOP("mvx-filter-set"),
+    //% "Integration Time"
+    QT_TRID_NOOP("mvx-integration-time"),
+    //% "Rapid"
+    QT_TRID_NOOP("integration-preset-rapid"),
+    //% "Sensitive"
+    QT_TRID_NOOP("integration-preset-sensitive"),
+    //% "Ultra-sensitive"
+    QT_TRID_NOOP("integration-time-ultra-sensitive"),
+    //% "Readout Orientation"
+    QT_TRID_NOOP("mvx-readout-orientation"),
+    //% "Auto"
+    QT_TRID_NOOP("workflow-orientation-auto"),
+    //% "Top Readout"
+    QT_TRID_NOOP("workflow-orientation-top"),
+    //% "Bottom Readout"
+    QT_TRID_NOOP("workflow-orientation-bottom"),
+    //% "Interval"
+    QT_TRID_NOOP("protocol-kinetic-interval"),
+    //% "Duration"
+    QT_TRID_NOOP("protocol-kinetic-duration"),
+    //% "seconds"
+    QT_TRID_NOOP("unit-seconds"),
+    //% "minutes"
+    QT_TRID_NOOP("unit-minutes"),
+    //% "hours"
+    QT_TRID_NOOP("unit-hours"),
+    //% "Evaluation Method"
+    QT_TRID_NOOP("evaluation-method"),
+    //% "None"
+    QT_TRID_NOOP("evaluation-none"),
+    //% "Quantitative"
+    QT_TRID_NOOP("evaluation-quantitative"),
+    //% "Analysis Method"
+    QT_TRID_NOOP("analysis-method"),
+    //% "None"
+    QT_TRID_NOOP("analysis-none"),
+    //% "Direct"
+    QT_TRID_NOOP("analysis-direct"),
+    //% "Regression"
+    QT_TRID_NOOP("analysis-regression"),
+    //% "Fitting Method"
+    QT_TRID_NOOP("evaluation-fitting-method"),
+    //% "forced zero intercept"
+    QT_TRID_NOOP("synopsis-forced-zero-intercept"),
+    //% "1/y weighted"
+    QT_TRID_NOOP("synopsis-weight-inverse-y"),
+    //% "1/y² weighted"
+    QT_TRID_NOOP("synopsis-weight-inverse-y-squared"),
+    //% "zero standard as blank"
+    QT_TRID_NOOP("synopsis-standard-as-blank"),
+    //% "Standard"
+    QT_TRID_NOOP("standard"),
+    //% "Predefined"
+    QT_TRID_NOOP("standard-input-predefined"),
+    //% "Measured"
+    QT_TRID_NOOP("standard-input-measure"),
+    //% "Dilution Factor"
+    QT_TRID_NOOP("with-dilution"),
+    //% "Measure Blank"
+    QT_TRID_NOOP("with-blank"),
+    //% "Measure Standard"
+    QT_TRID_NOOP("with-standard"),
+
+    // Fitting methods.
+    //% "Point-to-Point"
+    QT_TRID_NOOP("evaluation-fitting-method-point-to-point"),
+    //% "Linear Regression"
+    QT_TRID_NOOP("evaluation-fitting-method-linear"),
+    //% "4PL Regression"
+    QT_TRID_NOOP("evaluation-fitting-method-4pl"),
+    //% "5PL Regression"
+    QT_TRID_NOOP("evaluation-fitting-method-5pl"),
+    //% "Quadratic Regression"
+    QT_TRID_NOOP("evaluation-fitting-method-quadratic"),
+    //% "Cubic Regression"
+    QT_TRID_NOOP("evaluation-fitting-method-cubic"),
+    //% "Natural Spline"
+    QT_TRID_NOOP("evaluation-fitting-method-natural-spline"),
+    //% "Log-Linear Point to Point"
+    QT_TRID_NOOP("evaluation-fitting-method-loglin-p2p"),
+
+    // Document files (the foundation layer's persistors).
+    //% "The file could not be read."
+    QT_TRID_NOOP("persistence-error-io-read"),
+    //% "The file could not be written."
+    QT_TRID_NOOP("persistence-error-io-write"),
+    //% "The file content is not valid."
+    QT_TRID_NOOP("persistence-invalid-file-content"),
+    //% "The file was created by %1 and may not be fully compatible."
+    QT_TRID_NOOP("persistence-error-data-from-another-mother"),
+
+    // Firmware update steps (the foundation layer's firmware updater).
+    //% "Download firmware"
+    QT_TRID_NOOP("firmware-update-step-download"),
+    //% "Install firmware"
+    QT_TRID_NOOP("firmware-update-step-install"),
+    //% "Restart reader"
+    QT_TRID_NOOP("firmware-update-step-restart"),
+};
