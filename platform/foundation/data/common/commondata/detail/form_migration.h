@@ -25,6 +25,15 @@ To carry_forward(From const& from)
     return to;
 }
 
+// The next form of a record whose module list it holds as it is.
+template<class To, class From>
+To next_form(From const& from)
+{
+    auto to = carry_forward<To>(from);
+    to.modules = from.modules;
+    return to;
+}
+
 // Modules the target form holds are copied; the others go through `convert(module, out)`, which
 // appends what they become to `out`.
 template<class ToModule, class FromModule, class Convert>
