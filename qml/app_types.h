@@ -8,14 +8,17 @@
 #include "data/known_well_data_table_model.h"
 #include "data/neighbor_direction.h"
 #include "data/plate_layout_model.h"
+#include "data/protocol/base_protocol.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/formula/formula_variable_table_model.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/protocol_enums.h"
 #include "data/protocol/protocol_error.h"
 #include "data/protocol/protocol_type_container_model.h"
 #include "data/protocol/protocol_type_method_model.h"
 #include "data/protocol/protocol_type_model.h"
+#include "data/protocol/restriction_policy.h"
 #include "data/protocol/standards_model.h"
 #include "data/protocol/steps_model.h"
 #include "data/protocol/undecided/undecided_protocol.h"
@@ -203,6 +206,30 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(data)
 QML_NAMED_ELEMENT(Data)
 } // namespace DataForeign
+
+// The protocol enumerations, e.g. Protocol.Kinetic or Protocol.Regression.
+namespace ProtocolForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(data::protocol)
+QML_NAMED_ELEMENT(Protocol)
+} // namespace ProtocolForeign
+
+// The prototype of every protocol type: QML reads the common properties through it and asks
+// `instanceof BaseProtocol`.
+struct BaseProtocolForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::BaseProtocol)
+    QML_NAMED_ELEMENT(BaseProtocol)
+    QML_UNCREATABLE("")
+};
+
+// A protocol hands out one per restriction key (`restriction_policy(Protocol.ProtocolName)`).
+struct RestrictionPolicyForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::RestrictionPolicy)
+    QML_NAMED_ELEMENT(RestrictionPolicy)
+    QML_UNCREATABLE("")
+};
 
 // The protocol controller publishes the protocol's editing models and the protocol type choice.
 struct StepsModelForeign {
