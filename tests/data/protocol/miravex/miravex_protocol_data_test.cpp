@@ -7,14 +7,13 @@
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 
-#include "log_capture.h"
+#include "../support/stored_versions.h"
 
 #include <boost/uuid/string_generator.hpp>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,71 +87,35 @@ std::string stored_fixture()
     return data::protocol::write_record(record);
 }
 
-struct StoredVersion {
-    unsigned version;
-    std::function<std::string()> text;
-};
-
 TEST(MiravexProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
 {
-    std::vector<StoredVersion> const versions{{1, stored_fixture<miravex::v1::MiravexProtocolData>},
-                                              {2, stored_fixture<miravex::v2::MiravexProtocolData>},
-                                              {3, stored_fixture<miravex::v3::MiravexProtocolData>},
-                                              {4, stored_fixture<miravex::v4::MiravexProtocolData>}};
-    for (auto const& [version, text] : versions) {
-        SCOPED_TRACE(fmt::format("version {}", version));
-        kivo::test::LogCapture log;
-
-        auto const loaded = Serializer::deserialize(text());
-
-        std::vector<std::string> expected;
-        for (auto step = version; step < 4; ++step)
-            expected.push_back(
-                fmt::format("Migrating protocol 3f2a1b0c-9d8e-4f7a-b6c5-d4e3f2a1b0c9 from version {}", step));
-        EXPECT_EQ(log.texts(), expected);
-        EXPECT_EQ(loaded.was_migrated(), version < 4);
-        EXPECT_EQ(loaded.common.id, protocol_id);
-        EXPECT_TRUE(loaded.starred);
-        EXPECT_FALSE(loaded.fresh);
-        EXPECT_EQ(loaded.readout_config, readout());
-        EXPECT_EQ(loaded.known_components, data::WellDataComponentList{component("ST")});
-        EXPECT_EQ(loaded.unknown_components, data::WellDataComponentList{component("SA")});
-        EXPECT_EQ(loaded.control_components, data::WellDataComponentList{component("BK")});
-        EXPECT_EQ(loaded.plate_layout, layout());
-        ASSERT_TRUE(loaded.kinetic_config);
-        EXPECT_EQ(loaded.kinetic_config->interval_seconds, 60);
-        ASSERT_TRUE(loaded.evaluation);
-        EXPECT_EQ(loaded.evaluation->id, evaluation_id);
-        EXPECT_EQ(loaded.evaluation->urn, "osr.mvx.protocol.evaluation");
-        EXPECT_EQ(loaded.evaluation->fitting_algorithm, module::v2::FittingAlgorithm::Spline);
-        EXPECT_EQ(loaded.evaluation->fitting_parameters, parameters());
-        EXPECT_TRUE(loaded.evaluation->predefined_parameters);
-        EXPECT_EQ(loaded.evaluation->weight_mode, module::v1::FittingWeightMode::Unit);
-
-        auto const written = Serializer::serialize(loaded);
-        EXPECT_EQ(nlohmann::json::parse(written).at("derived_version"), "4");
-        auto const reread = Serializer::deserialize(written);
-        EXPECT_FALSE(reread.was_migrated());
-        EXPECT_EQ(Serializer::serialize(reread), written);
-    }
+    kivo::test::stored::expect_every_version_loads<Serializer>(
+        {{1, stored_fixture<miravex::v1::MiravexProtocolData>},
+         {2, stored_fixture<miravex::v2::MiravexProtocolData>},
+         {3, stored_fixture<miravex::v3::MiravexProtocolData>},
+         {4, stored_fixture<miravex::v4::MiravexProtocolData>}},
+        4, protocol_id, kivo::test::stored::Logged::OnlyMigrationLines,
+        [](miravex::v4::MiravexProtocolData const& loaded, unsigned) {
+            EXPECT_EQ(loaded.readout_config, readout());
+            EXPECT_EQ(loaded.known_components, data::WellDataComponentList{component("ST")});
+            EXPECT_EQ(loaded.unknown_components, data::WellDataComponentList{component("SA")});
+            EXPECT_EQ(loaded.control_components, data::WellDataComponentList{component("BK")});
+            EXPECT_EQ(loaded.plate_layout, layout());
+            ASSERT_TRUE(loaded.kinetic_config);
+            EXPECT_EQ(loaded.kinetic_config->interval_seconds, 60);
+            ASSERT_TRUE(loaded.evaluation);
+            EXPECT_EQ(loaded.evaluation->id, evaluation_id);
+            EXPECT_EQ(loaded.evaluation->urn, "osr.mvx.protocol.evaluation");
+            EXPECT_EQ(loaded.evaluation->fitting_algorithm, module::v2::FittingAlgorithm::Spline);
+            EXPECT_EQ(loaded.evaluation->fitting_parameters, parameters());
+            EXPECT_TRUE(loaded.evaluation->predefined_parameters);
+            EXPECT_EQ(loaded.evaluation->weight_mode, module::v1::FittingWeightMode::Unit);
+        });
 }
 
 TEST(MiravexProtocolVersions, VersionsOutsideTheTableAreRefused)
 {
-    struct Case {
-        std::string version;
-        std::string message;
-    };
-    for (auto const& [version, message] :
-         std::vector<Case>{{"5", "Future version 5 (max 4)"}, {"0", "Unknown version 0"}}) {
-        auto const text = fmt::format(R"({{"derived_version":"{}"}})", version);
-        try {
-            static_cast<void>(Serializer::deserialize(text));
-            ADD_FAILURE() << "version " << version << " was read";
-        } catch (std::runtime_error const& error) {
-            EXPECT_EQ(std::string(error.what()), message);
-        }
-    }
+    kivo::test::stored::expect_refused<Serializer>({{"5", "Future version 5 (max 4)"}, {"0", "Unknown version 0"}});
 }
 
 TEST(MiravexProtocolVersions, ReadoutSettingsAreRequired)

@@ -13,7 +13,7 @@
 #include "data/protocol/versioned_data.h"
 #include "foundation/data/common/v1/common_urn.h"
 
-#include "log_capture.h"
+#include "../support/stored_versions.h"
 
 #include <boost/uuid/string_generator.hpp>
 #include <fmt/format.h>
@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,15 +57,6 @@ std::string stored_fixture()
     return data::protocol::write_record(record);
 }
 
-std::vector<std::string> migration_lines(kivo::test::LogCapture const& log)
-{
-    std::vector<std::string> lines;
-    for (auto const& text : log.texts())
-        if (text.starts_with("Migrating protocol"))
-            lines.push_back(text);
-    return lines;
-}
-
 std::string name_of(pelquin::v9::PelquinProtocolData const& record)
 {
     if (record.common.meta_entries)
@@ -76,12 +66,7 @@ std::string name_of(pelquin::v9::PelquinProtocolData const& record)
     return {};
 }
 
-struct StoredVersion {
-    unsigned version;
-    std::function<std::string()> text;
-};
-
-std::vector<StoredVersion> const stored_versions{
+std::vector<kivo::test::stored::StoredVersion> const stored_versions{
     {1, stored_fixture<pelquin::v1::PelquinProtocolData>}, {2, stored_fixture<pelquin::v2::PelquinProtocolData>},
     {3, stored_fixture<pelquin::v3::PelquinProtocolData>}, {4, stored_fixture<pelquin::v4::PelquinProtocolData>},
     {5, stored_fixture<pelquin::v5::PelquinProtocolData>}, {6, stored_fixture<pelquin::v6::PelquinProtocolData>},
@@ -91,48 +76,18 @@ std::vector<StoredVersion> const stored_versions{
 
 TEST(PelquinProtocolVersions, EveryVersionMigratesStepByStepAndIsWrittenAsVersionNine)
 {
-    for (auto const& [version, text] : stored_versions) {
-        SCOPED_TRACE(fmt::format("version {}", version));
-        kivo::test::LogCapture log;
-
-        auto const loaded = Serializer::deserialize(text());
-
-        std::vector<std::string> expected;
-        for (auto step = version; step < 9; ++step)
-            expected.push_back(fmt::format("Migrating protocol {} from version {}",
-                                           "0b5e2c1a-63f4-4d0e-9a57-3c1d2e4f5a6b", step));
-        EXPECT_EQ(migration_lines(log), expected);
-        EXPECT_EQ(loaded.was_migrated(), version < 9);
-        EXPECT_EQ(loaded.common.id, protocol_id);
-        EXPECT_EQ(name_of(loaded), "Nitrate");
-        EXPECT_TRUE(loaded.starred);
-        EXPECT_FALSE(loaded.fresh);
-        EXPECT_EQ(loaded.readout_config, readout_config());
-
-        auto const written = Serializer::serialize(loaded);
-        EXPECT_EQ(nlohmann::json::parse(written).at("derived_version"), "9");
-        auto const reread = Serializer::deserialize(written);
-        EXPECT_FALSE(reread.was_migrated());
-        EXPECT_EQ(Serializer::serialize(reread), written);
-    }
+    kivo::test::stored::expect_every_version_loads<Serializer>(
+        stored_versions, 9, protocol_id, kivo::test::stored::Logged::MigrationLinesAmongOthers,
+        [](pelquin::v9::PelquinProtocolData const& loaded, unsigned) {
+            EXPECT_EQ(name_of(loaded), "Nitrate");
+            EXPECT_EQ(loaded.readout_config, readout_config());
+        });
 }
 
 TEST(PelquinProtocolVersions, VersionsOutsideTheTableAreRefused)
 {
-    struct Case {
-        std::string version;
-        std::string message;
-    };
-    for (auto const& [version, message] : std::vector<Case>{{"10", "Future version 10 (max 9)"},
-                                                             {"0", "Unknown version 0"}}) {
-        auto const text = fmt::format(R"({{"derived_version":"{}","common":{{}},"starred":false}})", version);
-        try {
-            static_cast<void>(Serializer::deserialize(text));
-            ADD_FAILURE() << "version " << version << " was read";
-        } catch (std::runtime_error const& error) {
-            EXPECT_EQ(std::string(error.what()), message);
-        }
-    }
+    kivo::test::stored::expect_refused<Serializer>({{"10", "Future version 10 (max 9)"}, {"0", "Unknown version 0"}},
+                                                   R"({{"derived_version":"{}","common":{{}},"starred":false}})");
 }
 
 TEST(PelquinProtocolVersions, ANewProtocolIsWrittenWithItsPresentModulesOnly)

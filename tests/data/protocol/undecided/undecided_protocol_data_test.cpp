@@ -7,15 +7,12 @@
 #include "data/protocol/undecided/v2/undecided_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 
-#include "log_capture.h"
+#include "../support/stored_versions.h"
 
 #include <boost/uuid/string_generator.hpp>
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,52 +42,19 @@ std::string stored_fixture()
 
 TEST(UndecidedProtocolVersions, EveryVersionMigratesStepByStepAndKeepsIdNameAndStar)
 {
-    struct StoredVersion {
-        unsigned version;
-        std::function<std::string()> text;
-    };
-    std::vector<StoredVersion> const versions{{1, stored_fixture<undecided::v1::UndecidedProtocolData>},
-                                              {2, stored_fixture<undecided::v2::UndecidedProtocolData>},
-                                              {3, stored_fixture<undecided::v3::UndecidedProtocolData>}};
-    for (auto const& [version, text] : versions) {
-        SCOPED_TRACE(fmt::format("version {}", version));
-        kivo::test::LogCapture log;
-
-        auto const loaded = Serializer::deserialize(text());
-
-        std::vector<std::string> expected;
-        for (auto step = version; step < 3; ++step)
-            expected.push_back(
-                fmt::format("Migrating protocol 5e6f7a8b-9c0d-4e1f-a2b3-c4d5e6f7a8b9 from version {}", step));
-        EXPECT_EQ(log.texts(), expected);
-        EXPECT_EQ(loaded.was_migrated(), version < 3);
-        EXPECT_EQ(loaded.common.id, protocol_id);
-        EXPECT_TRUE(loaded.starred);
-        EXPECT_FALSE(loaded.fresh);
-        EXPECT_EQ(undecided::UndecidedProtocol(loaded).name(), "Draft");
-
-        auto const written = Serializer::serialize(loaded);
-        EXPECT_EQ(nlohmann::json::parse(written).at("derived_version"), "3");
-        EXPECT_EQ(Serializer::serialize(Serializer::deserialize(written)), written);
-    }
+    kivo::test::stored::expect_every_version_loads<Serializer>(
+        {{1, stored_fixture<undecided::v1::UndecidedProtocolData>},
+         {2, stored_fixture<undecided::v2::UndecidedProtocolData>},
+         {3, stored_fixture<undecided::v3::UndecidedProtocolData>}},
+        3, protocol_id, kivo::test::stored::Logged::OnlyMigrationLines,
+        [](undecided::v3::UndecidedProtocolData const& loaded, unsigned) {
+            EXPECT_EQ(undecided::UndecidedProtocol(loaded).name(), "Draft");
+        });
 }
 
 TEST(UndecidedProtocolVersions, VersionsOutsideTheTableAreRefused)
 {
-    struct Case {
-        std::string version;
-        std::string message;
-    };
-    for (auto const& [version, message] :
-         std::vector<Case>{{"4", "Future version 4 (max 3)"}, {"0", "Unknown version 0"}}) {
-        auto const text = fmt::format(R"({{"derived_version":"{}"}})", version);
-        try {
-            static_cast<void>(Serializer::deserialize(text));
-            ADD_FAILURE() << "version " << version << " was read";
-        } catch (std::runtime_error const& error) {
-            EXPECT_EQ(std::string(error.what()), message);
-        }
-    }
+    kivo::test::stored::expect_refused<Serializer>({{"4", "Future version 4 (max 3)"}, {"0", "Unknown version 0"}});
 }
 
 TEST(UndecidedProtocolVersions, FreshIsNeverStoredNorRead)

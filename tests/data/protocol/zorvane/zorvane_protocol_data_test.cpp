@@ -9,6 +9,7 @@
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/zorvane_protocol_serializer.h"
 
+#include "../support/stored_versions.h"
 #include "log_capture.h"
 
 #include <boost/uuid/string_generator.hpp>
@@ -17,7 +18,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -108,72 +108,36 @@ std::string stored_fixture()
     return data::protocol::write_record(record);
 }
 
-struct StoredVersion {
-    unsigned version;
-    std::function<std::string()> text;
-};
-
 TEST(ZorvaneProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
 {
-    std::vector<StoredVersion> const versions{{1, stored_fixture<zorvane::v1::ZorvaneProtocolData>},
-                                              {2, stored_fixture<zorvane::v2::ZorvaneProtocolData>},
-                                              {3, stored_fixture<zorvane::v3::ZorvaneProtocolData>},
-                                              {4, stored_fixture<zorvane::v4::ZorvaneProtocolData>},
-                                              {5, stored_fixture<zorvane::v5::ZorvaneProtocolData>}};
-    for (auto const& [version, text] : versions) {
-        SCOPED_TRACE(fmt::format("version {}", version));
-        kivo::test::LogCapture log;
-
-        auto const loaded = Serializer::deserialize(text());
-
-        std::vector<std::string> expected;
-        for (auto step = version; step < 5; ++step)
-            expected.push_back(
-                fmt::format("Migrating protocol 7c1d2e3f-4a5b-4c6d-8e7f-9a0b1c2d3e4f from version {}", step));
-        EXPECT_EQ(log.texts(), expected);
-        EXPECT_EQ(loaded.was_migrated(), version < 5);
-        EXPECT_EQ(loaded.common.id, protocol_id);
-        EXPECT_TRUE(loaded.starred);
-        EXPECT_FALSE(loaded.fresh);
-        EXPECT_EQ(loaded.readout_config, latest_readout(module::v2::SampleReferenceWavelengths{405, 620}));
-        EXPECT_EQ(loaded.kinetic_config, kinetic());
-        EXPECT_EQ(loaded.known_components, data::WellDataComponentList{component("ST")});
-        EXPECT_EQ(loaded.unknown_components, data::WellDataComponentList{component("SA")});
-        EXPECT_EQ(loaded.control_components, data::WellDataComponentList{component("BK")});
-        EXPECT_EQ(loaded.plate_layout, layout());
-        ASSERT_TRUE(loaded.evaluation);
-        EXPECT_EQ(loaded.evaluation->id, evaluation_id);
-        EXPECT_EQ(loaded.evaluation->urn, "osr.zrv.protocol.evaluation");
-        EXPECT_EQ(loaded.evaluation->fitting_algorithm, module::v2::FittingAlgorithm::Spline);
-        EXPECT_EQ(loaded.evaluation->fitting_parameters, parameters());
-        EXPECT_TRUE(loaded.evaluation->predefined_parameters);
-        EXPECT_EQ(loaded.evaluation->weight_mode,
-                  version < 3 ? module::v1::FittingWeightMode::Unit : module::v1::FittingWeightMode::InverseY);
-
-        auto const written = Serializer::serialize(loaded);
-        EXPECT_EQ(nlohmann::json::parse(written).at("derived_version"), "5");
-        auto const reread = Serializer::deserialize(written);
-        EXPECT_FALSE(reread.was_migrated());
-        EXPECT_EQ(Serializer::serialize(reread), written);
-    }
+    kivo::test::stored::expect_every_version_loads<Serializer>(
+        {{1, stored_fixture<zorvane::v1::ZorvaneProtocolData>},
+         {2, stored_fixture<zorvane::v2::ZorvaneProtocolData>},
+         {3, stored_fixture<zorvane::v3::ZorvaneProtocolData>},
+         {4, stored_fixture<zorvane::v4::ZorvaneProtocolData>},
+         {5, stored_fixture<zorvane::v5::ZorvaneProtocolData>}},
+        5, protocol_id, kivo::test::stored::Logged::OnlyMigrationLines,
+        [](zorvane::v5::ZorvaneProtocolData const& loaded, unsigned version) {
+            EXPECT_EQ(loaded.readout_config, latest_readout(module::v2::SampleReferenceWavelengths{405, 620}));
+            EXPECT_EQ(loaded.kinetic_config, kinetic());
+            EXPECT_EQ(loaded.known_components, data::WellDataComponentList{component("ST")});
+            EXPECT_EQ(loaded.unknown_components, data::WellDataComponentList{component("SA")});
+            EXPECT_EQ(loaded.control_components, data::WellDataComponentList{component("BK")});
+            EXPECT_EQ(loaded.plate_layout, layout());
+            ASSERT_TRUE(loaded.evaluation);
+            EXPECT_EQ(loaded.evaluation->id, evaluation_id);
+            EXPECT_EQ(loaded.evaluation->urn, "osr.zrv.protocol.evaluation");
+            EXPECT_EQ(loaded.evaluation->fitting_algorithm, module::v2::FittingAlgorithm::Spline);
+            EXPECT_EQ(loaded.evaluation->fitting_parameters, parameters());
+            EXPECT_TRUE(loaded.evaluation->predefined_parameters);
+            EXPECT_EQ(loaded.evaluation->weight_mode,
+                      version < 3 ? module::v1::FittingWeightMode::Unit : module::v1::FittingWeightMode::InverseY);
+        });
 }
 
 TEST(ZorvaneProtocolVersions, VersionsOutsideTheTableAreRefused)
 {
-    struct Case {
-        std::string version;
-        std::string message;
-    };
-    for (auto const& [version, message] :
-         std::vector<Case>{{"6", "Future version 6 (max 5)"}, {"0", "Unknown version 0"}}) {
-        auto const text = fmt::format(R"({{"derived_version":"{}"}})", version);
-        try {
-            static_cast<void>(Serializer::deserialize(text));
-            ADD_FAILURE() << "version " << version << " was read";
-        } catch (std::runtime_error const& error) {
-            EXPECT_EQ(std::string(error.what()), message);
-        }
-    }
+    kivo::test::stored::expect_refused<Serializer>({{"6", "Future version 6 (max 5)"}, {"0", "Unknown version 0"}});
 }
 
 TEST(ZorvaneProtocolVersions, AbsentModulesAreLeftOutAndFreshIsNeverStored)

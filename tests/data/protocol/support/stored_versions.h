@@ -1,0 +1,102 @@
+#pragma once
+
+// What the tests of the stored protocol versions share: a table of stored texts by version, the
+// load of every one of them with its migration log lines, the round trip through the latest
+// version, and the refusal of versions outside the table.
+
+#include "log_capture.h"
+
+#include <boost/uuid/uuid.hpp>
+#include <boost/uuid/uuid_io.hpp>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kivo::test::stored {
+
+// A stored text of one version, made when the test runs.
+struct StoredVersion {
+    unsigned version;
+    std::function<std::string()> text;
+};
+
+// Which log lines a load may write.
+enum class Logged {
+    OnlyMigrationLines, // the migration lines and nothing else
+    MigrationLinesAmongOthers, // the migration lines in order; other lines are not looked at
+};
+
+// A loaded record is written as version `latest`, reads back unmigrated and writes the same text.
+template<class Serializer, class Record>
+void expect_round_trip_as_latest(Record const& loaded, unsigned latest)
+{
+    auto const written = Serializer::serialize(loaded);
+    EXPECT_EQ(nlohmann::json::parse(written).at("derived_version"), std::to_string(latest));
+    auto const reread = Serializer::deserialize(written);
+    EXPECT_FALSE(reread.was_migrated());
+    EXPECT_EQ(Serializer::serialize(reread), written);
+}
+
+// Every stored version loads with one line "Migrating protocol <id> from version <n>" for each
+// step to `latest`, is migrated unless stored as `latest`, keeps the id and the star (set by every
+// fixture) and is not fresh; `check` looks at what the document type keeps, then the record goes
+// round through the latest version.
+// `check` is called as check(loaded, version).
+template<class Serializer, class Check>
+void expect_every_version_loads(std::vector<StoredVersion> const& versions, unsigned latest,
+                                boost::uuids::uuid const& id, Logged logged, Check const& check)
+{
+    for (auto const& [version, text] : versions) {
+        SCOPED_TRACE(fmt::format("version {}", version));
+        kivo::test::LogCapture log;
+
+        auto const loaded = Serializer::deserialize(text());
+
+        std::vector<std::string> expected;
+        for (auto step = version; step < latest; ++step)
+            expected.push_back(fmt::format("Migrating protocol {} from version {}", boost::uuids::to_string(id), step));
+        std::vector<std::string> lines;
+        for (auto const& line : log.texts())
+            if (logged == Logged::OnlyMigrationLines || line.starts_with("Migrating protocol"))
+                lines.push_back(line);
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(loaded.was_migrated(), version < latest);
+        EXPECT_EQ(loaded.common.id, id);
+        EXPECT_TRUE(loaded.starred);
+        EXPECT_FALSE(loaded.fresh);
+        check(loaded, version);
+
+        expect_round_trip_as_latest<Serializer>(loaded, latest);
+    }
+}
+
+// A version outside the table and the message its refusal throws.
+struct RefusedVersion {
+    std::string version;
+    std::string message;
+};
+
+// The stored text `text_format` makes of each refused version (its one "{}" stands for the
+// version) is refused with that version's message.
+template<class Serializer>
+void expect_refused(std::vector<RefusedVersion> const& refused,
+                    std::string_view text_format = R"({{"derived_version":"{}"}})")
+{
+    for (auto const& [version, message] : refused) {
+        auto const text = fmt::format(fmt::runtime(text_format), version);
+        try {
+            static_cast<void>(Serializer::deserialize(text));
+            ADD_FAILURE() << "version " << version << " was read";
+        } catch (std::runtime_error const& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+}
+
+} // namespace kivo::test::stored
