@@ -1,11 +1,10 @@
 #include "data/protocol/miravex/miravex_protocol.h"
 
 #include "data/meta_row.h"
-#include "data/protocol/enum_text.h"
+#include "data/protocol/detail/record_plate_protocol_impl.h"
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/plate_workflow_steps.h"
 #include "devices/fluorescence_measurement.h"
-#include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/logging/logger.h"
 #include "log_categories.h"
 
@@ -34,8 +33,6 @@ namespace common = osr::foundation::data::common;
 using Orientation = MiravexProtocol::Orientation;
 
 constexpr std::uint16_t default_integration_time = 2000;
-constexpr int plate_rows = 8;
-constexpr int plate_columns = 12;
 
 auto app_log()
 {
@@ -79,7 +76,7 @@ std::string orientation_text(Orientation orientation)
 
 } // namespace
 
-MiravexProtocol::MiravexProtocol() : PlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(Data{}))
+MiravexProtocol::MiravexProtocol() : RecordPlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(Data{}))
 {
     auto& record = d->record;
     record.common.type = static_cast<std::int32_t>(common::v1::CommonBase::Type::Miravex);
@@ -92,25 +89,25 @@ MiravexProtocol::MiravexProtocol() : PlateProtocol(protocol_type_id), d(std::mak
 }
 
 MiravexProtocol::MiravexProtocol(MiravexProtocol const& other)
-    : PlateProtocol(other), d(std::make_unique<detail::MiravexProtocolPrivate>(other.d->record))
+    : RecordPlateProtocol(other), d(std::make_unique<detail::MiravexProtocolPrivate>(other.d->record))
 {
     init_restriction_unlock_handlers();
 }
 
 MiravexProtocol::MiravexProtocol(MiravexProtocol&& other)
-    : PlateProtocol(std::move(other)), d(std::make_unique<detail::MiravexProtocolPrivate>(std::move(other.d->record)))
+    : RecordPlateProtocol(std::move(other)), d(std::make_unique<detail::MiravexProtocolPrivate>(std::move(other.d->record)))
 {
     init_restriction_unlock_handlers();
 }
 
 MiravexProtocol::MiravexProtocol(Data const& data)
-    : PlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(data))
+    : RecordPlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(data))
 {
     init_restriction_unlock_handlers();
 }
 
 MiravexProtocol::MiravexProtocol(Data&& data)
-    : PlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(std::move(data)))
+    : RecordPlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(std::move(data)))
 {
     init_restriction_unlock_handlers();
 }
@@ -255,78 +252,9 @@ QString MiravexProtocol::q_protocol_container_static()
     return qtTrId("container-type-plate-96");
 }
 
-common::v1::CommonProtocolData& MiravexProtocol::common_data()
-{
-    return d->record.common;
-}
-
-common::v1::CommonProtocolData const& MiravexProtocol::common_data() const
-{
-    return d->record.common;
-}
-
-std::shared_ptr<BaseProtocol> MiravexProtocol::clone() const
-{
-    return std::make_shared<MiravexProtocol>(Data(d->record));
-}
-
-Evaluation MiravexProtocol::evaluation() const
-{
-    return analysis() == Analysis::Regression ? Evaluation::Quantitative : Evaluation::NoEvaluation;
-}
-
-void MiravexProtocol::set_evaluation(Evaluation evaluation)
-{
-    if (evaluation == this->evaluation())
-        return;
-    app_log()->debug("Setting evaluation method of protocol {} to {}.", *this, enum_text(evaluation));
-    set_analysis(evaluation == Evaluation::NoEvaluation ? Analysis::NoAnalysis : Analysis::Regression);
-}
-
-Analysis MiravexProtocol::analysis() const
-{
-    return d->record.evaluation ? Analysis::Regression : Analysis::NoAnalysis;
-}
-
-void MiravexProtocol::set_analysis(Analysis analysis)
-{
-    // A Miravex protocol knows no direct analysis: asking for one means the regression.
-    auto const wanted = analysis == Analysis::NoAnalysis ? Analysis::NoAnalysis : Analysis::Regression;
-    if (wanted == this->analysis())
-        return;
-    app_log()->debug("Setting analysis method of protocol {} to {}.", *this, enum_text(analysis));
-    if (wanted == Analysis::Regression)
-        d->record.evaluation = default_regression_config();
-    else
-        d->record.evaluation.reset();
-    set_base_workflow_steps(plate_workflow_steps());
-    Q_EMIT analysis_changed(wanted);
-    touch_and_store();
-}
-
-QString MiravexProtocol::q_protocol_method() const
-{
-    return q_protocol_method_static();
-}
-
-QString MiravexProtocol::q_protocol_container() const
-{
-    return q_protocol_container_static();
-}
-
 std::string MiravexProtocol::measurement_unit() const
 {
     return "RFU";
-}
-
-std::optional<BaseProtocol::KineticConfig>& MiravexProtocol::kinetic_config_data()
-{
-    return d->record.kinetic_config;
-}
-
-std::optional<BaseProtocol::KineticConfig> const& MiravexProtocol::kinetic_config_data() const
-{
-    return d->record.kinetic_config;
 }
 
 void MiravexProtocol::append_parameter_meta(std::vector<MetaRow>& rows) const
@@ -338,95 +266,6 @@ void MiravexProtocol::append_parameter_meta(std::vector<MetaRow>& rows) const
     append_measurement_method_meta(rows);
     if (readout.autostart)
         rows.push_back(parameter_row("auto-measure", {}, MetaKind::Check));
-}
-
-PlateProtocol::Components const& MiravexProtocol::known_components() const
-{
-    return d->record.known_components;
-}
-
-PlateProtocol::Components const& MiravexProtocol::unknown_components() const
-{
-    return d->record.unknown_components;
-}
-
-PlateProtocol::Components const& MiravexProtocol::control_components() const
-{
-    return d->record.control_components;
-}
-
-int MiravexProtocol::plate_layout_row_count() const
-{
-    return plate_rows;
-}
-
-int MiravexProtocol::plate_layout_column_count() const
-{
-    return plate_columns;
-}
-
-std::optional<std::reference_wrapper<PlateProtocol::RegressionConfig>> MiravexProtocol::regression_config()
-{
-    if (!d->record.evaluation)
-        return std::nullopt;
-    return std::ref(*d->record.evaluation);
-}
-
-std::optional<std::reference_wrapper<PlateProtocol::RegressionConfig const>> MiravexProtocol::regression_config() const
-{
-    if (!d->record.evaluation)
-        return std::nullopt;
-    return std::cref(*d->record.evaluation);
-}
-
-PlateProtocol::LayoutTable const& MiravexProtocol::plate_layout() const
-{
-    return d->record.plate_layout;
-}
-
-bool& MiravexProtocol::starred_data()
-{
-    return d->record.starred;
-}
-
-bool const& MiravexProtocol::starred_data() const
-{
-    return d->record.starred;
-}
-
-BaseProtocol::WorkflowStepsModule MiravexProtocol::default_workflow_steps_module() const
-{
-    return WorkflowStepsModule{.id = common::detail::new_document_id(), .urn = workflow_steps_urn(), .steps = {}};
-}
-
-bool MiravexProtocol::q_is_new_impl() const
-{
-    return d->record.fresh;
-}
-
-void MiravexProtocol::q_set_new_impl(bool is_new)
-{
-    d->record.fresh = is_new;
-}
-
-PlateProtocol::Components& MiravexProtocol::mutable_known_components()
-{
-    return d->record.known_components;
-}
-
-PlateProtocol::Components& MiravexProtocol::mutable_unknown_components()
-{
-    return d->record.unknown_components;
-}
-
-PlateProtocol::Components& MiravexProtocol::mutable_control_components()
-{
-    return d->record.control_components;
-}
-
-PlateProtocol::LayoutTable& MiravexProtocol::mutable_plate_layout()
-{
-    return d->record.plate_layout;
 }
 
 void MiravexProtocol::init_restriction_unlock_handlers()
@@ -446,10 +285,14 @@ void MiravexProtocol::init_restriction_unlock_handlers()
                                          [this] { set_automatic_measurement(false); }});
 }
 
-void MiravexProtocol::touch_and_store()
+MiravexProtocol::Data& MiravexProtocol::record()
 {
-    touch_last_modified();
-    Q_EMIT storable_data_changed();
+    return d->record;
+}
+
+MiravexProtocol::Data const& MiravexProtocol::record() const
+{
+    return d->record;
 }
 
 std::string format_as(MiravexProtocol const& protocol)
@@ -470,3 +313,7 @@ bool operator==(FluorescenceFilterSet const& stored, osr::devices::FluorescenceM
 }
 
 } // namespace osr::foundation::data::module::v1
+
+template class data::protocol::RecordPlateProtocol<data::protocol::miravex::MiravexProtocol,
+                                                   data::protocol::miravex::v4::MiravexProtocolData,
+                                                   data::protocol::miravex::default_regression_config>;

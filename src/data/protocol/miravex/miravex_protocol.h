@@ -5,8 +5,9 @@
 // an emission band each, in nm; the first one is shown), integration time, readout orientation
 // and automatic start. Its analysis is either none or a regression; Direct counts as Regression.
 
+#include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/v4/miravex_protocol_data.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/record_plate_protocol.h"
 #include "foundation/data/module/v1/fluorescence_filter_set.h"
 #include "foundation/data/module/v1/miravex_readout_config.h"
 
@@ -26,7 +27,8 @@ namespace detail {
 class MiravexProtocolPrivate;
 }
 
-class MiravexProtocol : public PlateProtocol {
+class MiravexProtocol
+    : public RecordPlateProtocol<MiravexProtocol, v4::MiravexProtocolData, default_regression_config> {
     Q_OBJECT
     Q_PROPERTY(int integrationTime READ q_integration_time WRITE q_set_integration_time NOTIFY integration_time_changed
                    FINAL)
@@ -82,29 +84,8 @@ public:
     [[nodiscard]] static QString q_protocol_container_static();
 
     // What the bases ask of a protocol.
-    osr::foundation::data::common::v1::CommonProtocolData& common_data() override;
-    osr::foundation::data::common::v1::CommonProtocolData const& common_data() const override;
-    [[nodiscard]] std::shared_ptr<BaseProtocol> clone() const override;
-    [[nodiscard]] Evaluation evaluation() const override;
-    // NoEvaluation drops the analysis; any other value asks for Regression.
-    void set_evaluation(Evaluation evaluation) override;
-    [[nodiscard]] Analysis analysis() const override;
-    // Direct is taken as Regression: a protocol with a regression keeps its fitting settings.
-    void set_analysis(Analysis analysis) override;
-    [[nodiscard]] QString q_protocol_method() const override;
-    [[nodiscard]] QString q_protocol_container() const override;
     [[nodiscard]] std::string measurement_unit() const override;
-    std::optional<KineticConfig>& kinetic_config_data() override;
-    std::optional<KineticConfig> const& kinetic_config_data() const override;
     void append_parameter_meta(std::vector<MetaRow>& rows) const override;
-    [[nodiscard]] Components const& known_components() const override;
-    [[nodiscard]] Components const& unknown_components() const override;
-    [[nodiscard]] Components const& control_components() const override;
-    [[nodiscard]] int plate_layout_row_count() const override;
-    [[nodiscard]] int plate_layout_column_count() const override;
-    [[nodiscard]] std::optional<std::reference_wrapper<RegressionConfig>> regression_config() override;
-    [[nodiscard]] std::optional<std::reference_wrapper<RegressionConfig const>> regression_config() const override;
-    [[nodiscard]] LayoutTable const& plate_layout() const override;
 
 Q_SIGNALS:
     void filter_sets_changed();
@@ -112,21 +93,12 @@ Q_SIGNALS:
     void automatic_measurement_changed(bool autostart);
     void orientation_changed(osr::foundation::data::module::v1::MiravexReadoutConfig::Orientation orientation);
 
-protected:
-    bool& starred_data() override;
-    bool const& starred_data() const override;
-    [[nodiscard]] WorkflowStepsModule default_workflow_steps_module() const override;
-    [[nodiscard]] bool q_is_new_impl() const override;
-    void q_set_new_impl(bool is_new) override;
-    Components& mutable_known_components() override;
-    Components& mutable_unknown_components() override;
-    Components& mutable_control_components() override;
-    LayoutTable& mutable_plate_layout() override;
-
 private:
     void init_restriction_unlock_handlers();
-    // Touches the last-modified time and asks for storage.
-    void touch_and_store();
+
+    friend class RecordPlateProtocol;
+    Data& record();
+    Data const& record() const;
 
     std::unique_ptr<detail::MiravexProtocolPrivate> d;
 };
@@ -135,6 +107,10 @@ private:
 std::string format_as(MiravexProtocol const& protocol);
 
 } // namespace data::protocol::miravex
+
+extern template class data::protocol::RecordPlateProtocol<data::protocol::miravex::MiravexProtocol,
+                                                          data::protocol::miravex::v4::MiravexProtocolData,
+                                                          data::protocol::miravex::default_regression_config>;
 
 namespace osr::foundation::data::module::v1 {
 

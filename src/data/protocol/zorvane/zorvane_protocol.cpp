@@ -1,10 +1,9 @@
 #include "data/protocol/zorvane/zorvane_protocol.h"
 
 #include "data/meta_row.h"
-#include "data/protocol/enum_text.h"
+#include "data/protocol/detail/record_plate_protocol_impl.h"
 #include "data/protocol/plate_workflow_steps.h"
 #include "data/protocol/zorvane/zorvane_defaults.h"
-#include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/logging/logger.h"
 #include "log_categories.h"
 
@@ -23,8 +22,6 @@ namespace module = osr::foundation::data::module;
 using SignalWithReference = module::v2::SampleReferenceWavelengths;
 using SeveralSignals = module::v2::MultiSignalWavelengths;
 
-constexpr int plate_rows = 8;
-constexpr int plate_columns = 12;
 constexpr int no_reference = -1;
 
 auto app_log()
@@ -74,7 +71,7 @@ public:
 } // namespace detail
 
 ZorvaneProtocol::ZorvaneProtocol()
-    : PlateProtocol(protocol_type_id), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, Data{}))
+    : RecordPlateProtocol(protocol_type_id), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, Data{}))
 {
     auto& record = d->record;
     record.common.type = static_cast<std::int32_t>(common::v1::CommonBase::Type::Zorvane);
@@ -86,26 +83,26 @@ ZorvaneProtocol::ZorvaneProtocol()
 }
 
 ZorvaneProtocol::ZorvaneProtocol(ZorvaneProtocol const& other)
-    : PlateProtocol(other), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, other.d->record))
+    : RecordPlateProtocol(other), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, other.d->record))
 {
     init_restriction_unlock_handlers();
 }
 
 ZorvaneProtocol::ZorvaneProtocol(ZorvaneProtocol&& other)
-    : PlateProtocol(std::move(other)),
+    : RecordPlateProtocol(std::move(other)),
       d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, std::move(other.d->record)))
 {
     init_restriction_unlock_handlers();
 }
 
 ZorvaneProtocol::ZorvaneProtocol(Data const& data)
-    : PlateProtocol(protocol_type_id), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, data))
+    : RecordPlateProtocol(protocol_type_id), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, data))
 {
     init_restriction_unlock_handlers();
 }
 
 ZorvaneProtocol::ZorvaneProtocol(Data&& data)
-    : PlateProtocol(protocol_type_id), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, std::move(data)))
+    : RecordPlateProtocol(protocol_type_id), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, std::move(data)))
 {
     init_restriction_unlock_handlers();
 }
@@ -273,78 +270,9 @@ QString ZorvaneProtocol::q_protocol_container_static()
     return qtTrId("container-type-plate-96");
 }
 
-common::v1::CommonProtocolData& ZorvaneProtocol::common_data()
-{
-    return d->record.common;
-}
-
-common::v1::CommonProtocolData const& ZorvaneProtocol::common_data() const
-{
-    return d->record.common;
-}
-
-std::shared_ptr<BaseProtocol> ZorvaneProtocol::clone() const
-{
-    return std::make_shared<ZorvaneProtocol>(Data(d->record));
-}
-
-Evaluation ZorvaneProtocol::evaluation() const
-{
-    return analysis() == Analysis::Regression ? Evaluation::Quantitative : Evaluation::NoEvaluation;
-}
-
-void ZorvaneProtocol::set_evaluation(Evaluation evaluation)
-{
-    if (evaluation == this->evaluation())
-        return;
-    app_log()->debug("Setting evaluation method of protocol {} to {}.", *this, enum_text(evaluation));
-    set_analysis(evaluation == Evaluation::NoEvaluation ? Analysis::NoAnalysis : Analysis::Regression);
-}
-
-Analysis ZorvaneProtocol::analysis() const
-{
-    return d->record.evaluation ? Analysis::Regression : Analysis::NoAnalysis;
-}
-
-void ZorvaneProtocol::set_analysis(Analysis analysis)
-{
-    // A Zorvane protocol knows no direct analysis: asking for one means the regression.
-    auto const wanted = analysis == Analysis::NoAnalysis ? Analysis::NoAnalysis : Analysis::Regression;
-    if (wanted == this->analysis())
-        return;
-    app_log()->debug("Setting analysis method of protocol {} to {}.", *this, enum_text(analysis));
-    if (wanted == Analysis::Regression)
-        d->record.evaluation = default_regression_config();
-    else
-        d->record.evaluation.reset();
-    set_base_workflow_steps(plate_workflow_steps());
-    Q_EMIT analysis_changed(wanted);
-    touch_and_store();
-}
-
-QString ZorvaneProtocol::q_protocol_method() const
-{
-    return q_protocol_method_static();
-}
-
-QString ZorvaneProtocol::q_protocol_container() const
-{
-    return q_protocol_container_static();
-}
-
 std::string ZorvaneProtocol::measurement_unit() const
 {
     return "OD";
-}
-
-std::optional<BaseProtocol::KineticConfig>& ZorvaneProtocol::kinetic_config_data()
-{
-    return d->record.kinetic_config;
-}
-
-std::optional<BaseProtocol::KineticConfig> const& ZorvaneProtocol::kinetic_config_data() const
-{
-    return d->record.kinetic_config;
 }
 
 void ZorvaneProtocol::append_parameter_meta(std::vector<MetaRow>& rows) const
@@ -359,95 +287,6 @@ void ZorvaneProtocol::append_parameter_meta(std::vector<MetaRow>& rows) const
         rows.push_back(parameter_row("workflow-enable-rapid-measurements", {}, MetaKind::Check));
     if (automatic_measurement())
         rows.push_back(parameter_row("auto-measure", {}, MetaKind::Check));
-}
-
-PlateProtocol::Components const& ZorvaneProtocol::known_components() const
-{
-    return d->record.known_components;
-}
-
-PlateProtocol::Components const& ZorvaneProtocol::unknown_components() const
-{
-    return d->record.unknown_components;
-}
-
-PlateProtocol::Components const& ZorvaneProtocol::control_components() const
-{
-    return d->record.control_components;
-}
-
-int ZorvaneProtocol::plate_layout_row_count() const
-{
-    return plate_rows;
-}
-
-int ZorvaneProtocol::plate_layout_column_count() const
-{
-    return plate_columns;
-}
-
-std::optional<std::reference_wrapper<PlateProtocol::RegressionConfig>> ZorvaneProtocol::regression_config()
-{
-    if (!d->record.evaluation)
-        return std::nullopt;
-    return std::ref(*d->record.evaluation);
-}
-
-std::optional<std::reference_wrapper<PlateProtocol::RegressionConfig const>> ZorvaneProtocol::regression_config() const
-{
-    if (!d->record.evaluation)
-        return std::nullopt;
-    return std::cref(*d->record.evaluation);
-}
-
-PlateProtocol::LayoutTable const& ZorvaneProtocol::plate_layout() const
-{
-    return d->record.plate_layout;
-}
-
-bool& ZorvaneProtocol::starred_data()
-{
-    return d->record.starred;
-}
-
-bool const& ZorvaneProtocol::starred_data() const
-{
-    return d->record.starred;
-}
-
-BaseProtocol::WorkflowStepsModule ZorvaneProtocol::default_workflow_steps_module() const
-{
-    return WorkflowStepsModule{.id = common::detail::new_document_id(), .urn = workflow_steps_urn(), .steps = {}};
-}
-
-bool ZorvaneProtocol::q_is_new_impl() const
-{
-    return d->record.fresh;
-}
-
-void ZorvaneProtocol::q_set_new_impl(bool is_new)
-{
-    d->record.fresh = is_new;
-}
-
-PlateProtocol::Components& ZorvaneProtocol::mutable_known_components()
-{
-    return d->record.known_components;
-}
-
-PlateProtocol::Components& ZorvaneProtocol::mutable_unknown_components()
-{
-    return d->record.unknown_components;
-}
-
-PlateProtocol::Components& ZorvaneProtocol::mutable_control_components()
-{
-    return d->record.control_components;
-}
-
-PlateProtocol::LayoutTable& ZorvaneProtocol::mutable_plate_layout()
-{
-    return d->record.plate_layout;
 }
 
 void ZorvaneProtocol::init_restriction_unlock_handlers()
@@ -468,10 +307,14 @@ void ZorvaneProtocol::init_restriction_unlock_handlers()
                                          [this] { set_automatic_measurement(false); }});
 }
 
-void ZorvaneProtocol::touch_and_store()
+ZorvaneProtocol::Data& ZorvaneProtocol::record()
 {
-    touch_last_modified();
-    Q_EMIT storable_data_changed();
+    return d->record;
+}
+
+ZorvaneProtocol::Data const& ZorvaneProtocol::record() const
+{
+    return d->record;
 }
 
 std::string format_as(ZorvaneProtocol const& protocol)
@@ -480,3 +323,7 @@ std::string format_as(ZorvaneProtocol const& protocol)
 }
 
 } // namespace data::protocol::zorvane
+
+template class data::protocol::RecordPlateProtocol<data::protocol::zorvane::ZorvaneProtocol,
+                                                   data::protocol::zorvane::v5::ZorvaneProtocolData,
+                                                   data::protocol::zorvane::default_regression_config>;

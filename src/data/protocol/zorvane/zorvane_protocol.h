@@ -12,8 +12,9 @@
 // A new protocol holds no readout configuration: the getters read the defaults, and the first
 // setter stores a copy of them ("Adding initial readout config to protocol {}").
 
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/record_plate_protocol.h"
 #include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
+#include "data/protocol/zorvane/zorvane_defaults.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +29,8 @@ namespace detail {
 class ZorvaneProtocolPrivate;
 }
 
-class ZorvaneProtocol : public PlateProtocol {
+class ZorvaneProtocol
+    : public RecordPlateProtocol<ZorvaneProtocol, v5::ZorvaneProtocolData, default_regression_config> {
     Q_OBJECT
     Q_PROPERTY(QList<int> wavelengths READ q_wavelengths WRITE q_set_wavelengths NOTIFY wavelengths_changed FINAL)
     Q_PROPERTY(QString wavelength READ wavelength NOTIFY wavelengths_changed FINAL)
@@ -83,32 +85,11 @@ public:
     [[nodiscard]] static QString q_protocol_container_static();
 
     // What the bases ask of a protocol.
-    osr::foundation::data::common::v1::CommonProtocolData& common_data() override;
-    osr::foundation::data::common::v1::CommonProtocolData const& common_data() const override;
-    [[nodiscard]] std::shared_ptr<BaseProtocol> clone() const override;
-    [[nodiscard]] Evaluation evaluation() const override;
-    // NoEvaluation drops the analysis; any other value asks for Regression.
-    void set_evaluation(Evaluation evaluation) override;
-    [[nodiscard]] Analysis analysis() const override;
-    // Direct is taken as Regression: a protocol with a regression keeps its fitting settings.
-    void set_analysis(Analysis analysis) override;
-    [[nodiscard]] QString q_protocol_method() const override;
-    [[nodiscard]] QString q_protocol_container() const override;
     // "OD".
     [[nodiscard]] std::string measurement_unit() const override;
-    std::optional<KineticConfig>& kinetic_config_data() override;
-    std::optional<KineticConfig> const& kinetic_config_data() const override;
     // "wavelength", "reference-wavelength" (with a reference), the measurement method,
     // "workflow-enable-rapid-measurements" (kinetic and rapid), "auto-measure" (automatic start).
     void append_parameter_meta(std::vector<MetaRow>& rows) const override;
-    [[nodiscard]] Components const& known_components() const override;
-    [[nodiscard]] Components const& unknown_components() const override;
-    [[nodiscard]] Components const& control_components() const override;
-    [[nodiscard]] int plate_layout_row_count() const override;
-    [[nodiscard]] int plate_layout_column_count() const override;
-    [[nodiscard]] std::optional<std::reference_wrapper<RegressionConfig>> regression_config() override;
-    [[nodiscard]] std::optional<std::reference_wrapper<RegressionConfig const>> regression_config() const override;
-    [[nodiscard]] LayoutTable const& plate_layout() const override;
 
 Q_SIGNALS:
     void wavelengths_changed(QList<int> wavelengths);
@@ -116,21 +97,12 @@ Q_SIGNALS:
     void rapid_measurement_changed(bool enabled);
     void automatic_measurement_changed(bool autostart);
 
-protected:
-    bool& starred_data() override;
-    bool const& starred_data() const override;
-    [[nodiscard]] WorkflowStepsModule default_workflow_steps_module() const override;
-    [[nodiscard]] bool q_is_new_impl() const override;
-    void q_set_new_impl(bool is_new) override;
-    Components& mutable_known_components() override;
-    Components& mutable_unknown_components() override;
-    Components& mutable_control_components() override;
-    LayoutTable& mutable_plate_layout() override;
-
 private:
     void init_restriction_unlock_handlers();
-    // Touches the last-modified time and asks for storage.
-    void touch_and_store();
+
+    friend class RecordPlateProtocol;
+    Data& record();
+    Data const& record() const;
 
     std::unique_ptr<detail::ZorvaneProtocolPrivate> d;
 };
@@ -139,3 +111,7 @@ private:
 std::string format_as(ZorvaneProtocol const& protocol);
 
 } // namespace data::protocol::zorvane
+
+extern template class data::protocol::RecordPlateProtocol<data::protocol::zorvane::ZorvaneProtocol,
+                                                          data::protocol::zorvane::v5::ZorvaneProtocolData,
+                                                          data::protocol::zorvane::default_regression_config>;
