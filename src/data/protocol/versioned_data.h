@@ -16,6 +16,7 @@
 
 #include "data/protocol/versioned_serializer.h"
 #include "data/templates/document_version.h"
+#include "foundation/data/common/commondata/common_data_v8.h"
 #include "foundation/data/common/flatten.h"
 #include "foundation/json/codec.h"
 
@@ -25,6 +26,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -121,5 +123,12 @@ Latest VersionedSerializer<Latest>::deserialize(std::string const& stored_text)
 
 // The log line of one migration step: "Migrating protocol <id> from version <from_version>".
 void log_migration(boost::uuids::uuid const& id, std::string_view from_version);
+
+// A step from the older common form says in the log, rather than dropping silently, each module it
+// leaves behind (protocol_modules_left_behind; `extracted` are the union positions it takes into
+// members): "Migrating protocol <id>: a <kind> module has no place in version <next_version> and
+// is left behind", a warning.
+void log_modules_left_behind(osr::foundation::data::common::commondata::v8::CommonData const& common,
+                             std::initializer_list<std::size_t> extracted, std::string_view next_version);
 
 } // namespace data::protocol

@@ -4,10 +4,6 @@
 #include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 #include "foundation/data/to_common_data.h"
-#include "foundation/logging/logger.h"
-#include "log_categories.h"
-
-#include <boost/uuid/uuid_io.hpp>
 
 namespace data::protocol::pelquin::v7 {
 
@@ -15,23 +11,15 @@ namespace {
 
 // Union positions of the modules that become members of version 8: kinetic configuration,
 // readout configuration, simple, multi-readout and regression workflow.
-constexpr std::initializer_list<std::size_t> member_positions{7, 0, 10, 4, 5};
-
 // Version 8 has one place per module kind; what finds none is said in the log, not dropped silently.
-void log_left_behind(osr::foundation::data::common::commondata::v8::CommonData const& common)
-{
-    for (auto const kind : protocol_modules_left_behind(common, member_positions))
-        osr::foundation::logging::detail::logger(log_c_app())
-            ->warn("Migrating protocol {}: a {} module has no place in version 8 and is left behind",
-                   boost::uuids::to_string(common.id), kind);
-}
+constexpr std::initializer_list<std::size_t> member_positions{7, 0, 10, 4, 5};
 
 } // namespace
 
 v8::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
     log_migration(data.common.id, data.derived_version.value());
-    log_left_behind(data.common);
+    log_modules_left_behind(data.common, member_positions, "8");
     auto modules = extract_pelquin_protocol_modules(data.common);
     v8::PelquinProtocolData next;
     next.common = osr::foundation::data::to_common_protocol_data(data.common);

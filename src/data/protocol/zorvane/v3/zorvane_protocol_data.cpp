@@ -4,10 +4,6 @@
 #include "data/protocol/versioned_data.h"
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
 #include "foundation/data/to_common_data.h"
-#include "foundation/logging/logger.h"
-#include "log_categories.h"
-
-#include <boost/uuid/uuid_io.hpp>
 
 namespace data::protocol::zorvane::v3 {
 
@@ -15,24 +11,16 @@ namespace {
 
 // Union positions of the readout and kinetic configurations, the modules version 4 takes out of
 // the list.
-constexpr std::initializer_list<std::size_t> member_positions{1, 7};
-
 // Version 4 has places for one readout and one kinetic configuration and none for the modules of
 // other readers; what finds no place is said in the log, not dropped silently.
-void log_left_behind(osr::foundation::data::common::commondata::v8::CommonData const& common)
-{
-    for (auto const kind : protocol_modules_left_behind(common, member_positions))
-        osr::foundation::logging::detail::logger(log_c_app())
-            ->warn("Migrating protocol {}: a {} module has no place in version 4 and is left behind",
-                   boost::uuids::to_string(common.id), kind);
-}
+constexpr std::initializer_list<std::size_t> member_positions{1, 7};
 
 } // namespace
 
 v4::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {
     log_migration(data.common.id, data.derived_version.value());
-    log_left_behind(data.common);
+    log_modules_left_behind(data.common, member_positions, "4");
     auto modules = extract_zorvane_protocol_modules(data.common);
     v4::ZorvaneProtocolData next;
     next.common = osr::foundation::data::to_common_protocol_data(data.common);
