@@ -2,12 +2,11 @@
 
 // The definitions of RecordPlateProtocol, for the .cpp of a Derived that instantiates it.
 
+#include "data/protocol/detail/base_protocol_p.h"
 #include "data/protocol/enum_text.h"
 #include "data/protocol/plate_workflow_steps.h"
 #include "data/protocol/record_plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
-#include "foundation/logging/logger.h"
-#include "log_categories.h"
 
 namespace data::protocol {
 
@@ -15,11 +14,6 @@ namespace detail {
 
 inline constexpr int plate_rows = 8;
 inline constexpr int plate_columns = 12;
-
-inline auto record_plate_log()
-{
-    return osr::foundation::logging::detail::logger(log_c_app());
-}
 
 } // namespace detail
 
@@ -52,7 +46,7 @@ void RecordPlateProtocol<Derived, Data, default_regression>::set_evaluation(Eval
 {
     if (evaluation == this->evaluation())
         return;
-    detail::record_plate_log()->debug("Setting evaluation method of protocol {} to {}.", *this, enum_text(evaluation));
+    detail::app_log()->debug("Setting evaluation method of protocol {} to {}.", *this, enum_text(evaluation));
     set_analysis(evaluation == Evaluation::NoEvaluation ? Analysis::NoAnalysis : Analysis::Regression);
 }
 
@@ -69,7 +63,7 @@ void RecordPlateProtocol<Derived, Data, default_regression>::set_analysis(Analys
     auto const wanted = analysis == Analysis::NoAnalysis ? Analysis::NoAnalysis : Analysis::Regression;
     if (wanted == this->analysis())
         return;
-    detail::record_plate_log()->debug("Setting analysis method of protocol {} to {}.", *this, enum_text(analysis));
+    detail::app_log()->debug("Setting analysis method of protocol {} to {}.", *this, enum_text(analysis));
     if (wanted == Analysis::Regression)
         record().evaluation = default_regression();
     else

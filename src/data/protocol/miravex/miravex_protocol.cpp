@@ -5,8 +5,6 @@
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/plate_workflow_steps.h"
 #include "devices/fluorescence_measurement.h"
-#include "foundation/logging/logger.h"
-#include "log_categories.h"
 
 #include <fmt/format.h>
 
@@ -34,10 +32,7 @@ using Orientation = MiravexProtocol::Orientation;
 
 constexpr std::uint16_t default_integration_time = 2000;
 
-auto app_log()
-{
-    return osr::foundation::logging::detail::logger(log_c_app());
-}
+using protocol::detail::app_log;
 
 MetaRow parameter_row(std::string name, std::string value, MetaKind kind = MetaKind::Text)
 {

@@ -8,10 +8,8 @@
 #include "data/protocol/pelquin/direct_workflow_steps.h"
 #include "data/protocol/pelquin/single_readout_steps.h"
 #include "foundation/data/common/detail/record_defaults.h"
-#include "foundation/logging/logger.h"
 #include "foundation/math/parameter_template.h"
 #include "identity.h"
-#include "log_categories.h"
 
 #include <fmt/format.h>
 
@@ -22,11 +20,6 @@
 namespace data::protocol::pelquin {
 
 namespace detail {
-
-std::shared_ptr<spdlog::logger> app_log()
-{
-    return osr::foundation::logging::detail::logger(log_c_app());
-}
 
 PelquinProtocolPrivate::PelquinProtocolPrivate(PelquinProtocol* owner, PelquinProtocol::Data data)
     : owner(owner), data(std::move(data))

@@ -4,8 +4,6 @@
 #include "data/protocol/detail/record_plate_protocol_impl.h"
 #include "data/protocol/plate_workflow_steps.h"
 #include "data/protocol/zorvane/zorvane_defaults.h"
-#include "foundation/logging/logger.h"
-#include "log_categories.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -24,10 +22,7 @@ using SeveralSignals = module::v2::MultiSignalWavelengths;
 
 constexpr int no_reference = -1;
 
-auto app_log()
-{
-    return osr::foundation::logging::detail::logger(log_c_app());
-}
+using protocol::detail::app_log;
 
 MetaRow parameter_row(std::string name, std::string value, MetaKind kind = MetaKind::Text)
 {

@@ -2,6 +2,7 @@
 
 // The private part of PelquinProtocol and what its implementation files share.
 
+#include "data/protocol/detail/base_protocol_p.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
@@ -17,8 +18,7 @@ namespace data::protocol::pelquin::detail {
 // The wait between the readouts of a direct analysis, whatever its module says.
 inline constexpr std::chrono::seconds direct_readout_wait{300};
 
-// The application's log ("app").
-std::shared_ptr<spdlog::logger> app_log();
+using protocol::detail::app_log;
 
 class PelquinProtocolPrivate {
 public:
