@@ -7,6 +7,7 @@
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
 #include "data/protocol/versioned_data.h"
 
+#include "../support/plate_records.h"
 #include "../support/stored_versions.h"
 
 #include <boost/uuid/string_generator.hpp>
@@ -24,7 +25,10 @@ namespace miravex = data::protocol::miravex;
 namespace module = osr::foundation::data::module;
 using Serializer = osr::foundation::data::Serializer<miravex::v4::MiravexProtocolData>;
 static_assert(osr::foundation::data::StoredRecord<miravex::v4::MiravexProtocolData>, "the document storage takes the record as it is");
-using Cell = module::v3::TableCell;
+
+using kivo::test::stored::component;
+using kivo::test::stored::layout;
+using kivo::test::stored::parameters;
 
 auto const protocol_id = boost::uuids::string_generator()("3f2a1b0c-9d8e-4f7a-b6c5-d4e3f2a1b0c9");
 auto const evaluation_id = boost::uuids::string_generator()("11111111-2222-4333-8444-555555555555");
@@ -39,26 +43,6 @@ module::v1::MiravexReadoutConfig readout()
             module::v1::MiravexReadoutConfig::Orientation::Bottom};
 }
 
-std::shared_ptr<module::v1::WellDataTableComponent> component(std::string label)
-{
-    return std::make_shared<module::v1::WellDataTableComponent>(module::v1::WellDataTableComponent{
-        {}, label + " name", label, "#112233", module::v1::SubtractionWellDataTableConfig{true},
-        module::v3::Table{{}, {}, {"concentration"}, {{Cell{1.5}}}}});
-}
-
-module::v3::Table layout()
-{
-    return {{}, "osr.mvx.protocol.plate_layout", {"component_id", "row"}, {{std::nullopt, Cell{0}}}};
-}
-
-std::vector<module::v2::FittingParameter> parameters()
-{
-    module::v2::FittingParameter slope;
-    slope.name = "a";
-    slope.lower_bound = 0.0;
-    return {slope};
-}
-
 // A protocol of the given version with readout, components, layout and, where the version has
 // them, an evaluation (Spline) and a kinetic configuration (in the module list before version 3).
 template<class Record>
@@ -71,7 +55,7 @@ std::string stored_fixture()
     record.known_components = {component("ST")};
     record.unknown_components = {component("SA")};
     record.control_components = {component("BK")};
-    record.plate_layout = layout();
+    record.plate_layout = layout("osr.mvx.protocol.plate_layout");
     auto& evaluation = record.evaluation.emplace();
     evaluation.id = evaluation_id;
     evaluation.urn = "osr.mvx.protocol.evaluation";
@@ -100,7 +84,7 @@ TEST(MiravexProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
             EXPECT_EQ(loaded.known_components, data::WellDataComponentList{component("ST")});
             EXPECT_EQ(loaded.unknown_components, data::WellDataComponentList{component("SA")});
             EXPECT_EQ(loaded.control_components, data::WellDataComponentList{component("BK")});
-            EXPECT_EQ(loaded.plate_layout, layout());
+            EXPECT_EQ(loaded.plate_layout, layout("osr.mvx.protocol.plate_layout"));
             ASSERT_TRUE(loaded.kinetic_config);
             EXPECT_EQ(loaded.kinetic_config->interval_seconds, 60);
             ASSERT_TRUE(loaded.evaluation);

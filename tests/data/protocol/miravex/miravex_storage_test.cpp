@@ -6,8 +6,7 @@
 #include "data/templates/data_manager.h"
 #include "data/templates/data_storage.h"
 
-#include "foundation/data/data_manager_registry.h"
-#include "foundation/data/database.h"
+#include "../support/protocol_storage_test.h"
 
 #include "data/plate_layout_model.h"
 
@@ -15,9 +14,6 @@
 #include <boost/uuid/uuid_io.hpp>
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <filesystem>
 
@@ -55,29 +51,7 @@ MiravexProtocol::Data filled_record()
     return protocol.data();
 }
 
-class MiravexStorage : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(work.isValid()); }
-
-    [[nodiscard]] std::filesystem::path folder() const { return std::filesystem::path(work.path().toStdString()); }
-
-    std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry()
-    {
-        auto database = std::make_shared<osr::foundation::data::Database>(
-            "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo tests", "1"}, folder() / "db");
-        auto made = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-        made->emplace_manager<Manager>(database, "protocol", "mvx");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !made->loading(); }, 10000));
-        return made;
-    }
-
-    static MiravexProtocolModel& list(osr::foundation::data::DataManagerRegistry& registry)
-    {
-        return registry.manager<Manager>()->list_model();
-    }
-
-    QTemporaryDir work;
-};
+using MiravexStorage = kivo::test::stored::ProtocolStorageTest<Manager>;
 
 } // namespace
 
@@ -85,10 +59,10 @@ TEST_F(MiravexStorage, ProtocolComesBackFromTheDatabaseAsItWasStored)
 {
     auto const record = filled_record();
     {
-        auto const first = registry();
+        auto const first = registry("mvx");
         list(*first).emplace(0, MiravexProtocol::Data(record));
     }
-    auto const second = registry();
+    auto const second = registry("mvx");
     ASSERT_EQ(list(*second).rows().size(), 1);
     auto const& loaded = *list(*second).rows().front();
     EXPECT_EQ(loaded.data(), record);
@@ -99,7 +73,7 @@ TEST_F(MiravexStorage, ProtocolComesBackFromTheDatabaseAsItWasStored)
 TEST_F(MiravexStorage, DocumentFileImportsUnderANewIdOrTheKeptOne)
 {
     auto const record = filled_record();
-    auto const registered = registry();
+    auto const registered = registry("mvx");
     data::persistence::PersistenceManager<data::protocol::BaseProtocol> files(registered);
     files.register_type<Manager>("osr.mvx.protocol", 1, "kvp");
 

@@ -4,12 +4,10 @@
 #include "data/persistence/persistence_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 
-#include "foundation/data/data_manager_registry.h"
-#include "foundation/data/database.h"
+#include "../support/protocol_storage_test.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <filesystem>
@@ -81,18 +79,8 @@ std::vector<PelquinProtocol::Data> sample_protocols()
     return protocols;
 }
 
-class PelquinStorage : public testing::Test {
+class PelquinStorage : public kivo::test::stored::ProtocolStorageTest<PelquinProtocolManager> {
 protected:
-    void SetUp() override { ASSERT_TRUE(work.isValid()); }
-
-    [[nodiscard]] std::filesystem::path folder() const { return std::filesystem::path(work.path().toStdString()); }
-
-    [[nodiscard]] std::shared_ptr<osr::foundation::data::Database> open_database() const
-    {
-        return std::make_shared<osr::foundation::data::Database>(
-            "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo tests", "1"}, folder() / "db");
-    }
-
     static void wait_for(PelquinProtocolManager const& manager)
     {
         ASSERT_TRUE(QTest::qWaitFor([&manager] { return !manager.loading(); }, 10000));
@@ -103,8 +91,6 @@ protected:
         auto const row = manager.list_model().row_of(id);
         return row < 0 ? nullptr : manager.list_model().rows().at(row).get();
     }
-
-    QTemporaryDir work;
 };
 
 TEST_F(PelquinStorage, ProtocolsReadBackEqualInANewManager)

@@ -9,6 +9,7 @@
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/zorvane_protocol_serializer.h"
 
+#include "../support/plate_records.h"
 #include "../support/stored_versions.h"
 #include "log_capture.h"
 
@@ -30,8 +31,11 @@ namespace module = osr::foundation::data::module;
 using Serializer = osr::foundation::data::Serializer<zorvane::v5::ZorvaneProtocolData>;
 static_assert(osr::foundation::data::StoredRecord<zorvane::v5::ZorvaneProtocolData>,
               "the document storage takes the record as it is");
-using Cell = module::v3::TableCell;
 using Wavelengths = decltype(module::v2::ZorvaneReadoutConfig::wavelength_config);
+
+using kivo::test::stored::component;
+using kivo::test::stored::layout;
+using kivo::test::stored::parameters;
 
 auto const protocol_id = boost::uuids::string_generator()("7c1d2e3f-4a5b-4c6d-8e7f-9a0b1c2d3e4f");
 auto const readout_id = boost::uuids::string_generator()("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee");
@@ -45,26 +49,6 @@ module::v1::ZorvaneReadoutConfig first_form_readout(std::vector<std::int32_t> wa
 module::v2::ZorvaneReadoutConfig latest_readout(Wavelengths wavelengths)
 {
     return {readout_id, "osr.zrv.protocol.readout", std::move(wavelengths), true, true};
-}
-
-std::shared_ptr<module::v1::WellDataTableComponent> component(std::string label)
-{
-    return std::make_shared<module::v1::WellDataTableComponent>(module::v1::WellDataTableComponent{
-        {}, label + " name", label, "#112233", module::v1::SubtractionWellDataTableConfig{true},
-        module::v3::Table{{}, {}, {"concentration"}, {{Cell{1.5}}}}});
-}
-
-module::v3::Table layout()
-{
-    return {{}, "osr.zrv.protocol.plate_layout", {"component_id", "row"}, {{std::nullopt, Cell{0}}}};
-}
-
-std::vector<module::v2::FittingParameter> parameters()
-{
-    module::v2::FittingParameter slope;
-    slope.name = "a";
-    slope.lower_bound = 0.0;
-    return {slope};
 }
 
 module::v1::KineticConfig kinetic()
@@ -86,7 +70,7 @@ std::string stored_fixture()
     record.known_components = {component("ST")};
     record.unknown_components = {component("SA")};
     record.control_components = {component("BK")};
-    record.plate_layout = layout();
+    record.plate_layout = layout("osr.zrv.protocol.plate_layout");
     auto& evaluation = record.evaluation.emplace();
     evaluation.id = evaluation_id;
     evaluation.urn = "osr.zrv.protocol.evaluation";
@@ -123,7 +107,7 @@ TEST(ZorvaneProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
             EXPECT_EQ(loaded.known_components, data::WellDataComponentList{component("ST")});
             EXPECT_EQ(loaded.unknown_components, data::WellDataComponentList{component("SA")});
             EXPECT_EQ(loaded.control_components, data::WellDataComponentList{component("BK")});
-            EXPECT_EQ(loaded.plate_layout, layout());
+            EXPECT_EQ(loaded.plate_layout, layout("osr.zrv.protocol.plate_layout"));
             ASSERT_TRUE(loaded.evaluation);
             EXPECT_EQ(loaded.evaluation->id, evaluation_id);
             EXPECT_EQ(loaded.evaluation->urn, "osr.zrv.protocol.evaluation");

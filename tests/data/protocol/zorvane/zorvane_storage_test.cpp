@@ -4,16 +4,12 @@
 #include "data/plate_layout_model.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
 
-#include "foundation/data/data_manager_registry.h"
-#include "foundation/data/database.h"
+#include "../support/protocol_storage_test.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <filesystem>
 
@@ -23,7 +19,6 @@ namespace v1 = osr::foundation::data::module::v1;
 namespace v3 = osr::foundation::data::module::v3;
 using data::protocol::zorvane::ZorvaneProtocol;
 using data::protocol::zorvane::ZorvaneProtocolManager;
-using data::protocol::zorvane::ZorvaneProtocolModel;
 
 // A protocol with something in every part of its record.
 ZorvaneProtocol::Data filled_record()
@@ -49,29 +44,7 @@ ZorvaneProtocol::Data filled_record()
     return protocol.data();
 }
 
-class ZorvaneStorage : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(work.isValid()); }
-
-    [[nodiscard]] std::filesystem::path folder() const { return std::filesystem::path(work.path().toStdString()); }
-
-    std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry()
-    {
-        auto database = std::make_shared<osr::foundation::data::Database>(
-            "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo tests", "1"}, folder() / "db");
-        auto made = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-        made->emplace_manager<ZorvaneProtocolManager>(database, "protocol", "zrv");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !made->loading(); }, 10000));
-        return made;
-    }
-
-    static ZorvaneProtocolModel& list(osr::foundation::data::DataManagerRegistry& registry)
-    {
-        return registry.manager<ZorvaneProtocolManager>()->list_model();
-    }
-
-    QTemporaryDir work;
-};
+using ZorvaneStorage = kivo::test::stored::ProtocolStorageTest<ZorvaneProtocolManager>;
 
 } // namespace
 
@@ -79,10 +52,10 @@ TEST_F(ZorvaneStorage, ProtocolComesBackFromTheDatabaseAsItWasStored)
 {
     auto const record = filled_record();
     {
-        auto const first = registry();
+        auto const first = registry("zrv");
         list(*first).emplace(0, ZorvaneProtocol::Data(record));
     }
-    auto const second = registry();
+    auto const second = registry("zrv");
     ASSERT_EQ(list(*second).rows().size(), 1);
     auto const& loaded = *list(*second).rows().front();
     EXPECT_EQ(loaded.data(), record);
@@ -94,7 +67,7 @@ TEST_F(ZorvaneStorage, ProtocolComesBackFromTheDatabaseAsItWasStored)
 TEST_F(ZorvaneStorage, DocumentFileImportsUnderANewIdOrTheKeptOne)
 {
     auto const record = filled_record();
-    auto const registered = registry();
+    auto const registered = registry("zrv");
     data::persistence::PersistenceManager<data::protocol::BaseProtocol> files(registered);
     files.register_type<ZorvaneProtocolManager>("osr.zrv.protocol", 1, "kvp");
 
