@@ -5,6 +5,7 @@
 #include "foundation/data/module/v1/fitting_weight_mode.h"
 #include "foundation/data/module/v2/fitting_algorithm.h"
 #include "foundation/data/module/v2/fitting_parameter.h"
+#include "foundation/data/module/v2/regression_config.h"
 
 #include <boost/describe/class.hpp>
 #include <boost/uuid/uuid.hpp>
@@ -26,5 +27,16 @@ struct RegressionConfig {
 };
 BOOST_DESCRIBE_STRUCT(RegressionConfig, (),
                       (id, urn, fitting_algorithm, fitting_parameters, predefined_parameters, weight_mode))
+
+// A second-form setting in this form: the same curve model in the second set.
+inline RegressionConfig to_second_curve_set(v2::RegressionConfig const& config)
+{
+    return {config.id,
+            config.urn,
+            v2::from_v1_algorithm(config.fitting_algorithm),
+            config.fitting_parameters,
+            config.predefined_parameters,
+            config.weight_mode};
+}
 
 } // namespace osr::foundation::data::module::v3

@@ -5,29 +5,14 @@
 
 namespace data::protocol::miravex::v1 {
 
-namespace {
-
 namespace module = osr::foundation::data::module;
-
-// Version 1 fitted without weights, which is the unit weight mode of version 2.
-module::v2::RegressionConfig with_unit_weights(module::v1::RegressionConfig const& evaluation)
-{
-    return {evaluation.id,
-            evaluation.urn,
-            evaluation.fitting_algorithm,
-            evaluation.fitting_parameters,
-            evaluation.predefined_parameters,
-            module::v1::FittingWeightMode::Unit};
-}
-
-} // namespace
 
 v2::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {
     log_migration(data.common.id, data.derived_version.value());
     v2::MiravexProtocolData next;
     if (data.evaluation)
-        next.evaluation = with_unit_weights(*data.evaluation);
+        next.evaluation = module::v2::with_unit_weights(*data.evaluation);
     next.common = osr::foundation::data::common::commondata::v7::migrate_one(data.common);
     next.common.migrated = true;
     next.starred = data.starred;

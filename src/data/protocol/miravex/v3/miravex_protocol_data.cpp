@@ -2,32 +2,17 @@
 
 #include "data/protocol/miravex/v4/miravex_protocol_data.h"
 #include "data/protocol/versioned_data.h"
-#include "foundation/data/module/v2/fitting_algorithm.h"
 
 namespace data::protocol::miravex::v3 {
 
-namespace {
-
 namespace module = osr::foundation::data::module;
-
-module::v3::RegressionConfig to_second_curve_set(module::v2::RegressionConfig const& evaluation)
-{
-    return {evaluation.id,
-            evaluation.urn,
-            module::v2::from_v1_algorithm(evaluation.fitting_algorithm),
-            evaluation.fitting_parameters,
-            evaluation.predefined_parameters,
-            evaluation.weight_mode};
-}
-
-} // namespace
 
 v4::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {
     log_migration(data.common.id, data.derived_version.value());
     v4::MiravexProtocolData next;
     if (data.evaluation)
-        next.evaluation = to_second_curve_set(*data.evaluation);
+        next.evaluation = module::v3::to_second_curve_set(*data.evaluation);
     next.common = data.common;
     next.common.migrated = true;
     next.starred = data.starred;

@@ -5,22 +5,7 @@
 
 namespace data::protocol::zorvane::v2 {
 
-namespace {
-
 namespace module = osr::foundation::data::module;
-
-// Version 2 fitted without weights, which is the unit weight mode of version 3.
-module::v2::RegressionConfig with_unit_weights(module::v1::RegressionConfig const& evaluation)
-{
-    return {evaluation.id,
-            evaluation.urn,
-            evaluation.fitting_algorithm,
-            evaluation.fitting_parameters,
-            evaluation.predefined_parameters,
-            module::v1::FittingWeightMode::Unit};
-}
-
-} // namespace
 
 v3::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {
@@ -31,7 +16,7 @@ v3::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
     next.starred = data.starred;
     next.fresh = data.fresh;
     if (data.evaluation)
-        next.evaluation = with_unit_weights(*data.evaluation);
+        next.evaluation = module::v2::with_unit_weights(*data.evaluation);
     next.known_components = data.known_components;
     next.unknown_components = data.unknown_components;
     next.control_components = data.control_components;

@@ -2,7 +2,6 @@
 
 #include "data/protocol/versioned_data.h"
 #include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
-#include "foundation/data/module/v2/fitting_algorithm.h"
 
 #include <variant>
 
@@ -11,16 +10,6 @@ namespace data::protocol::zorvane::v4 {
 namespace {
 
 namespace module = osr::foundation::data::module;
-
-module::v3::RegressionConfig to_second_curve_set(module::v2::RegressionConfig const& evaluation)
-{
-    return {evaluation.id,
-            evaluation.urn,
-            module::v2::from_v1_algorithm(evaluation.fitting_algorithm),
-            evaluation.fitting_parameters,
-            evaluation.predefined_parameters,
-            evaluation.weight_mode};
-}
 
 // A stored list is the signal and, when there is a second, the reference; a list of three or more
 // was measured as that many signals and stays so, none dropped and none taken for a reference.
@@ -56,7 +45,7 @@ v5::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
     if (data.readout_config)
         next.readout_config = to_wavelength_config_form(*data.readout_config);
     if (data.evaluation)
-        next.evaluation = to_second_curve_set(*data.evaluation);
+        next.evaluation = module::v3::to_second_curve_set(*data.evaluation);
     next.known_components = data.known_components;
     next.unknown_components = data.unknown_components;
     next.control_components = data.control_components;
