@@ -9,7 +9,7 @@
 // A document type plugs in like this (N its latest version):
 //
 //   // per version n < N, in namespace vn, beside its record:
-//   v(n+1)::Record migrate_one(Record const& record); // starts with log_migration(record.common.id, "n")
+//   v(n+1)::Record migrate_one(Record const& record); // starts with start_migration
 //
 //   // the serializer: a StoredForm<Latest> (versioned_serializer.h) whose table is
 //   // version_table<Latest, v1::Record, ..., vN::Record>()
@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace data::protocol {
 
@@ -73,6 +74,25 @@ template<class Record>
 std::string write_record(Record const& record)
 {
     return osr::foundation::data::common::common_flatten(osr::foundation::json::write(record));
+}
+
+// The log line of one migration step: "Migrating protocol <id> from version <from_version>".
+void log_migration(boost::uuids::uuid const& id, std::string_view from_version);
+
+// The start of every migration step: logs it (log_migration with the record's id and version)
+// and gives the next version's record with `common` marked migrated, the star carried over and
+// the in-memory fresh flag too where the record has one.
+template<class Next, class Record>
+Next start_migration(Record const& data, decltype(Next::common) common)
+{
+    log_migration(data.common.id, data.derived_version.value());
+    Next next;
+    next.common = std::move(common);
+    next.common.migrated = true;
+    next.starred = data.starred;
+    if constexpr (requires { data.fresh; })
+        next.fresh = data.fresh;
+    return next;
 }
 
 // A record migrated one version at a time (the migrate_one beside each record) up to Latest.
@@ -120,9 +140,6 @@ Latest VersionedSerializer<Latest>::deserialize(std::string const& stored_text)
 {
     return read_any_version(stored_text, StoredForm<Latest>::versions);
 }
-
-// The log line of one migration step: "Migrating protocol <id> from version <from_version>".
-void log_migration(boost::uuids::uuid const& id, std::string_view from_version);
 
 // A step from the older common form says in the log, rather than dropping silently, each module it
 // leaves behind (protocol_modules_left_behind; `extracted` are the union positions it takes into

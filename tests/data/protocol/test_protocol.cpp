@@ -13,12 +13,8 @@ namespace v1 {
 
 v2::TestProtocolData migrate_one(TestProtocolData const& record)
 {
-    data::protocol::log_migration(record.common.id, "1");
-    v2::TestProtocolData next;
-    next.common = osr::foundation::data::to_common_protocol_data(record.common);
-    next.common.migrated = true;
-    next.starred = record.starred;
-    next.fresh = record.fresh;
+    auto next = data::protocol::start_migration<v2::TestProtocolData>(
+        record, osr::foundation::data::to_common_protocol_data(record.common));
     next.label = record.label;
     return next;
 }

@@ -9,14 +9,10 @@ namespace module = osr::foundation::data::module;
 
 v2::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
-    v2::MiravexProtocolData next;
+    auto next = start_migration<v2::MiravexProtocolData>(
+        data, osr::foundation::data::common::commondata::v7::migrate_one(data.common));
     if (data.evaluation)
         next.evaluation = module::v2::with_unit_weights(*data.evaluation);
-    next.common = osr::foundation::data::common::commondata::v7::migrate_one(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
     next.readout_config = data.readout_config;
     next.known_components = data.known_components;
     next.unknown_components = data.unknown_components;

@@ -18,14 +18,10 @@ constexpr std::initializer_list<std::size_t> member_positions{7};
 
 v3::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
+    auto next = start_migration<v3::MiravexProtocolData>(
+        data, osr::foundation::data::to_common_protocol_data(data.common));
     log_modules_left_behind(data.common, member_positions, "3");
-    v3::MiravexProtocolData next;
     next.kinetic_config = extract_base_protocol_modules(data.common).kinetic_config;
-    next.common = osr::foundation::data::to_common_protocol_data(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
     next.readout_config = data.readout_config;
     next.evaluation = data.evaluation;
     next.known_components = data.known_components;

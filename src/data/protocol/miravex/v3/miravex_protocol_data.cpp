@@ -9,14 +9,9 @@ namespace module = osr::foundation::data::module;
 
 v4::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
-    v4::MiravexProtocolData next;
+    auto next = start_migration<v4::MiravexProtocolData>(data, data.common);
     if (data.evaluation)
         next.evaluation = module::v3::to_second_curve_set(*data.evaluation);
-    next.common = data.common;
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
     next.kinetic_config = data.kinetic_config;
     next.readout_config = data.readout_config;
     next.known_components = data.known_components;

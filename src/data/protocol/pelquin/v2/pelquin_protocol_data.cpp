@@ -43,11 +43,8 @@ std::vector<Steps::Step> implied_steps(module::v3::CuvetteMultiReadoutWorkflow c
 
 v3::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
-    v3::PelquinProtocolData next;
-    next.common = osr::foundation::data::common::commondata::v2::migrate_one(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
+    auto next = start_migration<v3::PelquinProtocolData>(
+        data, osr::foundation::data::common::commondata::v2::migrate_one(data.common));
     auto& modules = next.common.modules;
     auto const* multi = detail::find_module<module::v3::CuvetteMultiReadoutWorkflow>(modules,
                                                                                       detail::multi_workflow_urn);

@@ -7,11 +7,8 @@ namespace data::protocol::pelquin::v3 {
 
 v4::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
-    v4::PelquinProtocolData next;
-    next.common = osr::foundation::data::common::commondata::v3::migrate_one(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
+    auto next = start_migration<v4::PelquinProtocolData>(
+        data, osr::foundation::data::common::commondata::v3::migrate_one(data.common));
     return next;
 }
 

@@ -51,11 +51,8 @@ void hide_measurement_method(module::v1::RestrictionPolicy& policy)
 // last one, which must carry the renamed variables too.
 v5::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
-    v5::PelquinProtocolData next;
-    next.common = osr::foundation::data::common::commondata::v4::migrate_one(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
+    auto next = start_migration<v5::PelquinProtocolData>(
+        data, osr::foundation::data::common::commondata::v4::migrate_one(data.common));
     auto& modules = next.common.modules;
     detail::for_each_module<module::v3::CuvetteMultiReadoutWorkflow>(modules, detail::multi_workflow_urn,
                                                                      migrate_multi_workflow);

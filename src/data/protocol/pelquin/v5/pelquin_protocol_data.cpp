@@ -62,12 +62,8 @@ void migrate_module(Other&)
 v6::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
     using namespace osr::foundation::data::common;
-    log_migration(data.common.id, data.derived_version.value());
-    v6::PelquinProtocolData next;
-    next.common = commondata::v6::migrate_one(commondata::v5::migrate_one(data.common));
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
+    auto next = start_migration<v6::PelquinProtocolData>(
+        data, commondata::v6::migrate_one(commondata::v5::migrate_one(data.common)));
     for (auto& module : next.common.modules)
         std::visit([](auto& held) { migrate_module(held); }, module.as_variant());
     return next;

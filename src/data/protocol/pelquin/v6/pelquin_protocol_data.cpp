@@ -7,12 +7,8 @@ namespace data::protocol::pelquin::v6 {
 
 v7::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
-    v7::PelquinProtocolData next;
-    next.common = osr::foundation::data::common::commondata::v7::migrate_one(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
+    auto next = start_migration<v7::PelquinProtocolData>(
+        data, osr::foundation::data::common::commondata::v7::migrate_one(data.common));
     return next;
 }
 

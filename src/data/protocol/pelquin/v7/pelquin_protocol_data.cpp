@@ -18,14 +18,10 @@ constexpr std::initializer_list<std::size_t> member_positions{7, 0, 10, 4, 5};
 
 v8::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
+    auto next = start_migration<v8::PelquinProtocolData>(
+        data, osr::foundation::data::to_common_protocol_data(data.common));
     log_modules_left_behind(data.common, member_positions, "8");
     auto modules = extract_pelquin_protocol_modules(data.common);
-    v8::PelquinProtocolData next;
-    next.common = osr::foundation::data::to_common_protocol_data(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
     next.kinetic_config = std::move(modules.kinetic_config);
     next.readout_config = std::move(modules.readout_config);
     next.simple_workflow = std::move(modules.simple_workflow);

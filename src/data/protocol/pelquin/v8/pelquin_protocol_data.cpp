@@ -27,12 +27,7 @@ module::v4::CuvetteRegressionWorkflow to_second_curve_set(module::v3::CuvetteReg
 
 v9::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
-    v9::PelquinProtocolData next;
-    next.common = data.common;
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
+    auto next = start_migration<v9::PelquinProtocolData>(data, data.common);
     next.kinetic_config = data.kinetic_config;
     next.readout_config = data.readout_config;
     next.simple_workflow = data.simple_workflow;

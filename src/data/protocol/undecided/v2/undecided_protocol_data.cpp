@@ -8,15 +8,11 @@ namespace data::protocol::undecided::v2 {
 
 v3::UndecidedProtocolData migrate_one(UndecidedProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
+    auto next = start_migration<v3::UndecidedProtocolData>(
+        data, osr::foundation::data::to_common_protocol_data(data.common));
     // A protocol without a device model has no place for readout, kinetic or workflow modules of a
     // reader; what the current common record does not take is said in the log, not dropped silently.
     log_modules_left_behind(data.common, {}, "3");
-    v3::UndecidedProtocolData next;
-    next.common = osr::foundation::data::to_common_protocol_data(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
     return next;
 }
 

@@ -7,12 +7,8 @@ namespace data::protocol::zorvane::v1 {
 
 v2::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
-    v2::ZorvaneProtocolData next;
-    next.common = osr::foundation::data::common::commondata::v6::migrate_one(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
+    auto next = start_migration<v2::ZorvaneProtocolData>(
+        data, osr::foundation::data::common::commondata::v6::migrate_one(data.common));
     next.evaluation = data.evaluation;
     next.known_components = data.known_components;
     next.unknown_components = data.unknown_components;

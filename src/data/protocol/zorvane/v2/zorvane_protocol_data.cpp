@@ -9,12 +9,8 @@ namespace module = osr::foundation::data::module;
 
 v3::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
-    v3::ZorvaneProtocolData next;
-    next.common = osr::foundation::data::common::commondata::v7::migrate_one(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
+    auto next = start_migration<v3::ZorvaneProtocolData>(
+        data, osr::foundation::data::common::commondata::v7::migrate_one(data.common));
     if (data.evaluation)
         next.evaluation = module::v2::with_unit_weights(*data.evaluation);
     next.known_components = data.known_components;

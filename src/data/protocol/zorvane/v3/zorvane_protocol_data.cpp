@@ -19,14 +19,10 @@ constexpr std::initializer_list<std::size_t> member_positions{1, 7};
 
 v4::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
+    auto next = start_migration<v4::ZorvaneProtocolData>(
+        data, osr::foundation::data::to_common_protocol_data(data.common));
     log_modules_left_behind(data.common, member_positions, "4");
     auto modules = extract_zorvane_protocol_modules(data.common);
-    v4::ZorvaneProtocolData next;
-    next.common = osr::foundation::data::to_common_protocol_data(data.common);
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
     next.kinetic_config = std::move(modules.kinetic_config);
     next.readout_config = std::move(modules.readout_config);
     next.evaluation = data.evaluation;

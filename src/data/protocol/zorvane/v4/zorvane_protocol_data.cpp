@@ -35,12 +35,7 @@ module::v2::ZorvaneReadoutConfig to_wavelength_config_form(module::v1::ZorvaneRe
 
 v5::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {
-    log_migration(data.common.id, data.derived_version.value());
-    v5::ZorvaneProtocolData next;
-    next.common = data.common;
-    next.common.migrated = true;
-    next.starred = data.starred;
-    next.fresh = data.fresh;
+    auto next = start_migration<v5::ZorvaneProtocolData>(data, data.common);
     next.kinetic_config = data.kinetic_config;
     if (data.readout_config)
         next.readout_config = to_wavelength_config_form(*data.readout_config);
