@@ -1,6 +1,7 @@
 #include "data/plate_layout_model.h"
 
 #include "data/neighbor_direction.h"
+#include "data/plate_layout_table.h"
 #include "data/protocol/plate_protocol.h"
 #include "data/table_qvariant.h"
 #include "data/well_data_config_conversions.h"
@@ -21,8 +22,6 @@ namespace {
 namespace v3 = osr::foundation::data::module::v3;
 using Component = protocol::PlateProtocol::Component;
 
-constexpr char const* id_column_name = "component_id";
-constexpr char const* row_column_name = "row";
 
 QList<int> const full_roles{Qt::DisplayRole,
                             PlateLayoutModel::IdRole,
@@ -36,15 +35,6 @@ QList<int> const full_roles{Qt::DisplayRole,
                             PlateLayoutModel::ConfigRole,
                             PlateLayoutModel::RowDataRole};
 
-// Of two columns with one name the later one counts, as for the well labels.
-std::optional<std::size_t> column_of(v3::Table const& table, std::string_view name)
-{
-    for (auto index = table.column_names.size(); index-- > 0;)
-        if (table.column_names[index] == name)
-            return index;
-    return std::nullopt;
-}
-
 std::optional<boost::uuids::uuid> parse_id(QString const& text)
 {
     try {
@@ -52,14 +42,6 @@ std::optional<boost::uuids::uuid> parse_id(QString const& text)
     } catch (std::runtime_error const&) {
         return std::nullopt;
     }
-}
-
-template<class T>
-T const* cell_of(v3::TableRow const& row, std::size_t column)
-{
-    if (column >= row.size() || !row[column])
-        return nullptr;
-    return std::get_if<T>(&*row[column]);
 }
 
 // Stores `value` in the cell; true when the cell held something else.
@@ -77,10 +59,7 @@ bool store(std::optional<v3::TableCell>& cell, T const& value)
 
 class PlateLayoutModelPrivate {
 public:
-    struct Columns {
-        std::size_t id;
-        std::size_t row;
-    };
+    using Columns = LayoutColumns;
     struct Resolved {
         std::shared_ptr<Component> component;
         int row;
@@ -94,22 +73,15 @@ public:
     [[nodiscard]] int well_count() const { return std::max(protocol->plate_layout_well_count(), 0); }
     [[nodiscard]] int column_count() const { return protocol->plate_layout_column_count(); }
 
-    [[nodiscard]] std::optional<Columns> columns() const
-    {
-        auto const id = column_of(*table, id_column_name);
-        auto const row = column_of(*table, row_column_name);
-        if (!id || !row)
-            return std::nullopt;
-        return Columns{*id, *row};
-    }
+    [[nodiscard]] std::optional<Columns> columns() const { return layout_columns(*table); }
 
     // Adds the two columns, sizes the rows to the wells and clears every well that does not resolve.
     void normalise_table()
     {
         if (!table)
             return;
-        for (auto const* name : {id_column_name, row_column_name})
-            if (!column_of(*table, name))
+        for (auto const* name : {layout_id_column, layout_row_column})
+            if (!layout_column(*table, name))
                 table->column_names.emplace_back(name);
         table->rows.resize(static_cast<std::size_t>(well_count()));
         for (int well = 0; well < well_count(); ++well)
@@ -413,8 +385,8 @@ bool PlateLayoutModel::remove_component_rows_and_reindex(QString const& componen
 
     auto const columns = *d->columns();
     for (auto& layout_row : d->table->rows) {
-        auto const* held_id = detail::cell_of<boost::uuids::uuid>(layout_row, columns.id);
-        auto const* held_row = detail::cell_of<std::int32_t>(layout_row, columns.row);
+        auto const* held_id = cell_of<boost::uuids::uuid>(layout_row, columns.id);
+        auto const* held_row = cell_of<std::int32_t>(layout_row, columns.row);
         if (!held_id || *held_id != *id || !held_row)
             continue;
         auto const below = std::ranges::lower_bound(rows, *held_row) - rows.begin();

@@ -1,5 +1,6 @@
 // The label of every well of a plate protocol, from its plate layout and its component tables.
 
+#include "data/plate_layout_table.h"
 #include "data/protocol/plate_protocol.h"
 
 #include <fmt/format.h>
@@ -16,23 +17,6 @@ namespace {
 
 namespace v1 = osr::foundation::data::module::v1;
 namespace v3 = osr::foundation::data::module::v3;
-
-// The position of the last column of that name.
-std::optional<std::size_t> layout_column(v3::Table const& table, std::string_view name)
-{
-    for (auto index = table.column_names.size(); index-- > 0;)
-        if (table.column_names[index] == name)
-            return index;
-    return std::nullopt;
-}
-
-template<class T>
-T const* cell_of(v3::TableRow const& row, std::size_t column)
-{
-    if (column >= row.size() || !row[column])
-        return nullptr;
-    return std::get_if<T>(&*row[column]);
-}
 
 // A double cell of a component row as a float; `fallback` for anything else, and for NaN.
 float number_in(v3::Table const& table, std::size_t row, std::string_view column, float fallback)
@@ -105,13 +89,12 @@ PlateProtocol::WellLabels PlateProtocol::assigned_labels() const
 {
     WellLabels labels(static_cast<std::size_t>(std::max(plate_layout_well_count(), 0)));
     auto const& layout = plate_layout();
-    auto const id_column = layout_column(layout, "component_id");
-    auto const row_column = layout_column(layout, "row");
-    if (!id_column || !row_column)
+    auto const columns = layout_columns(layout);
+    if (!columns)
         return labels;
     for (std::size_t well = 0; well < layout.rows.size() && well < labels.size(); ++well) {
-        auto const* id = cell_of<boost::uuids::uuid>(layout.rows[well], *id_column);
-        auto const* row = cell_of<std::int32_t>(layout.rows[well], *row_column);
+        auto const* id = cell_of<boost::uuids::uuid>(layout.rows[well], columns->id);
+        auto const* row = cell_of<std::int32_t>(layout.rows[well], columns->row);
         if (!id || !row || *row < 0)
             continue;
         auto const component = find_component_by_uuid(*id);
