@@ -2,6 +2,7 @@
 #include "test_protocol.h"
 
 #include "data/protocol/versioned_data.h"
+#include "error_of.h"
 #include "log_capture.h"
 
 #include <boost/uuid/uuid_io.hpp>
@@ -19,15 +20,7 @@ static_assert(osr::foundation::data::StoredRecord<Latest>);
 
 namespace {
 
-std::string error_of(auto&& action)
-{
-    try {
-        action();
-    } catch (std::runtime_error const& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using kivo::test::error_of;
 
 std::string with_version(std::string const& version)
 {

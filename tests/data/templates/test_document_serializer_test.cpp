@@ -1,6 +1,7 @@
 // The stored-text contract, through the serialiser of the test document type.
 #include "test_document.h"
 
+#include "error_of.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,7 @@ using Serializer = osr::foundation::data::Serializer<Data>;
 
 namespace {
 
-std::string error_of(auto&& action)
-{
-    try {
-        action();
-    } catch (std::runtime_error const& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using kivo::test::error_of;
 
 std::string v2_text(std::string const& readings, std::string const& time = "2026-01-02T03:04:05.000006Z")
 {
