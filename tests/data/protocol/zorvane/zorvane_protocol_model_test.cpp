@@ -1,6 +1,8 @@
 // The list of Zorvane protocols: its rows are new Zorvane protocols shown through the protocol roles.
 #include "data/protocol/zorvane/zorvane_protocol_model.h"
 
+#include "../support/protocol_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -12,33 +14,12 @@ namespace {
 using data::protocol::zorvane::ZorvaneProtocol;
 using data::protocol::zorvane::ZorvaneProtocolModel;
 
-QVariant at(ZorvaneProtocolModel const& model, int row, int role)
-{
-    return model.data(model.index(row), role);
-}
-
 } // namespace
 
 TEST(ZorvaneProtocolModel, RowsShowTheirProtocols)
 {
-    ZorvaneProtocolModel model;
-    EXPECT_FALSE(model.insertRows(1, 1));
-    EXPECT_FALSE(model.insertRows(-1, 1));
-    ASSERT_TRUE(model.insertRows(0, 2));
-    ASSERT_EQ(model.rowCount(), 2);
-
-    auto const& protocol = model.rows().at(1);
-    EXPECT_EQ(at(model, 1, ZorvaneProtocolModel::IdRole).toUuid(), protocol->q_id());
-    EXPECT_EQ(at(model, 1, ZorvaneProtocolModel::ProtocolRole).value<ZorvaneProtocol*>(), protocol.get());
-    EXPECT_EQ(at(model, 1, ZorvaneProtocolModel::NameRole).toString(), QStringLiteral("untitled-protocol-name"));
-    EXPECT_FALSE(at(model, 1, ZorvaneProtocolModel::ErrorRole).toBool());
-    EXPECT_EQ(at(model, 1, ZorvaneProtocolModel::TypeRole).value<osr::foundation::data::common::v1::CommonBase::Type>(),
-              osr::foundation::data::common::v1::CommonBase::Type::Zorvane);
-    EXPECT_EQ(protocol->workflow_steps().size(), 1);
-
-    EXPECT_FALSE(model.removeRows(2, 1));
-    EXPECT_TRUE(model.removeRows(0, 1));
-    EXPECT_EQ(model.rowCount(), 1);
+    kivo::test::lists::expect_rows_show_their_protocols<ZorvaneProtocolModel, ZorvaneProtocol>(
+        osr::foundation::data::common::v1::CommonBase::Type::Zorvane);
 }
 
 TEST(ZorvaneProtocolModel, ARowStoresAndRefreshesThroughItsProtocol)
