@@ -1,5 +1,7 @@
 #include "foundation/data/module/v1/restriction_policy.h"
 
+#include "foundation/logging/logger.h"
+
 #include <sodium.h>
 
 #include <algorithm>
@@ -26,6 +28,16 @@ std::string hash_password(std::string_view password)
         != 0)
         throw std::runtime_error("Hashing the password failed (out of memory).");
     return hash.data();
+}
+
+// Checking a hash costs what its own text asks for. Protocol files come from outside, and a text
+// asking for billions of rounds would hold the application for hours, so only hashes made the way
+// set_password makes them are checked; this application makes no others.
+bool has_own_cost(std::string const& hash)
+{
+    return crypto_pwhash_str_needs_rehash(hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+           == 0;
 }
 
 bool has(std::vector<std::string> const& names, std::string_view name)
@@ -59,6 +71,11 @@ bool RestrictionPolicy::is_password_valid(std::string_view password) const
     if (password.empty())
         return false;
     ensure_sodium();
+    if (!has_own_cost(*password_hash)) {
+        logging::detail::logger(log_c_foundation())
+            ->warn("A stored password hash was not made by this application; it is not checked");
+        return false;
+    }
     return crypto_pwhash_str_verify(password_hash->c_str(), password.data(), password.size()) == 0;
 }
 

@@ -28,6 +28,7 @@ struct RestrictionPolicy {
     // Stores the password; the empty text removes it.
     void set_password(std::string_view password);
     // True when `password` is the stored one; the empty text is valid exactly when none is stored.
+    // A stored hash made at another cost than set_password's is never valid.
     [[nodiscard]] bool is_password_valid(std::string_view password) const;
 
     void set_value_hidden(std::string_view name, bool hidden);

@@ -2,6 +2,9 @@
 #include "foundation/json/codec.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <array>
 
 using osr::foundation::data::module::v1::RestrictionPolicy;
 
@@ -55,4 +58,20 @@ TEST(RestrictionPolicy, FlagsAreFalseUntilSetAndIndependentPerValue)
     policy.set_value_hidden("MeasurementMethod", false);
     EXPECT_FALSE(policy.is_value_hidden("MeasurementMethod"));
     EXPECT_TRUE(policy.hidden_values.empty());
+}
+
+// Protocol files come from outside: a hash asking for another cost than the application's own is
+// refused without being computed, even for the right password, so a file cannot stall the check.
+TEST(RestrictionPolicy, RefusesAHashMadeAtAnotherCost)
+{
+    std::array<char, crypto_pwhash_STRBYTES> costly{};
+    ASSERT_GE(sodium_init(), 0);
+    ASSERT_EQ(crypto_pwhash_str(costly.data(), "pw", 2, crypto_pwhash_OPSLIMIT_INTERACTIVE + 1,
+                                crypto_pwhash_MEMLIMIT_MIN),
+              0);
+    RestrictionPolicy policy;
+    policy.password_hash = costly.data();
+
+    EXPECT_FALSE(policy.is_password_valid("pw"));
+    EXPECT_FALSE(policy.is_password_valid(""));
 }
