@@ -132,10 +132,14 @@ PelquinProtocol::PelquinProtocol(PelquinProtocol&& other)
     finish_construction();
 }
 
+// The formula editor edits the formula object: it must show the formula now stored, or the
+// next keystroke would write the replaced formula back over it.
 PelquinProtocol& PelquinProtocol::operator=(PelquinProtocol const& other)
 {
-    if (this != &other)
+    if (this != &other) {
         d->data = other.d->data;
+        sync_formula();
+    }
     return *this;
 }
 
@@ -144,6 +148,7 @@ PelquinProtocol& PelquinProtocol::operator=(PelquinProtocol&& other) noexcept
     if (this != &other) {
         BaseProtocol::operator=(std::move(other));
         d->data = std::move(other.d->data);
+        sync_formula();
     }
     return *this;
 }

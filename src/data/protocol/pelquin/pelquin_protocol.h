@@ -55,7 +55,8 @@ public:
     explicit PelquinProtocol(Data&& data);
     PelquinProtocol(PelquinProtocol const& other);
     PelquinProtocol(PelquinProtocol&& other);
-    // Replace the stored data only: no signal, and the formula object keeps what it holds.
+    // Replace the stored data without a signal of the protocol; the formula object takes the new
+    // direct analysis's formula settings.
     PelquinProtocol& operator=(PelquinProtocol const& other);
     PelquinProtocol& operator=(PelquinProtocol&& other) noexcept;
     ~PelquinProtocol() override;

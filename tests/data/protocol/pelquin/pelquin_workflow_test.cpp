@@ -280,6 +280,35 @@ TEST(PelquinWorkflow, FormulaEditorChangesReachTheProtocol)
     EXPECT_TRUE(protocol.evaluation_formula_with_auto_dilution());
 }
 
+TEST(PelquinWorkflow, ReplacedRecordReachesTheFormulaEditor)
+{
+    auto const direct_with = [](char const* text, char const* unit) {
+        auto protocol = with_analysis(Analysis::Direct);
+        protocol.set_evaluation_formula(text);
+        protocol.set_evaluation_unit(unit);
+        return protocol;
+    };
+    auto const replacement = direct_with("OD[0]*3", "mM");
+    for (auto const move : {false, true}) {
+        auto target = direct_with("OD[0]*2", "mg/l");
+        auto* formula = target.q_evaluation_formula_ptr();
+        QSignalSpy const stored(&target, &PelquinProtocol::storable_data_changed);
+
+        auto source = replacement;
+        if (move)
+            target = std::move(source);
+        else
+            target = source;
+
+        EXPECT_EQ(formula->text(), QStringLiteral("OD[0]*3")) << move;
+        EXPECT_EQ(formula->unit(), QStringLiteral("mM")) << move;
+        EXPECT_EQ(stored.count(), 0) << move;
+        // An edit in the formula editor builds on the formula now stored.
+        formula->set_text(formula->text() + QStringLiteral("+1"));
+        EXPECT_EQ(target.evaluation_formula(), "OD[0]*3+1") << move;
+    }
+}
+
 TEST(PelquinWorkflow, LoadedDirectFormulaIsStrippedDuringConstruction)
 {
     auto stored = with_analysis(Analysis::Direct).data();
