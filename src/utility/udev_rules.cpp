@@ -103,12 +103,15 @@ void UdevRules::install()
     process->start(QStringLiteral("pkexec"), {QStringLiteral("/bin/sh"), QStringLiteral("-c"), script});
 }
 
+// The command shown to the user and the one copied come from separate calls: they must name the same
+// file, and a dialog shown again and again must not leave a staging folder behind each time.
 QString UdevRules::manual_command()
 {
-    auto const staged_path = detail::stage_rules();
-    if (staged_path.isEmpty())
+    if (manual_staged_path_.isEmpty() || !detail::restage_rules(manual_staged_path_))
+        manual_staged_path_ = detail::stage_rules();
+    if (manual_staged_path_.isEmpty())
         return {};
-    return detail::install_script(staged_path, QStringLiteral("sudo "));
+    return detail::install_script(manual_staged_path_, QStringLiteral("sudo "));
 }
 
 void UdevRules::copy_manual_command()

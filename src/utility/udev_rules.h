@@ -63,6 +63,8 @@ private:
 
     Status status_ = Status::NotApplicable;
     bool installing_ = false;
+    // Where the manual command's copy of the rules is staged; it stays for the user to install.
+    QString manual_staged_path_;
 };
 
 } // namespace utility

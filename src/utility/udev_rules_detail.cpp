@@ -18,6 +18,13 @@ char const* const reload_commands[] = {
     "udevadm trigger --subsystem-match=usb --subsystem-match=hidraw --subsystem-match=tty",
 };
 
+bool write_shipped_rules(QString const& path, QIODevice::OpenMode mode)
+{
+    auto const content = detail::read_file(QString::fromLatin1(detail::shipped_rules_resource));
+    QFile file(path);
+    return !content.isEmpty() && file.open(QIODevice::WriteOnly | mode) && file.write(content) == content.size();
+}
+
 } // namespace
 
 namespace detail {
@@ -63,18 +70,19 @@ QString stage_rules()
     auto const base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (base.isEmpty() || !QDir().mkpath(base))
         return {};
-    auto const content = read_file(QString::fromLatin1(shipped_rules_resource));
-    if (content.isEmpty())
-        return {};
     QTemporaryDir folder(QDir(base).filePath(QStringLiteral("udev-rules-XXXXXX")));
     if (!folder.isValid())
         return {};
-    QFile file(folder.filePath(QString::fromLatin1(rules_file_name)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(content) != content.size())
+    auto const path = folder.filePath(QString::fromLatin1(rules_file_name));
+    if (!write_shipped_rules(path, QIODevice::NewOnly))
         return {};
-    file.close();
     folder.setAutoRemove(false);
-    return file.fileName();
+    return path;
+}
+
+bool restage_rules(QString const& staged_path)
+{
+    return write_shipped_rules(staged_path, QIODevice::ExistingOnly | QIODevice::Truncate);
 }
 
 void remove_staged_rules(QString const& staged_path)

@@ -25,6 +25,9 @@ QString quote_for_shell(QString const& text);
 // Writes the shipped rules into a fresh private (0700) folder of the application data folder and
 // returns the file's path; an empty text when that fails.
 QString stage_rules();
+// Writes the shipped rules anew over the file `stage_rules` staged earlier; false when it is gone
+// or cannot be written.
+bool restage_rules(QString const& staged_path);
 // Removes the folder `stage_rules` made for `staged_path`.
 void remove_staged_rules(QString const& staged_path);
 

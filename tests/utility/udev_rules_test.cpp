@@ -119,6 +119,32 @@ TEST(UdevRulesStaging, ManualCommandNamesTheStagedFile)
     detail::remove_staged_rules(staged);
 }
 
+// The failure dialog shows the command and copies it with a second call: both name one staged file,
+// written anew each time, and repeated calls leave no further staging folders behind.
+TEST(UdevRulesStaging, ManualCommandsOfOneInstanceShareTheirStagedFile)
+{
+    auto const data_folder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    auto const staging_folders = [&data_folder] {
+        return data_folder.entryList({QStringLiteral("udev-rules-*")}, QDir::Dirs).size();
+    };
+    auto const before = staging_folders();
+    UdevRules rules;
+    auto const shown = rules.manual_command();
+    auto const staged_start = shown.indexOf(QLatin1Char('\'')) + 1;
+    auto const staged = shown.mid(staged_start, shown.indexOf(QLatin1Char('\''), staged_start) - staged_start);
+    {
+        QFile file(staged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("# changed since\n");
+    }
+    rules.copy_manual_command();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), shown);
+    EXPECT_EQ(rules.manual_command(), shown);
+    EXPECT_EQ(detail::read_file(staged), detail::read_file(QString::fromLatin1(detail::shipped_rules_resource)));
+    EXPECT_EQ(staging_folders(), before + 1);
+    detail::remove_staged_rules(staged);
+}
+
 TEST(UdevRulesStaging, CopiesTheManualCommandToTheClipboard)
 {
     QGuiApplication::clipboard()->clear();
