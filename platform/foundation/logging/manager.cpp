@@ -24,6 +24,12 @@ std::string file_name_for(std::string_view app_id)
     return std::string(name.empty() ? std::string_view("application") : name) + ".log";
 }
 
+void install(std::shared_ptr<spdlog::sinks::sink> const& sink)
+{
+    sink->set_pattern(pattern);
+    detail::add_sink(sink);
+}
+
 } // namespace
 
 struct Manager::Sinks {
@@ -36,11 +42,17 @@ Manager::Manager(std::string_view app_id)
 {
     auto const path = util::data_location(app_id) / file_name_for(app_id);
     log_filename_ = path.string();
-    sinks_->file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(log_filename_, max_file_size, max_files);
     sinks_->console = std::make_shared<spdlog::sinks::ansicolor_stderr_sink_mt>();
-    for (auto const& sink : {sinks_->file, sinks_->console}) {
-        sink->set_pattern(pattern);
-        detail::add_sink(sink);
+    install(sinks_->console);
+    // Without its file the application still starts: a log file it cannot open (one left behind
+    // by a run under another user, say) is no reason to refuse the user.
+    try {
+        sinks_->file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(log_filename_, max_file_size, max_files);
+        install(sinks_->file);
+    } catch (std::exception const& error) {
+        detail::logger(log_c_foundation())
+            ->error("Cannot write the log file '{}', logging to the standard error stream only: {}", log_filename_,
+                    error.what());
     }
     create_logger(&log_c_foundation);
 }
@@ -48,7 +60,8 @@ Manager::Manager(std::string_view app_id)
 Manager::~Manager()
 {
     flush();
-    detail::remove_sink(sinks_->file);
+    if (sinks_->file)
+        detail::remove_sink(sinks_->file);
     detail::remove_sink(sinks_->console);
 }
 
@@ -64,7 +77,8 @@ std::string Manager::log_filename() const
 
 void Manager::flush()
 {
-    sinks_->file->flush();
+    if (sinks_->file)
+        sinks_->file->flush();
     sinks_->console->flush();
 }
 

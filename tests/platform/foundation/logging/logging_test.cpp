@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -65,4 +66,26 @@ TEST(Logging, FoundationCategoryIsNamedFoundation)
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines().front().category, "foundation");
     EXPECT_EQ(capture.lines().front().level, spdlog::level::err);
+}
+
+// A log file that cannot be opened (say, left behind by a run under another user) must not keep
+// the application from starting: it logs to the standard error stream and says why.
+TEST(Logging, ManagerWithoutItsFileStillLogs)
+{
+    auto const folder = osr::foundation::util::data_location("Ostrel/LoggingNoFile");
+    std::filesystem::create_directories(folder / "LoggingNoFile.log");
+    kivo::test::LogCapture capture;
+
+    std::optional<logging::Manager> manager;
+    ASSERT_NO_THROW(manager.emplace("Ostrel/LoggingNoFile"));
+    logging::detail::logger(log_c_test())->info("still here");
+    manager->flush();
+
+    EXPECT_EQ(std::filesystem::path(manager->log_filename()), folder / "LoggingNoFile.log");
+    ASSERT_FALSE(capture.lines().empty());
+    EXPECT_TRUE(capture.lines().front().text.starts_with("Cannot write the log file '" + manager->log_filename() + "'"))
+        << capture.lines().front().text;
+    EXPECT_TRUE(capture.contains("still here"));
+    manager.reset();
+    std::filesystem::remove_all(folder);
 }
