@@ -17,7 +17,8 @@
 //     same (the base part of a copy is built afresh, never copied);
 //   - implements the pure virtual accessors below, common_data() (of the common layer) and clone();
 //   - offers data() and a constructor from its moved latest record for the storage, and a move
-//     assignment that replaces the record in place (calling BaseProtocol::operator=(BaseProtocol&&)).
+//     assignment that replaces the record in place (calling BaseProtocol::operator=(BaseProtocol&&))
+//     and then emits record_replaced().
 //
 // Protocols live on the GUI thread. They are usually owned by a std::shared_ptr, but not always
 // (QML may make one): shared_ptr() answers an empty pointer for those instead of throwing.
@@ -297,6 +298,9 @@ Q_SIGNALS:
     void standard_predefined_changed(bool predefined);
     void analysis_trid_changed();
     void evaluation_trid_changed();
+    // The concrete class took in another record in place (an upsert of its list, an import that
+    // keeps the id): what a view keeps of the protocol must be read again.
+    void record_replaced();
 
 protected:
     // Store the value; true when it changed.

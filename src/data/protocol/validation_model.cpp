@@ -42,6 +42,8 @@ public:
     void connect_row(Row const& row);
     void fill_rows();
     void connect_protocol();
+    // Every row made again from the protocol's criteria, inside a model reset.
+    void reset_rows();
     // Row i's formula from criterion i; the formula signals only real changes.
     void refresh(std::size_t i);
     // A row's formula changed: its text and blank flag go into the row's criterion.
@@ -99,6 +101,16 @@ void ValidationModelPrivate::connect_protocol()
     QObject::connect(source, &BaseProtocol::validation_criteria_added, model, [this](std::size_t i) { on_added(i); });
     QObject::connect(source, &BaseProtocol::validation_criteria_removed, model,
                      [this](std::size_t i) { on_removed(i); });
+    QObject::connect(source, &BaseProtocol::record_replaced, model, [this] { reset_rows(); });
+}
+
+// A row's formula holds the criterion the row was made for: a row not in step with its criterion
+// would write what it holds over the stored one at the next edit.
+void ValidationModelPrivate::reset_rows()
+{
+    model->beginResetModel();
+    fill_rows();
+    model->endResetModel();
 }
 
 void ValidationModelPrivate::refresh(std::size_t i)
@@ -142,9 +154,7 @@ void ValidationModelPrivate::on_added(std::size_t i)
     logger()->debug("ValidationModel criteria added: {}", i);
     if (i > rows.size() || rows.size() + 1 != static_cast<std::size_t>(model->rowCount())) {
         // The protocol filled a gap before the new criterion: start over from its criteria.
-        model->beginResetModel();
-        fill_rows();
-        model->endResetModel();
+        reset_rows();
         return;
     }
     auto const row = static_cast<int>(i);

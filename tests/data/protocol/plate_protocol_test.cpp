@@ -252,11 +252,13 @@ TEST(PlateProtocol, ReplacingTheRecordResetsTheModelsWithoutStoring)
     QSignalSpy layout_reset(layout_model, &data::PlateLayoutModel::modelReset);
     QSignalSpy known_reset(known_model, &data::WellDataComponentModel::modelReset);
     QSignalSpy stored(&protocol, &MiravexProtocol::storable_data_changed);
+    QSignalSpy const replaced(&protocol, &MiravexProtocol::record_replaced);
     // A record whose layout has neither columns nor rows, as a bare stored table.
     MiravexProtocol replacement(record_of({.known = {standard({5.0})}}));
     auto const stored_time = replacement.last_modified();
     protocol = std::move(replacement);
 
+    EXPECT_EQ(replaced.count(), 1);
     EXPECT_EQ(layout_reset.count(), 1);
     EXPECT_EQ(known_reset.count(), 1);
     EXPECT_EQ(stored.count(), 0);

@@ -2,6 +2,7 @@
 
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
 #include "test_protocol.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,36 @@ TEST(ValidationModel, AGapFilledByTheProtocolBringsTheRowsBackInStep)
     EXPECT_EQ(formula_at(model, 3)->text(), "last");
     formula_at(model, 3)->set_text("end");
     EXPECT_EQ(protocol->validation_criteria(3)->formula.text, "end");
+}
+
+TEST(ValidationModel, AReplacedRecordBringsTheRowsBackInStep)
+{
+    using data::protocol::pelquin::PelquinProtocol;
+    auto const with_formulas = [](std::vector<std::string> const& formulas) {
+        PelquinProtocol protocol;
+        for (std::size_t i = 0; i < formulas.size(); ++i)
+            protocol.add_validation_criteria(i, Criterion{.enabled = true, .formula = {.text = formulas[i]}});
+        return protocol;
+    };
+    auto const replacement = with_formulas({"OD[0]>5"});
+    for (auto const move : {false, true}) {
+        auto protocol = std::make_shared<PelquinProtocol>(with_formulas({"OD[0]>1", "OD[0]>2"}));
+        ValidationModel model(protocol);
+        QSignalSpy const reset(&model, &QAbstractItemModel::modelReset);
+
+        auto source = replacement;
+        if (move)
+            *protocol = std::move(source);
+        else
+            *protocol = source;
+
+        EXPECT_EQ(reset.count(), 1) << move;
+        ASSERT_EQ(model.rowCount(), 1) << move;
+        EXPECT_EQ(formula_at(model, 0)->text(), "OD[0]>5") << move;
+        // An edit of a row's formula builds on the criterion now stored.
+        formula_at(model, 0)->set_text(formula_at(model, 0)->text() + "&OD[0]<9");
+        EXPECT_EQ(protocol->validation_criteria(0)->formula.text, "OD[0]>5&OD[0]<9") << move;
+    }
 }
 
 } // namespace

@@ -112,6 +112,7 @@ MiravexProtocol& MiravexProtocol::operator=(MiravexProtocol const& other)
     if (this != &other) {
         d->record = other.d->record;
         notify_component_models_reset();
+        Q_EMIT record_replaced();
     }
     return *this;
 }
@@ -122,6 +123,7 @@ MiravexProtocol& MiravexProtocol::operator=(MiravexProtocol&& other) noexcept
         PlateProtocol::operator=(std::move(other));
         d->record = std::move(other.d->record);
         notify_component_models_reset();
+        Q_EMIT record_replaced();
     }
     return *this;
 }

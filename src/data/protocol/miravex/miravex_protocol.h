@@ -52,7 +52,7 @@ public:
     MiravexProtocol(MiravexProtocol&& other);
     explicit MiravexProtocol(Data const& data);
     explicit MiravexProtocol(Data&& data);
-    // Replace the record; the editing models stay and are reset.
+    // Replace the record; the editing models stay and are reset, then record_replaced().
     MiravexProtocol& operator=(MiravexProtocol const& other);
     MiravexProtocol& operator=(MiravexProtocol&& other) noexcept;
     ~MiravexProtocol() override;

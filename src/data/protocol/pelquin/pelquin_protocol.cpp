@@ -139,6 +139,7 @@ PelquinProtocol& PelquinProtocol::operator=(PelquinProtocol const& other)
     if (this != &other) {
         d->data = other.d->data;
         sync_formula();
+        Q_EMIT record_replaced();
     }
     return *this;
 }
@@ -149,6 +150,7 @@ PelquinProtocol& PelquinProtocol::operator=(PelquinProtocol&& other) noexcept
         BaseProtocol::operator=(std::move(other));
         d->data = std::move(other.d->data);
         sync_formula();
+        Q_EMIT record_replaced();
     }
     return *this;
 }

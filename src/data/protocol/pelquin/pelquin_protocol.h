@@ -55,8 +55,8 @@ public:
     explicit PelquinProtocol(Data&& data);
     PelquinProtocol(PelquinProtocol const& other);
     PelquinProtocol(PelquinProtocol&& other);
-    // Replace the stored data without a signal of the protocol; the formula object takes the new
-    // direct analysis's formula settings.
+    // Replace the stored data; the formula object takes the new direct analysis's formula
+    // settings. Of the protocol's signals only record_replaced() is emitted.
     PelquinProtocol& operator=(PelquinProtocol const& other);
     PelquinProtocol& operator=(PelquinProtocol&& other) noexcept;
     ~PelquinProtocol() override;

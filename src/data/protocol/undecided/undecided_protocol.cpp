@@ -67,8 +67,10 @@ UndecidedProtocol::UndecidedProtocol(UndecidedProtocol&& other)
 
 UndecidedProtocol& UndecidedProtocol::operator=(UndecidedProtocol const& other)
 {
-    if (this != &other)
+    if (this != &other) {
         d->data = other.d->data;
+        Q_EMIT record_replaced();
+    }
     return *this;
 }
 
@@ -78,6 +80,7 @@ UndecidedProtocol& UndecidedProtocol::operator=(UndecidedProtocol&& other) noexc
         return *this;
     BaseProtocol::operator=(std::move(other));
     d->data = std::move(other.d->data);
+    Q_EMIT record_replaced();
     return *this;
 }
 

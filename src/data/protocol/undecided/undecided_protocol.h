@@ -28,7 +28,7 @@ public:
     explicit UndecidedProtocol(v3::UndecidedProtocolData const& data);
     UndecidedProtocol(UndecidedProtocol const& other);
     UndecidedProtocol(UndecidedProtocol&& other);
-    // Both replace the stored record in place and emit nothing.
+    // Both replace the stored record in place; of the signals only record_replaced().
     UndecidedProtocol& operator=(UndecidedProtocol const& other);
     UndecidedProtocol& operator=(UndecidedProtocol&& other) noexcept;
     ~UndecidedProtocol() override;

@@ -107,6 +107,7 @@ ZorvaneProtocol& ZorvaneProtocol::operator=(ZorvaneProtocol const& other)
     if (this != &other) {
         d->record = other.d->record;
         notify_component_models_reset();
+        Q_EMIT record_replaced();
     }
     return *this;
 }
@@ -117,6 +118,7 @@ ZorvaneProtocol& ZorvaneProtocol::operator=(ZorvaneProtocol&& other) noexcept
         PlateProtocol::operator=(std::move(other));
         d->record = std::move(other.d->record);
         notify_component_models_reset();
+        Q_EMIT record_replaced();
     }
     return *this;
 }

@@ -50,7 +50,7 @@ public:
     ZorvaneProtocol(ZorvaneProtocol&& other);
     explicit ZorvaneProtocol(Data const& data);
     explicit ZorvaneProtocol(Data&& data);
-    // Replace the record; the editing models stay and are reset.
+    // Replace the record; the editing models stay and are reset, then record_replaced().
     ZorvaneProtocol& operator=(ZorvaneProtocol const& other);
     ZorvaneProtocol& operator=(ZorvaneProtocol&& other) noexcept;
     ~ZorvaneProtocol() override;

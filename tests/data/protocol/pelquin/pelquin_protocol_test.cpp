@@ -329,12 +329,14 @@ TEST(PelquinProtocol, ClonesAndCopiesKeepIdAndNewFlagAssignmentsAreSilent)
     PelquinProtocol target;
     QSignalSpy const stored(&target, &PelquinProtocol::storable_data_changed);
     QSignalSpy const wavelength(&target, &PelquinProtocol::wavelength_changed);
+    QSignalSpy const replaced(&target, &PelquinProtocol::record_replaced);
     target = original;
     EXPECT_EQ(target.data(), original.data());
     PelquinProtocol moved_from(original);
     target = std::move(moved_from);
     EXPECT_EQ(target.id(), original.id());
     EXPECT_EQ(stored.count() + wavelength.count(), 0);
+    EXPECT_EQ(replaced.count(), 2);
 }
 
 TEST(PelquinProtocol, LogTextIsNameBlankAndBracedId)

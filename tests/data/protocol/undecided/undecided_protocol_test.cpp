@@ -107,6 +107,7 @@ TEST(UndecidedProtocol, MoveAssignmentReplacesTheRecordInPlaceSilently)
     auto const expected = source.data();
     QSignalSpy const stored(target.get(), &undecided::UndecidedProtocol::storable_data_changed);
     QSignalSpy const renamed(target.get(), &undecided::UndecidedProtocol::name_changed);
+    QSignalSpy const replaced(target.get(), &undecided::UndecidedProtocol::record_replaced);
 
     *target = std::move(source);
 
@@ -114,6 +115,7 @@ TEST(UndecidedProtocol, MoveAssignmentReplacesTheRecordInPlaceSilently)
     EXPECT_EQ(target->name(), "Replacement");
     EXPECT_EQ(stored.count(), 0);
     EXPECT_EQ(renamed.count(), 0);
+    EXPECT_EQ(replaced.count(), 1);
     EXPECT_EQ(target->shared_ptr(), target);
 }
 

@@ -413,6 +413,7 @@ TEST(ZorvaneProtocol, AssignmentReplacesTheRecordWithoutAskingForStorage)
     ZorvaneProtocol source;
     source.set_wavelengths({405, 450});
     QSignalSpy stored(&target, &ZorvaneProtocol::storable_data_changed);
+    QSignalSpy const replaced(&target, &ZorvaneProtocol::record_replaced);
 
     target = source;
     EXPECT_EQ(target.data(), source.data());
@@ -422,4 +423,5 @@ TEST(ZorvaneProtocol, AssignmentReplacesTheRecordWithoutAskingForStorage)
     target = std::move(moved_from);
     EXPECT_EQ(target.wavelengths(), (std::vector<int>{405, 450}));
     EXPECT_EQ(stored.count(), 0);
+    EXPECT_EQ(replaced.count(), 3);
 }
