@@ -109,6 +109,17 @@ QString protocol_type_text(int type)
     return QString::number(type);
 }
 
+// The stored language code, when it names a language. QLocale looks any other number up beyond
+// the end of its tables and so lands on an arbitrary language.
+std::optional<QLocale::Language> stored_language(QVariant const& value)
+{
+    bool is_number = false;
+    auto const code = value.toInt(&is_number);
+    if (!value.isValid() || !is_number || code < QLocale::C || code > QLocale::LastLanguage)
+        return std::nullopt;
+    return static_cast<QLocale::Language>(code);
+}
+
 void store(QString const& key, QVariant const& value)
 {
     QSettings settings;
@@ -173,11 +184,8 @@ void ApplicationSettings::read_group()
                               .value_or(telemetry_consent()));
     set_auto_update(settings.value(QStringLiteral("auto_update"), auto_update()).toBool());
 
-    auto const language = settings.value(QStringLiteral("language"));
-    bool is_number = false;
-    auto const language_code = language.toInt(&is_number);
-    if (language.isValid() && is_number)
-        set_locale(QLocale(static_cast<QLocale::Language>(language_code), QLocale::AnyScript, QLocale::AnyTerritory));
+    if (auto const language = stored_language(settings.value(QStringLiteral("language"))))
+        set_locale(QLocale(*language, QLocale::AnyScript, QLocale::AnyTerritory));
     else
         d->locale = QLocale(QStringLiteral("en_US"));
 

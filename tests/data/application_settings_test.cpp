@@ -154,6 +154,33 @@ TEST_F(ApplicationSettingsTest, LocaleStoresItsLanguageOnly)
     EXPECT_EQ(ApplicationSettings().locale(), QLocale(QLocale::German));
 }
 
+struct StoredLanguageCase {
+    QVariant stored;
+    QLocale expected;
+    friend void PrintTo(StoredLanguageCase const& c, std::ostream* os) { *os << '"' << c.stored.toString().toStdString() << '"'; }
+};
+
+class StoredLanguage : public ApplicationSettingsTest, public testing::WithParamInterface<StoredLanguageCase> {};
+
+// A stored number that names no language must not pick some other language at random: it counts
+// as unreadable, so the application starts in English and the value is left as it was.
+TEST_P(StoredLanguage, IsTakenOnlyWhenItNamesALanguage)
+{
+    store(QStringLiteral("ApplicationSettings/language"), GetParam().stored);
+    EXPECT_EQ(ApplicationSettings().locale(), GetParam().expected);
+    EXPECT_EQ(stored(QStringLiteral("ApplicationSettings/language")), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredLanguage,
+    testing::Values(StoredLanguageCase{static_cast<int>(QLocale::French), QLocale(QLocale::French)},
+                    StoredLanguageCase{QStringLiteral("42"), QLocale(static_cast<QLocale::Language>(42))},
+                    StoredLanguageCase{QStringLiteral("French"), QLocale(QStringLiteral("en_US"))},
+                    StoredLanguageCase{0, QLocale(QStringLiteral("en_US"))},
+                    StoredLanguageCase{-1, QLocale(QStringLiteral("en_US"))},
+                    StoredLanguageCase{static_cast<int>(QLocale::LastLanguage) + 1, QLocale(QStringLiteral("en_US"))},
+                    StoredLanguageCase{99999, QLocale(QStringLiteral("en_US"))}));
+
 TEST_F(ApplicationSettingsTest, WelcomePageChoiceLastsForThisRunOnly)
 {
     {
