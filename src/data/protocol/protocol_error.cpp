@@ -41,6 +41,8 @@ public:
         QObject::connect(&bound, &BaseProtocol::analysis_changed, owner, on_change);
         QObject::connect(&bound, &BaseProtocol::fitting_mode_changed, owner, on_change);
         QObject::connect(&bound, &BaseProtocol::storable_data_changed, owner, on_change);
+        // A record taken in place is no stored change of the protocol, yet brings other settings.
+        QObject::connect(&bound, &BaseProtocol::record_replaced, owner, on_change);
         if (auto const accessor = bound.fitting_parameters_ptr()) {
             QObject::connect(accessor.get(), &FittingsParametersAccessor::parameter_changed, owner, on_change);
             QObject::connect(accessor.get(), &FittingsParametersAccessor::parameters_reset, owner, on_change);

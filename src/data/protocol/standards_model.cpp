@@ -40,6 +40,8 @@ StandardsModel::StandardsModel(std::shared_ptr<pelquin::PelquinProtocol> protoco
     connect(this->protocol.get(), &pelquin::PelquinProtocol::standards_reset, this, reset);
     // Leaving the regression takes every standard away; the protocol says so only on the way in.
     connect(this->protocol.get(), &BaseProtocol::analysis_changed, this, reset);
+    // A record taken in place brings its own standards, announced by nothing else.
+    connect(this->protocol.get(), &BaseProtocol::record_replaced, this, reset);
     utility::on_language_change(this, [this] { Q_EMIT headerDataChanged(Qt::Horizontal, 0, column_count - 1); });
 }
 

@@ -3,8 +3,8 @@
 // The table through which the regression page of a Pelquin protocol edits its standards: one row
 // per standard (name, concentration, unit). The model keeps no copy: every call reads the
 // protocol's standards, every edit goes through the protocol. Rows added or removed through the
-// model are announced by the model; the protocol's standards_reset and a change of its analysis
-// reset it. GUI thread only.
+// model are announced by the model; the protocol's standards_reset, a change of its analysis and a
+// record taken in place reset it. GUI thread only.
 
 #include <QAbstractTableModel>
 

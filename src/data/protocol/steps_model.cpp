@@ -189,6 +189,7 @@ public:
     void on_removed(std::size_t row);
     void on_changed(std::size_t row);
     void on_moved(std::size_t start, std::size_t count, std::size_t end);
+    void on_replaced();
     bool set_wait_unit(int row, QVariant const& value);
 
     StepsModel* model;
@@ -208,6 +209,7 @@ void StepsModelPrivate::connect_protocol()
     QObject::connect(protocol, &BaseProtocol::workflow_step_changed, model, [this](std::size_t i) { on_changed(i); });
     QObject::connect(protocol, &BaseProtocol::workflow_steps_moved, model,
                      [this](std::size_t start, std::size_t count, std::size_t end) { on_moved(start, count, end); });
+    QObject::connect(protocol, &BaseProtocol::record_replaced, model, [this] { on_replaced(); });
 }
 
 void StepsModelPrivate::on_added(std::size_t row)
@@ -251,6 +253,14 @@ void StepsModelPrivate::on_moved(std::size_t start, std::size_t count, std::size
     images.clear();
     if (moving)
         model->endMoveRows();
+}
+
+// A record taken in place brings other steps, told by no step signal; their pictures are its own.
+void StepsModelPrivate::on_replaced()
+{
+    model->beginResetModel();
+    images.clear();
+    model->endResetModel();
 }
 
 // The number shown stays and its unit changes: 300 s shown as 5 minutes become 5 hours.

@@ -148,6 +148,20 @@ TEST_F(ProtocolErrorObject, AProtocolNoLongerBoundIsNoLongerWatched)
     EXPECT_TRUE(error.has_error(Type::NoWavelength)); // the Pelquin protocol's
 }
 
+TEST_F(ProtocolErrorObject, AReplacedRecordIsJudgedAgain)
+{
+    auto const protocol = std::make_shared<PelquinProtocol>();
+    protocol->set_wavelength(450);
+    error.set_protocol(protocol);
+    ASSERT_FALSE(error.has_error(Type::NoWavelength));
+    auto const before = updated.count();
+
+    *protocol = PelquinProtocol(); // a record without wavelength, taken in place
+
+    EXPECT_EQ(updated.count(), before + 1);
+    EXPECT_TRUE(error.has_error(Type::NoWavelength));
+}
+
 TEST_F(ProtocolErrorObject, EditsOfTheStandardsModelRecompute)
 {
     QStringListModel standards({QStringLiteral("1.0"), QStringLiteral("2.0")});

@@ -199,3 +199,20 @@ TEST(StandardsModel, ResetsWhenTheProtocolSaysSoOrLeavesTheRegression)
     EXPECT_EQ(later.count(), 0);
     EXPECT_EQ(model.rowCount(), 1);
 }
+
+TEST(StandardsModel, AReplacedRecordResetsTheTable)
+{
+    auto const protocol = regression_protocol();
+    StandardsModel model(protocol);
+    model.append();
+    auto const stored = regression_protocol();
+    for (auto const concentration : {1.0F, 2.0F, 4.0F})
+        stored->add_new_standard(data::KnownLabel{.name = "S", .short_name = "ST", .concentration = concentration});
+    QSignalSpy const reset(&model, &StandardsModel::modelReset);
+
+    *protocol = PelquinProtocol(stored->data());
+
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(concentration(model, 2), 4.0F);
+}

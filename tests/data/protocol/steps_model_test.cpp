@@ -1,6 +1,7 @@
 #include "data/protocol/steps_model.h"
 
 #include "data/protocol/protocol_enums.h"
+#include "data/protocol/undecided/undecided_protocol.h"
 #include "test_protocol.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,28 @@ TEST(StepsModel, SwitchingProtocolsResetsOnceAndFollowsOnlyTheNewOne)
     model.set_protocol(nullptr);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_FALSE(model.data(model.index(0), Role::Type).isValid());
+}
+
+TEST(StepsModel, AReplacedRecordResetsTheRowsAndTheirPictures)
+{
+    using data::protocol::undecided::UndecidedProtocol;
+    auto const protocol = std::make_shared<UndecidedProtocol>();
+    protocol->add_workflow_step(0, data::protocol::default_step(StepsModel::CustomStep));
+    StepsModel model{std::shared_ptr<data::protocol::BaseProtocol>(protocol)};
+    ASSERT_TRUE(model.setData(model.index(0), red_square(), Role::Image));
+    ASSERT_EQ(model.decoded_image(0).pixelColor(0, 0), QColor(Qt::red));
+    UndecidedProtocol stored;
+    stored.add_workflow_step(0, data::protocol::default_step(StepsModel::TimerStep));
+    stored.add_workflow_step(1, data::protocol::default_step(StepsModel::CustomStep));
+    QSignalSpy const reset(&model, &QAbstractItemModel::modelReset);
+
+    *protocol = UndecidedProtocol(stored.data());
+
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(model.rowCount(), 2);
+    // The picture of the step that stood in row 0 is gone with it.
+    EXPECT_TRUE(model.decoded_image(0).isNull());
+    EXPECT_TRUE(model.decoded_image(1).isNull());
 }
 
 } // namespace

@@ -184,6 +184,8 @@ void FormulaVariableTableModelPrivate::connect_sources()
         QObject::connect(base, &BaseProtocol::evaluation_changed, model, rebuild);
         QObject::connect(base, &BaseProtocol::analysis_changed, model, rebuild);
         QObject::connect(base, &BaseProtocol::use_blank_correction_changed, model, rebuild);
+        // A record taken in place brings its own standards or components and says nothing else.
+        QObject::connect(base, &BaseProtocol::record_replaced, model, rebuild);
         if (auto const* pelquin = dynamic_cast<pelquin::PelquinProtocol const*>(base)) {
             using P = pelquin::PelquinProtocol;
             QObject::connect(pelquin, &P::readout_count_changed, model, rebuild);

@@ -131,6 +131,25 @@ TEST(FormulaVariableTable, ARegressionListsEveryStandardInOneUntitledColumn)
     EXPECT_EQ(table->rowCount(), 4);
 }
 
+TEST(FormulaVariableTable, AReplacedRecordRebuildsTheTable)
+{
+    auto protocol = std::make_shared<PelquinProtocol>();
+    protocol->set_analysis(Analysis::Regression);
+    protocol->set_with_standard(true);
+    for (auto const concentration : {1.0F, 2.0F, 3.0F})
+        protocol->add_new_standard(data::KnownLabel{.name = "S", .concentration = concentration});
+    auto const table = table_of(protocol, Table::EvaluationFormula, std::make_shared<Formula>());
+    QSignalSpy const removed(table.get(), &Table::removed_variable_names);
+    auto stored = PelquinProtocol(protocol->data());
+    stored.remove_last_standard();
+
+    *protocol = std::move(stored);
+
+    EXPECT_EQ(table->vector_variables(), (QStringList{"ST_0[0]", "ST_1[0]", "OD[0]"}));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.first().at(0).toStringList(), QStringList{"ST_2[0]"});
+}
+
 TEST(FormulaVariableTable, WithoutEvaluationThereAreNoStandards)
 {
     auto protocol = std::make_shared<PelquinProtocol>();
