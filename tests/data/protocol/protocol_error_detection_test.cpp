@@ -12,6 +12,8 @@
 
 #include "devices/device.h"
 #include "devices/simulation/miravex_reader.h"
+#include "devices/simulation/pelquin_reader.h"
+#include "devices/simulation/zorvane_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,26 @@ TEST(ZorvaneProtocolErrors, TheReaderMustOfferSignalsAndReference)
     protocol.set_wavelengths({450, 405});
     EXPECT_EQ(detect_protocol_device_errors(protocol, only_450), expected);
     EXPECT_TRUE(detect_protocol_device_errors(protocol, nullptr).isEmpty());
+}
+
+TEST(ZorvaneProtocolErrors, TheSimulatedReadersJudgeTheWavelengths)
+{
+    auto const zorvane_reader = std::make_shared<osr::devices::simulation::ZorvaneReader>(1, false);
+    auto const pelquin_reader = std::make_shared<osr::devices::simulation::PelquinReader>(1);
+    auto const expected = only(Type::General, "device-error-incompatible-wavelength");
+    ZorvaneProtocol protocol;
+    protocol.set_wavelengths({405});
+    protocol.set_reference_wavelength(620);
+    EXPECT_TRUE(detect_protocol_device_errors(protocol, zorvane_reader).isEmpty());
+
+    protocol.set_reference_wavelength(600); // the plate reader has no 600 nm filter
+    EXPECT_EQ(detect_protocol_device_errors(protocol, zorvane_reader), expected);
+    EXPECT_TRUE(detect_protocol_device_errors(protocol, pelquin_reader).isEmpty());
+
+    // A fluorescence reader offers no absorbance wavelength at all.
+    auto const miravex_reader = std::make_shared<osr::devices::simulation::MiravexReader>(1);
+    protocol.set_reference_wavelength(620);
+    EXPECT_EQ(detect_protocol_device_errors(protocol, miravex_reader), expected);
 }
 
 // Miravex
