@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <fmt/format.h>
 
 namespace data = osr::foundation::data;
 using kivo::test::document;
@@ -107,4 +108,23 @@ TEST_F(DatabaseMigratorTest, RunsOnce)
     migrator.start();
     EXPECT_THROW(migrator.start(), std::logic_error);
     EXPECT_TRUE(finished.wait(10'000));
+}
+
+TEST_F(DatabaseMigratorTest, DestroyedWhileCopyingItStopsAndTheNextRunCopiesTheRest)
+{
+    constexpr int count = 1000;
+    for (int i = 0; i < count; ++i) {
+        auto const mark = fmt::format("2026-01-01T00:00:00.{:06}Z", i);
+        source->store(document(fmt::format("doc-{:04}", i), mark), "protocol", "plq");
+    }
+    {
+        data::DatabaseMigrator interrupted(target, source, {{"protocol", "plq"}}, "plq_last_user_modified_watermark");
+        interrupted.start();
+        while (ids("protocol", "plq").empty())
+            QThread::msleep(1);
+        // Destroyed while it copies: it stops, and the next run goes on from what it did copy.
+    }
+
+    ASSERT_EQ(migrate({{"protocol", "plq"}}, "plq_last_user_modified_watermark"), 1);
+    EXPECT_EQ(ids("protocol", "plq").size(), static_cast<std::size_t>(count));
 }
