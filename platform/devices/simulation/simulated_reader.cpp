@@ -106,7 +106,10 @@ struct SimulatedReaderPrivate {
             if (operation.action_text && !operation.failure) {
                 operation.action_id = next_action_id++;
                 phase = Phase::AwaitingAction;
-                Q_EMIT q->actionRequired(operation.action_id, *operation.action_text);
+                // A listener may unplug the reader, which drops the operation: the text it
+                // hands on must outlive that.
+                auto const text = *operation.action_text;
+                Q_EMIT q->actionRequired(operation.action_id, text);
                 return;
             }
             run(operation);

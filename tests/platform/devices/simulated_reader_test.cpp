@@ -199,6 +199,27 @@ TEST_F(SimulatedReaderTest, ActionsWaitForTheUser)
     }
 }
 
+// A listener may unplug the reader while it asks for an action (the user pulls the cable at the
+// prompt); the listeners after it still read the request's text, and the execution fails once.
+TEST_F(SimulatedReaderTest, UnpluggingAtAnActionRequestLeavesItsTextIntactForEveryListener)
+{
+    Bench bench;
+    bench.set_timing(instant);
+    auto const reader = bench.add(Model::Pelquin);
+    // Made at run time: a text of the reader's own, not one in static storage.
+    reader->require_action(Device::DF_Calibration, QStringLiteral("device-action-insert-%1").arg(QStringLiteral("reference-cuvette")));
+    DeviceSignalLog log(*reader);
+    QObject::connect(reader.get(), &Device::actionRequired, &bench, [&bench, &reader] { bench.unplug(*reader); });
+    QStringList texts;
+    QObject::connect(reader.get(), &Device::actionRequired, &bench,
+                     [&texts](int, QString const& text) { texts.append(text); });
+
+    reader->execute(Device::DF_Calibration);
+    EXPECT_EQ(answers(log, 1), std::vector<std::string>{"executed 5 failed"});
+    EXPECT_EQ(texts, QStringList{QStringLiteral("device-action-insert-reference-cuvette")});
+    EXPECT_FALSE(reader->isOpen());
+}
+
 TEST_F(SimulatedReaderTest, PelquinInAutoModeMeasuresEachInsertedCuvette)
 {
     auto const reader = make<PelquinReader>(1);
