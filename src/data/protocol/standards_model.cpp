@@ -16,11 +16,16 @@ namespace {
 
 constexpr int column_count = 3;
 
-// Outside the regression analysis a Pelquin protocol has no standards; asking it would only log
-// an invalid access on every call of a view.
-std::vector<KnownLabel> standards_of(pelquin::PelquinProtocol const& protocol)
+bool in_regression(std::shared_ptr<pelquin::PelquinProtocol> const& protocol)
 {
-    return protocol.analysis() == Analysis::Regression ? protocol.standards() : std::vector<KnownLabel>{};
+    return protocol && protocol->analysis() == Analysis::Regression;
+}
+
+// Outside the regression analysis a Pelquin protocol has no standards; asking it would only log
+// an invalid access on every call of a view. Without a protocol there are none either.
+std::vector<KnownLabel> standards_of(std::shared_ptr<pelquin::PelquinProtocol> const& protocol)
+{
+    return in_regression(protocol) ? protocol->standards() : std::vector<KnownLabel>{};
 }
 
 bool same_concentration(float stored, float value)
@@ -33,6 +38,9 @@ bool same_concentration(float stored, float value)
 StandardsModel::StandardsModel(std::shared_ptr<pelquin::PelquinProtocol> protocol, QObject* parent)
     : QAbstractTableModel(parent), protocol(std::move(protocol))
 {
+    utility::on_language_change(this, [this] { Q_EMIT headerDataChanged(Qt::Horizontal, 0, column_count - 1); });
+    if (!this->protocol)
+        return;
     auto const reset = [this] {
         beginResetModel();
         endResetModel();
@@ -42,14 +50,13 @@ StandardsModel::StandardsModel(std::shared_ptr<pelquin::PelquinProtocol> protoco
     connect(this->protocol.get(), &BaseProtocol::analysis_changed, this, reset);
     // A record taken in place brings its own standards, announced by nothing else.
     connect(this->protocol.get(), &BaseProtocol::record_replaced, this, reset);
-    utility::on_language_change(this, [this] { Q_EMIT headerDataChanged(Qt::Horizontal, 0, column_count - 1); });
 }
 
 StandardsModel::~StandardsModel() = default;
 
 int StandardsModel::rowCount(QModelIndex const& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(standards_of(*protocol).size());
+    return parent.isValid() ? 0 : static_cast<int>(standards_of(protocol).size());
 }
 
 int StandardsModel::columnCount(QModelIndex const& parent) const
@@ -61,7 +68,7 @@ QVariant StandardsModel::data(QModelIndex const& index, int role) const
 {
     if (!index.isValid() || index.row() < 0)
         return {};
-    auto const standards = standards_of(*protocol);
+    auto const standards = standards_of(protocol);
     if (static_cast<std::size_t>(index.row()) >= standards.size())
         return {};
     auto const& standard = standards[static_cast<std::size_t>(index.row())];
@@ -91,7 +98,7 @@ bool StandardsModel::setData(QModelIndex const& index, QVariant const& value, in
     if (!converted)
         concentration = std::numeric_limits<float>::quiet_NaN();
     auto const row = static_cast<std::size_t>(index.row());
-    auto const stored = standards_of(*protocol).at(row);
+    auto const stored = standards_of(protocol).at(row);
     if (same_concentration(stored.concentration, concentration))
         return true;
     KnownLabel label;
@@ -123,7 +130,7 @@ QHash<int, QByteArray> StandardsModel::roleNames() const
 
 void StandardsModel::append()
 {
-    if (protocol->analysis() != Analysis::Regression)
+    if (!in_regression(protocol))
         return;
     auto const count = rowCount();
     beginInsertRows({}, count, count);

@@ -24,6 +24,7 @@ public:
     enum Role { NameRole = Qt::UserRole + 1, ValueRole, UnitRole };
     Q_ENUM(Role)
 
+    // Without a protocol the table is empty and every edit does nothing.
     explicit StandardsModel(std::shared_ptr<pelquin::PelquinProtocol> protocol, QObject* parent = nullptr);
     ~StandardsModel() override;
 

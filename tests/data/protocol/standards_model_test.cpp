@@ -216,3 +216,19 @@ TEST(StandardsModel, AReplacedRecordResetsTheTable)
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(concentration(model, 2), 4.0F);
 }
+
+TEST(StandardsModel, WithoutAProtocolThereIsNothingToEdit)
+{
+    StandardsModel model(nullptr);
+    QSignalSpy const inserted(&model, &StandardsModel::rowsInserted);
+
+    model.append();
+    model.pop();
+    model.remove(0);
+
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_FALSE(model.data(model.index(0, 0), StandardsModel::NameRole).isValid());
+    EXPECT_FALSE(model.setData(model.index(0, 2), QStringLiteral("mg/l"), StandardsModel::UnitRole));
+}
