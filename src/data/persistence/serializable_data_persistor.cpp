@@ -13,9 +13,8 @@ auto log()
 
 } // namespace
 
-void report_incompatibility(ZipBasePersistor& persistor, DocumentMeta const& meta)
+void report_incompatibility(ZipBasePersistor& persistor, DocumentMeta const& meta, std::string const& argument)
 {
-    auto const& argument = meta.type != persistor.file_type() ? meta.creator_name : meta.creator_version;
     // Without a translation the text is the bare id, which has no place for the argument.
     auto text = qtTrId(error_id::data_from_another_mother);
     if (text.contains(QLatin1String("%1")))

@@ -25,8 +25,10 @@ struct ReadResult {
 };
 
 namespace detail {
-// Reports a file of another type or format version: logged, and the error text set. Reading goes on.
-void report_incompatibility(ZipBasePersistor& persistor, DocumentMeta const& meta);
+// Reports one difference of a file (another type, or another format version): logged, and the error
+// text set with `argument` (the creator name for a type, the creator version for a version).
+// Reading goes on.
+void report_incompatibility(ZipBasePersistor& persistor, DocumentMeta const& meta, std::string const& argument);
 // The content text: the bytes up to the first NUL, which no JSON text holds.
 std::string content_text(std::string const& bytes);
 // A content file that is missing: the invalid-content error (its reason is logged where it failed).
@@ -53,8 +55,10 @@ public:
     // reported and still read; content that is missing or unreadable sets the invalid-content error.
     virtual std::optional<ReadResult<DocData>> read(DocumentMeta const& meta, std::filesystem::path const& directory)
     {
-        if (meta.type != file_type() || meta.format_version != version())
-            detail::report_incompatibility(*this, meta);
+        if (meta.type != file_type())
+            detail::report_incompatibility(*this, meta, meta.creator_name);
+        if (meta.format_version != version())
+            detail::report_incompatibility(*this, meta, meta.creator_version);
         auto const bytes = read_file(directory / CONTENT_FILE);
         if (!bytes) {
             detail::report_missing_content(*this);

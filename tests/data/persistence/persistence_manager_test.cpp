@@ -8,9 +8,13 @@
 
 #include <boost/uuid/uuid_io.hpp>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace fs = std::filesystem;
 using data::persistence::ImportMode;
@@ -164,6 +168,45 @@ TEST_F(DocumentFiles, OlderSchemaIsMigratedAndAnotherFormatVersionIsOnlyReported
     EXPECT_EQ(stored.revision, 1);
     EXPECT_TRUE(log.contains("File is incompatible. Created by Other(7)"));
     EXPECT_TRUE(protocols->last_error().isEmpty());
+}
+
+TEST_F(DocumentFiles, EachDifferenceOfTypeAndFormatVersionIsReportedWithItsCreatorText)
+{
+    // Gives the incompatibility message a place for its argument, as a translation does.
+    class Translation : public QTranslator {
+    public:
+        QString translate(char const*, char const* id, char const*, int) const override
+        {
+            return std::string_view(id) == "persistence-error-data-from-another-mother"
+                       ? QStringLiteral("made by %1")
+                       : QString();
+        }
+    } translation;
+    QCoreApplication::installTranslator(&translation);
+    osr::foundation::data::persistence::SerializableDataPersistor<v2::ProtocolData> persistor(test_type, 1, ".kvp");
+    auto const content = stored_text(protocol_data("read all the same"));
+
+    struct Case {
+        char const* type;
+        std::int32_t format_version;
+        std::size_t warnings;
+        QString error;
+    };
+    for (auto const& [type, format_version, warnings, error] :
+         {Case{"com.ostrel.other", 1, 1, QStringLiteral("made by Other")}, Case{test_type, 2, 1, QStringLiteral("made by 7")},
+          Case{"com.ostrel.other", 2, 2, QStringLiteral("made by 7")}}) {
+        osr::foundation::data::persistence::DocumentMeta const meta{format_version, type, "Other", "7", {}, {}};
+        auto const file = folder() / "other.kvp";
+        ASSERT_TRUE(make_archive(file, {{"meta.json", write_meta_text(meta)}, {"content.json", content}}));
+        LogCapture const log;
+
+        auto const read = data::persistence::detail::read_document_file(persistor, file);
+
+        EXPECT_TRUE(read) << type << format_version;
+        EXPECT_EQ(log.count("File is incompatible. Created by Other(7)"), warnings) << type << format_version;
+        EXPECT_EQ(persistor.error(), error) << type << format_version;
+    }
+    QCoreApplication::removeTranslator(&translation);
 }
 
 TEST_F(DocumentFiles, FilesThatCannotBeReadImportNothing)
