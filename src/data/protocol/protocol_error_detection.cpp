@@ -81,6 +81,9 @@ QList<int> supported_wavelengths(osr::devices::Device const& device)
     auto const descriptor = device.descriptor(osr::devices::Device::DF_AbsorbanceMeasurement);
     if (descriptor.canConvert<QList<int>>())
         return descriptor.value<QList<int>>();
+    // A text would read as the codes of its characters: only a list of numbers offers wavelengths.
+    if (descriptor.metaType() != QMetaType::fromType<QVariantList>())
+        return {};
     QList<int> wavelengths;
     for (auto const& entry : descriptor.toList()) {
         bool number = false;

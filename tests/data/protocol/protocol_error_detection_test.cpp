@@ -20,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,14 +39,14 @@ using Device = osr::devices::Device;
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
-// A reader that offers exactly the given absorbance wavelengths and measures nothing.
+// A reader whose absorbance descriptor is the given one and that measures nothing.
 class AbsorbanceReader : public Device {
 public:
-    explicit AbsorbanceReader(QList<int> const& wavelengths)
+    explicit AbsorbanceReader(QVariant const& descriptor)
         : Device(Identity{.name = QStringLiteral("Test reader")})
     {
         set_feature_available(DF_AbsorbanceMeasurement, true);
-        set_descriptor(DF_AbsorbanceMeasurement, QVariant::fromValue(wavelengths));
+        set_descriptor(DF_AbsorbanceMeasurement, descriptor);
     }
     void execute(DeviceFeature) override {}
     void confirmAction(int) override {}
@@ -55,7 +56,7 @@ public:
 
 std::shared_ptr<Device> reader_offering(QList<int> const& wavelengths)
 {
-    return std::make_shared<AbsorbanceReader>(wavelengths);
+    return std::make_shared<AbsorbanceReader>(QVariant::fromValue(wavelengths));
 }
 
 ProtocolErrors only(Type type, char const* id)
@@ -163,6 +164,30 @@ TEST(PelquinProtocolErrors, TheReaderMustOfferTheWavelength)
                                             reader_offering({620})),
               expected);
 }
+
+struct DescriptorCase {
+    char const* name;
+    QVariant descriptor;
+    QList<int> offered;
+};
+
+class AbsorbanceDescriptors : public testing::TestWithParam<DescriptorCase> {};
+
+TEST_P(AbsorbanceDescriptors, OfferOnlyTheWavelengthsOfAListOfNumbers)
+{
+    AbsorbanceReader const reader(GetParam().descriptor);
+    EXPECT_EQ(data::protocol::detail::supported_wavelengths(reader), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AbsorbanceDescriptors,
+    testing::Values(DescriptorCase{"int_list", QVariant::fromValue(QList<int>{405, 450}), {405, 450}},
+                    DescriptorCase{"variant_list", QVariantList{405, 620}, {405, 620}},
+                    DescriptorCase{"list_with_a_word", QVariantList{405, QStringLiteral("abc")}, {}},
+                    DescriptorCase{"text", QStringLiteral("450"), {}},
+                    DescriptorCase{"number", 450, {}},
+                    DescriptorCase{"none", QVariant(), {}}),
+    [](testing::TestParamInfo<DescriptorCase> const& info) { return std::string(info.param.name); });
 
 // Zorvane
 
