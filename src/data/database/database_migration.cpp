@@ -66,6 +66,15 @@ void migrate(QObject* context, std::shared_ptr<AppController> const& app_control
     detail::start_migration(context, app_controller, database, std::move(migrator));
 }
 
+// A folder named with a separator at its end ("other.cblite2/", as a shell completes it) is the
+// folder itself: the database is named by its last real component.
+fs::path without_trailing_separators(fs::path path)
+{
+    while (!path.has_filename() && path.has_relative_path())
+        path = path.parent_path();
+    return path;
+}
+
 bool is_application_database(fs::path const& path)
 {
     std::error_code error;
@@ -122,7 +131,7 @@ void import_database_from_path(QObject* context, std::shared_ptr<AppController> 
     if (path.isEmpty())
         return;
     auto const bytes = path.toUtf8();
-    auto const source = fs::path(bytes.toStdString());
+    auto const source = without_trailing_separators(fs::path(bytes.toStdString()));
     std::error_code error;
     if (!fs::exists(fs::status(source, error))) {
         log()->error("Database import path does not exist: {}", bytes.toStdString());

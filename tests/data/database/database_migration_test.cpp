@@ -136,6 +136,19 @@ TEST_F(DatabaseMigration, ImportCopiesTheFiveCollectionsWhileMigrating)
     EXPECT_TRUE(watermark_keys(folder() / "target_db.cblite2").empty());
 }
 
+TEST_F(DatabaseMigration, ADatabaseFolderNamedWithATrailingSeparatorIsImported)
+{
+    make_source(folder(), "other", {{"protocol", "plq"}});
+    kivo::test::LogCapture const log;
+
+    data::database::import_database_from_path(&context, app_controller, database,
+                                              QString::fromStdString((folder() / "other.cblite2").string() + "/"));
+
+    ASSERT_TRUE(wait_until_migrated());
+    EXPECT_TRUE(database->contains("00000000-0000-0000-0000-000000000001", "protocol", "plq"))
+        << (log.texts().empty() ? std::string() : log.texts().front());
+}
+
 TEST_F(DatabaseMigration, LegacyAndImportTogetherMigrateUntilBothHaveFinished)
 {
     auto const legacy_folder = osr::foundation::util::data_location("Maker/Pelquin");
@@ -174,6 +187,7 @@ TEST_F(DatabaseMigration, ThingsThatAreNoOtherDatabaseAreRefused)
     };
     std::vector<Case> const cases{
         {own_folder / "kivo_db.cblite2", "Refusing to import the application's own database: "},
+        {own_folder / "kivo_db.cblite2" / "", "Refusing to import the application's own database: "},
         {own_folder / "kivo_db", "Database import path does not exist: "},
         {plain_file, "Could not import database from "},
     };
