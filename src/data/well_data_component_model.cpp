@@ -182,6 +182,10 @@ AbstractWellDataTableModel* WellDataComponentModel::table_model_at(int row)
         QJSEngine::setObjectOwnership(slot.get(), QJSEngine::CppOwnership);
         connect(slot.get(), &AbstractWellDataTableModel::component_mutated, this,
                 &WellDataComponentModel::component_mutated);
+        connect(slot.get(), &QAbstractItemModel::rowsRemoved, this,
+                [this, id = component->id](QModelIndex const&, int first, int last) {
+                    Q_EMIT component_rows_removed(id, first, last);
+                });
     }
     return slot.get();
 }

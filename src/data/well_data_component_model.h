@@ -79,6 +79,10 @@ public Q_SLOTS:
 Q_SIGNALS:
     // A component of this list changed, through this model or one of its table models.
     void component_mutated();
+    // Rows `first` to `last` of a component's input table were removed through its table model;
+    // later rows moved up by their count. Emitted before that table's component_mutated, so that
+    // whoever points at rows by number renumbers before the change is judged.
+    void component_rows_removed(boost::uuids::uuid const& component, int first, int last);
 
 private:
     std::unique_ptr<detail::WellDataComponentModelPrivate> d;

@@ -35,6 +35,11 @@ void PlateProtocolPrivate::ensure_component_models()
     control_model = new WellDataComponentModel(
         [protocol]() -> auto const& { return protocol->control_components(); }, Category::Control, protocol);
 
+    for (auto* model : {known_model, unknown_model, control_model})
+        QObject::connect(model, &WellDataComponentModel::component_rows_removed, protocol,
+                         [this](boost::uuids::uuid const& component, int first, int last) {
+                             renumber_layout_after_removal(component, first, last);
+                         });
     QObject::connect(known_model, &WellDataComponentModel::component_mutated, protocol, [this] {
         Q_EMIT owner->known_components_changed();
         touch_and_store();

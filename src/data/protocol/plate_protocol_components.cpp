@@ -1,6 +1,7 @@
 // The plate protocol's well-data components: access, adding and removing, and the component rows
 // the plate-layout editor grows and prunes.
 
+#include "data/plate_layout_table.h"
 #include "data/protocol/detail/plate_protocol_p.h"
 #include "data/protocol/plate_protocol.h"
 #include "data/well_data_table_model.h"
@@ -121,6 +122,39 @@ struct ComponentEdits {
 };
 
 } // namespace
+
+namespace detail {
+
+void PlateProtocolPrivate::renumber_layout_after_removal(boost::uuids::uuid const& component, int first,
+                                                         int last) const
+{
+    if (layout_renumbered || first > last)
+        return;
+    auto& layout = owner->mutable_plate_layout();
+    auto const columns = layout_columns(layout);
+    if (!columns)
+        return;
+    for (auto& well : layout.rows) {
+        auto const* id = cell_of<boost::uuids::uuid>(well, columns->id);
+        auto const* row = cell_of<std::int32_t>(well, columns->row);
+        if (!id || *id != component || !row || *row < first)
+            continue;
+        if (*row <= last) {
+            // A live layout model empties such a well itself, on the component change that
+            // follows, and announces it; the row it is given here is one no component has.
+            if (layout_model) {
+                well[columns->row] = std::int32_t{-1};
+            } else {
+                well[columns->id].reset();
+                well[columns->row].reset();
+            }
+        } else {
+            well[columns->row] = static_cast<std::int32_t>(*row - (last - first + 1));
+        }
+    }
+}
+
+} // namespace detail
 
 std::shared_ptr<PlateProtocol::Component> PlateProtocol::known_component(std::size_t index) const
 {
@@ -252,7 +286,10 @@ bool PlateProtocol::remove_component_rows(boost::uuids::uuid const& id, std::vec
     auto* table = location ? d->model(location->category)->table_model_at(static_cast<int>(location->index)) : nullptr;
     if (!table)
         return false;
+    // The layout model calls this after it renumbered the wells itself.
+    d->layout_renumbered = true;
     table->remove_rows(std::move(rows));
+    d->layout_renumbered = false;
     return true;
 }
 

@@ -15,6 +15,9 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using namespace kivo::test::plate;
@@ -280,4 +283,51 @@ TEST(PlateProtocol, RemovingAComponentClearsItsWells)
     ASSERT_TRUE(protocol.remove_known_component(0));
     EXPECT_GE(mutated.count(), 1);
     EXPECT_FALSE(protocol.plate_layout().rows[7][0].has_value());
+}
+
+TEST(PlateProtocol, RemovingInputRowsKeepsEveryWellOnItsOwnRow)
+{
+    struct Case {
+        char const* what;
+        void (*remove)(data::AbstractWellDataTableModel&);
+        // The concentration each of the wells 0 to 3 shows afterwards; NaN: the well is empty.
+        std::vector<double> concentrations;
+    };
+    auto const none = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Case> const cases{
+        {"remove the second row", [](data::AbstractWellDataTableModel& table) { table.remove(1); },
+         {1.0, none, 3.0, 4.0}},
+        {"remove the last row", [](data::AbstractWellDataTableModel& table) { table.pop(); }, {1.0, 2.0, 3.0, none}},
+        {"remove the first and the last row",
+         [](data::AbstractWellDataTableModel& table) { table.remove_rows({3, 0}); }, {none, 2.0, 3.0, none}},
+    };
+    for (auto const& [what, remove, concentrations] : cases) {
+        for (bool const live_layout : {false, true}) {
+            SCOPED_TRACE(testing::Message() << what << (live_layout ? ", layout model shown" : ""));
+            auto const standards = standard({1.0, 2.0, 3.0, 4.0});
+            auto const group = samples({"S1"});
+            auto protocol = protocol_of(
+                {.known = {standards},
+                 .unknown = {group},
+                 .layout = layout(96, {{0, standards.id, 0}, {1, standards.id, 1}, {2, standards.id, 2},
+                                       {3, standards.id, 3}, {4, group.id, 0}})});
+            if (live_layout)
+                static_cast<void>(protocol.plate_layout_model());
+
+            remove(*protocol.known_components_model()->table_model_at(0));
+
+            auto const labels = protocol.assigned_labels();
+            for (std::size_t well = 0; well < concentrations.size(); ++well) {
+                if (std::isnan(concentrations[well])) {
+                    EXPECT_FALSE(labels[well].has_value()) << "well " << well;
+                    continue;
+                }
+                ASSERT_TRUE(labels[well].has_value()) << "well " << well;
+                EXPECT_FLOAT_EQ(std::get<data::KnownLabel>(*labels[well]).concentration, concentrations[well])
+                    << "well " << well;
+            }
+            ASSERT_TRUE(labels[4].has_value());
+            EXPECT_EQ(std::get<data::UnknownLabel>(*labels[4]).name, "S1");
+        }
+    }
 }
