@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <typeinfo>
 
 using kivo::test::make_test_data;
@@ -227,6 +228,25 @@ TEST_F(DataManagerTest, AFailedLoadEndsTheLoadingStateAndIsLogged)
     EXPECT_TRUE(log.contains("Loading the documents of collection test/doc failed: "
                              "an exception outside the standard family"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return manager->list_model().rowCount() == 1; }, 5000));
+}
+
+// Quitting while the first load still runs: the manager waits for its load task, drops what the
+// task posted, and still writes what was asked for before it went.
+TEST_F(DataManagerTest, GoesWhileItsFirstLoadRunsAndKeepsTheWritesAskedFor)
+{
+    for (int i = 0; i < 50; ++i)
+        store_elsewhere(make_test_data("stored " + std::to_string(i)));
+    for (int round = 0; round < 10; ++round) {
+        TestManager manager(database, test_collection.scope, test_collection.type);
+        auto const added = manager.list_model().emplace(0, make_test_data("added " + std::to_string(round)));
+        added->set_name("renamed " + std::to_string(round));
+    }
+    QTest::qWait(50); // anything a gone manager posted must come to nothing
+
+    auto const stored = TestStorage(other, test_collection).load();
+    EXPECT_EQ(stored.size(), 60U);
+    EXPECT_EQ(std::ranges::count_if(stored, [](auto const& record) { return record.common.name.starts_with("renamed "); }),
+              10);
 }
 
 TEST_F(DataManagerTest, RegistersOncePerRegistry)
