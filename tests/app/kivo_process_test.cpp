@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,13 @@ public:
     }
 
     void terminate() { process_.terminate(); }
+    // Ends the process at once, as a crash or the system would: nothing of it runs any more.
+    void kill()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    [[nodiscard]] qint64 id() const { return process_.processId(); }
     [[nodiscard]] QString const& output() const { return output_; }
 
 private:
@@ -94,6 +102,19 @@ TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
     EXPECT_TRUE(std::ranges::is_sorted(positions)) << log.toStdString();
     EXPECT_FALSE(std::ranges::count(positions, -1));
     EXPECT_TRUE(QFileInfo::exists(QDir(data_folder()).filePath(QStringLiteral("crash_backup/earlier.dmp"))));
+}
+
+// What a run logged must be in its log file even when the run never gets to end in order: the
+// log of a crashed or killed run is the one that is needed most.
+TEST(KivoProcess, AKilledRunKeepsItsLinesInTheLogFile)
+{
+    KivoProcess kivo(QStringLiteral(KIVO_BINARY));
+    ASSERT_TRUE(kivo.wait_for(QStringLiteral("User interface created"))) << kivo.output().toStdString();
+    auto const line = QStringLiteral("[%1] [app] [info] User interface created").arg(kivo.id());
+    // The line reaches the terminal a moment before the file.
+    QThread::msleep(300);
+    kivo.kill();
+    EXPECT_TRUE(log_file_text().contains(line)) << line.toStdString();
 }
 
 TEST(KivoProcess, MissingOptionValueEndsWithOneThroughTheNormalShutDown)

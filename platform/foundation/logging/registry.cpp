@@ -44,7 +44,9 @@ std::shared_ptr<spdlog::logger> logger(Category const& category)
         return found->second;
     auto made = std::make_shared<spdlog::logger>(std::string(category.name()), reg.fan_out);
     made->set_level(spdlog::level::trace);
-    made->flush_on(spdlog::level::warn);
+    // Every line reaches the file at once: a run that crashes or is killed must leave its last
+    // lines behind, and no flush can run then.
+    made->flush_on(spdlog::level::trace);
     reg.loggers.emplace(std::string(category.name()), made);
     return made;
 }
