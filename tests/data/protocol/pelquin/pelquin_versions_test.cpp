@@ -84,6 +84,61 @@ TEST(PelquinProtocolVersions, EveryVersionMigratesStepByStepAndIsWrittenAsVersio
         });
 }
 
+// Locked with "s3cret", the description hidden. Hashing is slow by design: made once.
+module::v1::RestrictionPolicy const& locked_policy()
+{
+    static auto const policy = [] {
+        module::v1::RestrictionPolicy made{{}, "osr.plq.protocol.restriction_policy", {}, {"ProtocolDescription"}, {}};
+        made.set_password("s3cret");
+        return made;
+    }();
+    return policy;
+}
+
+// A locked protocol of the given version: the restriction policy in the module list up to
+// version 7, in the common record from version 8 on.
+template<class Record>
+std::string locked_fixture()
+{
+    auto const& policy = locked_policy();
+    Record record;
+    record.common.id = protocol_id;
+    record.starred = true;
+    if constexpr (requires { record.common.modules; })
+        record.common.modules.emplace_back(policy);
+    else
+        record.common.restriction_policies = std::vector{policy};
+    return data::protocol::write_record(record);
+}
+
+TEST(PelquinProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPassword)
+{
+    std::vector<kivo::test::stored::StoredVersion> const locked_versions{
+        {1, locked_fixture<pelquin::v1::PelquinProtocolData>}, {2, locked_fixture<pelquin::v2::PelquinProtocolData>},
+        {3, locked_fixture<pelquin::v3::PelquinProtocolData>}, {4, locked_fixture<pelquin::v4::PelquinProtocolData>},
+        {5, locked_fixture<pelquin::v5::PelquinProtocolData>}, {6, locked_fixture<pelquin::v6::PelquinProtocolData>},
+        {7, locked_fixture<pelquin::v7::PelquinProtocolData>}, {8, locked_fixture<pelquin::v8::PelquinProtocolData>},
+        {9, locked_fixture<pelquin::v9::PelquinProtocolData>},
+    };
+    for (auto const& [version, text] : locked_versions) {
+        SCOPED_TRACE(fmt::format("version {}", version));
+        auto const stored = text();
+        EXPECT_EQ(stored.find("s3cret"), std::string::npos);
+
+        auto const loaded = Serializer::deserialize(stored);
+
+        ASSERT_TRUE(loaded.common.restriction_policies.has_value());
+        ASSERT_EQ(loaded.common.restriction_policies->size(), 1U);
+        auto const& policy = loaded.common.restriction_policies->front();
+        EXPECT_FALSE(policy.is_password_valid(""));
+        EXPECT_TRUE(policy.is_password_valid("s3cret"));
+        EXPECT_TRUE(policy.is_value_hidden("ProtocolDescription"));
+        // The measurement method became a setting of its own in version 5, hidden where the
+        // analysis it came from could be.
+        EXPECT_EQ(policy.is_value_hidden("MeasurementMethod"), version <= 4);
+    }
+}
+
 TEST(PelquinProtocolVersions, VersionsOutsideTheTableAreRefused)
 {
     kivo::test::stored::expect_refused<Serializer>({{"10", "Future version 10 (max 9)"}, {"0", "Unknown version 0"}},
