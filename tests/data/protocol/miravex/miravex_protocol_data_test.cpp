@@ -97,6 +97,55 @@ TEST(MiravexProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
         });
 }
 
+// Locked with "s3cret", the filter set hidden. Hashing is slow by design: made once.
+module::v1::RestrictionPolicy const& locked_policy()
+{
+    static auto const policy = [] {
+        module::v1::RestrictionPolicy made{{}, "osr.mvx.protocol.restriction_policy", {}, {"FilterSet"}, {}};
+        made.set_password("s3cret");
+        return made;
+    }();
+    return policy;
+}
+
+// A locked protocol of the given version: the restriction policy in the module list before
+// version 3, in the common record from then on.
+template<class Record>
+std::string locked_fixture()
+{
+    Record record;
+    record.common.id = protocol_id;
+    if constexpr (requires { record.common.modules; })
+        record.common.modules.emplace_back(locked_policy());
+    else
+        record.common.restriction_policies = std::vector{locked_policy()};
+    return data::protocol::write_record(record);
+}
+
+TEST(MiravexProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPassword)
+{
+    std::vector<kivo::test::stored::StoredVersion> const locked_versions{
+        {1, locked_fixture<miravex::v1::MiravexProtocolData>},
+        {2, locked_fixture<miravex::v2::MiravexProtocolData>},
+        {3, locked_fixture<miravex::v3::MiravexProtocolData>},
+        {4, locked_fixture<miravex::v4::MiravexProtocolData>},
+    };
+    for (auto const& [version, text] : locked_versions) {
+        SCOPED_TRACE(fmt::format("version {}", version));
+        auto const stored = text();
+        EXPECT_EQ(stored.find("s3cret"), std::string::npos);
+
+        auto const loaded = Serializer::deserialize(stored);
+
+        ASSERT_TRUE(loaded.common.restriction_policies.has_value());
+        ASSERT_EQ(loaded.common.restriction_policies->size(), 1U);
+        auto const& policy = loaded.common.restriction_policies->front();
+        EXPECT_FALSE(policy.is_password_valid(""));
+        EXPECT_TRUE(policy.is_password_valid("s3cret"));
+        EXPECT_TRUE(policy.is_value_hidden("FilterSet"));
+    }
+}
+
 TEST(MiravexProtocolVersions, VersionsOutsideTheTableAreRefused)
 {
     kivo::test::stored::expect_refused<Serializer>({{"5", "Future version 5 (max 4)"}, {"0", "Unknown version 0"}});
