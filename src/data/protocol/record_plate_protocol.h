@@ -69,6 +69,9 @@ protected:
 
     // Touches the last-modified time and asks for storage.
     void touch_and_store();
+    // Takes in another record in place (the assignments): the editing models are reset and
+    // record_replaced() tells the views; nothing is stored.
+    void replace_record(Data record);
 
 private:
     Data& record() { return static_cast<Derived&>(*this).record(); }

@@ -8,6 +8,8 @@
 #include "data/protocol/record_plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
 
+#include <utility>
+
 namespace data::protocol {
 
 namespace detail {
@@ -209,6 +211,14 @@ void RecordPlateProtocol<Derived, Data, default_regression>::touch_and_store()
 {
     touch_last_modified();
     Q_EMIT storable_data_changed();
+}
+
+template<class Derived, class Data, auto default_regression>
+void RecordPlateProtocol<Derived, Data, default_regression>::replace_record(Data record)
+{
+    this->record() = std::move(record);
+    notify_component_models_reset();
+    Q_EMIT record_replaced();
 }
 
 } // namespace data::protocol

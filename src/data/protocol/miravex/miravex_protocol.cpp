@@ -109,11 +109,8 @@ MiravexProtocol::MiravexProtocol(Data&& data)
 
 MiravexProtocol& MiravexProtocol::operator=(MiravexProtocol const& other)
 {
-    if (this != &other) {
-        d->record = other.d->record;
-        notify_component_models_reset();
-        Q_EMIT record_replaced();
-    }
+    if (this != &other)
+        replace_record(other.d->record);
     return *this;
 }
 
@@ -121,9 +118,7 @@ MiravexProtocol& MiravexProtocol::operator=(MiravexProtocol&& other) noexcept
 {
     if (this != &other) {
         PlateProtocol::operator=(std::move(other));
-        d->record = std::move(other.d->record);
-        notify_component_models_reset();
-        Q_EMIT record_replaced();
+        replace_record(std::move(other.d->record));
     }
     return *this;
 }

@@ -104,11 +104,8 @@ ZorvaneProtocol::ZorvaneProtocol(Data&& data)
 
 ZorvaneProtocol& ZorvaneProtocol::operator=(ZorvaneProtocol const& other)
 {
-    if (this != &other) {
-        d->record = other.d->record;
-        notify_component_models_reset();
-        Q_EMIT record_replaced();
-    }
+    if (this != &other)
+        replace_record(other.d->record);
     return *this;
 }
 
@@ -116,9 +113,7 @@ ZorvaneProtocol& ZorvaneProtocol::operator=(ZorvaneProtocol&& other) noexcept
 {
     if (this != &other) {
         PlateProtocol::operator=(std::move(other));
-        d->record = std::move(other.d->record);
-        notify_component_models_reset();
-        Q_EMIT record_replaced();
+        replace_record(std::move(other.d->record));
     }
     return *this;
 }
