@@ -130,20 +130,8 @@ TEST(MiravexProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPas
         {3, locked_fixture<miravex::v3::MiravexProtocolData>},
         {4, locked_fixture<miravex::v4::MiravexProtocolData>},
     };
-    for (auto const& [version, text] : locked_versions) {
-        SCOPED_TRACE(fmt::format("version {}", version));
-        auto const stored = text();
-        EXPECT_EQ(stored.find("s3cret"), std::string::npos);
-
-        auto const loaded = Serializer::deserialize(stored);
-
-        ASSERT_TRUE(loaded.common.restriction_policies.has_value());
-        ASSERT_EQ(loaded.common.restriction_policies->size(), 1U);
-        auto const& policy = loaded.common.restriction_policies->front();
-        EXPECT_FALSE(policy.is_password_valid(""));
-        EXPECT_TRUE(policy.is_password_valid("s3cret"));
-        EXPECT_TRUE(policy.is_value_hidden("FilterSet"));
-    }
+    kivo::test::stored::expect_every_version_stays_locked<Serializer>(locked_versions, "s3cret", "FilterSet",
+                                                                      [](auto const&, unsigned) {});
 }
 
 TEST(MiravexProtocolVersions, VersionsOutsideTheTableAreRefused)

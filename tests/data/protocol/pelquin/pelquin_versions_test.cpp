@@ -120,23 +120,12 @@ TEST(PelquinProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPas
         {7, locked_fixture<pelquin::v7::PelquinProtocolData>}, {8, locked_fixture<pelquin::v8::PelquinProtocolData>},
         {9, locked_fixture<pelquin::v9::PelquinProtocolData>},
     };
-    for (auto const& [version, text] : locked_versions) {
-        SCOPED_TRACE(fmt::format("version {}", version));
-        auto const stored = text();
-        EXPECT_EQ(stored.find("s3cret"), std::string::npos);
-
-        auto const loaded = Serializer::deserialize(stored);
-
-        ASSERT_TRUE(loaded.common.restriction_policies.has_value());
-        ASSERT_EQ(loaded.common.restriction_policies->size(), 1U);
-        auto const& policy = loaded.common.restriction_policies->front();
-        EXPECT_FALSE(policy.is_password_valid(""));
-        EXPECT_TRUE(policy.is_password_valid("s3cret"));
-        EXPECT_TRUE(policy.is_value_hidden("ProtocolDescription"));
-        // The measurement method became a setting of its own in version 5, hidden where the
-        // analysis it came from could be.
-        EXPECT_EQ(policy.is_value_hidden("MeasurementMethod"), version <= 4);
-    }
+    kivo::test::stored::expect_every_version_stays_locked<Serializer>(
+        locked_versions, "s3cret", "ProtocolDescription", [](auto const& policy, unsigned version) {
+            // The measurement method became a setting of its own in version 5, hidden where the
+            // analysis it came from could be.
+            EXPECT_EQ(policy.is_value_hidden("MeasurementMethod"), version <= 4);
+        });
 }
 
 TEST(PelquinProtocolVersions, VersionsOutsideTheTableAreRefused)

@@ -76,6 +76,30 @@ void expect_every_version_loads(std::vector<StoredVersion> const& versions, unsi
     }
 }
 
+// Every stored text holds a protocol locked with `password` that hides `hidden_key`: the text
+// does not carry the password in the clear, and the loaded protocol is still locked, opens with
+// that password only and still hides the key. `check` is called as check(policy, version).
+template<class Serializer, class Check>
+void expect_every_version_stays_locked(std::vector<StoredVersion> const& versions, std::string const& password,
+                                       std::string const& hidden_key, Check const& check)
+{
+    for (auto const& [version, text] : versions) {
+        SCOPED_TRACE(fmt::format("version {}", version));
+        auto const stored = text();
+        EXPECT_EQ(stored.find(password), std::string::npos);
+
+        auto const loaded = Serializer::deserialize(stored);
+
+        ASSERT_TRUE(loaded.common.restriction_policies.has_value());
+        ASSERT_EQ(loaded.common.restriction_policies->size(), 1U);
+        auto const& policy = loaded.common.restriction_policies->front();
+        EXPECT_FALSE(policy.is_password_valid(""));
+        EXPECT_TRUE(policy.is_password_valid(password));
+        EXPECT_TRUE(policy.is_value_hidden(hidden_key));
+        check(policy, version);
+    }
+}
+
 // A version outside the table and the message its refusal throws.
 struct RefusedVersion {
     std::string version;
