@@ -9,6 +9,7 @@
 #include "utility/language_change.h"
 
 #include <QAbstractItemModel>
+#include <QPointer>
 
 #include <utility>
 
@@ -71,7 +72,8 @@ public:
     ProtocolError* owner;
     ProtocolErrors errors;
     std::weak_ptr<BaseProtocol> protocol;
-    QAbstractItemModel* standards_model = nullptr;
+    // Guarded: a model destroyed and another made at its address must still be taken as new.
+    QPointer<QAbstractItemModel> standards_model;
     QMetaObject::Connection standards_model_connection;
 };
 

@@ -20,6 +20,8 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
 #include <memory>
 
 namespace {
@@ -177,6 +179,24 @@ TEST_F(ProtocolErrorObject, EditsOfTheStandardsModelRecompute)
     error.set_standards_model(nullptr);
     standards.setData(standards.index(1, 0), QStringLiteral("2.5"));
     EXPECT_EQ(updated.count(), 4);
+}
+
+// A standards table is made again when the page is; the new one may lie where the old one lay.
+TEST_F(ProtocolErrorObject, ANewStandardsModelAtTheOldOnesAddressIsWatched)
+{
+    auto const protocol = std::make_shared<PelquinProtocol>();
+    error.set_protocol(protocol);
+    alignas(QStringListModel) std::byte place[sizeof(QStringListModel)];
+    auto* const first = new (place) QStringListModel({QStringLiteral("1.0")});
+    error.set_standards_model(first);
+    first->~QStringListModel();
+
+    auto* const second = new (place) QStringListModel({QStringLiteral("2.0")});
+    error.set_standards_model(second);
+    auto const before = updated.count();
+    second->setData(second->index(0, 0), QStringLiteral("2.5"));
+    EXPECT_EQ(updated.count(), before + 1);
+    second->~QStringListModel();
 }
 
 TEST_F(ProtocolErrorObject, PlateSettingsRecompute)
