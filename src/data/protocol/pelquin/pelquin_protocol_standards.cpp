@@ -11,6 +11,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace data::protocol::pelquin {
@@ -73,16 +74,20 @@ std::vector<Standard> read_standards(Table const& table, bool log_failures)
     return standards;
 }
 
-// The cells of a standard in the table's own columns; the default column order when the table
-// lacks one of them.
+// A damaged table may lack one of the standard columns: the missing ones are added at its end, so
+// a new standard always reads back (and the views that announced its row see it).
+void add_missing_columns(Table& table)
+{
+    for (auto const* name : {"name", "short_name", "concentration"})
+        if (std::ranges::find(table.column_names, name) == table.column_names.end())
+            table.column_names.emplace_back(name);
+}
+
+// The cells of a standard in the table's own columns.
 Row standard_row(Table const& table, data::KnownLabel const& label)
 {
-    Columns columns{0, 1, 2};
-    try {
-        columns = columns_of(table);
-    } catch (std::exception const&) {
-    }
-    Row row(std::max({table.column_names.size(), columns.name + 1, columns.short_name + 1, columns.concentration + 1}));
+    auto const columns = columns_of(table);
+    Row row(table.column_names.size());
     row[columns.name] = label.name;
     row[columns.short_name] = label.short_name;
     row[columns.concentration] = static_cast<double>(label.concentration);
@@ -108,6 +113,7 @@ void PelquinProtocol::add_new_standard(data::KnownLabel const& label)
     if (module == nullptr)
         return;
     auto& table = module->standards;
+    add_missing_columns(table);
     table.rows.push_back(standard_row(table, label));
     auto const standards = read_standards(table, false);
     if (!standards.empty() && standards.back().row == table.rows.size() - 1)

@@ -165,6 +165,36 @@ TEST(PelquinStandards, EditsAndRemovalsNeverHitTheUnreadableRow)
     EXPECT_EQ(rows.front().at(0), std::optional<osr::foundation::data::module::v3::TableCell>(std::string("B")));
 }
 
+// A stored table that lacks standard columns gets them at its end, so a new standard reads back.
+TEST(PelquinStandards, ANewStandardReadsBackInATableLackingItsColumns)
+{
+    struct Case {
+        std::vector<std::string> columns;
+        std::vector<std::string> expected_columns;
+    };
+    std::vector<Case> const cases{
+        {{"name", "concentration"}, {"name", "concentration", "short_name"}},
+        {{}, {"name", "short_name", "concentration"}},
+        {{"concentration", "note", "name", "short_name"}, {"concentration", "note", "name", "short_name"}},
+    };
+    for (auto const& [columns, expected_columns] : cases) {
+        SCOPED_TRACE(columns.size());
+        PelquinProtocol protocol;
+        protocol.set_analysis(Analysis::Regression);
+        auto data = protocol.data();
+        data.cuvette_regression_workflow->standards.column_names = columns;
+        data.cuvette_regression_workflow->standards.rows.clear();
+        protocol = PelquinProtocol(std::move(data));
+        QSignalSpy const added(&protocol, &PelquinProtocol::standard_added);
+
+        protocol.add_new_standard(standard("A", "ST_0", 2.0F));
+
+        EXPECT_EQ(protocol.standards(), (std::vector<KnownLabel>{standard("A", "ST_0", 2.0F)}));
+        EXPECT_EQ(added.count(), 1);
+        EXPECT_EQ(protocol.data().cuvette_regression_workflow->standards.column_names, expected_columns);
+    }
+}
+
 TEST(PelquinStandards, OtherAnalysesHaveNoStandards)
 {
     PelquinProtocol protocol;
