@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 namespace data {
 
@@ -72,6 +74,11 @@ QString format_number(T value, NumberDisplaySpec spec)
         precision = magnitude >= T(100) ? 0 : magnitude >= T(10) ? 1 : 2;
     } else if (format == 'f') {
         value = static_cast<T>(round_half_up(static_cast<double>(value), precision));
+    } else if (format == 'g' && precision == 0) {
+        // No significant digits given means as many as the value needs: the locale would keep a
+        // single one, and a dilution of 25 would read 3E+1. A float holds no more than its own
+        // digits; the shortest text of its widened double would show the binary remainder.
+        precision = std::is_same_v<T, float> ? std::numeric_limits<float>::digits10 : QLocale::FloatingPointShortest;
     }
 
     QLocale const locale;

@@ -27,6 +27,7 @@ NumberDisplaySpec const heat_map_csv = spec('g', 15, true, true, 3);
 NumberDisplaySpec const cell = spec('f', 3, true, false, 3);
 NumberDisplaySpec const readout = spec('f', 3, false, false, 3);
 NumberDisplaySpec const absorbance = data::to_number_display_spec(data::number_specs::ABSORBANCE_SPEC);
+NumberDisplaySpec const dilution = data::to_number_display_spec(data::number_specs::DILUTION_SPEC);
 
 struct FormatCase {
     char const* locale;
@@ -65,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"de_DE", 2, cell, "2"},
         // Stored formats: groups omitted, zeros kept.
         FormatCase{"en_US", 12345.6, absorbance, "12345.600"}, FormatCase{"de_DE", 12345.6, absorbance, "12345,600"},
+        // Significant digits 0: as many as the value needs, so a dilution of 25 never reads 3E+1.
+        FormatCase{"en_US", 25, dilution, "25"}, FormatCase{"en_US", 1.5, dilution, "1.5"},
+        FormatCase{"en_US", 10, dilution, "10"}, FormatCase{"en_US", 1000, dilution, "1000"},
+        FormatCase{"en_US", 1, dilution, "1"}, FormatCase{"de_DE", 2.5, dilution, "2,5"},
         // Exponents: positive ones lose their leading zeros and get a capital E; negative ones stay
         // as the locale writes them.
         FormatCase{"en_US", 1e20, heat_map_csv, "1E+20"}, FormatCase{"en_US", 1e-7, heat_map_csv, "1E-07"},
@@ -93,6 +98,7 @@ TEST_F(EnglishTest, FloatsRoundWhatTheFloatHolds)
     EXPECT_EQ(data::number_to_string(std::numeric_limits<float>::quiet_NaN(), live), QStringLiteral("---"));
     EXPECT_EQ(data::number_to_string(-std::numeric_limits<float>::infinity(), live), QStringLiteral("-∞ (Out of Range)"));
     EXPECT_EQ(data::number_to_string(1234.5f, heat_map), QStringLiteral("1.23k"));
+    EXPECT_EQ(data::number_to_string(1.1f, dilution), QStringLiteral("1.1"));
 }
 
 TEST_F(EnglishTest, DisplayValuesCarryPrefixAndUnit)
