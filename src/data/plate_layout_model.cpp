@@ -389,6 +389,12 @@ bool PlateLayoutModel::remove_component_rows_and_reindex(QString const& componen
         auto const* held_row = cell_of<std::int32_t>(layout_row, columns.row);
         if (!held_id || *held_id != *id || !held_row)
             continue;
+        // A well still on a row that goes would otherwise slide onto the next remaining row.
+        if (std::ranges::binary_search(rows, *held_row)) {
+            layout_row[columns.id].reset();
+            layout_row[columns.row].reset();
+            continue;
+        }
         auto const below = std::ranges::lower_bound(rows, *held_row) - rows.begin();
         if (below > 0)
             layout_row[columns.row] = static_cast<std::int32_t>(*held_row - below);

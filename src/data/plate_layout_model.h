@@ -65,7 +65,7 @@ public:
     // The number of wells holding exactly this component row.
     [[nodiscard]] int reference_count(QString const& component_id, int row_index) const;
     // Removes rows of the component's table (each once; rows outside it are ignored) and renumbers
-    // the wells holding later rows. Callers pass only rows no well holds.
+    // the wells holding later rows; a well still holding a removed row is emptied.
     bool remove_component_rows_and_reindex(QString const& component_id, std::vector<int> rows);
     // Takes the protocol's layout table again (after the protocol replaced or emptied it) and
     // normalises it, inside a model reset.

@@ -170,3 +170,23 @@ TEST_F(PlateLayout, ComponentChangesClearWellsWhoseRowWentAway)
     EXPECT_EQ(order, (std::vector<std::string>{"data", "mutated"}));
     EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 95);
 }
+
+TEST_F(PlateLayout, RemovedRowsEmptyTheWellsThatStillHeldThem)
+{
+    // Wells 0 and 1 hold rows that go; well 2 holds the row after them.
+    model.set_assignments(id_text(standards), {{0, 1}, {1, 2}, {2, 3}});
+    QSignalSpy mutated(&model, &PlateLayoutModel::layout_mutated);
+
+    EXPECT_TRUE(model.remove_component_rows_and_reindex(id_text(standards), {1, 2}));
+
+    auto const concentration = [this](int well) {
+        return model.data(model.index(well), PlateLayoutModel::RowDataRole).toMap().value("concentration").toDouble();
+    };
+    for (int const well : {0, 1}) {
+        EXPECT_FALSE(model.data(model.index(well), PlateLayoutModel::AssignedRole).toBool()) << well;
+        EXPECT_FALSE(protocol.assigned_labels()[static_cast<std::size_t>(well)].has_value()) << well;
+    }
+    EXPECT_EQ(row_index(model, 2), 1);
+    EXPECT_EQ(concentration(2), 4.0);
+    EXPECT_GE(mutated.count(), 1);
+}
