@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QJSEngine>
 
+#include <algorithm>
+
 namespace data {
 
 namespace detail {
@@ -42,8 +44,18 @@ public:
             cache.resize(rows);
     }
 
+    // The row now holding this component; -1 when it left the list.
+    [[nodiscard]] int row_of(WellDataComponentModel::Component const* component) const
+    {
+        auto const& list = components();
+        auto const found = std::ranges::find_if(list, [component](auto const& entry) { return entry.get() == component; });
+        return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+    }
+
     WellDataComponentModel::ComponentsFunction components;
     WellDataComponentModel::Category category;
+    // While the list tells a table model of its own edit, the table's echo is not passed back.
+    bool telling_table = false;
     std::vector<std::unique_ptr<WellDataComponentConfigObject>> config_objects;
     std::vector<std::unique_ptr<AbstractWellDataTableModel>> table_models;
 };
@@ -150,6 +162,12 @@ bool WellDataComponentModel::setData(QModelIndex const& index, QVariant const& v
     (*component).*field = std::move(text);
     Q_EMIT dataChanged(index, index, {});
     Q_EMIT component_mutated();
+    // The row's input table shows the same name, label and colour.
+    if (auto const row = static_cast<std::size_t>(index.row()); row < d->table_models.size() && d->table_models[row]) {
+        d->telling_table = true;
+        Q_EMIT d->table_models[row]->component_data_changed();
+        d->telling_table = false;
+    }
     return true;
 }
 
@@ -182,6 +200,14 @@ AbstractWellDataTableModel* WellDataComponentModel::table_model_at(int row)
         QJSEngine::setObjectOwnership(slot.get(), QJSEngine::CppOwnership);
         connect(slot.get(), &AbstractWellDataTableModel::component_mutated, this,
                 &WellDataComponentModel::component_mutated);
+        // A name, label or colour edited in the input table is this list's row data too.
+        connect(slot.get(), &AbstractWellDataTableModel::component_data_changed, this,
+                [this, shown = component.get()] {
+                    if (d->telling_table)
+                        return;
+                    if (auto const at = d->row_of(shown); at >= 0)
+                        Q_EMIT dataChanged(index(at), index(at), {NameRole, LabelRole, ColorRole});
+                });
         connect(slot.get(), &QAbstractItemModel::rowsRemoved, this,
                 [this, id = component->id](QModelIndex const&, int first, int last) {
                     Q_EMIT component_rows_removed(id, first, last);

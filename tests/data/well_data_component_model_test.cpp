@@ -140,3 +140,24 @@ TEST_F(ComponentList, TableEditsReachTheListAndResetDropsCaches)
     EXPECT_EQ(mutated.count(), 2);
     EXPECT_NE(model.table_model_at(0), nullptr);
 }
+
+TEST_F(ComponentList, RenamesShowInTheListAndInTheTableModelAlike)
+{
+    auto* table = model.table_model_at(0);
+    QSignalSpy list_changed(&model, &WellDataComponentModel::dataChanged);
+    QSignalSpy table_changed(table, &data::AbstractWellDataTableModel::component_data_changed);
+
+    // Edits through the input table reach the list's row.
+    table->set_name(QStringLiteral("Renamed"));
+    ASSERT_EQ(list_changed.count(), 1);
+    EXPECT_EQ(list_changed.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(model.data(model.index(0), WellDataComponentModel::NameRole).toString(), QStringLiteral("Renamed"));
+    EXPECT_TRUE(table->setData(table->index(1, 0), QStringLiteral("#00ff00"), data::AbstractWellDataTableModel::ColorRole));
+    EXPECT_EQ(list_changed.count(), 2);
+
+    // Edits through the list reach the table's properties, once.
+    EXPECT_TRUE(model.setData(model.index(0), QStringLiteral("Listed"), WellDataComponentModel::LabelRole));
+    EXPECT_EQ(table_changed.count(), 3);
+    EXPECT_EQ(table->label(), QStringLiteral("Listed"));
+    EXPECT_EQ(list_changed.count(), 3);
+}
