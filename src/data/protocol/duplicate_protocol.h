@@ -18,18 +18,19 @@ struct Duplication {
 
 // The stored record of a duplicate of `original`: a copy of its record with a new document id,
 // unlocked when `unlock` (lock, verification and hidden content cleared, every flag reset), and
-// named "Copy of " followed by the original name. `Protocol` offers data() and a constructor from
-// its moved record.
+// named "Copy of " followed by the name it keeps (none when a hidden name was cleared).
+// `Protocol` offers data() and a constructor from its moved record.
 template<class Protocol>
 auto duplicate_data(Protocol const& original, bool unlock)
 {
     auto record = original.data();
     record.common.set_new_id();
     Protocol duplicate(std::move(record));
-    auto const name = duplicate.name();
+    // Named after unlocking: a hidden name is cleared with the other hidden parts and must not
+    // come back through the copy's name.
     if (unlock)
         detail::Duplication::unlock(duplicate);
-    duplicate.set_name("Copy of " + name);
+    duplicate.set_name("Copy of " + duplicate.name());
     return duplicate.data();
 }
 

@@ -163,6 +163,22 @@ TEST(ProtocolLock, UnlockedDuplicateLosesLockVerificationAndHiddenContent)
     EXPECT_TRUE(locked_copy.unlock("s3cret"));
 }
 
+TEST(ProtocolLock, UnlockedDuplicateDoesNotBringBackAHiddenName)
+{
+    TestProtocol original;
+    original.set_name("Secret Bradford");
+    original.set_hidden_restriction(RestrictionKey::ProtocolName, true);
+    original.lock("s3cret");
+
+    TestProtocol const unlocked(data::protocol::duplicate_data(original, true));
+    EXPECT_EQ(unlocked.name().find("Secret Bradford"), std::string::npos) << unlocked.name();
+    EXPECT_FALSE(unlocked.has_nonempty_hidden_restrictions());
+
+    TestProtocol const locked_copy(data::protocol::duplicate_data(original, false));
+    EXPECT_EQ(locked_copy.name(), "Copy of Secret Bradford");
+    EXPECT_TRUE(locked_copy.is_hidden_restriction(RestrictionKey::ProtocolName));
+}
+
 TEST(RestrictionPolicy, OneObjectPerKeyOwnedByTheProtocol)
 {
     TestProtocol protocol;
