@@ -10,6 +10,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -73,8 +74,10 @@ std::vector<Column> pelquin_table(pelquin::PelquinProtocol const& protocol, Form
                                   std::shared_ptr<Formula> const& formula)
 {
     auto readouts = 1;
+    // A stored count comes from a file: no more columns than readouts a protocol may run, as its
+    // workflow steps do, so a damaged file cannot make millions of variables.
     if (protocol.evaluation() == Evaluation::Quantitative && protocol.analysis() == Analysis::Direct)
-        readouts = protocol.readout_count();
+        readouts = std::min(protocol.readout_count(), pelquin::PelquinProtocol::max_readout_count);
     if (readouts < 1)
         return {};
     auto const single = readouts == 1;

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -148,6 +149,26 @@ TEST(FormulaVariableTable, AReplacedRecordRebuildsTheTable)
     EXPECT_EQ(table->vector_variables(), (QStringList{"ST_0[0]", "ST_1[0]", "OD[0]"}));
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.first().at(0).toStringList(), QStringList{"ST_2[0]"});
+}
+
+TEST(FormulaVariableTable, AStoredReadoutCountGivesNoColumnsBelowOneAndNoMoreThanAProtocolMayHave)
+{
+    auto const most = PelquinProtocol::max_readout_count;
+    struct Case {
+        int count;
+        int columns;
+    };
+    for (auto const [count, columns] : {Case{0, 0}, Case{-3, 0}, Case{most + 1, most},
+                                        Case{std::numeric_limits<int>::max(), most}}) {
+        auto stored = two_readouts()->data();
+        stored.cuvette_multi_readout_workflow->readout_count = count;
+        auto const protocol = std::make_shared<PelquinProtocol>(stored);
+
+        auto const table = table_of(protocol, Table::EvaluationFormula, formula_without_auto_blank());
+
+        EXPECT_EQ(table->columnCount(), columns) << count;
+        EXPECT_EQ(table->rowCount(), columns == 0 ? 0 : 3) << count;
+    }
 }
 
 TEST(FormulaVariableTable, WithoutEvaluationThereAreNoStandards)
