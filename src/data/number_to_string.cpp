@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -25,6 +26,10 @@ struct Patterns {
         return patterns;
     }
 };
+
+// A double's fraction ends within 1074 binary places, so within 1074 decimals: further digits can
+// only be zeros. Stored formats come from files; a larger precision would only make a huge text.
+constexpr int most_digits = 1074;
 
 QString infinity_text(bool negative, NumberDisplaySpec const& spec)
 {
@@ -63,7 +68,7 @@ QString format_number(T value, NumberDisplaySpec spec)
 
     auto const& patterns = Patterns<T>::get();
     char format = spec.format;
-    int precision = spec.precision;
+    int precision = std::min(spec.precision, most_digits);
     int divisions = 0;
     if (format == 's') {
         format = 'f';

@@ -89,6 +89,17 @@ TEST_F(EnglishTest, ValuesTooLargeToRoundStayFinite)
     EXPECT_TRUE(text.startsWith(QLatin1Char('1')));
 }
 
+TEST_F(EnglishTest, AStoredPrecisionBeyondAnyDoubleGivesNoMoreDigitsThanADoubleHas)
+{
+    // A double's fraction ends within 1074 decimals: every further digit would be a zero.
+    auto const fixed = data::number_to_string(1.5, spec('f', std::numeric_limits<int>::max(), false, true, 3));
+    EXPECT_EQ(fixed.size(), 2 + 1074);
+    EXPECT_TRUE(fixed.startsWith(QStringLiteral("1.50")));
+    EXPECT_EQ(data::number_to_string(1.5, spec('f', 100000, true, true, 3)), QStringLiteral("1.5"));
+    EXPECT_EQ(data::number_to_string(1.5, spec('g', std::numeric_limits<int>::max(), true, true, 3)), QStringLiteral("1.5"));
+    EXPECT_EQ(data::number_to_string(1.5f, spec('f', 100000, true, true, 3)), QStringLiteral("1.5"));
+}
+
 TEST_F(EnglishTest, FloatsRoundWhatTheFloatHolds)
 {
     // 2.0005f lies below 2.0005, while the double's scaled value is at least the half.
