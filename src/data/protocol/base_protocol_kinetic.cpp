@@ -6,6 +6,7 @@
 #include "data/protocol/enum_text.h"
 
 #include <limits>
+#include <optional>
 
 namespace data::protocol {
 
@@ -64,11 +65,14 @@ struct KineticField {
 constexpr KineticField interval_field{&KineticConfig::interval_seconds, &KineticConfig::preferred_interval_unit};
 constexpr KineticField duration_field{&KineticConfig::duration_seconds, &KineticConfig::preferred_duration_unit};
 
-// Writes a value shown in the field's unit; false when it is refused or already stored.
+// Writes a value shown in the field's unit; false when it is refused or already stored. A unit
+// without seconds (read from a damaged document) converts nothing: the value is refused rather
+// than stored as 0 s.
 bool write_value(BaseProtocol const& protocol, KineticConfig& config, KineticField field, long value)
 {
-    auto const seconds = to_seconds(value, unit_seconds(config.*field.unit));
-    if (value < 1 || !seconds) {
+    auto const per_unit = unit_seconds(config.*field.unit);
+    auto const seconds = to_seconds(value, per_unit);
+    if (value < 1 || per_unit == 0 || !seconds) {
         detail::app_log()->error("Refusing kinetic value {} for protocol {}.", value, protocol);
         return false;
     }
@@ -79,12 +83,15 @@ bool write_value(BaseProtocol const& protocol, KineticConfig& config, KineticFie
 }
 
 // Changes the field's unit, keeping the shown number; false when refused or already that unit.
+// From a unit without seconds no number was shown: the stored seconds stay as they are.
 bool write_unit(BaseProtocol const& protocol, KineticConfig& config, KineticField field, TimeUnit unit)
 {
     auto const stored_unit = static_cast<KineticConfig::TimeUnit>(unit);
     if (stored_unit == config.*field.unit)
         return false;
-    auto const seconds = to_seconds(shown_value(config.*field.seconds, config.*field.unit), unit_seconds(unit));
+    auto const seconds = unit_seconds(config.*field.unit) == 0
+                             ? std::optional(config.*field.seconds)
+                             : to_seconds(shown_value(config.*field.seconds, config.*field.unit), unit_seconds(unit));
     if (unit_seconds(unit) == 0 || !seconds) {
         detail::app_log()->error("Refusing kinetic unit {} for protocol {}.", enum_text(unit), protocol);
         return false;

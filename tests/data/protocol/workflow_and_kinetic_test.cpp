@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <limits>
 
 using data::protocol::MeasurementMethod;
@@ -287,4 +288,37 @@ TEST(MeasurementMethod, KineticValuesBelowOneOrBeyondTheSecondsAreRefused)
     EXPECT_EQ(protocol.kinetic_interval(), max);
     EXPECT_EQ(protocol.kinetic_interval_unit(), TimeUnit::Seconds);
     EXPECT_GE(log.count("Refusing kinetic value 0 for protocol " + data::protocol::format_as(protocol) + "."), 1U);
+}
+
+TEST(MeasurementMethod, AStoredUnitWithoutSecondsLosesNoTime)
+{
+    using KineticUnit = osr::foundation::data::module::v1::KineticConfig::TimeUnit;
+    auto const unknown = static_cast<KineticUnit>(7);
+    struct Case {
+        std::function<void(TestProtocol&)> edit;
+        std::int64_t interval_seconds; // after the edit
+        TimeUnit unit;
+        int value_signals;
+    };
+    for (auto const& [edit, interval_seconds, unit, value_signals] : {
+             // A number in an unknown unit has no seconds: refused instead of storing 0 s.
+             Case{[](TestProtocol& protocol) { protocol.set_kinetic_interval_value(5); }, 90,
+                  static_cast<TimeUnit>(7), 0},
+             // Nothing is known of the shown number: the stored seconds stay, now in a known unit.
+             Case{[](TestProtocol& protocol) { protocol.set_kinetic_interval_unit(TimeUnit::Seconds); }, 90,
+                  TimeUnit::Seconds, 0},
+         }) {
+        kivo::test::LogCapture log;
+        TestProtocol protocol;
+        protocol.set_measurement_method(MeasurementMethod::Kinetic);
+        protocol.kinetic_config()->interval_seconds = 90;
+        protocol.kinetic_config()->preferred_interval_unit = unknown;
+        QSignalSpy value(&protocol, &TestProtocol::kinetic_interval_value_changed);
+
+        edit(protocol);
+
+        EXPECT_EQ(protocol.kinetic_interval(), interval_seconds);
+        EXPECT_EQ(protocol.kinetic_interval_unit(), unit);
+        EXPECT_EQ(value.count(), value_signals);
+    }
 }
