@@ -240,6 +240,9 @@ void PelquinProtocol::set_measurement_method(MeasurementMethod method)
     if (method == measurement_method())
         return;
     BaseProtocol::set_measurement_method(method);
+    // The generated steps follow the method: a direct analysis chosen while kinetic has the one
+    // kinetic readout, and back at endpoint it needs a readout for each of its readouts again.
+    set_base_workflow_steps(default_steps());
     set_with_blank(false);
 }
 

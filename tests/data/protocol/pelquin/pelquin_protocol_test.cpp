@@ -271,6 +271,20 @@ TEST(PelquinProtocol, KineticMethodEndsADirectAnalysisWithTheKineticStep)
     EXPECT_EQ(kinds(protocol.workflow_steps()), (std::vector<std::size_t>{0}));
 }
 
+TEST(PelquinProtocol, BackToEndpointADirectAnalysisGetsAStepForEachOfItsReadouts)
+{
+    PelquinProtocol protocol;
+    protocol.set_measurement_method(MeasurementMethod::Kinetic);
+    protocol.set_analysis(Analysis::Direct); // kinetic: the one kinetic readout
+    ASSERT_EQ(kinds(protocol.workflow_steps()), (std::vector<std::size_t>{0}));
+
+    protocol.set_measurement_method(MeasurementMethod::Endpoint);
+
+    EXPECT_EQ(protocol.readout_count(), 2);
+    EXPECT_EQ(kinds(protocol.workflow_steps()), kinds(pelquin::direct_workflow_steps(2, std::chrono::seconds(300))));
+    EXPECT_EQ(timer_waits(protocol.workflow_steps()), (std::vector<std::int64_t>{300}));
+}
+
 TEST(PelquinProtocol, UnlockedDuplicateClearsHiddenReadoutSettings)
 {
     PelquinProtocol protocol;
