@@ -105,7 +105,9 @@ public:
     // False, without complaint, when there is no analysis.
     [[nodiscard]] bool with_dilution() const;
     void set_with_dilution(bool on);
-    // Direct only; 1 elsewhere. Counts outside 0..max_readout_count are refused.
+    // Direct only; 1 elsewhere. Counts outside 0..max_readout_count are refused. At endpoint the
+    // generated steps become that many readouts with timers between them; a kinetic protocol
+    // keeps its one kinetic readout.
     [[nodiscard]] int readout_count() const;
     void set_readout_count(int count);
     static constexpr int max_readout_count = 1000;

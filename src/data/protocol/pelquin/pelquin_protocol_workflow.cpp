@@ -2,7 +2,6 @@
 // readout count, evaluation formula and unit, fitting method and weights.
 
 #include "data/protocol/pelquin/detail/pelquin_protocol_p.h"
-#include "data/protocol/pelquin/direct_workflow_steps.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
 namespace data::protocol::pelquin {
@@ -180,7 +179,9 @@ void PelquinProtocol::set_readout_count(int count)
     if (!store(module->readout_count, count))
         return;
     detail::app_log()->debug("Setting readout count of protocol {} to {}.", *this, count);
-    set_base_workflow_steps(direct_workflow_steps(static_cast<std::size_t>(count), detail::direct_readout_wait));
+    // The readouts become steps at endpoint only: a kinetic readout runs no timer step, so a
+    // kinetic protocol keeps its one kinetic readout until it measures at endpoint again.
+    set_base_workflow_steps(default_steps());
     Q_EMIT readout_count_changed(count);
     d->touch_and_store();
 }

@@ -285,6 +285,24 @@ TEST(PelquinProtocol, BackToEndpointADirectAnalysisGetsAStepForEachOfItsReadouts
     EXPECT_EQ(timer_waits(protocol.workflow_steps()), (std::vector<std::int64_t>{300}));
 }
 
+// A kinetic readout runs no timer step: the readout count waits for the endpoint method.
+TEST(PelquinProtocol, ReadoutCountOfAKineticProtocolAddsNoTimerStep)
+{
+    PelquinProtocol protocol;
+    protocol.set_measurement_method(MeasurementMethod::Kinetic);
+    protocol.set_analysis(Analysis::Direct);
+    QSignalSpy const count(&protocol, &PelquinProtocol::readout_count_changed);
+
+    protocol.set_readout_count(3);
+
+    EXPECT_EQ(count.count(), 1);
+    EXPECT_EQ(protocol.readout_count(), 3);
+    EXPECT_EQ(kinds(protocol.workflow_steps()), (std::vector<std::size_t>{0}));
+
+    protocol.set_measurement_method(MeasurementMethod::Endpoint);
+    EXPECT_EQ(kinds(protocol.workflow_steps()), (std::vector<std::size_t>{0, 1, 0, 1, 0}));
+}
+
 TEST(PelquinProtocol, UnlockedDuplicateClearsHiddenReadoutSettings)
 {
     PelquinProtocol protocol;
