@@ -13,15 +13,23 @@
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "data/protocol/pelquin/v1/pelquin_protocol_data.h"
+#include "data/protocol/pelquin/v4/pelquin_protocol_data.h"
+#include "data/protocol/pelquin/v7/pelquin_protocol_data.h"
+#include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
+#include "data/protocol/versioned_data.h"
 #include "data_managers.h"
+#include "log_capture.h"
 
 #include "foundation/data/data_manager_registry.h"
 #include "foundation/data/database.h"
 #include "foundation/json/codec.h"
 #include "foundation/util/data_location.h"
 
+#include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +41,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -428,6 +437,8 @@ TEST_F(ProtocolRoundTrip, ProtocolFilesComeBackEqualUnderANewOrTheKeptId)
             for (auto const& [id, record] : records) {
                 auto const file = folder() / ("Protokoll für " + boost::uuids::to_string(id) + " 🧪.kvp");
                 auto const& protocol = *first.list<Manager>().rows().at(first.list<Manager>().row_of(id));
+                // The user confirmed overwriting a file of that name, which is no document.
+                std::ofstream(file) << "Notizen";
                 ASSERT_TRUE(first.files->export_entity(protocol, file)) << id;
                 files[file].template of<Manager>()[id] = as_imported(record);
 
@@ -574,4 +585,76 @@ TEST_F(ProtocolRoundTrip, SingleCuvetteProtocolsOfTheLegacyDatabaseComeBackEqual
 
     Start migrating({.legacy = true}, expected.size());
     migrating.expect_listed(expected);
+}
+
+namespace {
+
+// A stored text of an older Pelquin version as the older application left it: named, starred,
+// locked, with its readout settings (in the module list up to version 7).
+template<class Record>
+std::string older_pelquin_text(boost::uuids::uuid const& id)
+{
+    namespace module = osr::foundation::data::module;
+    module::v1::PelquinReadoutConfig const readout{boost::uuids::random_generator()(), "osr.plq.protocol.readout",
+                                                   405, true};
+    module::v1::RestrictionPolicy policy{{}, "osr.plq.protocol.restriction_policy", {}, {"Wavelength"}, {}};
+    policy.set_password(kivo::test::full::password);
+    Record record;
+    record.common.id = id;
+    record.starred = true;
+    if constexpr (requires { record.common.modules; }) {
+        record.common.name = kivo::test::full::unusual_name("Älter");
+        record.common.modules.emplace_back(readout);
+        record.common.modules.emplace_back(policy);
+    } else {
+        record.common.meta_entries = {
+            {{}, std::string(osr::foundation::data::common::v1::name_key), kivo::test::full::unusual_name("Älter")}};
+        record.common.restriction_policies = std::vector{policy};
+        record.readout_config = readout;
+    }
+    return data::protocol::write_record(record);
+}
+
+} // namespace
+
+TEST_F(ProtocolRoundTrip, OlderLegacyProtocolsAreMigratedOnceAndComeBackEqualAtTheNextStart)
+{
+    std::vector<std::pair<boost::uuids::uuid, std::string>> texts;
+    for (auto* const text : {&older_pelquin_text<pelquin::v1::PelquinProtocolData>,
+                             &older_pelquin_text<pelquin::v4::PelquinProtocolData>,
+                             &older_pelquin_text<pelquin::v7::PelquinProtocolData>,
+                             &older_pelquin_text<pelquin::v8::PelquinProtocolData>}) {
+        auto const id = boost::uuids::random_generator()();
+        texts.emplace_back(id, text(id));
+    }
+    {
+        foundation::Database legacy("plq_db", foundation::DatabaseModifier{"Pelquin", "1"}, legacy_database_folder());
+        for (auto const& [id, text] : texts)
+            legacy.store(nlohmann::ordered_json::parse(text), "protocol", "plq");
+    }
+
+    Records<PelquinProtocolManager> first_load;
+    {
+        Start first({.legacy = true}, texts.size());
+        for (auto const& row : first.list<PelquinProtocolManager>().rows()) {
+            EXPECT_TRUE(row->locked());
+            EXPECT_TRUE(row->is_hidden_restriction(data::protocol::RestrictionKey::Wavelength));
+            EXPECT_EQ(row->wavelength(), 405);
+            first_load[row->id()] = row->data();
+            first_load[row->id()].common.migrated = false; // an in-memory mark, never stored
+        }
+        ASSERT_EQ(first_load.size(), texts.size());
+        // What the list shows is what the database holds now, at the latest version.
+        for (auto const& [id, text] : texts) {
+            auto const stored = first.database->load({boost::uuids::to_string(id)}, "protocol", "plq");
+            ASSERT_EQ(stored.size(), 1U);
+            EXPECT_EQ(nlohmann::json::parse(stored.front()).at("derived_version"), "9");
+        }
+    }
+
+    kivo::test::LogCapture const log;
+    Start next({.legacy = true}, texts.size());
+    next.expect_listed<PelquinProtocolManager>(first_load);
+    for (auto const& line : log.texts())
+        EXPECT_FALSE(line.starts_with("Migrating protocol")) << line;
 }
