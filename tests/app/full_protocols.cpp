@@ -244,6 +244,41 @@ void fill_undecided(data::protocol::undecided::UndecidedProtocol& protocol)
     lock(protocol, {RestrictionKey::ManualLink}, {RestrictionKey::AssayValidation});
 }
 
+namespace {
+
+void edit_common_parts(BaseProtocol& protocol)
+{
+    EXPECT_TRUE(protocol.unlock(password));
+    protocol.set_description("Nach dem Öffnen bearbeitet");
+    if (auto* const parameters = protocol.fitting_parameters(); parameters->count() > 0)
+        parameters->set_parameter_value(parameters->count() - 1, 42.5);
+}
+
+} // namespace
+
+void edit_as_user(data::protocol::pelquin::PelquinProtocol& protocol)
+{
+    edit_common_parts(protocol);
+    if (protocol.analysis() == data::protocol::Analysis::Direct)
+        protocol.q_evaluation_formula_ptr()->set_text(QStringLiteral("OD[0] * 2"));
+    if (auto standards = protocol.standards(); !standards.empty()) {
+        standards.front().name = "Bearbeitet";
+        protocol.update_standard(0, standards.front());
+    }
+}
+
+void edit_as_user(data::protocol::miravex::MiravexProtocol& protocol)
+{
+    edit_common_parts(protocol);
+    if (!protocol.known_components().empty())
+        protocol.plate_layout_model()->set_assignment(50, id_text(*protocol.known_components().front()), 0);
+}
+
+void edit_as_user(data::protocol::undecided::UndecidedProtocol& protocol)
+{
+    edit_common_parts(protocol);
+}
+
 void add_stored_only_parts(osr::foundation::data::common::v1::CommonProtocolData& common)
 {
     namespace values = osr::foundation::data::v2;

@@ -40,6 +40,14 @@ void fill_miravex(data::protocol::miravex::MiravexProtocol& protocol);
 // Starred and locked with hidden and read-only parts.
 void fill_undecided(data::protocol::undecided::UndecidedProtocol& protocol);
 
+// The edits a user makes after opening a protocol: unlocks it, changes the description and the
+// last fitting parameter's value, and per type the direct formula or the first standard's name
+// (Pelquin) or a well of the plate layout (Miravex). The same edits on two protocols of one record
+// give one record again, but for the last-modified time.
+void edit_as_user(data::protocol::pelquin::PelquinProtocol& protocol);
+void edit_as_user(data::protocol::miravex::MiravexProtocol& protocol);
+void edit_as_user(data::protocol::undecided::UndecidedProtocol& protocol);
+
 // Parts of the common record that no editor reaches but a stored document or a file may carry:
 // the verification, keyed texts, tables of every cell kind with extreme numbers, further blobs.
 void add_stored_only_parts(osr::foundation::data::common::v1::CommonProtocolData& common);

@@ -190,9 +190,6 @@ typename Manager::DocData stale_record(typename Manager::DocData const& record)
     return stale.data();
 }
 
-// The description a user gives a protocol after it was replaced.
-constexpr char const* edited_description = "Nach dem Ersetzen bearbeitet";
-
 // What start-up brings in besides the application's own documents.
 struct Sources {
     QString import_database;
@@ -258,17 +255,17 @@ struct Start {
         list<Manager>().emplace(0, std::move(stale));
     }
 
-    // Checks that the listed protocol of `record`'s id holds `record`, edits its description as a
-    // user does, and checks that nothing but that edit changed: no part of a record it replaced
-    // comes back. Returns the edited record.
+    // Checks that the listed protocol of `record`'s id holds `record`, edits it as a user does and
+    // checks that nothing but those edits changed: no part of a record it replaced comes back
+    // through a view or editor that kept it. Returns the edited record.
     template<class Manager>
     typename Manager::DocData edit_after_replacement(typename Manager::DocData const& record)
     {
         auto const listed = list<Manager>().rows().at(list<Manager>().row_of(record.common.id));
         expect_same(listed->data(), record);
-        listed->set_description(edited_description);
+        kivo::test::full::edit_as_user(*listed);
         typename Manager::Doc reference(record);
-        reference.set_description(edited_description);
+        kivo::test::full::edit_as_user(reference);
         auto wanted = as_loaded(reference.data());
         auto edited = as_loaded(listed->data());
         wanted.common.last_user_modified = edited.common.last_user_modified;
