@@ -25,7 +25,9 @@
 #include "foundation/data/data_manager_registry.h"
 #include "foundation/data/database.h"
 #include "foundation/json/codec.h"
+#include "foundation/data/persistence/zip_base_persistor.h"
 #include "foundation/util/data_location.h"
+#include "foundation/util/zip_helper.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
@@ -652,6 +654,43 @@ TEST_F(ProtocolRoundTrip, OlderLegacyProtocolsAreMigratedOnceAndComeBackEqualAtT
     kivo::test::LogCapture const log;
     Start next({.legacy = true}, texts.size());
     next.expect_listed<PelquinProtocolManager>(first_load);
+    for (auto const& line : log.texts())
+        EXPECT_FALSE(line.starts_with("Migrating protocol")) << line;
+}
+
+TEST_F(ProtocolRoundTrip, OlderProtocolFilesAreStoredAtTheLatestVersionAndComeBackEqual)
+{
+    namespace persistence = osr::foundation::data::persistence;
+    std::vector<fs::path> files;
+    for (auto* const text : {&older_pelquin_text<pelquin::v1::PelquinProtocolData>,
+                             &older_pelquin_text<pelquin::v7::PelquinProtocolData>}) {
+        QTemporaryDir packed;
+        persistence::ZipBasePersistor writer("com.ostrel.pelquin", 1, ".kvp");
+        auto const directory = fs::path(packed.path().toStdString());
+        ASSERT_TRUE(writer.write_meta(directory / persistence::ZipBasePersistor::META_FILE));
+        ASSERT_TRUE(writer.write_file(text(boost::uuids::random_generator()()),
+                                      directory / persistence::ZipBasePersistor::CONTENT_FILE));
+        files.push_back(folder() / ("älter " + std::to_string(files.size()) + ".kvp"));
+        ASSERT_TRUE(osr::foundation::util::ZipHelper(directory).deflate(files.back()));
+    }
+
+    Records<PelquinProtocolManager> imported;
+    {
+        Start first;
+        for (auto const& file : files) {
+            auto const protocol = std::dynamic_pointer_cast<pelquin::PelquinProtocol>(
+                first.files->import(file, ImportMode::NewId));
+            ASSERT_TRUE(protocol) << file;
+            EXPECT_TRUE(protocol->locked());
+            EXPECT_EQ(protocol->wavelength(), 405);
+            imported[protocol->id()] = protocol->data();
+            imported[protocol->id()].common.migrated = false; // an in-memory mark, never stored
+        }
+    }
+
+    kivo::test::LogCapture const log;
+    Start next({}, imported.size());
+    next.expect_listed<PelquinProtocolManager>(imported);
     for (auto const& line : log.texts())
         EXPECT_FALSE(line.starts_with("Migrating protocol")) << line;
 }
