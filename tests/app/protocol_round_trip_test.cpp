@@ -421,16 +421,13 @@ TEST_F(ProtocolRoundTrip, StoredProtocolsComeBackEqualAtTheNextStart)
 TEST_F(ProtocolRoundTrip, ProtocolFilesComeBackEqualUnderANewOrTheKeptId)
 {
     std::map<fs::path, Expected> files;
-    Expected copies;
+    Expected listed; // every protocol and every imported copy
     {
         Start first;
-        auto const created = first.create_all();
-        first.add_with_stored_only_parts<PelquinProtocolManager>(copies, created.pelquin.begin()->second);
-        first.add_with_stored_only_parts<MiravexProtocolManager>(copies, created.miravex.begin()->second);
-        auto all = created;
-        all.pelquin.insert(copies.pelquin.begin(), copies.pelquin.end());
-        all.miravex.insert(copies.miravex.begin(), copies.miravex.end());
-        copies = {};
+        listed = first.create_all();
+        first.add_with_stored_only_parts<PelquinProtocolManager>(listed, listed.pelquin.begin()->second);
+        first.add_with_stored_only_parts<MiravexProtocolManager>(listed, listed.miravex.begin()->second);
+        auto const exported = listed;
 
         auto const write = [&]<class Manager>(std::type_identity<Manager>, Records<Manager> const& records) {
             for (auto const& [id, record] : records) {
@@ -447,23 +444,20 @@ TEST_F(ProtocolRoundTrip, ProtocolFilesComeBackEqualUnderANewOrTheKeptId)
                 EXPECT_NE(copy->id(), id);
                 auto const& typed = dynamic_cast<typename Manager::Doc const&>(*copy);
                 expect_same(typed.data(), as_imported(record, copy->id()));
-                copies.of<Manager>()[copy->id()] = typed.data();
+                listed.of<Manager>()[copy->id()] = typed.data();
 
                 // The kept id of a document listed as it is in the file: nothing happens.
                 EXPECT_FALSE(first.files->import(file, ImportMode::KeepId)) << id;
                 EXPECT_TRUE(first.files->last_error().isEmpty());
             }
         };
-        write(std::type_identity<PelquinProtocolManager>(), all.pelquin);
-        write(std::type_identity<MiravexProtocolManager>(), all.miravex);
-        copies.pelquin.insert(all.pelquin.begin(), all.pelquin.end());
-        copies.miravex.insert(all.miravex.begin(), all.miravex.end());
-        copies.undecided = all.undecided;
+        write(std::type_identity<PelquinProtocolManager>(), exported.pelquin);
+        write(std::type_identity<MiravexProtocolManager>(), exported.miravex);
     }
     {
         // Imported copies were stored like created protocols.
-        Start next({}, copies.size());
-        next.expect_listed(copies);
+        Start next({}, listed.size());
+        next.expect_listed(listed);
     }
 
     // The kept id over older listed copies: each is replaced by the file's content, and an edit
