@@ -13,6 +13,8 @@
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/protocol_list_model.h"
 #include "data/protocol/pelquin/v1/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v4/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v7/pelquin_protocol_data.h"
@@ -204,6 +206,7 @@ struct Sources {
 struct Start {
     explicit Start(Sources const& sources = {}, std::size_t awaited = 0)
     {
+        data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
         register_data_managers(*protocols, *assays, database);
         files = data::persistence::create_protocol_persistence_manager(protocols);
         if (sources.legacy)
@@ -220,6 +223,7 @@ struct Start {
     }
     Start(Start const&) = delete;
     Start& operator=(Start const&) = delete;
+    ~Start() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
 
     template<class Manager>
     auto& list()
