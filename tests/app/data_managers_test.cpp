@@ -3,6 +3,7 @@
 // the user creates, edits or imports is listed again after a restart.
 
 #include "data_managers.h"
+#include "document_side.h"
 
 #include "data/database/application_database.h"
 #include "data/persistence/persistence_managers.h"
@@ -38,17 +39,8 @@ using Role = data::protocol::ProtocolListModel::Role;
 using Type = foundation::common::v1::CommonBase::Type;
 
 // One run of the application's document side, built in start-up's order.
-struct Startup {
-    Startup()
-    {
-        data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
-        register_data_managers(*protocols, *assays, database);
-        files = data::persistence::create_protocol_persistence_manager(protocols);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !protocols->loading(); }, 10000));
-    }
-    Startup(Startup const&) = delete;
-    Startup& operator=(Startup const&) = delete;
-    ~Startup() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
+struct Startup : kivo::test::DocumentSide {
+    Startup() { EXPECT_TRUE(QTest::qWaitFor([this] { return !protocols->loading(); }, 10000)); }
 
     // A new protocol of the manager's type at the top of its list, as the user creates one.
     template<class Manager>
@@ -74,13 +66,6 @@ struct Startup {
         }
         return rows;
     }
-
-    std::shared_ptr<foundation::Database> database = std::make_shared<foundation::Database>(
-        std::string(data::database::application_database_name), foundation::DatabaseModifier{"Kivo", "test"},
-        data::database::application_database_directory());
-    std::shared_ptr<foundation::DataManagerRegistry> protocols = std::make_shared<foundation::DataManagerRegistry>();
-    std::shared_ptr<foundation::DataManagerRegistry> assays = std::make_shared<foundation::DataManagerRegistry>();
-    std::shared_ptr<data::persistence::ProtocolPersistenceManager> files;
 };
 
 } // namespace

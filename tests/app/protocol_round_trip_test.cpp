@@ -22,6 +22,7 @@
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/versioned_data.h"
 #include "data_managers.h"
+#include "document_side.h"
 #include "log_capture.h"
 
 #include "foundation/data/data_manager_registry.h"
@@ -203,12 +204,9 @@ struct Sources {
 
 // One start of the application's document side, in start-up's order, waited for until the lists
 // are loaded and every migration has finished.
-struct Start {
+struct Start : kivo::test::DocumentSide {
     explicit Start(Sources const& sources = {}, std::size_t awaited = 0)
     {
-        data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
-        register_data_managers(*protocols, *assays, database);
-        files = data::persistence::create_protocol_persistence_manager(protocols);
         if (sources.legacy)
             data::database::legacy_plq_db_migration(&context, app_controller, database, "Ostrel");
         data::database::import_database_from_path(&context, app_controller, database, sources.import_database);
@@ -221,10 +219,6 @@ struct Start {
             },
             20000));
     }
-    Start(Start const&) = delete;
-    Start& operator=(Start const&) = delete;
-    ~Start() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
-
     template<class Manager>
     auto& list()
     {
@@ -334,12 +328,6 @@ struct Start {
 
     QObject context;
     std::shared_ptr<AppController> app_controller = std::make_shared<AppController>();
-    std::shared_ptr<foundation::Database> database = std::make_shared<foundation::Database>(
-        std::string(data::database::application_database_name), foundation::DatabaseModifier{"Kivo", "test"},
-        data::database::application_database_directory());
-    std::shared_ptr<foundation::DataManagerRegistry> protocols = std::make_shared<foundation::DataManagerRegistry>();
-    std::shared_ptr<foundation::DataManagerRegistry> assays = std::make_shared<foundation::DataManagerRegistry>();
-    std::shared_ptr<data::persistence::ProtocolPersistenceManager> files;
 };
 
 fs::path legacy_database_folder()

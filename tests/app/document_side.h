@@ -1,0 +1,42 @@
+#pragma once
+
+// The application's document side as start-up builds it: the application's database, the
+// protocol and assay registries with their data managers, and the protocol files' manager. Tests
+// that restart it make a new one on the same database folder.
+
+#include "data/database/application_database.h"
+#include "data/persistence/persistence_managers.h"
+#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/protocol_list_model.h"
+#include "data_managers.h"
+
+#include "foundation/data/data_manager_registry.h"
+#include "foundation/data/database.h"
+
+#include <memory>
+#include <string>
+
+namespace kivo::test {
+
+struct DocumentSide {
+    DocumentSide()
+    {
+        data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
+        register_data_managers(*protocols, *assays, database);
+        files = data::persistence::create_protocol_persistence_manager(protocols);
+    }
+    DocumentSide(DocumentSide const&) = delete;
+    DocumentSide& operator=(DocumentSide const&) = delete;
+    ~DocumentSide() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
+
+    std::shared_ptr<osr::foundation::data::Database> database = std::make_shared<osr::foundation::data::Database>(
+        std::string(data::database::application_database_name), osr::foundation::data::DatabaseModifier{"Kivo", "test"},
+        data::database::application_database_directory());
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols =
+        std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays =
+        std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    std::shared_ptr<data::persistence::ProtocolPersistenceManager> files;
+};
+
+} // namespace kivo::test
