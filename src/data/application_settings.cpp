@@ -55,8 +55,8 @@ std::optional<int> leading_integer(QString const& text)
     return static_cast<int>(value);
 }
 
-// A stored enumerator: its exact name, or a decimal number that names one. Anything else,
-// including a number no enumerator has, is refused so the caller keeps its value.
+// A stored enumerator: its exact name, or a decimal number that `names_value` accepts. Anything else
+// is refused so the caller keeps its value.
 template <class NamesValue, class ValueOfName>
 std::optional<int> enumerator_from_text(QString const& text, ValueOfName value_of_name, NamesValue names_value)
 {
@@ -89,6 +89,8 @@ QString enum_name(Enum value)
     return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value)));
 }
 
+// Any readable number is kept, also one without a name here (a type of a newer release), so that
+// writing the list again does not lose it.
 std::optional<int> protocol_type_from_text(QString const& text)
 {
     return enumerator_from_text(
@@ -99,7 +101,7 @@ std::optional<int> protocol_type_from_text(QString const& text)
                 return std::nullopt;
             return static_cast<int>(found - protocol_type_names.begin());
         },
-        [](int number) { return number >= 0 && number < static_cast<int>(protocol_type_names.size()); });
+        [](int /*number*/) { return true; });
 }
 
 QString protocol_type_text(int type)

@@ -122,7 +122,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    false},
                     KnownTypesCase{{QStringLiteral("Zorvane")}, {}, false},
                     KnownTypesCase{{QStringLiteral("4"), QStringLiteral("Undecided")}, {4}, false},
-                    KnownTypesCase{{QStringLiteral("nonsense"), QStringLiteral("17")}, {}, true}));
+                    KnownTypesCase{{QStringLiteral(" +4 kinds"), QStringLiteral("Miravex")}, {4, 4}, false},
+                    KnownTypesCase{{QStringLiteral("17")}, {}, false},
+                    KnownTypesCase{{QStringLiteral("nonsense"), QStringLiteral("miravex"), QStringLiteral(""),
+                                    QStringLiteral("99999999999")},
+                                   {},
+                                   true}));
+
+// A type a newer release stored (a number this one has no name for) is neither offered nor lost
+// when this release writes the list again; unreadable texts go with that write.
+TEST_F(ApplicationSettingsTest, RegisteringKeepsStoredTypesWithoutAName)
+{
+    store(QStringLiteral("ApplicationSettings/known_protocol_types"),
+          QStringList{QStringLiteral("17"), QStringLiteral("nonsense"), QStringLiteral("Zorvane")});
+    ApplicationSettings settings;
+    settings.register_protocol_type(0);
+    EXPECT_EQ(settings.known_protocol_types(), QList<int>{0});
+    EXPECT_EQ(stored(QStringLiteral("ApplicationSettings/known_protocol_types")).toStringList(),
+              (QStringList{QStringLiteral("17"), QStringLiteral("Zorvane"), QStringLiteral("Pelquin")}));
+}
 
 TEST_F(ApplicationSettingsTest, RegisteringAProtocolTypeWritesItOnce)
 {
