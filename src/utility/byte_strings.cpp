@@ -1,7 +1,6 @@
 #include "utility/byte_strings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 
@@ -9,10 +8,11 @@ namespace utility {
 
 namespace {
 
-// Through unsigned char: `tolower` of a negative char other than EOF is undefined.
+// ASCII letters only, whatever the C locale: under a Turkish one `tolower` keeps 'I' apart from
+// 'i', and under a single-byte one it folds letters beyond ASCII.
 char fold(char byte)
 {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
 }
 
 std::string folded(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 namespace {
@@ -92,6 +93,24 @@ INSTANTIATE_TEST_SUITE_P(Table, DecrementAfterPrefix,
                                          DecrementCase{"ST_18446744073709551615", "ST_18446744073709551614"},
                                          DecrementCase{"ST_18446744073709551616", "ST_18446744073709551616"},
                                          DecrementCase{"ST_10*(ST_2)", "ST_9*(ST_1)"}));
+
+// The application runs under the user's C locale (the Qt application object sets it), and in a
+// Turkish one the C library keeps 'I' apart from 'i'; the migrations must still find "DILUTION".
+TEST(ByteStrings, FoldAsciiCaseUnderATurkishLocale)
+{
+    std::string const previous = std::setlocale(LC_CTYPE, nullptr);
+    if (std::setlocale(LC_CTYPE, "tr_TR.UTF-8") == nullptr)
+        GTEST_SKIP() << "no Turkish locale on this system";
+    EXPECT_TRUE(utility::contains("DILUTION*2", "dilution"));
+    EXPECT_TRUE(utility::contains("dilution*2", "DILUTION"));
+    std::string formula = "dilution*ID+Dilution";
+    utility::replace_all_case_insensitive(formula, "DILUTION", "DILUTION[0]");
+    EXPECT_EQ(formula, "DILUTION[0]*ID+DILUTION[0]");
+    std::string labels = "Sti_2+STI_3";
+    utility::decrement_numbers_after_prefix_case_insensitive(labels, "sti_");
+    EXPECT_EQ(labels, "Sti_1+STI_2");
+    std::setlocale(LC_CTYPE, previous.c_str());
+}
 
 TEST(DecrementAfterPrefix, EmptyPrefixChangesNothing)
 {
