@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,166 @@ TEST(MiravexProtocolData, ANewRecordHasFreshIds)
     EXPECT_NE(first.readout_config.id, second.readout_config.id);
     EXPECT_NE(first.plate_layout.id, second.plate_layout.id);
     EXPECT_FALSE(first.readout_config.id.is_nil());
+}
+
+TEST(MiravexProtocolVersions, TheLatestVersionIsWrittenInItsStoredForm)
+{
+    miravex::v4::MiravexProtocolData record;
+    record.readout_config = readout();
+    record.readout_config.id = boost::uuids::string_generator()("AAAAAAAA-BBBB-4CCC-8DDD-EEEEEEEEEEEE");
+    record.kinetic_config.emplace();
+    record.evaluation.emplace();
+
+    auto const written = nlohmann::ordered_json::parse(Serializer::serialize(record));
+
+    std::vector<std::string> members;
+    for (auto const& [key, value] : written.items())
+        members.push_back(key);
+    EXPECT_EQ(members, (std::vector<std::string>{"derived_version", "common", "starred", "kinetic_config",
+                                                 "readout_config", "evaluation", "known_components",
+                                                 "unknown_components", "control_components", "plate_layout"}));
+    EXPECT_EQ(written.at("derived_version"), "4");
+    EXPECT_EQ(written.at("readout_config"), nlohmann::ordered_json::parse(R"({
+        "id": "aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee",
+        "urn": "osr.mvx.protocol.readout",
+        "filter_sets": [
+            {"excitation_wavelength_upper_bound": 498, "excitation_wavelength_lower_bound": 426,
+             "measurement_wavelength_upper_bound": 584, "measurement_wavelength_lower_bound": 507},
+            {"excitation_wavelength_upper_bound": 560, "excitation_wavelength_lower_bound": 540,
+             "measurement_wavelength_upper_bound": 620, "measurement_wavelength_lower_bound": 600}],
+        "integrationtime_milliseconds": 2000,
+        "autostart": true,
+        "orientation": "Bottom"})"));
+}
+
+TEST(MiravexProtocolVersions, ReadoutValuesAreReadAsStoredOrRefused)
+{
+    using Orientation = module::v1::MiravexReadoutConfig::Orientation;
+    struct Case {
+        char const* pointer;
+        nlohmann::json stored;
+        std::optional<module::v1::MiravexReadoutConfig> expected; // none: refused
+    };
+    auto with = [](auto change) {
+        auto config = readout();
+        change(config);
+        return std::optional{config};
+    };
+    std::vector<Case> const cases{
+        {"/readout_config/integrationtime_milliseconds", 0, with([](auto& c) { c.integrationtime_milliseconds = 0; })},
+        {"/readout_config/integrationtime_milliseconds", 65535,
+         with([](auto& c) { c.integrationtime_milliseconds = 65535; })},
+        {"/readout_config/integrationtime_milliseconds", 65536, std::nullopt},
+        {"/readout_config/integrationtime_milliseconds", -1, std::nullopt},
+        {"/readout_config/integrationtime_milliseconds", "2000", std::nullopt},
+        {"/readout_config/filter_sets/0/excitation_wavelength_lower_bound", 70000, std::nullopt},
+        {"/readout_config/orientation", "Top", with([](auto& c) { c.orientation = Orientation::Top; })},
+        {"/readout_config/orientation", "Auto", with([](auto& c) { c.orientation = Orientation::Auto; })},
+        {"/readout_config/orientation", "7", with([](auto& c) { c.orientation = static_cast<Orientation>(7); })},
+        {"/readout_config/orientation", "Sideways", std::nullopt},
+        {"/readout_config/autostart", false, with([](auto& c) { c.autostart = false; })},
+        {"/readout_config/autostart", nullptr, std::nullopt},
+        {"/readout_config/filter_sets", nlohmann::json::array(), with([](auto& c) { c.filter_sets.clear(); })},
+    };
+    for (auto const& [pointer, value, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", pointer, value.dump()));
+        auto stored = nlohmann::json::parse(stored_fixture<miravex::v4::MiravexProtocolData>());
+        stored[nlohmann::json::json_pointer(pointer)] = value;
+
+        if (!expected) {
+            EXPECT_THROW(static_cast<void>(Serializer::deserialize(stored.dump())), std::runtime_error);
+            continue;
+        }
+        auto const loaded = Serializer::deserialize(stored.dump());
+        EXPECT_EQ(loaded.readout_config, *expected);
+        EXPECT_EQ(Serializer::deserialize(Serializer::serialize(loaded)).readout_config, *expected);
+    }
+}
+
+TEST(MiravexProtocolMigrations, EachStepKeepsTheWeightModeItCanAndConvertsTheAlgorithm)
+{
+    using Weight = module::v1::FittingWeightMode;
+    for (auto const weight : {Weight::Unit, Weight::InverseY, Weight::InverseYSquared}) {
+        SCOPED_TRACE(static_cast<int>(weight));
+        miravex::v2::MiravexProtocolData v2;
+        v2.evaluation.emplace().weight_mode = weight;
+        EXPECT_EQ(miravex::v2::migrate_one(v2).evaluation->weight_mode, weight);
+
+        miravex::v3::MiravexProtocolData v3;
+        auto& evaluation = v3.evaluation.emplace();
+        evaluation.id = evaluation_id;
+        evaluation.urn = "osr.mvx.protocol.evaluation";
+        evaluation.weight_mode = weight;
+        evaluation.fitting_parameters = parameters();
+        evaluation.predefined_parameters = true;
+        auto const v4 = miravex::v3::migrate_one(v3);
+        ASSERT_TRUE(v4.evaluation);
+        EXPECT_EQ(v4.evaluation->id, evaluation_id);
+        EXPECT_EQ(v4.evaluation->urn, "osr.mvx.protocol.evaluation");
+        EXPECT_EQ(v4.evaluation->weight_mode, weight);
+        EXPECT_EQ(v4.evaluation->fitting_parameters, parameters());
+        EXPECT_TRUE(v4.evaluation->predefined_parameters);
+    }
+    using Old = module::v1::FittingAlgorithm;
+    using New = module::v2::FittingAlgorithm;
+    struct Case {
+        Old stored;
+        New migrated;
+    };
+    for (auto const [stored, migrated] :
+         {Case{Old::None, New::None}, Case{Old::Linear, New::Linear}, Case{Old::Quadratic, New::Quadratic},
+          Case{Old::Cubic, New::Cubic}, Case{Old::FourPL, New::FourPL}, Case{Old::FivePL, New::FivePL},
+          Case{Old::P2P, New::P2P}, Case{Old::Spline, New::Spline}}) {
+        miravex::v3::MiravexProtocolData v3;
+        v3.evaluation.emplace().fitting_algorithm = stored;
+        EXPECT_EQ(miravex::v3::migrate_one(v3).evaluation->fitting_algorithm, migrated);
+    }
+}
+
+TEST(MiravexProtocolMigrations, EveryStepCarriesTheStarAndTheNewFlag)
+{
+    for (auto const flag : {false, true}) {
+        miravex::v1::MiravexProtocolData v1;
+        v1.starred = flag;
+        v1.fresh = flag;
+        auto const v2 = miravex::v1::migrate_one(v1);
+        auto const v3 = miravex::v2::migrate_one(v2);
+        auto const v4 = miravex::v3::migrate_one(v3);
+        EXPECT_EQ(v2.starred, flag);
+        EXPECT_EQ(v2.fresh, flag);
+        EXPECT_TRUE(v2.was_migrated());
+        EXPECT_EQ(v3.starred, flag);
+        EXPECT_EQ(v3.fresh, flag);
+        EXPECT_TRUE(v3.was_migrated());
+        EXPECT_EQ(v4.starred, flag);
+        EXPECT_EQ(v4.fresh, flag);
+        EXPECT_TRUE(v4.was_migrated());
+    }
+}
+
+TEST(MiravexProtocolData, ANewRecordHoldsNeutralValues)
+{
+    miravex::v4::MiravexProtocolData const record;
+
+    EXPECT_EQ(record.derived_version.value(), "4");
+    EXPECT_FALSE(record.common.id.is_nil());
+    EXPECT_EQ(record.common.type, 0);
+    EXPECT_FALSE(record.common.was_migrated());
+    EXPECT_FALSE(record.starred);
+    EXPECT_FALSE(record.fresh);
+    EXPECT_FALSE(record.kinetic_config);
+    EXPECT_EQ(record.readout_config.urn, "");
+    EXPECT_TRUE(record.readout_config.filter_sets.empty());
+    EXPECT_EQ(record.readout_config.integrationtime_milliseconds, 0);
+    EXPECT_FALSE(record.readout_config.autostart);
+    EXPECT_EQ(record.readout_config.orientation, module::v1::MiravexReadoutConfig::Orientation::Auto);
+    EXPECT_FALSE(record.evaluation);
+    EXPECT_TRUE(record.known_components.empty());
+    EXPECT_TRUE(record.unknown_components.empty());
+    EXPECT_TRUE(record.control_components.empty());
+    EXPECT_EQ(record.plate_layout.urn, "");
+    EXPECT_TRUE(record.plate_layout.column_names.empty());
+    EXPECT_TRUE(record.plate_layout.rows.empty());
 }
 
 } // namespace

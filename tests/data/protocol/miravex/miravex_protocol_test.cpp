@@ -10,6 +10,9 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 namespace v1 = osr::foundation::data::module::v1;
@@ -264,4 +267,126 @@ TEST(MiravexProtocol, CloneIsAnIndependentCopy)
     EXPECT_EQ(protocol.known_component(0)->name, "Standard");
     // A protocol no shared pointer owns hands out none.
     EXPECT_EQ(protocol.shared_ptr(), nullptr);
+}
+
+TEST(MiravexProtocol, ReadoutValuesOutsideTheNamedOnesAreKeptOrRefusedAtTheQmlEdge)
+{
+    MiravexProtocol protocol;
+    kivo::test::LogCapture log;
+
+    // Every orientation value is stored as it is and shown as the automatic side.
+    protocol.set_orientation(static_cast<Orientation>(5));
+    EXPECT_EQ(protocol.data().readout_config.orientation, static_cast<Orientation>(5));
+    EXPECT_TRUE(log.contains(fmt::format("Setting orientation of protocol {} to 5.", protocol)));
+    EXPECT_EQ(parameter_values(protocol).at(2), "workflow-orientation-auto");
+
+    // QML's numbers beyond 16 bits do not wrap round into another integration time.
+    QSignalSpy time(&protocol, &MiravexProtocol::integration_time_changed);
+    for (auto const refused : {-1, 65536, 2000 + 65536}) {
+        protocol.setProperty("integrationTime", refused);
+        EXPECT_EQ(protocol.integration_time_milliseconds(), 2000) << refused;
+    }
+    EXPECT_EQ(time.count(), 0);
+    protocol.setProperty("integrationTime", 150);
+    ASSERT_EQ(time.count(), 1);
+    EXPECT_EQ(time.at(0).at(0).value<quint16>(), 150);
+    EXPECT_EQ(protocol.property("integrationTime").toInt(), 150);
+
+    // No bound of a filter set is checked.
+    protocol.set_filter_set(600, 400, 0, 65535);
+    EXPECT_EQ(protocol.filter_sets(), (std::vector<v1::FluorescenceFilterSet>{{400, 600, 65535, 0}}));
+}
+
+TEST(MiravexProtocol, HiddenReadoutSettingsAtTheirDefaultsHoldNothing)
+{
+    MiravexProtocol protocol;
+    for (auto const key : {RestrictionKey::FilterSet, RestrictionKey::FluorescenceIntegrationTime,
+                           RestrictionKey::ReadoutOrientation, RestrictionKey::AutomaticMeasurement})
+        ASSERT_TRUE(protocol.set_hidden_restriction(key, true));
+    ASSERT_TRUE(protocol.lock("secret"));
+    EXPECT_FALSE(protocol.has_nonempty_hidden_restrictions());
+
+    struct Case {
+        char const* what;
+        std::function<void(MiravexProtocol&)> change;
+    };
+    for (auto const& [what, change] : std::vector<Case>{
+             {"filter set", [](auto& p) { p.set_filter_set(1, 2, 3, 4); }},
+             {"integration time", [](auto& p) { p.set_integration_time_milliseconds(1999); }},
+             {"orientation", [](auto& p) { p.set_orientation(Orientation::Bottom); }},
+             {"automatic start", [](auto& p) { p.set_automatic_measurement(true); }},
+         }) {
+        MiravexProtocol copy(protocol.data());
+        change(copy);
+        EXPECT_TRUE(copy.has_nonempty_hidden_restrictions()) << what;
+    }
+}
+
+TEST(MiravexProtocol, ARecordTakenInKeepsItsIdAndNewFlag)
+{
+    MiravexProtocol const source;
+    auto stored = source.data();
+    stored.fresh = false;
+
+    MiravexProtocol const from_copy(stored);
+    MiravexProtocol const from_move{MiravexProtocol::Data(stored)};
+    MiravexProtocol const copy(source);
+
+    for (auto const* loaded : {&from_copy, &from_move}) {
+        EXPECT_EQ(loaded->id(), source.id());
+        EXPECT_FALSE(loaded->q_is_new());
+        EXPECT_EQ(loaded->data(), stored);
+    }
+    EXPECT_TRUE(copy.q_is_new());
+    EXPECT_EQ(copy.data(), source.data());
+}
+
+TEST(MiravexProtocol, AssignmentReplacesTheRecordWithoutStoringIt)
+{
+    MiravexProtocol source;
+    source.set_filter_set(426, 498, 507, 584);
+    source.set_integration_time_milliseconds(100);
+    for (auto const move : {false, true}) {
+        SCOPED_TRACE(move ? "move" : "copy");
+        MiravexProtocol target;
+        QSignalSpy stored(&target, &MiravexProtocol::storable_data_changed);
+        QSignalSpy filter_sets(&target, &MiravexProtocol::filter_sets_changed);
+        QSignalSpy replaced(&target, &MiravexProtocol::record_replaced);
+        auto const expected = source.data();
+
+        if (move) {
+            MiravexProtocol moved(source);
+            target = std::move(moved);
+        } else {
+            target = source;
+        }
+
+        EXPECT_EQ(target.data(), expected);
+        EXPECT_EQ(target.integration_time_milliseconds(), 100);
+        EXPECT_EQ(stored.count(), 0);
+        EXPECT_EQ(filter_sets.count(), 0);
+        EXPECT_EQ(replaced.count(), 1);
+    }
+}
+
+TEST(MiravexProtocol, AnalysisChangesAreLoggedAndSignalledOnce)
+{
+    MiravexProtocol protocol;
+    QSignalSpy analysis(&protocol, &MiravexProtocol::analysis_changed);
+    QSignalSpy stored(&protocol, &MiravexProtocol::storable_data_changed);
+    kivo::test::LogCapture log;
+
+    protocol.set_analysis(Analysis::NoAnalysis);
+    protocol.set_evaluation(Evaluation::NoEvaluation);
+    EXPECT_EQ(analysis.count(), 0);
+    EXPECT_EQ(stored.count(), 0);
+
+    protocol.set_analysis(Analysis::Regression);
+    EXPECT_TRUE(log.contains(fmt::format("Setting analysis method of protocol {} to Regression.", protocol)));
+    protocol.set_evaluation(Evaluation::NoEvaluation);
+    EXPECT_TRUE(log.contains(fmt::format("Setting evaluation method of protocol {} to NoEvaluation.", protocol)));
+    EXPECT_EQ(protocol.analysis(), Analysis::NoAnalysis);
+    EXPECT_EQ(analysis.count(), 2);
+    EXPECT_EQ(stored.count(), 2);
+    ASSERT_EQ(protocol.workflow_steps().size(), 1);
 }
