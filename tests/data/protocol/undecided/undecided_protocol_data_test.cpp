@@ -70,4 +70,39 @@ TEST(UndecidedProtocolVersions, FreshIsNeverStoredNorRead)
     EXPECT_FALSE(Serializer::deserialize(written.dump()).fresh);
 }
 
+TEST(UndecidedProtocolVersions, TheLatestVersionIsWrittenWithItsThreeMembersInOrder)
+{
+    auto const written = nlohmann::ordered_json::parse(Serializer::serialize(undecided::UndecidedProtocol().data()));
+
+    std::vector<std::string> members;
+    for (auto const& [key, value] : written.items())
+        members.push_back(key);
+    EXPECT_EQ(members, (std::vector<std::string>{"derived_version", "common", "starred"}));
+    EXPECT_EQ(written.at("derived_version"), "3");
+    EXPECT_EQ(written.at("starred"), false);
+}
+
+TEST(UndecidedProtocolMigrations, EveryStepCarriesTheStarAndTheNewFlagAndMarksTheRecord)
+{
+    for (auto const flag : {false, true}) {
+        undecided::v1::UndecidedProtocolData v1;
+        v1.common.id = protocol_id;
+        v1.starred = flag;
+        v1.fresh = flag;
+
+        auto const v2 = undecided::v1::migrate_one(v1);
+        auto const v3 = undecided::v2::migrate_one(v2);
+
+        EXPECT_EQ(v2.common.id, protocol_id);
+        EXPECT_EQ(v2.starred, flag);
+        EXPECT_EQ(v2.fresh, flag);
+        EXPECT_TRUE(v2.was_migrated());
+        EXPECT_EQ(v3.common.id, protocol_id);
+        EXPECT_EQ(v3.starred, flag);
+        EXPECT_EQ(v3.fresh, flag);
+        EXPECT_TRUE(v3.was_migrated());
+        EXPECT_EQ(undecided::UndecidedProtocol(v3).q_is_new(), flag);
+    }
+}
+
 } // namespace

@@ -127,4 +127,47 @@ TEST(UndecidedProtocol, IsLoggedByNameAndBracedId)
     EXPECT_EQ(fmt::format("{}", protocol), fmt::format("P {{{}}}", boost::uuids::to_string(protocol.id())));
 }
 
+TEST(UndecidedProtocol, FittingAndValidationReadNeutralAndCannotBeSet)
+{
+    undecided::UndecidedProtocol protocol;
+    QSignalSpy const weight(&protocol, &undecided::UndecidedProtocol::fitting_weight_mode_changed);
+    QSignalSpy const stored(&protocol, &undecided::UndecidedProtocol::storable_data_changed);
+
+    protocol.set_fitting_weight_mode(static_cast<osr::foundation::math::FittingWeightMode>(1));
+
+    EXPECT_EQ(protocol.fitting_algorithm(), static_cast<osr::foundation::math::FittingAlgorithm>(0));
+    EXPECT_EQ(protocol.fitting_weight_mode(), static_cast<osr::foundation::math::FittingWeightMode>(0));
+    EXPECT_FALSE(protocol.use_blank_correction());
+    EXPECT_EQ(weight.count(), 0);
+    EXPECT_EQ(stored.count(), 0);
+    auto const first = protocol.default_validation_criterion();
+    auto const second = protocol.default_validation_criterion();
+    EXPECT_FALSE(first.enabled);
+    EXPECT_TRUE(first.name.empty());
+    EXPECT_TRUE(first.variables.empty());
+    EXPECT_FALSE(first.id.is_nil());
+    EXPECT_NE(first.id, second.id);
+}
+
+TEST(UndecidedProtocol, CopyAssignmentReplacesTheRecordInPlaceSilently)
+{
+    undecided::UndecidedProtocol target;
+    undecided::UndecidedProtocol source;
+    source.set_name("Replacement");
+    source.set_starred(true);
+    QSignalSpy const stored(&target, &undecided::UndecidedProtocol::storable_data_changed);
+    QSignalSpy const starred(&target, &undecided::UndecidedProtocol::starred_changed);
+
+    target = source;
+
+    EXPECT_EQ(target.data(), source.data());
+    EXPECT_EQ(target.id(), source.id());
+    EXPECT_TRUE(target.starred());
+    EXPECT_EQ(stored.count(), 0);
+    EXPECT_EQ(starred.count(), 0);
+    // The two stay apart.
+    target.set_name("Target");
+    EXPECT_EQ(source.name(), "Replacement");
+}
+
 } // namespace
