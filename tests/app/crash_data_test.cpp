@@ -84,6 +84,26 @@ TEST_F(CrashBackup, ExactlyFiveDumpsAreKeptWithoutPruning)
         EXPECT_EQ(text.find("removing oldest"), std::string::npos);
 }
 
+// Only names of exactly that form are crash files: others of the folders stay where they are.
+TEST_F(CrashBackup, NamesAreMatchedWithTheirLetterCase)
+{
+    for (int i = 1; i <= 5; ++i)
+        add(QStringLiteral("crash_backup/old%1.dmp").arg(i), 10 + i);
+    add(QStringLiteral("crash_backup/notes.DMP"), 100);
+    add(QStringLiteral("sentry/reports/new.dmp"), 1);
+    add(QStringLiteral("sentry/reports/other.Dmp"), 1);
+    add(QStringLiteral("sentry/LAST_CRASH"), 1);
+
+    backup_crash_data(folder_.path());
+
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("crash_backup/notes.DMP"))));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("sentry/reports/other.Dmp"))));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("sentry/LAST_CRASH"))));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("crash_backup/new.dmp"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("crash_backup/old5.dmp"))));
+    EXPECT_TRUE(log_.contains("Found 6 dmp files in backup, removing oldest ones."));
+}
+
 struct LevelCase {
     int reporter_level;
     spdlog::level::level_enum expected;
