@@ -61,6 +61,35 @@ TEST_F(ApplicationSettingsTest, LegacyValueEqualToTheDefaultLeavesTheGroupValue)
     EXPECT_FALSE(QSettings().contains(QStringLiteral("data.ApplicationSettings.auto_update")));
 }
 
+struct LegacyCase {
+    QString name;
+    QVariant legacy;
+    QVariant group_afterwards;
+    friend void PrintTo(LegacyCase const& c, std::ostream* os) { *os << c.name.toStdString() << '=' << c.legacy.toString().toStdString(); }
+};
+
+class LegacyKey : public ApplicationSettingsTest, public testing::WithParamInterface<LegacyCase> {};
+
+// Every legacy key is removed once read; only a value that changes the setting reaches the group.
+TEST_P(LegacyKey, IsTakenOverOnceAndRemoved)
+{
+    auto const legacy_key = QStringLiteral("data.ApplicationSettings.") + GetParam().name;
+    auto const group_key = QStringLiteral("ApplicationSettings/") + GetParam().name;
+    store(legacy_key, GetParam().legacy);
+    ApplicationSettings const settings;
+    EXPECT_FALSE(QSettings().contains(legacy_key));
+    EXPECT_EQ(stored(group_key).toString(), GetParam().group_afterwards.toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LegacyKey,
+    testing::Values(LegacyCase{QStringLiteral("custom_application"), QStringLiteral("Tamberix"), QStringLiteral("Tamberix")},
+                    LegacyCase{QStringLiteral("custom_application"), QStringLiteral("1"), QStringLiteral("Tamberix")},
+                    LegacyCase{QStringLiteral("custom_application"), QStringLiteral("tamberix"), QVariant()},
+                    LegacyCase{QStringLiteral("theme"), QStringLiteral("Purple"), QVariant()},
+                    LegacyCase{QStringLiteral("auto_update"), QStringLiteral("true"), true},
+                    LegacyCase{QStringLiteral("auto_update"), false, QVariant()}));
+
 struct StoredEnumCase {
     QString stored;
     Theme expected;
