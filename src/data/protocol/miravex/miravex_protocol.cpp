@@ -34,6 +34,12 @@ constexpr std::uint16_t default_integration_time = 2000;
 
 using protocol::detail::app_log;
 
+// QML hands over numbers that a 16-bit setting cannot hold; they are refused, not wrapped round.
+bool fits_in_16_bits(int value)
+{
+    return value >= 0 && value <= std::numeric_limits<std::uint16_t>::max();
+}
+
 MetaRow parameter_row(std::string name, std::string value, MetaKind kind = MetaKind::Text)
 {
     return MetaRow{std::string(META_SECTION_PARAMETERS), std::move(name), std::move(value), kind};
@@ -156,13 +162,19 @@ QVariantList MiravexProtocol::filter_sets_qml() const
     return list;
 }
 
-void MiravexProtocol::set_filter_set(quint16 excitation_lower, quint16 excitation_upper, quint16 measurement_lower,
-                                     quint16 measurement_upper)
+void MiravexProtocol::set_filter_set(int excitation_lower, int excitation_upper, int measurement_lower,
+                                     int measurement_upper)
 {
-    set_filter_sets({FilterSet{.excitation_wavelength_upper_bound = excitation_upper,
-                               .excitation_wavelength_lower_bound = excitation_lower,
-                               .measurement_wavelength_upper_bound = measurement_upper,
-                               .measurement_wavelength_lower_bound = measurement_lower}});
+    if (!fits_in_16_bits(excitation_lower) || !fits_in_16_bits(excitation_upper) ||
+        !fits_in_16_bits(measurement_lower) || !fits_in_16_bits(measurement_upper)) {
+        app_log()->warn("Refused readout filter set {}-{} nm, {}-{} nm for protocol {}.", excitation_lower,
+                        excitation_upper, measurement_lower, measurement_upper, *this);
+        return;
+    }
+    set_filter_sets({FilterSet{.excitation_wavelength_upper_bound = static_cast<std::uint16_t>(excitation_upper),
+                               .excitation_wavelength_lower_bound = static_cast<std::uint16_t>(excitation_lower),
+                               .measurement_wavelength_upper_bound = static_cast<std::uint16_t>(measurement_upper),
+                               .measurement_wavelength_lower_bound = static_cast<std::uint16_t>(measurement_lower)}});
 }
 
 std::uint16_t MiravexProtocol::integration_time_milliseconds() const
@@ -187,7 +199,7 @@ int MiravexProtocol::q_integration_time() const
 
 void MiravexProtocol::q_set_integration_time(int milliseconds)
 {
-    if (milliseconds < 0 || milliseconds > std::numeric_limits<std::uint16_t>::max()) {
+    if (!fits_in_16_bits(milliseconds)) {
         app_log()->warn("Refused readout integration time {}ms for protocol {}.", milliseconds, *this);
         return;
     }

@@ -76,9 +76,10 @@ public:
     [[nodiscard]] bool automatic_measurement() const;
     void set_automatic_measurement(bool autostart);
 
-    // Replaces every filter set by this one; the bounds are not checked.
-    Q_INVOKABLE void set_filter_set(quint16 excitation_lower, quint16 excitation_upper, quint16 measurement_lower,
-                                    quint16 measurement_upper);
+    // Replaces every filter set by this one; the order of the bounds is not checked. Takes QML's
+    // numbers: a bound outside 0 .. 65535 refuses the set rather than storing it wrapped round.
+    Q_INVOKABLE void set_filter_set(int excitation_lower, int excitation_upper, int measurement_lower,
+                                    int measurement_upper);
 
     [[nodiscard]] static QString q_protocol_method_static();
     [[nodiscard]] static QString q_protocol_container_static();

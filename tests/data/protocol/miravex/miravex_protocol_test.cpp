@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <functional>
@@ -389,4 +391,28 @@ TEST(MiravexProtocol, AnalysisChangesAreLoggedAndSignalledOnce)
     EXPECT_EQ(analysis.count(), 2);
     EXPECT_EQ(stored.count(), 2);
     ASSERT_EQ(protocol.workflow_steps().size(), 1);
+}
+
+TEST(MiravexProtocol, QmlFilterSetBoundsBeyondSixteenBitsAreRefusedNotWrapped)
+{
+    MiravexProtocol protocol;
+    protocol.set_filter_set(426, 498, 507, 584);
+    QJSEngine engine;
+    engine.globalObject().setProperty("protocol", engine.newQObject(&protocol));
+    QQmlEngine::setObjectOwnership(&protocol, QQmlEngine::CppOwnership);
+    QSignalSpy changed(&protocol, &MiravexProtocol::filter_sets_changed);
+    kivo::test::LogCapture log;
+
+    for (auto const* call : {"protocol.set_filter_set(70000, 498, 507, 584)", "protocol.set_filter_set(426, -1, 507, 584)",
+                             "protocol.set_filter_set(426, 498, 65536, 584)", "protocol.set_filter_set(426, 498, 507, 1e6)"}) {
+        auto const result = engine.evaluate(QString::fromLatin1(call));
+        EXPECT_FALSE(result.isError()) << call << ": " << result.toString().toStdString();
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(protocol.filter_sets(), (std::vector<v1::FluorescenceFilterSet>{{498, 426, 584, 507}}));
+    EXPECT_TRUE(log.contains(fmt::format("Refused readout filter set 70000-498 nm, 507-584 nm for protocol {}.", protocol)));
+
+    engine.evaluate(QStringLiteral("protocol.set_filter_set(0, 65535, 600, 400)"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(protocol.filter_sets(), (std::vector<v1::FluorescenceFilterSet>{{65535, 0, 400, 600}}));
 }
