@@ -176,6 +176,24 @@ TEST(MiravexProtocolVersions, AbsentModulesAreLeftOutAndReadBackAbsent)
     EXPECT_FALSE(reread.fresh);
 }
 
+TEST(MiravexProtocolVersions, NullModulesAreReadAbsentInEveryVersion)
+{
+    for (auto const& text : {stored_fixture<miravex::v1::MiravexProtocolData>(),
+                             stored_fixture<miravex::v3::MiravexProtocolData>(),
+                             stored_fixture<miravex::v4::MiravexProtocolData>()}) {
+        auto stored = nlohmann::json::parse(text);
+        stored["evaluation"] = nullptr;
+        if (stored.contains("kinetic_config"))
+            stored["kinetic_config"] = nullptr;
+        SCOPED_TRACE(stored.at("derived_version").get<std::string>());
+
+        auto const loaded = Serializer::deserialize(stored.dump());
+
+        EXPECT_FALSE(loaded.evaluation);
+        EXPECT_EQ(loaded.kinetic_config.has_value(), stored.at("derived_version") == "1");
+    }
+}
+
 TEST(MiravexProtocolMigrations, AbsentEvaluationAndKineticStayAbsent)
 {
     miravex::v1::MiravexProtocolData stored;
