@@ -306,6 +306,7 @@ TEST(MiravexProtocolVersions, ReadoutValuesAreReadAsStoredOrRefused)
         {"/readout_config/orientation", "Top", with([](auto& c) { c.orientation = Orientation::Top; })},
         {"/readout_config/orientation", "Auto", with([](auto& c) { c.orientation = Orientation::Auto; })},
         {"/readout_config/orientation", "7", with([](auto& c) { c.orientation = static_cast<Orientation>(7); })},
+        {"/readout_config/orientation", "-1", with([](auto& c) { c.orientation = static_cast<Orientation>(-1); })},
         {"/readout_config/orientation", "Sideways", std::nullopt},
         {"/readout_config/autostart", false, with([](auto& c) { c.autostart = false; })},
         {"/readout_config/autostart", nullptr, std::nullopt},

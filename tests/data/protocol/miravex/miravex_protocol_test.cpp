@@ -391,6 +391,16 @@ TEST(MiravexProtocol, AnalysisChangesAreLoggedAndSignalledOnce)
     EXPECT_EQ(analysis.count(), 2);
     EXPECT_EQ(stored.count(), 2);
     ASSERT_EQ(protocol.workflow_steps().size(), 1);
+
+    // Every regression of one run starts from the same default module.
+    MiravexProtocol first;
+    MiravexProtocol second;
+    first.set_analysis(Analysis::Regression);
+    second.set_analysis(Analysis::Regression);
+    auto const& config = first.regression_config()->get();
+    EXPECT_FALSE(config.id.is_nil());
+    EXPECT_EQ(config.id, second.regression_config()->get().id);
+    EXPECT_FALSE(config.predefined_parameters);
 }
 
 TEST(MiravexProtocol, QmlFilterSetBoundsBeyondSixteenBitsAreRefusedNotWrapped)
