@@ -112,10 +112,22 @@ struct Codec<T> {
         if (!in.is_number())
             return wrong_type(error, "a number", in.type_name());
         auto const wide = in.template get<double>();
-        if (std::abs(wide) > static_cast<double>(std::numeric_limits<T>::max()))
+        if (!rounds_to_finite(wide))
             return fail(error, "Number " + detail::number_text(wide) + " is out of range.");
         value = static_cast<T>(wide);
         return true;
+    }
+
+private:
+    // Only a float is narrower than the double a JSON number is read as. Magnitudes below half a
+    // step above the largest float round to a finite float; the shortest text of that largest
+    // float, 3.4028235e+38, is one of them although as a double it lies above it.
+    static bool rounds_to_finite(double wide)
+    {
+        if constexpr (std::is_same_v<T, float>)
+            return std::abs(wide) < 0x1.ffffffp127;
+        else
+            return true;
     }
 };
 

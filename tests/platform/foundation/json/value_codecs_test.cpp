@@ -59,6 +59,16 @@ TEST(JsonEnum, ReadsExactNamesElseTheLeadingInteger)
     EXPECT_FALSE(try_read<sample::Kinetic::Mode>("256")) << "does not fit the enum's 8 bits";
 }
 
+TEST(JsonFloat, EveryFiniteFloatReadsBackAsWritten)
+{
+    constexpr auto max = std::numeric_limits<float>::max();
+    for (float const value : {max, -max, std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+                              0.1F, -3.4e38F})
+        EXPECT_EQ(json::from_json<float>(nlohmann::json::parse(json::to_json(value).dump())), value) << value;
+    EXPECT_FALSE(try_read<float>(nlohmann::json(3.5e38)));
+    EXPECT_FALSE(try_read<float>(nlohmann::json(-1e39)));
+}
+
 TEST(JsonLiteral, AdmitsExactlyItsOwnText)
 {
     using Version = json::Literal<"9">;
