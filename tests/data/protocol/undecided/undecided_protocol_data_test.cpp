@@ -105,4 +105,43 @@ TEST(UndecidedProtocolMigrations, EveryStepCarriesTheStarAndTheNewFlagAndMarksTh
     }
 }
 
+// Locked with "s3cret", the name hidden. Hashing is slow by design: made once.
+osr::foundation::data::module::v1::RestrictionPolicy const& locked_policy()
+{
+    static auto const policy = [] {
+        osr::foundation::data::module::v1::RestrictionPolicy made{
+            {}, "osr.undecided.protocol.restriction_policy", {}, {"ProtocolName"}, {}};
+        made.set_password("s3cret");
+        return made;
+    }();
+    return policy;
+}
+
+// A locked protocol of the given version: the restriction policy in the module list before
+// version 3, in the common record from then on.
+template<class Record>
+std::string locked_fixture()
+{
+    Record record;
+    record.common.id = protocol_id;
+    if constexpr (requires { record.common.modules; })
+        record.common.modules.emplace_back(locked_policy());
+    else
+        record.common.restriction_policies = std::vector{locked_policy()};
+    return data::protocol::write_record(record);
+}
+
+TEST(UndecidedProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPassword)
+{
+    kivo::test::LogCapture log;
+    kivo::test::stored::expect_every_version_stays_locked<Serializer>(
+        {{1, locked_fixture<undecided::v1::UndecidedProtocolData>},
+         {2, locked_fixture<undecided::v2::UndecidedProtocolData>},
+         {3, locked_fixture<undecided::v3::UndecidedProtocolData>}},
+        "s3cret", "ProtocolName", [](auto const&, unsigned) {});
+    // The policy has its place in the current record: no step says it left anything behind.
+    for (auto const& line : log.texts())
+        EXPECT_TRUE(line.starts_with("Migrating protocol")) << line;
+}
+
 } // namespace
