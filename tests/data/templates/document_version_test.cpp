@@ -26,6 +26,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VersionCase{R"({"derived_version":"10"})", 10}, VersionCase{R"({"derived_version":"12abc"})", 12},
                     VersionCase{R"({"derived_version":" 7"})", 7},
                     VersionCase{R"({"derived_version":"18446744073709551615"})", 18446744073709551615ULL},
+                    VersionCase{R"({"derived_version":"\n\t 007.5"})", 7},
+                    // A repeated field counts with its last value, as when the whole text is read.
+                    VersionCase{R"({"derived_version":"5","derived_version":"6"})", 6},
                     // Only the top level counts, and fields around it are ignored.
                     VersionCase{R"({"common":{"derived_version":"5"},"derived_version":"3","x":[1,{"y":null}]})", 3}));
 
@@ -54,7 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{R"({"derived_version":"-1"})", "Invalid version field 'derived_version' value '-1'"},
         FailureCase{R"({"derived_version":"18446744073709551616"})",
                     "Invalid version field 'derived_version' value '18446744073709551616'"},
+        FailureCase{R"({"derived_version":"+7"})", "Invalid version field 'derived_version' value '+7'"},
         FailureCase{R"({"derived_version":10})", "Failed to read field 'derived_version': Expected a string, got number."},
+        FailureCase{R"({"derived_version":null})", "Failed to read field 'derived_version': Expected a string, got null."},
+        FailureCase{R"({"derived_version":["1"]})", "Failed to read field 'derived_version': Expected a string, got array."},
+        FailureCase{R"({"derived_version":"1","derived_version":1})",
+                    "Failed to read field 'derived_version': Expected a string, got number."},
+        FailureCase{R"({"protocol":{"derived_version":"9"}})", "Field named 'derived_version' not found."},
         FailureCase{R"({"version":"1"})", "Field named 'derived_version' not found."},
         FailureCase{R"(["derived_version","1"])", "Expected an object, got array."},
         FailureCase{R"({"derived_version":"1"} trailing)", "[json.exception.parse_error.101]"},
