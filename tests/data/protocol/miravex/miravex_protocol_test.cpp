@@ -62,6 +62,8 @@ TEST(MiravexProtocol, NewProtocolHasTheFluorescenceDefaults)
     auto const& step = std::get<v1::WorkflowSteps::Readout>(protocol.workflow_steps()[0].as_variant());
     EXPECT_EQ(step.name, "workflow-readout-step");
     EXPECT_EQ(protocol.data().readout_config.urn, "osr.mvx.protocol.readout");
+    ASSERT_TRUE(protocol.data().common.workflow_steps);
+    EXPECT_EQ(protocol.data().common.workflow_steps->front().urn, "osr.mvx.protocol.workflow.steps");
 
     MiravexProtocol const other;
     EXPECT_NE(other.id(), protocol.id());

@@ -170,4 +170,20 @@ TEST(UndecidedProtocol, CopyAssignmentReplacesTheRecordInPlaceSilently)
     EXPECT_EQ(source.name(), "Replacement");
 }
 
+TEST(UndecidedProtocol, ItsStepsLiveInOneModuleUnderItsOwnUrn)
+{
+    using Steps = osr::foundation::data::module::v1::WorkflowSteps;
+    undecided::UndecidedProtocol protocol;
+
+    ASSERT_TRUE(protocol.add_workflow_step(0, Steps::Custom{.name = "Mix"}));
+    ASSERT_TRUE(protocol.add_workflow_step(1, Steps::Custom{.name = "Read"}));
+
+    auto const modules = protocol.data().common.workflow_steps;
+    ASSERT_TRUE(modules);
+    ASSERT_EQ(modules->size(), 1U);
+    EXPECT_EQ(modules->front().urn, "osr.undecided.protocol.workflow.steps");
+    EXPECT_FALSE(modules->front().id.is_nil());
+    EXPECT_EQ(protocol.workflow_steps().size(), 2U);
+}
+
 } // namespace
