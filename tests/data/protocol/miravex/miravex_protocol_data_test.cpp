@@ -98,29 +98,17 @@ TEST(MiravexProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
         });
 }
 
-// Locked with "s3cret", the filter set hidden. Hashing is slow by design: made once.
+// Locked, the FilterSet hidden; made once.
 module::v1::RestrictionPolicy const& locked_policy()
 {
-    static auto const policy = [] {
-        module::v1::RestrictionPolicy made{{}, "osr.mvx.protocol.restriction_policy", {}, {"FilterSet"}, {}};
-        made.set_password("s3cret");
-        return made;
-    }();
+    static auto const policy = kivo::test::stored::locked_policy("osr.mvx.protocol.restriction_policy", "FilterSet");
     return policy;
 }
 
-// A locked protocol of the given version: the restriction policy in the module list before
-// version 3, in the common record from then on.
 template<class Record>
 std::string locked_fixture()
 {
-    Record record;
-    record.common.id = protocol_id;
-    if constexpr (requires { record.common.modules; })
-        record.common.modules.emplace_back(locked_policy());
-    else
-        record.common.restriction_policies = std::vector{locked_policy()};
-    return data::protocol::write_record(record);
+    return kivo::test::stored::locked_record_text<Record>(protocol_id, locked_policy());
 }
 
 TEST(MiravexProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPassword)

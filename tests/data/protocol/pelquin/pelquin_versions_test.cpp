@@ -84,31 +84,17 @@ TEST(PelquinProtocolVersions, EveryVersionMigratesStepByStepAndIsWrittenAsVersio
         });
 }
 
-// Locked with "s3cret", the description hidden. Hashing is slow by design: made once.
+// Locked, the ProtocolDescription hidden; made once.
 module::v1::RestrictionPolicy const& locked_policy()
 {
-    static auto const policy = [] {
-        module::v1::RestrictionPolicy made{{}, "osr.plq.protocol.restriction_policy", {}, {"ProtocolDescription"}, {}};
-        made.set_password("s3cret");
-        return made;
-    }();
+    static auto const policy = kivo::test::stored::locked_policy("osr.plq.protocol.restriction_policy", "ProtocolDescription");
     return policy;
 }
 
-// A locked protocol of the given version: the restriction policy in the module list up to
-// version 7, in the common record from version 8 on.
 template<class Record>
 std::string locked_fixture()
 {
-    auto const& policy = locked_policy();
-    Record record;
-    record.common.id = protocol_id;
-    record.starred = true;
-    if constexpr (requires { record.common.modules; })
-        record.common.modules.emplace_back(policy);
-    else
-        record.common.restriction_policies = std::vector{policy};
-    return data::protocol::write_record(record);
+    return kivo::test::stored::locked_record_text<Record>(protocol_id, locked_policy());
 }
 
 TEST(PelquinProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPassword)

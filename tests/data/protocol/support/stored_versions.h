@@ -4,6 +4,8 @@
 // load of every one of them with its migration log lines, the round trip through the latest
 // version, and the refusal of versions outside the table.
 
+#include "data/protocol/versioned_data.h"
+#include "foundation/data/module/v1/restriction_policy.h"
 #include "log_capture.h"
 
 #include <boost/uuid/uuid.hpp>
@@ -74,6 +76,33 @@ void expect_every_version_loads(std::vector<StoredVersion> const& versions, unsi
 
         expect_round_trip_as_latest<Serializer>(loaded, latest);
     }
+}
+
+// The password the locked fixtures are locked with.
+inline constexpr char const* locked_password = "s3cret";
+
+// A policy of the protocol type's `urn`, locked with `locked_password`, that hides `hidden_key`.
+// Hashing is slow by design: a test makes it once.
+inline osr::foundation::data::module::v1::RestrictionPolicy locked_policy(std::string urn, std::string hidden_key)
+{
+    osr::foundation::data::module::v1::RestrictionPolicy made{{}, std::move(urn), {}, {std::move(hidden_key)}, {}};
+    made.set_password(locked_password);
+    return made;
+}
+
+// The stored text of a protocol of version Record with the id and `policy`: the policy in the
+// module list of the older common records, in the common record's own list from its move on.
+template<class Record>
+std::string locked_record_text(boost::uuids::uuid const& id,
+                               osr::foundation::data::module::v1::RestrictionPolicy const& policy)
+{
+    Record record;
+    record.common.id = id;
+    if constexpr (requires { record.common.modules; })
+        record.common.modules.emplace_back(policy);
+    else
+        record.common.restriction_policies = std::vector{policy};
+    return data::protocol::write_record(record);
 }
 
 // Every stored text holds a protocol locked with `password` that hides `hidden_key`: the text

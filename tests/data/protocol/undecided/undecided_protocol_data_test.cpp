@@ -105,30 +105,17 @@ TEST(UndecidedProtocolMigrations, EveryStepCarriesTheStarAndTheNewFlagAndMarksTh
     }
 }
 
-// Locked with "s3cret", the name hidden. Hashing is slow by design: made once.
+// Locked, the ProtocolName hidden; made once.
 osr::foundation::data::module::v1::RestrictionPolicy const& locked_policy()
 {
-    static auto const policy = [] {
-        osr::foundation::data::module::v1::RestrictionPolicy made{
-            {}, "osr.undecided.protocol.restriction_policy", {}, {"ProtocolName"}, {}};
-        made.set_password("s3cret");
-        return made;
-    }();
+    static auto const policy = kivo::test::stored::locked_policy("osr.undecided.protocol.restriction_policy", "ProtocolName");
     return policy;
 }
 
-// A locked protocol of the given version: the restriction policy in the module list before
-// version 3, in the common record from then on.
 template<class Record>
 std::string locked_fixture()
 {
-    Record record;
-    record.common.id = protocol_id;
-    if constexpr (requires { record.common.modules; })
-        record.common.modules.emplace_back(locked_policy());
-    else
-        record.common.restriction_policies = std::vector{locked_policy()};
-    return data::protocol::write_record(record);
+    return kivo::test::stored::locked_record_text<Record>(protocol_id, locked_policy());
 }
 
 TEST(UndecidedProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPassword)
