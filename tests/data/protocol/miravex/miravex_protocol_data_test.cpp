@@ -119,7 +119,7 @@ TEST(MiravexProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPas
         {3, locked_fixture<miravex::v3::MiravexProtocolData>},
         {4, locked_fixture<miravex::v4::MiravexProtocolData>},
     };
-    kivo::test::stored::expect_every_version_stays_locked<Serializer>(locked_versions, "s3cret", "FilterSet",
+    kivo::test::stored::expect_every_version_stays_locked<Serializer>(locked_versions, kivo::test::stored::locked_password, "FilterSet",
                                                                       [](auto const&, unsigned) {});
 }
 

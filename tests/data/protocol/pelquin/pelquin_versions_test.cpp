@@ -107,7 +107,7 @@ TEST(PelquinProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPas
         {9, locked_fixture<pelquin::v9::PelquinProtocolData>},
     };
     kivo::test::stored::expect_every_version_stays_locked<Serializer>(
-        locked_versions, "s3cret", "ProtocolDescription", [](auto const& policy, unsigned version) {
+        locked_versions, kivo::test::stored::locked_password, "ProtocolDescription", [](auto const& policy, unsigned version) {
             // The measurement method became a setting of its own in version 5, hidden where the
             // analysis it came from could be.
             EXPECT_EQ(policy.is_value_hidden("MeasurementMethod"), version <= 4);

@@ -125,7 +125,7 @@ TEST(UndecidedProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsP
         {{1, locked_fixture<undecided::v1::UndecidedProtocolData>},
          {2, locked_fixture<undecided::v2::UndecidedProtocolData>},
          {3, locked_fixture<undecided::v3::UndecidedProtocolData>}},
-        "s3cret", "ProtocolName", [](auto const&, unsigned) {});
+        kivo::test::stored::locked_password, "ProtocolName", [](auto const&, unsigned) {});
     // The policy has its place in the current record: no step says it left anything behind.
     for (auto const& line : log.texts())
         EXPECT_TRUE(line.starts_with("Migrating protocol")) << line;
