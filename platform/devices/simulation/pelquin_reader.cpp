@@ -33,8 +33,9 @@ std::optional<QVariant> PelquinReader::measure(DeviceFeature, QVariant const& co
         reset_cycles();
     }
     auto const cycle = take_cycle(0);
-    auto const value = scenario().reading(scenario().absorbance(wavelength), scenario().cuvette_concentration(cuvette_ordinal_),
-                                          cycle, sample_key(cuvette_ordinal_, wavelength));
+    auto const value = within_photometric_range(scenario().reading(scenario().absorbance(wavelength),
+                                                                   scenario().cuvette_concentration(cuvette_ordinal_), cycle,
+                                                                   sample_key(cuvette_ordinal_, wavelength)));
     return QVariant(static_cast<float>(value));
 }
 

@@ -79,6 +79,13 @@ private:
     std::map<int, ChannelResponse> filter_sets_;
 };
 
+// A photometer reads 0 to 4 OD: an absorbance beyond reads at the bound, as the detector
+// saturates (long kinetic runs of strong standards, scenarios written by hand).
+constexpr double within_photometric_range(double absorbance)
+{
+    return absorbance < 0.0 ? 0.0 : (absorbance > 4.0 ? 4.0 : absorbance);
+}
+
 // The noise key of a sample (a well index, a cuvette ordinal) read through a channel (a
 // wavelength, a filter-set index).
 constexpr std::uint64_t sample_key(int sample, int channel)

@@ -47,11 +47,13 @@ std::optional<QVariant> ZorvaneReader::measure(DeviceFeature, QVariant const& co
         return std::nullopt;
     auto const signal = wavelengths.front();
     auto const reference = wavelengths.size() > 1 ? wavelengths[1] : -1;
-    auto const background = reference >= 1 ? scenario().absorbance(reference).offset : 0.0;
+    auto const background = reference >= 1 ? within_photometric_range(scenario().absorbance(reference).offset) : 0.0;
     auto const channel = scenario().absorbance(signal);
     auto const cycle = take_cycle(signal);
     return QVariant::fromValue(plate_values([](int) { return true; }, [&](int well) {
-        return scenario().reading(channel, scenario().well_concentration(well), cycle, sample_key(well, signal)) - background;
+        return within_photometric_range(
+                   scenario().reading(channel, scenario().well_concentration(well), cycle, sample_key(well, signal))) -
+               background;
     }));
 }
 

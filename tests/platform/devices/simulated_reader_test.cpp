@@ -115,6 +115,54 @@ TEST_F(SimulatedReaderTest, TheConfigurationSetLastBeforeExecuteApplies)
     EXPECT_FLOAT_EQ(float_result(executed, 1), 0.05F + 0.02F * 10);
 }
 
+// A photometer reads 0 to 4 OD: a long kinetic run of the strongest standard, a cuvette beyond the
+// range and a scenario below zero read at the bounds, as a real detector saturates.
+TEST_F(SimulatedReaderTest, AbsorbanceStaysWithinThePhotometricRange)
+{
+    struct Case {
+        char const* name;
+        ChannelResponse response;
+        std::vector<double> cuvettes;
+        float expected;
+    };
+    for (auto const& [name, response, cuvettes, expected] :
+         {Case{"a cuvette beyond the range", {.offset = 0.05, .slope = 0.02}, {300.0}, 4.0F},
+          Case{"a scenario below zero", {.offset = -0.2, .slope = 0.02}, {0.0}, 0.0F},
+          Case{"inside the range", {.offset = 0.05, .slope = 0.02}, {100.0}, 2.05F}}) {
+        auto const reader = make<PelquinReader>(1);
+        Scenario scenario;
+        scenario.set_absorbance(response);
+        scenario.set_cuvette_concentrations(cuvettes);
+        reader->set_scenario(scenario);
+        reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({562}));
+        QSignalSpy executed(reader.get(), &Device::executed);
+        reader->insert();
+        reader->execute(Device::DF_AbsorbanceMeasurement);
+        ASSERT_TRUE(executed.wait(1000)) << name;
+        EXPECT_FLOAT_EQ(float_result(executed, 0), expected) << name;
+    }
+
+    auto const plate = make<ZorvaneReader>(1, false);
+    plate->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({450, -1}));
+    plate->insert();
+    QSignalSpy executed(plate.get(), &Device::executed);
+    constexpr int cycles = 80; // the 100 standard passes 4 OD at cycle 49 with 2 % growth per cycle
+    for (int cycle = 0; cycle < cycles; ++cycle)
+        plate->execute(Device::DF_AbsorbanceMeasurement);
+    ASSERT_TRUE(wait_until([&] { return executed.count() == cycles; }));
+    for (auto const& answer : executed) {
+        auto const values = answer.at(2).value<QList<float>>();
+        ASSERT_EQ(values.size(), 96);
+        for (auto const value : values) {
+            EXPECT_GE(value, 0.0F);
+            EXPECT_LE(value, 4.0F);
+        }
+    }
+    auto const last = executed.last().at(2).value<QList<float>>();
+    EXPECT_FLOAT_EQ(last[1], 4.0F) << "A2, the 100 standard, saturates";
+    EXPECT_FLOAT_EQ(last[0], 0.05F) << "A1, the blank, stays low";
+}
+
 TEST_F(SimulatedReaderTest, InjectedErrorsAndClearFeatureErrors)
 {
     struct Case {
