@@ -25,7 +25,7 @@ std::optional<QVariant> PelquinReader::measure(DeviceFeature, QVariant const& co
     if (!configuration.canConvert<AbsorbanceMeasurement_config>())
         return std::nullopt;
     auto const wavelengths = configuration.value<AbsorbanceMeasurement_config>().wavelengths();
-    if (wavelengths.isEmpty() || wavelengths.front() < 1)
+    if (wavelengths.isEmpty() || !offers_wavelength(wavelengths.front()))
         return std::nullopt;
     auto const wavelength = wavelengths.front();
     if (!is_inserted()) {

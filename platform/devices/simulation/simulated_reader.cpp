@@ -381,6 +381,11 @@ bool SimulatedReader::is_initialized() const
     return stored_descriptor(DF_Calibration).toBool();
 }
 
+bool SimulatedReader::offers_wavelength(int wavelength) const
+{
+    return descriptor(DF_AbsorbanceMeasurement).value<QList<int>>().contains(wavelength);
+}
+
 void SimulatedReader::set_temperature(double celsius)
 {
     set_descriptor(DF_Temperature, celsius);

@@ -88,6 +88,8 @@ protected:
     // The cycle of the next reading of a channel, counted from the last insertion.
     int take_cycle(int channel);
     [[nodiscard]] bool is_initialized() const;
+    // Whether the absorbance descriptor lists the wavelength: a reader has no filter for others.
+    [[nodiscard]] bool offers_wavelength(int wavelength) const;
 
 private:
     friend struct detail::SimulatedReaderPrivate;

@@ -43,10 +43,13 @@ std::optional<QVariant> ZorvaneReader::measure(DeviceFeature, QVariant const& co
     if (!configuration.canConvert<AbsorbanceMeasurement_config>())
         return std::nullopt;
     auto const wavelengths = configuration.value<AbsorbanceMeasurement_config>().wavelengths();
-    if (wavelengths.isEmpty() || wavelengths.front() < 1)
+    if (wavelengths.isEmpty() || !offers_wavelength(wavelengths.front()))
         return std::nullopt;
     auto const signal = wavelengths.front();
+    // Below 1: no reference wavelength.
     auto const reference = wavelengths.size() > 1 ? wavelengths[1] : -1;
+    if (reference >= 1 && !offers_wavelength(reference))
+        return std::nullopt;
     auto const background = reference >= 1 ? within_photometric_range(scenario().absorbance(reference).offset) : 0.0;
     auto const channel = scenario().absorbance(signal);
     auto const cycle = take_cycle(signal);

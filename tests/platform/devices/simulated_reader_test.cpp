@@ -163,6 +163,43 @@ TEST_F(SimulatedReaderTest, AbsorbanceStaysWithinThePhotometricRange)
     EXPECT_FLOAT_EQ(last[0], 0.05F) << "A1, the blank, stays low";
 }
 
+// A reader measures only through the wavelengths and filter sets it offers in its descriptor;
+// any other configuration fails the execution, once, and the next good one measures again.
+TEST_F(SimulatedReaderTest, OnlyOfferedWavelengthsAndFilterSetsAreMeasured)
+{
+    struct Case {
+        char const* name;
+        std::shared_ptr<SimulatedReader> reader;
+        Feature feature;
+        QVariant configuration;
+        bool ok;
+    };
+    for (auto const& [name, reader, feature, configuration, ok] : {
+             Case{"Pelquin, offered", make<PelquinReader>(1), Device::DF_AbsorbanceMeasurement, absorbance({260}), true},
+             Case{"Pelquin, not offered", make<PelquinReader>(1), Device::DF_AbsorbanceMeasurement, absorbance({555}), false},
+             Case{"Pelquin, unset", make<PelquinReader>(1), Device::DF_AbsorbanceMeasurement, absorbance({-1}), false},
+             Case{"Zorvane, signal and reference offered", make<ZorvaneReader>(1, false), Device::DF_AbsorbanceMeasurement,
+                  absorbance({450, 690}), true},
+             Case{"Zorvane, no reference", make<ZorvaneReader>(1, false), Device::DF_AbsorbanceMeasurement,
+                  absorbance({450, -1}), true},
+             Case{"Zorvane, signal not offered", make<ZorvaneReader>(1, false), Device::DF_AbsorbanceMeasurement,
+                  absorbance({260, -1}), false},
+             Case{"Zorvane, reference not offered", make<ZorvaneReader>(1, false), Device::DF_AbsorbanceMeasurement,
+                  absorbance({450, 700}), false},
+             Case{"Miravex, offered", make<MiravexReader>(1), Device::DF_FluorescenceMeasurement, fluorescence({2}), true},
+             Case{"Miravex, not offered", make<MiravexReader>(1), Device::DF_FluorescenceMeasurement, fluorescence({0, 7}),
+                  false},
+             Case{"Miravex, none chosen", make<MiravexReader>(1), Device::DF_FluorescenceMeasurement, fluorescence({}), false},
+         }) {
+        reader->insert();
+        DeviceSignalLog log(*reader);
+        reader->setConfiguration(feature, configuration);
+        reader->execute(feature);
+        auto const feature_text = std::to_string(feature);
+        EXPECT_EQ(answers(log, 1), std::vector<std::string>{"executed " + feature_text + (ok ? " ok" : " failed")}) << name;
+    }
+}
+
 TEST_F(SimulatedReaderTest, InjectedErrorsAndClearFeatureErrors)
 {
     struct Case {
