@@ -16,7 +16,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,26 @@ TEST(PelquinProtocolMigrations, VersionTwoWithoutDirectWorkflowGetsOneReadout)
     EXPECT_THAT(step_names(steps[0].steps), testing::ElementsAre("workflow-readout-step"));
 }
 
+// The new steps module is appended even beside one already there; a direct workflow under
+// another urn is not the protocol's own and gives no steps.
+TEST(PelquinProtocolMigrations, VersionTwoAppendsItsStepsModuleBesideAnyOther)
+{
+    pelquin::v2::PelquinProtocolData stored;
+    auto foreign = multi_workflow("OD");
+    foreign.urn = "osr.zrv.protocol.workflow.multi";
+    foreign.readout_count = 3;
+    stored.common.modules.emplace_back(foreign);
+    stored.common.modules.emplace_back(Steps{{}, "osr.plq.protocol.workflow.steps", {}});
+
+    auto const steps = modules_of<Steps>(pelquin::v2::migrate_one(stored).common.modules);
+
+    ASSERT_EQ(steps.size(), 2U);
+    EXPECT_TRUE(steps[0].steps.empty());
+    EXPECT_EQ(steps[1].urn, "osr.plq.protocol.workflow.steps");
+    EXPECT_FALSE(steps[1].id.is_nil());
+    EXPECT_THAT(step_names(steps[1].steps), testing::ElementsAre("workflow-readout-step"));
+}
+
 TEST(PelquinProtocolMigrations, VersionTwoWithADamagedReadoutCountIsRefused)
 {
     for (int const count : {-1, 1'000'000'000}) {
@@ -136,6 +158,93 @@ TEST(PelquinProtocolMigrations, VersionFiveStandardsCountFromZero)
 
     EXPECT_EQ(modules_of<module::v3::CuvetteMultiReadoutWorkflow>(v6.common.modules).at(0).evaluation_formula.text,
               "ST_1-ST_0");
+}
+
+// Matching ignores case; a measurement or input the formula names is switched on, one already on
+// stays on.
+TEST(PelquinProtocolMigrations, VersionFiveSwitchesOnWhatTheFormulaNames)
+{
+    struct Flags {
+        bool blank;
+        bool standard;
+        bool dilution;
+        bool operator==(Flags const&) const = default;
+    };
+    struct Case {
+        std::string before;
+        Flags flags_before;
+        std::string after;
+        Flags flags_after;
+    };
+    std::vector<Case> const cases{
+        {"od-BLANK", {false, false, false}, "od-BLANK", {true, false, false}},
+        {"OD/standard*dilution", {false, false, false}, "OD/Standard_1*DILUTION[0]", {false, true, true}},
+        {"OD", {true, true, true}, "OD", {true, true, true}},
+        {"OD*2", {false, false, false}, "OD*2", {false, false, false}},
+    };
+    for (auto const& [before, flags_before, after, flags_after] : cases) {
+        SCOPED_TRACE(before);
+        pelquin::v4::PelquinProtocolData stored;
+        auto workflow = multi_workflow(before);
+        workflow.with_blank = flags_before.blank;
+        workflow.with_standard = flags_before.standard;
+        workflow.with_dilution = flags_before.dilution;
+        stored.common.modules.emplace_back(workflow);
+
+        auto const multi =
+            modules_of<module::v3::CuvetteMultiReadoutWorkflow>(pelquin::v4::migrate_one(stored).common.modules).at(0);
+
+        EXPECT_EQ(multi.evaluation_formula.text, after);
+        EXPECT_EQ((Flags{multi.with_blank, multi.with_standard, multi.with_dilution}), flags_after);
+    }
+}
+
+// Version 5 looks for the protocol's own modules by their urn; version 6 rewrites every module
+// of a kind whatever its urn.
+TEST(PelquinProtocolMigrations, VersionFiveRewritesOnlyModulesOfTheProtocolsOwnUrns)
+{
+    pelquin::v4::PelquinProtocolData stored;
+    auto multi = multi_workflow("Standard*DILUTION-Blank");
+    multi.urn = "osr.zrv.protocol.workflow.multi";
+    stored.common.modules.emplace_back(multi);
+    module::v1::AssayValidation validation{{}, "osr.zrv.protocol.assay_validation", {}};
+    validation.criteria.push_back({true, "check", {}, {{}, {}, "Standard>1", true, true, false}, {}});
+    stored.common.modules.emplace_back(validation);
+    stored.common.modules.emplace_back(module::v1::RestrictionPolicy{{}, "osr.zrv.protocol.restriction_policy", {}, {}, {}});
+
+    auto const v5 = pelquin::v4::migrate_one(stored);
+
+    EXPECT_EQ(modules_of<module::v3::CuvetteMultiReadoutWorkflow>(v5.common.modules).at(0), multi);
+    EXPECT_EQ(modules_of<module::v1::AssayValidation>(v5.common.modules).at(0), validation);
+    EXPECT_FALSE(modules_of<module::v1::RestrictionPolicy>(v5.common.modules).at(0).is_value_hidden("MeasurementMethod"));
+
+    auto const v6 = pelquin::v5::migrate_one(v5);
+    EXPECT_EQ(modules_of<module::v3::CuvetteMultiReadoutWorkflow>(v6.common.modules).at(0).evaluation_formula.text,
+              "Standard*DILUTION-BK");
+    EXPECT_EQ(modules_of<module::v1::AssayValidation>(v6.common.modules).at(0).criteria.at(0).formula.text,
+              "Standard>1");
+}
+
+// Version 6 matches the old names in any case and leaves other modules as they were.
+TEST(PelquinProtocolMigrations, VersionSixShortensTheNamesInAnyCase)
+{
+    pelquin::v5::PelquinProtocolData stored;
+    stored.common.modules.emplace_back(multi_workflow("(OD-blank)/standard_3+BLANK"));
+    module::v1::AssayValidation validation{{}, "osr.plq.protocol.assay_validation", {}};
+    validation.criteria.push_back({true, "first", {}, {{}, {}, "Standard_1>Blank", false, false, false}, {}});
+    validation.criteria.push_back({true, "second", {}, {{}, {}, "STANDARD_10<1", false, false, false}, {}});
+    stored.common.modules.emplace_back(validation);
+    module::v1::PelquinReadoutConfig const readout{{}, "osr.plq.protocol.readout", 405, true};
+    stored.common.modules.emplace_back(readout);
+
+    auto const v6 = pelquin::v5::migrate_one(stored);
+
+    EXPECT_EQ(modules_of<module::v3::CuvetteMultiReadoutWorkflow>(v6.common.modules).at(0).evaluation_formula.text,
+              "(OD-BK)/ST_2+BK");
+    auto const criteria = modules_of<module::v1::AssayValidation>(v6.common.modules).at(0).criteria;
+    EXPECT_EQ(criteria.at(0).formula.text, "ST_0>BK");
+    EXPECT_EQ(criteria.at(1).formula.text, "ST_9<1");
+    EXPECT_EQ(modules_of<module::v1::PelquinReadoutConfig>(v6.common.modules).at(0), readout);
 }
 
 // A flag whose variable the formula does not name keeps applying its correction.
