@@ -284,6 +284,66 @@ TEST_F(SimulatedReaderTest, ActionsWaitForTheUser)
     }
 }
 
+// However the user, the tests or the hardware interfere with an execution that waits for an
+// action or is set up to fail, it is answered exactly once; late answers to its request do nothing.
+TEST_F(SimulatedReaderTest, EveryInterferedExecutionIsAnsweredOnce)
+{
+    struct Case {
+        char const* name;
+        bool armed_failure;
+        std::function<void(SimulatedReader&, int action)> interfere;
+        std::vector<std::string> expected;
+    };
+    for (auto const& [name, armed_failure, interfere, expected] : {
+             Case{"an armed failure skips the action", true, [](SimulatedReader&, int) {}, {"executed 5 failed"}},
+             Case{"confirmed twice", false,
+                  [](SimulatedReader& r, int id) {
+                      r.confirmAction(id);
+                      r.confirmAction(id);
+                  },
+                  {"action", "descriptor 5", "executed 5 ok"}},
+             Case{"aborted, then confirmed", false,
+                  [](SimulatedReader& r, int id) {
+                      r.abortAction(id);
+                      r.confirmAction(id);
+                  },
+                  {"action", "executed 5 failed"}},
+             Case{"stopped at the prompt, then confirmed", false,
+                  [](SimulatedReader& r, int id) {
+                      r.stopOperations();
+                      r.confirmAction(id);
+                  },
+                  {"action", "executed 5 failed"}},
+             Case{"unplugged at the prompt, plugged again, then confirmed", false,
+                  [](SimulatedReader& r, int id) {
+                      r.close_connection();
+                      r.open_connection();
+                      r.confirmAction(id);
+                  },
+                  {"action", "executed 5 failed", "open false", "open true"}},
+         }) {
+        auto const reader = make<PelquinReader>(1);
+        reader->set_initialized(false);
+        reader->require_action(Device::DF_Calibration, QStringLiteral("device-action-close-lid"));
+        if (armed_failure)
+            reader->fail_next_execution(Device::DF_Calibration);
+        QSignalSpy actions(reader.get(), &Device::actionRequired);
+        DeviceSignalLog log(*reader);
+        reader->execute(Device::DF_Calibration);
+        if (!armed_failure) {
+            ASSERT_TRUE(actions.wait(1000)) << name;
+            log.clear();
+            log.mark("action");
+            interfere(*reader, actions.at(0).at(0).toInt());
+        }
+        answers(log, 1);
+        QTest::qWait(50);
+        EXPECT_EQ(log.lines(), expected) << name;
+        EXPECT_EQ(reader->pending_executions(), 0) << name;
+        EXPECT_EQ(actions.count(), armed_failure ? 0 : 1) << name;
+    }
+}
+
 // A listener may unplug the reader while it asks for an action (the user pulls the cable at the
 // prompt); the listeners after it still read the request's text, and the execution fails once.
 TEST_F(SimulatedReaderTest, UnpluggingAtAnActionRequestLeavesItsTextIntactForEveryListener)
