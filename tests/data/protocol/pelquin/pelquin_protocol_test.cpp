@@ -13,6 +13,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -82,6 +83,48 @@ TEST(PelquinProtocol, NewProtocolReadsTheDefaults)
     // Default modules are made once per process: every new protocol carries the same module id.
     EXPECT_EQ(data.simple_workflow->id, PelquinProtocol().data().simple_workflow->id);
     EXPECT_EQ(data.simple_workflow->urn, "osr.plq.protocol.workflow.simple");
+}
+
+TEST(PelquinProtocol, DefaultModulesHoldTheStartingValues)
+{
+    namespace module = osr::foundation::data::module;
+    auto const& defaults = pelquin::default_modules();
+
+    EXPECT_EQ(defaults.readout_config, (module::v1::PelquinReadoutConfig{defaults.readout_config.id,
+                                                                         "osr.plq.protocol.readout", 0, true}));
+    EXPECT_EQ(defaults.simple_workflow,
+              (module::v1::SimpleWorkflow{defaults.simple_workflow.id, "osr.plq.protocol.workflow.simple", false}));
+    EXPECT_EQ(defaults.annotated_formula, (module::v1::AnnotatedFormula{defaults.annotated_formula.id}));
+    EXPECT_EQ(defaults.multi_readout_workflow,
+              (module::v3::CuvetteMultiReadoutWorkflow{defaults.multi_readout_workflow.id,
+                                                       "osr.plq.protocol.workflow.multi", false, false, false, 2, 0,
+                                                       defaults.annotated_formula, ""}));
+    EXPECT_EQ(defaults.standards_table, (module::v3::Table{defaults.standards_table.id, "",
+                                                           {"name", "short_name", "concentration"}, {}}));
+    EXPECT_EQ(defaults.regression_workflow,
+              (module::v4::CuvetteRegressionWorkflow{defaults.regression_workflow.id,
+                                                     "osr.plq.protocol.workflow.regression", false, false,
+                                                     module::v2::FittingAlgorithm::None, true,
+                                                     defaults.standards_table, {}, "",
+                                                     module::v1::FittingWeightMode::Unit}));
+
+    // Each module has an id of its own.
+    std::vector<boost::uuids::uuid> ids{defaults.readout_config.id,         defaults.simple_workflow.id,
+                                        defaults.annotated_formula.id,      defaults.multi_readout_workflow.id,
+                                        defaults.standards_table.id,        defaults.regression_workflow.id};
+    for (auto const& id : ids)
+        EXPECT_FALSE(id.is_nil());
+    std::ranges::sort(ids);
+    EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end());
+
+    // The modules a protocol receives are these very modules.
+    PelquinProtocol protocol;
+    protocol.set_analysis(Analysis::Direct);
+    EXPECT_EQ(protocol.data().cuvette_multi_readout_workflow, defaults.multi_readout_workflow);
+    protocol.set_analysis(Analysis::Regression);
+    EXPECT_EQ(protocol.data().cuvette_regression_workflow, defaults.regression_workflow);
+    protocol.set_automatic_measurement(false);
+    EXPECT_EQ(protocol.data().readout_config->id, defaults.readout_config.id);
 }
 
 TEST(PelquinProtocol, SynopsisRowsStartWithWavelengthMethodAndAutoMeasure)
