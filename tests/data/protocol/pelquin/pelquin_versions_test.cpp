@@ -139,18 +139,40 @@ TEST(PelquinProtocolVersions, ANewProtocolIsWrittenWithItsPresentModulesOnly)
 
 TEST(PelquinProtocolVersions, AStoredFreshFlagIsIgnored)
 {
-    auto stored = nlohmann::json::parse(stored_fixture<pelquin::v5::PelquinProtocolData>());
-    stored["fresh"] = true;
+    for (auto const& [version, text] : stored_versions) {
+        SCOPED_TRACE(fmt::format("version {}", version));
+        auto stored = nlohmann::json::parse(text());
+        stored["fresh"] = true;
 
-    EXPECT_FALSE(Serializer::deserialize(stored.dump()).fresh);
+        EXPECT_FALSE(Serializer::deserialize(stored.dump()).fresh);
+    }
 }
 
 TEST(PelquinProtocolVersions, AVersionWithoutItsRequiredMembersIsUnreadable)
 {
-    auto stored = nlohmann::json::parse(stored_fixture<pelquin::v6::PelquinProtocolData>());
-    stored.erase("starred");
+    for (auto const& [version, text] : stored_versions) {
+        for (auto const* member : {"common", "starred"}) {
+            SCOPED_TRACE(fmt::format("version {} without {}", version, member));
+            auto stored = nlohmann::json::parse(text());
+            stored.erase(member);
 
-    EXPECT_THROW(static_cast<void>(Serializer::deserialize(stored.dump())), std::runtime_error);
+            EXPECT_THROW(static_cast<void>(Serializer::deserialize(stored.dump())), std::runtime_error);
+        }
+    }
+}
+
+TEST(PelquinProtocolVersions, ALatestTextWithoutModulesIsRead)
+{
+    auto stored = nlohmann::json::parse(stored_fixture<pelquin::v9::PelquinProtocolData>());
+    for (auto const* module : {"kinetic_config", "readout_config", "simple_workflow", "cuvette_multi_readout_workflow",
+                               "cuvette_regression_workflow"})
+        stored.erase(module);
+
+    auto const loaded = Serializer::deserialize(stored.dump());
+
+    EXPECT_FALSE(loaded.kinetic_config || loaded.readout_config || loaded.simple_workflow ||
+                 loaded.cuvette_multi_readout_workflow || loaded.cuvette_regression_workflow);
+    EXPECT_FALSE(loaded.was_migrated());
 }
 
 } // namespace
