@@ -438,11 +438,19 @@ void SimulatedReader::close_connection()
         return;
     d->connected = false;
     d->timer.stop();
+    auto const running = d->phase == detail::SimulatedReaderPrivate::Phase::Running;
     d->phase = detail::SimulatedReaderPrivate::Phase::Idle;
     auto pending = std::move(d->queue);
     d->queue.clear();
-    for (auto const& operation : pending)
+    for (auto& operation : pending) {
+        // What the reader was doing stays half done, as after a stop: a firmware half written
+        // is corrupted, diagnostics cut short say so in their report.
+        if (running && &operation == &pending.front()) {
+            operation.failure = detail::Failure{};
+            d->complete(operation);
+        }
         Q_EMIT executed(operation.feature, false, {});
+    }
     set_open(false);
 }
 

@@ -66,7 +66,8 @@ public:
     void restore_feature(DeviceFeature feature);
 
     // The connection breaks: every pending execution is answered with a failure at once, in
-    // order, then the reader closes. `open_connection` opens it again.
+    // order (the running one leaves its half-done state, as after a stop), then the reader
+    // closes. `open_connection` opens it again.
     void close_connection();
     void open_connection();
 

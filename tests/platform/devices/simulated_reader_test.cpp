@@ -467,6 +467,40 @@ TEST_F(SimulatedReaderTest, UnpluggingMidExecutionAnswersWithFailuresThenCloses)
     EXPECT_EQ(answers(log, 4).back(), "executed 5 ok");
 }
 
+// The cable goes while the reader works: what it was doing stays half done, as after a stop; what
+// it had not started yet leaves no trace.
+TEST_F(SimulatedReaderTest, UnpluggingLeavesTheRunningExecutionHalfDone)
+{
+    struct Case {
+        char const* name;
+        std::vector<Feature> executions;
+        bool corrupted;
+        char const* report;
+    };
+    for (auto const& [name, executions, corrupted, report] : {
+             Case{"firmware half written", {Device::DF_FirmwareUpdate}, true, nullptr},
+             Case{"firmware update not started", {Device::DF_Calibration, Device::DF_FirmwareUpdate}, false, nullptr},
+             Case{"diagnostics cut short", {Device::DF_Diagnostics}, false, "Self test:      aborted"},
+         }) {
+        auto const reader = make<PelquinReader>(1);
+        reader->set_timing(slow);
+        reader->setConfiguration(Device::DF_FirmwareUpdate, QStringLiteral("1.5.0"));
+        DeviceSignalLog log(*reader);
+        for (auto const feature : executions)
+            reader->execute(feature);
+        QTest::qWait(20);
+        reader->close_connection();
+        EXPECT_EQ(log.starting_with("executed").size(), executions.size()) << name;
+        EXPECT_EQ(reader->firmwareCorrupted(), corrupted) << name;
+        EXPECT_EQ(reader->descriptor(Device::DF_FirmwareVersion).toString(), QStringLiteral("1.4.2")) << name;
+        if (report != nullptr) {
+            EXPECT_TRUE(reader->descriptor(Device::DF_Diagnostics).toByteArray().contains(report)) << name;
+        }
+        QTest::qWait(30);
+        EXPECT_EQ(log.starting_with("executed").size(), executions.size()) << name << ": answered once";
+    }
+}
+
 TEST_F(SimulatedReaderTest, StoppingAnswersEveryPendingExecutionWithAFailureLater)
 {
     auto const reader = make<ZorvaneReader>(1, false);
