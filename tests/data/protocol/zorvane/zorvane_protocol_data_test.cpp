@@ -141,6 +141,34 @@ TEST(ZorvaneProtocolVersions, AbsentModulesAreLeftOutAndFreshIsNeverStored)
     EXPECT_FALSE(reread.fresh);
 }
 
+std::vector<kivo::test::stored::StoredVersion> const stored_versions{
+    {1, stored_fixture<zorvane::v1::ZorvaneProtocolData>}, {2, stored_fixture<zorvane::v2::ZorvaneProtocolData>},
+    {3, stored_fixture<zorvane::v3::ZorvaneProtocolData>}, {4, stored_fixture<zorvane::v4::ZorvaneProtocolData>},
+    {5, stored_fixture<zorvane::v5::ZorvaneProtocolData>}};
+
+// Every version: a stored "fresh" is not read, an absent evaluation stays absent through every
+// step, and the common record and the star are required.
+TEST(ZorvaneProtocolVersions, EveryVersionIgnoresFreshKeepsAnAbsentEvaluationAndNeedsCommonAndStar)
+{
+    for (auto const& [version, text] : stored_versions) {
+        SCOPED_TRACE(fmt::format("version {}", version));
+        auto stored = nlohmann::json::parse(text());
+        stored["fresh"] = true;
+        stored.erase("evaluation");
+
+        auto const loaded = Serializer::deserialize(stored.dump());
+
+        EXPECT_FALSE(loaded.fresh);
+        EXPECT_FALSE(loaded.evaluation);
+        EXPECT_EQ(loaded.was_migrated(), version < 5);
+        for (auto const* member : {"common", "starred"}) {
+            auto without = stored;
+            without.erase(member);
+            EXPECT_THROW(static_cast<void>(Serializer::deserialize(without.dump())), std::runtime_error) << member;
+        }
+    }
+}
+
 // A version-4 text whose readout configuration holds `wavelengths`.
 std::string version_four_with(nlohmann::json wavelengths)
 {
