@@ -101,6 +101,17 @@ TEST_F(FirmwareUpdaterTest, FailuresEndInTheirErrorStatus)
                   FirmwareUpdater::CheckError},
              Case{"reader closed", [](FirmwareUpdateCache&, SimulatedReader& r) { r.close_connection(); }, false,
                   FirmwareUpdater::CheckError},
+             Case{"reader unplugged while installing",
+                  [](FirmwareUpdateCache&, SimulatedReader& r) {
+                      QObject::connect(
+                          &r, &Device::transientValue, &r,
+                          [&r](Device::DeviceFeature feature) {
+                              if (feature == Device::DF_FirmwareUpdate)
+                                  r.close_connection();
+                          },
+                          Qt::SingleShotConnection);
+                  },
+                  true, FirmwareUpdater::Error},
              Case{"installation fails",
                   [](FirmwareUpdateCache&, SimulatedReader& r) { r.fail_next_execution(Device::DF_FirmwareUpdate); }, true,
                   FirmwareUpdater::Error},
