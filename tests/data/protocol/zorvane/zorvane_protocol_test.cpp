@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,45 @@ TEST(ZorvaneProtocol, SignalWithReferenceReadsAsPairAndInTheParameterRows)
     // Back to one signal: the reference stays.
     protocol.set_wavelengths({450});
     EXPECT_EQ(stored_wavelengths(protocol), Config(SignalWithReference{450, 620}));
+}
+
+// What a stored wavelength configuration reads as: the list, the text, the reference, the
+// parameter rows and whether a hidden wavelength setting holds content.
+TEST(ZorvaneProtocol, StoredWavelengthsReadAsListTextRowsAndContent)
+{
+    struct Case {
+        std::optional<Config> stored;
+        std::vector<int> wavelengths;
+        QString text;
+        int reference;
+        std::vector<std::string> rows;
+        bool content;
+    };
+    std::vector<Case> const cases{
+        {std::nullopt, {}, "", -1, {"wavelength=---"}, false},
+        {SignalWithReference{0, -1}, {}, "", -1, {"wavelength=---"}, false},
+        {SignalWithReference{-5, -1}, {}, "", -1, {"wavelength=---"}, false},
+        {SignalWithReference{0, 620}, {}, "", 620, {"wavelength=---", "reference-wavelength=620 nm"}, true},
+        {SignalWithReference{405, 0}, {405}, "405-0", 0, {"wavelength=405 nm"}, true},
+        {SeveralSignals{{0, 405, 450}}, {0, 405, 450}, "405, 450", -1, {"wavelength=405 nm, 450 nm"}, true},
+        {SeveralSignals{{0, 0}}, {0, 0}, "", -1, {"wavelength=---"}, false},
+    };
+    for (auto const& [stored, wavelengths, text, reference, rows, content] : cases) {
+        SCOPED_TRACE(text.toStdString() + " / " + std::to_string(reference));
+        ZorvaneProtocol::Data record;
+        if (stored)
+            record.readout_config = module::v2::ZorvaneReadoutConfig{.wavelength_config = *stored};
+        ZorvaneProtocol protocol(record);
+        ASSERT_TRUE(protocol.set_hidden_restriction(RestrictionKey::Wavelength, true));
+
+        EXPECT_EQ(protocol.wavelengths(), wavelengths);
+        EXPECT_EQ(protocol.wavelength(), text);
+        EXPECT_EQ(protocol.reference_wavelength(), reference);
+        auto expected_rows = rows;
+        expected_rows.push_back(method_row(protocol));
+        EXPECT_EQ(parameter_rows(protocol), expected_rows);
+        EXPECT_EQ(protocol.has_nonempty_hidden_restrictions(), content);
+    }
 }
 
 TEST(ZorvaneProtocol, SeveralSignalsDropTheReferenceAndTheRegression)
