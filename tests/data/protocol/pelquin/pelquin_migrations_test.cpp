@@ -358,4 +358,23 @@ TEST(PelquinProtocolMigrations, VersionEightTakesTheModulesOutOfTheCommonRecord)
     EXPECT_EQ(v9.kinetic_config, kinetic);
 }
 
+// Each of the five modules has its place in version 8: none is said to be left behind.
+TEST(PelquinProtocolMigrations, VersionEightFindsAPlaceForEveryPelquinModule)
+{
+    pelquin::v7::PelquinProtocolData stored;
+    module::v1::SimpleWorkflow const simple{{}, "osr.plq.protocol.workflow.simple", true};
+    auto const multi = multi_workflow("OD");
+    stored.common.modules = {module::v1::KineticConfig{}, module::v1::PelquinReadoutConfig{{}, {}, 405, true}, simple,
+                             multi, module::v3::CuvetteRegressionWorkflow{}};
+    kivo::test::LogCapture log;
+
+    auto const v8 = pelquin::v7::migrate_one(stored);
+
+    EXPECT_TRUE(v8.kinetic_config && v8.readout_config && v8.cuvette_regression_workflow);
+    EXPECT_EQ(v8.simple_workflow, simple);
+    EXPECT_EQ(v8.cuvette_multi_readout_workflow, multi);
+    for (auto const& text : log.texts())
+        EXPECT_FALSE(text.ends_with("is left behind")) << text;
+}
+
 } // namespace
