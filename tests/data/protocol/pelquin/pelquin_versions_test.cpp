@@ -137,6 +137,50 @@ TEST(PelquinProtocolVersions, ANewProtocolIsWrittenWithItsPresentModulesOnly)
     EXPECT_FALSE(reread.fresh);
 }
 
+std::vector<std::string> keys_of(nlohmann::ordered_json const& object)
+{
+    std::vector<std::string> keys;
+    for (auto const& [key, value] : object.items())
+        keys.push_back(key);
+    return keys;
+}
+
+// Every module present: written in member order, the nested members in theirs, enumerations by
+// name.
+TEST(PelquinProtocolVersions, EveryModuleIsWrittenInMemberOrder)
+{
+    pelquin::v9::PelquinProtocolData record;
+    record.kinetic_config = module::v1::KineticConfig{};
+    record.readout_config = readout_config();
+    record.simple_workflow = module::v1::SimpleWorkflow{};
+    record.cuvette_multi_readout_workflow = module::v3::CuvetteMultiReadoutWorkflow{};
+    auto& regression = record.cuvette_regression_workflow.emplace();
+    regression.fitting_method = module::v2::FittingAlgorithm::LogLinP2P;
+    regression.weight_mode = module::v1::FittingWeightMode::InverseYSquared;
+
+    auto const written = nlohmann::ordered_json::parse(Serializer::serialize(record));
+
+    EXPECT_THAT(keys_of(written),
+                testing::ElementsAre("derived_version", "common", "starred", "kinetic_config", "readout_config",
+                                     "simple_workflow", "cuvette_multi_readout_workflow",
+                                     "cuvette_regression_workflow"));
+    EXPECT_THAT(keys_of(written.at("readout_config")), testing::ElementsAre("id", "urn", "wavelength", "autostart"));
+    EXPECT_THAT(keys_of(written.at("simple_workflow")), testing::ElementsAre("id", "urn", "with_blank"));
+    auto const& multi = written.at("cuvette_multi_readout_workflow");
+    EXPECT_THAT(keys_of(multi), testing::ElementsAre("id", "urn", "with_blank", "with_standard", "with_dilution",
+                                                     "readout_count", "wait_time_seconds", "evaluation_formula",
+                                                     "evaluation_unit"));
+    EXPECT_THAT(keys_of(multi.at("evaluation_formula")),
+                testing::ElementsAre("id", "urn", "text", "use_blank_correction", "use_dilution", "use_concentration"));
+    auto const& stored_regression = written.at("cuvette_regression_workflow");
+    EXPECT_THAT(keys_of(stored_regression),
+                testing::ElementsAre("id", "urn", "with_blank", "with_dilution", "fitting_method", "with_standards",
+                                     "standards", "fitting_parameters", "concentration_unit", "weight_mode"));
+    EXPECT_EQ(stored_regression.at("fitting_method"), "LogLinP2P");
+    EXPECT_EQ(stored_regression.at("weight_mode"), "InverseYSquared");
+    EXPECT_EQ(Serializer::deserialize(written.dump()), record);
+}
+
 TEST(PelquinProtocolVersions, AStoredFreshFlagIsIgnored)
 {
     for (auto const& [version, text] : stored_versions) {
