@@ -37,7 +37,9 @@
 
 #include <fmt/format.h>
 
+#include <QImage>
 #include <QString>
+#include <QUrl>
 
 #include <cstddef>
 #include <cstdint>
@@ -103,6 +105,7 @@ class BaseProtocol : public ProtocolLayers {
                    NOTIFY fitting_weight_mode_changed)
     Q_PROPERTY(bool standardPredefined READ q_standard_predefined NOTIFY standard_predefined_changed)
     Q_PROPERTY(bool starred READ starred WRITE set_starred NOTIFY starred_changed)
+    Q_PROPERTY(QImage logo READ q_logo NOTIFY logo_changed)
 
 public:
     using Step = osr::foundation::data::module::v1::WorkflowSteps::Step;
@@ -207,6 +210,11 @@ public:
     bool lock(std::string const& password);
     // True when the protocol is unlocked afterwards.
     bool unlock(std::string const& password);
+    // The supplier logo; a null image when there is none or its bytes are no image.
+    [[nodiscard]] QImage q_logo() const;
+    // Stores the local image file as the logo; a file that is unreadable or no image is refused
+    // and logged, the logo staying as it was.
+    Q_INVOKABLE void q_set_logo(QUrl const& file);
     Q_INVOKABLE bool q_lock(QString const& password);
     Q_INVOKABLE bool q_unlock(QString const& password);
     [[nodiscard]] bool is_hidden_restriction(RestrictionKey key) const;

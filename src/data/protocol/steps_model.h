@@ -48,6 +48,7 @@ public:
         ImageEnabled,
         Removable,
     };
+    Q_ENUM(DataRoles)
 
     // Read-only: shows the steps, changes nothing.
     explicit StepsModel(std::shared_ptr<BaseProtocol const> protocol);
