@@ -562,6 +562,37 @@ TEST_F(SimulatedReaderTest, FirmwareUpdateInstallsTheConfiguredVersionOrLeavesIt
     EXPECT_EQ(reader->descriptor(Device::DF_FirmwareVersion).toString(), QStringLiteral("1.5.0"));
 }
 
+// The switches a test uses to make a Miravex disagree with a protocol: other filter sets, the
+// other readout side. Both are announced and rule the next executions.
+TEST_F(SimulatedReaderTest, MiravexFilterSetsAndReadoutSideCanBeSwitched)
+{
+    auto const reader = make<MiravexReader>(1);
+    reader->insert();
+    DeviceSignalLog log(*reader);
+    QSignalSpy executed(reader.get(), &Device::executed);
+
+    reader->set_filter_sets({{5, 485, 495, 520, 540}});
+    reader->set_top_side(false);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"descriptor 4", "descriptor 10"}));
+    auto const sets = reader->descriptor(Device::DF_FluorescenceMeasurement).value<FluorescenceMeasurement_descriptor>().filterSets();
+    ASSERT_EQ(sets.size(), 1);
+    EXPECT_EQ(sets.front().index(), 5);
+
+    reader->setConfiguration(Device::DF_FluorescenceMeasurement, fluorescence({0}));
+    reader->execute(Device::DF_FluorescenceMeasurement);
+    reader->setConfiguration(Device::DF_FluorescenceMeasurement, fluorescence({5}));
+    reader->execute(Device::DF_FluorescenceMeasurement);
+    reader->execute(Device::DF_ReadoutOrientation);
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 3; }));
+    EXPECT_FALSE(executed.at(0).at(1).toBool()) << "filter set 0 is gone";
+    ASSERT_TRUE(executed.at(1).at(1).toBool());
+    auto const result = executed.at(1).at(2).value<FluorescenceMeasurement_result>();
+    ASSERT_EQ(result.results().size(), 1);
+    EXPECT_EQ(result.results().front().filterSetIndex(), 5);
+    EXPECT_FLOAT_EQ(result.results().front().values().at(0), 100.0F) << "the blank in A1";
+    EXPECT_FALSE(executed.at(2).at(2).value<Orientation_result>().topSide());
+}
+
 TEST_F(SimulatedReaderTest, QueuedResultsReplaceTheScenario)
 {
     auto const reader = make<MiravexReader>(1);
