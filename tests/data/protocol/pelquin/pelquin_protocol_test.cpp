@@ -378,6 +378,33 @@ TEST(PelquinProtocol, UnlockedDuplicateClearsHiddenReadoutSettings)
     EXPECT_TRUE(protocol.locked());
 }
 
+// Clearing hidden readout settings goes through the setters: their logs, signals and storage.
+TEST(PelquinProtocol, UnlockingClearsTheReadoutSettingsThroughTheirSetters)
+{
+    PelquinProtocol protocol;
+    protocol.set_wavelength(405);
+    protocol.set_automatic_measurement(false);
+    for (auto const key : {RestrictionKey::Wavelength, RestrictionKey::AutomaticMeasurement})
+        ASSERT_TRUE(protocol.set_hidden_restriction(key, true));
+    ASSERT_TRUE(protocol.lock("secret"));
+    PelquinProtocol duplicate(data::protocol::duplicate_data(protocol, false));
+    QSignalSpy const wavelength(&duplicate, &PelquinProtocol::wavelength_changed);
+    QSignalSpy const autostart(&duplicate, &PelquinProtocol::automatic_measurement_changed);
+    kivo::test::LogCapture const log;
+
+    data::protocol::detail::Duplication::unlock(duplicate);
+
+    EXPECT_EQ(duplicate.wavelength(), 0);
+    EXPECT_TRUE(duplicate.automatic_measurement());
+    ASSERT_EQ(wavelength.count(), 1);
+    EXPECT_EQ(wavelength.at(0).at(0).toInt(), 0);
+    ASSERT_EQ(autostart.count(), 1);
+    EXPECT_TRUE(autostart.at(0).at(0).toBool());
+    EXPECT_TRUE(log.contains(text(duplicate, "Setting readout wavelength of protocol {} to 0nm.")));
+    EXPECT_TRUE(log.contains(text(duplicate, "Setting readout autostart of protocol {} to true.")));
+    EXPECT_FALSE(duplicate.has_nonempty_hidden_restrictions());
+}
+
 TEST(PelquinProtocol, HiddenReadoutSettingsAtTheirDefaultsHoldNoContent)
 {
     PelquinProtocol protocol;
