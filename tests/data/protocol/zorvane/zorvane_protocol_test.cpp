@@ -372,6 +372,30 @@ TEST(ZorvaneProtocol, AnalysisIsNoneOrRegression)
     EXPECT_EQ(analysis.at(1).at(0).value<Analysis>(), Analysis::NoAnalysis);
 }
 
+TEST(ZorvaneProtocol, QualitativeAndUnnamedAnalysesAskForTheRegression)
+{
+    ZorvaneProtocol protocol;
+    QSignalSpy analysis(&protocol, &ZorvaneProtocol::analysis_changed);
+    kivo::test::LogCapture log;
+
+    protocol.set_analysis(static_cast<Analysis>(7));
+    EXPECT_TRUE(log.contains(fmt::format("Setting analysis method of protocol {} to 7.", protocol)));
+    EXPECT_EQ(protocol.analysis(), Analysis::Regression);
+    ASSERT_EQ(analysis.count(), 1);
+
+    // With a regression already there, Qualitative is logged and changes nothing.
+    log.clear();
+    protocol.set_evaluation(Evaluation::Qualitative);
+    EXPECT_EQ(log.texts(),
+              std::vector<std::string>{fmt::format("Setting evaluation method of protocol {} to Qualitative.", protocol)});
+    EXPECT_EQ(analysis.count(), 1);
+    EXPECT_EQ(protocol.evaluation(), Evaluation::Quantitative);
+
+    protocol.set_evaluation(static_cast<Evaluation>(9));
+    EXPECT_TRUE(log.contains(fmt::format("Setting evaluation method of protocol {} to 9.", protocol)));
+    EXPECT_EQ(analysis.count(), 1);
+}
+
 TEST(ZorvaneProtocol, DirectIsTakenAsRegressionAndKeepsItsFittingSettings)
 {
     ZorvaneProtocol fresh;
