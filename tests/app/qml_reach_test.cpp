@@ -9,6 +9,8 @@
 #include "data/protocol/validation_model.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 
+#include <boost/uuid/random_generator.hpp>
+
 #include <QBuffer>
 #include <QImage>
 #include <QMetaProperty>
@@ -299,6 +301,60 @@ TEST(ProtocolQmlReach, QmlEditsTheRowsOfTheStepAndValidationModels)
               data::protocol::StepsModel::CustomStep);
     EXPECT_EQ(validation.rowCount(), 2);
     EXPECT_EQ(protocol->validation_criteria_count(), 2U);
+}
+
+TEST(ProtocolQmlReach, QmlEditsAComponentTableAndOptionThroughTheComponentModel)
+{
+    namespace v1 = osr::foundation::data::module::v1;
+    auto const protocol = std::make_shared<MiravexProtocol>();
+    v1::WellDataTableComponent standard{.id = boost::uuids::random_generator()(),
+                                        .name = "Standard",
+                                        .label = "ST",
+                                        .color_hex = "#336699",
+                                        .config = v1::StandardDataTableConfig{.unit = "mg/l"},
+                                        .table = {}};
+    standard.table.column_names = {"concentration"};
+    ASSERT_TRUE(protocol->add_known_component(standard));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Ostrel.App
+        QtObject {
+            required property var protocol
+            property var known: protocol.knownComponentsModel
+            property string uuid: known.data(known.index(0, 0), WellDataComponentModel.IdRole)
+            property int rows: -1
+            property bool standardOption: false
+            Component.onCompleted: {
+                const table = known.table_model_for_uuid(uuid)
+                table.paste(0, 1, "5\n7", true)
+                table.append()
+                table.append()
+                table.pop()
+                table.remove(0)
+                table.name = "Series"
+                const option = known.config_object_for_uuid(uuid)
+                standardOption = option instanceof StandardWellDataComponentConfigObject
+                option.useAsBlank = true
+                rows = protocol.component_table_row_count(uuid)
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> const object(
+        component.createWithInitialProperties({{"protocol", QVariant::fromValue<QObject*>(protocol.get())}}));
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("rows").toInt(), 2);
+    EXPECT_TRUE(object->property("standardOption").toBool());
+    auto const stored = protocol->known_component(0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->name, "Series");
+    ASSERT_EQ(stored->table.rows.size(), 2U);
+    auto const* option = std::get_if<v1::StandardDataTableConfig>(&*stored->config);
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->use_as_blank, std::optional<bool>(true));
 }
 
 QByteArray png_bytes()
