@@ -5,6 +5,8 @@
 #include "data/csv_options.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/protocol_type_container_model.h"
+#include "data/protocol/protocol_type_model.h"
 #include "data/protocol/steps_model.h"
 #include "data/protocol/validation_model.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
@@ -355,6 +357,33 @@ TEST(ProtocolQmlReach, QmlEditsAComponentTableAndOptionThroughTheComponentModel)
     auto const* option = std::get_if<v1::StandardDataTableConfig>(&*stored->config);
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->use_as_blank, std::optional<bool>(true));
+}
+
+TEST(ProtocolQmlReach, QmlChoosesTheContainersOfAMeasurementType)
+{
+    data::protocol::ProtocolTypeModel types([] { return QList<int>{0, 4}; });
+    data::protocol::ProtocolTypeContainerModel containers;
+    containers.setSourceModel(&types);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Ostrel.App
+        QtObject {
+            required property var types
+            required property var containers
+            property int count: containers.count
+            Component.onCompleted: containers.method = types.data(types.index(1, 0), ProtocolTypeModel.MeasurementTypeRole)
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> const object(
+        component.createWithInitialProperties({{"types", QVariant::fromValue<QObject*>(&types)},
+                                               {"containers", QVariant::fromValue<QObject*>(&containers)}}));
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("count").toInt(), 1);
+    EXPECT_EQ(containers.rowCount(), 1);
 }
 
 QByteArray png_bytes()
