@@ -1,5 +1,6 @@
 #include "data/protocol/zorvane/zorvane_defaults.h"
 
+#include "data/protocol/plate_regression_defaults.h"
 #include "foundation/data/common/detail/record_defaults.h"
 
 #include <fmt/format.h>
@@ -22,14 +23,7 @@ module::v2::ZorvaneReadoutConfig const& default_readout_config()
 
 module::v3::RegressionConfig const& default_regression_config()
 {
-    static module::v3::RegressionConfig const config{
-        .id = osr::foundation::data::common::detail::new_document_id(),
-        .urn = fmt::format("{}.workflow.regression", protocol_type_id),
-        .fitting_algorithm = module::v2::FittingAlgorithm::None,
-        .fitting_parameters = {},
-        .predefined_parameters = false,
-        .weight_mode = module::v1::FittingWeightMode::Unit,
-    };
+    static module::v3::RegressionConfig const config = make_plate_regression_config(protocol_type_id);
     return config;
 }
 
