@@ -383,22 +383,7 @@ bool PlateLayoutModel::remove_component_rows_and_reindex(QString const& componen
     if (rows.empty())
         return false;
 
-    auto const columns = *d->columns();
-    for (auto& layout_row : d->table->rows) {
-        auto const* held_id = cell_of<boost::uuids::uuid>(layout_row, columns.id);
-        auto const* held_row = cell_of<std::int32_t>(layout_row, columns.row);
-        if (!held_id || *held_id != *id || !held_row)
-            continue;
-        // A well still on a row that goes would otherwise slide onto the next remaining row.
-        if (std::ranges::binary_search(rows, *held_row)) {
-            layout_row[columns.id].reset();
-            layout_row[columns.row].reset();
-            continue;
-        }
-        auto const below = std::ranges::lower_bound(rows, *held_row) - rows.begin();
-        if (below > 0)
-            layout_row[columns.row] = static_cast<std::int32_t>(*held_row - below);
-    }
+    // The protocol renumbers the wells as the rows go, and empties those of a removed row.
     if (!d->protocol->remove_component_rows(*id, rows))
         return false;
     d->notify_all();

@@ -156,8 +156,7 @@ public:
     [[nodiscard]] bool can_create_component_rows(boost::uuids::uuid const& id) const;
     // The table's row count afterwards (unchanged while restricted); -1 for an unknown component.
     int ensure_component_rows(boost::uuids::uuid const& id, int count);
-    // For the layout model, which renumbers the wells before: the layout is left as it is here.
-    // Rows removed through a component's table model renumber the layout themselves.
+    // The wells follow their rows as the table's rows go (see the component table models).
     bool remove_component_rows(boost::uuids::uuid const& id, std::vector<int> rows);
     // Whether a row can go unasked: it is still a default row (never for controls).
     [[nodiscard]] bool is_component_row_prunable(boost::uuids::uuid const& id, int row) const;

@@ -128,7 +128,7 @@ namespace detail {
 void PlateProtocolPrivate::renumber_layout_after_removal(boost::uuids::uuid const& component, int first,
                                                          int last) const
 {
-    if (layout_renumbered || first > last)
+    if (first > last)
         return;
     auto& layout = owner->mutable_plate_layout();
     auto const columns = layout_columns(layout);
@@ -286,10 +286,7 @@ bool PlateProtocol::remove_component_rows(boost::uuids::uuid const& id, std::vec
     auto* table = location ? d->model(location->category)->table_model_at(static_cast<int>(location->index)) : nullptr;
     if (!table)
         return false;
-    // The layout model calls this after it renumbered the wells itself.
-    d->layout_renumbered = true;
     table->remove_rows(std::move(rows));
-    d->layout_renumbered = false;
     return true;
 }
 

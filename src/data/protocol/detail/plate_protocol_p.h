@@ -38,8 +38,7 @@ public:
     void touch_and_store() const;
     // Rows `first` to `last` of the component's input table are gone: the wells that held them
     // are emptied (by the layout model, when there is one) and the wells of later rows follow
-    // their rows up, in the stored layout itself. Nothing when the caller renumbered the layout
-    // first.
+    // their rows up, in the stored layout itself.
     void renumber_layout_after_removal(boost::uuids::uuid const& component, int first, int last) const;
 
     PlateProtocol* owner;
@@ -49,8 +48,6 @@ public:
     PlateLayoutModel* layout_model = nullptr;
     // While a replaced record is taken in, component changes neither touch nor store.
     bool taking_record = false;
-    // While the layout model removes rows it has renumbered the wells for already.
-    bool layout_renumbered = false;
 };
 
 } // namespace data::protocol::detail
