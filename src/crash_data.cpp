@@ -25,11 +25,13 @@ auto app_logger()
 }
 
 // Name filters of QDir ignore letter case unless told otherwise; crash files are named exactly so.
+constexpr auto crash_file_filters = QDir::Files | QDir::CaseSensitive;
+
 // Moves every crash file below `crash_folder` into `backup_folder`, replacing a file of the same name.
 void move_crash_files(QString const& crash_folder, QDir const& backup_folder)
 {
     QDirIterator files(crash_folder, {QStringLiteral("*.dmp"), QStringLiteral("last_crash")},
-                       QDir::Files | QDir::CaseSensitive, QDirIterator::Subdirectories);
+                       crash_file_filters, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         auto const source = files.next();
         auto const target = backup_folder.filePath(QFileInfo(source).fileName());
@@ -42,8 +44,7 @@ void move_crash_files(QString const& crash_folder, QDir const& backup_folder)
 
 void prune_dumps(QDir const& backup_folder)
 {
-    auto const dumps = backup_folder.entryInfoList({QStringLiteral("*.dmp")}, QDir::Files | QDir::CaseSensitive,
-                                                   QDir::Time | QDir::Reversed);
+    auto const dumps = backup_folder.entryInfoList({QStringLiteral("*.dmp")}, crash_file_filters, QDir::Time | QDir::Reversed);
     if (dumps.size() <= dumps_kept)
         return;
     app_logger()->info("Found {} dmp files in backup, removing oldest ones.", dumps.size());

@@ -442,15 +442,14 @@ void SimulatedReader::close_connection()
     d->phase = detail::SimulatedReaderPrivate::Phase::Idle;
     auto pending = std::move(d->queue);
     d->queue.clear();
-    for (auto& operation : pending) {
-        // What the reader was doing stays half done, as after a stop: a firmware half written
-        // is corrupted, diagnostics cut short say so in their report.
-        if (running && &operation == &pending.front()) {
-            operation.failure = detail::Failure{};
-            d->complete(operation);
-        }
-        Q_EMIT executed(operation.feature, false, {});
+    // What the reader was doing stays half done, as after a stop: a firmware half written is
+    // corrupted, diagnostics cut short say so in their report.
+    if (running && !pending.empty()) {
+        pending.front().failure = detail::Failure{};
+        d->complete(pending.front());
     }
+    for (auto const& operation : pending)
+        Q_EMIT executed(operation.feature, false, {});
     set_open(false);
 }
 
