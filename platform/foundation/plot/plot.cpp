@@ -1,0 +1,452 @@
+#include "foundation/plot/plot.h"
+
+#include "foundation/plot/axis_range.h"
+#include "foundation/plot/detail/axes_layer.h"
+#include "foundation/plot/detail/axes_layout.h"
+#include "foundation/plot/detail/curve_list_model.h"
+#include "foundation/plot/plot_curve.h"
+#include "foundation/plot/plot_marker.h"
+#include "foundation/plot/plot_range.h"
+#include "foundation/plot/viewport.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace osr::foundation::plot {
+
+namespace {
+
+// How far from the pointer `nearest_point` looks, in pixels.
+constexpr double nearest_point_radius = 24.0;
+
+QLocale tick_locale()
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+namespace detail {
+
+struct PlotPrivate {
+    explicit PlotPrivate(Plot& plot)
+        : q(plot)
+        , model(new CurveListModel(&plot))
+        , range(new PlotRange(plot))
+        , axes(new AxesLayer(&plot))
+    {
+    }
+
+    Plot& q;
+    QString x_title;
+    QString y_title;
+    QString x_unit;
+    QString y_unit;
+    Viewport view;
+    bool auto_range = true;
+    std::vector<PlotCurve*> curves;
+    CurveListModel* model;
+    PlotRange* range;
+    AxesLayer* axes;
+    AxesFonts fonts = default_axes_fonts();
+    AxesColors colors{QColor(0x3c4043), QColor(0x9aa0a6), QColor(0xe8eaed)};
+
+    // Within a bulk update the model, the automatic range and the signals wait for its end.
+    int bulk_depth = 0;
+    bool rows_changed = false;
+    bool refit_wanted = false;
+    bool range_changed = false;
+    bool canvas_changed = false;
+
+    [[nodiscard]] bool in_bulk() const { return bulk_depth > 0; }
+
+    // Lays the axes out for the current ranges and makes the curves, markers and axes follow.
+    void apply(Viewport const& next, bool scales_changed)
+    {
+        range_changed = range_changed || next.x != view.x || next.y != view.y;
+        view.x = next.x;
+        view.y = next.y;
+        view.x_log = next.x_log;
+        view.y_log = next.y_log;
+        auto layout = layout_axes(q.size(), view, axis_title(x_title, x_unit), axis_title(y_title, y_unit), fonts,
+                                  tick_locale());
+        canvas_changed = canvas_changed || layout.canvas != view.canvas;
+        view.canvas = layout.canvas;
+        for (auto* curve : curves)
+            curve->follow_view(scales_changed);
+        for (auto* child : q.childItems()) {
+            if (auto* marker = qobject_cast<PlotMarker*>(child))
+                marker->follow_plot();
+        }
+        axes->setSize(q.size());
+        axes->set_content(std::move(layout), view, fonts, colors);
+    }
+
+    void relayout() { apply(view, false); }
+
+    [[nodiscard]] AxisExtent extent(bool x_axis, bool functions) const
+    {
+        AxisExtent extent;
+        for (auto const* curve : curves) {
+            if (curve->hidden() || (curve->is_function() && !functions))
+                continue;
+            extent.add(x_axis ? curve->x_extent(view.x_log) : curve->y_extent(view.y_log));
+        }
+        return extent;
+    }
+
+    // Fits x to the point curves first: the function curves are sampled across x, and their
+    // values count for y.
+    void refit()
+    {
+        if (!auto_range)
+            return;
+        if (in_bulk()) {
+            refit_wanted = true;
+            return;
+        }
+        auto next = view;
+        next.x = fitted(extent(true, false), view.x_log).value_or(view.x);
+        apply(next, false);
+        next.y = fitted(extent(false, true), view.y_log).value_or(view.y);
+        apply(next, false);
+    }
+
+    void set_auto_range(bool on)
+    {
+        if (on == auto_range)
+            return;
+        auto_range = on;
+        Q_EMIT q.autoRangeChanged();
+    }
+
+    // A range the user or the application chose.
+    void show(Viewport const& next)
+    {
+        set_auto_range(false);
+        apply(next, false);
+        emit_pending();
+    }
+
+    void emit_pending()
+    {
+        if (in_bulk())
+            return;
+        if (std::exchange(range_changed, false))
+            Q_EMIT range->changed();
+        if (std::exchange(canvas_changed, false))
+            Q_EMIT q.canvasRectChanged();
+    }
+};
+
+} // namespace detail
+
+Plot::Plot(QQuickItem* parent)
+    : QQuickItem(parent)
+    , d(std::make_unique<detail::PlotPrivate>(*this))
+{
+    d->relayout();
+    d->range_changed = false;
+    d->canvas_changed = false;
+}
+
+Plot::~Plot()
+{
+    // The curves go with the plot's children, after this destructor; they must not call back.
+    for (auto* curve : d->curves)
+        curve->detach_from_plot();
+}
+
+void Plot::set_x_title(QString const& title)
+{
+    d->x_title = title;
+    d->relayout();
+    d->emit_pending();
+}
+
+void Plot::set_y_title(QString const& title)
+{
+    d->y_title = title;
+    d->relayout();
+    d->emit_pending();
+}
+
+void Plot::set_x_unit(QString const& unit)
+{
+    if (unit == d->x_unit)
+        return;
+    d->x_unit = unit;
+    d->relayout();
+    Q_EMIT axisTextsChanged();
+    d->emit_pending();
+}
+
+void Plot::set_y_unit(QString const& unit)
+{
+    if (unit == d->y_unit)
+        return;
+    d->y_unit = unit;
+    d->relayout();
+    Q_EMIT axisTextsChanged();
+    d->emit_pending();
+}
+
+QString Plot::x_title() const
+{
+    return d->x_title;
+}
+
+QString Plot::y_title() const
+{
+    return d->y_title;
+}
+
+QString Plot::xUnit() const
+{
+    return d->x_unit;
+}
+
+QString Plot::yUnit() const
+{
+    return d->y_unit;
+}
+
+void Plot::begin_bulk_update()
+{
+    ++d->bulk_depth;
+}
+
+void Plot::finish_bulk_update()
+{
+    if (d->bulk_depth == 0)
+        throw std::logic_error("finish_bulk_update without begin_bulk_update");
+    if (--d->bulk_depth > 0)
+        return;
+    d->model->publish_new_rows(d->curves);
+    if (std::exchange(d->rows_changed, false))
+        d->model->all_rows_changed();
+    if (std::exchange(d->refit_wanted, false))
+        d->refit();
+    d->emit_pending();
+}
+
+QRectF Plot::canvasRect() const
+{
+    return d->view.canvas;
+}
+
+PlotRange* Plot::range() const
+{
+    return d->range;
+}
+
+Viewport const& Plot::viewport() const
+{
+    return d->view;
+}
+
+void Plot::set_range(AxisRange const& x, AxisRange const& y)
+{
+    auto next = d->view;
+    next.x = clamped(x, next.x_log);
+    next.y = clamped(y, next.y_log);
+    d->show(next);
+}
+
+bool Plot::autoRange() const
+{
+    return d->auto_range;
+}
+
+void Plot::set_auto_range(bool on)
+{
+    d->set_auto_range(on);
+    d->refit();
+    d->emit_pending();
+}
+
+bool Plot::xLog() const
+{
+    return d->view.x_log;
+}
+
+void Plot::set_x_log(bool on)
+{
+    if (on == d->view.x_log)
+        return;
+    auto next = d->view;
+    next.x_log = on;
+    next.x = clamped(next.x, on);
+    d->apply(next, true);
+    Q_EMIT xLogChanged();
+    d->refit();
+    d->emit_pending();
+}
+
+bool Plot::yLog() const
+{
+    return d->view.y_log;
+}
+
+void Plot::set_y_log(bool on)
+{
+    if (on == d->view.y_log)
+        return;
+    auto next = d->view;
+    next.y_log = on;
+    next.y = clamped(next.y, on);
+    d->apply(next, true);
+    Q_EMIT yLogChanged();
+    d->refit();
+    d->emit_pending();
+}
+
+QAbstractItemModel* Plot::curves() const
+{
+    return d->model;
+}
+
+std::span<PlotCurve* const> Plot::curve_items() const
+{
+    return d->curves;
+}
+
+QColor Plot::textColor() const
+{
+    return d->colors.text;
+}
+
+void Plot::set_text_color(QColor const& color)
+{
+    if (color == d->colors.text)
+        return;
+    d->colors.text = color;
+    d->relayout();
+    Q_EMIT colorsChanged();
+}
+
+QColor Plot::axisColor() const
+{
+    return d->colors.axis;
+}
+
+void Plot::set_axis_color(QColor const& color)
+{
+    if (color == d->colors.axis)
+        return;
+    d->colors.axis = color;
+    d->relayout();
+    Q_EMIT colorsChanged();
+}
+
+QColor Plot::gridColor() const
+{
+    return d->colors.grid;
+}
+
+void Plot::set_grid_color(QColor const& color)
+{
+    if (color == d->colors.grid)
+        return;
+    d->colors.grid = color;
+    d->relayout();
+    Q_EMIT colorsChanged();
+}
+
+QVariant Plot::nearest_point(QPointF point) const
+{
+    auto best = nearest_point_radius * nearest_point_radius;
+    PlotCurve const* best_curve = nullptr;
+    QPointF best_sample;
+    auto const reach = d->view.canvas.adjusted(-1, -1, 1, 1);
+    for (auto const* curve : d->curves) {
+        if (curve->hidden())
+            continue;
+        for (auto const& sample : curve->samples()) {
+            auto const px = d->view.to_px(sample);
+            if (!px || !reach.contains(*px))
+                continue;
+            auto const delta = *px - point;
+            if (auto const distance = QPointF::dotProduct(delta, delta); distance < best) {
+                best = distance;
+                best_curve = curve;
+                best_sample = sample;
+            }
+        }
+    }
+    if (!best_curve)
+        return QVariant::fromValue(nullptr);
+    return QVariantMap{{QStringLiteral("color"), best_curve->color()}, {QStringLiteral("logical"), best_sample}};
+}
+
+void Plot::move_px(qreal dx, qreal dy)
+{
+    d->show(d->view.moved_px(dx, dy));
+}
+
+void Plot::zoom_towards_px(QPointF point, qreal step)
+{
+    d->show(d->view.zoomed_towards_px(point, step));
+}
+
+void Plot::zoom_to_rect_px(QRectF rect)
+{
+    d->show(d->view.zoomed_to_rect_px(rect));
+}
+
+void Plot::geometryChange(QRectF const& new_geometry, QRectF const& old_geometry)
+{
+    QQuickItem::geometryChange(new_geometry, old_geometry);
+    if (new_geometry.size() == old_geometry.size())
+        return;
+    d->relayout();
+    d->refit(); // function curves were sampled for the new width
+    d->emit_pending();
+}
+
+void Plot::curve_added(PlotCurve& curve)
+{
+    d->curves.push_back(&curve);
+    if (!d->in_bulk())
+        d->model->publish_new_rows(d->curves);
+}
+
+void Plot::curve_removed(PlotCurve& curve)
+{
+    std::erase(d->curves, &curve);
+    d->model->remove_row(curve);
+    d->refit();
+    d->emit_pending();
+}
+
+void Plot::curve_row_changed(PlotCurve& curve)
+{
+    if (!d->in_bulk()) {
+        d->model->row_changed(curve);
+        return;
+    }
+    // Rows that the bulk update adds are announced with their data anyway.
+    auto const position = std::ranges::find(d->curves, &curve) - d->curves.begin();
+    d->rows_changed = d->rows_changed || position < d->model->rowCount();
+}
+
+void Plot::curve_samples_changed(PlotCurve&)
+{
+    d->refit();
+    d->emit_pending();
+}
+
+void Plot::write_bound(bool x_axis, bool lower, double value)
+{
+    auto next = d->view;
+    auto& axis = x_axis ? next.x : next.y;
+    axis = with_bound(axis, lower ? AxisBound::Lower : AxisBound::Upper, value, x_axis ? next.x_log : next.y_log);
+    d->show(next);
+}
+
+} // namespace osr::foundation::plot

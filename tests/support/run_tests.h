@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kivo::test {
+
+// Runs every test of the binary with a QApplication on the offscreen platform, with every data and
+// settings folder pointed at a private temporary folder.
+int run_tests(int argc, char** argv);
+
+} // namespace kivo::test
