@@ -24,6 +24,7 @@
 #include "foundation/device/device_model.h"
 #include "foundation/device/firmware_update_cache.h"
 #include "foundation/device/register_qml_types.h"
+#include "foundation/plot/register_qml_types.h"
 #include "foundation/data/data_manager_registry.h"
 #include "foundation/data/database.h"
 #include "foundation/logging/logger.h"
@@ -101,6 +102,7 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     osr::devices::init();
     qmlRegisterUncreatableType<osr::devices::Device>("Ostrel.Devices", 1, 0, "Device", QString());
     osr::foundation::device::register_qml_types();
+    osr::foundation::plot::register_qml_types();
     auto const device_manager = std::make_shared<osr::foundation::device::DeviceManager>(
         osr::foundation::device::DeviceManager::Configuration{2, {"com.ostrel.pelquin", "com.ostrel.miravex"}, {}});
     auto const database = std::make_shared<osr::foundation::data::Database>(

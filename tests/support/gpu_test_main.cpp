@@ -1,6 +1,8 @@
 #include "run_tests.h"
 #include "virtual_display.h"
 
+#include <QByteArray>
+
 #include <optional>
 #include <string_view>
 
@@ -15,5 +17,6 @@ int main(int argc, char** argv)
     if (!listing)
         display.emplace();
     kivo::test::use_gpu_scene_graph();
+    qputenv("QSG_RENDER_LOOP", QByteArrayLiteral("basic")); // as the application renders
     return kivo::test::run_tests(argc, argv);
 }

@@ -85,6 +85,9 @@ VirtualDisplay::~VirtualDisplay()
 
 void use_gpu_scene_graph()
 {
+    // The offscreen platform reports no OpenGL before its first context, so Qt Quick would pick
+    // its software renderer unless told otherwise.
+    QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 

@@ -89,13 +89,28 @@ struct PlotPrivate {
 
     void relayout() { apply(view, false); }
 
-    [[nodiscard]] AxisExtent extent(bool x_axis, bool functions) const
+    [[nodiscard]] AxisExtent point_extent(bool x_axis) const
     {
         AxisExtent extent;
         for (auto const* curve : curves) {
-            if (curve->hidden() || (curve->is_function() && !functions))
+            if (!curve->hidden() && !curve->is_function())
+                extent.add(x_axis ? curve->x_extent(view.x_log) : curve->y_extent(view.y_log));
+        }
+        return extent;
+    }
+
+    // The function curves' values over the points' x extent (all of them without points): a
+    // fitted curve's steep ends beyond the data would otherwise squeeze the data together.
+    [[nodiscard]] AxisExtent function_y_extent(AxisExtent const& x_extent) const
+    {
+        AxisExtent extent;
+        for (auto const* curve : curves) {
+            if (curve->hidden() || !curve->is_function())
                 continue;
-            extent.add(x_axis ? curve->x_extent(view.x_log) : curve->y_extent(view.y_log));
+            for (auto const& sample : curve->samples()) {
+                if (x_extent.empty || (sample.x() >= x_extent.min && sample.x() <= x_extent.max))
+                    extent.add(sample.y(), view.y_log);
+            }
         }
         return extent;
     }
@@ -111,9 +126,12 @@ struct PlotPrivate {
             return;
         }
         auto next = view;
-        next.x = fitted(extent(true, false), view.x_log).value_or(view.x);
+        auto const x_extent = point_extent(true);
+        next.x = fitted(x_extent, view.x_log).value_or(view.x);
         apply(next, false);
-        next.y = fitted(extent(false, true), view.y_log).value_or(view.y);
+        auto y_extent = point_extent(false);
+        y_extent.add(function_y_extent(x_extent));
+        next.y = fitted(y_extent, view.y_log).value_or(view.y);
         apply(next, false);
     }
 

@@ -16,6 +16,7 @@ constexpr int plain_decade_min = -3;
 constexpr int plain_decade_max = 4;
 // Minor decade ticks need this many pixels per decade to stay apart.
 constexpr double minor_ticks_min_decade_px = 40.0;
+constexpr double labelled_steps_min_spacings = 3.0;
 
 double nice_step(double raw_step)
 {
@@ -86,6 +87,8 @@ std::vector<Tick> log_ticks(AxisRange range, double length_px, double spacing_px
         return linear_ticks(range.lower, range.upper, length_px, spacing_px, locale);
     auto const every = std::max(1, static_cast<int>(std::ceil(spacing_px / decade_px)));
     auto const with_minor = every == 1 && decade_px >= minor_ticks_min_decade_px;
+    // Few, wide decades get labels at 2 and 5 as well.
+    auto const label_steps = last - first < 3 && decade_px >= labelled_steps_min_spacings * spacing_px;
     std::vector<Tick> ticks;
     for (auto exponent = first - 1; exponent <= last; ++exponent) {
         auto const decade = std::pow(10.0, exponent);
@@ -95,7 +98,11 @@ std::vector<Tick> log_ticks(AxisRange range, double length_px, double spacing_px
             continue;
         for (auto factor = 2; factor <= 9; ++factor) {
             auto const value = factor * decade;
-            if (value >= range.lower && value <= range.upper)
+            if (value < range.lower || value > range.upper)
+                continue;
+            if (label_steps && (factor == 2 || factor == 5))
+                ticks.push_back({value, true, number_label(value, decade, decade * 10, locale)});
+            else
                 ticks.push_back({value, false, {}});
         }
     }

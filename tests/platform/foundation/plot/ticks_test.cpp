@@ -68,6 +68,13 @@ TEST(Ticks, LogarithmicAxesLabelTheDecadesAndMarkTheSteps)
     EXPECT_TRUE(std::ranges::is_sorted(ticks, {}, &Tick::value));
 }
 
+TEST(Ticks, FewWideDecadesAreLabelledAtTwoAndFiveToo)
+{
+    EXPECT_EQ(labels(axis_ticks({1, 40}, true, 360, 50, english())), (QStringList{"1", "2", "5", "10", "20"}));
+    EXPECT_EQ(labels(axis_ticks({0.002, 0.3}, true, 360, 50, english())),
+              (QStringList{"0.002", "0.005", "0.01", "0.02", "0.05", "0.1", "0.2"}));
+}
+
 TEST(Ticks, CrowdedDecadesAreThinnedAndFarDecadesUseExponents)
 {
     auto const ticks = axis_ticks({1e-12, 1e12}, true, 240, 50, english());
