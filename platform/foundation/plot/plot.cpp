@@ -143,7 +143,8 @@ struct PlotPrivate {
         Q_EMIT q.autoRangeChanged();
     }
 
-    // A range the user or the application chose.
+    // A range the user chose with a gesture, or the application with `set_range`: kept while
+    // the curves change.
     void show(Viewport const& next)
     {
         set_auto_range(false);
@@ -464,7 +465,8 @@ void Plot::write_bound(bool x_axis, bool lower, double value)
     auto next = d->view;
     auto& axis = x_axis ? next.x : next.y;
     axis = with_bound(axis, lower ? AxisBound::Lower : AxisBound::Upper, value, x_axis ? next.x_log : next.y_log);
-    d->show(next);
+    d->apply(next, false);
+    d->emit_pending();
 }
 
 } // namespace osr::foundation::plot

@@ -69,7 +69,7 @@ public:
     void set_range(AxisRange const& x, AxisRange const& y);
 
     // True (the default) fits the range to the visible curves and keeps it fitted as they change.
-    // Pans, zooms and written ranges turn it off.
+    // Pans, zooms and `set_range` turn it off; writing a bound of `range` leaves it as it is.
     [[nodiscard]] bool autoRange() const;
     void set_auto_range(bool on);
     [[nodiscard]] bool xLog() const;

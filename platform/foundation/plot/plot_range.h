@@ -7,8 +7,9 @@ namespace osr::foundation::plot {
 class Plot;
 
 // The visible range of a plot as QML sees it (`plot.range.left` ...): x from `left` to `right`,
-// y from `bottom` to `top`, in data units. Writing a bound sets it on the plot, which turns its
-// automatic range off and clamps the range it is given (see AxisRange). Owned by its plot.
+// y from `bottom` to `top`, in data units. Writing a bound sets it on the plot, which clamps the
+// range it is given (see AxisRange); while the plot's automatic range is on, the next change of
+// its curves fits the range again. Owned by its plot.
 class PlotRange : public QObject {
     Q_OBJECT
     Q_PROPERTY(double left READ left WRITE set_left NOTIFY changed)

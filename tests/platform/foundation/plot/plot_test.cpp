@@ -127,14 +127,14 @@ TEST(Plot, AnEmptyPlotKeepsItsRangeAndEmptiedCurvesLeaveTheFit)
     expect_range(*plot, {-0.5, 10.5}, {-0.5, 10.5}); // nothing to fit: the range stays
 }
 
-TEST(Plot, WrittenBoundsTurnTheAutomaticRangeOffAndAreClamped)
+TEST(Plot, WrittenBoundsAreClampedAndLastUntilTheAutomaticRangeFitsAgain)
 {
     auto const plot = make_plot();
-    (new PlotCurve(plot.get()))->set_samples(line(1, 10, 1));
+    auto* curve = new PlotCurve(plot.get());
+    curve->set_samples(line(1, 10, 1));
     QSignalSpy range_changes(plot->range(), &PlotRange::changed);
 
     plot->range()->set_left(2);
-    EXPECT_FALSE(plot->autoRange());
     EXPECT_EQ(range_changes.count(), 1);
     EXPECT_DOUBLE_EQ(plot->range()->left(), 2);
 
@@ -142,10 +142,18 @@ TEST(Plot, WrittenBoundsTurnTheAutomaticRangeOffAndAreClamped)
     EXPECT_DOUBLE_EQ(plot->range()->right(), 2);
     EXPECT_LT(plot->range()->left(), 2);
 
-    plot->range()->set_bottom(0);
+    // The plot viewer's way to a logarithmic axis: a positive lower bound, then the scale.
+    plot->range()->set_bottom(0.001);
     plot->set_y_log(true);
+    EXPECT_NEAR(std::log10(plot->range()->bottom()), 0 - 0.05, 1e-9); // fitted again: still automatic
+    EXPECT_NEAR(std::log10(plot->range()->top()), 1 + 0.05, 1e-9);
+
+    plot->set_auto_range(false);
+    plot->range()->set_bottom(-5); // not on a logarithmic axis
     EXPECT_GT(plot->range()->bottom(), 0);
     EXPECT_LT(plot->range()->bottom(), plot->range()->top());
+    curve->set_samples(line(1, 100, 1));
+    EXPECT_LT(plot->range()->top(), 100); // kept while the automatic range is off
 }
 
 TEST(Plot, LogarithmicAxesFitThePositiveValues)
