@@ -152,6 +152,44 @@ struct PlotPrivate {
         emit_pending();
     }
 
+    void set_axis_text(QString& text, QString const& value, bool unit)
+    {
+        if (value == text)
+            return;
+        text = value;
+        relayout();
+        if (unit)
+            Q_EMIT q.axisTextsChanged();
+        emit_pending();
+    }
+
+    void set_color(QColor& slot, QColor const& color)
+    {
+        if (color == slot)
+            return;
+        slot = color;
+        relayout();
+        Q_EMIT q.colorsChanged();
+    }
+
+    void set_log(bool x_axis, bool on)
+    {
+        auto next = view;
+        auto& log = x_axis ? next.x_log : next.y_log;
+        if (on == log)
+            return;
+        log = on;
+        auto& range = x_axis ? next.x : next.y;
+        range = clamped(range, on);
+        apply(next, true);
+        if (x_axis)
+            Q_EMIT q.xLogChanged();
+        else
+            Q_EMIT q.yLogChanged();
+        refit();
+        emit_pending();
+    }
+
     void emit_pending()
     {
         if (in_bulk())
@@ -183,36 +221,22 @@ Plot::~Plot()
 
 void Plot::set_x_title(QString const& title)
 {
-    d->x_title = title;
-    d->relayout();
-    d->emit_pending();
+    d->set_axis_text(d->x_title, title, false);
 }
 
 void Plot::set_y_title(QString const& title)
 {
-    d->y_title = title;
-    d->relayout();
-    d->emit_pending();
+    d->set_axis_text(d->y_title, title, false);
 }
 
 void Plot::set_x_unit(QString const& unit)
 {
-    if (unit == d->x_unit)
-        return;
-    d->x_unit = unit;
-    d->relayout();
-    Q_EMIT axisTextsChanged();
-    d->emit_pending();
+    d->set_axis_text(d->x_unit, unit, true);
 }
 
 void Plot::set_y_unit(QString const& unit)
 {
-    if (unit == d->y_unit)
-        return;
-    d->y_unit = unit;
-    d->relayout();
-    Q_EMIT axisTextsChanged();
-    d->emit_pending();
+    d->set_axis_text(d->y_unit, unit, true);
 }
 
 QString Plot::x_title() const
@@ -296,15 +320,7 @@ bool Plot::xLog() const
 
 void Plot::set_x_log(bool on)
 {
-    if (on == d->view.x_log)
-        return;
-    auto next = d->view;
-    next.x_log = on;
-    next.x = clamped(next.x, on);
-    d->apply(next, true);
-    Q_EMIT xLogChanged();
-    d->refit();
-    d->emit_pending();
+    d->set_log(true, on);
 }
 
 bool Plot::yLog() const
@@ -314,15 +330,7 @@ bool Plot::yLog() const
 
 void Plot::set_y_log(bool on)
 {
-    if (on == d->view.y_log)
-        return;
-    auto next = d->view;
-    next.y_log = on;
-    next.y = clamped(next.y, on);
-    d->apply(next, true);
-    Q_EMIT yLogChanged();
-    d->refit();
-    d->emit_pending();
+    d->set_log(false, on);
 }
 
 QAbstractItemModel* Plot::curves() const
@@ -342,11 +350,7 @@ QColor Plot::textColor() const
 
 void Plot::set_text_color(QColor const& color)
 {
-    if (color == d->colors.text)
-        return;
-    d->colors.text = color;
-    d->relayout();
-    Q_EMIT colorsChanged();
+    d->set_color(d->colors.text, color);
 }
 
 QColor Plot::axisColor() const
@@ -356,11 +360,7 @@ QColor Plot::axisColor() const
 
 void Plot::set_axis_color(QColor const& color)
 {
-    if (color == d->colors.axis)
-        return;
-    d->colors.axis = color;
-    d->relayout();
-    Q_EMIT colorsChanged();
+    d->set_color(d->colors.axis, color);
 }
 
 QColor Plot::gridColor() const
@@ -370,11 +370,7 @@ QColor Plot::gridColor() const
 
 void Plot::set_grid_color(QColor const& color)
 {
-    if (color == d->colors.grid)
-        return;
-    d->colors.grid = color;
-    d->relayout();
-    Q_EMIT colorsChanged();
+    d->set_color(d->colors.grid, color);
 }
 
 QVariant Plot::nearest_point(QPointF point) const
