@@ -1,0 +1,57 @@
+#include "foundation/math/detail/logistic_curve.h"
+
+#include <cmath>
+#include <limits>
+
+namespace osr::foundation::math::detail {
+
+double logistic_value(LogisticParameters const& p, double x, LogisticGradient* gradient)
+{
+    // t = b·ln(x/c); s = 1 / (1 + e^t), computed without overflow; q = s^g.
+    double t = 0.0;
+    if (x > 0.0)
+        t = p.b * (std::log(x) - std::log(p.c));
+    else if (x == 0.0 && p.b != 0.0)
+        t = p.b > 0.0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    else if (x < 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    double s = 0.0;
+    double log_s = 0.0;
+    if (t > 0.0) {
+        auto const e = std::exp(-t);
+        s = e / (1.0 + e);
+        log_s = -t - std::log1p(e);
+    } else {
+        auto const e = std::exp(t);
+        s = 1.0 / (1.0 + e);
+        log_s = -std::log1p(e);
+    }
+    auto const q = p.g == 1.0 ? s : std::exp(p.g * log_s);
+    auto const y = p.d + (p.a - p.d) * q;
+    if (gradient != nullptr) {
+        gradient->a = q;
+        gradient->d = 1.0 - q;
+        // dq/dt = -g·q·(1 - s); at x = 0 the curve is flat in b and c.
+        auto const dq_dt = -p.g * q * (1.0 - s);
+        auto const dy_dt = (p.a - p.d) * dq_dt;
+        auto const finite_t = std::isfinite(t);
+        gradient->b = finite_t ? dy_dt * (std::log(x) - std::log(p.c)) : 0.0;
+        gradient->log_c = finite_t ? dy_dt * -p.b : 0.0;
+        gradient->log_g = q == 0.0 ? 0.0 : (p.a - p.d) * q * log_s * p.g;
+    }
+    return y;
+}
+
+double logistic_inverse(LogisticParameters const& p, double y)
+{
+    auto const q = (y - p.d) / (p.a - p.d);
+    if (!(q > 0.0 && q < 1.0) || p.b == 0.0 || p.g <= 0.0 || p.c <= 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    // s = q^(1/g); (x/c)^b = 1/s - 1.
+    auto const s = std::pow(q, 1.0 / p.g);
+    auto const u = 1.0 / s - 1.0;
+    auto const x = p.c * std::pow(u, 1.0 / p.b);
+    return std::isfinite(x) && x > 0.0 ? x : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace osr::foundation::math::detail

@@ -1,0 +1,30 @@
+#pragma once
+
+// The logistic curves: FourPL y = d + (a - d) / (1 + (x/c)^b) and FivePL y = d + (a - d) / (1 +
+// (x/c)^b)^g, with g = 1 for FourPL.
+
+namespace osr::foundation::math::detail {
+
+struct LogisticParameters {
+    double a = 0.0;
+    double b = 1.0;
+    double c = 1.0;
+    double d = 0.0;
+    double g = 1.0;
+};
+
+// The derivatives of y by a, b, ln c, d and ln g.
+struct LogisticGradient {
+    double a = 0.0;
+    double b = 0.0;
+    double log_c = 0.0;
+    double d = 0.0;
+    double log_g = 0.0;
+};
+
+double logistic_value(LogisticParameters const& p, double x, LogisticGradient* gradient = nullptr);
+
+// The x of a value y, NaN outside the asymptotes or where the curve never takes it.
+double logistic_inverse(LogisticParameters const& p, double y);
+
+} // namespace osr::foundation::math::detail

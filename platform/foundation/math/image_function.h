@@ -1,0 +1,26 @@
+#pragma once
+
+// The curve of fitted (or given) parameters as functions, for plots and for reading concentrations
+// off a standard curve. Both are empty when the parameters do not make a curve: a missing or
+// non-finite value of a base parameter, interpolation points missing, or the algorithm None.
+
+#include "foundation/math/fitting_algorithm.h"
+#include "foundation/math/fitting_parameter.h"
+
+#include <functional>
+#include <span>
+
+namespace osr::foundation::math {
+
+// y(x). Interpolations give NaN outside the range of their points.
+std::function<double(double)> make_image_function(FittingAlgorithm algorithm,
+                                                  std::span<FittingParameter const> parameters);
+
+// x(y), the concentration of a measured value: closed form for the logistic curves (NaN outside
+// their asymptotes); for polynomials the root on the branch the standards span ("x_min" to "x_max";
+// without them the lowest root at or above 0); for interpolations the lowest x whose curve value is
+// y, NaN outside the range of the points. NaN wherever the curve gives no value.
+std::function<double(double)> make_inverse_image_function(FittingAlgorithm algorithm,
+                                                          std::span<FittingParameter const> parameters);
+
+} // namespace osr::foundation::math

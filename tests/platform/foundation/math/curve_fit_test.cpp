@@ -1,0 +1,407 @@
+#include "foundation/math/curve_fit.h"
+#include "foundation/math/image_function.h"
+#include "foundation/math/parameter_template.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace osr::foundation::math;
+using Parameters = std::vector<FittingParameter>;
+using Points = std::vector<Point2D>;
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// Eight standards in duplicate, as on a plate.
+std::vector<double> const concentrations{0.0, 0.5, 1.0, 2.5, 5.0, 10.0, 25.0, 50.0};
+
+Parameters with(FittingAlgorithm algorithm, std::vector<double> const& values)
+{
+    auto parameters = parameter_template(algorithm);
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        parameters[i].value = values[i];
+    return parameters;
+}
+
+double value_of(Parameters const& parameters, std::string const& name)
+{
+    for (auto const& parameter : parameters) {
+        if (parameter.name == name)
+            return std::get<double>(*parameter.value);
+    }
+    return nan;
+}
+
+std::vector<double> base_values(Parameters const& parameters)
+{
+    std::vector<double> values;
+    for (auto const& parameter : parameters) {
+        if (parameter.type == FittingParameter::Type::Base)
+            values.push_back(std::get<double>(*parameter.value));
+    }
+    return values;
+}
+
+Points sample(FittingAlgorithm algorithm, std::vector<double> const& truth, double noise = 0.0, unsigned seed = 1)
+{
+    auto const curve = make_image_function(algorithm, with(algorithm, truth));
+    std::mt19937 random(seed);
+    std::normal_distribution<double> relative(0.0, noise);
+    Points points;
+    for (auto const x : concentrations) {
+        for (int replicate = 0; replicate < 2; ++replicate) {
+            auto const y = curve(x);
+            points.push_back({x, y * (1.0 + relative(random))});
+        }
+    }
+    return points;
+}
+
+double weight(FittingWeightMode mode, double y)
+{
+    switch (mode) {
+    case FittingWeightMode::InverseY: return 1.0 / std::abs(y);
+    case FittingWeightMode::InverseYSquared: return 1.0 / (y * y);
+    case FittingWeightMode::Unit: break;
+    }
+    return 1.0;
+}
+
+double weighted_sse(FittingAlgorithm algorithm, std::vector<double> const& values, Points const& points,
+                    FittingWeightMode mode)
+{
+    auto const curve = make_image_function(algorithm, with(algorithm, values));
+    double sum = 0.0;
+    for (auto const& point : points) {
+        auto const residual = curve(point.x) - point.y;
+        sum += weight(mode, point.y) * residual * residual;
+    }
+    return sum;
+}
+
+struct Model {
+    FittingAlgorithm algorithm;
+    std::vector<double> truth;
+    std::string label;
+};
+
+std::vector<Model> const models{
+    {FittingAlgorithm::Linear, {0.04, 0.05}, "Linear"},
+    {FittingAlgorithm::Quadratic, {-0.0004, 0.06, 0.05}, "Quadratic"},
+    {FittingAlgorithm::Cubic, {1e-5, -0.001, 0.07, 0.05}, "Cubic"},
+    {FittingAlgorithm::FourPL, {0.05, 1.3, 6.0, 2.2}, "FourPLIncreasing"},
+    {FittingAlgorithm::FourPL, {2.4, 0.9, 4.0, 0.1}, "FourPLDecreasing"},
+    {FittingAlgorithm::FivePL, {0.05, 1.1, 8.0, 2.5, 0.6}, "FivePLIncreasing"},
+    {FittingAlgorithm::FivePL, {2.3, 1.6, 3.0, 0.08, 1.8}, "FivePLDecreasing"},
+};
+
+struct FitCase {
+    Model model;
+    FittingWeightMode mode;
+};
+
+std::vector<FitCase> fit_cases()
+{
+    std::vector<FitCase> cases;
+    for (auto const& model : models) {
+        for (auto const mode : {FittingWeightMode::Unit, FittingWeightMode::InverseY, FittingWeightMode::InverseYSquared})
+            cases.push_back({model, mode});
+    }
+    return cases;
+}
+
+class CurveFit : public testing::TestWithParam<FitCase> {};
+
+TEST_P(CurveFit, RecoversNoiselessParameters)
+{
+    auto const& [model, mode] = GetParam();
+    auto const fitted = fit_curve(sample(model.algorithm, model.truth), model.algorithm, {mode}, {});
+    ASSERT_TRUE(fitted.has_value()) << fitted.error();
+    auto const values = base_values(*fitted);
+    ASSERT_EQ(values.size(), model.truth.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(values[i], model.truth[i], 1e-8 * std::abs(model.truth[i])) << "parameter " << i;
+}
+
+TEST_P(CurveFit, FindsTheTrueMinimumOnNoisyData)
+{
+    auto const& [model, mode] = GetParam();
+    auto const points = sample(model.algorithm, model.truth, 0.03, 7);
+    auto const fitted = fit_curve(points, model.algorithm, {mode}, {});
+    ASSERT_TRUE(fitted.has_value()) << fitted.error();
+    auto const values = base_values(*fitted);
+    auto const best = weighted_sse(model.algorithm, values, points, mode);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (auto const direction : {-1.0, 1.0}) {
+            auto stepped = values;
+            stepped[i] *= 1.0 + direction * 1e-6;
+            EXPECT_GE(weighted_sse(model.algorithm, stepped, points, mode), best) << "parameter " << i;
+        }
+    }
+    // The inverse reads fitted values back as their concentrations.
+    auto const curve = make_image_function(model.algorithm, *fitted);
+    auto const inverse = make_inverse_image_function(model.algorithm, *fitted);
+    ASSERT_TRUE(curve && inverse);
+    for (auto const x : {0.5, 2.5, 10.0, 25.0})
+        EXPECT_NEAR(inverse(curve(x)), x, 1e-6 * x) << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, CurveFit, testing::ValuesIn(fit_cases()), [](auto const& info) {
+    return info.param.model.label + std::string(to_string(info.param.mode));
+});
+
+// A dense search over slope, middle (and asymmetry), with the asymptotes solved exactly for each,
+// finds nothing lower than the fit.
+double dense_search_minimum(Points const& points, bool five, FittingWeightMode mode)
+{
+    double lowest = std::numeric_limits<double>::infinity();
+    std::vector<double> const asymmetries = five ? std::vector<double>{0.3, 0.5, 0.7, 1.0, 1.5, 2.0, 3.0, 5.0}
+                                                 : std::vector<double>{1.0};
+    for (double b = -6.0; b <= 6.0; b += 0.05) {
+        for (double log_c = std::log(0.1); log_c <= std::log(200.0); log_c += 0.04) {
+            for (auto const g : asymmetries) {
+                // y = d + (a - d)·q: linear in a and d.
+                double saa = 0, sad = 0, sdd = 0, say = 0, sdy = 0;
+                for (auto const& p : points) {
+                    auto const u = p.x > 0.0 ? std::pow(p.x / std::exp(log_c), b) : (b > 0 ? 0.0 : 1e300);
+                    auto const q = std::pow(1.0 / (1.0 + u), g);
+                    auto const w = weight(mode, p.y);
+                    saa += w * q * q;
+                    sad += w * q * (1 - q);
+                    sdd += w * (1 - q) * (1 - q);
+                    say += w * q * p.y;
+                    sdy += w * (1 - q) * p.y;
+                }
+                auto const det = saa * sdd - sad * sad;
+                if (std::abs(det) < 1e-300)
+                    continue;
+                auto const a = (say * sdd - sdy * sad) / det;
+                auto const d = (saa * sdy - sad * say) / det;
+                std::vector<double> values{a, b, std::exp(log_c), d};
+                if (five)
+                    values.push_back(g);
+                lowest = std::min(lowest, weighted_sse(five ? FittingAlgorithm::FivePL : FittingAlgorithm::FourPL,
+                                                       values, points, mode));
+            }
+        }
+    }
+    return lowest;
+}
+
+TEST(CurveFitSearch, NoDenseMultiStartSearchFindsALowerLogisticSum)
+{
+    for (auto const& model : models) {
+        if (model.algorithm != FittingAlgorithm::FourPL && model.algorithm != FittingAlgorithm::FivePL)
+            continue;
+        auto const mode = FittingWeightMode::InverseYSquared;
+        auto const points = sample(model.algorithm, model.truth, 0.05, 11);
+        auto const fitted = fit_curve(points, model.algorithm, {mode}, {});
+        ASSERT_TRUE(fitted.has_value()) << model.label << ": " << fitted.error();
+        auto const ours = weighted_sse(model.algorithm, base_values(*fitted), points, mode);
+        EXPECT_LE(ours, dense_search_minimum(points, model.algorithm == FittingAlgorithm::FivePL, mode) * (1 + 1e-9))
+            << model.label;
+    }
+}
+
+TEST(CurveFitConstraints, FixedAndBoundedParametersHold)
+{
+    auto const points = sample(FittingAlgorithm::Linear, {0.04, 0.05}, 0.02, 3);
+    auto constraints = parameter_template(FittingAlgorithm::Linear);
+    constraints[1].lower_bound = 0.0;
+    constraints[1].upper_bound = 0.0;
+    auto const forced = fit_curve(points, FittingAlgorithm::Linear, {}, constraints);
+    ASSERT_TRUE(forced.has_value());
+    EXPECT_EQ(value_of(*forced, "b"), 0.0);
+    EXPECT_EQ((*forced)[1].lower_bound, 0.0) << "the constraints' bounds are kept";
+    double sxy = 0, sxx = 0;
+    for (auto const& p : points) {
+        sxy += p.x * p.y;
+        sxx += p.x * p.x;
+    }
+    EXPECT_NEAR(value_of(*forced, "a"), sxy / sxx, 1e-12);
+
+    // An upper asymptote bounded below the data's top sits on its bound, and is still a minimum.
+    auto const logistic = sample(FittingAlgorithm::FourPL, {0.05, 1.3, 6.0, 2.2}, 0.01, 5);
+    auto bounded = parameter_template(FittingAlgorithm::FourPL);
+    bounded[3].upper_bound = 1.8;
+    bounded[1].lower_bound = 0.5;
+    bounded[2].lower_bound = 1.0;
+    auto const fitted = fit_curve(logistic, FittingAlgorithm::FourPL, {}, bounded);
+    ASSERT_TRUE(fitted.has_value()) << fitted.error();
+    auto const values = base_values(*fitted);
+    EXPECT_DOUBLE_EQ(values[3], 1.8);
+    EXPECT_GE(values[1], 0.5);
+    EXPECT_GE(values[2], 1.0);
+    auto const best = weighted_sse(FittingAlgorithm::FourPL, values, logistic, FittingWeightMode::Unit);
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (auto const direction : {-1.0, 1.0}) {
+            auto stepped = values;
+            stepped[i] *= 1.0 + direction * 1e-6;
+            EXPECT_GE(weighted_sse(FittingAlgorithm::FourPL, stepped, logistic, FittingWeightMode::Unit), best) << i;
+        }
+    }
+
+    auto fixed = parameter_template(FittingAlgorithm::FourPL);
+    fixed[0].lower_bound = 0.0;
+    fixed[0].upper_bound = 0.0;
+    auto const pinned = fit_curve(logistic, FittingAlgorithm::FourPL, {}, fixed);
+    ASSERT_TRUE(pinned.has_value());
+    EXPECT_EQ(value_of(*pinned, "a"), 0.0);
+
+    auto contradicting = parameter_template(FittingAlgorithm::Quadratic);
+    contradicting[0].lower_bound = 1.0;
+    contradicting[0].upper_bound = 0.0;
+    EXPECT_FALSE(fit_curve(points, FittingAlgorithm::Quadratic, {}, contradicting).has_value());
+}
+
+TEST(CurveFitConstraints, BoundedPolynomialIsTheBestFeasibleFit)
+{
+    // Data that wants a negative curvature, with the curvature bounded at 0: a straight line.
+    Points const points{{0, 0}, {1, 1.8}, {2, 3.2}, {3, 4.2}, {4, 4.8}};
+    auto constraints = parameter_template(FittingAlgorithm::Quadratic);
+    constraints[0].lower_bound = 0.0;
+    auto const fitted = fit_curve(points, FittingAlgorithm::Quadratic, {}, constraints);
+    auto const line = fit_curve(points, FittingAlgorithm::Linear, {}, {});
+    ASSERT_TRUE(fitted && line);
+    EXPECT_EQ(value_of(*fitted, "a"), 0.0);
+    EXPECT_NEAR(value_of(*fitted, "b"), value_of(*line, "a"), 1e-12);
+    EXPECT_NEAR(value_of(*fitted, "c"), value_of(*line, "b"), 1e-12);
+}
+
+TEST(CurveFitFailures, GiveTheReasonInsteadOfParameters)
+{
+    struct Case {
+        Points points;
+        FittingAlgorithm algorithm;
+        std::string label;
+    };
+    std::vector<Case> const cases{
+        {{{1, 1}}, FittingAlgorithm::Linear, "one point for a line"},
+        {{{1, 1}, {2, 2}}, FittingAlgorithm::Quadratic, "two points for a parabola"},
+        {{{1, 1}, {1, 2}, {1, 3}}, FittingAlgorithm::Linear, "all x equal"},
+        {{{1, 1}, {nan, 2}, {3, 3}}, FittingAlgorithm::Linear, "NaN x"},
+        {{{1, 1}, {2, std::numeric_limits<double>::infinity()}, {3, 3}}, FittingAlgorithm::Linear, "infinite y"},
+        {{{1, 1}, {2, 2}, {3, 3}}, FittingAlgorithm::FourPL, "three points for four parameters"},
+        {{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, FittingAlgorithm::FourPL, "no response"},
+        {{{-1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, FittingAlgorithm::FourPL, "negative concentration"},
+        {{{1, 1}, {1, 2}}, FittingAlgorithm::P2P, "one concentration to interpolate"},
+        {{{0, 1}, {1, 2}}, FittingAlgorithm::LogLinP2P, "one positive concentration on a log axis"},
+        {{{1, 1}, {2, 2}}, FittingAlgorithm::None, "no algorithm"},
+    };
+    for (auto const& [points, algorithm, label] : cases) {
+        auto const fitted = fit_curve(points, algorithm, {}, {});
+        ASSERT_FALSE(fitted.has_value()) << label;
+        EXPECT_FALSE(fitted.error().empty()) << label;
+    }
+}
+
+TEST(CurveFitWeights, AZeroResponseWeighsHeavilyButFinitely)
+{
+    Points const points{{0, 0}, {1, 1.1}, {2, 1.9}, {3, 3.2}};
+    auto const fitted = fit_curve(points, FittingAlgorithm::Linear, {FittingWeightMode::InverseYSquared}, {});
+    ASSERT_TRUE(fitted.has_value());
+    EXPECT_NEAR(value_of(*fitted, "b"), 0.0, 1e-5) << "the curve passes (nearly) through the zero point";
+}
+
+TEST(Interpolation, AveragesDuplicatesAndStaysWithinThePoints)
+{
+    Points const points{{2, 4}, {0, 0}, {1, 1}, {1, 3}, {4, 6}};
+    auto const fitted = fit_curve(points, FittingAlgorithm::P2P, {}, {});
+    ASSERT_TRUE(fitted.has_value());
+    EXPECT_EQ(std::get<std::vector<double>>(*(*fitted)[0].value), (std::vector<double>{0, 1, 2, 4}));
+    EXPECT_EQ(std::get<std::vector<double>>(*(*fitted)[1].value), (std::vector<double>{0, 2, 4, 6}));
+    EXPECT_EQ((*fitted)[0].type, FittingParameter::Type::Internal);
+    auto const curve = make_image_function(FittingAlgorithm::P2P, *fitted);
+    auto const inverse = make_inverse_image_function(FittingAlgorithm::P2P, *fitted);
+    EXPECT_DOUBLE_EQ(curve(0.5), 1.0);
+    EXPECT_DOUBLE_EQ(curve(3.0), 5.0);
+    EXPECT_TRUE(std::isnan(curve(5.0)));
+    EXPECT_DOUBLE_EQ(inverse(5.0), 3.0);
+    EXPECT_TRUE(std::isnan(inverse(7.0)));
+    EXPECT_TRUE(std::isnan(inverse(-1.0)));
+
+    // Log-linear: straight in log10 x, zero concentrations left out.
+    Points const logarithmic{{0, 0.01}, {1, 1}, {10, 2}, {100, 3}};
+    auto const loglin = fit_curve(logarithmic, FittingAlgorithm::LogLinP2P, {}, {});
+    ASSERT_TRUE(loglin.has_value());
+    auto const loglin_inverse = make_inverse_image_function(FittingAlgorithm::LogLinP2P, *loglin);
+    EXPECT_NEAR(loglin_inverse(1.5), std::sqrt(10.0), 1e-12);
+    EXPECT_NEAR(make_image_function(FittingAlgorithm::LogLinP2P, *loglin)(std::sqrt(10.0)), 1.5, 1e-12);
+
+    // A non-monotone interpolation gives the lowest concentration.
+    Points const hook{{0, 0}, {1, 2}, {2, 1}};
+    auto const hooked = fit_curve(hook, FittingAlgorithm::P2P, {}, {});
+    EXPECT_DOUBLE_EQ(make_inverse_image_function(FittingAlgorithm::P2P, *hooked)(1.5), 0.75);
+}
+
+TEST(Interpolation, SplinePassesThroughItsPointsAndInverts)
+{
+    Points const points{{0, 0.05}, {1, 0.3}, {2, 0.7}, {4, 1.3}, {8, 1.9}, {16, 2.2}};
+    auto const fitted = fit_curve(points, FittingAlgorithm::Spline, {}, {});
+    ASSERT_TRUE(fitted.has_value());
+    auto const curve = make_image_function(FittingAlgorithm::Spline, *fitted);
+    auto const inverse = make_inverse_image_function(FittingAlgorithm::Spline, *fitted);
+    for (auto const& point : points) {
+        EXPECT_NEAR(curve(point.x), point.y, 1e-12);
+        EXPECT_NEAR(inverse(point.y), point.x, 1e-9);
+    }
+    for (auto const x : {0.5, 3.0, 6.0, 12.0})
+        EXPECT_NEAR(inverse(curve(x)), x, 1e-9);
+    // A natural spline is straight at its ends: its second difference vanishes there.
+    auto const h = 1e-3;
+    EXPECT_NEAR((curve(2 * h) - 2 * curve(h) + curve(0)) / (h * h), 0.0, 1e-2);
+}
+
+TEST(InverseFunction, PolynomialsTakeTheBranchTheStandardsSpan)
+{
+    // y = -x² + 10x: rising up to x = 5, where the standards 0..4 lie.
+    auto parameters = with(FittingAlgorithm::Quadratic, {-1.0, 10.0, 0.0});
+    auto limited = parameters;
+    limited.push_back({.name = "x_min", .type = FittingParameter::Type::Internal, .value = 0.0});
+    limited.push_back({.name = "x_max", .type = FittingParameter::Type::Internal, .value = 4.0});
+    auto const inverse = make_inverse_image_function(FittingAlgorithm::Quadratic, limited);
+    EXPECT_NEAR(inverse(16.0), 2.0, 1e-12);
+    EXPECT_NEAR(inverse(21.0), 3.0, 1e-12);
+    EXPECT_NEAR(inverse(24.0), 4.0, 1e-12);
+    EXPECT_NEAR(inverse(24.75), 4.5, 1e-12) << "beyond the standards along the same branch";
+    EXPECT_TRUE(std::isnan(inverse(26.0))) << "above the vertex there is no value";
+
+    // The falling branch when the standards lie beyond the vertex.
+    limited[3].value = 6.0;
+    limited[4].value = 9.0;
+    EXPECT_NEAR(make_inverse_image_function(FittingAlgorithm::Quadratic, limited)(16.0), 8.0, 1e-12);
+
+    // Without the standards' range: the lowest root at or above 0.
+    EXPECT_NEAR(make_inverse_image_function(FittingAlgorithm::Quadratic, parameters)(16.0), 2.0, 1e-12);
+    auto const line = make_inverse_image_function(FittingAlgorithm::Linear, with(FittingAlgorithm::Linear, {0.0, 1.0}));
+    EXPECT_TRUE(std::isnan(line(1.0))) << "a flat line has no single concentration";
+}
+
+TEST(InverseFunction, LogisticCurvesGiveNaNOutsideTheirAsymptotes)
+{
+    auto const parameters = with(FittingAlgorithm::FourPL, {0.1, 1.0, 5.0, 2.1});
+    auto const inverse = make_inverse_image_function(FittingAlgorithm::FourPL, parameters);
+    EXPECT_NEAR(inverse(1.1), 5.0, 1e-12);
+    EXPECT_TRUE(std::isnan(inverse(2.2)));
+    EXPECT_TRUE(std::isnan(inverse(0.05)));
+    EXPECT_TRUE(std::isnan(inverse(nan)));
+}
+
+TEST(ImageFunction, IsEmptyWithoutACurve)
+{
+    EXPECT_FALSE(make_image_function(FittingAlgorithm::FourPL, parameter_template(FittingAlgorithm::FourPL)));
+    EXPECT_FALSE(make_inverse_image_function(FittingAlgorithm::Linear, with(FittingAlgorithm::Linear, {nan, 1.0})));
+    EXPECT_FALSE(make_image_function(FittingAlgorithm::None, {}));
+    EXPECT_FALSE(make_inverse_image_function(FittingAlgorithm::Spline, {}));
+    auto const line = make_image_function(FittingAlgorithm::Linear, with(FittingAlgorithm::Linear, {2.0, 1.0}));
+    ASSERT_TRUE(line);
+    EXPECT_DOUBLE_EQ(line(3.0), 7.0);
+}
+
+} // namespace
