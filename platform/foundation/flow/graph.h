@@ -11,6 +11,7 @@
 // One thread at a time; no locks.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace osr::foundation::flow {
@@ -40,16 +41,27 @@ public:
 
     // Told by the ports when an input is connected or disconnected.
     void connections_changed();
+    // Told by a node marked dirty: the next settle looks at it and at what depends on it.
+    void node_marked(NodeBase const& node);
 
     // The attached nodes, in the order they were attached.
     [[nodiscard]] std::vector<NodeBase*> const& nodes() const;
 
 private:
     void sort();
+    void compute(NodeBase& node);
+    // The positions in order_ of the marked nodes and everything downstream of them, ascending.
+    std::vector<std::size_t> affected();
 
     std::vector<NodeBase*> nodes_;
     std::vector<NodeBase*> order_;
+    std::unordered_map<NodeBase const*, std::size_t> position_;
+    std::vector<std::vector<std::size_t>> dependents_; // by position in order_
+    std::vector<NodeBase const*> marked_;
     bool order_valid_ = false;
+    // After attaching, connecting or a new generation every node is looked at; otherwise only the
+    // marked nodes and what depends on them, so re-settling costs what changed.
+    bool look_at_all_ = true;
     std::uint64_t generation_ = 1;
 };
 

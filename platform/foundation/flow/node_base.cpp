@@ -1,5 +1,7 @@
 #include "foundation/flow/node_base.h"
 
+#include "foundation/flow/graph.h"
+
 namespace osr::foundation::flow {
 
 NodeBase::NodeBase(Graph& graph, std::string_view name) : graph_(graph), name_(name) {}
@@ -31,6 +33,7 @@ std::vector<InputPortBase*> NodeBase::input_ports() const
 void NodeBase::mark_dirty()
 {
     dirty_ = true;
+    graph_.node_marked(*this);
 }
 
 void NodeBase::mark_clean()

@@ -18,7 +18,8 @@ namespace osr::foundation::math {
 
 namespace {
 
-using detail::Matrix;
+using Matrix = Eigen::MatrixXd;
+using DataVector = Eigen::VectorXd;
 using detail::Vector;
 using Fitted = std::expected<std::vector<FittingParameter>, std::string>;
 
@@ -118,13 +119,13 @@ std::size_t distinct_count(std::vector<double> values)
 
 // The least-squares solution with parameters in `at_bound` held at `held`; the free ones must lie
 // within their bounds. Returns the solution and its weighted sum of squares.
-std::optional<std::pair<Vector, double>> solve_polynomial(Matrix const& design, Vector const& target,
+std::optional<std::pair<DataVector, double>> solve_polynomial(Matrix const& design, DataVector const& target,
                                                           std::vector<int> const& state, Bounds const& bounds)
 {
     auto const count = design.cols();
-    Vector solution(count);
+    DataVector solution(count);
     std::vector<Eigen::Index> free;
-    Vector rest = target;
+    DataVector rest = target;
     for (Eigen::Index j = 0; j < count; ++j) {
         auto const s = state[static_cast<std::size_t>(j)];
         if (s == 0) {
@@ -142,7 +143,7 @@ std::optional<std::pair<Vector, double>> solve_polynomial(Matrix const& design, 
         qr.setThreshold(1e-12);
         if (qr.rank() < static_cast<Eigen::Index>(free.size()))
             return std::nullopt;
-        Vector const values = qr.solve(rest);
+        DataVector const values = qr.solve(rest);
         for (std::size_t k = 0; k < free.size(); ++k) {
             auto const j = static_cast<std::size_t>(free[k]);
             auto const value = values[static_cast<Eigen::Index>(k)];
@@ -176,7 +177,7 @@ Fitted fit_polynomial(WeightedPoints const& points, FittingAlgorithm algorithm,
         scale = 1.0;
     auto const n = static_cast<Eigen::Index>(points.x.size());
     Matrix design(n, static_cast<Eigen::Index>(count));
-    Vector target(n);
+    DataVector target(n);
     for (Eigen::Index i = 0; i < n; ++i) {
         auto const t = points.x[static_cast<std::size_t>(i)] / scale;
         auto const w = points.root_weight[static_cast<std::size_t>(i)];
@@ -194,7 +195,7 @@ Fitted fit_polynomial(WeightedPoints const& points, FittingAlgorithm algorithm,
         bounds->upper[j] *= factor[j];
     }
 
-    std::optional<std::pair<Vector, double>> best;
+    std::optional<std::pair<DataVector, double>> best;
     std::vector<int> state(count, 0);
     auto const next_state = [&]() {
         for (std::size_t j = 0; j < count; ++j) {
@@ -241,6 +242,7 @@ Fitted fit_polynomial(WeightedPoints const& points, FittingAlgorithm algorithm,
 // decades.
 struct LogisticProblem {
     WeightedPoints const& points;
+    std::vector<double> const& log_x;
     bool five = false;
 
     [[nodiscard]] detail::LogisticParameters curve(Vector const& theta) const
@@ -249,14 +251,15 @@ struct LogisticProblem {
                 .g = five ? std::exp(theta[4]) : 1.0};
     }
 
-    void operator()(Vector const& theta, Vector& residuals, Matrix* jacobian) const
+    void operator()(Vector const& theta, detail::Residuals& residuals, detail::Jacobian* jacobian) const
     {
         auto const p = curve(theta);
         detail::LogisticGradient gradient;
         for (std::size_t i = 0; i < points.x.size(); ++i) {
             auto const row = static_cast<Eigen::Index>(i);
             auto const w = points.root_weight[i];
-            residuals[row] = w * (detail::logistic_value(p, points.x[i], jacobian ? &gradient : nullptr) - points.y[i]);
+            auto const y = detail::logistic_value_at_log(p, points.x[i], log_x[i], jacobian ? &gradient : nullptr);
+            residuals[row] = w * (y - points.y[i]);
             if (jacobian == nullptr)
                 continue;
             (*jacobian)(row, 0) = w * gradient.a;
@@ -352,32 +355,37 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
         upper[i] = logarithmic ? std::log(bounds->upper[j]) : bounds->upper[j];
     }
 
-    LogisticProblem const problem{.points = points, .five = false};
-    LogisticProblem const five_problem{.points = points, .five = true};
-    // Increasing and decreasing shapes: the data's own start and its mirror with the other slope.
-    std::vector<Vector> starts;
+    std::vector<double> log_x;
+    for (auto const x : points.x)
+        log_x.push_back(x > 0.0 ? std::log(x) : -infinity);
+    LogisticProblem const four_problem{.points = points, .log_x = log_x, .five = false};
+    LogisticProblem const five_problem{.points = points, .log_x = log_x, .five = true};
     auto const start = logistic_start(points, five);
-    starts.push_back(start);
-    Vector mirrored = start;
-    std::swap(mirrored[0], mirrored[3]);
-    mirrored[1] = -mirrored[1];
-    starts.push_back(mirrored);
-
     std::optional<detail::MinimizeResult> best;
-    for (auto const& first : starts) {
-        auto candidate = first;
-        if (five) {
-            // The symmetric curve first, then the asymmetry from there.
-            Vector const four = candidate.head(4);
-            auto const fitted = detail::minimize(problem, points.x.size(), four, lower.head(4), upper.head(4));
-            if (fitted.converged)
-                candidate.head(4) = fitted.parameters;
-        }
-        auto result = detail::minimize(five ? five_problem : problem, points.x.size(), candidate, lower, upper);
+    auto const keep_better = [&best](detail::MinimizeResult result) {
         if (!result.converged || !result.parameters.allFinite() || !std::isfinite(result.cost))
-            continue;
+            return;
         if (!best || result.cost < best->cost)
             best = std::move(result);
+    };
+    if (!five) {
+        // Both slopes give the same family of curves: one start from the data covers increasing
+        // and decreasing shapes.
+        keep_better(detail::minimize(four_problem, points.x.size(), start, lower, upper));
+    } else {
+        // The symmetric curve first; then the asymmetry from it and from its mirror image (a and d
+        // swapped, the other slope), which are the same curve for g = 1 but lead to different
+        // asymmetric ones.
+        auto const four = detail::minimize(four_problem, points.x.size(), start.head(4), lower.head(4), upper.head(4));
+        Vector first = start;
+        if (four.converged)
+            first.head(4) = four.parameters;
+        Vector mirrored = first;
+        mirrored[0] = first[3];
+        mirrored[1] = -first[1];
+        mirrored[3] = first[0];
+        for (auto const& candidate : {first, mirrored})
+            keep_better(detail::minimize(five_problem, points.x.size(), candidate, lower, upper));
     }
     if (!best)
         return std::unexpected("the fit did not converge");

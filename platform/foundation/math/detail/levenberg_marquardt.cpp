@@ -17,7 +17,7 @@ Vector project(Vector parameters, Vector const& lower, Vector const& upper)
     return parameters.cwiseMax(lower).cwiseMin(upper);
 }
 
-double cost_of(Vector const& residuals)
+double cost_of(Residuals const& residuals)
 {
     return 0.5 * residuals.squaredNorm();
 }
@@ -30,9 +30,9 @@ MinimizeResult minimize(ResidualFunction const& residual_function, std::size_t r
     auto const size = start.size();
     MinimizeResult result{.parameters = project(std::move(start), lower, upper), .cost = 0.0, .converged = false,
                           .iterations = 0};
-    Vector residuals(static_cast<Eigen::Index>(residual_count));
-    Vector trial_residuals(static_cast<Eigen::Index>(residual_count));
-    Matrix jacobian(static_cast<Eigen::Index>(residual_count), size);
+    Residuals residuals(static_cast<Eigen::Index>(residual_count));
+    Residuals trial_residuals(static_cast<Eigen::Index>(residual_count));
+    Jacobian jacobian(static_cast<Eigen::Index>(residual_count), size);
     residual_function(result.parameters, residuals, &jacobian);
     result.cost = cost_of(residuals);
     if (!std::isfinite(result.cost))
@@ -43,7 +43,7 @@ MinimizeResult minimize(ResidualFunction const& residual_function, std::size_t r
     for (int iteration = 0; iteration < max_iterations; ++iteration) {
         result.iterations = iteration + 1;
         Vector const gradient = jacobian.transpose() * residuals;
-        Matrix const normal = jacobian.transpose() * jacobian;
+        Square const normal = jacobian.transpose() * jacobian;
         // Parameters that are fixed, or on a bound the gradient pushes beyond, sit out this step.
         Eigen::Array<bool, Eigen::Dynamic, 1> active(size);
         for (Eigen::Index i = 0; i < size; ++i) {
@@ -59,7 +59,7 @@ MinimizeResult minimize(ResidualFunction const& residual_function, std::size_t r
             return result;
         }
         // Marquardt's scaling: damp each parameter by its own curvature.
-        Matrix system = normal;
+        Square system = normal;
         for (Eigen::Index i = 0; i < size; ++i) {
             if (!active[i]) {
                 system.row(i).setZero();

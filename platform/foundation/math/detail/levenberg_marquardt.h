@@ -10,11 +10,16 @@
 
 namespace osr::foundation::math::detail {
 
-using Vector = Eigen::VectorXd;
-using Matrix = Eigen::MatrixXd;
+// At most this many parameters: small fixed-capacity matrices keep the iterations free of allocations.
+inline constexpr int max_parameters = 5;
+
+using Vector = Eigen::Matrix<double, Eigen::Dynamic, 1, 0, max_parameters, 1>;
+using Residuals = Eigen::VectorXd;
+using Jacobian = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, 0, Eigen::Dynamic, max_parameters>;
+using Square = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, 0, max_parameters, max_parameters>;
 
 // Fills the residuals (and, when the pointer is set, their Jacobian) at the parameters.
-using ResidualFunction = std::function<void(Vector const& parameters, Vector& residuals, Matrix* jacobian)>;
+using ResidualFunction = std::function<void(Vector const& parameters, Residuals& residuals, Jacobian* jacobian)>;
 
 struct MinimizeResult {
     Vector parameters;

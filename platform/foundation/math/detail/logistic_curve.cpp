@@ -7,10 +7,16 @@ namespace osr::foundation::math::detail {
 
 double logistic_value(LogisticParameters const& p, double x, LogisticGradient* gradient)
 {
+    return logistic_value_at_log(p, x, x > 0.0 ? std::log(x) : -std::numeric_limits<double>::infinity(), gradient);
+}
+
+double logistic_value_at_log(LogisticParameters const& p, double x, double log_x, LogisticGradient* gradient)
+{
     // t = b·ln(x/c); s = 1 / (1 + e^t), computed without overflow; q = s^g.
+    auto const log_c = std::log(p.c);
     double t = 0.0;
     if (x > 0.0)
-        t = p.b * (std::log(x) - std::log(p.c));
+        t = p.b * (log_x - log_c);
     else if (x == 0.0 && p.b != 0.0)
         t = p.b > 0.0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     else if (x < 0.0)
@@ -35,7 +41,7 @@ double logistic_value(LogisticParameters const& p, double x, LogisticGradient* g
         auto const dq_dt = -p.g * q * (1.0 - s);
         auto const dy_dt = (p.a - p.d) * dq_dt;
         auto const finite_t = std::isfinite(t);
-        gradient->b = finite_t ? dy_dt * (std::log(x) - std::log(p.c)) : 0.0;
+        gradient->b = finite_t ? dy_dt * (log_x - log_c) : 0.0;
         gradient->log_c = finite_t ? dy_dt * -p.b : 0.0;
         gradient->log_g = q == 0.0 ? 0.0 : (p.a - p.d) * q * log_s * p.g;
     }
