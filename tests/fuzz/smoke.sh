@@ -12,7 +12,7 @@ cmake --build "$build" -j "${KIVO_FUZZ_JOBS:-2}" > "$build/smoke-build.log" || {
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in document_file stored_text; do
+for target in document_file stored_text formula; do
     mkdir "$work/$target"
     cp "$source_dir/corpus/$target/"* "$work/$target/"
     if ! "$build/fuzz_$target" -max_total_time=5 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" \
