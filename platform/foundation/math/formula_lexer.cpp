@@ -101,9 +101,9 @@ private:
     {
         auto const c = peek();
         if (is_letter(c))
-            read_symbol();
+            read_symbol(Kind::Symbol);
         else if (c == '_')
-            read_bad_symbol();
+            read_symbol(Kind::SymbolError);
         else if (is_digit(c) || (c == '.' && is_digit(peek(1))))
             read_number();
         else if (c == '\'')
@@ -112,20 +112,13 @@ private:
             read_punctuation();
     }
 
-    void read_symbol()
+    // A name, or with `kind` SymbolError the whole of a name that starts with "_".
+    void read_symbol(Kind kind)
     {
         auto const start = position_;
         while (is_name_char(peek()) || (peek() == '.' && is_name_char(peek(1))))
             ++position_;
-        emit(Kind::Symbol, start);
-    }
-
-    void read_bad_symbol()
-    {
-        auto const start = position_;
-        while (is_name_char(peek()) || (peek() == '.' && is_name_char(peek(1))))
-            ++position_;
-        emit(Kind::SymbolError, start);
+        emit(kind, start);
     }
 
     void read_digits()

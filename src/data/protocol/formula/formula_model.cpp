@@ -105,6 +105,7 @@ private:
     void add_element(FormulaModel::ElementType type, QString const& source, FormulaVariableTableModel const* variables);
     void add_variable(QString const& source, FormulaVariableTableModel const* variables);
     void close_accessor(QStringList const& collected, FormulaVariableTableModel const* variables);
+    static void show_variable(Element& element, FormulaVariableTableModel const* variables);
     [[nodiscard]] int covered() const;
 };
 
@@ -140,12 +141,21 @@ void FormulaModelPrivate::add_variable(QString const& source, FormulaVariableTab
                     .foreground = default_foreground(),
                     .character_count = static_cast<int>(source.size()),
                     .span = 0};
-    if (variables != nullptr) {
-        element.text = variables->display_name(source);
-        element.background = variables->background_color(source, variable_background_fallback());
-        element.foreground = variables->foreground_color(source, default_foreground());
-    }
+    show_variable(element, variables);
     elements.push_back(std::move(element));
+}
+
+// The variable table's display name and colours for the element's source; without a table the
+// source itself in the default colours.
+void FormulaModelPrivate::show_variable(Element& element, FormulaVariableTableModel const* variables)
+{
+    if (variables == nullptr) {
+        element.text = element.source;
+        return;
+    }
+    element.text = variables->display_name(element.source);
+    element.background = variables->background_color(element.source, variable_background_fallback());
+    element.foreground = variables->foreground_color(element.source, default_foreground());
 }
 
 // "[", index, "]" join the element before them: BK and [2] give BK[2].
@@ -161,13 +171,7 @@ void FormulaModelPrivate::close_accessor(QStringList const& collected, FormulaVa
     auto& element = elements.back();
     element.source += joined;
     element.character_count += static_cast<int>(joined.size());
-    if (variables != nullptr) {
-        element.text = variables->display_name(element.source);
-        element.background = variables->background_color(element.source, variable_background_fallback());
-        element.foreground = variables->foreground_color(element.source, default_foreground());
-    } else {
-        element.text = element.source;
-    }
+    show_variable(element, variables);
 }
 
 bool FormulaModelPrivate::tokenize_and_check(QString const& text, FormulaVariableTableModel const* variables)

@@ -85,6 +85,20 @@ double weighted_sse(FittingAlgorithm algorithm, std::vector<double> const& value
     return sum;
 }
 
+// No step of 1e-6 relative in any of the first `count` parameters lowers the weighted sum.
+void expect_minimum(FittingAlgorithm algorithm, std::vector<double> const& values, Points const& points,
+                    FittingWeightMode mode, std::size_t count)
+{
+    auto const best = weighted_sse(algorithm, values, points, mode);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (auto const direction : {-1.0, 1.0}) {
+            auto stepped = values;
+            stepped[i] *= 1.0 + direction * 1e-6;
+            EXPECT_GE(weighted_sse(algorithm, stepped, points, mode), best) << "parameter " << i;
+        }
+    }
+}
+
 struct Model {
     FittingAlgorithm algorithm;
     std::vector<double> truth;
@@ -136,14 +150,7 @@ TEST_P(CurveFit, FindsTheTrueMinimumOnNoisyData)
     auto const fitted = fit_curve(points, model.algorithm, {mode}, {});
     ASSERT_TRUE(fitted.has_value()) << fitted.error();
     auto const values = base_values(*fitted);
-    auto const best = weighted_sse(model.algorithm, values, points, mode);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        for (auto const direction : {-1.0, 1.0}) {
-            auto stepped = values;
-            stepped[i] *= 1.0 + direction * 1e-6;
-            EXPECT_GE(weighted_sse(model.algorithm, stepped, points, mode), best) << "parameter " << i;
-        }
-    }
+    expect_minimum(model.algorithm, values, points, mode, values.size());
     // The inverse reads fitted values back as their concentrations.
     auto const curve = make_image_function(model.algorithm, *fitted);
     auto const inverse = make_inverse_image_function(model.algorithm, *fitted);
@@ -238,14 +245,7 @@ TEST(CurveFitConstraints, FixedAndBoundedParametersHold)
     EXPECT_DOUBLE_EQ(values[3], 1.8);
     EXPECT_GE(values[1], 0.5);
     EXPECT_GE(values[2], 1.0);
-    auto const best = weighted_sse(FittingAlgorithm::FourPL, values, logistic, FittingWeightMode::Unit);
-    for (std::size_t i = 0; i < 3; ++i) {
-        for (auto const direction : {-1.0, 1.0}) {
-            auto stepped = values;
-            stepped[i] *= 1.0 + direction * 1e-6;
-            EXPECT_GE(weighted_sse(FittingAlgorithm::FourPL, stepped, logistic, FittingWeightMode::Unit), best) << i;
-        }
-    }
+    expect_minimum(FittingAlgorithm::FourPL, values, logistic, FittingWeightMode::Unit, 3);
 
     auto fixed = parameter_template(FittingAlgorithm::FourPL);
     fixed[0].lower_bound = 0.0;
