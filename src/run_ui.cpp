@@ -33,8 +33,12 @@
 #include <QQmlApplicationEngine>
 #include <QTranslator>
 #include <QtQml/qqml.h>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
+
+Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
+Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)
 
 namespace {
 

@@ -1,0 +1,5 @@
+import QtQuick.Controls.Material as M
+
+// The Material check box, in the accent colour.
+M.CheckBox {
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls.Material as M
+import Ostrel.Highlight
+
+// One icon of the kit's set by name, `size` pixels square, in `color`.
+Item {
+    id: icon
+
+    enum Weight {
+        Light,
+        Regular,
+        Bold,
+        Fill
+    }
+
+    property string name
+    property real size: 20
+    property int weight: Icon.Regular
+    property color color: M.Material.foreground
+    readonly property ToolTipText toolTip: ToolTipText {}
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Text {
+        anchors.centerIn: parent
+        text: IconSet.glyph(icon.name, icon.weight)
+        color: icon.color
+        font.family: IconSet.fontFamily
+        font.pixelSize: icon.size
+        // The font has one weight; Bold has the glyph emboldened as it is drawn.
+        font.weight: icon.weight === Icon.Bold ? Font.Bold : Font.Normal
+        renderType: Text.NativeRendering
+    }
+
+    HoverHandler {
+        id: hover
+        enabled: icon.toolTip.text !== ""
+    }
+    TapHandler {
+        id: tap
+        enabled: icon.toolTip.text !== ""
+    }
+    ToolTipLoader {
+        target: icon
+        toolTip: icon.toolTip
+        shown: hover.hovered || tap.pressed
+    }
+}

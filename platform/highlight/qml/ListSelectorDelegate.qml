@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import QtQuick.Controls.Material as M
+import Ostrel.Highlight
+
+// A clickable row of a list of documents or options: a primary and a secondary line, an optional
+// icon at the left, an icon and an image at the right, a ruler above it. The rulers beside the
+// hovered row hide; the view may declare `currentHoveredIndex` (int) to let its rows know which
+// one is hovered. `topRadius` and `bottomRadius` round the first and last row of a card.
+T.ItemDelegate {
+    id: control
+
+    required property int index
+    property string primaryLabel
+    property string secondaryLabel
+    property bool current: false
+    property bool showTopRuler: true
+    property real leftRulerPadding: 0
+    property real rightRulerPadding: 0
+    property real topRadius: 0
+    property real bottomRadius: 0
+    readonly property alias leftIcon: leftIconItem
+    readonly property alias innerRightIcon: innerRightIconItem
+    readonly property alias rightImage: rightImageItem
+    readonly property alias primaryLabelItem: primary
+    readonly property alias secondaryLabelItem: secondary
+    readonly property var view: ListView.view
+    readonly property bool isFirst: index === 0
+    readonly property bool isLast: view ? index === view.count - 1 : true
+    readonly property bool highlightedRow: current || hovered || down
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    padding: 10
+    leftPadding: 16
+    rightPadding: 16
+    spacing: 12
+    hoverEnabled: true
+    font: Theme.font.body
+
+    onHoveredChanged: {
+        if (!view || view.currentHoveredIndex === undefined)
+            return;
+        if (hovered)
+            view.currentHoveredIndex = index;
+        else if (view.currentHoveredIndex === index)
+            view.currentHoveredIndex = -1;
+    }
+
+    contentItem: RowLayout {
+        spacing: control.spacing
+
+        Icon {
+            id: leftIconItem
+            visible: name !== ""
+            size: 20
+            color: control.current ? M.Material.accent : M.Material.foreground
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Text {
+                id: primary
+                Layout.fillWidth: true
+                text: control.primaryLabel
+                textFormat: Text.PlainText
+                font: control.font
+                color: control.enabled ? (control.current ? M.Material.accent : M.Material.foreground)
+                                       : Theme.withAlpha(M.Material.foreground, 0.45)
+                elide: Text.ElideRight
+            }
+            Text {
+                id: secondary
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: control.secondaryLabel
+                textFormat: Text.PlainText
+                font: Theme.font.small
+                color: Theme.shadedForeground
+                wrapMode: Text.Wrap
+            }
+        }
+        Icon {
+            id: innerRightIconItem
+            visible: name !== ""
+            size: 18
+            color: Theme.shadedForeground
+        }
+        ImageItem {
+            id: rightImageItem
+            visible: has_image
+            Layout.preferredWidth: 56
+            Layout.preferredHeight: Math.min(28, control.availableHeight)
+            radius: 4
+        }
+    }
+
+    background: Item {
+        implicitHeight: 48
+
+        CornerRectangle {
+            anchors.fill: parent
+            topRadius: control.topRadius
+            bottomRadius: control.bottomRadius
+            color: control.current ? Theme.subtleShade(M.Material.accent, control.down ? 0.2 : 0.12)
+                   : control.down ? Theme.subtleShade(M.Material.foreground, 0.1)
+                   : control.hovered ? Theme.subtleShade(M.Material.foreground, 0.05) : "transparent"
+        }
+        Rectangle {
+            readonly property bool previousHighlighted: control.view && control.view.currentHoveredIndex === control.index - 1
+
+            visible: control.showTopRuler && !control.isFirst && !control.highlightedRow && !previousHighlighted
+            x: control.leftRulerPadding
+            width: parent.width - control.leftRulerPadding - control.rightRulerPadding
+            height: 1
+            color: Theme.separator
+        }
+    }
+}

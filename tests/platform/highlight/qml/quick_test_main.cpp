@@ -1,0 +1,33 @@
+#include <QLocale>
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
+Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)
+
+// The kit runs as in the application: Material style, the module compiled in under qrc:/qt/qml,
+// numbers in a fixed locale so the expected texts hold on any machine.
+class Setup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("kivoSourceDir"), QStringLiteral(KIVO_SOURCE_DIR));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(highlight, Setup)
+
+#include "quick_test_main.moc"

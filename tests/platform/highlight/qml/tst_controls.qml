@@ -1,0 +1,308 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Ostrel.Highlight as H
+
+Item {
+    id: root
+    width: 800
+    height: 600
+
+TestCase {
+    id: testCase
+    name: "Controls"
+    when: windowShown
+
+    Component {
+        id: passwordComponent
+        H.PasswordField {
+            width: 240
+            placeholderText: "Password"
+        }
+    }
+    Component {
+        id: searchComponent
+        H.SearchField {
+            width: 240
+        }
+    }
+    Component {
+        id: runButtonComponent
+        H.RunButton {
+            y: 300
+            actionText: "Run"
+            listHeaderText: "Available Devices"
+            incompatibleMessage: "Filter not supported"
+            busyMessage: "Device is busy"
+            model: ListModel {
+                ListElement { device: "reader-a"; name: "Pelquin A"; serial: "A1"; compatible: false; busy: false }
+                ListElement { device: "reader-b"; name: "Pelquin B"; serial: "B2"; compatible: true; busy: true }
+                ListElement { device: "reader-c"; name: "Miravex C"; serial: "C3"; compatible: true; busy: false }
+            }
+        }
+    }
+    Component {
+        id: selectionBarComponent
+        H.SelectionBar {
+            textRole: "name"
+            valueRole: "value"
+            model: [{name: "Endpoint", value: 10}, {name: "Kinetic", value: 20}]
+        }
+    }
+    Component {
+        id: listComponent
+        ListView {
+            property int currentHoveredIndex: -1
+            width: 300
+            height: 200
+            model: 3
+            delegate: H.ListSelectorDelegate {
+                width: ListView.view.width
+                height: 50
+                primaryLabel: "Row " + index
+            }
+        }
+    }
+    Component {
+        id: scrollComponent
+        Item {
+            property alias flick: flick
+            property alias bar: bar
+            width: 200
+            height: 100
+            Flickable {
+                id: flick
+                anchors.fill: parent
+                contentHeight: 1000
+            }
+            H.ScrollBar {
+                id: bar
+                orientation: Qt.Vertical
+                view: flick
+                x: 190
+                height: 100
+            }
+        }
+    }
+
+    function findChild(item, objectName) {
+        if (!item)
+            return null;
+        if (item.objectName === objectName)
+            return item;
+        const children = item.children !== undefined ? item.children : [];
+        for (let i = 0; i < children.length; ++i) {
+            const found = findChild(children[i], objectName);
+            if (found)
+                return found;
+        }
+        if (item.contentItem && item.contentItem !== item && item.contentItem.parent !== item)
+            return findChild(item.contentItem, objectName);
+        return null;
+    }
+
+    function test_password_field_hides_the_text_until_echo_is_on() {
+        const field = createTemporaryObject(passwordComponent, root);
+        field.text = "secret";
+        compare(field.echo, false);
+        compare(field.echoMode, TextInput.Password);
+        const eye = findChild(field, "passwordEchoButton");
+        verify(eye);
+        mouseClick(eye);
+        compare(field.echo, true);
+        compare(field.echoMode, TextInput.Normal);
+        compare(field.text, "secret");
+        mouseClick(eye);
+        compare(field.echoMode, TextInput.Password);
+        field.clear();
+        compare(field.text, "");
+    }
+
+    function test_password_field_takes_typed_text_and_return() {
+        const field = createTemporaryObject(passwordComponent, root);
+        const accepted = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'accepted' }", testCase);
+        accepted.target = field;
+        field.forceActiveFocus();
+        keyClick(Qt.Key_A);
+        keyClick(Qt.Key_B);
+        keyClick(Qt.Key_Return);
+        compare(field.text, "ab");
+        compare(accepted.count, 1);
+    }
+
+    function test_search_field_clear_button_empties_the_text() {
+        const field = createTemporaryObject(searchComponent, root);
+        compare(field.placeholderText, qsTrId("placeholder-search"));
+        const clear = findChild(field, "searchFieldClearButton");
+        verify(clear);
+        verify(!clear.visible);
+        field.forceActiveFocus();
+        keyClick(Qt.Key_X);
+        compare(field.text, "x");
+        verify(clear.visible);
+        mouseClick(clear);
+        compare(field.text, "");
+        verify(!clear.visible);
+        verify(field.activeFocus);
+    }
+
+    function test_run_button_offers_only_a_compatible_device() {
+        const button = createTemporaryObject(runButtonComponent, root);
+        const action = findChild(button, "runButtonAction");
+        compare(button.currentIndex, -1);
+        compare(button.currentValue, null);
+        verify(!action.enabled);
+
+        button.currentIndex = 0; // incompatible
+        compare(button.currentValue, null);
+        verify(!action.enabled);
+
+        button.currentIndex = 2;
+        compare(button.currentValue, "reader-c");
+        verify(action.enabled);
+
+        button.currentIndex = 1; // busy, still chosen: the owner asks before interrupting it
+        compare(button.currentValue, "reader-b");
+        verify(action.enabled);
+        compare(action.toolTip.text, "Device is busy");
+
+        const clicked = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'actionClicked' }", testCase);
+        clicked.target = button;
+        mouseClick(action);
+        compare(clicked.count, 1);
+    }
+
+    function test_run_button_list_refuses_an_incompatible_device() {
+        const button = createTemporaryObject(runButtonComponent, root);
+        mouseClick(findChild(button, "runButtonChooser"));
+        tryCompare(button.popup, "opened", true);
+        const list = findChild(button.popup.contentItem, "runButtonList");
+        verify(list);
+        compare(list.count, 3);
+        const incompatible = list.itemAtIndex(0);
+        compare(incompatible.secondaryLabel, "Filter not supported");
+        verify(!incompatible.enabled);
+        mouseClick(incompatible);
+        compare(button.currentIndex, -1);
+
+        const busy = list.itemAtIndex(1);
+        compare(busy.secondaryLabel, "Device is busy");
+        mouseClick(busy);
+        compare(button.currentIndex, 1);
+        tryCompare(button.popup, "visible", false);
+    }
+
+    function test_run_button_follows_its_model() {
+        const button = createTemporaryObject(runButtonComponent, root);
+        button.currentIndex = 2;
+        compare(button.currentValue, "reader-c");
+        button.model.setProperty(2, "compatible", false);
+        compare(button.currentValue, null);
+        button.model.remove(2);
+        compare(button.currentValue, null);
+        button.model.clear();
+        compare(button.currentIndex, 2);
+        compare(button.currentValue, null);
+    }
+
+    function test_selection_bar_reports_the_users_choice() {
+        const bar = createTemporaryObject(selectionBarComponent, root);
+        const activated = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'activated' }", testCase);
+        activated.target = bar;
+        compare(bar.count, 2);
+        compare(bar.currentIndex, -1);
+        compare(bar.currentValue, undefined);
+        bar.currentIndex = 0;
+        compare(bar.currentValue, 10);
+        compare(activated.count, 0);
+        mouseClick(bar, bar.width * 0.75, bar.height / 2);
+        compare(bar.currentIndex, 1);
+        compare(bar.currentValue, 20);
+        compare(activated.count, 1);
+        compare(activated.signalArguments[0][0], 1);
+        compare(bar.indexOfValue(10), 0);
+        compare(bar.indexOfValue(30), -1);
+    }
+
+    function test_selection_bar_over_texts() {
+        const bar = createTemporaryQmlObject(
+            "import Ostrel.Highlight as H; H.SelectionBar { model: ['1', '2', '3']; currentIndex: 2 }", root);
+        compare(bar.count, 3);
+        compare(bar.currentValue, "3");
+    }
+
+    function test_selection_slider_stops_at_its_positions() {
+        const slider = createTemporaryQmlObject(
+            "import Ostrel.Highlight as H; H.SelectionSlider { model: 3; value: 1 }", root);
+        compare(slider.count, 3);
+        compare(slider.to, 2);
+        compare(slider.value, 1);
+        const moved = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'moved' }", testCase);
+        moved.target = slider;
+        mouseClick(slider, slider.width - 2, slider.height / 2);
+        compare(slider.value, 2);
+        verify(moved.count >= 1);
+    }
+
+    function test_list_selector_delegate_rows_know_their_place_and_clear_their_image() {
+        const list = createTemporaryObject(listComponent, root);
+        const first = list.itemAtIndex(0);
+        const last = list.itemAtIndex(2);
+        verify(first.isFirst && !first.isLast);
+        verify(last.isLast && !last.isFirst);
+
+        mouseMove(first, 10, 10);
+        tryCompare(list, "currentHoveredIndex", 0);
+
+        verify(!first.rightImage.has_image);
+        let grabbed = null;
+        verify(first.grabToImage(function (result) { grabbed = result.image; }));
+        tryVerify(function () { return grabbed !== null; });
+        first.rightImage.image = grabbed;
+        verify(first.rightImage.has_image);
+        verify(first.rightImage.visible);
+        first.rightImage.clear_image();
+        verify(!first.rightImage.has_image);
+        verify(!first.rightImage.visible);
+    }
+
+    function test_scroll_bar_follows_and_drives_its_view() {
+        const item = createTemporaryObject(scrollComponent, root);
+        fuzzyCompare(item.bar.size, 0.1, 0.001);
+        compare(item.bar.position, 0);
+        item.flick.contentY = 450;
+        fuzzyCompare(item.bar.position, 0.45, 0.001);
+        mousePress(item.bar, 5, 50);
+        mouseMove(item.bar, 5, 80);
+        mouseRelease(item.bar, 5, 80);
+        verify(item.flick.contentY > 450);
+        fuzzyCompare(item.bar.position, item.flick.contentY / 1000, 0.001);
+    }
+
+    function test_every_icon_the_pages_name_is_in_the_set_data() {
+        return ["arrow-square-out", "arrow-u-up-left", "arrows-clockwise", "caret-down", "caret-left",
+                "caret-right", "caret-up", "check", "check-circle", "circle", "clipboard", "clipboard-text",
+                "clock-clockwise", "copy", "dots-three-vertical", "download-simple", "exclamation-mark",
+                "export", "eye-closed", "function", "hand", "house", "infinity", "list", "lock",
+                "lock-key-open", "lock-open", "magnifying-glass-minus", "magnifying-glass-plus", "minus",
+                "pause", "pencil-simple", "play", "plugs", "plus", "prohibit", "repeat", "seal-check",
+                "sort-ascending", "star", "trash", "usb", "warning", "warning-circle", "wifi", "wrench",
+                "x", "x-circle"].map(name => ({tag: name, name: name}));
+    }
+
+    function test_every_icon_the_pages_name_is_in_the_set(data) {
+        verify(H.IconSet.has(data.name));
+        for (const weight of [H.Icon.Light, H.Icon.Regular, H.Icon.Bold, H.Icon.Fill])
+            compare(H.IconSet.glyph(data.name, weight).length, 1);
+    }
+
+    function test_icon_weights_and_unknown_names() {
+        verify(H.IconSet.glyph("star", H.Icon.Fill) !== H.IconSet.glyph("star", H.Icon.Regular));
+        compare(H.IconSet.glyph("star", H.Icon.Bold), H.IconSet.glyph("star", H.Icon.Regular));
+        ignoreWarning(/no icon named no-such-icon/);
+        compare(H.IconSet.glyph("no-such-icon", H.Icon.Regular), "");
+        compare(H.IconSet.glyph("", H.Icon.Regular), "");
+        verify(H.IconSet.fontFamily !== "");
+    }
+}
+}
