@@ -24,7 +24,7 @@ QColor light_color(ThemeColor entry)
     case ThemeColor::SemiShadedBackground: return QColor(0xf8f9fa);
     case ThemeColor::Shadow: return QColor(0, 0, 0);
     case ThemeColor::Separator: return QColor(0xe8eaed);
-    case ThemeColor::InputBorder: return QColor(0x80868b);
+    case ThemeColor::InputBorder: return QColor(0x73777c);
     case ThemeColor::GoodBackground: return QColor(0xe6f4ea);
     case ThemeColor::ComponentKnown: return QColor(0x0072b2);
     case ThemeColor::ComponentUnknown: return QColor(0xe69f00);

@@ -371,5 +371,29 @@
         <source>Each signal wavelength can only be added once.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="action-choose-image">
+        <source>Choose Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message id="action-hide-password">
+        <source>Hide password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message id="action-show-password">
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message id="info-no-device-connected">
+        <source>No device connected</source>
+        <translation>Kein Gerät verbunden</translation>
+    </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="action-clear-search">
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,29 @@
         <source>Each signal wavelength can only be added once.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="action-choose-image">
+        <source>Choose Image</source>
+        <translation>Choose Image</translation>
+    </message>
+    <message id="action-hide-password">
+        <source>Hide password</source>
+        <translation>Hide password</translation>
+    </message>
+    <message id="action-show-password">
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message id="info-no-device-connected">
+        <source>No device connected</source>
+        <translation>No device connected</translation>
+    </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="action-clear-search">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,29 @@
         <source>Each signal wavelength can only be added once.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="action-choose-image">
+        <source>Choose Image</source>
+        <translation>Elegir imagen</translation>
+    </message>
+    <message id="action-hide-password">
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message id="action-show-password">
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message id="info-no-device-connected">
+        <source>No device connected</source>
+        <translation>Ningún dispositivo conectado</translation>
+    </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="action-clear-search">
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,29 @@
         <source>Each signal wavelength can only be added once.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="action-choose-image">
+        <source>Choose Image</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message id="action-hide-password">
+        <source>Hide password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message id="action-show-password">
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message id="info-no-device-connected">
+        <source>No device connected</source>
+        <translation>Aucun appareil connecté</translation>
+    </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="action-clear-search">
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,29 @@
         <source>Each signal wavelength can only be added once.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="action-choose-image">
+        <source>Choose Image</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message id="action-hide-password">
+        <source>Hide password</source>
+        <translation>パスワードを隠す</translation>
+    </message>
+    <message id="action-show-password">
+        <source>Show password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message id="info-no-device-connected">
+        <source>No device connected</source>
+        <translation>接続されている装置はありません</translation>
+    </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message id="action-clear-search">
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
 </context>
 </TS>

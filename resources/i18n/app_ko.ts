@@ -371,5 +371,29 @@
         <source>Each signal wavelength can only be added once.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="action-choose-image">
+        <source>Choose Image</source>
+        <translation>이미지 선택</translation>
+    </message>
+    <message id="action-hide-password">
+        <source>Hide password</source>
+        <translation>비밀번호 숨기기</translation>
+    </message>
+    <message id="action-show-password">
+        <source>Show password</source>
+        <translation>비밀번호 표시</translation>
+    </message>
+    <message id="info-no-device-connected">
+        <source>No device connected</source>
+        <translation>연결된 장치가 없습니다</translation>
+    </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message id="action-clear-search">
+        <source>Clear search</source>
+        <translation>검색 지우기</translation>
+    </message>
 </context>
 </TS>

@@ -371,5 +371,29 @@
         <source>Each signal wavelength can only be added once.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="action-choose-image">
+        <source>Choose Image</source>
+        <translation>选择图像</translation>
+    </message>
+    <message id="action-hide-password">
+        <source>Hide password</source>
+        <translation>隐藏密码</translation>
+    </message>
+    <message id="action-show-password">
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message id="info-no-device-connected">
+        <source>No device connected</source>
+        <translation>未连接设备</translation>
+    </message>
+    <message id="placeholder-search">
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="action-clear-search">
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "id_scan.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
@@ -36,6 +37,19 @@ QSet<QString> const not_ids{
     QStringLiteral("zorvane-auto"),    // key of a simulated reader
 };
 
+// The UI kit's icon names ("caret-down") have an id's shape too; the kit's icon set lists them.
+QSet<QString> const icon_names = [] {
+    QFile file(source_dir + QStringLiteral("/platform/highlight/qml/IconSet.qml"));
+    QSet<QString> names;
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    static QRegularExpression const entry(QStringLiteral(R"re(^\s*"([a-z0-9-]+)": \[)re"),
+                                          QRegularExpression::MultilineOption);
+    for (auto const& match : entry.globalMatch(QString::fromUtf8(file.readAll())))
+        names.insert(match.captured(1));
+    return names;
+}();
+
 // Ids the code builds at run time, by the literal start it builds them from: the ids it can give.
 std::map<QString, QStringList> const built_at_run_time{};
 
@@ -53,7 +67,7 @@ std::map<QString, IdUse> const& used_ids()
     static auto const ids = [] {
         std::map<QString, IdUse> result;
         for (auto const& use : scan().uses) {
-            if (use.in_call || !not_ids.contains(use.id))
+            if (use.in_call || (!not_ids.contains(use.id) && !icon_names.contains(use.id)))
                 result.try_emplace(use.id, use);
         }
         for (auto const& [prefix, ids] : built_at_run_time) {
@@ -109,6 +123,8 @@ TEST_F(Catalogues, TheScanFindsIdsOfEveryKind)
     EXPECT_TRUE(ids.contains(QStringLiteral("auto-measure")));        // as data
     EXPECT_TRUE(ids.contains(QStringLiteral("persistence-error-io-read"))); // a platform constant
     EXPECT_FALSE(ids.contains(QStringLiteral("import-database")));
+    EXPECT_TRUE(icon_names.contains(QStringLiteral("caret-down"))); // an icon name, no id
+    EXPECT_FALSE(ids.contains(QStringLiteral("caret-down")));
 }
 
 TEST_F(Catalogues, EveryIdOfTheCodeHasAnEnglishText)

@@ -14,6 +14,7 @@ T.Button {
     readonly property ToolTipText toolTip: ToolTipText {}
     readonly property alias labelItem: label
     readonly property alias iconItem: iconItem
+    readonly property color accentColor: M.Material.accent
     // The colour of the text and the icon.
     readonly property color contentColor: !enabled ? Theme.withAlpha(M.Material.foreground, 0.38)
         : highlighted && !flat ? Theme.textColor(M.Material.accent, M.Material.background)
@@ -36,9 +37,14 @@ T.Button {
     font.family: Theme.font.body.family
     font.pixelSize: Theme.font.body.pixelSize
     font.weight: Font.Medium
+    font.capitalization: Font.MixedCase
 
     contentItem: Item {
-        implicitWidth: row.implicitWidth
+        id: content
+
+        readonly property real iconSpace: iconItem.visible ? iconItem.implicitWidth + (label.visible ? control.spacing : 0) : 0
+
+        implicitWidth: iconSpace + (label.visible ? label.implicitWidth : 0)
         implicitHeight: Math.max(iconItem.implicitHeight, label.implicitHeight)
 
         Row {
@@ -62,7 +68,7 @@ T.Button {
                 id: label
                 anchors.verticalCenter: parent.verticalCenter
                 visible: control.text !== "" && control.display !== T.AbstractButton.IconOnly
-                width: Math.min(implicitWidth, row.parent.width - (iconItem.visible ? iconItem.width + control.spacing : 0))
+                width: Math.max(0, Math.min(implicitWidth, content.width - content.iconSpace))
                 text: control.text
                 font: control.font
                 color: control.contentColor

@@ -1,5 +1,4 @@
 import QtQuick
-import Ostrel.Highlight
 
 // A filled rectangle whose top and bottom corners have radii of their own (the first and last row
 // of a rounded list). Each half is a rounded rectangle clipped to that half.

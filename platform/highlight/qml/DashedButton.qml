@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import QtQuick.Controls.Material as M
 import Ostrel.Highlight
 
 // A button outlined by a dashed line, for "add another" actions at the end of a list.
@@ -17,8 +16,8 @@ Button {
             anchors.fill: parent
             radius: Math.min(control.radius, height / 2)
             color: !control.enabled ? "transparent"
-                   : control.down ? Theme.subtleShade(M.Material.accent, 0.14)
-                   : control.hovered ? Theme.subtleShade(M.Material.accent, 0.07) : "transparent"
+                   : control.down ? Theme.subtleShade(control.accentColor, 0.14)
+                   : control.hovered ? Theme.subtleShade(control.accentColor, 0.07) : "transparent"
         }
 
         Shape {
@@ -31,7 +30,7 @@ Button {
             layer.samples: 4
 
             ShapePath {
-                strokeColor: control.enabled ? Theme.withAlpha(M.Material.accent, 0.7) : Theme.subtleBorder
+                strokeColor: control.enabled ? Theme.withAlpha(control.accentColor, 0.7) : Theme.subtleBorder
                 strokeWidth: control.visualFocus ? 2 : 1
                 strokeStyle: ShapePath.DashLine
                 dashPattern: [4, 3]

@@ -15,11 +15,18 @@ T.Pane {
     property Item backdropSource: null
     property real radius: 12
 
+    // Counts the moves the pane cannot see, so the backdrop's cut-out is mapped again.
+    property int effectRevision: 0
+
     function updateEffect() {
-        if (!backdropSource || !glass.visible)
-            return;
-        const origin = glass.mapToItem(backdropSource, 0, 0);
-        snapshot.sourceRect = Qt.rect(origin.x, origin.y, glass.width, glass.height);
+        remap.restart();
+    }
+
+    // Maps once the layout that moved the pane has settled.
+    Timer {
+        id: remap
+        interval: 0
+        onTriggered: ++control.effectRevision
     }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -28,12 +35,9 @@ T.Pane {
                              contentHeight + topPadding + bottomPadding)
 
     padding: Theme.padding
-    M.Material.background: Theme.background
 
     onXChanged: updateEffect()
     onYChanged: updateEffect()
-    onWidthChanged: updateEffect()
-    onHeightChanged: updateEffect()
     onBackdropSourceChanged: updateEffect()
     onVisibleChanged: updateEffect()
     Component.onCompleted: updateEffect()
@@ -50,6 +54,13 @@ T.Pane {
         ShaderEffectSource {
             id: snapshot
             sourceItem: control.backdropSource
+            sourceRect: {
+                control.effectRevision;
+                if (!control.backdropSource || glass.width <= 0 || glass.height <= 0)
+                    return Qt.rect(0, 0, 0, 0);
+                const origin = glass.mapToItem(control.backdropSource, 0, 0);
+                return Qt.rect(origin.x, origin.y, glass.width, glass.height);
+            }
             live: true
             hideSource: false
             visible: false
@@ -60,6 +71,14 @@ T.Pane {
             anchors.fill: parent
             radius: Math.min(control.radius, height / 2)
             visible: false
+        }
+
+        // The glass is opaque: the backdrop shows only blurred, also where it is transparent itself.
+        Rectangle {
+            anchors.fill: parent
+            visible: glass.visible
+            radius: Math.min(control.radius, height / 2)
+            color: Theme.withAlpha(M.Material.background, 1)
         }
 
         FrostedGlass {

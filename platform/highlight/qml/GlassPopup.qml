@@ -24,7 +24,6 @@ T.Popup {
         radius: 12
         padding: 0
         backdropSource: T.ApplicationWindow.contentItem
-        M.Material.background: M.Material.background
     }
 
     T.Overlay.modal: Rectangle {

@@ -28,9 +28,9 @@ Item {
         color: icon.color
         font.family: IconSet.fontFamily
         font.pixelSize: icon.size
-        // The font has one weight; Bold has the glyph emboldened as it is drawn.
-        font.weight: icon.weight === Icon.Bold ? Font.Bold : Font.Normal
-        renderType: Text.NativeRendering
+        // The font has one weight: Bold draws the glyph with an outline of its own colour.
+        style: icon.weight === Icon.Bold ? Text.Outline : Text.Normal
+        styleColor: icon.color
     }
 
     HoverHandler {

@@ -18,8 +18,17 @@ Item {
     property real textLeftMargin: 12
     property real textVerticalCenter: height / 2
 
+    // The title moves only on the user's account, not while the page around it is laid out.
+    property bool animated: false
+
     implicitWidth: 200
     implicitHeight: 40
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: frame.animated = true
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -60,9 +69,11 @@ Item {
                : frame.active ? M.Material.accent : Theme.shadedForeground
 
         Behavior on y {
+            enabled: frame.animated
             NumberAnimation { duration: 120; easing.type: Easing.OutCubic }
         }
         Behavior on x {
+            enabled: frame.animated
             NumberAnimation { duration: 120; easing.type: Easing.OutCubic }
         }
     }

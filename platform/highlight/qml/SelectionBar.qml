@@ -96,16 +96,16 @@ T.Control {
                            : segment.hovered ? Theme.subtleShade(M.Material.foreground, 0.05) : "transparent"
                     border.width: segment.visualFocus ? 2 : 0
                     border.color: M.Material.accent
+                }
 
-                    Rectangle {
-                        visible: control.dividers && segment.index > 0 && !segment.chosen
-                                 && segment.index - 1 !== control.currentIndex
-                        x: -0.5
-                        width: 1
-                        height: parent.height - 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: Theme.subtleBorder
-                    }
+                Rectangle {
+                    visible: control.dividers && segment.index > 0 && !segment.chosen
+                             && segment.index - 1 !== control.currentIndex
+                    x: -0.5
+                    y: 7
+                    width: 1
+                    height: segment.height - 14
+                    color: Theme.subtleBorder
                 }
 
                 onClicked: {

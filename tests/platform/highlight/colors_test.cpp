@@ -16,6 +16,7 @@ using osr::highlight::contrast_ratio;
 using osr::highlight::minimum_text_contrast;
 using osr::highlight::text_color;
 using osr::highlight::theme_color;
+using osr::highlight::ThemeBase;
 using osr::highlight::ThemeColor;
 
 constexpr std::array palette{
@@ -23,7 +24,9 @@ constexpr std::array palette{
     ThemeColor::ShadedForeground,  ThemeColor::Accent,         ThemeColor::SubtleBorder,
     ThemeColor::GoodForeground,    ThemeColor::WarningForeground, ThemeColor::WarningBackground,
     ThemeColor::ErrorForeground,   ThemeColor::FormulaOperator, ThemeColor::ComponentKnown,
-    ThemeColor::ComponentUnknown,  ThemeColor::ComponentControlBlank,
+    ThemeColor::ComponentUnknown,  ThemeColor::ComponentControlBlank, ThemeColor::SemiShadedBackground,
+    ThemeColor::Shadow,            ThemeColor::Separator,      ThemeColor::InputBorder,
+    ThemeColor::GoodBackground,
 };
 
 TEST(ThemeColor, WellCategoriesKeepTheirNumbers)
@@ -46,19 +49,45 @@ TEST(ThemeColor, EntriesAreOpaqueAndDistinct)
     EXPECT_EQ(seen.size(), static_cast<qsizetype>(palette.size()));
 }
 
-TEST(ThemeColor, ForegroundsAreReadableOnTheirBackgrounds)
+class Palette : public testing::TestWithParam<ThemeBase> {};
+
+TEST_P(Palette, ForegroundsAreReadableOnTheirBackgrounds)
 {
+    auto const base = GetParam();
     for (auto const foreground : {ThemeColor::Foreground, ThemeColor::ShadedForeground, ThemeColor::Accent,
                                   ThemeColor::GoodForeground, ThemeColor::WarningForeground,
                                   ThemeColor::ErrorForeground, ThemeColor::FormulaOperator}) {
-        for (auto const background : {ThemeColor::Background, ThemeColor::ShadedBackground}) {
-            EXPECT_GE(contrast_ratio(theme_color(foreground), theme_color(background)), minimum_text_contrast)
+        for (auto const background :
+             {ThemeColor::Background, ThemeColor::ShadedBackground, ThemeColor::SemiShadedBackground}) {
+            EXPECT_GE(contrast_ratio(theme_color(foreground, base), theme_color(background, base)), minimum_text_contrast)
                 << static_cast<int>(foreground) << " on " << static_cast<int>(background);
         }
     }
-    EXPECT_GE(contrast_ratio(theme_color(ThemeColor::WarningForeground), theme_color(ThemeColor::WarningBackground)),
+    EXPECT_GE(contrast_ratio(theme_color(ThemeColor::WarningForeground, base),
+                             theme_color(ThemeColor::WarningBackground, base)),
               minimum_text_contrast);
+    EXPECT_GE(contrast_ratio(theme_color(ThemeColor::GoodForeground, base),
+                             theme_color(ThemeColor::GoodBackground, base)),
+              minimum_text_contrast);
+    // Input frames are drawn, not read: WCAG asks 3:1 of such graphics.
+    EXPECT_GE(contrast_ratio(theme_color(ThemeColor::InputBorder, base), theme_color(ThemeColor::Background, base)), 3.0);
 }
+
+TEST_P(Palette, EveryRoleIsOpaqueAndTheWellCategoriesAreTheLightOnes)
+{
+    for (auto const entry : palette) {
+        auto const color = theme_color(entry, GetParam());
+        ASSERT_TRUE(color.isValid()) << static_cast<int>(entry);
+        EXPECT_EQ(color.alpha(), 255) << static_cast<int>(entry);
+    }
+    for (auto const entry : {ThemeColor::ComponentKnown, ThemeColor::ComponentUnknown, ThemeColor::ComponentControlBlank})
+        EXPECT_EQ(theme_color(entry, GetParam()), theme_color(entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, Palette, testing::Values(ThemeBase::Light, ThemeBase::Dark),
+                         [](testing::TestParamInfo<ThemeBase> const& info) {
+                             return info.param == ThemeBase::Dark ? std::string("Dark") : std::string("Light");
+                         });
 
 TEST(ContrastRatio, SpansOneToTwentyOneAndIsSymmetric)
 {

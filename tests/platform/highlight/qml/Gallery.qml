@@ -9,7 +9,7 @@ ApplicationWindow {
     id: window
 
     width: 1400
-    height: 980
+    height: 1060
     visible: true
     title: "Kit gallery"
 
@@ -203,7 +203,7 @@ ApplicationWindow {
                 Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.minimumHeight: 160
+                    Layout.minimumHeight: 220
                     Item {
                         id: backdrop
                         anchors.fill: parent
@@ -212,9 +212,9 @@ ApplicationWindow {
                             Rectangle {
                                 required property int index
                                 x: index * 60
-                                y: 10 + (index % 3) * 30
+                                y: 40 + (index % 3) * 40
                                 width: 50
-                                height: 80
+                                height: 200
                                 radius: 25
                                 color: [H.Theme.componentKnown, H.Theme.componentUnknown, H.Theme.componentControlBlank][index % 3]
                             }

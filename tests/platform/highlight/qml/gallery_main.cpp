@@ -1,5 +1,5 @@
 // Renders Gallery.qml in the light and the dark theme to PNG files, to look at the kit.
-// Usage: highlight_gallery <output folder>
+// Usage: highlight_gallery <output folder> [another gallery file]
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -11,6 +11,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -47,10 +48,15 @@ int main(int argc, char** argv)
     }
     QQuickStyle::setStyle(QStringLiteral("Material"));
     load_reader_font();
+    // The English texts, when the catalogues have been built, so the kit's own texts read as words.
+    QTranslator english;
+    if (english.load(QStringLiteral(KIVO_BINARY_DIR "/src/app_en.qm")))
+        QCoreApplication::installTranslator(&english);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(GALLERY_QML)));
+    auto const gallery = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(GALLERY_QML);
+    QQmlComponent component(&engine, QUrl::fromLocalFile(gallery));
     auto* object = component.create();
     auto* window = qobject_cast<QQuickWindow*>(object);
     if (window == nullptr) {
@@ -68,6 +74,6 @@ int main(int argc, char** argv)
         }
         std::printf("%s\n", qPrintable(path));
     }
-    delete object;
+    // The window goes with the process: the tool ends here.
     return 0;
 }
