@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app_controller.h"
-#include "data/application_settings.h"
-#include "data/control_well_data_table_model.h"
-#include "data/document_sort_filter_model.h"
-#include "data/fitting_parameter_model.h"
-#include "data/known_well_data_table_model.h"
-#include "data/neighbor_direction.h"
-#include "data/plate_layout_model.h"
+#include "data/settings/application_settings.h"
+#include "data/well_data/control_well_data_table_model.h"
+#include "data/document_list/document_sort_filter_model.h"
+#include "data/fitting/fitting_parameter_model.h"
+#include "data/well_data/known_well_data_table_model.h"
+#include "data/protocol/protocol_enums.h"
+#include "data/protocol/plate_layout_model.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/formula/formula_variable_table_model.h"
@@ -24,8 +24,8 @@
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "data/protocol/validation_model.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
-#include "data/unknown_well_data_table_model.h"
-#include "data/well_data_component_model.h"
+#include "data/well_data/unknown_well_data_table_model.h"
+#include "data/well_data/well_data_component_model.h"
 #include "utility/column_range_proxy_model.h"
 #include "utility/udev_rules.h"
 
@@ -35,7 +35,7 @@
 
 struct ApplicationSettingsForeign {
     Q_GADGET
-    QML_FOREIGN(data::ApplicationSettings)
+    QML_FOREIGN(data::settings::ApplicationSettings)
     QML_NAMED_ELEMENT(ApplicationSettings)
     QML_UNCREATABLE("")
 };
@@ -57,7 +57,7 @@ struct PelquinProtocolForeign {
 
 struct FittingParameterModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::FittingParameterModel)
+    QML_FOREIGN(data::fitting::FittingParameterModel)
     QML_NAMED_ELEMENT(FittingParameterModel)
     QML_UNCREATABLE("")
 };
@@ -98,7 +98,7 @@ public:
 
 struct DocumentSortFilterModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::DocumentSortFilterModel)
+    QML_FOREIGN(data::document_list::DocumentSortFilterModel)
     QML_NAMED_ELEMENT(DocumentSortFilterModel)
     QML_UNCREATABLE("")
 };
@@ -126,84 +126,84 @@ struct MiravexProtocolForeign {
 // The plate set-up's editing models and option objects reach QML only from their protocol.
 struct WellDataComponentModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::WellDataComponentModel)
+    QML_FOREIGN(data::well_data::WellDataComponentModel)
     QML_NAMED_ELEMENT(WellDataComponentModel)
     QML_UNCREATABLE("")
 };
 
 struct WellDataComponentConfigObjectForeign {
     Q_GADGET
-    QML_FOREIGN(data::WellDataComponentConfigObject)
+    QML_FOREIGN(data::well_data::WellDataComponentConfigObject)
     QML_NAMED_ELEMENT(WellDataComponentConfigObject)
     QML_UNCREATABLE("")
 };
 
 struct StandardWellDataComponentConfigObjectForeign {
     Q_GADGET
-    QML_FOREIGN(data::StandardWellDataComponentConfigObject)
+    QML_FOREIGN(data::well_data::StandardWellDataComponentConfigObject)
     QML_NAMED_ELEMENT(StandardWellDataComponentConfigObject)
     QML_UNCREATABLE("")
 };
 
 struct SampleWellDataComponentConfigObjectForeign {
     Q_GADGET
-    QML_FOREIGN(data::SampleWellDataComponentConfigObject)
+    QML_FOREIGN(data::well_data::SampleWellDataComponentConfigObject)
     QML_NAMED_ELEMENT(SampleWellDataComponentConfigObject)
     QML_UNCREATABLE("")
 };
 
 struct SubtractionWellDataComponentConfigObjectForeign {
     Q_GADGET
-    QML_FOREIGN(data::SubtractionWellDataComponentConfigObject)
+    QML_FOREIGN(data::well_data::SubtractionWellDataComponentConfigObject)
     QML_NAMED_ELEMENT(SubtractionWellDataComponentConfigObject)
     QML_UNCREATABLE("")
 };
 
 struct B0WellDataComponentConfigObjectForeign {
     Q_GADGET
-    QML_FOREIGN(data::B0WellDataComponentConfigObject)
+    QML_FOREIGN(data::well_data::B0WellDataComponentConfigObject)
     QML_NAMED_ELEMENT(B0WellDataComponentConfigObject)
     QML_UNCREATABLE("")
 };
 
 struct AbstractWellDataTableModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::AbstractWellDataTableModel)
+    QML_FOREIGN(data::well_data::AbstractWellDataTableModel)
     QML_ANONYMOUS
 };
 
 struct KnownWellDataTableModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::KnownWellDataTableModel)
+    QML_FOREIGN(data::well_data::KnownWellDataTableModel)
     QML_NAMED_ELEMENT(KnownWellDataTableModel)
     QML_UNCREATABLE("")
 };
 
 struct UnknownWellDataTableModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::UnknownWellDataTableModel)
+    QML_FOREIGN(data::well_data::UnknownWellDataTableModel)
     QML_NAMED_ELEMENT(UnknownWellDataTableModel)
     QML_UNCREATABLE("")
 };
 
 struct ControlWellDataTableModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::ControlWellDataTableModel)
+    QML_FOREIGN(data::well_data::ControlWellDataTableModel)
     QML_NAMED_ELEMENT(ControlWellDataTableModel)
     QML_UNCREATABLE("")
 };
 
 struct PlateLayoutModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::PlateLayoutModel)
+    QML_FOREIGN(data::protocol::PlateLayoutModel)
     QML_NAMED_ELEMENT(PlateLayoutModel)
     QML_UNCREATABLE("")
 };
 
-// The enumerations of the namespace data, e.g. Data.TopNeighbor.
+// The plate layout's neighbour directions, e.g. Data.TopNeighbor.
 namespace DataForeign {
 Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(data)
+QML_FOREIGN_NAMESPACE(data::protocol)
 QML_NAMED_ELEMENT(Data)
 } // namespace DataForeign
 

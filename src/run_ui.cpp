@@ -1,7 +1,7 @@
 #include "run_ui.h"
 
 #include "app_controller.h"
-#include "data/application_settings.h"
+#include "data/settings/application_settings.h"
 #include "data/database/application_database.h"
 #include "data/database/database_migration.h"
 #include "data/persistence/default_protocols.h"
@@ -96,7 +96,7 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     utility::UnixSignalHandler const sigterm_handler;
     QObject::connect(&sigterm_handler, &utility::UnixSignalHandler::terminate_requested, &application, &on_sigterm);
 
-    auto const settings = std::make_shared<data::ApplicationSettings>();
+    auto const settings = std::make_shared<data::settings::ApplicationSettings>();
     QLocale::setDefault(settings->locale());
     load_fonts(QStringLiteral(":/fonts"));
     register_reader_font_family();
@@ -140,7 +140,7 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
                      Qt::QueuedConnection);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(main_qml));
-    QObject::connect(settings.get(), &data::ApplicationSettings::locale_changed, &engine,
+    QObject::connect(settings.get(), &data::settings::ApplicationSettings::locale_changed, &engine,
                      [&stored = *settings, &translator, &engine] { follow_locale_change(stored, translator, engine); });
 
     data::persistence::import_protocols_from_directory(data::persistence::bundled_default_protocols_directory(),

@@ -1,6 +1,6 @@
 #include "translation.h"
 
-#include "data/application_settings.h"
+#include "data/settings/application_settings.h"
 #include "log_categories.h"
 
 #include "foundation/logging/logger.h"
@@ -24,7 +24,7 @@ void install_translation(QTranslator& translator, QLocale const& locale)
     QCoreApplication::installTranslator(&translator);
 }
 
-void follow_locale_change(data::ApplicationSettings const& settings, QTranslator& translator, QQmlEngine& engine)
+void follow_locale_change(data::settings::ApplicationSettings const& settings, QTranslator& translator, QQmlEngine& engine)
 {
     QLocale::setDefault(settings.locale());
     QCoreApplication::removeTranslator(&translator);

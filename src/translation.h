@@ -4,7 +4,7 @@ class QLocale;
 class QQmlEngine;
 class QTranslator;
 
-namespace data {
+namespace data::settings {
 class ApplicationSettings;
 }
 
@@ -17,4 +17,4 @@ void install_translation(QTranslator& translator, QLocale const& locale);
 
 // After the settings' locale changed: makes it the default locale, reloads the translation (installed
 // only when found) and retranslates the engine's texts either way.
-void follow_locale_change(data::ApplicationSettings const& settings, QTranslator& translator, QQmlEngine& engine);
+void follow_locale_change(data::settings::ApplicationSettings const& settings, QTranslator& translator, QQmlEngine& engine);

@@ -1,4 +1,4 @@
-#include "data/application_settings.h"
+#include "data/settings/application_settings.h"
 #include "load_fonts.h"
 #include "translation.h"
 
@@ -69,11 +69,11 @@ TEST(Translation, FollowsTheSettingsLocale)
     QCoreApplication::setApplicationName(QStringLiteral("Kivo"));
     QSettings().clear();
     QLocale const default_locale;
-    data::ApplicationSettings settings;
+    data::settings::ApplicationSettings settings;
     QTranslator translator;
     install_translation(translator, settings.locale());
     QQmlEngine engine;
-    QObject::connect(&settings, &data::ApplicationSettings::locale_changed, &engine,
+    QObject::connect(&settings, &data::settings::ApplicationSettings::locale_changed, &engine,
                      [&] { follow_locale_change(settings, translator, engine); });
     QQmlComponent component(&engine);
     component.setData("import QtQml\nQtObject { property string text: qsTrId(\"action-check-for-update\") }", QUrl());

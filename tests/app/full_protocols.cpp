@@ -1,7 +1,7 @@
 #include "full_protocols.h"
 
-#include "data/fitting_parameters_accessor.h"
-#include "data/plate_layout_model.h"
+#include "data/fitting/fitting_parameters_accessor.h"
+#include "data/protocol/plate_layout_model.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/undecided/undecided_protocol.h"
@@ -173,7 +173,7 @@ void fill_pelquin_regression(data::protocol::pelquin::PelquinProtocol& protocol)
                                              Standard{"Kleinster", limits<float>::denorm_min()},
                                              Standard{"Negativ", -limits<float>::max()}, Standard{"Ein Drittel", 1.0F / 3},
                                              Standard{"Ohne Angabe", limits<float>::quiet_NaN()}}) {
-        data::KnownLabel label;
+        data::well_data::KnownLabel label;
         label.name = name;
         label.concentration = concentration;
         protocol.add_new_standard(label);

@@ -20,7 +20,7 @@
 #include "data/protocol/pelquin/v7/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 #include "data_managers.h"
 #include "document_side.h"
 #include "log_capture.h"
@@ -181,7 +181,7 @@ typename Manager::DocData stale_record(typename Manager::DocData const& record)
             stale.set_evaluation_formula("OD[0] * 99");
         } else {
             stale.set_analysis(data::protocol::Analysis::Regression);
-            data::KnownLabel label;
+            data::well_data::KnownLabel label;
             label.name = "Alt";
             label.concentration = 99.0F;
             stale.add_new_standard(label);
@@ -597,7 +597,7 @@ std::string older_pelquin_text(boost::uuids::uuid const& id)
         record.common.restriction_policies = std::vector{policy};
         record.readout_config = readout;
     }
-    return data::protocol::write_record(record);
+    return osr::foundation::data::write_record(record);
 }
 
 } // namespace

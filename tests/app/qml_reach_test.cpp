@@ -1,8 +1,8 @@
 // The names the pages use of the protocols, their editing models and the settings reach QML with
 // the change signals their bindings follow, and QML picks the supplier logo of a protocol from an
 // image file.
-#include "data/application_settings.h"
-#include "data/csv_options.h"
+#include "data/settings/application_settings.h"
+#include "data/settings/csv_options.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/protocol_type_container_model.h"
@@ -193,7 +193,7 @@ TEST(ProtocolQmlReach, EveryPageNameOfTheProtocolsIsReachableWithItsChangeSignal
 
 TEST(SettingsQmlReach, SettingsAndCsvOptionsAreReachableAndWritableFromQml)
 {
-    data::ApplicationSettings settings;
+    data::settings::ApplicationSettings settings;
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     expect_reachable(engine, &settings,
@@ -229,7 +229,7 @@ TEST(SettingsQmlReach, SettingsAndCsvOptionsAreReachableAndWritableFromQml)
     std::unique_ptr<QObject> const object(
         component.createWithInitialProperties({{"settings", QVariant::fromValue<QObject*>(&settings)}}));
     ASSERT_NE(object, nullptr) << component.errorString().toStdString();
-    EXPECT_EQ(settings.theme(), data::ApplicationSettings::Theme::Dark);
+    EXPECT_EQ(settings.theme(), data::settings::ApplicationSettings::Theme::Dark);
     EXPECT_EQ(object->property("delimiter").toString(), QStringLiteral("|"));
     EXPECT_TRUE(settings.known_protocol_types().contains(4));
 }

@@ -1,6 +1,6 @@
 #include "data/protocol/base_protocol.h"
 
-#include "data/fitting_conversions.h"
+#include "data/protocol/fitting_conversions.h"
 #include "data/protocol/detail/base_protocol_p.h"
 #include "foundation/logging/logger.h"
 #include "log_categories.h"
@@ -87,8 +87,8 @@ void connect_reactions(BaseProtocol* protocol)
     QObject::connect(protocol, &BaseProtocol::analysis_changed, protocol, [protocol] {
         Q_EMIT protocol->evaluation_changed(protocol->evaluation());
         if (protocol->analysis() == Analysis::Regression) {
-            Q_EMIT protocol->fitting_mode_changed(data::to_fitting_mode(protocol->fitting_algorithm()));
-            Q_EMIT protocol->fitting_formula_source_changed(data::fitting_formula_source(protocol->fitting_algorithm()));
+            Q_EMIT protocol->fitting_mode_changed(data::protocol::to_fitting_mode(protocol->fitting_algorithm()));
+            Q_EMIT protocol->fitting_formula_source_changed(data::protocol::fitting_formula_source(protocol->fitting_algorithm()));
         }
     });
     QObject::connect(protocol, &BaseProtocol::analysis_changed, protocol, &BaseProtocol::analysis_trid_changed);

@@ -50,10 +50,13 @@
 #include <type_traits>
 #include <vector>
 
-namespace data {
+namespace data::fitting {
 class FittingsParametersAccessor;
+}
+
+namespace data::meta {
 struct MetaRow;
-} // namespace data
+}
 
 namespace data::protocol {
 
@@ -235,8 +238,8 @@ public:
     [[nodiscard]] virtual std::optional<std::reference_wrapper<FittingParameters const>>
     fitting_parameters_ref() const = 0;
     // The accessor over fitting_parameters_ref(), made on first use and kept by the protocol.
-    [[nodiscard]] FittingsParametersAccessor* fitting_parameters() const;
-    [[nodiscard]] std::shared_ptr<FittingsParametersAccessor> fitting_parameters_ptr() const;
+    [[nodiscard]] fitting::FittingsParametersAccessor* fitting_parameters() const;
+    [[nodiscard]] std::shared_ptr<fitting::FittingsParametersAccessor> fitting_parameters_ptr() const;
     void set_fitting_algorithm(osr::foundation::math::FittingAlgorithm algorithm);
     [[nodiscard]] FittingMode q_fitting_mode() const;
     void q_set_fitting_mode(FittingMode mode);
@@ -262,10 +265,10 @@ public:
     [[nodiscard]] std::uint32_t validation_criteria_count() const;
 
     // Synopsis: the rows an assay records of its protocol when a readout starts.
-    [[nodiscard]] std::vector<MetaRow> synopsis_meta() const;
+    [[nodiscard]] std::vector<meta::MetaRow> synopsis_meta() const;
     // The device-model parameter rows; the base appends nothing.
-    virtual void append_parameter_meta(std::vector<MetaRow>& rows) const;
-    void append_measurement_method_meta(std::vector<MetaRow>& rows) const;
+    virtual void append_parameter_meta(std::vector<meta::MetaRow>& rows) const;
+    void append_measurement_method_meta(std::vector<meta::MetaRow>& rows) const;
     [[nodiscard]] virtual bool meta_with_blank() const;
     [[nodiscard]] virtual bool meta_with_dilution() const;
     [[nodiscard]] virtual bool meta_with_standard() const;

@@ -1,6 +1,6 @@
 // Curve-fitting settings of a protocol over the values its concrete class stores.
 
-#include "data/fitting_conversions.h"
+#include "data/protocol/fitting_conversions.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/detail/base_protocol_p.h"
 #include "foundation/math/parameter_template.h"
@@ -22,12 +22,12 @@ bool pinned_to_zero(std::optional<osr::foundation::math::FittingParameter> const
 
 } // namespace
 
-FittingsParametersAccessor* BaseProtocol::fitting_parameters() const
+fitting::FittingsParametersAccessor* BaseProtocol::fitting_parameters() const
 {
     return fitting_parameters_ptr().get();
 }
 
-std::shared_ptr<FittingsParametersAccessor> BaseProtocol::fitting_parameters_ptr() const
+std::shared_ptr<fitting::FittingsParametersAccessor> BaseProtocol::fitting_parameters_ptr() const
 {
     if (d->fitting_parameters)
         return d->fitting_parameters;
@@ -38,10 +38,10 @@ std::shared_ptr<FittingsParametersAccessor> BaseProtocol::fitting_parameters_ptr
             return std::nullopt;
         return guard->fitting_parameters_ref();
     };
-    d->fitting_parameters = std::make_shared<FittingsParametersAccessor>(std::move(source), std::string{}, std::string{});
+    d->fitting_parameters = std::make_shared<fitting::FittingsParametersAccessor>(std::move(source), std::string{}, std::string{});
     auto const touch_and_store = [self] { self->d->touch_and_store(); };
-    QObject::connect(d->fitting_parameters.get(), &FittingsParametersAccessor::parameter_changed, self, touch_and_store);
-    QObject::connect(d->fitting_parameters.get(), &FittingsParametersAccessor::parameters_reset, self, touch_and_store);
+    QObject::connect(d->fitting_parameters.get(), &fitting::FittingsParametersAccessor::parameter_changed, self, touch_and_store);
+    QObject::connect(d->fitting_parameters.get(), &fitting::FittingsParametersAccessor::parameters_reset, self, touch_and_store);
     return d->fitting_parameters;
 }
 
@@ -50,25 +50,25 @@ void BaseProtocol::set_fitting_algorithm(FittingAlgorithm algorithm)
     if (!set_fitting_algorithm_impl(algorithm))
         return;
     fitting_parameters()->set_parameters(osr::foundation::math::parameter_template(algorithm));
-    Q_EMIT fitting_mode_changed(data::to_fitting_mode(fitting_algorithm()));
-    Q_EMIT fitting_formula_source_changed(data::fitting_formula_source(fitting_algorithm()));
+    Q_EMIT fitting_mode_changed(data::protocol::to_fitting_mode(fitting_algorithm()));
+    Q_EMIT fitting_formula_source_changed(data::protocol::fitting_formula_source(fitting_algorithm()));
     Q_EMIT force_zero_intercept_changed(false);
     d->touch_and_store();
 }
 
 FittingMode BaseProtocol::q_fitting_mode() const
 {
-    return data::to_fitting_mode(fitting_algorithm());
+    return data::protocol::to_fitting_mode(fitting_algorithm());
 }
 
 void BaseProtocol::q_set_fitting_mode(FittingMode mode)
 {
-    set_fitting_algorithm(data::to_fitting_algorithm(mode));
+    set_fitting_algorithm(data::protocol::to_fitting_algorithm(mode));
 }
 
 QString BaseProtocol::q_fitting_formula_source() const
 {
-    return data::fitting_formula_source(fitting_algorithm());
+    return data::protocol::fitting_formula_source(fitting_algorithm());
 }
 
 void BaseProtocol::set_fitting_weight_mode(FittingWeightMode mode)
@@ -81,21 +81,21 @@ void BaseProtocol::set_fitting_weight_mode(FittingWeightMode mode)
 
 WeightMode BaseProtocol::q_fitting_weight_mode() const
 {
-    return meta_standard_predefined() ? WeightMode::Unit : data::to_weight_mode(fitting_weight_mode());
+    return meta_standard_predefined() ? WeightMode::Unit : data::protocol::to_weight_mode(fitting_weight_mode());
 }
 
 void BaseProtocol::q_set_fitting_weight_mode(WeightMode mode)
 {
     if (meta_standard_predefined())
         return;
-    set_fitting_weight_mode(data::to_math_weight_mode(mode));
+    set_fitting_weight_mode(data::protocol::to_math_weight_mode(mode));
 }
 
 bool BaseProtocol::q_force_zero_intercept() const
 {
     if (meta_standard_predefined())
         return false;
-    auto const order = data::polynomial_order(fitting_algorithm());
+    auto const order = data::protocol::polynomial_order(fitting_algorithm());
     return order && pinned_to_zero(fitting_parameters()->parameter(*order));
 }
 
@@ -103,7 +103,7 @@ void BaseProtocol::q_set_force_zero_intercept(bool enabled)
 {
     if (meta_standard_predefined())
         return;
-    auto const order = data::polynomial_order(fitting_algorithm());
+    auto const order = data::protocol::polynomial_order(fitting_algorithm());
     if (!order)
         return;
     auto const bound = enabled ? std::optional(0.0) : std::nullopt;
@@ -118,7 +118,7 @@ bool BaseProtocol::q_standard_predefined() const
 
 void BaseProtocol::clear_fitting_curve_options()
 {
-    auto const order = data::polynomial_order(fitting_algorithm());
+    auto const order = data::protocol::polynomial_order(fitting_algorithm());
     if (order && pinned_to_zero(fitting_parameters()->parameter(*order))) {
         fitting_parameters()->set_parameter_bounds(*order, std::nullopt, std::nullopt);
         Q_EMIT force_zero_intercept_changed(false);

@@ -1,7 +1,7 @@
 // The synopsis of a protocol: the meta-data rows an assay records of what its protocol asked for.
 
-#include "data/fitting_conversions.h"
-#include "data/meta_row.h"
+#include "data/protocol/fitting_conversions.h"
+#include "data/meta/meta_row.h"
 #include "data/protocol/base_protocol.h"
 
 #include <fmt/format.h>
@@ -10,14 +10,14 @@ namespace data::protocol {
 
 namespace {
 
-MetaRow analysis_row(std::string name, std::string value = {}, MetaKind kind = MetaKind::Text)
+meta::MetaRow analysis_row(std::string name, std::string value = {}, meta::MetaKind kind = meta::MetaKind::Text)
 {
-    return MetaRow{std::string(META_SECTION_ANALYSIS), std::move(name), std::move(value), kind};
+    return meta::MetaRow{std::string(meta::META_SECTION_ANALYSIS), std::move(name), std::move(value), kind};
 }
 
-MetaRow check_row(std::string name)
+meta::MetaRow check_row(std::string name)
 {
-    return analysis_row(std::move(name), {}, MetaKind::Check);
+    return analysis_row(std::move(name), {}, meta::MetaKind::Check);
 }
 
 std::string unit_trid(TimeUnit unit)
@@ -33,15 +33,15 @@ std::string unit_trid(TimeUnit unit)
 // "30 \x1Funit-seconds": the number, a blank, then the unit id as a part of its own.
 std::string time_value(long value, TimeUnit unit)
 {
-    return fmt::format("{} {}{}", value, META_VALUE_SEPARATOR, unit_trid(unit));
+    return fmt::format("{} {}{}", value, meta::META_VALUE_SEPARATOR, unit_trid(unit));
 }
 
-void append_kinetic(BaseProtocol const& protocol, std::vector<MetaRow>& rows)
+void append_kinetic(BaseProtocol const& protocol, std::vector<meta::MetaRow>& rows)
 {
     rows.push_back(analysis_row("protocol-kinetic-interval",
                                 time_value(protocol.kinetic_interval_value(), protocol.kinetic_interval_unit())));
     if (protocol.kinetic_infinite_duration())
-        rows.push_back(analysis_row("protocol-kinetic-duration", {}, MetaKind::Infinity));
+        rows.push_back(analysis_row("protocol-kinetic-duration", {}, meta::MetaKind::Infinity));
     else
         rows.push_back(analysis_row("protocol-kinetic-duration",
                                     time_value(protocol.kinetic_duration_value(), protocol.kinetic_duration_unit())));
@@ -49,14 +49,14 @@ void append_kinetic(BaseProtocol const& protocol, std::vector<MetaRow>& rows)
         rows.push_back(check_row("with-blank"));
 }
 
-void append_regression(BaseProtocol const& protocol, std::vector<MetaRow>& rows)
+void append_regression(BaseProtocol const& protocol, std::vector<meta::MetaRow>& rows)
 {
     rows.push_back(analysis_row("evaluation-fitting-method",
-                                data::fitting_method_trid(data::to_fitting_mode(protocol.fitting_algorithm()))));
+                                data::protocol::fitting_method_trid(data::protocol::to_fitting_mode(protocol.fitting_algorithm()))));
     if (protocol.q_force_zero_intercept())
         rows.push_back(check_row("synopsis-forced-zero-intercept"));
     if (!protocol.meta_standard_predefined()) {
-        auto const weight = data::to_weight_mode(protocol.fitting_weight_mode());
+        auto const weight = data::protocol::to_weight_mode(protocol.fitting_weight_mode());
         if (weight == WeightMode::InverseY)
             rows.push_back(check_row("synopsis-weight-inverse-y"));
         else if (weight == WeightMode::InverseYSquared)
@@ -72,7 +72,7 @@ void append_regression(BaseProtocol const& protocol, std::vector<MetaRow>& rows)
         rows.push_back(check_row("synopsis-standard-as-blank"));
 }
 
-void append_evaluation(BaseProtocol const& protocol, std::vector<MetaRow>& rows)
+void append_evaluation(BaseProtocol const& protocol, std::vector<meta::MetaRow>& rows)
 {
     if (protocol.evaluation() == Evaluation::NoEvaluation) {
         rows.push_back(analysis_row("evaluation-method", "evaluation-none"));
@@ -98,9 +98,9 @@ void append_evaluation(BaseProtocol const& protocol, std::vector<MetaRow>& rows)
 
 } // namespace
 
-std::vector<MetaRow> BaseProtocol::synopsis_meta() const
+std::vector<meta::MetaRow> BaseProtocol::synopsis_meta() const
 {
-    std::vector<MetaRow> rows;
+    std::vector<meta::MetaRow> rows;
     append_parameter_meta(rows);
     if (is_kinetic())
         append_kinetic(*this, rows);
@@ -109,13 +109,13 @@ std::vector<MetaRow> BaseProtocol::synopsis_meta() const
     return rows;
 }
 
-void BaseProtocol::append_parameter_meta(std::vector<MetaRow>& /*rows*/) const {}
+void BaseProtocol::append_parameter_meta(std::vector<meta::MetaRow>& /*rows*/) const {}
 
-void BaseProtocol::append_measurement_method_meta(std::vector<MetaRow>& rows) const
+void BaseProtocol::append_measurement_method_meta(std::vector<meta::MetaRow>& rows) const
 {
-    rows.push_back(MetaRow{std::string(META_SECTION_PARAMETERS), "measurement-method",
+    rows.push_back(meta::MetaRow{std::string(meta::META_SECTION_PARAMETERS), "measurement-method",
                            is_kinetic() ? "measurement-method-kinetic" : "measurement-method-endpoint",
-                           MetaKind::Text});
+                           meta::MetaKind::Text});
 }
 
 bool BaseProtocol::meta_with_blank() const

@@ -2,7 +2,7 @@
 
 #include "data/protocol/plate_protocol.h"
 
-#include "data/plate_layout_model.h"
+#include "data/protocol/plate_layout_model.h"
 #include "data/protocol/detail/plate_protocol_p.h"
 #include "foundation/data/common/detail/record_defaults.h"
 
@@ -26,36 +26,36 @@ void PlateProtocolPrivate::ensure_component_models()
     if (known_model)
         return;
     auto* protocol = owner;
-    known_model = new WellDataComponentModel([protocol]() -> auto const& { return protocol->known_components(); },
+    known_model = new well_data::WellDataComponentModel([protocol]() -> auto const& { return protocol->known_components(); },
                                              Category::Known, protocol);
     delete unknown_model;
-    unknown_model = new WellDataComponentModel(
+    unknown_model = new well_data::WellDataComponentModel(
         [protocol]() -> auto const& { return protocol->unknown_components(); }, Category::Unknown, protocol);
     delete control_model;
-    control_model = new WellDataComponentModel(
+    control_model = new well_data::WellDataComponentModel(
         [protocol]() -> auto const& { return protocol->control_components(); }, Category::Control, protocol);
 
     for (auto* model : {known_model, unknown_model, control_model})
-        QObject::connect(model, &WellDataComponentModel::component_rows_removed, protocol,
+        QObject::connect(model, &well_data::WellDataComponentModel::component_rows_removed, protocol,
                          [this](boost::uuids::uuid const& component, int first, int last) {
                              renumber_layout_after_removal(component, first, last);
                          });
-    QObject::connect(known_model, &WellDataComponentModel::component_mutated, protocol, [this] {
+    QObject::connect(known_model, &well_data::WellDataComponentModel::component_mutated, protocol, [this] {
         Q_EMIT owner->known_components_changed();
         touch_and_store();
     });
-    QObject::connect(unknown_model, &WellDataComponentModel::component_mutated, protocol, [this] {
+    QObject::connect(unknown_model, &well_data::WellDataComponentModel::component_mutated, protocol, [this] {
         Q_EMIT owner->unknown_components_changed();
         touch_and_store();
     });
-    QObject::connect(control_model, &WellDataComponentModel::component_mutated, protocol, [this] {
+    QObject::connect(control_model, &well_data::WellDataComponentModel::component_mutated, protocol, [this] {
         Q_EMIT owner->control_components_changed();
         Q_EMIT owner->use_blank_correction_changed(owner->use_blank_correction());
         touch_and_store();
     });
 }
 
-WellDataComponentModel* PlateProtocolPrivate::model(Category category) const
+well_data::WellDataComponentModel* PlateProtocolPrivate::model(Category category) const
 {
     switch (category) {
     case Category::Known: return known_model;
@@ -149,19 +149,19 @@ void PlateProtocol::notify_component_models_reset()
     d->taking_record = false;
 }
 
-WellDataComponentModel* PlateProtocol::known_components_model() const
+well_data::WellDataComponentModel* PlateProtocol::known_components_model() const
 {
     d->ensure_component_models();
     return d->known_model;
 }
 
-WellDataComponentModel* PlateProtocol::unknown_components_model() const
+well_data::WellDataComponentModel* PlateProtocol::unknown_components_model() const
 {
     d->ensure_component_models();
     return d->unknown_model;
 }
 
-WellDataComponentModel* PlateProtocol::control_components_model() const
+well_data::WellDataComponentModel* PlateProtocol::control_components_model() const
 {
     d->ensure_component_models();
     return d->control_model;

@@ -14,7 +14,7 @@
 // use and owned by the protocol; every edit made through them marks the protocol changed and
 // asks for storage.
 
-#include "data/labels.h"
+#include "data/well_data/labels.h"
 #include "data/protocol/base_protocol.h"
 #include "foundation/data/module/v1/well_data_table_component.h"
 #include "foundation/data/module/v3/regression_config.h"
@@ -33,12 +33,13 @@
 #include <string_view>
 #include <vector>
 
-namespace data {
-class PlateLayoutModel;
+namespace data::well_data {
 class WellDataComponentModel;
-} // namespace data
+}
 
 namespace data::protocol {
+
+class PlateLayoutModel;
 
 namespace detail {
 class PlateProtocolPrivate;
@@ -62,7 +63,7 @@ public:
     using RegressionConfig = osr::foundation::data::module::v3::RegressionConfig;
     using LayoutTable = osr::foundation::data::module::v3::Table;
     // One entry per well; empty for a well without label.
-    using WellLabels = std::vector<std::optional<Label>>;
+    using WellLabels = std::vector<std::optional<well_data::Label>>;
 
     explicit PlateProtocol(std::string type_id);
     // The base part and the models of a copy are made afresh.
@@ -139,9 +140,9 @@ public:
     void set_predefined_parameters(bool predefined);
 
     // The editing models, made on first use.
-    [[nodiscard]] WellDataComponentModel* known_components_model() const;
-    [[nodiscard]] WellDataComponentModel* unknown_components_model() const;
-    [[nodiscard]] WellDataComponentModel* control_components_model() const;
+    [[nodiscard]] well_data::WellDataComponentModel* known_components_model() const;
+    [[nodiscard]] well_data::WellDataComponentModel* unknown_components_model() const;
+    [[nodiscard]] well_data::WellDataComponentModel* control_components_model() const;
     [[nodiscard]] PlateLayoutModel* plate_layout_model();
     [[nodiscard]] QAbstractListModel* q_known_components_model() const;
     [[nodiscard]] QAbstractListModel* q_unknown_components_model() const;

@@ -1,6 +1,6 @@
 // The label of every well of a plate protocol, from its plate layout and its component tables.
 
-#include "data/plate_layout_table.h"
+#include "data/protocol/plate_layout_table.h"
 #include "data/protocol/plate_protocol.h"
 
 #include <fmt/format.h>
@@ -45,9 +45,9 @@ struct LabelOf {
 
     [[nodiscard]] std::string short_name() const { return fmt::format("{}_{}", component.label, row); }
 
-    Label operator()(v1::StandardDataTableConfig const& config) const
+    well_data::Label operator()(v1::StandardDataTableConfig const& config) const
     {
-        return KnownLabel{.name = fmt::format("{} #{}", component.name, row),
+        return well_data::KnownLabel{.name = fmt::format("{} #{}", component.name, row),
                           .short_name = short_name(),
                           .component_id = component.id,
                           .component_row = row,
@@ -55,26 +55,26 @@ struct LabelOf {
                                                      std::numeric_limits<float>::quiet_NaN()),
                           .use_as_blank = config.use_as_blank.value_or(false)};
     }
-    Label operator()(v1::SampleWellDataTableConfig const&) const
+    well_data::Label operator()(v1::SampleWellDataTableConfig const&) const
     {
-        return UnknownLabel{.name = text_in(component.table, row, "id"),
+        return well_data::UnknownLabel{.name = text_in(component.table, row, "id"),
                             .short_name = short_name(),
                             .component_id = component.id,
                             .component_row = row,
                             .dilution = number_in(component.table, row, "dilution", 1.0F)};
     }
-    Label operator()(v1::SubtractionWellDataTableConfig const& config) const
+    well_data::Label operator()(v1::SubtractionWellDataTableConfig const& config) const
     {
-        return control(ControlLabelType::Subtraction, config.subtract);
+        return control(well_data::ControlLabelType::Subtraction, config.subtract);
     }
-    Label operator()(v1::B0WellDataTableConfig const& config) const
+    well_data::Label operator()(v1::B0WellDataTableConfig const& config) const
     {
-        return control(ControlLabelType::B0, config.apply_b0);
+        return control(well_data::ControlLabelType::B0, config.apply_b0);
     }
 
-    [[nodiscard]] Label control(ControlLabelType type, bool enabled) const
+    [[nodiscard]] well_data::Label control(well_data::ControlLabelType type, bool enabled) const
     {
-        return ControlLabel{.name = component.name,
+        return well_data::ControlLabel{.name = component.name,
                             .short_name = component.label,
                             .component_id = component.id,
                             .component_row = row,

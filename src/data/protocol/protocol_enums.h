@@ -61,4 +61,8 @@ enum class RestrictionKey : int {
 };
 Q_ENUM_NS(RestrictionKey)
 
+// Which neighbours of a well hold the same component row; a bit mask of these values.
+enum NeighborDirection { NoNeighbors = 0, TopNeighbor = 1, RightNeighbor = 2, BottomNeighbor = 4, LeftNeighbor = 8 };
+Q_ENUM_NS(NeighborDirection)
+
 } // namespace data::protocol

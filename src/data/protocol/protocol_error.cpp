@@ -1,6 +1,6 @@
 #include "data/protocol/protocol_error.h"
 
-#include "data/fitting_parameters_accessor.h"
+#include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -45,8 +45,8 @@ public:
         // A record taken in place is no stored change of the protocol, yet brings other settings.
         QObject::connect(&bound, &BaseProtocol::record_replaced, owner, on_change);
         if (auto const accessor = bound.fitting_parameters_ptr()) {
-            QObject::connect(accessor.get(), &FittingsParametersAccessor::parameter_changed, owner, on_change);
-            QObject::connect(accessor.get(), &FittingsParametersAccessor::parameters_reset, owner, on_change);
+            QObject::connect(accessor.get(), &fitting::FittingsParametersAccessor::parameter_changed, owner, on_change);
+            QObject::connect(accessor.get(), &fitting::FittingsParametersAccessor::parameters_reset, owner, on_change);
         }
         if (auto* pelquin = qobject_cast<pelquin::PelquinProtocol*>(&bound)) {
             QObject::connect(pelquin, &pelquin::PelquinProtocol::wavelength_changed, owner, on_change);

@@ -2,7 +2,7 @@
 
 #include "data/protocol/protocol_error_detection.h"
 
-#include "data/fitting_parameters_accessor.h"
+#include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/detail/protocol_error_checks.h"
 #include "data/protocol/miravex/miravex_protocol.h"

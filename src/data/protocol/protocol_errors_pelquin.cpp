@@ -36,7 +36,7 @@ bool check_fitting_standards_undefined_error(pelquin::PelquinProtocol const& pro
 {
     return regression_with_standards(protocol)
            && std::ranges::any_of(protocol.standards(),
-                                  [](KnownLabel const& standard) { return std::isnan(standard.concentration); });
+                                  [](well_data::KnownLabel const& standard) { return std::isnan(standard.concentration); });
 }
 
 bool check_fitting_standards_empty_error(pelquin::PelquinProtocol const& protocol)

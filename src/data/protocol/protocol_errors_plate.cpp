@@ -105,7 +105,7 @@ bool check_standards_not_assigned_error(PlateProtocol const& protocol)
         return false;
     std::set<std::pair<boost::uuids::uuid, std::uint64_t>> assigned;
     for (auto const& label : protocol.assigned_labels()) {
-        auto const* known = label ? std::get_if<KnownLabel>(&*label) : nullptr;
+        auto const* known = label ? std::get_if<well_data::KnownLabel>(&*label) : nullptr;
         if (known != nullptr && known->component_id && known->component_row)
             assigned.emplace(*known->component_id, *known->component_row);
     }

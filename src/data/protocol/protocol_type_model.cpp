@@ -1,6 +1,6 @@
 #include "data/protocol/protocol_type_model.h"
 
-#include "data/application_settings.h"
+#include "data/settings/application_settings.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
@@ -77,13 +77,13 @@ void ProtocolTypeModelPrivate::refill()
 
 } // namespace detail
 
-ProtocolTypeModel::ProtocolTypeModel(data::ApplicationSettings* settings, QObject* parent)
+ProtocolTypeModel::ProtocolTypeModel(data::settings::ApplicationSettings* settings, QObject* parent)
     : ProtocolTypeModel(settings == nullptr ? std::function<QList<int>()>()
                                             : [settings] { return settings->known_protocol_types(); },
                         parent)
 {
     if (settings != nullptr)
-        connect(settings, &data::ApplicationSettings::known_protocol_types_changed, this, [this] { d->refill(); });
+        connect(settings, &data::settings::ApplicationSettings::known_protocol_types_changed, this, [this] { d->refill(); });
 }
 
 ProtocolTypeModel::ProtocolTypeModel(std::function<QList<int>()> known_types, QObject* parent)

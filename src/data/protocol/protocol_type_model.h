@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-namespace data {
+namespace data::settings {
 class ApplicationSettings;
 }
 
@@ -30,7 +30,7 @@ public:
     Q_ENUM(Role)
 
     // The known types of the settings; without settings the model is empty and stays so.
-    explicit ProtocolTypeModel(data::ApplicationSettings* settings, QObject* parent = nullptr);
+    explicit ProtocolTypeModel(data::settings::ApplicationSettings* settings, QObject* parent = nullptr);
     // The types `known_types` gives, read again on every language change: for a list other than
     // the settings' own.
     ProtocolTypeModel(std::function<QList<int>()> known_types, QObject* parent = nullptr);

@@ -1,6 +1,6 @@
 #include "data/protocol/standards_model.h"
 
-#include "data/labels.h"
+#include "data/well_data/labels.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "utility/language_change.h"
 
@@ -23,9 +23,9 @@ bool in_regression(std::shared_ptr<pelquin::PelquinProtocol> const& protocol)
 
 // Outside the regression analysis a Pelquin protocol has no standards; asking it would only log
 // an invalid access on every call of a view. Without a protocol there are none either.
-std::vector<KnownLabel> standards_of(std::shared_ptr<pelquin::PelquinProtocol> const& protocol)
+std::vector<well_data::KnownLabel> standards_of(std::shared_ptr<pelquin::PelquinProtocol> const& protocol)
 {
-    return in_regression(protocol) ? protocol->standards() : std::vector<KnownLabel>{};
+    return in_regression(protocol) ? protocol->standards() : std::vector<well_data::KnownLabel>{};
 }
 
 bool same_concentration(float stored, float value)
@@ -101,7 +101,7 @@ bool StandardsModel::setData(QModelIndex const& index, QVariant const& value, in
     auto const stored = standards_of(protocol).at(row);
     if (same_concentration(stored.concentration, concentration))
         return true;
-    KnownLabel label;
+    well_data::KnownLabel label;
     label.name = stored.name;
     label.short_name = stored.short_name;
     label.concentration = concentration;
@@ -134,7 +134,7 @@ void StandardsModel::append()
         return;
     auto const count = rowCount();
     beginInsertRows({}, count, count);
-    KnownLabel label;
+    well_data::KnownLabel label;
     label.name = qtTrId("well-label-standard").append(QStringLiteral(" #%1").arg(count + 1)).toStdString();
     label.short_name = fmt::format("ST_{}", count);
     protocol->add_new_standard(label);

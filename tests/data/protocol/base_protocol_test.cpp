@@ -2,7 +2,7 @@
 // ownership and the fitting accessor's lifetime.
 #include "test_protocol.h"
 
-#include "data/fitting_parameters_accessor.h"
+#include "data/fitting/fitting_parameters_accessor.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +149,7 @@ TEST(BaseProtocol, ACopyHasItsOwnHandlersOverItsOwnData)
 
 TEST(BaseProtocol, TheFittingAccessorOutlivingItsProtocolSeesNoList)
 {
-    std::shared_ptr<data::FittingsParametersAccessor> accessor;
+    std::shared_ptr<data::fitting::FittingsParametersAccessor> accessor;
     {
         TestProtocol protocol;
         protocol.set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::Linear);

@@ -1,7 +1,7 @@
 // Fitting settings and assay-validation criteria of the protocol base.
 #include "test_protocol.h"
 
-#include "data/fitting_parameters_accessor.h"
+#include "data/fitting/fitting_parameters_accessor.h"
 #include "foundation/math/parameter_template.h"
 #include "log_capture.h"
 
@@ -182,9 +182,9 @@ TEST(ValidationCriteria, EditsAndReadsReportMissingModulesAndIndices)
 TEST(FittingsParametersAccessor, WithoutAListNothingIsReadAndResetsStillGoOut)
 {
     kivo::test::LogCapture log;
-    data::FittingsParametersAccessor accessor([] { return std::nullopt; }, "OD", "mg/ml");
-    QSignalSpy reset(&accessor, &data::FittingsParametersAccessor::parameters_reset);
-    QSignalSpy changed(&accessor, &data::FittingsParametersAccessor::parameter_changed);
+    data::fitting::FittingsParametersAccessor accessor([] { return std::nullopt; }, "OD", "mg/ml");
+    QSignalSpy reset(&accessor, &data::fitting::FittingsParametersAccessor::parameters_reset);
+    QSignalSpy changed(&accessor, &data::fitting::FittingsParametersAccessor::parameter_changed);
 
     EXPECT_EQ(accessor.count(), 0U);
     EXPECT_TRUE(accessor.parameters().empty());
@@ -202,9 +202,9 @@ TEST(FittingsParametersAccessor, WithoutAListNothingIsReadAndResetsStillGoOut)
 TEST(FittingsParametersAccessor, WritesOneParameterOrTheWholeList)
 {
     TestProtocol::FittingParameters list;
-    data::FittingsParametersAccessor accessor([&list] { return std::ref(list); }, "", "");
+    data::fitting::FittingsParametersAccessor accessor([&list] { return std::ref(list); }, "", "");
     accessor.set_parameters(osr::foundation::math::parameter_template(FittingAlgorithm::Linear));
-    QSignalSpy changed(&accessor, &data::FittingsParametersAccessor::parameter_changed);
+    QSignalSpy changed(&accessor, &data::fitting::FittingsParametersAccessor::parameter_changed);
 
     list[1].value = osr::foundation::data::module::v2::FittingParameter::StringValue{"text"};
     accessor.set_parameter_value(1, 2.5);

@@ -40,27 +40,27 @@ TEST(PlateLabels, StandardsSamplesAndControlsGetTheirLabels)
     ASSERT_EQ(labels.size(), 96);
     EXPECT_EQ(assigned_count(labels), 6);
 
-    auto const& first = label_at<data::KnownLabel>(labels, 0);
+    auto const& first = label_at<data::well_data::KnownLabel>(labels, 0);
     EXPECT_EQ(first.name, "Standard #0");
     EXPECT_EQ(first.short_name, "ST_0");
     EXPECT_EQ(first.component_id, standards.id);
     EXPECT_EQ(first.component_row, 0U);
     EXPECT_EQ(first.concentration, 1.5F);
     EXPECT_TRUE(first.use_as_blank);
-    EXPECT_EQ(label_at<data::KnownLabel>(labels, 1).short_name, "ST_2");
+    EXPECT_EQ(label_at<data::well_data::KnownLabel>(labels, 1).short_name, "ST_2");
 
-    auto const& sample = label_at<data::UnknownLabel>(labels, 12);
+    auto const& sample = label_at<data::well_data::UnknownLabel>(labels, 12);
     EXPECT_EQ(sample.name, "S-2");
     EXPECT_EQ(sample.short_name, "SA_1");
     EXPECT_EQ(sample.dilution, 2.0F);
     EXPECT_EQ(labels[12], labels[13]); // replicates share their label
 
-    auto const& blank_well = label_at<data::ControlLabel>(labels, 95);
+    auto const& blank_well = label_at<data::well_data::ControlLabel>(labels, 95);
     EXPECT_EQ(blank_well.name, "Blank");
     EXPECT_EQ(blank_well.short_name, "BK");
-    EXPECT_EQ(blank_well.control_type, data::ControlLabelType::Subtraction);
+    EXPECT_EQ(blank_well.control_type, data::well_data::ControlLabelType::Subtraction);
     EXPECT_TRUE(blank_well.enabled);
-    EXPECT_EQ(label_at<data::ControlLabel>(labels, 94).component_row, 0U);
+    EXPECT_EQ(label_at<data::well_data::ControlLabel>(labels, 94).component_row, 0U);
 
     auto const wells = protocol.q_assigned_wells();
     EXPECT_EQ(wells.size(), 96);
@@ -114,12 +114,12 @@ TEST(PlateLabels, CellsOfTheWrongKindGiveDefaults)
          .layout = layout(96, {{0, text_concentration.id, 0}, {1, no_concentration_column.id, 0},
                                {2, nan_dilution.id, 0}, {3, no_dilution_column.id, 0}, {4, no_id.id, 0}})}));
     auto const labels = protocol.assigned_labels();
-    EXPECT_TRUE(std::isnan(label_at<data::KnownLabel>(labels, 0).concentration));
-    EXPECT_TRUE(std::isnan(label_at<data::KnownLabel>(labels, 1).concentration));
-    EXPECT_EQ(label_at<data::UnknownLabel>(labels, 2).dilution, 1.0F);
-    EXPECT_EQ(label_at<data::UnknownLabel>(labels, 3).dilution, 1.0F);
-    EXPECT_EQ(label_at<data::UnknownLabel>(labels, 4).name, "");
-    EXPECT_EQ(label_at<data::UnknownLabel>(labels, 4).short_name, "SA_0");
+    EXPECT_TRUE(std::isnan(label_at<data::well_data::KnownLabel>(labels, 0).concentration));
+    EXPECT_TRUE(std::isnan(label_at<data::well_data::KnownLabel>(labels, 1).concentration));
+    EXPECT_EQ(label_at<data::well_data::UnknownLabel>(labels, 2).dilution, 1.0F);
+    EXPECT_EQ(label_at<data::well_data::UnknownLabel>(labels, 3).dilution, 1.0F);
+    EXPECT_EQ(label_at<data::well_data::UnknownLabel>(labels, 4).name, "");
+    EXPECT_EQ(label_at<data::well_data::UnknownLabel>(labels, 4).short_name, "SA_0");
 }
 
 TEST(PlateLabels, B0ControlsAndLayoutLengths)
@@ -128,8 +128,8 @@ TEST(PlateLabels, B0ControlsAndLayoutLengths)
     auto longer = layout(100, {{99, zero.id, 0}, {3, zero.id, 0}});
     auto const labels = MiravexProtocol(record_of({.control = {zero}, .layout = longer})).assigned_labels();
     ASSERT_EQ(labels.size(), 96);
-    auto const& control = label_at<data::ControlLabel>(labels, 3);
-    EXPECT_EQ(control.control_type, data::ControlLabelType::B0);
+    auto const& control = label_at<data::well_data::ControlLabel>(labels, 3);
+    EXPECT_EQ(control.control_type, data::well_data::ControlLabelType::B0);
     EXPECT_FALSE(control.enabled);
     EXPECT_EQ(assigned_count(labels), 1);
 

@@ -3,11 +3,11 @@
 // unlocking.
 #include "plate_components.h"
 
-#include "data/fitting_parameters_accessor.h"
-#include "data/plate_layout_model.h"
+#include "data/fitting/fitting_parameters_accessor.h"
+#include "data/protocol/plate_layout_model.h"
 #include "data/protocol/duplicate_protocol.h"
-#include "data/well_data_component_model.h"
-#include "data/well_data_table_model.h"
+#include "data/well_data/well_data_component_model.h"
+#include "data/well_data/well_data_table_model.h"
 #include "foundation/math/parameter_template.h"
 #include "log_capture.h"
 
@@ -212,7 +212,7 @@ TEST(PlateProtocol, TableEditsThroughTheModelsMarkTheProtocolChanged)
     auto protocol = protocol_of({.control = {blank("BK", false)}});
     QSignalSpy blank_correction(&protocol, &MiravexProtocol::use_blank_correction_changed);
     QSignalSpy stored(&protocol, &MiravexProtocol::storable_data_changed);
-    auto* option = dynamic_cast<data::SubtractionWellDataComponentConfigObject*>(
+    auto* option = dynamic_cast<data::well_data::SubtractionWellDataComponentConfigObject*>(
         protocol.control_components_model()->config_object_at(0));
     ASSERT_NE(option, nullptr);
     option->set_subtract(true);
@@ -226,10 +226,10 @@ TEST(PlateProtocol, UnlockingAHiddenLayoutEmptiesItAndTheLiveModel)
     auto const standards = standard({1.0});
     auto protocol = protocol_of({.known = {standards}, .layout = layout(96, {{0, standards.id, 0}})});
     auto* model = protocol.plate_layout_model();
-    ASSERT_TRUE(model->data(model->index(0), data::PlateLayoutModel::AssignedRole).toBool());
+    ASSERT_TRUE(model->data(model->index(0), data::protocol::PlateLayoutModel::AssignedRole).toBool());
     ASSERT_TRUE(protocol.set_hidden_restriction(RestrictionKey::PlateLayout, true));
     EXPECT_TRUE(protocol.has_nonempty_hidden_restrictions());
-    QSignalSpy reset(model, &data::PlateLayoutModel::modelReset);
+    QSignalSpy reset(model, &data::protocol::PlateLayoutModel::modelReset);
     auto const old_layout_id = protocol.plate_layout().id;
 
     // What duplication does to an unlocked duplicate.
@@ -241,7 +241,7 @@ TEST(PlateProtocol, UnlockingAHiddenLayoutEmptiesItAndTheLiveModel)
     EXPECT_TRUE(std::ranges::none_of(protocol.assigned_labels(), [](auto const& label) { return label.has_value(); }));
     ASSERT_EQ(model->rowCount(), 96);
     for (int well = 0; well < 96; ++well)
-        EXPECT_FALSE(model->data(model->index(well), data::PlateLayoutModel::AssignedRole).toBool()) << well;
+        EXPECT_FALSE(model->data(model->index(well), data::protocol::PlateLayoutModel::AssignedRole).toBool()) << well;
     model->set_assignment(5, id_text(standards), 0);
     EXPECT_TRUE(protocol.assigned_labels()[5].has_value());
 }
@@ -252,8 +252,8 @@ TEST(PlateProtocol, ReplacingTheRecordResetsTheModelsWithoutStoring)
     auto protocol = protocol_of({.known = {standards}, .layout = layout(96, {{3, standards.id, 1}})});
     auto* layout_model = protocol.plate_layout_model();
     auto* known_model = protocol.known_components_model();
-    QSignalSpy layout_reset(layout_model, &data::PlateLayoutModel::modelReset);
-    QSignalSpy known_reset(known_model, &data::WellDataComponentModel::modelReset);
+    QSignalSpy layout_reset(layout_model, &data::protocol::PlateLayoutModel::modelReset);
+    QSignalSpy known_reset(known_model, &data::well_data::WellDataComponentModel::modelReset);
     QSignalSpy stored(&protocol, &MiravexProtocol::storable_data_changed);
     QSignalSpy const replaced(&protocol, &MiravexProtocol::record_replaced);
     // A record whose layout has neither columns nor rows, as a bare stored table.
@@ -269,8 +269,8 @@ TEST(PlateProtocol, ReplacingTheRecordResetsTheModelsWithoutStoring)
     EXPECT_EQ(protocol.plate_layout_model(), layout_model);
     EXPECT_EQ(protocol.plate_layout().column_names, (std::vector<std::string>{"component_id", "row"}));
     EXPECT_EQ(protocol.plate_layout().rows.size(), 96);
-    EXPECT_FALSE(layout_model->data(layout_model->index(3), data::PlateLayoutModel::AssignedRole).toBool());
-    EXPECT_EQ(known_model->data(known_model->index(0), data::WellDataComponentModel::NameRole).toString(),
+    EXPECT_FALSE(layout_model->data(layout_model->index(3), data::protocol::PlateLayoutModel::AssignedRole).toBool());
+    EXPECT_EQ(known_model->data(known_model->index(0), data::well_data::WellDataComponentModel::NameRole).toString(),
               QStringLiteral("Standard"));
 }
 
@@ -279,7 +279,7 @@ TEST(PlateProtocol, RemovingAComponentClearsItsWells)
     auto const standards = standard({1.0});
     auto protocol = protocol_of({.known = {standards}, .layout = layout(96, {{7, standards.id, 0}})});
     auto* model = protocol.plate_layout_model();
-    QSignalSpy mutated(model, &data::PlateLayoutModel::layout_mutated);
+    QSignalSpy mutated(model, &data::protocol::PlateLayoutModel::layout_mutated);
     ASSERT_TRUE(protocol.remove_known_component(0));
     EXPECT_GE(mutated.count(), 1);
     EXPECT_FALSE(protocol.plate_layout().rows[7][0].has_value());
@@ -289,17 +289,17 @@ TEST(PlateProtocol, RemovingInputRowsKeepsEveryWellOnItsOwnRow)
 {
     struct Case {
         char const* what;
-        void (*remove)(data::AbstractWellDataTableModel&);
+        void (*remove)(data::well_data::AbstractWellDataTableModel&);
         // The concentration each of the wells 0 to 3 shows afterwards; NaN: the well is empty.
         std::vector<double> concentrations;
     };
     auto const none = std::numeric_limits<double>::quiet_NaN();
     std::vector<Case> const cases{
-        {"remove the second row", [](data::AbstractWellDataTableModel& table) { table.remove(1); },
+        {"remove the second row", [](data::well_data::AbstractWellDataTableModel& table) { table.remove(1); },
          {1.0, none, 3.0, 4.0}},
-        {"remove the last row", [](data::AbstractWellDataTableModel& table) { table.pop(); }, {1.0, 2.0, 3.0, none}},
+        {"remove the last row", [](data::well_data::AbstractWellDataTableModel& table) { table.pop(); }, {1.0, 2.0, 3.0, none}},
         {"remove the first and the last row",
-         [](data::AbstractWellDataTableModel& table) { table.remove_rows({3, 0}); }, {none, 2.0, 3.0, none}},
+         [](data::well_data::AbstractWellDataTableModel& table) { table.remove_rows({3, 0}); }, {none, 2.0, 3.0, none}},
     };
     for (auto const& [what, remove, concentrations] : cases) {
         for (bool const live_layout : {false, true}) {
@@ -323,11 +323,11 @@ TEST(PlateProtocol, RemovingInputRowsKeepsEveryWellOnItsOwnRow)
                     continue;
                 }
                 ASSERT_TRUE(labels[well].has_value()) << "well " << well;
-                EXPECT_FLOAT_EQ(std::get<data::KnownLabel>(*labels[well]).concentration, concentrations[well])
+                EXPECT_FLOAT_EQ(std::get<data::well_data::KnownLabel>(*labels[well]).concentration, concentrations[well])
                     << "well " << well;
             }
             ASSERT_TRUE(labels[4].has_value());
-            EXPECT_EQ(std::get<data::UnknownLabel>(*labels[4]).name, "S1");
+            EXPECT_EQ(std::get<data::well_data::UnknownLabel>(*labels[4]).name, "S1");
         }
     }
 }

@@ -3,7 +3,7 @@
 
 #include "plate_components.h"
 
-#include "data/fitting_parameters_accessor.h"
+#include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/detail/protocol_error_checks.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/protocol_error_detection.h"

@@ -2,7 +2,7 @@
 
 #include "plate_components.h"
 
-#include "data/fitting_parameters_accessor.h"
+#include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol_model.h"
 #include "data/protocol/protocol_error.h"

@@ -2,7 +2,7 @@
 #include "data/protocol/protocol_type_method_model.h"
 #include "data/protocol/protocol_type_model.h"
 
-#include "data/application_settings.h"
+#include "data/settings/application_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ QStringList texts(QAbstractItemModel const& model, int role)
 
 TEST(ProtocolTypeModel, FollowsTheSettingsInTheirOrder)
 {
-    data::ApplicationSettings settings;
+    data::settings::ApplicationSettings settings;
     ProtocolTypeModel types(&settings);
     ProtocolTypeMethodModel methods;
     methods.setSourceModel(&types);
@@ -86,7 +86,7 @@ TEST(ProtocolTypeModel, TypesWithoutAProtocolClassGiveNoRow)
 
 TEST(ProtocolTypeModel, WithoutSettingsItStaysEmpty)
 {
-    ProtocolTypeModel types(static_cast<data::ApplicationSettings*>(nullptr));
+    ProtocolTypeModel types(static_cast<data::settings::ApplicationSettings*>(nullptr));
     QSignalSpy const reset(&types, &QAbstractItemModel::modelReset);
 
     QEvent change(QEvent::LanguageChange);

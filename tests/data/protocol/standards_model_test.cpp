@@ -195,7 +195,7 @@ TEST(StandardsModel, ResetsWhenTheProtocolSaysSoOrLeavesTheRegression)
     // Standards added by others are not announced.
     protocol->set_analysis(Analysis::Regression);
     QSignalSpy const later(&model, &StandardsModel::rowsInserted);
-    protocol->add_new_standard(data::KnownLabel{.name = "Other", .short_name = "ST_9"});
+    protocol->add_new_standard(data::well_data::KnownLabel{.name = "Other", .short_name = "ST_9"});
     EXPECT_EQ(later.count(), 0);
     EXPECT_EQ(model.rowCount(), 1);
 }
@@ -207,7 +207,7 @@ TEST(StandardsModel, AReplacedRecordResetsTheTable)
     model.append();
     auto const stored = regression_protocol();
     for (auto const concentration : {1.0F, 2.0F, 4.0F})
-        stored->add_new_standard(data::KnownLabel{.name = "S", .short_name = "ST", .concentration = concentration});
+        stored->add_new_standard(data::well_data::KnownLabel{.name = "S", .short_name = "ST", .concentration = concentration});
     QSignalSpy const reset(&model, &StandardsModel::modelReset);
 
     *protocol = PelquinProtocol(stored->data());

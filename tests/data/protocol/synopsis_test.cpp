@@ -1,14 +1,14 @@
 // The synopsis rows of a protocol and the meta-data row they are made of.
 #include "test_protocol.h"
 
-#include "data/meta_row.h"
+#include "data/meta/meta_row.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-using data::MetaKind;
-using data::MetaRow;
+using data::meta::MetaKind;
+using data::meta::MetaRow;
 using data::protocol::Analysis;
 using data::protocol::Evaluation;
 using kivo::test::protocol::TestProtocol;
@@ -110,18 +110,18 @@ TEST(ProtocolSynopsis, RegressionRowsInTheirOrder)
 TEST(MetaRow, KindsAreStoredAsLowerCaseTexts)
 {
     for (auto const kind : {MetaKind::Text, MetaKind::Check, MetaKind::Infinity})
-        EXPECT_EQ(data::meta_kind_from_stored_text(data::to_stored_text(kind)), kind);
-    EXPECT_EQ(data::to_stored_text(MetaKind::Check), "check");
-    EXPECT_EQ(data::meta_kind_from_stored_text("Check"), MetaKind::Text);
-    EXPECT_EQ(data::meta_kind_from_stored_text(""), MetaKind::Text);
-    EXPECT_EQ(data::meta_kind_from_stored_text("infinity"), MetaKind::Infinity);
+        EXPECT_EQ(data::meta::meta_kind_from_stored_text(data::meta::to_stored_text(kind)), kind);
+    EXPECT_EQ(data::meta::to_stored_text(MetaKind::Check), "check");
+    EXPECT_EQ(data::meta::meta_kind_from_stored_text("Check"), MetaKind::Text);
+    EXPECT_EQ(data::meta::meta_kind_from_stored_text(""), MetaKind::Text);
+    EXPECT_EQ(data::meta::meta_kind_from_stored_text("infinity"), MetaKind::Infinity);
 }
 
 TEST(MetaRow, OtherSectionsSortAfterTheKnownOnesInTheirOwnOrder)
 {
-    EXPECT_EQ(data::meta_section_order(), (std::vector<std::string>{"parameters", "analysis", "info"}));
+    EXPECT_EQ(data::meta::meta_section_order(), (std::vector<std::string>{"parameters", "analysis", "info"}));
     std::vector<MetaRow> rows{{"custom", "a"}, {"info", "b"}, {"other", "c"}, {"parameters", "d"}, {"analysis", "e"}};
-    std::ranges::stable_sort(rows, {}, [](MetaRow const& row) { return data::meta_section_rank(row.section); });
+    std::ranges::stable_sort(rows, {}, [](MetaRow const& row) { return data::meta::meta_section_rank(row.section); });
     std::string order;
     for (auto const& sorted : rows)
         order += sorted.name;

@@ -1,7 +1,7 @@
 #include "test_protocol.h"
 
-#include "data/meta_row.h"
-#include "data/protocol/versioned_data.h"
+#include "data/meta/meta_row.h"
+#include "data/templates/versioned_data.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/data/to_common_data.h"
 
@@ -13,7 +13,7 @@ namespace v1 {
 
 v2::TestProtocolData migrate_one(TestProtocolData const& record)
 {
-    auto next = data::protocol::start_migration<v2::TestProtocolData>(
+    auto next = osr::foundation::data::start_migration<v2::TestProtocolData>(
         record, osr::foundation::data::to_common_protocol_data(record.common));
     next.label = record.label;
     return next;
@@ -100,9 +100,9 @@ TestProtocol::Criterion TestProtocol::default_validation_criterion() const
                      .variables = {}};
 }
 
-void TestProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
+void TestProtocol::append_parameter_meta(std::vector<data::meta::MetaRow>& rows) const
 {
-    rows.push_back(data::MetaRow{std::string(data::META_SECTION_PARAMETERS), "device-type", "Test", data::MetaKind::Text});
+    rows.push_back(data::meta::MetaRow{std::string(data::meta::META_SECTION_PARAMETERS), "device-type", "Test", data::meta::MetaKind::Text});
     append_measurement_method_meta(rows);
 }
 
@@ -129,7 +129,7 @@ TestProtocol::WorkflowStepsModule TestProtocol::default_workflow_steps_module() 
 
 } // namespace kivo::test::protocol
 
-namespace data::protocol {
+namespace osr::foundation::data {
 
 using kivo::test::protocol::v2::TestProtocolData;
 
@@ -142,4 +142,4 @@ struct StoredForm<TestProtocolData> {
 
 template struct VersionedSerializer<TestProtocolData>;
 
-} // namespace data::protocol
+} // namespace osr::foundation::data

@@ -5,7 +5,7 @@
 // real protocol derives from its settings.
 
 #include "data/protocol/base_protocol.h"
-#include "data/protocol/versioned_serializer.h"
+#include "data/templates/versioned_serializer.h"
 #include "data/templates/serializer.h"
 #include "foundation/data/common/commondata/common_data_v8.h"
 #include "foundation/json/attributes.h"
@@ -92,7 +92,7 @@ public:
     std::optional<std::reference_wrapper<FittingParameters>> fitting_parameters_ref() override;
     std::optional<std::reference_wrapper<FittingParameters const>> fitting_parameters_ref() const override;
     [[nodiscard]] Criterion default_validation_criterion() const override;
-    void append_parameter_meta(std::vector<data::MetaRow>& rows) const override;
+    void append_parameter_meta(std::vector<data::meta::MetaRow>& rows) const override;
     [[nodiscard]] bool meta_with_blank() const override { return with_blank; }
     [[nodiscard]] bool meta_with_dilution() const override { return with_dilution; }
     [[nodiscard]] bool meta_with_standard() const override { return with_standard; }
@@ -121,8 +121,8 @@ private:
 
 } // namespace kivo::test::protocol
 
-extern template struct data::protocol::VersionedSerializer<kivo::test::protocol::v2::TestProtocolData>;
+extern template struct osr::foundation::data::VersionedSerializer<kivo::test::protocol::v2::TestProtocolData>;
 
 template<>
 struct osr::foundation::data::Serializer<kivo::test::protocol::v2::TestProtocolData>
-    : ::data::protocol::VersionedSerializer<kivo::test::protocol::v2::TestProtocolData> {};
+    : osr::foundation::data::VersionedSerializer<kivo::test::protocol::v2::TestProtocolData> {};

@@ -1,7 +1,7 @@
 // The versioned stored form through the test protocol's two versions.
 #include "test_protocol.h"
 
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 #include "error_of.h"
 #include "log_capture.h"
 
@@ -65,7 +65,7 @@ TEST(VersionedData, AnOlderVersionIsMigratedStepByStep)
     old.common.name = "Biuret";
     old.starred = true;
     old.label = "kept";
-    auto text = data::protocol::write_record(old);
+    auto text = osr::foundation::data::write_record(old);
     auto json = nlohmann::json::parse(text);
     json["fresh"] = true;
     text = json.dump();
@@ -92,7 +92,7 @@ TEST(VersionedData, FutureUnknownAndUnreadableVersionsAreRefused)
     EXPECT_EQ(error_of([] { Serializer::deserialize(R"({"derived_version":""})"); }),
               "Missing version field 'derived_version'");
 
-    auto const mislabelled = error_of([] { data::protocol::read_record<v1::TestProtocolData>(with_version("2")); });
+    auto const mislabelled = error_of([] { osr::foundation::data::read_record<v1::TestProtocolData>(with_version("2")); });
     EXPECT_NE(mislabelled, "no error");
     auto broken = nlohmann::json::parse(with_version("2"));
     broken.erase("starred");

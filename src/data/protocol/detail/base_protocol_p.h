@@ -2,7 +2,7 @@
 
 // The private part of BaseProtocol and what its implementation files share.
 
-#include "data/fitting_parameters_accessor.h"
+#include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/restriction_policy.h"
 #include "foundation/data/common/detail/record_defaults.h"
@@ -105,7 +105,7 @@ public:
     std::string kinetic_urn;
     std::string assay_validation_urn;
     std::string restriction_policy_urn;
-    std::shared_ptr<FittingsParametersAccessor> fitting_parameters;
+    std::shared_ptr<fitting::FittingsParametersAccessor> fitting_parameters;
     std::unordered_map<RestrictionKey, BaseProtocol::RestrictionUnlockHandler> unlock_handlers;
     QHash<RestrictionKey, std::shared_ptr<RestrictionPolicy>> restriction_policies;
     RestrictionPolicy::ProtocolAccessor protocol_accessor;

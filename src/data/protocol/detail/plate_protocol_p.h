@@ -3,7 +3,7 @@
 // The private part of PlateProtocol and what its implementation files share.
 
 #include "data/protocol/plate_protocol.h"
-#include "data/well_data_component_model.h"
+#include "data/well_data/well_data_component_model.h"
 
 #include <optional>
 
@@ -11,7 +11,7 @@ namespace data::protocol::detail {
 
 class PlateProtocolPrivate {
 public:
-    using Category = WellDataComponentModel::Category;
+    using Category = well_data::WellDataComponentModel::Category;
 
     // Where a component was found: its list, its index there and the list's restriction key.
     struct Location {
@@ -27,7 +27,7 @@ public:
 
     // Makes the three component models, together, unless they exist.
     void ensure_component_models();
-    [[nodiscard]] WellDataComponentModel* model(Category category) const;
+    [[nodiscard]] well_data::WellDataComponentModel* model(Category category) const;
     // The record's list of a category, for editing in place.
     [[nodiscard]] PlateProtocol::Components& list(Category category) const;
     // Resets every existing component model, known, unknown, control.
@@ -42,9 +42,9 @@ public:
     void renumber_layout_after_removal(boost::uuids::uuid const& component, int first, int last) const;
 
     PlateProtocol* owner;
-    WellDataComponentModel* known_model = nullptr;
-    WellDataComponentModel* unknown_model = nullptr;
-    WellDataComponentModel* control_model = nullptr;
+    well_data::WellDataComponentModel* known_model = nullptr;
+    well_data::WellDataComponentModel* unknown_model = nullptr;
+    well_data::WellDataComponentModel* control_model = nullptr;
     PlateLayoutModel* layout_model = nullptr;
     // While a replaced record is taken in, component changes neither touch nor store.
     bool taking_record = false;

@@ -1,6 +1,6 @@
 #include "data/protocol/miravex/miravex_protocol.h"
 
-#include "data/meta_row.h"
+#include "data/meta/meta_row.h"
 #include "data/protocol/detail/record_plate_protocol_impl.h"
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/plate_workflow_steps.h"
@@ -40,9 +40,9 @@ bool fits_in_16_bits(int value)
     return value >= 0 && value <= std::numeric_limits<std::uint16_t>::max();
 }
 
-MetaRow parameter_row(std::string name, std::string value, MetaKind kind = MetaKind::Text)
+meta::MetaRow parameter_row(std::string name, std::string value, meta::MetaKind kind = meta::MetaKind::Text)
 {
-    return MetaRow{std::string(META_SECTION_PARAMETERS), std::move(name), std::move(value), kind};
+    return meta::MetaRow{std::string(meta::META_SECTION_PARAMETERS), std::move(name), std::move(value), kind};
 }
 
 std::string filter_set_text(std::vector<MiravexProtocol::FilterSet> const& filter_sets)
@@ -261,7 +261,7 @@ std::string MiravexProtocol::measurement_unit() const
     return "RFU";
 }
 
-void MiravexProtocol::append_parameter_meta(std::vector<MetaRow>& rows) const
+void MiravexProtocol::append_parameter_meta(std::vector<meta::MetaRow>& rows) const
 {
     auto const& readout = d->record.readout_config;
     rows.push_back(parameter_row("mvx-filter-set", filter_set_text(readout.filter_sets)));
@@ -269,7 +269,7 @@ void MiravexProtocol::append_parameter_meta(std::vector<MetaRow>& rows) const
     rows.push_back(parameter_row("mvx-readout-orientation", orientation_text(readout.orientation)));
     append_measurement_method_meta(rows);
     if (readout.autostart)
-        rows.push_back(parameter_row("auto-measure", {}, MetaKind::Check));
+        rows.push_back(parameter_row("auto-measure", {}, meta::MetaKind::Check));
 }
 
 void MiravexProtocol::init_restriction_unlock_handlers()

@@ -86,7 +86,7 @@ public:
 
     // What the bases ask of a protocol.
     [[nodiscard]] std::string measurement_unit() const override;
-    void append_parameter_meta(std::vector<MetaRow>& rows) const override;
+    void append_parameter_meta(std::vector<meta::MetaRow>& rows) const override;
 
 Q_SIGNALS:
     void filter_sets_changed();

@@ -3,23 +3,23 @@
 #include "data/protocol/miravex/v1/miravex_protocol_data.h"
 #include "data/protocol/miravex/v2/miravex_protocol_data.h"
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
-#include "data/protocol/versioned_data.h"
-#include "data/stored_record_text.h"
+#include "data/templates/versioned_data.h"
+#include "data/templates/stored_record_text.h"
 
-namespace data::protocol {
+namespace osr::foundation::data {
 
-using miravex::v4::MiravexProtocolData;
+using ::data::protocol::miravex::v4::MiravexProtocolData;
 
 template<>
 struct StoredForm<MiravexProtocolData> {
     static constexpr auto versions = version_table<MiravexProtocolData,
-                                                   miravex::v1::MiravexProtocolData,
-                                                   miravex::v2::MiravexProtocolData,
-                                                   miravex::v3::MiravexProtocolData,
-                                                   miravex::v4::MiravexProtocolData>();
-    static constexpr auto write = ::data::write_record_leaving_out_absent<MiravexProtocolData>;
+                                                   ::data::protocol::miravex::v1::MiravexProtocolData,
+                                                   ::data::protocol::miravex::v2::MiravexProtocolData,
+                                                   ::data::protocol::miravex::v3::MiravexProtocolData,
+                                                   ::data::protocol::miravex::v4::MiravexProtocolData>();
+    static constexpr auto write = write_record_leaving_out_absent<MiravexProtocolData>;
 };
 
 template struct VersionedSerializer<MiravexProtocolData>;
 
-} // namespace data::protocol
+} // namespace osr::foundation::data

@@ -4,10 +4,10 @@
 // migrated step by step to version 4.
 
 #include "data/protocol/miravex/v4/miravex_protocol_data.h"
-#include "data/protocol/versioned_serializer.h"
+#include "data/templates/versioned_serializer.h"
 #include "data/templates/serializer.h"
 
-extern template struct data::protocol::VersionedSerializer<data::protocol::miravex::v4::MiravexProtocolData>;
+extern template struct osr::foundation::data::VersionedSerializer<data::protocol::miravex::v4::MiravexProtocolData>;
 
 // Writing: members in declaration order, an absent module left out, `fresh` never written; then
 // common_flatten. Throws std::runtime_error when writing fails.
@@ -15,4 +15,4 @@ extern template struct data::protocol::VersionedSerializer<data::protocol::mirav
 // version probe's or the reader's message.
 template<>
 struct osr::foundation::data::Serializer<data::protocol::miravex::v4::MiravexProtocolData>
-    : ::data::protocol::VersionedSerializer<::data::protocol::miravex::v4::MiravexProtocolData> {};
+    : osr::foundation::data::VersionedSerializer<::data::protocol::miravex::v4::MiravexProtocolData> {};

@@ -1,7 +1,7 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
-#include "data/fitting_parameters_accessor.h"
-#include "data/meta_row.h"
+#include "data/fitting/fitting_parameters_accessor.h"
+#include "data/meta/meta_row.h"
 #include "data/protocol/enum_text.h"
 #include "data/protocol/pelquin/default_modules.h"
 #include "data/protocol/pelquin/detail/pelquin_protocol_p.h"
@@ -365,13 +365,13 @@ BaseProtocol::Criterion PelquinProtocol::default_validation_criterion() const
                      .variables = {}};
 }
 
-void PelquinProtocol::append_parameter_meta(std::vector<data::MetaRow>& rows) const
+void PelquinProtocol::append_parameter_meta(std::vector<data::meta::MetaRow>& rows) const
 {
-    auto const section = std::string(data::META_SECTION_PARAMETERS);
-    rows.push_back(data::MetaRow{section, "wavelength", fmt::format("{} nm", wavelength()), data::MetaKind::Text});
+    auto const section = std::string(data::meta::META_SECTION_PARAMETERS);
+    rows.push_back(data::meta::MetaRow{section, "wavelength", fmt::format("{} nm", wavelength()), data::meta::MetaKind::Text});
     append_measurement_method_meta(rows);
     if (automatic_measurement())
-        rows.push_back(data::MetaRow{section, "auto-measure", {}, data::MetaKind::Check});
+        rows.push_back(data::meta::MetaRow{section, "auto-measure", {}, data::meta::MetaKind::Check});
 }
 
 bool PelquinProtocol::meta_with_blank() const

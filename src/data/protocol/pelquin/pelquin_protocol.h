@@ -14,7 +14,7 @@
 // The protocol owns one Formula object that mirrors the direct analysis's formula settings both
 // ways: the formula editor edits the object, the protocol stores what it edits.
 
-#include "data/labels.h"
+#include "data/well_data/labels.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/pelquin/v9/pelquin_protocol_data.h"
@@ -136,16 +136,16 @@ public:
     // Standards of the regression analysis. A standard's index is its place among the rows that
     // read as standards: a stored row that cannot be read is skipped (and logged by standards()),
     // and no edit or removal ever reaches it or shifts onto another standard.
-    [[nodiscard]] std::vector<data::KnownLabel> standards() const;
-    void add_new_standard(data::KnownLabel const& label);
+    [[nodiscard]] std::vector<data::well_data::KnownLabel> standards() const;
+    void add_new_standard(data::well_data::KnownLabel const& label);
     void remove_last_standard();
     void remove_standard(std::size_t index);
-    void update_standard(std::size_t index, data::KnownLabel const& label);
+    void update_standard(std::size_t index, data::well_data::KnownLabel const& label);
 
     [[nodiscard]] Criterion default_validation_criterion() const override;
 
     // Synopsis: "wavelength", the measurement method and, when measured automatically, "auto-measure".
-    void append_parameter_meta(std::vector<data::MetaRow>& rows) const override;
+    void append_parameter_meta(std::vector<data::meta::MetaRow>& rows) const override;
     [[nodiscard]] bool meta_with_blank() const override;
     [[nodiscard]] bool meta_with_dilution() const override;
     [[nodiscard]] bool meta_with_standard() const override;

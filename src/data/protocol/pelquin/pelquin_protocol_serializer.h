@@ -4,10 +4,10 @@
 // migrated step by step to version 9.
 
 #include "data/protocol/pelquin/v9/pelquin_protocol_data.h"
-#include "data/protocol/versioned_serializer.h"
+#include "data/templates/versioned_serializer.h"
 #include "data/templates/serializer.h"
 
-extern template struct data::protocol::VersionedSerializer<data::protocol::pelquin::v9::PelquinProtocolData>;
+extern template struct osr::foundation::data::VersionedSerializer<data::protocol::pelquin::v9::PelquinProtocolData>;
 
 // Writing: members in declaration order, an absent module left out, `fresh` never written; then
 // common_flatten. Throws std::runtime_error when writing fails.
@@ -15,4 +15,4 @@ extern template struct data::protocol::VersionedSerializer<data::protocol::pelqu
 // version probe's or the reader's message.
 template<>
 struct osr::foundation::data::Serializer<data::protocol::pelquin::v9::PelquinProtocolData>
-    : ::data::protocol::VersionedSerializer<::data::protocol::pelquin::v9::PelquinProtocolData> {};
+    : osr::foundation::data::VersionedSerializer<::data::protocol::pelquin::v9::PelquinProtocolData> {};

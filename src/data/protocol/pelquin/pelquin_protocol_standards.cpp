@@ -7,7 +7,7 @@
 
 #include "data/protocol/pelquin/detail/pelquin_protocol_p.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/table_text.h"
+#include "data/table/table_text.h"
 
 #include <fmt/ranges.h>
 
@@ -41,9 +41,9 @@ Value const& cell_value(Row const& row, std::size_t column, char const* error)
     throw std::runtime_error(error);
 }
 
-data::KnownLabel read_standard(Row const& row, Columns const& columns)
+data::well_data::KnownLabel read_standard(Row const& row, Columns const& columns)
 {
-    data::KnownLabel label;
+    data::well_data::KnownLabel label;
     label.name = cell_value<std::string>(row, columns.name, "Table value is not of type string.");
     label.short_name = cell_value<std::string>(row, columns.short_name, "Table value is not of type string.");
     label.concentration =
@@ -55,7 +55,7 @@ data::KnownLabel read_standard(Row const& row, Columns const& columns)
 // logged when `log_failures`.
 struct Standard {
     std::size_t row;
-    data::KnownLabel label;
+    data::well_data::KnownLabel label;
 };
 
 std::vector<Standard> read_standards(Table const& table, bool log_failures)
@@ -68,7 +68,7 @@ std::vector<Standard> read_standards(Table const& table, bool log_failures)
         } catch (std::exception const& error) {
             if (log_failures)
                 detail::app_log()->error("Failure on loading stored standard: {} with error: {}",
-                                         fmt::join(data::stringify_table_row(row), ", "), error.what());
+                                         fmt::join(data::table::stringify_table_row(row), ", "), error.what());
         }
     }
     return standards;
@@ -84,7 +84,7 @@ void add_missing_columns(Table& table)
 }
 
 // The cells of a standard in the table's own columns.
-Row standard_row(Table const& table, data::KnownLabel const& label)
+Row standard_row(Table const& table, data::well_data::KnownLabel const& label)
 {
     auto const columns = columns_of(table);
     Row row(table.column_names.size());
@@ -96,18 +96,18 @@ Row standard_row(Table const& table, data::KnownLabel const& label)
 
 } // namespace
 
-std::vector<data::KnownLabel> PelquinProtocol::standards() const
+std::vector<data::well_data::KnownLabel> PelquinProtocol::standards() const
 {
     auto const* module = d->regression_for("standards");
     if (module == nullptr)
         return {};
-    std::vector<data::KnownLabel> labels;
+    std::vector<data::well_data::KnownLabel> labels;
     for (auto& standard : read_standards(module->standards, true))
         labels.push_back(std::move(standard.label));
     return labels;
 }
 
-void PelquinProtocol::add_new_standard(data::KnownLabel const& label)
+void PelquinProtocol::add_new_standard(data::well_data::KnownLabel const& label)
 {
     auto* module = d->regression_for("add_new_standard");
     if (module == nullptr)
@@ -149,7 +149,7 @@ void PelquinProtocol::remove_standard(std::size_t index)
     d->touch_and_store();
 }
 
-void PelquinProtocol::update_standard(std::size_t index, data::KnownLabel const& label)
+void PelquinProtocol::update_standard(std::size_t index, data::well_data::KnownLabel const& label)
 {
     auto* module = d->regression_for("update_standard");
     if (module == nullptr)

@@ -2,21 +2,21 @@
 
 #include "data/protocol/undecided/v1/undecided_protocol_data.h"
 #include "data/protocol/undecided/v2/undecided_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 
-namespace data::protocol {
+namespace osr::foundation::data {
 
-using undecided::v3::UndecidedProtocolData;
+using ::data::protocol::undecided::v3::UndecidedProtocolData;
 
 template<>
 struct StoredForm<UndecidedProtocolData> {
     static constexpr auto versions = version_table<UndecidedProtocolData,
-                                                   undecided::v1::UndecidedProtocolData,
-                                                   undecided::v2::UndecidedProtocolData,
-                                                   undecided::v3::UndecidedProtocolData>();
+                                                   ::data::protocol::undecided::v1::UndecidedProtocolData,
+                                                   ::data::protocol::undecided::v2::UndecidedProtocolData,
+                                                   ::data::protocol::undecided::v3::UndecidedProtocolData>();
     static constexpr auto write = write_record<UndecidedProtocolData>;
 };
 
 template struct VersionedSerializer<UndecidedProtocolData>;
 
-} // namespace data::protocol
+} // namespace osr::foundation::data

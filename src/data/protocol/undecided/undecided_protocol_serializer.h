@@ -4,10 +4,10 @@
 // and migrated step by step to version 3.
 
 #include "data/protocol/undecided/v3/undecided_protocol_data.h"
-#include "data/protocol/versioned_serializer.h"
+#include "data/templates/versioned_serializer.h"
 #include "data/templates/serializer.h"
 
-extern template struct data::protocol::VersionedSerializer<data::protocol::undecided::v3::UndecidedProtocolData>;
+extern template struct osr::foundation::data::VersionedSerializer<data::protocol::undecided::v3::UndecidedProtocolData>;
 
 // Writing: "derived_version", "common" and "starred", never `fresh`; then common_flatten. Throws
 // std::runtime_error when writing fails.
@@ -15,4 +15,4 @@ extern template struct data::protocol::VersionedSerializer<data::protocol::undec
 // version probe's or the reader's message.
 template<>
 struct osr::foundation::data::Serializer<data::protocol::undecided::v3::UndecidedProtocolData>
-    : ::data::protocol::VersionedSerializer<::data::protocol::undecided::v3::UndecidedProtocolData> {};
+    : osr::foundation::data::VersionedSerializer<::data::protocol::undecided::v3::UndecidedProtocolData> {};

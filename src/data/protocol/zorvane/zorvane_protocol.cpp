@@ -1,6 +1,6 @@
 #include "data/protocol/zorvane/zorvane_protocol.h"
 
-#include "data/meta_row.h"
+#include "data/meta/meta_row.h"
 #include "data/protocol/detail/record_plate_protocol_impl.h"
 #include "data/protocol/plate_workflow_steps.h"
 #include "data/protocol/zorvane/zorvane_defaults.h"
@@ -24,9 +24,9 @@ constexpr int no_reference = -1;
 
 using protocol::detail::app_log;
 
-MetaRow parameter_row(std::string name, std::string value, MetaKind kind = MetaKind::Text)
+meta::MetaRow parameter_row(std::string name, std::string value, meta::MetaKind kind = meta::MetaKind::Text)
 {
-    return MetaRow{std::string(META_SECTION_PARAMETERS), std::move(name), std::move(value), kind};
+    return meta::MetaRow{std::string(meta::META_SECTION_PARAMETERS), std::move(name), std::move(value), kind};
 }
 
 std::string joined_positive(std::vector<int> const& wavelengths, char const* format)
@@ -267,7 +267,7 @@ std::string ZorvaneProtocol::measurement_unit() const
     return "OD";
 }
 
-void ZorvaneProtocol::append_parameter_meta(std::vector<MetaRow>& rows) const
+void ZorvaneProtocol::append_parameter_meta(std::vector<meta::MetaRow>& rows) const
 {
     auto const signals_text = joined_positive(wavelengths(), "{} nm");
     rows.push_back(parameter_row("wavelength", signals_text.empty() ? "---" : signals_text));
@@ -276,9 +276,9 @@ void ZorvaneProtocol::append_parameter_meta(std::vector<MetaRow>& rows) const
     append_measurement_method_meta(rows);
     auto const& readout = d->record.readout_config;
     if (is_kinetic() && readout && readout->rapid_measurement)
-        rows.push_back(parameter_row("workflow-enable-rapid-measurements", {}, MetaKind::Check));
+        rows.push_back(parameter_row("workflow-enable-rapid-measurements", {}, meta::MetaKind::Check));
     if (automatic_measurement())
-        rows.push_back(parameter_row("auto-measure", {}, MetaKind::Check));
+        rows.push_back(parameter_row("auto-measure", {}, meta::MetaKind::Check));
 }
 
 void ZorvaneProtocol::init_restriction_unlock_handlers()

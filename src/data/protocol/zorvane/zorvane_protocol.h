@@ -89,7 +89,7 @@ public:
     [[nodiscard]] std::string measurement_unit() const override;
     // "wavelength", "reference-wavelength" (with a reference), the measurement method,
     // "workflow-enable-rapid-measurements" (kinetic and rapid), "auto-measure" (automatic start).
-    void append_parameter_meta(std::vector<MetaRow>& rows) const override;
+    void append_parameter_meta(std::vector<meta::MetaRow>& rows) const override;
 
 Q_SIGNALS:
     void wavelengths_changed(QList<int> wavelengths);

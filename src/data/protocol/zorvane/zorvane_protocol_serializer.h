@@ -4,10 +4,10 @@
 // migrated step by step to version 5.
 
 #include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
-#include "data/protocol/versioned_serializer.h"
+#include "data/templates/versioned_serializer.h"
 #include "data/templates/serializer.h"
 
-extern template struct data::protocol::VersionedSerializer<data::protocol::zorvane::v5::ZorvaneProtocolData>;
+extern template struct osr::foundation::data::VersionedSerializer<data::protocol::zorvane::v5::ZorvaneProtocolData>;
 
 // Writing: members in declaration order, an absent module left out, `fresh` never written; then
 // common_flatten. Throws std::runtime_error when writing fails.
@@ -15,4 +15,4 @@ extern template struct data::protocol::VersionedSerializer<data::protocol::zorva
 // version probe's or the reader's message.
 template<>
 struct osr::foundation::data::Serializer<data::protocol::zorvane::v5::ZorvaneProtocolData>
-    : ::data::protocol::VersionedSerializer<::data::protocol::zorvane::v5::ZorvaneProtocolData> {};
+    : osr::foundation::data::VersionedSerializer<::data::protocol::zorvane::v5::ZorvaneProtocolData> {};

@@ -1,7 +1,7 @@
 #include "data/protocol/formula/formula_variable_table_model.h"
 
 #include "../plate_components.h"
-#include "data/labels.h"
+#include "data/well_data/labels.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
@@ -117,7 +117,7 @@ TEST(FormulaVariableTable, ARegressionListsEveryStandardInOneUntitledColumn)
     protocol->set_with_blank(true);
     protocol->set_with_standard(true);
     for (auto const concentration : {1.0F, 2.0F, 3.0F})
-        protocol->add_new_standard(data::KnownLabel{.name = "S", .concentration = concentration});
+        protocol->add_new_standard(data::well_data::KnownLabel{.name = "S", .concentration = concentration});
     auto const table = table_of(protocol, Table::EvaluationFormula, formula_without_auto_blank());
 
     EXPECT_EQ(table->columnCount(), 1);
@@ -138,7 +138,7 @@ TEST(FormulaVariableTable, AReplacedRecordRebuildsTheTable)
     protocol->set_analysis(Analysis::Regression);
     protocol->set_with_standard(true);
     for (auto const concentration : {1.0F, 2.0F, 3.0F})
-        protocol->add_new_standard(data::KnownLabel{.name = "S", .concentration = concentration});
+        protocol->add_new_standard(data::well_data::KnownLabel{.name = "S", .concentration = concentration});
     auto const table = table_of(protocol, Table::EvaluationFormula, std::make_shared<Formula>());
     QSignalSpy const removed(table.get(), &Table::removed_variable_names);
     auto stored = PelquinProtocol(protocol->data());

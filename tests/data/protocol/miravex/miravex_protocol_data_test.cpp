@@ -5,7 +5,7 @@
 #include "data/protocol/miravex/v1/miravex_protocol_data.h"
 #include "data/protocol/miravex/v2/miravex_protocol_data.h"
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 
 #include "../support/plate_records.h"
 #include "../support/stored_versions.h"
@@ -69,7 +69,7 @@ std::string stored_fixture()
         record.kinetic_config = kinetic;
     else
         record.common.modules.emplace_back(kinetic);
-    return data::protocol::write_record(record);
+    return osr::foundation::data::write_record(record);
 }
 
 TEST(MiravexProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
@@ -82,9 +82,9 @@ TEST(MiravexProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
         4, protocol_id, kivo::test::stored::Logged::OnlyMigrationLines,
         [](miravex::v4::MiravexProtocolData const& loaded, unsigned) {
             EXPECT_EQ(loaded.readout_config, readout());
-            EXPECT_EQ(loaded.known_components, data::WellDataComponentList{component("ST")});
-            EXPECT_EQ(loaded.unknown_components, data::WellDataComponentList{component("SA")});
-            EXPECT_EQ(loaded.control_components, data::WellDataComponentList{component("BK")});
+            EXPECT_EQ(loaded.known_components, data::well_data::WellDataComponentList{component("ST")});
+            EXPECT_EQ(loaded.unknown_components, data::well_data::WellDataComponentList{component("SA")});
+            EXPECT_EQ(loaded.control_components, data::well_data::WellDataComponentList{component("BK")});
             EXPECT_EQ(loaded.plate_layout, layout("osr.mvx.protocol.plate_layout"));
             ASSERT_TRUE(loaded.kinetic_config);
             EXPECT_EQ(loaded.kinetic_config->interval_seconds, 60);

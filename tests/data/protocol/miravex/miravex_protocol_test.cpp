@@ -1,6 +1,6 @@
 // The Miravex protocol: defaults, readout settings with their signals and logs, analysis,
 // parameter rows, unlocking a duplicate, device filter sets and clones.
-#include "data/meta_row.h"
+#include "data/meta/meta_row.h"
 #include "data/protocol/duplicate_protocol.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "devices/fluorescence_measurement.h"
@@ -27,7 +27,7 @@ using osr::foundation::math::FittingAlgorithm;
 
 std::vector<std::string> parameter_values(MiravexProtocol const& protocol)
 {
-    std::vector<data::MetaRow> rows;
+    std::vector<data::meta::MetaRow> rows;
     protocol.append_parameter_meta(rows);
     std::vector<std::string> values;
     for (auto const& row : rows)
@@ -135,7 +135,7 @@ TEST(MiravexProtocol, ParameterRowsShowTheFirstFilterSetAndThePresets)
 {
     MiravexProtocol protocol;
     auto const method_row = [&] {
-        std::vector<data::MetaRow> rows;
+        std::vector<data::meta::MetaRow> rows;
         protocol.append_measurement_method_meta(rows);
         return rows.front().name;
     }();
@@ -156,10 +156,10 @@ TEST(MiravexProtocol, ParameterRowsShowTheFirstFilterSetAndThePresets)
                                                                         "workflow-orientation-top", method_row,
                                                                         "auto-measure"}));
     }
-    std::vector<data::MetaRow> rows;
+    std::vector<data::meta::MetaRow> rows;
     protocol.append_parameter_meta(rows);
-    EXPECT_EQ(rows.back().kind, data::MetaKind::Check);
-    EXPECT_EQ(rows.front().section, data::META_SECTION_PARAMETERS);
+    EXPECT_EQ(rows.back().kind, data::meta::MetaKind::Check);
+    EXPECT_EQ(rows.front().section, data::meta::META_SECTION_PARAMETERS);
 }
 
 TEST(MiravexProtocol, AnalysisIsNoneOrRegression)

@@ -8,7 +8,7 @@
 
 #include "../support/protocol_storage_test.h"
 
-#include "data/plate_layout_model.h"
+#include "data/protocol/plate_layout_model.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>

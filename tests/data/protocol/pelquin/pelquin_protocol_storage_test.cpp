@@ -25,9 +25,9 @@ using pelquin::PelquinProtocol;
 using pelquin::PelquinProtocolManager;
 using Steps = osr::foundation::data::module::v1::WorkflowSteps;
 
-data::KnownLabel standard(std::string name, std::string short_name, float concentration)
+data::well_data::KnownLabel standard(std::string name, std::string short_name, float concentration)
 {
-    data::KnownLabel label;
+    data::well_data::KnownLabel label;
     label.name = std::move(name);
     label.short_name = std::move(short_name);
     label.concentration = concentration;

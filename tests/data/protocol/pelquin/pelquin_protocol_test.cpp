@@ -1,7 +1,7 @@
 // The Pelquin protocol: defaults, readout settings, measurement method, evaluation and analysis,
 // synopsis, restriction unlock handlers, copies and the log text.
 
-#include "data/meta_row.h"
+#include "data/meta/meta_row.h"
 #include "data/protocol/duplicate_protocol.h"
 #include "data/protocol/pelquin/default_modules.h"
 #include "data/protocol/pelquin/direct_workflow_steps.h"
@@ -21,8 +21,8 @@
 namespace {
 
 namespace pelquin = data::protocol::pelquin;
-using data::MetaKind;
-using data::MetaRow;
+using data::meta::MetaKind;
+using data::meta::MetaRow;
 using data::protocol::Analysis;
 using data::protocol::Evaluation;
 using data::protocol::MeasurementMethod;
@@ -130,7 +130,7 @@ TEST(PelquinProtocol, DefaultModulesHoldTheStartingValues)
 TEST(PelquinProtocol, SynopsisRowsStartWithWavelengthMethodAndAutoMeasure)
 {
     PelquinProtocol protocol;
-    auto const section = std::string(data::META_SECTION_PARAMETERS);
+    auto const section = std::string(data::meta::META_SECTION_PARAMETERS);
     std::vector<MetaRow> rows;
     protocol.append_parameter_meta(rows);
     EXPECT_EQ(rows,

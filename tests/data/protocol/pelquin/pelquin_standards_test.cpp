@@ -14,7 +14,7 @@
 namespace {
 
 namespace pelquin = data::protocol::pelquin;
-using data::KnownLabel;
+using data::well_data::KnownLabel;
 using data::protocol::Analysis;
 using pelquin::PelquinProtocol;
 using Row = osr::foundation::data::module::v3::TableRow;

@@ -10,7 +10,7 @@
 #include "data/protocol/pelquin/v6/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v7/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 #include "foundation/data/common/v1/common_urn.h"
 
 #include "../support/stored_versions.h"
@@ -54,7 +54,7 @@ std::string stored_fixture()
         record.common.meta_entries = {{{}, std::string(osr::foundation::data::common::v1::name_key), "Nitrate"}};
         record.readout_config = readout_config();
     }
-    return data::protocol::write_record(record);
+    return osr::foundation::data::write_record(record);
 }
 
 std::string name_of(pelquin::v9::PelquinProtocolData const& record)

@@ -4,7 +4,7 @@
 // load of every one of them with its migration log lines, the round trip through the latest
 // version, and the refusal of versions outside the table.
 
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 #include "foundation/data/module/v1/restriction_policy.h"
 #include "log_capture.h"
 
@@ -102,7 +102,7 @@ std::string locked_record_text(boost::uuids::uuid const& id,
         record.common.modules.emplace_back(policy);
     else
         record.common.restriction_policies = std::vector{policy};
-    return data::protocol::write_record(record);
+    return osr::foundation::data::write_record(record);
 }
 
 // Every stored text holds a protocol locked with `password` that hides `hidden_key`: the text

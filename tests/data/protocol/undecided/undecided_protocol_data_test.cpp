@@ -5,7 +5,7 @@
 #include "data/protocol/undecided/undecided_protocol_serializer.h"
 #include "data/protocol/undecided/v1/undecided_protocol_data.h"
 #include "data/protocol/undecided/v2/undecided_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 
 #include "../support/stored_versions.h"
 
@@ -37,7 +37,7 @@ std::string stored_fixture()
         record.common.name = "Draft";
     else
         record.common.meta_entries = {{{}, std::string(osr::foundation::data::common::v1::name_key), "Draft"}};
-    return data::protocol::write_record(record);
+    return osr::foundation::data::write_record(record);
 }
 
 TEST(UndecidedProtocolVersions, EveryVersionMigratesStepByStepAndKeepsIdNameAndStar)

@@ -5,7 +5,7 @@
 #include "data/protocol/undecided/undecided_protocol_model.h"
 #include "data/protocol/undecided/undecided_protocol_serializer.h"
 #include "data/protocol/undecided/v1/undecided_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 #include "data/templates/data_manager.h"
 #include "data/templates/data_storage.h"
 
@@ -92,7 +92,7 @@ TEST_F(UndecidedProtocolStorage, AVersionOneProtocolIsMigratedOnLoadAndWrittenBa
 {
     undecided::v1::UndecidedProtocolData old;
     old.common.name = "Old";
-    open()->store(nlohmann::json::parse(data::protocol::write_record(old)), "protocol", "undecided");
+    open()->store(nlohmann::json::parse(osr::foundation::data::write_record(old)), "protocol", "undecided");
     kivo::test::LogCapture log;
 
     auto const manager = loaded_manager();

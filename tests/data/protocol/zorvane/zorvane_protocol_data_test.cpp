@@ -2,7 +2,7 @@
 // version 5; the steps keep the settings, take the readout and kinetic modules out of the common
 // record and turn the wavelength list into a signal with a reference, or into several signals.
 
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 #include "data/protocol/zorvane/v1/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/v2/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/v3/zorvane_protocol_data.h"
@@ -89,7 +89,7 @@ std::string stored_fixture()
         record.common.modules.emplace_back(first_form_readout({405, 620}));
         record.common.modules.emplace_back(kinetic());
     }
-    return data::protocol::write_record(record);
+    return osr::foundation::data::write_record(record);
 }
 
 TEST(ZorvaneProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
@@ -104,9 +104,9 @@ TEST(ZorvaneProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
         [](zorvane::v5::ZorvaneProtocolData const& loaded, unsigned version) {
             EXPECT_EQ(loaded.readout_config, latest_readout(module::v2::SampleReferenceWavelengths{405, 620}));
             EXPECT_EQ(loaded.kinetic_config, kinetic());
-            EXPECT_EQ(loaded.known_components, data::WellDataComponentList{component("ST")});
-            EXPECT_EQ(loaded.unknown_components, data::WellDataComponentList{component("SA")});
-            EXPECT_EQ(loaded.control_components, data::WellDataComponentList{component("BK")});
+            EXPECT_EQ(loaded.known_components, data::well_data::WellDataComponentList{component("ST")});
+            EXPECT_EQ(loaded.unknown_components, data::well_data::WellDataComponentList{component("SA")});
+            EXPECT_EQ(loaded.control_components, data::well_data::WellDataComponentList{component("BK")});
             EXPECT_EQ(loaded.plate_layout, layout("osr.zrv.protocol.plate_layout"));
             ASSERT_TRUE(loaded.evaluation);
             EXPECT_EQ(loaded.evaluation->id, evaluation_id);

@@ -1,7 +1,7 @@
 // The Zorvane protocol: defaults, the wavelength shape rules with their signals and logs, the
 // lazily stored readout settings, rapid measurement against the method, analysis, parameter rows,
 // unlocking a duplicate, copies and clones.
-#include "data/meta_row.h"
+#include "data/meta/meta_row.h"
 #include "data/protocol/duplicate_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 #include "log_capture.h"
@@ -36,7 +36,7 @@ Config stored_wavelengths(ZorvaneProtocol const& protocol)
 // Name and value of every parameter row; the measurement-method row by name only.
 std::vector<std::string> parameter_rows(ZorvaneProtocol const& protocol)
 {
-    std::vector<data::MetaRow> rows;
+    std::vector<data::meta::MetaRow> rows;
     protocol.append_parameter_meta(rows);
     std::vector<std::string> texts;
     for (auto const& row : rows)
@@ -46,7 +46,7 @@ std::vector<std::string> parameter_rows(ZorvaneProtocol const& protocol)
 
 std::string method_row(ZorvaneProtocol const& protocol)
 {
-    std::vector<data::MetaRow> rows;
+    std::vector<data::meta::MetaRow> rows;
     protocol.append_measurement_method_meta(rows);
     return rows.front().value.empty() ? rows.front().name : rows.front().name + "=" + rows.front().value;
 }

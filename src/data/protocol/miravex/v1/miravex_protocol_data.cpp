@@ -1,7 +1,7 @@
 #include "data/protocol/miravex/v1/miravex_protocol_data.h"
 
 #include "data/protocol/miravex/v2/miravex_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 
 namespace data::protocol::miravex::v1 {
 
@@ -9,7 +9,7 @@ namespace module = osr::foundation::data::module;
 
 v2::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {
-    auto next = start_migration<v2::MiravexProtocolData>(
+    auto next = osr::foundation::data::start_migration<v2::MiravexProtocolData>(
         data, osr::foundation::data::common::commondata::v7::migrate_one(data.common));
     if (data.evaluation)
         next.evaluation = module::v2::with_unit_weights(*data.evaluation);

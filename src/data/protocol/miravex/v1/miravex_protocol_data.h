@@ -3,7 +3,7 @@
 // Stored Miravex protocol, version 1: the common record of form 7 still holds the kinetic
 // configuration among its modules.
 
-#include "data/well_data_component_list.h"
+#include "data/well_data/well_data_component_list.h"
 #include "foundation/data/common/commondata/common_data_v7.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/data/module/v1/miravex_readout_config.h"
@@ -29,9 +29,9 @@ struct MiravexProtocolData {
     osr::foundation::data::module::v1::MiravexReadoutConfig readout_config{
         .id = osr::foundation::data::common::detail::new_document_id()};
     std::optional<osr::foundation::data::module::v1::RegressionConfig> evaluation;
-    WellDataComponentList known_components;
-    WellDataComponentList unknown_components;
-    WellDataComponentList control_components;
+    well_data::WellDataComponentList known_components;
+    well_data::WellDataComponentList unknown_components;
+    well_data::WellDataComponentList control_components;
     osr::foundation::data::module::v3::Table plate_layout{
         .id = osr::foundation::data::common::detail::new_document_id()};
 

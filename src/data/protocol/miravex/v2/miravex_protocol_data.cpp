@@ -1,8 +1,9 @@
 #include "data/protocol/miravex/v2/miravex_protocol_data.h"
 
-#include "data/module_extraction.h"
+#include "data/modules/module_extraction.h"
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/protocol/migration_log.h"
+#include "data/templates/versioned_data.h"
 #include "foundation/data/to_common_data.h"
 
 namespace data::protocol::miravex::v2 {
@@ -18,10 +19,10 @@ constexpr std::initializer_list<std::size_t> member_positions{7};
 
 v3::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {
-    auto next = start_migration<v3::MiravexProtocolData>(
+    auto next = osr::foundation::data::start_migration<v3::MiravexProtocolData>(
         data, osr::foundation::data::to_common_protocol_data(data.common));
     log_modules_left_behind(data.common, member_positions, "3");
-    next.kinetic_config = extract_base_protocol_modules(data.common).kinetic_config;
+    next.kinetic_config = modules::extract_base_protocol_modules(data.common).kinetic_config;
     next.readout_config = data.readout_config;
     next.evaluation = data.evaluation;
     next.known_components = data.known_components;

@@ -2,7 +2,7 @@
 
 // Stored Miravex protocol, version 2: the common record of form 8; the evaluation has a weight mode.
 
-#include "data/well_data_component_list.h"
+#include "data/well_data/well_data_component_list.h"
 #include "foundation/data/common/commondata/common_data_v8.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/data/module/v1/miravex_readout_config.h"
@@ -28,9 +28,9 @@ struct MiravexProtocolData {
     osr::foundation::data::module::v1::MiravexReadoutConfig readout_config{
         .id = osr::foundation::data::common::detail::new_document_id()};
     std::optional<osr::foundation::data::module::v2::RegressionConfig> evaluation;
-    WellDataComponentList known_components;
-    WellDataComponentList unknown_components;
-    WellDataComponentList control_components;
+    well_data::WellDataComponentList known_components;
+    well_data::WellDataComponentList unknown_components;
+    well_data::WellDataComponentList control_components;
     osr::foundation::data::module::v3::Table plate_layout{
         .id = osr::foundation::data::common::detail::new_document_id()};
 

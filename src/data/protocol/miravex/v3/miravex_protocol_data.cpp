@@ -1,7 +1,7 @@
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
 
 #include "data/protocol/miravex/v4/miravex_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 
 namespace data::protocol::miravex::v3 {
 
@@ -9,7 +9,7 @@ namespace module = osr::foundation::data::module;
 
 v4::MiravexProtocolData migrate_one(MiravexProtocolData const& data)
 {
-    auto next = start_migration<v4::MiravexProtocolData>(data, data.common);
+    auto next = osr::foundation::data::start_migration<v4::MiravexProtocolData>(data, data.common);
     if (data.evaluation)
         next.evaluation = module::v3::to_second_curve_set(*data.evaluation);
     next.kinetic_config = data.kinetic_config;

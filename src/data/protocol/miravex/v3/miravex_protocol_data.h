@@ -2,7 +2,7 @@
 
 // Stored Miravex protocol, version 3: the current common record; the kinetic configuration is a member of its own.
 
-#include "data/well_data_component_list.h"
+#include "data/well_data/well_data_component_list.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/data/common/v1/common_protocol_data.h"
 #include "foundation/data/module/v1/kinetic_config.h"
@@ -30,9 +30,9 @@ struct MiravexProtocolData {
     osr::foundation::data::module::v1::MiravexReadoutConfig readout_config{
         .id = osr::foundation::data::common::detail::new_document_id()};
     std::optional<osr::foundation::data::module::v2::RegressionConfig> evaluation;
-    WellDataComponentList known_components;
-    WellDataComponentList unknown_components;
-    WellDataComponentList control_components;
+    well_data::WellDataComponentList known_components;
+    well_data::WellDataComponentList unknown_components;
+    well_data::WellDataComponentList control_components;
     osr::foundation::data::module::v3::Table plate_layout{
         .id = osr::foundation::data::common::detail::new_document_id()};
 

@@ -2,7 +2,7 @@
 
 // Stored Miravex protocol, version 4 (the latest): the evaluation uses the second set of curve models.
 
-#include "data/well_data_component_list.h"
+#include "data/well_data/well_data_component_list.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/data/common/v1/common_protocol_data.h"
 #include "foundation/data/module/v1/kinetic_config.h"
@@ -26,9 +26,9 @@ struct MiravexProtocolData {
     osr::foundation::data::module::v1::MiravexReadoutConfig readout_config{
         .id = osr::foundation::data::common::detail::new_document_id()};
     std::optional<osr::foundation::data::module::v3::RegressionConfig> evaluation;
-    WellDataComponentList known_components;
-    WellDataComponentList unknown_components;
-    WellDataComponentList control_components;
+    well_data::WellDataComponentList known_components;
+    well_data::WellDataComponentList unknown_components;
+    well_data::WellDataComponentList control_components;
     osr::foundation::data::module::v3::Table plate_layout{
         .id = osr::foundation::data::common::detail::new_document_id()};
 

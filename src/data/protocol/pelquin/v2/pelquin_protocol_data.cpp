@@ -4,7 +4,7 @@
 #include "data/protocol/pelquin/detail/urns.h"
 #include "data/protocol/pelquin/direct_workflow_steps.h"
 #include "data/protocol/pelquin/v3/pelquin_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 
 #include <QString>
 
@@ -43,7 +43,7 @@ std::vector<Steps::Step> implied_steps(module::v3::CuvetteMultiReadoutWorkflow c
 
 v3::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
-    auto next = start_migration<v3::PelquinProtocolData>(
+    auto next = osr::foundation::data::start_migration<v3::PelquinProtocolData>(
         data, osr::foundation::data::common::commondata::v2::migrate_one(data.common));
     auto& modules = next.common.modules;
     auto const* multi = detail::find_module<module::v3::CuvetteMultiReadoutWorkflow>(modules,

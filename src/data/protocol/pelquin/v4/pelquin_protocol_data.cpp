@@ -4,7 +4,7 @@
 #include "data/protocol/pelquin/detail/formula_migration.h"
 #include "data/protocol/pelquin/detail/urns.h"
 #include "data/protocol/pelquin/v5/pelquin_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 #include "utility/byte_strings.h"
 
 namespace data::protocol::pelquin::v4 {
@@ -51,7 +51,7 @@ void hide_measurement_method(module::v1::RestrictionPolicy& policy)
 // last one, which must carry the renamed variables too.
 v5::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
-    auto next = start_migration<v5::PelquinProtocolData>(
+    auto next = osr::foundation::data::start_migration<v5::PelquinProtocolData>(
         data, osr::foundation::data::common::commondata::v4::migrate_one(data.common));
     auto& modules = next.common.modules;
     detail::for_each_module<module::v3::CuvetteMultiReadoutWorkflow>(modules, detail::multi_workflow_urn,

@@ -2,7 +2,7 @@
 
 #include "data/protocol/pelquin/detail/formula_migration.h"
 #include "data/protocol/pelquin/v6/pelquin_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 
 #include <fmt/format.h>
 
@@ -62,7 +62,7 @@ void migrate_module(Other&)
 v6::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
     using namespace osr::foundation::data::common;
-    auto next = start_migration<v6::PelquinProtocolData>(
+    auto next = osr::foundation::data::start_migration<v6::PelquinProtocolData>(
         data, commondata::v6::migrate_one(commondata::v5::migrate_one(data.common)));
     for (auto& module : next.common.modules)
         std::visit([](auto& held) { migrate_module(held); }, module.as_variant());

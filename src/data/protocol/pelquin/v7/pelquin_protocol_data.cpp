@@ -1,8 +1,9 @@
 #include "data/protocol/pelquin/v7/pelquin_protocol_data.h"
 
-#include "data/module_extraction.h"
+#include "data/modules/module_extraction.h"
 #include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/protocol/migration_log.h"
+#include "data/templates/versioned_data.h"
 #include "foundation/data/to_common_data.h"
 
 namespace data::protocol::pelquin::v7 {
@@ -18,10 +19,10 @@ constexpr std::initializer_list<std::size_t> member_positions{7, 0, 10, 4, 5};
 
 v8::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
-    auto next = start_migration<v8::PelquinProtocolData>(
+    auto next = osr::foundation::data::start_migration<v8::PelquinProtocolData>(
         data, osr::foundation::data::to_common_protocol_data(data.common));
     log_modules_left_behind(data.common, member_positions, "8");
-    auto modules = extract_pelquin_protocol_modules(data.common);
+    auto modules = modules::extract_pelquin_protocol_modules(data.common);
     next.kinetic_config = std::move(modules.kinetic_config);
     next.readout_config = std::move(modules.readout_config);
     next.simple_workflow = std::move(modules.simple_workflow);

@@ -1,7 +1,7 @@
 #include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
 
 #include "data/protocol/pelquin/v9/pelquin_protocol_data.h"
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 
 namespace data::protocol::pelquin::v8 {
 
@@ -27,7 +27,7 @@ module::v4::CuvetteRegressionWorkflow to_second_curve_set(module::v3::CuvetteReg
 
 v9::PelquinProtocolData migrate_one(PelquinProtocolData const& data)
 {
-    auto next = start_migration<v9::PelquinProtocolData>(data, data.common);
+    auto next = osr::foundation::data::start_migration<v9::PelquinProtocolData>(data, data.common);
     next.kinetic_config = data.kinetic_config;
     next.readout_config = data.readout_config;
     next.simple_workflow = data.simple_workflow;

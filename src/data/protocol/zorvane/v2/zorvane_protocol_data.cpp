@@ -1,6 +1,6 @@
 #include "data/protocol/zorvane/v2/zorvane_protocol_data.h"
 
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 #include "data/protocol/zorvane/v3/zorvane_protocol_data.h"
 
 namespace data::protocol::zorvane::v2 {
@@ -9,7 +9,7 @@ namespace module = osr::foundation::data::module;
 
 v3::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {
-    auto next = start_migration<v3::ZorvaneProtocolData>(
+    auto next = osr::foundation::data::start_migration<v3::ZorvaneProtocolData>(
         data, osr::foundation::data::common::commondata::v7::migrate_one(data.common));
     if (data.evaluation)
         next.evaluation = module::v2::with_unit_weights(*data.evaluation);

@@ -1,7 +1,8 @@
 #include "data/protocol/zorvane/v3/zorvane_protocol_data.h"
 
-#include "data/module_extraction.h"
-#include "data/protocol/versioned_data.h"
+#include "data/modules/module_extraction.h"
+#include "data/protocol/migration_log.h"
+#include "data/templates/versioned_data.h"
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
 #include "foundation/data/to_common_data.h"
 
@@ -19,10 +20,10 @@ constexpr std::initializer_list<std::size_t> member_positions{1, 7};
 
 v4::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {
-    auto next = start_migration<v4::ZorvaneProtocolData>(
+    auto next = osr::foundation::data::start_migration<v4::ZorvaneProtocolData>(
         data, osr::foundation::data::to_common_protocol_data(data.common));
     log_modules_left_behind(data.common, member_positions, "4");
-    auto modules = extract_zorvane_protocol_modules(data.common);
+    auto modules = modules::extract_zorvane_protocol_modules(data.common);
     next.kinetic_config = std::move(modules.kinetic_config);
     next.readout_config = std::move(modules.readout_config);
     next.evaluation = data.evaluation;

@@ -2,7 +2,7 @@
 
 // Stored Zorvane protocol, version 3: the common record of form 8; the evaluation has a weight mode.
 
-#include "data/well_data_component_list.h"
+#include "data/well_data/well_data_component_list.h"
 #include "foundation/data/common/commondata/common_data_v8.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/data/module/v2/regression_config.h"
@@ -25,9 +25,9 @@ struct ZorvaneProtocolData {
     bool starred = false;
     bool fresh = false; // never stored: the protocol is new and not yet saved by the user
     std::optional<osr::foundation::data::module::v2::RegressionConfig> evaluation;
-    WellDataComponentList known_components;
-    WellDataComponentList unknown_components;
-    WellDataComponentList control_components;
+    well_data::WellDataComponentList known_components;
+    well_data::WellDataComponentList unknown_components;
+    well_data::WellDataComponentList control_components;
     osr::foundation::data::module::v3::Table plate_layout{
         .id = osr::foundation::data::common::detail::new_document_id()};
 

@@ -1,6 +1,6 @@
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
 
-#include "data/protocol/versioned_data.h"
+#include "data/templates/versioned_data.h"
 #include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
 
 #include <variant>
@@ -35,7 +35,7 @@ module::v2::ZorvaneReadoutConfig to_wavelength_config_form(module::v1::ZorvaneRe
 
 v5::ZorvaneProtocolData migrate_one(ZorvaneProtocolData const& data)
 {
-    auto next = start_migration<v5::ZorvaneProtocolData>(data, data.common);
+    auto next = osr::foundation::data::start_migration<v5::ZorvaneProtocolData>(data, data.common);
     next.kinetic_config = data.kinetic_config;
     if (data.readout_config)
         next.readout_config = to_wavelength_config_form(*data.readout_config);

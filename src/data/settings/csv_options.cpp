@@ -1,0 +1,79 @@
+#include "data/settings/csv_options.h"
+
+#include <QLocale>
+#include <QSettings>
+
+namespace data::settings {
+
+namespace {
+
+QString const group = QStringLiteral("CsvOptions");
+
+void store(QString const& key, QVariant const& value)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    settings.setValue(key, value);
+}
+
+} // namespace
+
+CsvOptions::CsvOptions()
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    custom_enabled_ = settings.value(QStringLiteral("custom_enabled"), false).toBool();
+    decimal_point_ = settings.value(QStringLiteral("decimal_point"), QLocale().decimalPoint()).toString();
+    delimiter_ = settings.value(QStringLiteral("delimiter"), default_delimiter_for(decimal_point_)).toString();
+}
+
+CsvOptions::~CsvOptions() = default;
+
+bool CsvOptions::custom_enabled() const
+{
+    return custom_enabled_;
+}
+
+QString CsvOptions::decimal_point() const
+{
+    return decimal_point_;
+}
+
+QString CsvOptions::delimiter() const
+{
+    return delimiter_;
+}
+
+void CsvOptions::set_custom_enabled(bool enabled)
+{
+    if (enabled == custom_enabled_)
+        return;
+    custom_enabled_ = enabled;
+    store(QStringLiteral("custom_enabled"), enabled);
+    Q_EMIT custom_enabled_changed();
+}
+
+void CsvOptions::set_decimal_point(QString const& decimal_point)
+{
+    if (decimal_point == decimal_point_)
+        return;
+    decimal_point_ = decimal_point;
+    store(QStringLiteral("decimal_point"), decimal_point);
+    Q_EMIT decimal_point_changed();
+}
+
+void CsvOptions::set_delimiter(QString const& delimiter)
+{
+    if (delimiter == delimiter_)
+        return;
+    delimiter_ = delimiter;
+    store(QStringLiteral("delimiter"), delimiter);
+    Q_EMIT delimiter_changed();
+}
+
+QString CsvOptions::default_delimiter_for(QString const& decimal_point)
+{
+    return decimal_point == QStringLiteral(",") ? QStringLiteral(";") : QStringLiteral(",");
+}
+
+} // namespace data::settings

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace data::settings {
+
+// The user's CSV export format, group "CsvOptions" of the settings store. The export applies the
+// decimal point and delimiter only while `customEnabled` is set; otherwise it follows the locale.
+class CsvOptions : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool customEnabled READ custom_enabled WRITE set_custom_enabled NOTIFY custom_enabled_changed)
+    Q_PROPERTY(QString decimalPoint READ decimal_point WRITE set_decimal_point NOTIFY decimal_point_changed)
+    Q_PROPERTY(QString delimiter READ delimiter WRITE set_delimiter NOTIFY delimiter_changed)
+
+public:
+    // Reads the stored options; what is missing comes from the default locale of this moment.
+    CsvOptions();
+    ~CsvOptions() override;
+
+    [[nodiscard]] bool custom_enabled() const;
+    [[nodiscard]] QString decimal_point() const;
+    [[nodiscard]] QString delimiter() const;
+    // Each stores and signals only a changed value; any text is accepted.
+    void set_custom_enabled(bool enabled);
+    void set_decimal_point(QString const& decimal_point);
+    void set_delimiter(QString const& delimiter);
+
+    // ";" where the decimal point is ",", so that numbers and fields stay apart; "," otherwise.
+    static QString default_delimiter_for(QString const& decimal_point);
+
+Q_SIGNALS:
+    void custom_enabled_changed();
+    void decimal_point_changed();
+    void delimiter_changed();
+
+private:
+    bool custom_enabled_ = false;
+    QString decimal_point_;
+    QString delimiter_;
+};
+
+} // namespace data::settings

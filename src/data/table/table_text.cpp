@@ -1,0 +1,111 @@
+#include "data/table/table_text.h"
+
+#include "data/format/display_value_to_string.h"
+#include "data/format/number_spec_conversion.h"
+#include "data/format/number_to_string.h"
+
+#include <QStringList>
+
+namespace data::table {
+
+namespace {
+
+using osr::foundation::data::v2::DoubleValue;
+using osr::foundation::data::v2::DoubleVectorValue;
+
+std::string display_text(DoubleValue const& value)
+{
+    return format::display_value_to_string(format::to_display_value(value), format::QuantityAffixMode::AppendSuffix).toStdString();
+}
+
+std::string display_text(DoubleVectorValue const& values)
+{
+    std::string text;
+    for (auto const& value : values) {
+        if (&value != &values.front())
+            text += '\n';
+        text += display_text(value);
+    }
+    return text;
+}
+
+std::string default_text(double value)
+{
+    return format::number_to_string(value, format::NumberDisplaySpec{}).toStdString();
+}
+
+template<class Row, class CellText>
+std::vector<std::string> stringify(Row const& row, CellText const& cell_text)
+{
+    std::vector<std::string> texts;
+    texts.reserve(row.size());
+    for (auto const& cell : row)
+        texts.push_back(cell ? std::visit(cell_text, *cell) : std::string());
+    return texts;
+}
+
+struct OlderCellText {
+    std::string operator()(std::string const& text) const { return text; }
+    std::string operator()(std::int32_t number) const { return std::to_string(number); }
+    std::string operator()(double number) const { return default_text(number); }
+    std::string operator()(boost::uuids::uuid const&) const { return {}; }
+};
+
+struct CellText {
+    std::string operator()(std::string const& text) const { return text; }
+    std::string operator()(std::int32_t number) const { return std::to_string(number); }
+    std::string operator()(DoubleValue const& value) const { return display_text(value); }
+    std::string operator()(DoubleVectorValue const& values) const { return display_text(values); }
+    std::string operator()(boost::uuids::uuid const&) const { return {}; }
+};
+
+struct DisplayCell {
+    LabelResultCell operator()(std::string const& text) const { return text; }
+    LabelResultCell operator()(std::int32_t number) const { return std::to_string(number); }
+    LabelResultCell operator()(DoubleValue const& value) const { return format::to_display_value(value); }
+    LabelResultCell operator()(DoubleVectorValue const& values) const
+    {
+        std::vector<format::DisplayValue> display;
+        display.reserve(values.size());
+        for (auto const& value : values)
+            display.push_back(format::to_display_value(value));
+        return display;
+    }
+    LabelResultCell operator()(boost::uuids::uuid const&) const { return std::string(); }
+};
+
+} // namespace
+
+std::vector<std::string> stringify_table_row(osr::foundation::data::module::v3::TableRow const& row)
+{
+    return stringify(row, OlderCellText{});
+}
+
+std::vector<std::string> stringify_table_row(osr::foundation::data::module::v4::TableRow const& row)
+{
+    return stringify(row, CellText{});
+}
+
+std::vector<std::vector<std::string>> stringify_table(osr::foundation::data::module::v4::Table const& table)
+{
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(table.rows.size());
+    for (auto const& row : table.rows)
+        rows.push_back(stringify_table_row(row));
+    return rows;
+}
+
+std::vector<LabelResultRow> label_result_table_from(osr::foundation::data::module::v4::Table const& table)
+{
+    std::vector<LabelResultRow> rows;
+    rows.reserve(table.rows.size());
+    for (auto const& row : table.rows) {
+        LabelResultRow& cells = rows.emplace_back();
+        cells.reserve(row.size());
+        for (auto const& cell : row)
+            cells.push_back(cell ? std::visit(DisplayCell{}, *cell) : LabelResultCell(std::string()));
+    }
+    return rows;
+}
+
+} // namespace data::table

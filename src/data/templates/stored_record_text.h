@@ -1,0 +1,32 @@
+#pragma once
+
+// The stored text of a document record whose absent optional members (modules a document does
+// not have) leave no member at all instead of a null. Readers take a missing member and a null
+// alike, so this only keeps the stored form to what the document has.
+
+#include "foundation/data/common/flatten.h"
+#include "foundation/json/codec.h"
+
+#include <iterator>
+#include <string>
+
+namespace osr::foundation::data {
+
+// Compact JSON, members in declaration order, top-level nulls left out, then common_flatten.
+// Throws std::runtime_error "An error occured while writing to JSON: ..." when writing fails.
+template<class Record>
+std::string write_record_leaving_out_absent(Record const& record)
+{
+    auto document = osr::foundation::json::to_json(record);
+    for (auto it = document.begin(); it != document.end();)
+        it = it->is_null() ? document.erase(it) : std::next(it);
+    std::string text;
+    try {
+        text = document.dump();
+    } catch (nlohmann::json::exception const& e) {
+        osr::foundation::json::write_error(e.what());
+    }
+    return osr::foundation::data::common::common_flatten(text);
+}
+
+} // namespace osr::foundation::data

@@ -1,0 +1,17 @@
+#include "data/templates/versioned_data.h"
+
+#include "log_categories.h"
+
+#include "foundation/logging/logger.h"
+
+#include <boost/uuid/uuid_io.hpp>
+
+namespace osr::foundation::data {
+
+void log_migration(boost::uuids::uuid const& id, std::string_view from_version)
+{
+    logging::detail::logger(log_c_app())
+        ->info("Migrating protocol {} from version {}", boost::uuids::to_string(id), from_version);
+}
+
+} // namespace osr::foundation::data

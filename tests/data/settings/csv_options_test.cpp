@@ -1,0 +1,55 @@
+#include "data/settings/application_settings.h"
+#include "data/settings/csv_options.h"
+
+#include "settings_fixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using CsvOptionsTest = SettingsTest;
+
+TEST_F(CsvOptionsTest, DefaultsFollowTheDefaultLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    data::settings::CsvOptions const german;
+    EXPECT_FALSE(german.custom_enabled());
+    EXPECT_EQ(german.decimal_point(), QStringLiteral(","));
+    EXPECT_EQ(german.delimiter(), QStringLiteral(";"));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    data::settings::CsvOptions const english;
+    EXPECT_EQ(english.decimal_point(), QStringLiteral("."));
+    EXPECT_EQ(english.delimiter(), QStringLiteral(","));
+}
+
+TEST_F(CsvOptionsTest, DelimiterFollowsTheStoredDecimalPoint)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    store(QStringLiteral("CsvOptions/decimal_point"), QStringLiteral("."));
+    data::settings::CsvOptions options;
+    EXPECT_EQ(options.delimiter(), QStringLiteral(","));
+
+    QSignalSpy delimiter(&options, &data::settings::CsvOptions::delimiter_changed);
+    QSignalSpy decimal_point(&options, &data::settings::CsvOptions::decimal_point_changed);
+    options.set_decimal_point(QStringLiteral(","));
+    options.set_decimal_point(QStringLiteral(","));
+    EXPECT_EQ(decimal_point.count(), 1);
+    EXPECT_EQ(delimiter.count(), 0);
+    EXPECT_EQ(options.delimiter(), QStringLiteral(","));
+    EXPECT_EQ(stored(QStringLiteral("CsvOptions/decimal_point")).toString(), QStringLiteral(","));
+}
+
+TEST_F(CsvOptionsTest, SettingsOwnTheOptions)
+{
+    data::settings::ApplicationSettings const settings;
+    auto* options = settings.csv_options_raw();
+    ASSERT_NE(options, nullptr);
+    options->set_custom_enabled(true);
+    options->set_delimiter(QStringLiteral("\t"));
+    data::settings::CsvOptions const reread;
+    EXPECT_TRUE(reread.custom_enabled());
+    EXPECT_EQ(reread.delimiter(), QStringLiteral("\t"));
+}
+
+} // namespace
