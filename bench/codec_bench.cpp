@@ -1,7 +1,7 @@
 // Decoding a stored document to its record against parsing the same text alone, and writing it.
 // The decode/parse ratio is printed after the runs.
 
-#include "foundation/data/serializable_double.h"
+#include "foundation/data/v2/serializable_double.h"
 #include "foundation/json/codec.h"
 
 #include <benchmark/benchmark.h>

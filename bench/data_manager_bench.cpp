@@ -9,7 +9,7 @@
 #include "data/templates/data_manager.h"
 #include "data/templates/data_storage.h"
 
-#include "foundation/data/database.h"
+#include "foundation/data/database/database.h"
 #include "foundation/util/queue_worker.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true. The files go to the
 // temporary folder (TMPDIR): on a disk the store times include the syncs, on /dev/shm only the work.
 
-#include "foundation/data/database.h"
+#include "foundation/data/database/database.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

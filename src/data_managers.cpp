@@ -4,7 +4,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 
-#include "foundation/data/data_manager_registry.h"
+#include "foundation/data/registry/data_manager_registry.h"
 
 // The collection of each type is named by its scope ("protocol", "assay") and its type text; the
 // type text of a device model serves both scopes. The Zorvane documents have no manager: the

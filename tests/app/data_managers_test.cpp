@@ -14,8 +14,8 @@
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
 
-#include "foundation/data/data_manager_registry.h"
-#include "foundation/data/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
+#include "foundation/data/database/database.h"
 
 #include <gtest/gtest.h>
 

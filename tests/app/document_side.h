@@ -10,8 +10,8 @@
 #include "data/protocol/protocol_list_model.h"
 #include "data_managers.h"
 
-#include "foundation/data/data_manager_registry.h"
-#include "foundation/data/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
+#include "foundation/data/database/database.h"
 
 #include <memory>
 #include <string>

@@ -7,8 +7,8 @@
 #include "data/templates/data_model.h"
 #include "data/templates/serializer.h"
 
-#include "foundation/data/serializable_double.h"
-#include "foundation/data/storable_q_abstract_list_model.h"
+#include "foundation/data/v2/serializable_double.h"
+#include "foundation/data/registry/storable_q_abstract_list_model.h"
 #include "foundation/json/attributes.h"
 
 #include <boost/describe/class.hpp>

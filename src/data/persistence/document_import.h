@@ -3,7 +3,7 @@
 #include "data/persistence/document_file.h"
 #include "data/persistence/import_mode.h"
 
-#include "foundation/data/data_manager_registry.h"
+#include "foundation/data/registry/data_manager_registry.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // protocol. TypedProtocolListModel<T> (typed_protocol_list_model.h) joins it to the rows of one
 // protocol type.
 
-#include "foundation/data/storable_q_abstract_list_model.h"
+#include "foundation/data/registry/storable_q_abstract_list_model.h"
 
 #include <boost/uuid/uuid.hpp>
 

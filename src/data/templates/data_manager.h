@@ -3,8 +3,8 @@
 #include "data/templates/data_model.h"
 #include "data/templates/data_storage.h"
 
-#include "foundation/data/base_data_manager.h"
-#include "foundation/data/storable_q_abstract_list_model.h"
+#include "foundation/data/registry/base_data_manager.h"
+#include "foundation/data/registry/storable_q_abstract_list_model.h"
 
 #include <boost/uuid/uuid.hpp>
 

@@ -1,6 +1,6 @@
 #include "data/templates/data_storage.h"
 
-#include "foundation/data/database.h"
+#include "foundation/data/database/database.h"
 #include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"
 

@@ -8,8 +8,8 @@
 #include "log_capture.h"
 #include "test_signing_key.h"
 
-#include "foundation/data/data_manager_registry.h"
-#include "foundation/data/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
+#include "foundation/data/database/database.h"
 #include "foundation/data/persistence/document_meta.h"
 
 #include <gtest/gtest.h>

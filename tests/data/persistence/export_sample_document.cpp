@@ -4,7 +4,7 @@
 
 #include "data/persistence/persistence_manager.h"
 
-#include "foundation/data/data_manager_registry.h"
+#include "foundation/data/registry/data_manager_registry.h"
 
 #include <QCoreApplication>
 

@@ -11,7 +11,7 @@
 
 #include "foundation/data/common/v1/common_assay_data.h"
 #include "foundation/data/common/v1/common_protocol_data.h"
-#include "foundation/data/storable_q_abstract_list_model.h"
+#include "foundation/data/registry/storable_q_abstract_list_model.h"
 #include "foundation/json/attributes.h"
 
 #include <boost/describe/class.hpp>

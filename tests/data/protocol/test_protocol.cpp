@@ -3,7 +3,7 @@
 #include "data/meta/meta_row.h"
 #include "data/templates/versioned_data.h"
 #include "foundation/data/common/detail/record_defaults.h"
-#include "foundation/data/to_common_data.h"
+#include "foundation/data/common/to_common_data.h"
 
 namespace kivo::test::protocol {
 

@@ -2,7 +2,7 @@
 
 #include "data/templates/data_manager.h"
 
-#include "foundation/data/data_manager_registry.h"
+#include "foundation/data/registry/data_manager_registry.h"
 
 #include "log_capture.h"
 

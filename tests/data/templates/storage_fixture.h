@@ -4,7 +4,7 @@
 
 #include "data/templates/data_storage.h"
 
-#include "foundation/data/database.h"
+#include "foundation/data/database/database.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 
 // A stored number with its optional display format. The number survives NaN and infinities.
 
-#include "foundation/data/serializable_double.h"
+#include "foundation/data/v2/serializable_double.h"
 #include "foundation/data/v2/number_spec.h"
 
 #include <boost/describe/class.hpp>

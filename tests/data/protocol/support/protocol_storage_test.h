@@ -3,8 +3,8 @@
 // A test of protocols in storage: a private folder for a document database and document files,
 // and registries holding a protocol manager of type Manager over that database.
 
-#include "foundation/data/data_manager_registry.h"
-#include "foundation/data/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
+#include "foundation/data/database/database.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // Stored records shaped like the documents' own, shared by the codec tests.
 
-#include "foundation/data/serializable_double.h"
+#include "foundation/data/v2/serializable_double.h"
 #include "foundation/json/attributes.h"
 
 #include <boost/describe.hpp>

@@ -2,7 +2,7 @@
 
 // A stored parameter of a fitted curve, and its conversions to the computing form.
 
-#include "foundation/data/serializable_double.h"
+#include "foundation/data/v2/serializable_double.h"
 #include "foundation/json/attributes.h"
 #include "foundation/math/fitting_parameter.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/data/module/v3/table.h"
 
-#include "foundation/data/serializable_double.h"
+#include "foundation/data/v2/serializable_double.h"
 #include "foundation/json/codec.h"
 
 namespace osr::foundation::json {

@@ -4,7 +4,7 @@
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
 #include "data/protocol/migration_log.h"
 #include "data/templates/versioned_data.h"
-#include "foundation/data/to_common_data.h"
+#include "foundation/data/common/to_common_data.h"
 
 namespace data::protocol::miravex::v2 {
 

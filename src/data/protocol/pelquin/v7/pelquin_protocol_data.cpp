@@ -4,7 +4,7 @@
 #include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
 #include "data/protocol/migration_log.h"
 #include "data/templates/versioned_data.h"
-#include "foundation/data/to_common_data.h"
+#include "foundation/data/common/to_common_data.h"
 
 namespace data::protocol::pelquin::v7 {
 

@@ -1,6 +1,6 @@
 #include "foundation/data/common/commondata/common_data_v1.h"
 #include "foundation/data/common/v1/common_urn.h"
-#include "foundation/data/to_common_data.h"
+#include "foundation/data/common/to_common_data.h"
 #include "round_trip.h"
 
 #include <boost/uuid/string_generator.hpp>

@@ -1,4 +1,4 @@
-#include "foundation/data/to_common_data.h"
+#include "foundation/data/common/to_common_data.h"
 
 #include "foundation/data/common/v1/common_urn.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/data/serializable_double.h"
+#include "foundation/data/v2/serializable_double.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/data/base_data_manager.h"
+#include "foundation/data/registry/base_data_manager.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
-#include "foundation/data/database.h"
+#include "foundation/data/database/database.h"
 
-#include "foundation/data/database_document_keys.h"
-#include "foundation/data/database_layout.h"
-#include "foundation/data/database_p.h"
-#include "foundation/data/database_sql.h"
+#include "foundation/data/database/database_document_keys.h"
+#include "foundation/data/database/database_layout.h"
+#include "foundation/data/database/database_p.h"
+#include "foundation/data/database/database_sql.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/data_location.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/data/database_modifier.h"
-#include "foundation/data/store_config.h"
+#include "foundation/data/database/database_modifier.h"
+#include "foundation/data/database/store_config.h"
 
 #include <nlohmann/json_fwd.hpp>
 

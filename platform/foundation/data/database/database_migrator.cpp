@@ -1,8 +1,8 @@
-#include "foundation/data/database_migrator.h"
+#include "foundation/data/database/database_migrator.h"
 
-#include "foundation/data/database.h"
-#include "foundation/data/database_p.h"
-#include "foundation/data/database_sql.h"
+#include "foundation/data/database/database.h"
+#include "foundation/data/database/database_p.h"
+#include "foundation/data/database/database_sql.h"
 #include "foundation/logging/logger.h"
 
 #include <optional>

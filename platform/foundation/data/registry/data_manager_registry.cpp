@@ -1,6 +1,6 @@
-#include "foundation/data/data_manager_registry.h"
+#include "foundation/data/registry/data_manager_registry.h"
 
-#include "foundation/data/storable_q_abstract_list_model.h"
+#include "foundation/data/registry/storable_q_abstract_list_model.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/data/storable_q_abstract_list_model.h"
+#include "foundation/data/registry/storable_q_abstract_list_model.h"
 
 namespace osr::foundation::data {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/data/database_migration_spec.h"
+#include "foundation/data/database/database_migration_spec.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/data/database_connection.h"
-#include "foundation/data/database_notifier.h"
+#include "foundation/data/database/database_connection.h"
+#include "foundation/data/database/database_notifier.h"
 
 #include <filesystem>
 #include <string>

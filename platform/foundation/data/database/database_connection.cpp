@@ -1,4 +1,4 @@
-#include "foundation/data/database_connection.h"
+#include "foundation/data/database/database_connection.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "foundation/data/database.h"
+#include "foundation/data/database/database.h"
 
 #include "database_test_support.h"
 #include "log_capture.h"

@@ -1,4 +1,4 @@
-#include "foundation/data/base_data_manager.h"
+#include "foundation/data/registry/base_data_manager.h"
 
 namespace osr::foundation::data {
 

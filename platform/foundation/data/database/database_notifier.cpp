@@ -1,7 +1,7 @@
-#include "foundation/data/database_notifier.h"
+#include "foundation/data/database/database_notifier.h"
 
-#include "foundation/data/database_connection.h"
-#include "foundation/data/database_sql.h"
+#include "foundation/data/database/database_connection.h"
+#include "foundation/data/database/database_sql.h"
 #include "foundation/logging/logger.h"
 
 #include <algorithm>

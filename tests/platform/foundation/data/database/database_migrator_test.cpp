@@ -1,5 +1,5 @@
-#include "foundation/data/database.h"
-#include "foundation/data/database_migrator.h"
+#include "foundation/data/database/database.h"
+#include "foundation/data/database/database_migrator.h"
 
 #include "database_test_support.h"
 

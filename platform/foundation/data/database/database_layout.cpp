@@ -1,8 +1,8 @@
-#include "foundation/data/database_layout.h"
+#include "foundation/data/database/database_layout.h"
 
-#include "foundation/data/database_connection.h"
-#include "foundation/data/database_modifier.h"
-#include "foundation/data/database_sql.h"
+#include "foundation/data/database/database_connection.h"
+#include "foundation/data/database/database_modifier.h"
+#include "foundation/data/database/database_sql.h"
 
 #include <fmt/format.h>
 
