@@ -11,6 +11,7 @@
 #include "data_managers.h"
 #include "identity.h"
 #include "load_fonts.h"
+#include "migration_progress.h"
 #include "log_categories.h"
 #include "translation.h"
 #include "update/software_update_handler.h"
@@ -24,9 +25,9 @@
 #include "foundation/device/device_model.h"
 #include "foundation/device/firmware_update_cache.h"
 #include "foundation/device/register_qml_types.h"
+#include "foundation/data/database/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/plot/register_qml_types.h"
-#include "foundation/data/data_manager_registry.h"
-#include "foundation/data/database.h"
 #include "foundation/logging/logger.h"
 
 #include <QApplication>
@@ -130,9 +131,9 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())
         return *code;
-    data::database::legacy_plq_db_migration(&application, app_controller, database,
+    data::database::legacy_plq_db_migration(&application, migration_progress(app_controller), database,
                                             std::string(identity::organisation));
-    data::database::import_database_from_path(&application, app_controller, database,
+    data::database::import_database_from_path(&application, migration_progress(app_controller), database,
                                               command_line.import_database_arg());
 
     QQmlApplicationEngine engine;

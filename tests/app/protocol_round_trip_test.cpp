@@ -7,6 +7,7 @@
 #include "full_protocols.h"
 
 #include "app_controller.h"
+#include "migration_progress.h"
 #include "data/database/application_database.h"
 #include "data/database/database_migration.h"
 #include "data/persistence/default_protocols.h"
@@ -25,8 +26,8 @@
 #include "document_side.h"
 #include "log_capture.h"
 
-#include "foundation/data/data_manager_registry.h"
-#include "foundation/data/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
+#include "foundation/data/database/database.h"
 #include "foundation/json/codec.h"
 #include "foundation/data/persistence/zip_base_persistor.h"
 #include "foundation/util/data_location.h"
@@ -208,8 +209,9 @@ struct Start : kivo::test::DocumentSide {
     explicit Start(Sources const& sources = {}, std::size_t awaited = 0)
     {
         if (sources.legacy)
-            data::database::legacy_plq_db_migration(&context, app_controller, database, "Ostrel");
-        data::database::import_database_from_path(&context, app_controller, database, sources.import_database);
+            data::database::legacy_plq_db_migration(&context, migration_progress(app_controller), database, "Ostrel");
+        data::database::import_database_from_path(&context, migration_progress(app_controller), database,
+                                                  sources.import_database);
         if (sources.default_protocols)
             data::persistence::import_protocols_from_directory(*sources.default_protocols, *files, ImportMode::KeepId);
         EXPECT_TRUE(QTest::qWaitFor(
@@ -546,7 +548,8 @@ TEST_F(ProtocolRoundTrip, ProtocolsOfAnImportedDatabaseReplaceOlderListedCopies)
     {
         // Imported while the older copies are listed, so that the copies reach the listed protocols.
         Start importing({}, expected.size());
-        data::database::import_database_from_path(&importing.context, importing.app_controller, importing.database,
+        data::database::import_database_from_path(&importing.context, migration_progress(importing.app_controller),
+                                                  importing.database,
                                                   QString::fromStdString((folder() / "other.cblite2").string()));
         importing.wait_until_listed(expected);
         auto const edit = [&]<class Manager>(std::type_identity<Manager>, Records<Manager> const& records) {

@@ -1,12 +1,11 @@
 #include "data/database/database_migration.h"
 
-#include "app_controller.h"
 #include "data/database/application_database.h"
 #include "log_categories.h"
 
-#include "foundation/data/database.h"
-#include "foundation/data/database_migration_spec.h"
-#include "foundation/data/database_migrator.h"
+#include "foundation/data/database/database.h"
+#include "foundation/data/database/database_migration_spec.h"
+#include "foundation/data/database/database_migrator.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/data_location.h"
 
@@ -57,13 +56,13 @@ std::shared_ptr<Database> open_source(fs::path const& path)
                                       path.parent_path());
 }
 
-void migrate(QObject* context, std::shared_ptr<AppController> const& app_controller,
+void migrate(QObject* context, MigrationProgress const& progress,
              std::shared_ptr<Database> const& database, fs::path const& source_path,
              std::vector<DatabaseMigrationSpec> specs, std::string key)
 {
     auto migrator = std::make_unique<DatabaseMigrator>(database, open_source(source_path), std::move(specs),
                                                        std::move(key), nullptr);
-    detail::start_migration(context, app_controller, database, std::move(migrator));
+    detail::start_migration(context, progress, database, std::move(migrator));
 }
 
 // A folder named with a separator at its end ("other.cblite2/", as a shell completes it) is the
@@ -87,21 +86,21 @@ bool is_application_database(fs::path const& path)
 
 namespace detail {
 
-void start_migration(QObject* context, std::shared_ptr<AppController> const& app_controller,
+void start_migration(QObject* context, MigrationProgress const& progress,
                      std::shared_ptr<Database> const& database, std::unique_ptr<DatabaseMigrator> migrator)
 {
     auto const owner = std::make_shared<MigratorOwner>(std::move(migrator));
     auto const connection =
-        QObject::connect(owner->get(), &DatabaseMigrator::finished, context, [owner, database, app_controller] {
-            app_controller->end_database_migration();
+        QObject::connect(owner->get(), &DatabaseMigrator::finished, context, [owner, database, end = progress.end] {
+            end();
             database->print_stats();
             owner->release_later();
         });
-    app_controller->begin_database_migration();
+    progress.begin();
     try {
         owner->get()->start();
     } catch (...) {
-        app_controller->end_database_migration();
+        progress.end();
         QObject::disconnect(connection);
         throw;
     }
@@ -109,7 +108,7 @@ void start_migration(QObject* context, std::shared_ptr<AppController> const& app
 
 } // namespace detail
 
-void legacy_plq_db_migration(QObject* context, std::shared_ptr<AppController> const& app_controller,
+void legacy_plq_db_migration(QObject* context, MigrationProgress const& progress,
                              std::shared_ptr<Database> const& database, std::string const& maker)
 {
     // From the base folder, so that looking leaves no empty folder of the old application behind.
@@ -118,14 +117,14 @@ void legacy_plq_db_migration(QObject* context, std::shared_ptr<AppController> co
     if (!fs::exists(fs::status(path, error)))
         return;
     try {
-        migrate(context, app_controller, database, path, {{"protocol", "plq"}, {"assay", "plq"}},
+        migrate(context, progress, database, path, {{"protocol", "plq"}, {"assay", "plq"}},
                 "plq_last_user_modified_watermark");
     } catch (std::exception const& e) {
         log()->error("Could not open Plq database for migration: {}", e.what());
     }
 }
 
-void import_database_from_path(QObject* context, std::shared_ptr<AppController> const& app_controller,
+void import_database_from_path(QObject* context, MigrationProgress const& progress,
                                std::shared_ptr<Database> const& database, QString const& path)
 {
     if (path.isEmpty())
@@ -146,7 +145,7 @@ void import_database_from_path(QObject* context, std::shared_ptr<AppController> 
         // an empty one behind.
         if (!fs::is_directory(database_folder_of(source), error))
             throw std::runtime_error("no database at " + database_folder_of(source).string());
-        migrate(context, app_controller, database, source,
+        migrate(context, progress, database, source,
                 {{"protocol", "plq"}, {"assay", "plq"}, {"protocol", "mvx"}, {"assay", "mvx"},
                  {"protocol", "undecided"}},
                 {});

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
-class AppController;
 class QObject;
 class QString;
 
@@ -14,25 +14,33 @@ class DatabaseMigrator;
 
 namespace data::database {
 
+// What a migration tells while it runs: `begin` as it starts, `end` once it has ended (also when it
+// could not start). Migrations may overlap; start-up connects both to the application's count of
+// running migrations.
+struct MigrationProgress {
+    std::function<void()> begin;
+    std::function<void()> end;
+};
+
 // Copies the protocols and results of the older single-cuvette application's database
 // ("<maker>/Pelquin/plq_db.cblite2" in the data location) into `database`, at every start while it
-// exists. Returns at once; `app_controller` reports the database as migrating until the copy ends.
-void legacy_plq_db_migration(QObject* context, std::shared_ptr<AppController> const& app_controller,
+// exists. Returns at once; `progress` hears when the copy begins and ends.
+void legacy_plq_db_migration(QObject* context, MigrationProgress const& progress,
                              std::shared_ptr<osr::foundation::data::Database> const& database,
                              std::string const& maker);
 
 // Copies every document collection of the application from the database at `path` (given with
 // "import-database"; empty when not given) into `database`. The path is only ever opened as a
 // database; the application's own database is refused. Returns at once, as above.
-void import_database_from_path(QObject* context, std::shared_ptr<AppController> const& app_controller,
+void import_database_from_path(QObject* context, MigrationProgress const& progress,
                                std::shared_ptr<osr::foundation::data::Database> const& database,
                                QString const& path);
 
 namespace detail {
 // Starts `migrator` (made on `database` as its target); `context` carries its finished handler,
-// which lowers the migrating count, prints the database's statistics and lets the migrator go.
-// When start fails the count is lowered again, the migrator goes and the exception goes on.
-void start_migration(QObject* context, std::shared_ptr<AppController> const& app_controller,
+// which tells `progress` the end, prints the database's statistics and lets the migrator go.
+// When start fails `progress` hears the end at once, the migrator goes and the exception goes on.
+void start_migration(QObject* context, MigrationProgress const& progress,
                      std::shared_ptr<osr::foundation::data::Database> const& database,
                      std::unique_ptr<osr::foundation::data::DatabaseMigrator> migrator);
 } // namespace detail

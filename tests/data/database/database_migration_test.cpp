@@ -5,8 +5,8 @@
 
 #include "log_capture.h"
 
-#include "foundation/data/database.h"
-#include "foundation/data/database_migrator.h"
+#include "foundation/data/database/database.h"
+#include "foundation/data/database/database_migrator.h"
 #include "foundation/util/data_location.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +83,11 @@ protected:
     QTemporaryDir work;
     QObject context;
     std::shared_ptr<AppController> app_controller = std::make_shared<AppController>();
+    // As start-up connects them.
+    data::database::MigrationProgress const progress{
+        .begin = [controller = app_controller] { controller->begin_database_migration(); },
+        .end = [controller = app_controller] { controller->end_database_migration(); },
+    };
     std::shared_ptr<Database> database;
 };
 
@@ -93,8 +98,8 @@ TEST_F(DatabaseMigration, NothingToMigrateStartsNothingAndSaysNothing)
     QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
     kivo::test::LogCapture const log;
 
-    data::database::legacy_plq_db_migration(&context, app_controller, database, "Ostrel");
-    data::database::import_database_from_path(&context, app_controller, database, {});
+    data::database::legacy_plq_db_migration(&context, progress, database, "Ostrel");
+    data::database::import_database_from_path(&context, progress, database, {});
 
     EXPECT_EQ(migrating.count(), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -106,7 +111,7 @@ TEST_F(DatabaseMigration, AMissingImportPathIsOnlyLogged)
     kivo::test::LogCapture const log;
     auto const missing = QString::fromStdString((folder() / "missing.cblite2").string());
 
-    data::database::import_database_from_path(&context, app_controller, database, missing);
+    data::database::import_database_from_path(&context, progress, database, missing);
 
     EXPECT_EQ(log.texts(), std::vector<std::string>{"Database import path does not exist: " + missing.toStdString()});
     EXPECT_EQ(migrating.count(), 0);
@@ -119,7 +124,7 @@ TEST_F(DatabaseMigration, ImportCopiesTheFiveCollectionsWhileMigrating)
                                     {"protocol", "undecided"}, {"protocol", "zrv"}});
     QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
 
-    data::database::import_database_from_path(&context, app_controller, database,
+    data::database::import_database_from_path(&context, progress, database,
                                               QString::fromStdString((folder() / "other.cblite2").string()));
 
     EXPECT_TRUE(app_controller->database_migrating());
@@ -141,7 +146,7 @@ TEST_F(DatabaseMigration, ADatabaseFolderNamedWithATrailingSeparatorIsImported)
     make_source(folder(), "other", {{"protocol", "plq"}});
     kivo::test::LogCapture const log;
 
-    data::database::import_database_from_path(&context, app_controller, database,
+    data::database::import_database_from_path(&context, progress, database,
                                               QString::fromStdString((folder() / "other.cblite2").string() + "/"));
 
     ASSERT_TRUE(wait_until_migrated());
@@ -156,8 +161,8 @@ TEST_F(DatabaseMigration, LegacyAndImportTogetherMigrateUntilBothHaveFinished)
     make_source(folder(), "other", {{"protocol", "undecided"}});
     QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
 
-    data::database::legacy_plq_db_migration(&context, app_controller, database, "Maker");
-    data::database::import_database_from_path(&context, app_controller, database,
+    data::database::legacy_plq_db_migration(&context, progress, database, "Maker");
+    data::database::import_database_from_path(&context, progress, database,
                                               QString::fromStdString((folder() / "other.cblite2").string()));
 
     EXPECT_EQ(migrating.count(), 1);
@@ -193,7 +198,7 @@ TEST_F(DatabaseMigration, ThingsThatAreNoOtherDatabaseAreRefused)
     };
     for (auto const& [path, log_line] : cases) {
         kivo::test::LogCapture const log;
-        data::database::import_database_from_path(&context, app_controller, own,
+        data::database::import_database_from_path(&context, progress, own,
                                                   QString::fromStdString(path.string()));
         ASSERT_EQ(log.texts().size(), 1U) << path;
         EXPECT_TRUE(log.texts().front().starts_with(log_line + path.string())) << log.texts().front();
@@ -212,7 +217,7 @@ TEST_F(DatabaseMigration, AMigratorThatFailsToStartLowersTheCountAgain)
     migrator->start();
     QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
 
-    EXPECT_THROW(data::database::detail::start_migration(&context, app_controller, database, std::move(migrator)),
+    EXPECT_THROW(data::database::detail::start_migration(&context, progress, database, std::move(migrator)),
                  std::logic_error);
 
     EXPECT_FALSE(app_controller->database_migrating());

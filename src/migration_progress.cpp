@@ -1,0 +1,11 @@
+#include "migration_progress.h"
+
+#include "app_controller.h"
+
+data::database::MigrationProgress migration_progress(std::shared_ptr<AppController> const& app_controller)
+{
+    return {
+        .begin = [app_controller] { app_controller->begin_database_migration(); },
+        .end = [app_controller] { app_controller->end_database_migration(); },
+    };
+}

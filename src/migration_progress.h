@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/database/database_migration.h"
+
+#include <memory>
+
+class AppController;
+
+// The begin and end of every database migration as the app controller's count of running ones.
+data::database::MigrationProgress migration_progress(std::shared_ptr<AppController> const& app_controller);
