@@ -1,8 +1,9 @@
 #pragma once
 
 // The protocol-side enumerations, shared by the protocol documents, the conversions to the
-// computing side and the user interface (which sees this namespace as "Protocol"). The values are
-// stored and compared by number: never renumber them.
+// computing side and the user interface, which sees this namespace as "Protocol" and, for the
+// plate layout's neighbour directions, also as "Data". The values are stored and compared by
+// number: never renumber them.
 
 #include <QObject>
 

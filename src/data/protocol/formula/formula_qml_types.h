@@ -1,0 +1,23 @@
+#pragma once
+
+// The formula types as the QML module "Ostrel.App" names them. Only the QML module compiles this
+// header (kivo_qml_types in CMakeLists.txt).
+
+#include "data/protocol/formula/formula.h"
+#include "data/protocol/formula/formula_variable_table_model.h"
+
+#include <QtQml/qqml.h>
+
+struct FormulaForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::formula::Formula)
+    QML_NAMED_ELEMENT(Formula)
+    QML_UNCREATABLE("")
+};
+
+struct FormulaVariableTableModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::formula::FormulaVariableTableModel)
+    QML_NAMED_ELEMENT(FormulaVariableTableModel)
+    QML_UNCREATABLE("")
+};

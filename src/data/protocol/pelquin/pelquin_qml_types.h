@@ -1,0 +1,16 @@
+#pragma once
+
+// The Pelquin protocol as the QML module "Ostrel.App" names it. Only the QML module compiles this
+// header (kivo_qml_types in CMakeLists.txt).
+
+#include "data/protocol/pelquin/pelquin_protocol.h"
+
+#include <QtQml/qqml.h>
+
+// QML tells the protocol's editors apart by `instanceof PelquinProtocol`.
+struct PelquinProtocolForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::pelquin::PelquinProtocol)
+    QML_NAMED_ELEMENT(PelquinProtocol)
+    QML_UNCREATABLE("")
+};

@@ -1,0 +1,116 @@
+#pragma once
+
+// The protocol types, their editing models and enumerations as the QML module "Ostrel.App" names
+// them. Only the QML module compiles this header (kivo_qml_types in CMakeLists.txt).
+
+#include "data/protocol/base_protocol.h"
+#include "data/protocol/plate_layout_model.h"
+#include "data/protocol/plate_protocol.h"
+#include "data/protocol/protocol_enums.h"
+#include "data/protocol/protocol_error.h"
+#include "data/protocol/protocol_type_container_model.h"
+#include "data/protocol/protocol_type_method_model.h"
+#include "data/protocol/protocol_type_model.h"
+#include "data/protocol/restriction_policy.h"
+#include "data/protocol/standards_model.h"
+#include "data/protocol/steps_model.h"
+#include "data/protocol/validation_model.h"
+
+#include <QtQml/qqml.h>
+
+struct PlateProtocolForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::PlateProtocol)
+    QML_NAMED_ELEMENT(PlateProtocol)
+    QML_UNCREATABLE("")
+};
+
+struct PlateLayoutModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::PlateLayoutModel)
+    QML_NAMED_ELEMENT(PlateLayoutModel)
+    QML_UNCREATABLE("")
+};
+
+// The plate layout's neighbour directions, e.g. Data.TopNeighbor.
+namespace DataForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(data::protocol)
+QML_NAMED_ELEMENT(Data)
+} // namespace DataForeign
+
+// The protocol enumerations, e.g. Protocol.Kinetic or Protocol.Regression.
+namespace ProtocolForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(data::protocol)
+QML_NAMED_ELEMENT(Protocol)
+} // namespace ProtocolForeign
+
+// The prototype of every protocol type: QML reads the common properties through it and asks
+// `instanceof BaseProtocol`.
+struct BaseProtocolForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::BaseProtocol)
+    QML_NAMED_ELEMENT(BaseProtocol)
+    QML_UNCREATABLE("")
+};
+
+// A protocol hands out one per restriction key (`restriction_policy(Protocol.ProtocolName)`).
+struct RestrictionPolicyForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::RestrictionPolicy)
+    QML_NAMED_ELEMENT(RestrictionPolicy)
+    QML_UNCREATABLE("")
+};
+
+// The protocol controller publishes the protocol's editing models and the protocol type choice.
+struct StepsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::StepsModel)
+    QML_NAMED_ELEMENT(StepsModel)
+    QML_UNCREATABLE("")
+};
+
+struct ValidationModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::ValidationModel)
+    QML_NAMED_ELEMENT(ValidationModel)
+    QML_UNCREATABLE("")
+};
+
+struct ProtocolTypeModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::ProtocolTypeModel)
+    QML_NAMED_ELEMENT(ProtocolTypeModel)
+    QML_UNCREATABLE("Use ProtocolController.protocolMethodModel")
+};
+
+struct ProtocolTypeMethodModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::ProtocolTypeMethodModel)
+    QML_NAMED_ELEMENT(ProtocolTypeMethodModel)
+    QML_UNCREATABLE("")
+};
+
+struct ProtocolTypeContainerModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::ProtocolTypeContainerModel)
+    QML_NAMED_ELEMENT(ProtocolTypeContainerModel)
+    QML_UNCREATABLE("")
+};
+
+// The protocol controller hands out the standards table of the current Pelquin protocol.
+struct StandardsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::StandardsModel)
+    QML_NAMED_ELEMENT(StandardsModel)
+    QML_UNCREATABLE("")
+};
+
+// The controllers publish the findings of their protocols; QML asks them by ProtocolError.Type.
+struct ProtocolErrorForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::ProtocolError)
+    QML_NAMED_ELEMENT(ProtocolError)
+    QML_UNCREATABLE("")
+};
