@@ -1,13 +1,17 @@
-include(GoogleTest)
-
-# kivo_add_test(<name> SOURCES ... LIBRARIES ... [PLAIN | GPU])
+# kivo_add_test(<name> SOURCES ... LIBRARIES ... [PLAIN | GPU] [BATCH <n>])
 # One GoogleTest executable per tested area. By default the test's main creates a QApplication on
 # the offscreen platform and points every data and settings folder at a private temporary folder,
 # so no test touches the user's own settings, logs or databases. PLAIN tests (code without Qt) use
 # GoogleTest's own main. GPU tests render with Qt Quick's OpenGL scene graph on a private X display
 # (Xvfb), as the application does on a desktop.
+# Starting a test binary costs more than most of its cases, so ctest runs the cases in batches of
+# up to <n> cases of one suite (8 by default; 1 for binaries whose cases each take seconds). The
+# build lists the cases once the binary is linked (cmake/KivoTestBatches.cmake).
 function(kivo_add_test name)
-  cmake_parse_arguments(ARG "PLAIN;GPU" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "PLAIN;GPU" "BATCH" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT ARG_BATCH)
+    set(ARG_BATCH 8)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_PLAIN)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main kivo_warnings)
@@ -16,8 +20,14 @@ function(kivo_add_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kivo_test_support kivo_warnings)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${name}> -D CTEST_FILE=${ctest_file}
+            -D BATCH=${ARG_BATCH} -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/KivoTestBatches.cmake
+    BYPRODUCTS ${ctest_file}
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include_file} "if(EXISTS [==[${ctest_file}]==])\n  include([==[${ctest_file}]==])\nelse()\n  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -1,5 +1,19 @@
-# The fuzz targets (tests/fuzz, a clang project of their own) are built and each is run for a few
-# seconds on its seed corpus, so a change that breaks them or that they catch at once shows here.
+# The fuzz targets (tests/fuzz, a clang project of their own) are built with the rest, and the
+# smoke test runs each for a few seconds on its seed corpus, so a change that breaks them or that
+# they catch at once shows here.
 find_program(KIVO_FUZZ_CLANG NAMES clang++-16)
-add_test(NAME fuzz_smoke COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke.sh ${KIVO_FUZZ_CLANG} ${CMAKE_BINARY_DIR}/fuzz)
-set_tests_properties(fuzz_smoke PROPERTIES TIMEOUT 1200 PROCESSORS 2)
+if(KIVO_FUZZ_CLANG)
+  include(ExternalProject)
+  set(KIVO_FUZZ_JOBS 2 CACHE STRING "Parallel jobs of the fuzz targets' build inside the main build")
+  ExternalProject_Add(kivo_fuzz
+    SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}
+    BINARY_DIR ${CMAKE_BINARY_DIR}/fuzz
+    CMAKE_GENERATOR Ninja
+    CMAKE_ARGS -DCMAKE_CXX_COMPILER=${KIVO_FUZZ_CLANG}
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> -j ${KIVO_FUZZ_JOBS}
+    # The sources live in the main tree: let the fuzz project's own build decide what is stale.
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+endif()
+add_test(NAME fuzz_smoke COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke.sh ${CMAKE_BINARY_DIR}/fuzz)
+set_tests_properties(fuzz_smoke PROPERTIES TIMEOUT 120 PROCESSORS 3)

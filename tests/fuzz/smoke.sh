@@ -1,24 +1,35 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a few seconds on a copy of its seed corpus.
-# Usage: smoke.sh <clang++> <build folder>
+# Runs each fuzz target, built by the main build, for a few seconds on a copy of its seed corpus.
+# Usage: smoke.sh <fuzz build folder>
 set -euo pipefail
-command -v "$1" > /dev/null || { echo "No clang for the fuzz targets ($1): run scripts/install-deps.sh"; exit 1; }
-compiler=$1
-build=$2
+build=$1
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
-cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" > /dev/null
-cmake --build "$build" -j "${KIVO_FUZZ_JOBS:-2}" > "$build/smoke-build.log" || { tail -50 "$build/smoke-build.log"; exit 1; }
+for target in document_file stored_text formula; do
+    [ -x "$build/fuzz_$target" ] || { echo "No fuzz_$target in $build: install clang (scripts/install-deps.sh) and build"; exit 1; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in document_file stored_text formula; do
+# All targets at once (the test holds three processors).
+run() {
+    local target=$1
     mkdir "$work/$target"
     cp "$source_dir/corpus/$target/"* "$work/$target/"
-    if ! "$build/fuzz_$target" -max_total_time=5 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" \
-        "$work/$target" 2> "$work/$target.log"; then
-        tail -60 "$work/$target.log"
-        exit 1
-    fi
-    echo "fuzz_$target: $(grep -h '^Done' "$work/$target.log")"
+    "$build/fuzz_$target" -max_total_time=5 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/$target-" \
+        "$work/$target" 2> "$work/$target.log"
+}
+declare -A runs
+for target in document_file stored_text formula; do
+    run "$target" &
+    runs[$target]=$!
 done
+failed=0
+for target in document_file stored_text formula; do
+    if wait "${runs[$target]}"; then
+        echo "fuzz_$target: $(grep -h '^Done' "$work/$target.log")"
+    else
+        tail -60 "$work/$target.log"
+        failed=1
+    fi
+done
+exit $failed
