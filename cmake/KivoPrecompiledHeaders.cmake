@@ -1,38 +1,63 @@
-# One precompiled header of the heavy, stable headers (Qt Core/Gui/Qml, the standard library,
-# Boost.Describe and UUID, fmt, spdlog, nlohmann), compiled once by kivo_pch and reused by every
-# C++ target of the project that links Qt (kivo_use_precompiled_headers, called at the end of the
-# top-level CMakeLists.txt). All of them share the flags and definitions that matter to it; GCC
-# says so when one does not (-Winvalid-pch).
+# One precompiled header of the heavy, stable headers (Qt Core, the standard library, Boost.Describe
+# and UUID, fmt, nlohmann), compiled once by kivo_pch and reused by every C++ target of the project
+# that links the foundation (kivo_use_precompiled_headers, called at the end of the top-level
+# CMakeLists.txt). GCC takes a precompiled header only where every macro it was made with is
+# defined alike, so kivo_pch has only what every foundation user has: Qt Core, fmt, Boost and the
+# warning flags; its users may add more (Qt Gui, Qml, spdlog), whose definitions those headers
+# never look at. -Winvalid-pch says when a target cannot use it.
 add_library(kivo_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch_donor.cpp)
-target_link_libraries(kivo_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Qml Boost::headers fmt::fmt spdlog::spdlog
-  nlohmann_json::nlohmann_json)
+target_link_libraries(kivo_pch PRIVATE Qt6::Core Boost::headers fmt::fmt nlohmann_json::nlohmann_json kivo_warnings)
 target_precompile_headers(kivo_pch PRIVATE
   <algorithm> <array> <chrono> <cstddef> <cstdint> <expected> <filesystem> <functional> <map>
   <memory> <optional> <set> <stdexcept> <string> <string_view> <tuple> <type_traits>
   <unordered_map> <utility> <variant> <vector>
-  <QAbstractListModel> <QAbstractTableModel> <QByteArray> <QColor> <QDateTime> <QHash> <QList>
-  <QLocale> <QObject> <QPointer> <QSortFilterProxyModel> <QString> <QStringList> <QTimer>
-  <QVariant> <QtQml/qqml.h>
+  <QAbstractListModel> <QAbstractTableModel> <QByteArray> <QDateTime> <QHash> <QList> <QLocale>
+  <QObject> <QPointer> <QSortFilterProxyModel> <QString> <QStringList> <QTimer> <QVariant>
   <boost/describe.hpp> <boost/mp11.hpp> <boost/uuid/uuid.hpp>
-  <fmt/format.h> <nlohmann/json.hpp> <spdlog/spdlog.h>)
+  <fmt/format.h> <nlohmann/json.hpp>)
 
-# Every target below <folder> that compiles C++ and links Qt Core reuses kivo_pch.
+# True in <result> when <target> links osr_foundation, directly or through other targets.
+function(kivo_links_foundation target result)
+  set(${result} OFF PARENT_SCOPE)
+  if(target STREQUAL "osr_foundation")
+    set(${result} ON PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT TARGET ${target} OR target MATCHES "::")
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  set(libraries "")
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(direct ${target} LINK_LIBRARIES)
+    if(direct)
+      list(APPEND libraries ${direct})
+    endif()
+  endif()
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  if(interface)
+    list(APPEND libraries ${interface})
+  endif()
+  foreach(library IN LISTS libraries)
+    kivo_links_foundation(${library} links)
+    if(links)
+      set(${result} ON PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# Every target below <folder> that compiles C++ and links the foundation reuses kivo_pch.
 function(kivo_use_precompiled_headers folder)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$" OR target STREQUAL "kivo_pch")
-      continue()
-    endif()
-    get_target_property(libraries ${target} LINK_LIBRARIES)
-    set(links_qt OFF)
-    foreach(library IN LISTS libraries)
-      if(library MATCHES "^(Qt6::|osr_foundation|kivo_)" AND NOT library STREQUAL "kivo_warnings")
-        set(links_qt ON)
+    # The QML plugins Qt makes around a module see none of the module's own links.
+    if(type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$" AND NOT target MATCHES "^kivo_pch$|plugin$")
+      kivo_links_foundation(${target} links)
+      if(links)
+        target_precompile_headers(${target} REUSE_FROM kivo_pch)
       endif()
-    endforeach()
-    if(links_qt)
-      target_precompile_headers(${target} REUSE_FROM kivo_pch)
     endif()
   endforeach()
   get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
