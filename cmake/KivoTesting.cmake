@@ -31,3 +31,16 @@ function(kivo_add_test name)
   file(WRITE ${include_file} "if(EXISTS [==[${ctest_file}]==])\n  include([==[${ctest_file}]==])\nelse()\n  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
+
+# kivo_add_test_fixtures(<name>)
+# Compiles the frozen stored texts in the folder "fixtures" beside the test's sources into the
+# test executable <name>, as Qt resources under ":/fixtures/"; kivo::test::fixture("<file name>")
+# (tests/support/fixture.h) reads one. The texts were written once, by hand or by a program that
+# is not kept, and are never produced by the build: they stand for what earlier releases stored.
+function(kivo_add_test_fixtures name)
+  file(GLOB fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/*.json)
+  qt_add_resources(${name} "${name}_fixtures" PREFIX /fixtures BASE ${CMAKE_CURRENT_SOURCE_DIR}/fixtures
+    FILES ${fixtures})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  target_link_libraries(${name} PRIVATE Qt6::Core)
+endfunction()

@@ -2,14 +2,19 @@
 #include "test_document.h"
 
 #include "error_of.h"
+#include "fixture.h"
+#include "frozen_modules.h"
 #include "log_capture.h"
 
+#include <boost/uuid/uuid_io.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using kivo::test::make_test_data;
 using Data = kivo::test::v2::TestDocumentData;
@@ -73,6 +78,33 @@ TEST(TestDocumentSerializer, RefusesToWriteANonFinitePlainDouble)
     auto const data = make_test_data("sample", std::numeric_limits<double>::quiet_NaN());
 
     EXPECT_EQ(error_of([&] { Serializer::serialize(data); }).rfind("An error occured while writing to JSON: ", 0), 0U);
+}
+
+// The frozen texts in "fixtures" stand for what earlier releases of the type stored.
+TEST(TestDocumentSerializer, ReadsEveryFrozenVersion)
+{
+    kivo::test::LogCapture const log;
+
+    auto const first = Serializer::deserialize(kivo::test::fixture("test_document_v1.json"));
+    auto const second = Serializer::deserialize(kivo::test::fixture("test_document_v2.json"));
+
+    for (auto const* read : {&first, &second}) {
+        EXPECT_EQ(boost::uuids::to_string(read->common.id), "0f8fad5b-d9cb-469f-a165-70867728950e");
+        EXPECT_EQ(read->common.name, "Calibration run");
+        EXPECT_EQ(read->amount, 12.75);
+    }
+    EXPECT_TRUE(first.was_migrated());
+    EXPECT_TRUE(first.readings.empty());
+    EXPECT_FALSE(second.was_migrated());
+    EXPECT_EQ(second.common.last_user_modified, kivo::test::frozen::at(2026, 1, 2, 3, 4, 5, 6));
+    ASSERT_EQ(second.readings.size(), 5U);
+    EXPECT_EQ(second.readings[0], 0.5);
+    EXPECT_EQ(second.readings[1], 2.0);
+    EXPECT_EQ(second.readings[2], -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(second.readings[3]));
+    EXPECT_EQ(second.readings[4], 1e-7);
+    EXPECT_EQ(log.texts(), std::vector<std::string>{
+                               "Migrating test document 0f8fad5b-d9cb-469f-a165-70867728950e from version 1"});
 }
 
 TEST(TestDocumentSerializer, MigratesTheFirstVersion)

@@ -1,5 +1,7 @@
 // Every stored version of a Miravex protocol loads, migrates step by step and is written as
-// version 4; the steps keep the readout, components and layout and convert the evaluation.
+// version 4; the steps keep the readout, components and layout and convert the evaluation. The
+// frozen texts in "fixtures" stand for what earlier releases stored; the texts today's writer
+// makes of each older record add breadth.
 
 #include "data/protocol/miravex/miravex_protocol_serializer.h"
 #include "data/protocol/miravex/v1/miravex_protocol_data.h"
@@ -7,6 +9,7 @@
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
 #include "data/templates/versioned_data.h"
 
+#include "../support/frozen_protocols.h"
 #include "../support/plate_records.h"
 #include "../support/stored_versions.h"
 
@@ -44,10 +47,11 @@ module::v1::MiravexReadoutConfig readout()
             module::v1::MiravexReadoutConfig::Orientation::Bottom};
 }
 
-// A protocol of the given version with readout, components, layout and, where the version has
-// them, an evaluation (Spline) and a kinetic configuration (in the module list before version 3).
+// A protocol of the given version as today's writer stores it, with readout, components, layout
+// and, where the version has them, an evaluation (Spline) and a kinetic configuration (in the
+// module list before version 3).
 template<class Record>
-std::string stored_fixture()
+std::string written_today()
 {
     Record record;
     record.common.id = protocol_id;
@@ -72,13 +76,58 @@ std::string stored_fixture()
     return osr::foundation::data::write_record(record);
 }
 
-TEST(MiravexProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
+namespace frozen = kivo::test::frozen;
+
+frozen::PlateIds const frozen_ids{frozen::id("d1000000-0000-4000-8000-000000000001"),
+                                  frozen::id("d1000000-0000-4000-8000-000000000002"),
+                                  frozen::id("d1000000-0000-4000-8000-000000000003"),
+                                  frozen::id("d1000000-0000-4000-8000-000000000004")};
+
+// The release that wrote each frozen text, and when.
+frozen::Identity stored_identity(unsigned version)
+{
+    static char const* const releases[] = {"2022.1.3", "2023.2.0", "2024.3.1", "2026.9.3"};
+    if (version >= 3)
+        return {4, "Miravex", releases[version - 1], frozen::at(2024, 2, 29, 8, 15, 0, 123456),
+                frozen::at(2026, 1, 12, 14, 30, 45, 987654), frozen::at(2026, 1, 12, 14, 30, 46, 5)};
+    return {4, "Miravex", releases[version - 1], frozen::at(2021, 6, 1, 7, 45, 30, 500000),
+            frozen::at(2022, 11, 23, 10, 0, 59, 999999), frozen::at(2022, 11, 23, 10, 1, 0, 1)};
+}
+
+TEST(MiravexProtocolVersions, EveryFrozenVersionLoadsWithEverySettingItHeld)
 {
     kivo::test::stored::expect_every_version_loads<Serializer>(
-        {{1, stored_fixture<miravex::v1::MiravexProtocolData>},
-         {2, stored_fixture<miravex::v2::MiravexProtocolData>},
-         {3, stored_fixture<miravex::v3::MiravexProtocolData>},
-         {4, stored_fixture<miravex::v4::MiravexProtocolData>}},
+        kivo::test::stored::frozen_versions("miravex_protocol", 4), 4, protocol_id,
+        kivo::test::stored::Logged::OnlyMigrationLines, [](miravex::v4::MiravexProtocolData const& loaded, unsigned version) {
+            EXPECT_EQ(loaded.readout_config, readout());
+            EXPECT_EQ(loaded.kinetic_config, frozen::kinetic("osr.mvx.protocol.kinetic"));
+            // A predefined four-parameter curve; version 1 knew no weights.
+            module::v3::RegressionConfig const evaluation{
+                evaluation_id,
+                "osr.mvx.protocol.workflow.regression",
+                module::v2::FittingAlgorithm::FourPL,
+                frozen::four_pl_parameters(),
+                true,
+                version == 1 ? module::v1::FittingWeightMode::Unit : module::v1::FittingWeightMode::InverseY};
+            EXPECT_EQ(loaded.evaluation, evaluation);
+            EXPECT_EQ(loaded.known_components, frozen::known_components(frozen_ids, "nmol/L"));
+            EXPECT_EQ(loaded.unknown_components, frozen::unknown_components(frozen_ids));
+            EXPECT_EQ(loaded.control_components, frozen::control_components(frozen_ids));
+            EXPECT_EQ(loaded.plate_layout, frozen::layout(frozen_ids, "osr.mvx.protocol.plate_layout"));
+            frozen::expect_common(loaded.common, stored_identity(version), version >= 3, "osr.mvx.protocol",
+                                  frozen::validation("osr.mvx.protocol.assay_validation", "ST_4>1000", {"ST_4"}),
+                                  frozen::policy("osr.mvx.protocol.restriction_policy", {}, {"IntegrationTime"}),
+                                  "Resorufin fluorescence", "Resorufin, excitation 560 nm, emission 590 nm");
+        });
+}
+
+TEST(MiravexProtocolVersions, EveryVersionWrittenTodayMigratesStepByStepAndKeepsItsSettings)
+{
+    kivo::test::stored::expect_every_version_loads<Serializer>(
+        {{1, written_today<miravex::v1::MiravexProtocolData>},
+         {2, written_today<miravex::v2::MiravexProtocolData>},
+         {3, written_today<miravex::v3::MiravexProtocolData>},
+         {4, written_today<miravex::v4::MiravexProtocolData>}},
         4, protocol_id, kivo::test::stored::Logged::OnlyMigrationLines,
         [](miravex::v4::MiravexProtocolData const& loaded, unsigned) {
             EXPECT_EQ(loaded.readout_config, readout());
@@ -98,29 +147,11 @@ TEST(MiravexProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
         });
 }
 
-// Locked, the FilterSet hidden; made once.
-module::v1::RestrictionPolicy const& locked_policy()
+TEST(MiravexProtocolVersions, ALockedFrozenProtocolOfEveryVersionStaysLockedWithItsPassword)
 {
-    static auto const policy = kivo::test::stored::locked_policy("osr.mvx.protocol.restriction_policy", "FilterSet");
-    return policy;
-}
-
-template<class Record>
-std::string locked_fixture()
-{
-    return kivo::test::stored::locked_record_text<Record>(protocol_id, locked_policy());
-}
-
-TEST(MiravexProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPassword)
-{
-    std::vector<kivo::test::stored::StoredVersion> const locked_versions{
-        {1, locked_fixture<miravex::v1::MiravexProtocolData>},
-        {2, locked_fixture<miravex::v2::MiravexProtocolData>},
-        {3, locked_fixture<miravex::v3::MiravexProtocolData>},
-        {4, locked_fixture<miravex::v4::MiravexProtocolData>},
-    };
-    kivo::test::stored::expect_every_version_stays_locked<Serializer>(locked_versions, kivo::test::stored::locked_password, "FilterSet",
-                                                                      [](auto const&, unsigned) {});
+    kivo::test::stored::expect_every_version_stays_locked<Serializer>(
+        kivo::test::stored::frozen_versions("miravex_protocol", 4, "_locked"), kivo::test::stored::locked_password,
+        "FilterSet", [](auto const& policy, unsigned) { EXPECT_TRUE(policy.is_value_read_only("IntegrationTime")); });
 }
 
 TEST(MiravexProtocolVersions, VersionsOutsideTheTableAreRefused)
@@ -132,7 +163,7 @@ TEST(MiravexProtocolVersions, ReadoutSettingsAreRequired)
 {
     for (auto const* pointer : {"/readout_config", "/readout_config/filter_sets/0/measurement_wavelength_lower_bound",
                                 "/plate_layout"}) {
-        auto stored = nlohmann::json::parse(stored_fixture<miravex::v4::MiravexProtocolData>());
+        auto stored = nlohmann::json::parse(kivo::test::fixture("miravex_protocol_v4.json"));
         nlohmann::json::json_pointer const path(pointer);
         stored[path.parent_pointer()].erase(path.back());
 
@@ -142,7 +173,7 @@ TEST(MiravexProtocolVersions, ReadoutSettingsAreRequired)
 
 TEST(MiravexProtocolVersions, ANullComponentIsRefused)
 {
-    auto stored = nlohmann::json::parse(stored_fixture<miravex::v4::MiravexProtocolData>());
+    auto stored = nlohmann::json::parse(kivo::test::fixture("miravex_protocol_v4.json"));
     stored["known_components"].push_back(nullptr);
 
     EXPECT_THROW(static_cast<void>(Serializer::deserialize(stored.dump())), std::runtime_error);
@@ -166,9 +197,8 @@ TEST(MiravexProtocolVersions, AbsentModulesAreLeftOutAndReadBackAbsent)
 
 TEST(MiravexProtocolVersions, NullModulesAreReadAbsentInEveryVersion)
 {
-    for (auto const& text : {stored_fixture<miravex::v1::MiravexProtocolData>(),
-                             stored_fixture<miravex::v3::MiravexProtocolData>(),
-                             stored_fixture<miravex::v4::MiravexProtocolData>()}) {
+    for (auto const& text : {kivo::test::fixture("miravex_protocol_v1.json"), kivo::test::fixture("miravex_protocol_v3.json"),
+                             kivo::test::fixture("miravex_protocol_v4.json")}) {
         auto stored = nlohmann::json::parse(text);
         stored["evaluation"] = nullptr;
         if (stored.contains("kinetic_config"))
@@ -302,7 +332,7 @@ TEST(MiravexProtocolVersions, ReadoutValuesAreReadAsStoredOrRefused)
     };
     for (auto const& [pointer, value, expected] : cases) {
         SCOPED_TRACE(fmt::format("{} = {}", pointer, value.dump()));
-        auto stored = nlohmann::json::parse(stored_fixture<miravex::v4::MiravexProtocolData>());
+        auto stored = nlohmann::json::parse(kivo::test::fixture("miravex_protocol_v4.json"));
         stored[nlohmann::json::json_pointer(pointer)] = value;
 
         if (!expected) {

@@ -1,11 +1,13 @@
 #pragma once
 
-// What the tests of the stored protocol versions share: a table of stored texts by version, the
-// load of every one of them with its migration log lines, the round trip through the latest
-// version, and the refusal of versions outside the table.
+// What the tests of the stored protocol versions share: a table of stored texts by version (the
+// frozen fixtures, or texts today's writer makes), the load of every one of them with its
+// migration log lines, the round trip through the latest version, the locked texts, and the
+// refusal of versions outside the table.
 
 #include "data/templates/versioned_data.h"
 #include "foundation/data/module/v1/restriction_policy.h"
+#include "fixture.h"
 #include "log_capture.h"
 
 #include <boost/uuid/uuid.hpp>
@@ -15,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,11 +25,24 @@
 
 namespace kivo::test::stored {
 
-// A stored text of one version, made when the test runs.
+// A stored text of one version: a frozen fixture, or made by today's writer when the test runs.
 struct StoredVersion {
     unsigned version;
     std::function<std::string()> text;
 };
+
+// The frozen texts "<stem>_v1<suffix>.json" to "<stem>_v<latest><suffix>.json" of the test's
+// fixtures, one per stored version.
+inline std::vector<StoredVersion> frozen_versions(std::string const& stem, unsigned latest,
+                                                  std::string const& suffix = {})
+{
+    std::vector<StoredVersion> versions;
+    for (unsigned version = 1; version <= latest; ++version)
+        versions.push_back({version, [name = fmt::format("{}_v{}{}.json", stem, version, suffix)] {
+                                return kivo::test::fixture(name);
+                            }});
+    return versions;
+}
 
 // Which log lines a load may write.
 enum class Logged {
@@ -78,40 +94,19 @@ void expect_every_version_loads(std::vector<StoredVersion> const& versions, unsi
     }
 }
 
-// The password the locked fixtures are locked with.
+// The password the locked frozen texts are locked with.
 inline constexpr char const* locked_password = "s3cret";
-
-// A policy of the protocol type's `urn`, locked with `locked_password`, that hides `hidden_key`.
-// Hashing is slow by design: a test makes it once.
-inline osr::foundation::data::module::v1::RestrictionPolicy locked_policy(std::string urn, std::string hidden_key)
-{
-    osr::foundation::data::module::v1::RestrictionPolicy made{{}, std::move(urn), {}, {std::move(hidden_key)}, {}};
-    made.set_password(locked_password);
-    return made;
-}
-
-// The stored text of a protocol of version Record with the id and `policy`: the policy in the
-// module list of the older common records, in the common record's own list from its move on.
-template<class Record>
-std::string locked_record_text(boost::uuids::uuid const& id,
-                               osr::foundation::data::module::v1::RestrictionPolicy const& policy)
-{
-    Record record;
-    record.common.id = id;
-    if constexpr (requires { record.common.modules; })
-        record.common.modules.emplace_back(policy);
-    else
-        record.common.restriction_policies = std::vector{policy};
-    return osr::foundation::data::write_record(record);
-}
 
 // Every stored text holds a protocol locked with `password` that hides `hidden_key`: the text
 // does not carry the password in the clear, and the loaded protocol is still locked, opens with
 // that password only and still hides the key. `check` is called as check(policy, version).
+// Hashing is slow by design: a hash that an earlier version already showed to open with the
+// password is not tried again.
 template<class Serializer, class Check>
 void expect_every_version_stays_locked(std::vector<StoredVersion> const& versions, std::string const& password,
                                        std::string const& hidden_key, Check const& check)
 {
+    std::set<std::string> opening_hashes;
     for (auto const& [version, text] : versions) {
         SCOPED_TRACE(fmt::format("version {}", version));
         auto const stored = text();
@@ -123,7 +118,11 @@ void expect_every_version_stays_locked(std::vector<StoredVersion> const& version
         ASSERT_EQ(loaded.common.restriction_policies->size(), 1U);
         auto const& policy = loaded.common.restriction_policies->front();
         EXPECT_FALSE(policy.is_password_valid(""));
-        EXPECT_TRUE(policy.is_password_valid(password));
+        ASSERT_TRUE(policy.password_hash);
+        if (!opening_hashes.contains(*policy.password_hash)) {
+            EXPECT_TRUE(policy.is_password_valid(password));
+            opening_hashes.insert(*policy.password_hash);
+        }
         EXPECT_TRUE(policy.is_value_hidden(hidden_key));
         check(policy, version);
     }

@@ -1,5 +1,6 @@
 // Every stored version of an undecided protocol loads, migrates step by step and is written as
-// version 3; versions outside the table are refused.
+// version 3; versions outside the table are refused. The frozen texts in "fixtures" stand for
+// what earlier releases stored; the texts today's writer makes of each older record add breadth.
 
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "data/protocol/undecided/undecided_protocol_serializer.h"
@@ -7,6 +8,7 @@
 #include "data/protocol/undecided/v2/undecided_protocol_data.h"
 #include "data/templates/versioned_data.h"
 
+#include "../support/frozen_protocols.h"
 #include "../support/stored_versions.h"
 
 #include <boost/uuid/string_generator.hpp>
@@ -25,10 +27,10 @@ static_assert(osr::foundation::data::StoredRecord<undecided::v3::UndecidedProtoc
 
 auto const protocol_id = boost::uuids::string_generator()("5e6f7a8b-9c0d-4e1f-a2b3-c4d5e6f7a8b9");
 
-// A starred protocol named "Draft" in the given version; the older common records keep the name
-// as a member of their own.
+// A starred protocol named "Draft" in the given version as today's writer stores it; the older
+// common records keep the name as a member of their own.
 template<class Record>
-std::string stored_fixture()
+std::string written_today()
 {
     Record record;
     record.common.id = protocol_id;
@@ -40,12 +42,37 @@ std::string stored_fixture()
     return osr::foundation::data::write_record(record);
 }
 
-TEST(UndecidedProtocolVersions, EveryVersionMigratesStepByStepAndKeepsIdNameAndStar)
+namespace frozen = kivo::test::frozen;
+
+// The release that wrote each frozen text, and when.
+frozen::Identity stored_identity(unsigned version)
+{
+    static char const* const releases[] = {"2023.2.0", "2024.3.1", "2026.9.3"};
+    if (version == 3)
+        return {5, "Undecided", releases[version - 1], frozen::at(2024, 2, 29, 8, 15, 0, 123456),
+                frozen::at(2026, 1, 12, 14, 30, 45, 987654), frozen::at(2026, 1, 12, 14, 30, 46, 5)};
+    return {5, "Undecided", releases[version - 1], frozen::at(2021, 6, 1, 7, 45, 30, 500000),
+            frozen::at(2022, 11, 23, 10, 0, 59, 999999), frozen::at(2022, 11, 23, 10, 1, 0, 1)};
+}
+
+TEST(UndecidedProtocolVersions, EveryFrozenVersionLoadsWithEverySettingItHeld)
 {
     kivo::test::stored::expect_every_version_loads<Serializer>(
-        {{1, stored_fixture<undecided::v1::UndecidedProtocolData>},
-         {2, stored_fixture<undecided::v2::UndecidedProtocolData>},
-         {3, stored_fixture<undecided::v3::UndecidedProtocolData>}},
+        kivo::test::stored::frozen_versions("undecided_protocol", 3), 3, protocol_id,
+        kivo::test::stored::Logged::OnlyMigrationLines, [](undecided::v3::UndecidedProtocolData const& loaded, unsigned version) {
+            frozen::expect_common(loaded.common, stored_identity(version), version == 3, "osr.undecided.protocol",
+                                  frozen::validation("osr.undecided.protocol.assay_validation", "BK<0.2", {"BK"}),
+                                  frozen::policy("osr.undecided.protocol.restriction_policy", {}, {"ProtocolDescription"}),
+                                  "Draft", "A protocol whose reader is not chosen yet");
+        });
+}
+
+TEST(UndecidedProtocolVersions, EveryVersionWrittenTodayMigratesStepByStepAndKeepsIdNameAndStar)
+{
+    kivo::test::stored::expect_every_version_loads<Serializer>(
+        {{1, written_today<undecided::v1::UndecidedProtocolData>},
+         {2, written_today<undecided::v2::UndecidedProtocolData>},
+         {3, written_today<undecided::v3::UndecidedProtocolData>}},
         3, protocol_id, kivo::test::stored::Logged::OnlyMigrationLines,
         [](undecided::v3::UndecidedProtocolData const& loaded, unsigned) {
             EXPECT_EQ(undecided::UndecidedProtocol(loaded).name(), "Draft");
@@ -105,27 +132,12 @@ TEST(UndecidedProtocolMigrations, EveryStepCarriesTheStarAndTheNewFlagAndMarksTh
     }
 }
 
-// Locked, the ProtocolName hidden; made once.
-osr::foundation::data::module::v1::RestrictionPolicy const& locked_policy()
-{
-    static auto const policy = kivo::test::stored::locked_policy("osr.undecided.protocol.restriction_policy", "ProtocolName");
-    return policy;
-}
-
-template<class Record>
-std::string locked_fixture()
-{
-    return kivo::test::stored::locked_record_text<Record>(protocol_id, locked_policy());
-}
-
-TEST(UndecidedProtocolVersions, ALockedProtocolOfEveryVersionStaysLockedWithItsPassword)
+TEST(UndecidedProtocolVersions, ALockedFrozenProtocolOfEveryVersionStaysLockedWithItsPassword)
 {
     kivo::test::LogCapture log;
     kivo::test::stored::expect_every_version_stays_locked<Serializer>(
-        {{1, locked_fixture<undecided::v1::UndecidedProtocolData>},
-         {2, locked_fixture<undecided::v2::UndecidedProtocolData>},
-         {3, locked_fixture<undecided::v3::UndecidedProtocolData>}},
-        kivo::test::stored::locked_password, "ProtocolName", [](auto const&, unsigned) {});
+        kivo::test::stored::frozen_versions("undecided_protocol", 3, "_locked"), kivo::test::stored::locked_password,
+        "ProtocolName", [](auto const& policy, unsigned) { EXPECT_TRUE(policy.is_value_read_only("ProtocolDescription")); });
     // The policy has its place in the current record: no step says it left anything behind.
     for (auto const& line : log.texts())
         EXPECT_TRUE(line.starts_with("Migrating protocol")) << line;

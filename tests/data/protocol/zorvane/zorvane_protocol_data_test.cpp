@@ -1,6 +1,8 @@
 // Every stored version of a Zorvane protocol loads, migrates step by step and is written as
 // version 5; the steps keep the settings, take the readout and kinetic modules out of the common
 // record and turn the wavelength list into a signal with a reference, or into several signals.
+// The frozen texts in "fixtures" stand for what earlier releases stored; the texts today's writer
+// makes of each older record add breadth.
 
 #include "data/templates/versioned_data.h"
 #include "data/protocol/zorvane/v1/zorvane_protocol_data.h"
@@ -9,6 +11,7 @@
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/zorvane_protocol_serializer.h"
 
+#include "../support/frozen_protocols.h"
 #include "../support/plate_records.h"
 #include "../support/stored_versions.h"
 #include "log_capture.h"
@@ -58,11 +61,11 @@ module::v1::KineticConfig kinetic()
     return config;
 }
 
-// A protocol of the given version with components, layout, an evaluation (Spline, weighted by
-// 1/y where the version has weights), the wavelengths 405 and 620 and a kinetic configuration
-// (in the common record's module list before version 4).
+// A protocol of the given version as today's writer stores it, with components, layout, an
+// evaluation (Spline, weighted by 1/y where the version has weights), the wavelengths 405 and 620
+// and a kinetic configuration (in the common record's module list before version 4).
 template<class Record>
-std::string stored_fixture()
+std::string written_today()
 {
     Record record;
     record.common.id = protocol_id;
@@ -92,14 +95,60 @@ std::string stored_fixture()
     return osr::foundation::data::write_record(record);
 }
 
-TEST(ZorvaneProtocolVersions, EveryVersionMigratesStepByStepAndKeepsItsSettings)
+namespace frozen = kivo::test::frozen;
+
+frozen::PlateIds const frozen_ids{frozen::id("c1000000-0000-4000-8000-000000000001"),
+                                  frozen::id("c1000000-0000-4000-8000-000000000002"),
+                                  frozen::id("c1000000-0000-4000-8000-000000000003"),
+                                  frozen::id("c1000000-0000-4000-8000-000000000004")};
+
+// The release that wrote each frozen text, and when.
+frozen::Identity stored_identity(unsigned version)
+{
+    static char const* const releases[] = {"2021.2.0", "2022.1.3", "2023.2.0", "2024.3.1", "2026.9.3"};
+    if (version >= 4)
+        return {1, "Zorvane", releases[version - 1], frozen::at(2024, 2, 29, 8, 15, 0, 123456),
+                frozen::at(2026, 1, 12, 14, 30, 45, 987654), frozen::at(2026, 1, 12, 14, 30, 46, 5)};
+    return {1, "Zorvane", releases[version - 1], frozen::at(2021, 6, 1, 7, 45, 30, 500000),
+            frozen::at(2022, 11, 23, 10, 0, 59, 999999), frozen::at(2022, 11, 23, 10, 1, 0, 1)};
+}
+
+TEST(ZorvaneProtocolVersions, EveryFrozenVersionLoadsWithEverySettingItHeld)
 {
     kivo::test::stored::expect_every_version_loads<Serializer>(
-        {{1, stored_fixture<zorvane::v1::ZorvaneProtocolData>},
-         {2, stored_fixture<zorvane::v2::ZorvaneProtocolData>},
-         {3, stored_fixture<zorvane::v3::ZorvaneProtocolData>},
-         {4, stored_fixture<zorvane::v4::ZorvaneProtocolData>},
-         {5, stored_fixture<zorvane::v5::ZorvaneProtocolData>}},
+        kivo::test::stored::frozen_versions("zorvane_protocol", 5), 5, protocol_id,
+        kivo::test::stored::Logged::OnlyMigrationLines, [](zorvane::v5::ZorvaneProtocolData const& loaded, unsigned version) {
+            // The wavelength list 450, 620 of versions 1 to 4 is a signal with its reference.
+            EXPECT_EQ(loaded.readout_config, latest_readout(module::v2::SampleReferenceWavelengths{450, 620}));
+            EXPECT_EQ(loaded.kinetic_config, frozen::kinetic("osr.zrv.protocol.kinetic"));
+            // A predefined four-parameter curve; versions 1 and 2 knew no weights.
+            module::v3::RegressionConfig const evaluation{
+                evaluation_id,
+                "osr.zrv.protocol.workflow.regression",
+                module::v2::FittingAlgorithm::FourPL,
+                frozen::four_pl_parameters(),
+                true,
+                version <= 2 ? module::v1::FittingWeightMode::Unit : module::v1::FittingWeightMode::InverseY};
+            EXPECT_EQ(loaded.evaluation, evaluation);
+            EXPECT_EQ(loaded.known_components, frozen::known_components(frozen_ids, "ng/mL"));
+            EXPECT_EQ(loaded.unknown_components, frozen::unknown_components(frozen_ids));
+            EXPECT_EQ(loaded.control_components, frozen::control_components(frozen_ids));
+            EXPECT_EQ(loaded.plate_layout, frozen::layout(frozen_ids, "osr.zrv.protocol.plate_layout"));
+            frozen::expect_common(loaded.common, stored_identity(version), version >= 4, "osr.zrv.protocol",
+                                  frozen::validation("osr.zrv.protocol.assay_validation", "ST_4>1.5", {"ST_4"}),
+                                  frozen::policy("osr.zrv.protocol.restriction_policy", {}, {"Wavelength"}),
+                                  "TNF-alpha ELISA", "Sandwich ELISA, 450 nm with 620 nm reference");
+        });
+}
+
+TEST(ZorvaneProtocolVersions, EveryVersionWrittenTodayMigratesStepByStepAndKeepsItsSettings)
+{
+    kivo::test::stored::expect_every_version_loads<Serializer>(
+        {{1, written_today<zorvane::v1::ZorvaneProtocolData>},
+         {2, written_today<zorvane::v2::ZorvaneProtocolData>},
+         {3, written_today<zorvane::v3::ZorvaneProtocolData>},
+         {4, written_today<zorvane::v4::ZorvaneProtocolData>},
+         {5, written_today<zorvane::v5::ZorvaneProtocolData>}},
         5, protocol_id, kivo::test::stored::Logged::OnlyMigrationLines,
         [](zorvane::v5::ZorvaneProtocolData const& loaded, unsigned version) {
             EXPECT_EQ(loaded.readout_config, latest_readout(module::v2::SampleReferenceWavelengths{405, 620}));
@@ -141,16 +190,11 @@ TEST(ZorvaneProtocolVersions, AbsentModulesAreLeftOutAndFreshIsNeverStored)
     EXPECT_FALSE(reread.fresh);
 }
 
-std::vector<kivo::test::stored::StoredVersion> const stored_versions{
-    {1, stored_fixture<zorvane::v1::ZorvaneProtocolData>}, {2, stored_fixture<zorvane::v2::ZorvaneProtocolData>},
-    {3, stored_fixture<zorvane::v3::ZorvaneProtocolData>}, {4, stored_fixture<zorvane::v4::ZorvaneProtocolData>},
-    {5, stored_fixture<zorvane::v5::ZorvaneProtocolData>}};
-
 // Every version: a stored "fresh" is not read, an absent evaluation stays absent through every
 // step, and the common record and the star are required.
 TEST(ZorvaneProtocolVersions, EveryVersionIgnoresFreshKeepsAnAbsentEvaluationAndNeedsCommonAndStar)
 {
-    for (auto const& [version, text] : stored_versions) {
+    for (auto const& [version, text] : kivo::test::stored::frozen_versions("zorvane_protocol", 5)) {
         SCOPED_TRACE(fmt::format("version {}", version));
         auto stored = nlohmann::json::parse(text());
         stored["fresh"] = true;
@@ -172,7 +216,7 @@ TEST(ZorvaneProtocolVersions, EveryVersionIgnoresFreshKeepsAnAbsentEvaluationAnd
 // A version-4 text whose readout configuration holds `wavelengths`.
 std::string version_four_with(nlohmann::json wavelengths)
 {
-    auto stored = nlohmann::json::parse(stored_fixture<zorvane::v4::ZorvaneProtocolData>());
+    auto stored = nlohmann::json::parse(kivo::test::fixture("zorvane_protocol_v4.json"));
     stored["readout_config"]["wavelengths"] = std::move(wavelengths);
     return stored.dump();
 }

@@ -17,9 +17,14 @@
 #include "foundation/data/module/v3/cuvette_regression_workflow.h"
 #include "foundation/data/module/v3/regression_config.h"
 #include "foundation/data/module/v4/cuvette_regression_workflow.h"
+#include "fixture.h"
+#include "frozen_modules.h"
 #include "round_trip.h"
 
 #include <boost/uuid/string_generator.hpp>
+
+#include <cmath>
+#include <limits>
 
 namespace json = osr::foundation::json;
 namespace module = osr::foundation::data::module;
@@ -205,4 +210,64 @@ TEST(AssayModuleJson, StoresEndpointReadingsUnderMeasurement)
     auto const stored = expect_round_trip(overrides);
     EXPECT_EQ(stored["fitting_algorithm"], "P2P");
     expect_round_trip(EvaluationOverrides{});
+}
+
+// The frozen texts in "fixtures" stand for what earlier releases stored of the assay modules.
+TEST(AssayModuleJson, ReadsTheFrozenTextOfEveryAssayModule)
+{
+    using namespace module::v1;
+    using kivo::test::frozen::at;
+    using Value = v2data::DoubleValue;
+    auto const endpoint = json::read<EndpointData>(kivo::test::fixture("endpoint_data_v1.json"));
+    ASSERT_EQ(endpoint.measurements.size(), 2U);
+    auto const& first = endpoint.measurements[0].values;
+    ASSERT_EQ(first.size(), 3U);
+    EXPECT_EQ(first[0], (WellMeasurement{Value{0.2514, std::nullopt}, at(2026, 3, 1, 9, 15, 2, 7), "absorbance"}));
+    EXPECT_EQ(first[1].value.value.value(), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(first[2].value.value.value()));
+    EXPECT_EQ(first[2].quantity, "");
+    EXPECT_EQ(endpoint.measurements[1].values,
+              (std::vector<WellMeasurement>{{Value{1873.0, v2data::NumberSpec{'f', 0, true, false, std::nullopt, " RFU", "value-overflow"}},
+                                             at(2026, 3, 1, 9, 16, 40, 125000),
+                                             "fluorescence"}}));
+
+    auto const kinetic = json::read<KineticData>(kivo::test::fixture("kinetic_data_v1.json"));
+    ASSERT_EQ(kinetic.measurements.size(), 2U);
+    EXPECT_EQ(kinetic.measurements[0].scheduled_start, at(2026, 3, 1, 9, 15, 0, 0));
+    EXPECT_EQ(kinetic.measurements[0].measurements,
+              (std::vector<PlateMeasurement>{{{{Value{0.1032, std::nullopt}, at(2026, 3, 1, 9, 15, 1, 500000), "absorbance"},
+                                               {Value{0.0987, std::nullopt}, at(2026, 3, 1, 9, 15, 1, 750000), "absorbance"}}}}));
+    EXPECT_EQ(kinetic.measurements[1].scheduled_start, at(2026, 3, 1, 9, 15, 30, 0));
+    EXPECT_EQ(kinetic.measurements[1].measurements.at(0).values.at(1).value.value.value(),
+              -std::numeric_limits<double>::infinity());
+
+    EXPECT_EQ(json::read<HeatmapConfig>(kivo::test::fixture("heatmap_config_v1.json")),
+              (HeatmapConfig{"Radon", 0.05, 2.5, HeatmapConfig::ScaleMode::Logarithmic}));
+
+    using P = module::v2::FittingParameter;
+    auto const overrides = json::read<EvaluationOverrides>(kivo::test::fixture("evaluation_overrides_v1.json"));
+    EXPECT_EQ(overrides.fitting_algorithm, module::v2::FittingAlgorithm::LogLinP2P);
+    ASSERT_TRUE(overrides.fitting_parameters && overrides.fitting_parameters->size() == 4U);
+    auto const& parameters = *overrides.fitting_parameters;
+    EXPECT_EQ(parameters[0], (P{"a", P::Type::Base, P::Axis::YAxis, P::Value{P::DoubleValue{0.052}}, 0.0, std::nullopt}));
+    EXPECT_EQ(parameters[1], (P{"zero", P::Type::Derived, P::Axis::NoAxis, P::Value{P::BoolValue{true}}, std::nullopt, std::nullopt}));
+    EXPECT_EQ(parameters[2],
+              (P{"label", P::Type::Internal, P::Axis::XAxisSquare, P::Value{P::StringValue{"ST"}}, std::nullopt, std::nullopt}));
+    EXPECT_EQ(parameters[3].name, "knots");
+    EXPECT_EQ(parameters[3].type, P::Type::Limit);
+    EXPECT_EQ(parameters[3].axis, P::Axis::YAxisSquare);
+    auto const& knots = std::get<P::DoubleVectorValue>(parameters[3].value->as_variant()).value;
+    ASSERT_EQ(knots.size(), 3U);
+    EXPECT_EQ(knots[0].value(), 0.0);
+    EXPECT_EQ(knots[1].value(), 12.5);
+    EXPECT_TRUE(std::isnan(knots[2].value()));
+    EXPECT_EQ(parameters[3].lower_bound, -1.5);
+    EXPECT_EQ(parameters[3].upper_bound, 100.0);
+    EXPECT_EQ(overrides.weight_mode, FittingWeightMode::InverseYSquared);
+    EXPECT_EQ(overrides.force_zero_intercept, true);
+    EXPECT_EQ(overrides.excluded_well_indices, (std::vector<std::uint64_t>{13, 2, 95}));
+    EXPECT_EQ(overrides.name_overrides,
+              (std::vector<NameOverride>{{boost::uuids::string_generator()("d1000000-0000-4000-8000-000000000002"), 1,
+                                          "Patient 18 (repeat)"},
+                                         {std::nullopt, 0, "Calibrator"}}));
 }
