@@ -68,9 +68,15 @@ struct Startup : kivo::test::DocumentSide {
     }
 };
 
+// Every test starts without documents.
+class DataManagers : public testing::Test {
+protected:
+    void SetUp() override { kivo::test::forget_application_database(); }
+};
+
 } // namespace
 
-TEST(DataManagers, ProtocolsStoredOrImportedAreListedAgainAfterARestart)
+TEST_F(DataManagers, ProtocolsStoredOrImportedAreListedAgainAfterARestart)
 {
     QTemporaryDir const exported;
     {
@@ -105,7 +111,7 @@ TEST(DataManagers, ProtocolsStoredOrImportedAreListedAgainAfterARestart)
     EXPECT_EQ(restarted.listed(), expected);
 }
 
-TEST(DataManagers, EachManagerIsRegisteredOnce)
+TEST_F(DataManagers, EachManagerIsRegisteredOnce)
 {
     Startup const run;
     EXPECT_THROW(register_data_managers(*run.protocols, *run.assays, run.database), std::runtime_error);

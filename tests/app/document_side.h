@@ -13,10 +13,19 @@
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/data/database/database.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace kivo::test {
+
+// Removes the application's database, which every test of a process shares, so that a test
+// starts without documents.
+inline void forget_application_database()
+{
+    std::filesystem::remove_all(data::database::application_database_directory()
+                                / (std::string(data::database::application_database_name) + ".cblite2"));
+}
 
 struct DocumentSide {
     DocumentSide()

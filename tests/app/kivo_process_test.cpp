@@ -2,14 +2,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-// Starts the real application offscreen, with this test's private data and settings folders.
+// Starts the real application offscreen. Every run gets data, settings and runtime folders of its
+// own, so what one run logs or leaves behind is never read as another's.
 namespace {
 
 class KivoProcess {
@@ -18,9 +19,17 @@ public:
     {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (auto const* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+            auto const path = home_.filePath(QString::fromLatin1(variable).toLower());
+            QDir().mkpath(path);
+            environment.insert(QString::fromLatin1(variable), path);
+        }
+        QFile::setPermissions(home_.filePath(QStringLiteral("xdg_runtime_dir")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(program, arguments);
+        program_ = program;
+        arguments_ = arguments;
     }
     ~KivoProcess()
     {
@@ -29,6 +38,9 @@ public:
             process_.waitForFinished();
         }
     }
+
+    // Starts the run; what the run finds in its data folder must be put there before.
+    void start() { process_.start(program_, arguments_); }
 
     // Reads the output until `text` appears or 30 s have passed.
     bool wait_for(QString const& text)
@@ -62,35 +74,36 @@ public:
     [[nodiscard]] qint64 id() const { return process_.processId(); }
     [[nodiscard]] QString const& output() const { return output_; }
 
+    // The application's folder in this run's data folder.
+    [[nodiscard]] QString data_folder() const { return home_.filePath(QStringLiteral("xdg_data_home/Ostrel/Kivo")); }
+
+    [[nodiscard]] QString log_file_text() const
+    {
+        QFile file(QDir(data_folder()).filePath(QStringLiteral("Kivo.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
 private:
+    QTemporaryDir home_;
     QProcess process_;
+    QString program_;
+    QStringList arguments_;
     QString output_;
 };
 
-QString data_folder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Ostrel/Kivo"));
-}
-
-QString log_file_text()
-{
-    QFile file(QDir(data_folder()).filePath(QStringLiteral("Kivo.log")));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
 {
-    auto const dump = QDir(data_folder()).filePath(QStringLiteral("sentry/reports/earlier.dmp"));
+    KivoProcess kivo(QStringLiteral(KIVO_BINARY));
+    auto const dump = QDir(kivo.data_folder()).filePath(QStringLiteral("sentry/reports/earlier.dmp"));
     QDir().mkpath(QFileInfo(dump).path());
     QFile(dump).open(QIODevice::WriteOnly);
-
-    KivoProcess kivo(QStringLiteral(KIVO_BINARY));
+    kivo.start();
     ASSERT_TRUE(kivo.wait_for(QStringLiteral("User interface created from qrc:/qt/qml/Ostrel/App/Main.qml")))
         << kivo.output().toStdString();
     kivo.terminate();
     EXPECT_EQ(kivo.finish(), 0) << kivo.output().toStdString();
 
-    auto const log = log_file_text();
+    auto const log = kivo.log_file_text();
     for (auto const* line : {"[app] [info] Loaded translation: :/i18n/app_en.qm", "[app] [info] Loaded fonts [Inter] from :/fonts/Inter-Regular.otf",
                              "[sentry] [debug] ", "[app] [info] Received SIGTERM, shutting down gracefully.",
                              "[app] [info] Application terminating with return code 0"})
@@ -101,7 +114,7 @@ TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
                             log.indexOf(QStringLiteral("Application terminating"))};
     EXPECT_TRUE(std::ranges::is_sorted(positions)) << log.toStdString();
     EXPECT_FALSE(std::ranges::count(positions, -1));
-    EXPECT_TRUE(QFileInfo::exists(QDir(data_folder()).filePath(QStringLiteral("crash_backup/earlier.dmp"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(kivo.data_folder()).filePath(QStringLiteral("crash_backup/earlier.dmp"))));
 }
 
 // What a run logged must be in its log file even when the run never gets to end in order: the
@@ -109,17 +122,19 @@ TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
 TEST(KivoProcess, AKilledRunKeepsItsLinesInTheLogFile)
 {
     KivoProcess kivo(QStringLiteral(KIVO_BINARY));
+    kivo.start();
     ASSERT_TRUE(kivo.wait_for(QStringLiteral("User interface created"))) << kivo.output().toStdString();
     auto const line = QStringLiteral("[%1] [app] [info] User interface created").arg(kivo.id());
-    // The line reaches the terminal a moment before the file.
-    QThread::msleep(300);
+    // The line reaches the file while the run goes on, a moment after the terminal.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kivo.log_file_text().contains(line); }, 10000)) << line.toStdString();
     kivo.kill();
-    EXPECT_TRUE(log_file_text().contains(line)) << line.toStdString();
+    EXPECT_TRUE(kivo.log_file_text().contains(line)) << line.toStdString();
 }
 
 TEST(KivoProcess, MissingOptionValueEndsWithOneThroughTheNormalShutDown)
 {
     KivoProcess kivo(QStringLiteral(KIVO_BINARY), {QStringLiteral("--import-database")});
+    kivo.start();
     EXPECT_EQ(kivo.finish(), 1);
     EXPECT_TRUE(kivo.output().contains(QStringLiteral("Kivo: Missing value after '--import-database'.")));
     EXPECT_TRUE(kivo.output().contains(QStringLiteral("Application terminating with return code 1")));
@@ -128,6 +143,7 @@ TEST(KivoProcess, MissingOptionValueEndsWithOneThroughTheNormalShutDown)
 TEST(KivoProcess, VersionIsPrintedAndEndsWithZero)
 {
     KivoProcess kivo(QStringLiteral(KIVO_BINARY), {QStringLiteral("--version")});
+    kivo.start();
     EXPECT_EQ(kivo.finish(), 0);
     EXPECT_TRUE(kivo.output().contains(QStringLiteral("Kivo 2026.9.3\n")));
 }
@@ -136,6 +152,7 @@ TEST(KivoProcess, VersionIsPrintedAndEndsWithZero)
 TEST(KivoProcess, RootObjectThatCannotBeCreatedEndsWithMinusOne)
 {
     KivoProcess kivo(QStringLiteral(KIVO_BROKEN_UI_BINARY));
+    kivo.start();
     EXPECT_EQ(kivo.finish(), -1) << kivo.output().toStdString();
     EXPECT_TRUE(kivo.output().contains(QStringLiteral("Application terminating with return code -1")));
 }

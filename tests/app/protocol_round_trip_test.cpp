@@ -343,16 +343,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(work.isValid());
-        forget_application_database();
+        kivo::test::forget_application_database();
         fs::remove_all(legacy_database_folder());
     }
     void TearDown() override { fs::remove_all(legacy_database_folder()); }
-
-    static void forget_application_database()
-    {
-        fs::remove_all(data::database::application_database_directory()
-                       / (std::string(data::database::application_database_name) + ".cblite2"));
-    }
 
     [[nodiscard]] fs::path folder() const { return fs::path(work.path().toStdString()); }
 
@@ -456,7 +450,7 @@ TEST_F(ProtocolRoundTrip, ProtocolFilesComeBackEqualUnderANewOrTheKeptId)
 
     // The kept id over older listed copies: each is replaced by the file's content, and an edit
     // after that stores the file's content with the edit, nothing of the copy it replaced.
-    forget_application_database();
+    kivo::test::forget_application_database();
     Expected edited;
     {
         Start fresh;
@@ -497,7 +491,7 @@ TEST_F(ProtocolRoundTrip, DefaultProtocolsComeBackEqualAtEveryStart)
         write(std::type_identity<PelquinProtocolManager>(), created.pelquin);
         write(std::type_identity<MiravexProtocolManager>(), created.miravex);
     }
-    forget_application_database();
+    kivo::test::forget_application_database();
 
     Sources const with_defaults{.default_protocols = shipped};
     {
@@ -522,7 +516,7 @@ TEST_F(ProtocolRoundTrip, ProtocolsOfAnImportedDatabaseComeBackEqual)
 {
     auto const source_folder = folder() / "Andere Datenbank ü";
     auto const expected = make_source_database(source_folder, "other");
-    forget_application_database();
+    kivo::test::forget_application_database();
 
     Start importing({.import_database = QString::fromStdString((source_folder / "other.cblite2").string())},
                     expected.size());
@@ -532,7 +526,7 @@ TEST_F(ProtocolRoundTrip, ProtocolsOfAnImportedDatabaseComeBackEqual)
 TEST_F(ProtocolRoundTrip, ProtocolsOfAnImportedDatabaseReplaceOlderListedCopies)
 {
     auto const expected = make_source_database(folder(), "other");
-    forget_application_database();
+    kivo::test::forget_application_database();
     {
         Start before;
         auto const list_stale = [&]<class Manager>(std::type_identity<Manager>, Records<Manager> const& records) {
@@ -569,7 +563,7 @@ TEST_F(ProtocolRoundTrip, SingleCuvetteProtocolsOfTheLegacyDatabaseComeBackEqual
     auto expected = make_source_database(legacy_database_folder(), "plq_db");
     expected.miravex.clear(); // not the older application's
     expected.undecided.clear();
-    forget_application_database();
+    kivo::test::forget_application_database();
 
     Start migrating({.legacy = true}, expected.size());
     migrating.expect_listed(expected);

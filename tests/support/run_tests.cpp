@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@ int run_tests(int argc, char** argv)
         QDir().mkpath(path);
         qputenv(variable, path.toUtf8());
     }
+    // Qt accepts a runtime folder only when no one but its owner may enter it.
+    QFile::setPermissions(home.filePath(QStringLiteral("xdg_runtime_dir")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

@@ -1,6 +1,8 @@
 #include "utility/unix_signal_handler.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,13 +23,16 @@ TEST(UnixSignalHandler, EverySigtermBecomesOneEmission)
     QSignalSpy requested(&handler, &utility::UnixSignalHandler::terminate_requested);
     for (int i = 0; i < 3; ++i)
         std::raise(SIGTERM);
-    for (int wait = 0; wait < 50 && requested.count() < 3; ++wait)
-        requested.wait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requested.count() >= 3; }, 5000));
+    // The handler wrote its bytes while raise() ran: one more pass of the event loop would show a
+    // fourth emission.
+    QCoreApplication::processEvents();
     EXPECT_EQ(requested.count(), 3);
 }
 
 TEST(UnixSignalHandler, DestructionRestoresThePreviousAction)
 {
+    sigterms_seen_by_previous = 0;
     struct sigaction counting {};
     counting.sa_handler = &count_sigterm;
     sigemptyset(&counting.sa_mask);

@@ -4,6 +4,8 @@
 
 #include "data/settings/application_settings.h"
 
+#include "../settings/settings_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -39,7 +41,9 @@ QStringList texts(QAbstractItemModel const& model, int role)
     return values;
 }
 
-TEST(ProtocolTypeModel, FollowsTheSettingsInTheirOrder)
+class ProtocolTypeModelWithSettings : public SettingsTest {};
+
+TEST_F(ProtocolTypeModelWithSettings, FollowsTheSettingsInTheirOrder)
 {
     data::settings::ApplicationSettings settings;
     ProtocolTypeModel types(&settings);
