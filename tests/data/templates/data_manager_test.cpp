@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -158,7 +159,8 @@ TEST_F(DataManagerTest, IdsReportedDuringALoadAreReloadedAfterIt)
     manager->list_model().set_loading(true);
 
     store_elsewhere(std::move(changed));
-    QTest::qWait(400);
+    hear_earlier_changes(*database);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(listed->name(), "listed");
     manager->apply_loaded({});
 
@@ -176,7 +178,9 @@ TEST_F(DataManagerTest, OwnWritesCauseNoReload)
 
     document->set_name("second");
     document->set_name("third");
-    QTest::qWait(400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored_name(document->id()) == "third"; }, 5000));
+    hear_earlier_changes(*database);
+    QCoreApplication::sendPostedEvents();
 
     EXPECT_EQ(loading.count(), 0);
     EXPECT_EQ(document->name(), "third");
@@ -241,7 +245,8 @@ TEST_F(DataManagerTest, GoesWhileItsFirstLoadRunsAndKeepsTheWritesAskedFor)
         auto const added = manager.list_model().emplace(0, make_test_data("added " + std::to_string(round)));
         added->set_name("renamed " + std::to_string(round));
     }
-    QTest::qWait(50); // anything a gone manager posted must come to nothing
+    // Anything a gone manager posted must come to nothing.
+    QCoreApplication::sendPostedEvents();
 
     auto const stored = TestStorage(other, test_collection).load();
     EXPECT_EQ(stored.size(), 60U);

@@ -130,15 +130,14 @@ TEST_F(DataStorageTest, ReportsChangesOfOtherHandlesOnlyToTheCurrentReceiver)
     ASSERT_TRUE(storage.contains(own.id()));
     TestStorage(open(), test_collection).store(other);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reports > 0; }, 5000));
-    QTest::qWait(200);
+    hear_earlier_changes(*database);
     {
         std::lock_guard const lock(mutex);
         EXPECT_EQ(received, std::vector<std::string>{boost::uuids::to_string(other.id())});
     }
     storage.set_changed_callback({});
     TestStorage(open(), test_collection).store(TestDocument(make_test_data("unheard")));
-    QTest::qWait(300);
+    hear_earlier_changes(*database);
     EXPECT_EQ(reports, 1);
 }
 

@@ -11,9 +11,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/uuid_io.hpp>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace kivo::test {
 
@@ -39,6 +47,25 @@ protected:
     static std::string v1_text(std::string const& id, std::string const& title)
     {
         return R"({"derived_version":"1","id":")" + id + R"(","title":")" + title + R"(","amount":1})";
+    }
+
+    // Returns once the listeners of `listening` have heard of every change that other handles
+    // committed before the call. The database tells a handle's listeners of the changes in the
+    // order they were committed, one after the other on one thread; a marker that another handle
+    // stores now, in a collection of its own, comes after all of them.
+    void hear_earlier_changes(osr::foundation::data::Database& listening) const
+    {
+        auto const marker = boost::uuids::to_string(boost::uuids::random_generator()());
+        std::promise<void> heard;
+        std::once_flag once;
+        auto const listener = listening.add_documents_changed_listener(
+            "test", "barrier", [&](std::vector<std::string> const& ids) {
+                if (std::ranges::find(ids, marker) != ids.end())
+                    std::call_once(once, [&] { heard.set_value(); });
+            });
+        open()->store(nlohmann::json{{"id", marker}}, "test", "barrier");
+        EXPECT_EQ(heard.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        listening.remove_documents_changed_listener(listener);
     }
 
 private:

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <functional>
-#include <future>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -47,22 +45,19 @@ TEST(QueueWorker, RunsJobsOneAtATimeInCallOrderOnItsOwnThread)
 
 TEST(QueueWorker, DestructionRunsEveryQueuedJobBeforeReturning)
 {
-    std::promise<void> gate;
+    std::atomic<bool> destroying = false;
     std::atomic<int> ran = 0;
-    std::jthread opener;
     {
         QueueWorker worker;
-        worker.enqueue([opened = gate.get_future().share()] { opened.wait(); });
+        // The queue stays full until the destructor is called.
+        worker.enqueue([&destroying] { destroying.wait(false); });
         for (int job = 0; job < 100; ++job)
             worker.enqueue([&ran] {
                 std::this_thread::yield();
                 ++ran;
             });
-        // Keep the queue full until the destructor has started waiting for it.
-        opener = std::jthread([&gate] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            gate.set_value();
-        });
+        destroying = true;
+        destroying.notify_one();
     }
     EXPECT_EQ(ran, 100);
 }

@@ -3,12 +3,16 @@
 
 #include "database_test_support.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 #include <fmt/format.h>
+
+#include <thread>
 
 namespace data = osr::foundation::data;
 using kivo::test::document;
@@ -33,7 +37,9 @@ protected:
         QSignalSpy finished(&migrator, &data::DatabaseMigrator::finished);
         migrator.start();
         EXPECT_TRUE(finished.wait(10'000));
-        finished.wait(200);
+        // The worker posts `finished()` as the last thing it does: whatever else it posted is
+        // delivered by now or in this pass.
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(finished_on, migrator.thread());
         return static_cast<int>(finished.count());
     }
@@ -120,8 +126,11 @@ TEST_F(DatabaseMigratorTest, DestroyedWhileCopyingItStopsAndTheNextRunCopiesTheR
     {
         data::DatabaseMigrator interrupted(target, source, {{"protocol", "plq"}}, "plq_last_user_modified_watermark");
         interrupted.start();
-        while (ids("protocol", "plq").empty())
-            QThread::msleep(1);
+        // Polled without a pause, so that it is destroyed as soon as the first batch is in.
+        QDeadlineTimer const deadline(10'000);
+        while (ids("protocol", "plq").empty() && !deadline.hasExpired())
+            std::this_thread::yield();
+        ASSERT_FALSE(ids("protocol", "plq").empty());
         // Destroyed while it copies: it stops, and the next run goes on from what it did copy.
     }
 
