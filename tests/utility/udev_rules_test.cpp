@@ -251,12 +251,13 @@ TEST(UdevRulesInstall, CancelledAuthenticationIsRejected)
 
 TEST(UdevRulesInstall, RunsTheVerifiedCommandThroughPkexecOnce)
 {
-    FakePkexec const recording("printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments\"\nsleep 0.3\n");
+    FakePkexec const recording("printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments\"\n");
     UdevRules rules;
     QSignalSpy finished(&rules, &UdevRules::install_finished);
     QSignalSpy installing(&rules, &UdevRules::installing_changed);
     rules.install();
     EXPECT_TRUE(rules.installing());
+    // The end of the first run can only come through the event loop, which has not run yet.
     rules.install();
     EXPECT_EQ(installing.count(), 1);
     wait_for_finish(finished);

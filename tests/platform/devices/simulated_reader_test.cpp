@@ -1,4 +1,5 @@
 #include "device_signal_log.h"
+#include "settle.h"
 
 #include "devices/absorbance_measurement_config.h"
 #include "devices/devices.h"
@@ -55,12 +56,12 @@ bool wait_until(std::function<bool()> const& done)
     return QTest::qWaitFor(done, 5000);
 }
 
-// Waits until the device answered `count` executions, then a little longer, so that an extra
-// answer would show up too.
+// Waits until the device answered `count` executions, then lets it do what is due at once, so
+// that an extra answer would show up too.
 std::vector<std::string> answers(DeviceSignalLog const& log, std::size_t count)
 {
     EXPECT_TRUE(wait_until([&] { return log.starting_with("executed").size() >= count; }));
-    QTest::qWait(30);
+    kivo::test::settle();
     return log.starting_with("executed");
 }
 
@@ -270,12 +271,12 @@ TEST_F(SimulatedReaderTest, ActionsWaitForTheUser)
         ASSERT_TRUE(actions.wait(1000));
         auto const id = actions.at(0).at(0).toInt();
         EXPECT_EQ(actions.at(0).at(1).toString(), QStringLiteral("device-action-insert-reference"));
-        QTest::qWait(30);
+        kivo::test::settle();
         EXPECT_TRUE(log.starting_with("executed").empty()) << "the reader waits for the user";
 
         reader->confirmAction(id + 1);
         reader->abortAction(id + 1);
-        QTest::qWait(30);
+        kivo::test::settle();
         EXPECT_TRUE(log.starting_with("executed").empty()) << "unknown action ids change nothing";
 
         confirm ? reader->confirmAction(id) : reader->abortAction(id);
@@ -337,7 +338,6 @@ TEST_F(SimulatedReaderTest, EveryInterferedExecutionIsAnsweredOnce)
             interfere(*reader, actions.at(0).at(0).toInt());
         }
         answers(log, 1);
-        QTest::qWait(50);
         EXPECT_EQ(log.lines(), expected) << name;
         EXPECT_EQ(reader->pending_executions(), 0) << name;
         EXPECT_EQ(actions.count(), armed_failure ? 0 : 1) << name;
@@ -397,7 +397,7 @@ TEST_F(SimulatedReaderTest, PelquinWithoutAutoModeWaitsForExecuteAndInitialisesI
     auto const reader = make<PelquinReader>(1);
     DeviceSignalLog log(*reader);
     reader->insert();
-    QTest::qWait(30);
+    kivo::test::settle();
     EXPECT_TRUE(log.starting_with("executed").empty()) << "no configuration, no auto mode";
 
     reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({405}, true));
@@ -449,7 +449,7 @@ TEST_F(SimulatedReaderTest, UnpluggingMidExecutionAnswersWithFailuresThenCloses)
 
     reader->execute(Device::DF_AbsorbanceMeasurement);
     reader->execute(Device::DF_Calibration);
-    QTest::qWait(20);
+    kivo::test::settle();
     bench.unplug(*reader);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"executed 2 failed", "executed 5 failed", "open false"}));
     EXPECT_EQ(attached.count(), 1);
@@ -488,7 +488,7 @@ TEST_F(SimulatedReaderTest, UnpluggingLeavesTheRunningExecutionHalfDone)
         DeviceSignalLog log(*reader);
         for (auto const feature : executions)
             reader->execute(feature);
-        QTest::qWait(20);
+        kivo::test::settle();
         reader->close_connection();
         EXPECT_EQ(log.starting_with("executed").size(), executions.size()) << name;
         EXPECT_EQ(reader->firmwareCorrupted(), corrupted) << name;
@@ -496,7 +496,7 @@ TEST_F(SimulatedReaderTest, UnpluggingLeavesTheRunningExecutionHalfDone)
         if (report != nullptr) {
             EXPECT_TRUE(reader->descriptor(Device::DF_Diagnostics).toByteArray().contains(report)) << name;
         }
-        QTest::qWait(30);
+        kivo::test::settle();
         EXPECT_EQ(log.starting_with("executed").size(), executions.size()) << name << ": answered once";
     }
 }
@@ -509,7 +509,7 @@ TEST_F(SimulatedReaderTest, StoppingAnswersEveryPendingExecutionWithAFailureLate
     DeviceSignalLog log(*reader);
     reader->execute(Device::DF_AbsorbanceMeasurement);
     reader->execute(Device::DF_Calibration);
-    QTest::qWait(20);
+    kivo::test::settle();
     reader->stopOperations();
     EXPECT_TRUE(log.starting_with("executed").empty()) << "answers come later, not from within the call";
     EXPECT_EQ(answers(log, 2), (std::vector<std::string>{"executed 2 failed", "executed 5 failed"}));

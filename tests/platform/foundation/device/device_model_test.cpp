@@ -1,4 +1,5 @@
 #include "device_signal_log.h"
+#include "settle.h"
 
 #include "devices/device.h"
 #include "devices/device_source.h"
@@ -170,7 +171,7 @@ TEST_F(DeviceModelTest, AReaderLostMidExecutionFailsItThenLeavesAndComesBackAsAN
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
     reader->execute(Device::DF_Calibration);
-    QTest::qWait(20);
+    kivo::test::settle();
     bench->unplug(*reader);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"executed 5 failed", "open false", "rows about to be removed 0-0"}));
     ASSERT_EQ(model.rowCount(), 1);

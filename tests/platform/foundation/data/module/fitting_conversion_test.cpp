@@ -3,24 +3,53 @@
 #include "foundation/data/module/v2/fitting_parameter.h"
 #include "foundation/math/parameter_template.h"
 
+#include <boost/describe/enum_to_string.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
 
 namespace module = osr::foundation::data::module;
 namespace math = osr::foundation::math;
 
-TEST(FittingConversion, AlgorithmsKeepTheirNumbersAcrossEveryForm)
+// The forms convert by number; the names say whether a number still means the same algorithm.
+TEST(FittingConversion, AlgorithmsAndWeightModesKeepTheirNamesAcrossEveryForm)
 {
-    for (int number = 0; number <= 8; ++number) {
-        auto const math_algorithm = static_cast<math::FittingAlgorithm>(number);
-        auto const stored = module::v2::from_math_algorithm(math_algorithm);
-        EXPECT_EQ(static_cast<int>(stored), number);
-        EXPECT_EQ(module::v2::to_math_algorithm(stored), math_algorithm);
-    }
-    EXPECT_EQ(module::v2::from_v1_algorithm(module::v1::FittingAlgorithm::Spline), module::v2::FittingAlgorithm::Spline);
-    EXPECT_EQ(module::v2::from_v1_algorithm(module::v1::FittingAlgorithm::None), module::v2::FittingAlgorithm::None);
-    EXPECT_EQ(module::v1::to_math_weight_mode(module::v1::FittingWeightMode::InverseYSquared),
-              math::FittingWeightMode::InverseYSquared);
-    EXPECT_EQ(module::v1::from_math_weight_mode(math::FittingWeightMode::InverseY), module::v1::FittingWeightMode::InverseY);
+    std::size_t stored_algorithms = 0;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<module::v2::FittingAlgorithm>>([&](auto stored) {
+        SCOPED_TRACE(stored.name);
+        auto const computed = module::v2::to_math_algorithm(stored.value);
+        EXPECT_EQ(math::to_string(computed), stored.name);
+        EXPECT_EQ(module::v2::from_math_algorithm(computed), stored.value);
+        ++stored_algorithms;
+    });
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<module::v1::FittingAlgorithm>>([](auto old) {
+        SCOPED_TRACE(old.name);
+        EXPECT_EQ(std::string_view(boost::describe::enum_to_string(module::v2::from_v1_algorithm(old.value), "")),
+                  old.name);
+    });
+    std::size_t stored_modes = 0;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<module::v1::FittingWeightMode>>([&](auto stored) {
+        SCOPED_TRACE(stored.name);
+        auto const computed = module::v1::to_math_weight_mode(stored.value);
+        EXPECT_EQ(math::to_string(computed), stored.name);
+        EXPECT_EQ(module::v1::from_math_weight_mode(computed), stored.value);
+        ++stored_modes;
+    });
+
+    // The fitter knows no algorithm or weight mode that cannot be stored.
+    auto const named = []<class Enum>(std::type_identity<Enum>) {
+        std::size_t count = 0;
+        for (std::int32_t number = 0; number < 64; ++number)
+            count += math::to_string(static_cast<Enum>(number)).empty() ? 0 : 1;
+        return count;
+    };
+    EXPECT_EQ(named(std::type_identity<math::FittingAlgorithm>{}), stored_algorithms);
+    EXPECT_EQ(named(std::type_identity<math::FittingWeightMode>{}), stored_modes);
 }
 
 TEST(FittingConversion, ParametersRoundTripThroughTheComputingForm)
