@@ -6,7 +6,8 @@
 # (Xvfb), as the application does on a desktop.
 # Starting a test binary costs more than most of its cases, so ctest runs the cases in batches of
 # up to <n> cases of one suite (8 by default; 1 for binaries whose cases each take seconds). The
-# build lists the cases once the binary is linked (cmake/KivoTestBatches.cmake).
+# build lists the cases once the binary is linked (cmake/KivoTestBatches.cmake). ctest also runs
+# the whole executable shuffled and repeated (<name>.shuffled).
 function(kivo_add_test name)
   cmake_parse_arguments(ARG "PLAIN;GPU" "BATCH" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT ARG_BATCH)
@@ -30,6 +31,11 @@ function(kivo_add_test name)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
   file(WRITE ${include_file} "if(EXISTS [==[${ctest_file}]==])\n  include([==[${ctest_file}]==])\nelse()\n  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+  # The whole binary once more, in a new random order every run and twice over: a test that needs
+  # what an earlier one left behind, or leaves something behind for a later one, fails here. The
+  # output names the seed (--gtest_random_seed) that repeats the order.
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=0)
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS shuffled)
 endfunction()
 
 # kivo_add_test_fixtures(<name>)
