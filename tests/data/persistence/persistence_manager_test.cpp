@@ -1,4 +1,5 @@
 #include "document_files_fixture.h"
+#include "fixture.h"
 
 #include "data/persistence/import_mode.h"
 #include "data/persistence/persistence_managers.h"
@@ -167,6 +168,30 @@ TEST_F(DocumentFiles, OlderSchemaIsMigratedAndAnotherFormatVersionIsOnlyReported
     EXPECT_EQ(stored.text, "from an old release");
     EXPECT_EQ(stored.revision, 1);
     EXPECT_TRUE(log.contains("File is incompatible. Created by Other(7)"));
+    EXPECT_TRUE(protocols->last_error().isEmpty());
+}
+
+// A file as an earlier release wrote it: its meta record and content are frozen texts in
+// "fixtures", only the archive around them is made here.
+TEST_F(DocumentFiles, AFrozenFileOfAnEarlierReleaseImportsMigrated)
+{
+    auto const path = folder() / "frozen.kvp";
+    ASSERT_TRUE(make_archive(path, {{"meta.json", fixture("document_meta_v1.json")},
+                                    {"content.json", fixture("file_test_protocol_v1.json")}}));
+    LogCapture const log;
+
+    auto const imported = protocols->import(path, ImportMode::KeepId);
+
+    ASSERT_TRUE(imported);
+    auto const stored = dynamic_cast<TestProtocol const&>(*imported).data();
+    EXPECT_EQ(boost::uuids::to_string(stored.common.id), "6d2f0c1e-8a3b-4c5d-9e7f-0a1b2c3d4e5f");
+    EXPECT_EQ(stored.common.creator_version, "2025.4.0");
+    ASSERT_TRUE(stored.common.meta_entries && stored.common.meta_entries->size() == 1U);
+    EXPECT_EQ(stored.common.meta_entries->front().value, "Exported in 2025");
+    EXPECT_EQ(stored.text, "from an old release");
+    EXPECT_EQ(stored.revision, 1);
+    EXPECT_FALSE(stored.common.verified);
+    EXPECT_FALSE(log.contains("File is incompatible"));
     EXPECT_TRUE(protocols->last_error().isEmpty());
 }
 
