@@ -12,8 +12,10 @@
 #include "foundation/data/module/v2/fitting_parameter.h"
 
 #include <boost/uuid/string_generator.hpp>
+#include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -107,6 +109,28 @@ inline module::v1::RestrictionPolicy policy(std::string urn, std::vector<std::st
 {
     return {id("5d0c4e8a-7b21-4f36-9c55-2a81e0f4b7d3"), std::move(urn), std::nullopt, std::move(hidden),
             std::move(read_only)};
+}
+
+// Identity and creator of a stored common record, as it was stored.
+struct Identity {
+    std::int32_t type;
+    std::string creator_name;
+    std::string creator_version;
+    std::chrono::system_clock::time_point created;
+    std::chrono::system_clock::time_point last_user_modified;
+    std::chrono::system_clock::time_point last_system_modified;
+};
+
+// A common record, of any generation, holds `identity`.
+template<class Common>
+void expect_identity(Common const& record, Identity const& identity)
+{
+    EXPECT_EQ(record.type, identity.type);
+    EXPECT_EQ(record.creator_name, identity.creator_name);
+    EXPECT_EQ(record.creator_version, identity.creator_version);
+    EXPECT_EQ(record.created, identity.created);
+    EXPECT_EQ(record.last_user_modified, identity.last_user_modified);
+    EXPECT_EQ(record.last_system_modified, identity.last_system_modified);
 }
 
 } // namespace kivo::test::frozen

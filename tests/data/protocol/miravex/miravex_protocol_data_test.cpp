@@ -87,11 +87,8 @@ frozen::PlateIds const frozen_ids{frozen::id("d1000000-0000-4000-8000-0000000000
 frozen::Identity stored_identity(unsigned version)
 {
     static char const* const releases[] = {"2022.1.3", "2023.2.0", "2024.3.1", "2026.9.3"};
-    if (version >= 3)
-        return {4, "Miravex", releases[version - 1], frozen::at(2024, 2, 29, 8, 15, 0, 123456),
-                frozen::at(2026, 1, 12, 14, 30, 45, 987654), frozen::at(2026, 1, 12, 14, 30, 46, 5)};
-    return {4, "Miravex", releases[version - 1], frozen::at(2021, 6, 1, 7, 45, 30, 500000),
-            frozen::at(2022, 11, 23, 10, 0, 59, 999999), frozen::at(2022, 11, 23, 10, 1, 0, 1)};
+    return version >= 3 ? frozen::current_identity(4, "Miravex", releases[version - 1])
+                        : frozen::older_identity(4, "Miravex", releases[version - 1]);
 }
 
 TEST(MiravexProtocolVersions, EveryFrozenVersionLoadsWithEverySettingItHeld)
@@ -110,10 +107,7 @@ TEST(MiravexProtocolVersions, EveryFrozenVersionLoadsWithEverySettingItHeld)
                 true,
                 version == 1 ? module::v1::FittingWeightMode::Unit : module::v1::FittingWeightMode::InverseY};
             EXPECT_EQ(loaded.evaluation, evaluation);
-            EXPECT_EQ(loaded.known_components, frozen::known_components(frozen_ids, "nmol/L"));
-            EXPECT_EQ(loaded.unknown_components, frozen::unknown_components(frozen_ids));
-            EXPECT_EQ(loaded.control_components, frozen::control_components(frozen_ids));
-            EXPECT_EQ(loaded.plate_layout, frozen::layout(frozen_ids, "osr.mvx.protocol.plate_layout"));
+            frozen::expect_plate_parts(loaded, frozen_ids, "nmol/L", "osr.mvx.protocol.plate_layout");
             frozen::expect_common(loaded.common, stored_identity(version), version >= 3, "osr.mvx.protocol",
                                   frozen::validation("osr.mvx.protocol.assay_validation", "ST_4>1000", {"ST_4"}),
                                   frozen::policy("osr.mvx.protocol.restriction_policy", {}, {"IntegrationTime"}),

@@ -44,8 +44,8 @@ module::v1::PelquinReadoutConfig readout_config()
     return {readout_id, "osr.plq.protocol.readout", 405, true};
 }
 
-// A protocol of the given version as today's writer stores it: named, starred, with a readout configuration at 405 nm: in the
-// module list up to version 7, as a member from version 8 on.
+// A protocol of the given version as today's writer stores it: named, starred, with a readout
+// configuration at 405 nm, in the module list up to version 7 and as a member from version 8 on.
 template<class Record>
 std::string written_today()
 {
@@ -91,8 +91,7 @@ frozen::Identity stored_identity(unsigned version)
                                            "2022.1.3", "2023.2.0", "2024.3.1", "2026.9.3"};
     auto const release = releases[version - 1];
     if (version >= 8)
-        return {0, "Pelquin", release, frozen::at(2024, 2, 29, 8, 15, 0, 123456), frozen::at(2026, 1, 12, 14, 30, 45, 987654),
-                frozen::at(2026, 1, 12, 14, 30, 46, 5)};
+        return frozen::current_identity(0, "Pelquin", release);
     auto const year = 2019 + static_cast<int>(version / 2);
     return {0,
             "Pelquin",

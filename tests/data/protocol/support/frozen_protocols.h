@@ -47,15 +47,19 @@ inline std::vector<common::v1::MetaEntry> meta_entries(std::string name, std::st
     };
 }
 
-// Identity and creator of a stored common record, as it was stored.
-struct Identity {
-    std::int32_t type;
-    std::string creator_name;
-    std::string creator_version;
-    std::chrono::system_clock::time_point created;
-    std::chrono::system_clock::time_point last_user_modified;
-    std::chrono::system_clock::time_point last_system_modified;
-};
+// When the frozen plate and undecided texts were made and last changed: those in an older common
+// record, and those in the current one (the Pelquin texts in the current record too).
+inline Identity older_identity(std::int32_t type, std::string creator, std::string release)
+{
+    return {type, std::move(creator), std::move(release), at(2021, 6, 1, 7, 45, 30, 500000),
+            at(2022, 11, 23, 10, 0, 59, 999999), at(2022, 11, 23, 10, 1, 0, 1)};
+}
+
+inline Identity current_identity(std::int32_t type, std::string creator, std::string release)
+{
+    return {type, std::move(creator), std::move(release), at(2024, 2, 29, 8, 15, 0, 123456),
+            at(2026, 1, 12, 14, 30, 45, 987654), at(2026, 1, 12, 14, 30, 46, 5)};
+}
 
 // The common record a protocol of any version ends up with: its identity; the workflow steps,
 // validation, restriction policy and logo it held under `urn_prefix`; the name alone when it
@@ -66,12 +70,7 @@ inline void expect_common(common::v1::CommonProtocolData const& loaded, Identity
                           module::v1::RestrictionPolicy const& policy, std::string const& name,
                           std::string const& description)
 {
-    EXPECT_EQ(loaded.type, identity.type);
-    EXPECT_EQ(loaded.creator_name, identity.creator_name);
-    EXPECT_EQ(loaded.creator_version, identity.creator_version);
-    EXPECT_EQ(loaded.created, identity.created);
-    EXPECT_EQ(loaded.last_user_modified, identity.last_user_modified);
-    EXPECT_EQ(loaded.last_system_modified, identity.last_system_modified);
+    expect_identity(loaded, identity);
     EXPECT_EQ(loaded.workflow_steps, std::vector{steps(urn_prefix + ".workflow.steps")});
     EXPECT_EQ(loaded.assay_validations, std::vector{validation});
     ASSERT_TRUE(loaded.restriction_policies && loaded.restriction_policies->size() == 1U);
@@ -156,6 +155,16 @@ inline module::v3::Table layout(PlateIds const& ids, std::string urn)
     assign(7, 10, ids.blank, 0);
     assign(7, 11, ids.blank, 1);
     return table;
+}
+
+// A plate protocol record of any version holds the frozen components and layout.
+template<class Record>
+void expect_plate_parts(Record const& loaded, PlateIds const& ids, std::string const& unit, std::string const& layout_urn)
+{
+    EXPECT_EQ(loaded.known_components, known_components(ids, unit));
+    EXPECT_EQ(loaded.unknown_components, unknown_components(ids));
+    EXPECT_EQ(loaded.control_components, control_components(ids));
+    EXPECT_EQ(loaded.plate_layout, layout(ids, layout_urn));
 }
 
 } // namespace kivo::test::frozen

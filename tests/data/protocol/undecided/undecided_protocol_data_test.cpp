@@ -48,11 +48,8 @@ namespace frozen = kivo::test::frozen;
 frozen::Identity stored_identity(unsigned version)
 {
     static char const* const releases[] = {"2023.2.0", "2024.3.1", "2026.9.3"};
-    if (version == 3)
-        return {5, "Undecided", releases[version - 1], frozen::at(2024, 2, 29, 8, 15, 0, 123456),
-                frozen::at(2026, 1, 12, 14, 30, 45, 987654), frozen::at(2026, 1, 12, 14, 30, 46, 5)};
-    return {5, "Undecided", releases[version - 1], frozen::at(2021, 6, 1, 7, 45, 30, 500000),
-            frozen::at(2022, 11, 23, 10, 0, 59, 999999), frozen::at(2022, 11, 23, 10, 1, 0, 1)};
+    return version == 3 ? frozen::current_identity(5, "Undecided", releases[version - 1])
+                        : frozen::older_identity(5, "Undecided", releases[version - 1]);
 }
 
 TEST(UndecidedProtocolVersions, EveryFrozenVersionLoadsWithEverySettingItHeld)

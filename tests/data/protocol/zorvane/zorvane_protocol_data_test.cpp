@@ -106,11 +106,8 @@ frozen::PlateIds const frozen_ids{frozen::id("c1000000-0000-4000-8000-0000000000
 frozen::Identity stored_identity(unsigned version)
 {
     static char const* const releases[] = {"2021.2.0", "2022.1.3", "2023.2.0", "2024.3.1", "2026.9.3"};
-    if (version >= 4)
-        return {1, "Zorvane", releases[version - 1], frozen::at(2024, 2, 29, 8, 15, 0, 123456),
-                frozen::at(2026, 1, 12, 14, 30, 45, 987654), frozen::at(2026, 1, 12, 14, 30, 46, 5)};
-    return {1, "Zorvane", releases[version - 1], frozen::at(2021, 6, 1, 7, 45, 30, 500000),
-            frozen::at(2022, 11, 23, 10, 0, 59, 999999), frozen::at(2022, 11, 23, 10, 1, 0, 1)};
+    return version >= 4 ? frozen::current_identity(1, "Zorvane", releases[version - 1])
+                        : frozen::older_identity(1, "Zorvane", releases[version - 1]);
 }
 
 TEST(ZorvaneProtocolVersions, EveryFrozenVersionLoadsWithEverySettingItHeld)
@@ -130,10 +127,7 @@ TEST(ZorvaneProtocolVersions, EveryFrozenVersionLoadsWithEverySettingItHeld)
                 true,
                 version <= 2 ? module::v1::FittingWeightMode::Unit : module::v1::FittingWeightMode::InverseY};
             EXPECT_EQ(loaded.evaluation, evaluation);
-            EXPECT_EQ(loaded.known_components, frozen::known_components(frozen_ids, "ng/mL"));
-            EXPECT_EQ(loaded.unknown_components, frozen::unknown_components(frozen_ids));
-            EXPECT_EQ(loaded.control_components, frozen::control_components(frozen_ids));
-            EXPECT_EQ(loaded.plate_layout, frozen::layout(frozen_ids, "osr.zrv.protocol.plate_layout"));
+            frozen::expect_plate_parts(loaded, frozen_ids, "ng/mL", "osr.zrv.protocol.plate_layout");
             frozen::expect_common(loaded.common, stored_identity(version), version >= 4, "osr.zrv.protocol",
                                   frozen::validation("osr.zrv.protocol.assay_validation", "ST_4>1.5", {"ST_4"}),
                                   frozen::policy("osr.zrv.protocol.restriction_policy", {}, {"Wavelength"}),

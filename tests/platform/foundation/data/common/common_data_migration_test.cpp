@@ -1,6 +1,7 @@
 #include "foundation/data/common/commondata/common_data_v1.h"
 #include "foundation/data/common/v1/common_urn.h"
 #include "foundation/data/common/to_common_data.h"
+#include "form_8.h"
 #include "round_trip.h"
 
 #include <boost/uuid/string_generator.hpp>
@@ -9,22 +10,13 @@ namespace data = osr::foundation::data;
 namespace commondata = data::common::commondata;
 namespace module = data::module;
 using kivo::test::expect_round_trip;
+using kivo::test::to_form_8;
 
 namespace {
 
 auto const document_id = boost::uuids::string_generator()("0f0e0d0c-0b0a-4908-8706-050403020100");
 auto const created = std::chrono::sys_days(std::chrono::year{2024} / 5 / 6) + std::chrono::microseconds(123456);
 auto const modified = created + std::chrono::hours(30);
-
-// Every form migrated step by step up to form 8.
-template<class Form>
-commondata::v8::CommonData to_form_8(Form const& form)
-{
-    if constexpr (std::is_same_v<Form, commondata::v8::CommonData>)
-        return form;
-    else
-        return to_form_8(migrate_one(form));
-}
 
 // A document of the given form: a protocol's workflow steps and kinetic settings beside an assay
 // result table of the kind that form holds.

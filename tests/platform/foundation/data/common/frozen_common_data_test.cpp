@@ -6,10 +6,11 @@
 #include "foundation/data/common/v1/common_assay_data.h"
 #include "foundation/data/common/v1/common_protocol_data.h"
 #include "foundation/data/common/v1/common_urn.h"
-#include "foundation/data/to_common_data.h"
+#include "foundation/data/common/to_common_data.h"
 #include "foundation/json/codec.h"
 
 #include "fixture.h"
+#include "form_8.h"
 #include "frozen_modules.h"
 
 #include <fmt/format.h>
@@ -36,15 +37,6 @@ struct Generation {
     using Form = Record;
     static constexpr int generation = number;
 };
-
-template<class Form>
-commondata::v8::CommonData migrated_to_8(Form const& form)
-{
-    if constexpr (std::is_same_v<Form, commondata::v8::CommonData>)
-        return form;
-    else
-        return migrated_to_8(migrate_one(form));
-}
 
 // Values compared by their written text: a number that is not a number equals itself there.
 template<class Value>
@@ -232,17 +224,15 @@ TYPED_TEST(FrozenCommonDataForm, IsReadWithEveryModuleAndReachesTheCurrentRecord
     auto const form = osr::foundation::json::read<Form>(kivo::test::fixture(fmt::format("common_data_v{}.json", generation)));
 
     EXPECT_EQ(form.id, frozen::id("0f0e0d0c-0b0a-4908-8706-050403020100"));
-    EXPECT_EQ(form.created, frozen::at(2018, 11, 5, 13, 2, 3, 456789));
-    EXPECT_EQ(form.last_user_modified, frozen::at(2019 + generation, 7, 19, 22, 59, 58, 1));
-    EXPECT_EQ(form.last_system_modified, frozen::at(2019 + generation, 7, 19, 23, 0, 0, 0));
-    EXPECT_EQ(form.type, 4);
-    EXPECT_EQ(form.creator_name, "Miravex");
-    EXPECT_EQ(form.creator_version, fmt::format("20{}.1.0", 17 + generation));
+    frozen::expect_identity(form, {4, "Miravex", fmt::format("20{}.1.0", 17 + generation),
+                                   frozen::at(2018, 11, 5, 13, 2, 3, 456789),
+                                   frozen::at(2019 + generation, 7, 19, 22, 59, 58, 1),
+                                   frozen::at(2019 + generation, 7, 19, 23, 0, 0, 0)});
     EXPECT_EQ(form.name, fmt::format("Form {} document", generation));
     EXPECT_EQ(written(form.modules), written(stored_modules<Form, generation>()));
     EXPECT_FALSE(form.was_migrated());
 
-    auto const last = migrated_to_8(form);
+    auto const last = kivo::test::to_form_8(form);
     EXPECT_EQ(last.was_migrated(), generation < 8);
     EXPECT_EQ(written(last.modules), written(modules_in_form_8<generation>()));
 
@@ -265,12 +255,8 @@ TEST(FrozenCommonRecords, TheCurrentProtocolRecordIsReadWithEveryMember)
         osr::foundation::json::read<data::common::v1::CommonProtocolData>(kivo::test::fixture("common_protocol_data_v1.json"));
 
     EXPECT_EQ(record.id, frozen::id("0f0e0d0c-0b0a-4908-8706-050403020100"));
-    EXPECT_EQ(record.created, frozen::at(2024, 2, 29, 8, 15, 0, 123456));
-    EXPECT_EQ(record.last_user_modified, frozen::at(2026, 1, 12, 14, 30, 45, 987654));
-    EXPECT_EQ(record.last_system_modified, frozen::at(2026, 1, 12, 14, 30, 46, 5));
-    EXPECT_EQ(record.type, 4);
-    EXPECT_EQ(record.creator_name, "Miravex");
-    EXPECT_EQ(record.creator_version, "2026.9.3");
+    frozen::expect_identity(record, {4, "Miravex", "2026.9.3", frozen::at(2024, 2, 29, 8, 15, 0, 123456),
+                                     frozen::at(2026, 1, 12, 14, 30, 45, 987654), frozen::at(2026, 1, 12, 14, 30, 46, 5)});
     EXPECT_EQ(record.assay_validations,
               std::vector{frozen::validation("osr.mvx.protocol.assay_validation", "ST_4>1000", {"ST_4"})});
     EXPECT_EQ(record.blobs, std::vector{frozen::logo()});
@@ -302,12 +288,8 @@ TEST(FrozenCommonRecords, TheCurrentAssayRecordIsReadWithEveryMember)
         osr::foundation::json::read<data::common::v1::CommonAssayData>(kivo::test::fixture("common_assay_data_v1.json"));
 
     EXPECT_EQ(record.id, frozen::id("0f0e0d0c-0b0a-4908-8706-0504030201ff"));
-    EXPECT_EQ(record.created, frozen::at(2026, 2, 3, 4, 5, 6, 700000));
-    EXPECT_EQ(record.last_user_modified, frozen::at(2026, 2, 3, 5, 0, 0, 1));
-    EXPECT_EQ(record.last_system_modified, frozen::at(2026, 2, 3, 5, 0, 1, 0));
-    EXPECT_EQ(record.type, 4);
-    EXPECT_EQ(record.creator_name, "Miravex");
-    EXPECT_EQ(record.creator_version, "2026.9.3");
+    frozen::expect_identity(record, {4, "Miravex", "2026.9.3", frozen::at(2026, 2, 3, 4, 5, 6, 700000),
+                                     frozen::at(2026, 2, 3, 5, 0, 0, 1), frozen::at(2026, 2, 3, 5, 0, 1, 0)});
     EXPECT_EQ(record.meta_entries,
               (std::vector<data::common::v1::MetaEntry>{
                   {frozen::id("aa000002-0000-4000-8000-000000000001"), std::string(data::common::v1::name_key),

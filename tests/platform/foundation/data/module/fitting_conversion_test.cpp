@@ -16,29 +16,37 @@
 namespace module = osr::foundation::data::module;
 namespace math = osr::foundation::math;
 
+namespace {
+
+// Every enumerator of the stored enumeration reaches the fitter as the one of the same name and
+// comes back as itself. Result: how many enumerators the stored enumeration has.
+template<class Stored, class ToMath, class FromMath>
+std::size_t expect_names_kept(ToMath to_math, FromMath from_math)
+{
+    std::size_t count = 0;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<Stored>>([&](auto stored) {
+        SCOPED_TRACE(stored.name);
+        auto const computed = to_math(stored.value);
+        EXPECT_EQ(math::to_string(computed), stored.name);
+        EXPECT_EQ(from_math(computed), stored.value);
+        ++count;
+    });
+    return count;
+}
+
+} // namespace
+
 // The forms convert by number; the names say whether a number still means the same algorithm.
 TEST(FittingConversion, AlgorithmsAndWeightModesKeepTheirNamesAcrossEveryForm)
 {
-    std::size_t stored_algorithms = 0;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<module::v2::FittingAlgorithm>>([&](auto stored) {
-        SCOPED_TRACE(stored.name);
-        auto const computed = module::v2::to_math_algorithm(stored.value);
-        EXPECT_EQ(math::to_string(computed), stored.name);
-        EXPECT_EQ(module::v2::from_math_algorithm(computed), stored.value);
-        ++stored_algorithms;
-    });
+    auto const stored_algorithms = expect_names_kept<module::v2::FittingAlgorithm>(module::v2::to_math_algorithm,
+                                                                                   module::v2::from_math_algorithm);
+    auto const stored_modes = expect_names_kept<module::v1::FittingWeightMode>(module::v1::to_math_weight_mode,
+                                                                               module::v1::from_math_weight_mode);
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<module::v1::FittingAlgorithm>>([](auto old) {
         SCOPED_TRACE(old.name);
         EXPECT_EQ(std::string_view(boost::describe::enum_to_string(module::v2::from_v1_algorithm(old.value), "")),
                   old.name);
-    });
-    std::size_t stored_modes = 0;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<module::v1::FittingWeightMode>>([&](auto stored) {
-        SCOPED_TRACE(stored.name);
-        auto const computed = module::v1::to_math_weight_mode(stored.value);
-        EXPECT_EQ(math::to_string(computed), stored.name);
-        EXPECT_EQ(module::v1::from_math_weight_mode(computed), stored.value);
-        ++stored_modes;
     });
 
     // The fitter knows no algorithm or weight mode that cannot be stored.

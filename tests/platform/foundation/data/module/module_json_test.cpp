@@ -226,10 +226,9 @@ TEST(AssayModuleJson, ReadsTheFrozenTextOfEveryAssayModule)
     EXPECT_EQ(first[1].value.value.value(), std::numeric_limits<double>::infinity());
     EXPECT_TRUE(std::isnan(first[2].value.value.value()));
     EXPECT_EQ(first[2].quantity, "");
+    v2data::NumberSpec const counts{'f', 0, true, false, std::nullopt, " RFU", "value-overflow"};
     EXPECT_EQ(endpoint.measurements[1].values,
-              (std::vector<WellMeasurement>{{Value{1873.0, v2data::NumberSpec{'f', 0, true, false, std::nullopt, " RFU", "value-overflow"}},
-                                             at(2026, 3, 1, 9, 16, 40, 125000),
-                                             "fluorescence"}}));
+              (std::vector<WellMeasurement>{{Value{1873.0, counts}, at(2026, 3, 1, 9, 16, 40, 125000), "fluorescence"}}));
 
     auto const kinetic = json::read<KineticData>(kivo::test::fixture("kinetic_data_v1.json"));
     ASSERT_EQ(kinetic.measurements.size(), 2U);
