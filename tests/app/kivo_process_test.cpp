@@ -1,3 +1,5 @@
+#include "private_folders.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,13 +21,8 @@ public:
     {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (auto const* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
-            auto const path = home_.filePath(QString::fromLatin1(variable).toLower());
-            QDir().mkpath(path);
-            environment.insert(QString::fromLatin1(variable), path);
-        }
-        QFile::setPermissions(home_.filePath(QStringLiteral("xdg_runtime_dir")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (auto const& [variable, path] : kivo::test::make_private_folders(home_.path()))
+            environment.insert(variable, path);
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         program_ = program;

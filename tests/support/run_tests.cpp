@@ -1,8 +1,7 @@
 #include "run_tests.h"
+#include "private_folders.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,14 +15,8 @@ int run_tests(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    for (auto const* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
-        auto const path = home.filePath(QString::fromLatin1(variable).toLower());
-        QDir().mkpath(path);
-        qputenv(variable, path.toUtf8());
-    }
-    // Qt accepts a runtime folder only when no one but its owner may enter it.
-    QFile::setPermissions(home.filePath(QStringLiteral("xdg_runtime_dir")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (auto const& [variable, path] : make_private_folders(home.path()))
+        qputenv(variable.toLatin1().constData(), path.toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
