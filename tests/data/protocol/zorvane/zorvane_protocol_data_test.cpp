@@ -162,6 +162,13 @@ TEST(ZorvaneProtocolVersions, EveryVersionWrittenTodayMigratesStepByStepAndKeeps
         });
 }
 
+TEST(ZorvaneProtocolVersions, ALockedFrozenProtocolOfEveryVersionStaysLockedWithItsPassword)
+{
+    kivo::test::stored::expect_every_version_stays_locked<Serializer>(
+        kivo::test::stored::frozen_versions("zorvane_protocol", 5, "_locked"), kivo::test::stored::locked_password,
+        "PlateLayout", [](auto const& policy, unsigned) { EXPECT_TRUE(policy.is_value_read_only("Wavelength")); });
+}
+
 TEST(ZorvaneProtocolVersions, VersionsOutsideTheTableAreRefused)
 {
     kivo::test::stored::expect_refused<Serializer>({{"6", "Future version 6 (max 5)"}, {"0", "Unknown version 0"}});
