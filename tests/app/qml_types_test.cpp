@@ -29,6 +29,7 @@ TEST(AppQmlTypes, SingletonAndTypesReachQml)
             property int dark: ApplicationSettings.Dark
             property int tamberix: ApplicationSettings.Tamberix
             property var proxy: ColumnRangeProxyModel { firstColumn: 1 }
+            property int variable: FormulaModel.VariableType
         })",
                       QUrl());
     std::unique_ptr<QObject> const object(component.create());
@@ -37,6 +38,7 @@ TEST(AppQmlTypes, SingletonAndTypesReachQml)
     EXPECT_EQ(object->property("shipped").toInt(), 1);
     EXPECT_EQ(object->property("dark").toInt(), 1);
     EXPECT_EQ(object->property("tamberix").toInt(), 1);
+    EXPECT_EQ(object->property("variable").toInt(), Qt::UserRole + 2);
     EXPECT_EQ(object->property("proxy").value<QObject*>()->property("firstColumn").toInt(), 1);
     EXPECT_EQ(utility::UdevRules::js_engine(), &engine);
 }

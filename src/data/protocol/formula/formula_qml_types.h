@@ -4,6 +4,7 @@
 // header (kivo_qml_types in CMakeLists.txt).
 
 #include "data/protocol/formula/formula.h"
+#include "data/protocol/formula/formula_model.h"
 #include "data/protocol/formula/formula_variable_table_model.h"
 
 #include <QtQml/qqml.h>
@@ -19,5 +20,13 @@ struct FormulaVariableTableModelForeign {
     Q_GADGET
     QML_FOREIGN(data::protocol::formula::FormulaVariableTableModel)
     QML_NAMED_ELEMENT(FormulaVariableTableModel)
+    QML_UNCREATABLE("")
+};
+
+// Not creatable: the formula editor owns its model; QML needs the type for its enums.
+struct FormulaModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::formula::FormulaModel)
+    QML_NAMED_ELEMENT(FormulaModel)
     QML_UNCREATABLE("")
 };
