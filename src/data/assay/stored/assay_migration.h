@@ -9,7 +9,7 @@
 // versioned form (data/templates/versioned_data.h): a model plugs in like this (N its latest):
 //
 //   // per version n < N, in namespace vn, beside its record:
-//   v(n+1)::Record migrate_one(Record const& record); // begins with start_assay_migration
+//   v(n+1)::Record migrate_one(Record const& record); // start_assay_migration, ..., adopt_common
 //   // every record:
 //   bool was_migrated() const { return assay_was_migrated(*this); }
 //
@@ -41,16 +41,22 @@ namespace data::assay::stored {
 // The log line of one migration step: "Migrating assay <id> from version <from_version>".
 void log_assay_migration(boost::uuids::uuid const& id, std::string_view from_version);
 
-// The start of every migration step: logs it and gives the next version's record with `common`
-// marked migrated. The step then migrates the embedded protocol and takes the other members over.
+// The start of every migration step: logs it and gives the next version's record with its
+// defaults. The step then migrates the embedded protocol (whose own step logs after this line),
+// takes the common part over with adopt_common and the other members as they are or converted.
 template<class Next, class Record>
-Next start_assay_migration(Record const& record, decltype(Next::common) common)
+Next start_assay_migration(Record const& record)
 {
     log_assay_migration(record.common.id, record.derived_version.value());
-    Next next;
+    return Next{};
+}
+
+// Gives the next record its common part, marked migrated.
+template<class Next, class Common>
+void adopt_common(Next& next, Common common)
+{
     next.common = std::move(common);
     next.common.migrated = true;
-    return next;
 }
 
 // A record was migrated when its common part or its embedded protocol was.
