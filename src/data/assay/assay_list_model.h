@@ -4,7 +4,7 @@
 // values, the refresh of the names after a language change and the notifications of a row's
 // assay. TypedAssayListModel<T> (typed_assay_list_model.h) joins it to the rows of one assay type.
 
-#include "foundation/data/storable_q_abstract_list_model.h"
+#include "foundation/data/registry/storable_q_abstract_list_model.h"
 
 #include <boost/uuid/uuid.hpp>
 

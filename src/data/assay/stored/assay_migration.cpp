@@ -3,7 +3,7 @@
 #include "data/assay/meta_data_migration.h"
 #include "data/assay/table_urns.h"
 #include "data/modules/module_extraction.h"
-#include "foundation/data/to_common_data.h"
+#include "foundation/data/common/to_common_data.h"
 #include "foundation/logging/logger.h"
 #include "log_categories.h"
 
