@@ -395,5 +395,33 @@
         <source>Clear search</source>
         <translation>Suche löschen</translation>
     </message>
+    <message id="synopsis-value-overridden">
+        <source>(overridden)</source>
+        <translation>(überschrieben)</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>Unweighted</source>
+        <translation>Ungewichtet</translation>
+    </message>
+    <message id="evaluation-excluded-wells">
+        <source>Excluded Wells</source>
+        <translation>Ausgeschlossene Wells</translation>
+    </message>
+    <message id="evaluation-renamed-labels">
+        <source>Renamed Labels</source>
+        <translation>Umbenannte Bezeichnungen</translation>
+    </message>
+    <message id="untitled-result-name">
+        <source>Untitled result</source>
+        <translation>Unbenanntes Ergebnis</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
 </context>
 </TS>

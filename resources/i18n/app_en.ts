@@ -395,5 +395,33 @@
         <source>Clear search</source>
         <translation>Clear search</translation>
     </message>
+    <message id="synopsis-value-overridden">
+        <source>(overridden)</source>
+        <translation>(overridden)</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>Weighting</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>Unweighted</source>
+        <translation>Unweighted</translation>
+    </message>
+    <message id="evaluation-excluded-wells">
+        <source>Excluded Wells</source>
+        <translation>Excluded Wells</translation>
+    </message>
+    <message id="evaluation-renamed-labels">
+        <source>Renamed Labels</source>
+        <translation>Renamed Labels</translation>
+    </message>
+    <message id="untitled-result-name">
+        <source>Untitled result</source>
+        <translation>Untitled result</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
 </context>
 </TS>

@@ -395,5 +395,33 @@
         <source>Clear search</source>
         <translation>Borrar búsqueda</translation>
     </message>
+    <message id="synopsis-value-overridden">
+        <source>(overridden)</source>
+        <translation>(modificado)</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>Ponderación</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>Unweighted</source>
+        <translation>Sin ponderar</translation>
+    </message>
+    <message id="evaluation-excluded-wells">
+        <source>Excluded Wells</source>
+        <translation>Pocillos excluidos</translation>
+    </message>
+    <message id="evaluation-renamed-labels">
+        <source>Renamed Labels</source>
+        <translation>Etiquetas renombradas</translation>
+    </message>
+    <message id="untitled-result-name">
+        <source>Untitled result</source>
+        <translation>Resultado sin título</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
 </context>
 </TS>

@@ -395,5 +395,33 @@
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
     </message>
+    <message id="synopsis-value-overridden">
+        <source>(overridden)</source>
+        <translation>(remplacé)</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>Pondération</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>Unweighted</source>
+        <translation>Non pondéré</translation>
+    </message>
+    <message id="evaluation-excluded-wells">
+        <source>Excluded Wells</source>
+        <translation>Puits exclus</translation>
+    </message>
+    <message id="evaluation-renamed-labels">
+        <source>Renamed Labels</source>
+        <translation>Étiquettes renommées</translation>
+    </message>
+    <message id="untitled-result-name">
+        <source>Untitled result</source>
+        <translation>Résultat sans titre</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
 </context>
 </TS>

@@ -395,5 +395,33 @@
         <source>Clear search</source>
         <translation>検索をクリア</translation>
     </message>
+    <message id="synopsis-value-overridden">
+        <source>(overridden)</source>
+        <translation>（上書き）</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>重み付け</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>Unweighted</source>
+        <translation>重み付けなし</translation>
+    </message>
+    <message id="evaluation-excluded-wells">
+        <source>Excluded Wells</source>
+        <translation>除外されたウェル</translation>
+    </message>
+    <message id="evaluation-renamed-labels">
+        <source>Renamed Labels</source>
+        <translation>名前を変更したラベル</translation>
+    </message>
+    <message id="untitled-result-name">
+        <source>Untitled result</source>
+        <translation>無題の結果</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
 </context>
 </TS>

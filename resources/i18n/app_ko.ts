@@ -395,5 +395,33 @@
         <source>Clear search</source>
         <translation>검색 지우기</translation>
     </message>
+    <message id="synopsis-value-overridden">
+        <source>(overridden)</source>
+        <translation>(재정의됨)</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>가중치</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>Unweighted</source>
+        <translation>가중치 없음</translation>
+    </message>
+    <message id="evaluation-excluded-wells">
+        <source>Excluded Wells</source>
+        <translation>제외된 웰</translation>
+    </message>
+    <message id="evaluation-renamed-labels">
+        <source>Renamed Labels</source>
+        <translation>이름이 변경된 레이블</translation>
+    </message>
+    <message id="untitled-result-name">
+        <source>Untitled result</source>
+        <translation>제목 없는 결과</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
 </context>
 </TS>

@@ -395,5 +395,33 @@
         <source>Clear search</source>
         <translation>Limpar pesquisa</translation>
     </message>
+    <message id="synopsis-value-overridden">
+        <source>(overridden)</source>
+        <translation>(substituído)</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>Ponderação</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>Unweighted</source>
+        <translation>Sem ponderação</translation>
+    </message>
+    <message id="evaluation-excluded-wells">
+        <source>Excluded Wells</source>
+        <translation>Poços excluídos</translation>
+    </message>
+    <message id="evaluation-renamed-labels">
+        <source>Renamed Labels</source>
+        <translation>Rótulos renomeados</translation>
+    </message>
+    <message id="untitled-result-name">
+        <source>Untitled result</source>
+        <translation>Resultado sem título</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
 </context>
 </TS>

@@ -395,5 +395,33 @@
         <source>Clear search</source>
         <translation>清除搜索</translation>
     </message>
+    <message id="synopsis-value-overridden">
+        <source>(overridden)</source>
+        <translation>（已覆盖）</translation>
+    </message>
+    <message id="evaluation-weight-mode">
+        <source>Weighting</source>
+        <translation>加权</translation>
+    </message>
+    <message id="weight-mode-unit">
+        <source>Unweighted</source>
+        <translation>不加权</translation>
+    </message>
+    <message id="evaluation-excluded-wells">
+        <source>Excluded Wells</source>
+        <translation>排除的孔</translation>
+    </message>
+    <message id="evaluation-renamed-labels">
+        <source>Renamed Labels</source>
+        <translation>已重命名的标签</translation>
+    </message>
+    <message id="untitled-result-name">
+        <source>Untitled result</source>
+        <translation>未命名结果</translation>
+    </message>
+    <message id="axis-time">
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
 </context>
 </TS>

@@ -174,4 +174,16 @@ char const* const english_texts[] = {
     QT_TRID_NOOP("firmware-update-step-install"),
     //% "Restart reader"
     QT_TRID_NOOP("firmware-update-step-restart"),
+
+    // Result synopsis: rows and marks of the evaluation the user overrode.
+    //% "(overridden)"
+    QT_TRID_NOOP("synopsis-value-overridden"),
+    //% "Weighting"
+    QT_TRID_NOOP("evaluation-weight-mode"),
+    //% "Unweighted"
+    QT_TRID_NOOP("weight-mode-unit"),
+    //% "Excluded Wells"
+    QT_TRID_NOOP("evaluation-excluded-wells"),
+    //% "Renamed Labels"
+    QT_TRID_NOOP("evaluation-renamed-labels"),
 };

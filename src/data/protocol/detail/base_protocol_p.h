@@ -4,6 +4,7 @@
 
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/base_protocol.h"
+#include "data/modules/module_list.h"
 #include "data/protocol/restriction_policy.h"
 #include "foundation/data/common/detail/record_defaults.h"
 
@@ -37,32 +38,8 @@ std::shared_ptr<spdlog::logger> app_log();
 // evaluation, validation criteria, custom steps), registered by the base constructor.
 void register_base_unlock_handlers(BaseProtocol& protocol);
 
-// The first module of `list` whose urn is `urn`; null for an absent list or no match.
-template<class Module>
-Module* find_module(std::optional<std::vector<Module>>& list, std::string_view urn)
-{
-    if (!list)
-        return nullptr;
-    auto const found = std::ranges::find(*list, urn, &Module::urn);
-    return found == list->end() ? nullptr : &*found;
-}
-
-template<class Module>
-Module const* find_module(std::optional<std::vector<Module>> const& list, std::string_view urn)
-{
-    return find_module(const_cast<std::optional<std::vector<Module>>&>(list), urn);
-}
-
-// Appends `module` (given `urn` when its own is empty) to the list, engaging it when absent.
-template<class Module>
-Module& append_module(std::optional<std::vector<Module>>& list, Module module, std::string_view urn)
-{
-    if (module.urn.empty())
-        module.urn = urn;
-    if (!list)
-        list.emplace();
-    return list->emplace_back(std::move(module));
-}
+using modules::append_module;
+using modules::find_module;
 
 // Places `value` at `index` of `list`: before the element there, or, at or beyond the end, after
 // a gap filled with copies of `filler`. An index no list can reach is a programming error.

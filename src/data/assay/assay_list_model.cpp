@@ -1,0 +1,58 @@
+#include "data/assay/assay_list_model.h"
+
+#include "data/assay/base_assay.h"
+#include "utility/language_change.h"
+
+namespace data::assay {
+
+AssayListModel::AssayListModel()
+{
+    utility::on_language_change(this, [this] {
+        if (auto const count = rowCount(); count > 0)
+            Q_EMIT dataChanged(index(0), index(count - 1), {NameRole});
+    });
+}
+
+AssayListModel::~AssayListModel() = default;
+
+QHash<int, QByteArray> AssayListModel::roleNames() const
+{
+    return {{IdRole, "id"}, {LastModifiedRole, "last_modified"}, {NameRole, "name"}, {AssayRole, "assay"},
+            {TypeRole, "type"}};
+}
+
+QVariant AssayListModel::data(QModelIndex const& index, int role) const
+{
+    if (!index.isValid() || !hasIndex(index.row(), index.column(), index.parent()))
+        return {};
+    auto const& assay = assay_at(index.row());
+    switch (role) {
+    case IdRole: return assay.q_id();
+    case AssayRole: return assay_value(index.row());
+    case LastModifiedRole: return assay.q_last_modified();
+    case NameRole: {
+        auto name = assay.q_name();
+        //% "Untitled result"
+        return name.isEmpty() ? qtTrId("untitled-result-name") : name;
+    }
+    case TypeRole: return QVariant::fromValue(assay.type());
+    default: return {};
+    }
+}
+
+void AssayListModel::watch(BaseAssay* assay)
+{
+    auto const id = assay->id();
+    auto const refresh = [this, id](Role changed) {
+        if (auto const row = assay_row(id); row >= 0)
+            Q_EMIT dataChanged(index(row), index(row), {changed});
+    };
+    connect(assay, &BaseAssay::storable_data_changed, this, [this, id] {
+        if (auto const row = assay_row(id); row >= 0)
+            Q_EMIT storable_data_changed(row);
+    });
+    connect(assay, &BaseAssay::name_changed, this, [refresh] { refresh(NameRole); });
+    connect(assay, &BaseAssay::last_modified_changed, this, [refresh] { refresh(LastModifiedRole); });
+}
+
+} // namespace data::assay

@@ -1,0 +1,272 @@
+// The assay base: construction and moves, the workflow state, the evaluation flag, thread moves,
+// the fitting-parameter accessor and the shared table helpers.
+
+#include "data/assay/base_assay.h"
+
+#include "data/assay/detail/base_assay_p.h"
+#include "data/assay/meta_data_table.h"
+#include "data/fitting/fitting_parameters_accessor.h"
+#include "data/modules/module_list.h"
+#include "data/protocol/base_protocol.h"
+#include "foundation/data/common/detail/record_defaults.h"
+#include "foundation/logging/logger.h"
+#include "log_categories.h"
+
+#include <QMetaObject>
+#include <QThread>
+#include <QUuid>
+
+#include <stdexcept>
+
+namespace data::assay {
+
+namespace detail {
+
+std::shared_ptr<spdlog::logger> app_log()
+{
+    return osr::foundation::logging::detail::logger(log_c_app());
+}
+
+osr::foundation::data::module::v4::Table prepared_table(std::string const& urn, std::vector<std::string> columns)
+{
+    osr::foundation::data::module::v4::Table table;
+    table.id = osr::foundation::data::common::detail::new_document_id();
+    table.urn = urn;
+    table.column_names = std::move(columns);
+    return table;
+}
+
+osr::foundation::data::module::v4::Table& find_or_add_table(
+    std::optional<std::vector<osr::foundation::data::module::v4::Table>>& tables, std::string_view urn,
+    osr::foundation::data::module::v4::Table prepared)
+{
+    return modules::find_or_add_module(tables, urn, std::move(prepared));
+}
+
+BaseAssayPrivate::BaseAssayPrivate(BaseAssay* owner, std::string type)
+    : owner(owner),
+      type(std::move(type)),
+      urns(this->type),
+      prepared_meta_data_table(prepared_table(urns.meta_data, meta_data_columns())),
+      prepared_internal_meta_data_table(prepared_table(urns.internal_meta_data, {"name", "value"})),
+      meta_data_model(std::make_unique<MetaDataModel>(owner, nullptr))
+{
+}
+
+// The model goes first: it may still point at the owner.
+BaseAssayPrivate::~BaseAssayPrivate()
+{
+    meta_data_model.reset();
+}
+
+osr::foundation::data::module::v4::Table const* BaseAssayPrivate::find_table(std::string_view urn) const
+{
+    return modules::find_module(owner->common_data().tables, urn);
+}
+
+osr::foundation::data::module::v4::Table* BaseAssayPrivate::find_table(std::string_view urn)
+{
+    return modules::find_module(owner->common_data().tables, urn);
+}
+
+osr::foundation::data::module::v4::Table& BaseAssayPrivate::table(std::string const& urn)
+{
+    return find_or_add_table(owner->common_data().tables, urn, prepared_table(urn));
+}
+
+} // namespace detail
+
+namespace {
+
+// Queues, on the assay's thread, the refresh of its meta-data model and meta_data_changed().
+void queue_meta_data_refresh(BaseAssay* assay)
+{
+    QMetaObject::invokeMethod(
+        assay,
+        [assay] {
+            if (auto* model = assay->q_meta_data_ptr())
+                model->refresh();
+            Q_EMIT assay->meta_data_changed();
+        },
+        Qt::QueuedConnection);
+}
+
+// Moves one object along with its assay, by the rule of BaseAssay::move_to_thread.
+void move_object(QObject* object, QThread* thread)
+{
+    if (object == nullptr || object->thread() == thread)
+        return;
+    if (object->thread() != QThread::currentThread()) {
+        detail::app_log()->error("Cannot move assay object '{}' because it lives on another thread",
+                                 object->metaObject()->className());
+        return;
+    }
+    object->moveToThread(thread);
+}
+
+} // namespace
+
+BaseAssay::BaseAssay(std::shared_ptr<protocol::BaseProtocol> protocol, std::string type)
+    : AssayLayers(std::move(protocol)), d(std::make_unique<detail::BaseAssayPrivate>(this, std::move(type)))
+{
+    queue_meta_data_refresh(this);
+}
+
+BaseAssay::BaseAssay(BaseAssay&& other) : AssayLayers(other), d(std::move(other.d))
+{
+    d->owner = this;
+    d->meta_data_model->set_assay(this);
+    queue_meta_data_refresh(this);
+}
+
+BaseAssay& BaseAssay::operator=(BaseAssay&& other)
+{
+    if (this == &other)
+        return *this;
+    d = std::move(other.d);
+    d->owner = this;
+    d->meta_data_model->set_assay(this);
+    queue_meta_data_refresh(this);
+    return *this;
+}
+
+BaseAssay::~BaseAssay() = default;
+
+std::string const& BaseAssay::document_type() const
+{
+    return d->type;
+}
+
+AssayTableUrns const& BaseAssay::table_urns() const
+{
+    return d->urns;
+}
+
+std::shared_ptr<BaseAssay> BaseAssay::shared_ptr()
+{
+    return std::static_pointer_cast<BaseAssay>(shared_from_this());
+}
+
+protocol::BaseProtocol const* BaseAssay::protocol_ptr() const
+{
+    try {
+        return protocol_base().get();
+    } catch (std::exception const&) {
+        return nullptr;
+    }
+}
+
+protocol::BaseProtocol* BaseAssay::q_protocol() const
+{
+    return const_cast<protocol::BaseProtocol*>(protocol_ptr());
+}
+
+bool BaseAssay::is_kinetic() const
+{
+    auto const protocol = protocol_base();
+    return protocol && protocol->is_kinetic();
+}
+
+BaseAssay::WorkflowState BaseAssay::workflow_state() const
+{
+    return d->workflow_state;
+}
+
+void BaseAssay::set_workflow_state(WorkflowState state)
+{
+    if (d->workflow_state == state)
+        return;
+    d->workflow_state = state;
+    Q_EMIT workflow_state_changed(state);
+    if (state == WorkflowState::Aborted)
+        Q_EMIT aborted();
+    else if (state == WorkflowState::Finished)
+        Q_EMIT finished();
+}
+
+bool BaseAssay::evaluation_running() const
+{
+    return d->evaluation_running;
+}
+
+void BaseAssay::set_evaluation_running(bool running)
+{
+    if (d->evaluation_running == running)
+        return;
+    d->evaluation_running = running;
+    Q_EMIT evaluation_running_changed();
+}
+
+void BaseAssay::move_to_thread(QThread* thread)
+{
+    if (thread == nullptr)
+        return;
+    move_object(d->fitting_parameters.get(), thread);
+    move_object(d->meta_data_model.get(), thread);
+    move_object(protocol_base().get(), thread);
+    move_object(this, thread);
+}
+
+fitting::FittingsParametersAccessor* BaseAssay::fitting_parameters() const
+{
+    return fitting_parameters_ptr().lock().get();
+}
+
+std::weak_ptr<fitting::FittingsParametersAccessor> BaseAssay::fitting_parameters_ptr() const
+{
+    if (d->fitting_parameters)
+        return d->fitting_parameters;
+    std::string measurement_unit;
+    std::string evaluation_unit;
+    try {
+        if (auto const protocol = protocol_base()) {
+            measurement_unit = protocol->measurement_unit();
+            evaluation_unit = protocol->evaluation_unit();
+        }
+    } catch (std::exception const&) {
+        // Without a protocol the units stay empty.
+    }
+    auto* self = const_cast<BaseAssay*>(this);
+    d->fitting_parameters = std::make_shared<fitting::FittingsParametersAccessor>(
+        [self]() -> std::optional<std::reference_wrapper<fitting::FittingsParametersAccessor::Parameters>> {
+            auto module = self->assay_fitting_parameters_ref();
+            if (!module)
+                return std::nullopt;
+            return std::ref(module->get().parameters);
+        },
+        std::move(measurement_unit), std::move(evaluation_unit));
+    auto const store = [self] { self->touch_and_store(); };
+    connect(d->fitting_parameters.get(), &fitting::FittingsParametersAccessor::parameter_changed, self, store);
+    connect(d->fitting_parameters.get(), &fitting::FittingsParametersAccessor::parameters_reset, self, store);
+    return d->fitting_parameters;
+}
+
+void BaseAssay::touch_and_store()
+{
+    touch_last_modified();
+    Q_EMIT storable_data_changed();
+}
+
+void BaseAssay::sync_meta_data()
+{
+    queue_meta_data_refresh(this);
+}
+
+MetaDataModel* BaseAssay::q_meta_data_ptr() const
+{
+    return d ? d->meta_data_model.get() : nullptr;
+}
+
+std::string format_as(BaseAssay const& assay)
+{
+    return fmt::format("{} {}", assay.name(), assay.q_id().toString().toStdString());
+}
+
+std::string well_coordinate(std::size_t index, std::size_t columns)
+{
+    auto const row = columns == 0 ? 0 : index / columns;
+    auto const column = columns == 0 ? index : index % columns;
+    return fmt::format("{}{}", static_cast<char>('A' + row), column + 1);
+}
+
+} // namespace data::assay

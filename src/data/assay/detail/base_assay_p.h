@@ -1,0 +1,61 @@
+#pragma once
+
+// The private part of BaseAssay and what its implementation files share.
+
+#include "data/assay/base_assay.h"
+#include "data/assay/meta_data_model.h"
+#include "data/assay/table_urns.h"
+#include "foundation/data/module/v4/table.h"
+
+#include <spdlog/logger.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data::assay::detail {
+
+// The application's log ("app").
+std::shared_ptr<spdlog::logger> app_log();
+
+// A table ready to be added under `urn`: a fresh id, the urn and the given column names.
+osr::foundation::data::module::v4::Table prepared_table(std::string const& urn,
+                                                        std::vector<std::string> columns = {});
+
+// The first table of the record under `urn`, or `prepared` appended to the list (given the urn
+// when its own is empty, the list engaged when absent).
+osr::foundation::data::module::v4::Table& find_or_add_table(
+    std::optional<std::vector<osr::foundation::data::module::v4::Table>>& tables, std::string_view urn,
+    osr::foundation::data::module::v4::Table prepared);
+
+class BaseAssayPrivate {
+public:
+    BaseAssayPrivate(BaseAssay* owner, std::string type);
+    ~BaseAssayPrivate();
+
+    // The meta-data tables, added from the prepared ones when missing.
+    osr::foundation::data::module::v4::Table& meta_data_table();
+    osr::foundation::data::module::v4::Table& internal_meta_data_table();
+    // The meta-data table when it exists; never adds it.
+    [[nodiscard]] osr::foundation::data::module::v4::Table const* optional_meta_data_table() const;
+    [[nodiscard]] std::vector<meta::MetaRow> meta_rows() const;
+
+    // The table under `urn` in the owner's record; null when missing.
+    [[nodiscard]] osr::foundation::data::module::v4::Table const* find_table(std::string_view urn) const;
+    [[nodiscard]] osr::foundation::data::module::v4::Table* find_table(std::string_view urn);
+    osr::foundation::data::module::v4::Table& table(std::string const& urn);
+
+    BaseAssay* owner;
+    std::string type;
+    AssayTableUrns urns;
+    osr::foundation::data::module::v4::Table prepared_meta_data_table;
+    osr::foundation::data::module::v4::Table prepared_internal_meta_data_table;
+    BaseAssay::WorkflowState workflow_state = BaseAssay::WorkflowState::Unknown;
+    bool evaluation_running = false;
+    bool reported_unmatchable_name_override = false;
+    std::shared_ptr<fitting::FittingsParametersAccessor> fitting_parameters;
+    std::unique_ptr<MetaDataModel> meta_data_model;
+};
+
+} // namespace data::assay::detail

@@ -1,0 +1,273 @@
+// The plate assay base: its readings, the labels of its wells and its per-well results.
+
+#include "data/assay/plate_assay.h"
+
+#include "data/assay/detail/plate_assay_p.h"
+#include "data/assay/measurement_conversions.h"
+#include "data/assay/table_urns.h"
+#include "data/protocol/plate_protocol.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace data::assay {
+
+PlateAssay::PlateAssay(std::shared_ptr<protocol::PlateProtocol> protocol, std::string type)
+    : BaseAssay(protocol, type),
+      d(std::make_unique<detail::PlateAssayPrivate>(this, std::nullopt, std::nullopt,
+                                                    protocol ? protocol->assigned_labels() : WellLabels{}))
+{
+}
+
+PlateAssay::PlateAssay(PlateAssay&& other) : BaseAssay(std::move(other)), d(std::move(other.d))
+{
+    d->owner = this;
+}
+
+PlateAssay& PlateAssay::operator=(PlateAssay&& other)
+{
+    if (this == &other)
+        return *this;
+    d = std::move(other.d);
+    d->owner = this;
+    BaseAssay::operator=(std::move(other));
+    return *this;
+}
+
+PlateAssay::~PlateAssay() = default;
+
+std::shared_ptr<protocol::PlateProtocol> PlateAssay::plate_protocol() const
+{
+    auto plate = std::dynamic_pointer_cast<protocol::PlateProtocol>(protocol_base());
+    if (!plate)
+        throw std::runtime_error("The assay's protocol is empty or has an unexpected protocol type.");
+    return plate;
+}
+
+PlateAssay::WellLabels const& PlateAssay::assigned_labels() const
+{
+    return d->assigned_labels;
+}
+
+void PlateAssay::drop_transient()
+{
+    d->transient.reset();
+    d->transient_start.reset();
+}
+
+void PlateAssay::set_endpoint_measurements(std::vector<PlateMeasurement> measurements)
+{
+    auto& endpoint = endpoint_data();
+    if (!endpoint)
+        endpoint.emplace();
+    endpoint->measurements.clear();
+    append_stored_plate_measurements(measurements, endpoint->measurements);
+    drop_transient();
+    Q_EMIT evaluable_data_changed();
+}
+
+std::vector<PlateMeasurement> PlateAssay::endpoint_measurements() const
+{
+    std::vector<PlateMeasurement> plates;
+    if (auto const& endpoint = endpoint_data())
+        append_plate_measurements(endpoint->measurements, plates);
+    return plates;
+}
+
+void PlateAssay::add_endpoint_measurement(PlateMeasurement measurement)
+{
+    auto& endpoint = endpoint_data();
+    if (!endpoint)
+        endpoint.emplace();
+    endpoint->measurements.push_back({to_stored_well_measurements(measurement)});
+    drop_transient();
+    touch_and_store();
+    Q_EMIT evaluable_data_changed();
+}
+
+void PlateAssay::add_kinetic_measurement(TimePoint scheduled_start, PlateMeasurement measurement)
+{
+    auto& kinetic = kinetic_data();
+    if (!kinetic)
+        kinetic.emplace();
+    auto& records = kinetic->measurements;
+    if (records.empty() || records.back().scheduled_start != scheduled_start)
+        records.push_back({.scheduled_start = scheduled_start, .measurements = {}});
+    records.back().measurements.push_back({to_stored_well_measurements(measurement)});
+    drop_transient();
+    touch_and_store();
+    Q_EMIT kinetic_result_changed();
+    Q_EMIT evaluable_data_changed();
+}
+
+void PlateAssay::set_transient_measurement(PlateMeasurement measurement)
+{
+    d->transient = std::move(measurement);
+    d->transient_start.reset();
+    Q_EMIT evaluable_data_changed();
+}
+
+void PlateAssay::set_transient_measurement(TimePoint scheduled_start, PlateMeasurement measurement)
+{
+    d->transient = std::move(measurement);
+    d->transient_start = scheduled_start;
+    Q_EMIT evaluable_data_changed();
+}
+
+void PlateAssay::clear_transient_measurement()
+{
+    if (!d->transient)
+        return;
+    drop_transient();
+    Q_EMIT evaluable_data_changed();
+}
+
+bool PlateAssay::has_transient_measurement() const
+{
+    return d->transient.has_value();
+}
+
+std::optional<PlateAssay::TimePoint> PlateAssay::transient_scheduled_start() const
+{
+    return d->transient_start;
+}
+
+void PlateAssay::copy_transient_state(PlateAssay const& other)
+{
+    d->transient = other.d->transient;
+    d->transient_start = other.d->transient_start;
+}
+
+std::vector<std::vector<PlateMeasurement>> PlateAssay::kinetic_measurements() const
+{
+    std::vector<std::vector<PlateMeasurement>> cycles;
+    if (auto const& kinetic = kinetic_data())
+        for (auto const& record : kinetic->measurements)
+            append_plate_measurements(record.measurements, cycles.emplace_back());
+    return cycles;
+}
+
+std::vector<PlateAssay::TimePoint> PlateAssay::kinetic_measurement_schedule() const
+{
+    std::vector<TimePoint> schedule;
+    if (auto const& kinetic = kinetic_data())
+        for (auto const& record : kinetic->measurements)
+            schedule.push_back(record.scheduled_start);
+    return schedule;
+}
+
+namespace {
+
+// The plates an evaluation takes: the endpoint readings when there are any, otherwise every
+// kinetic reading in cycle order; then the transient reading.
+std::vector<PlateMeasurement> plates_to_evaluate(PlateAssay const& assay, std::optional<PlateMeasurement> const& transient)
+{
+    std::vector<PlateMeasurement> plates;
+    auto const& endpoint = assay.endpoint_data();
+    if (endpoint && !endpoint->measurements.empty())
+        append_plate_measurements(endpoint->measurements, plates);
+    else if (auto const& kinetic = assay.kinetic_data())
+        for (auto const& record : kinetic->measurements)
+            append_plate_measurements(record.measurements, plates);
+    if (transient)
+        plates.push_back(*transient);
+    return plates;
+}
+
+well_data::Label unassigned_label(std::size_t well, std::size_t columns)
+{
+    return well_data::ControlLabel{.name = well_coordinate(well, columns),
+                                   .short_name = {},
+                                   .component_id = std::nullopt,
+                                   .component_row = std::nullopt,
+                                   .control_type = well_data::ControlLabelType::Unassigned,
+                                   .enabled = false};
+}
+
+} // namespace
+
+std::vector<LabelledMeasurements> PlateAssay::measurements() const
+{
+    auto const plates = plates_to_evaluate(*this, d->transient);
+    if (plates.empty())
+        return {};
+    std::size_t wells = 0;
+    for (auto const& plate : plates)
+        wells = std::max(wells, plate.values.size());
+    auto const columns = static_cast<std::size_t>(std::max(plate_protocol()->plate_layout_column_count(), 0));
+
+    std::vector<LabelledMeasurements> labelled;
+    labelled.reserve(wells);
+    for (std::size_t well = 0; well < wells; ++well) {
+        LabelledMeasurements entry;
+        if (well < d->assigned_labels.size() && d->assigned_labels[well]) {
+            entry.label = *d->assigned_labels[well];
+            apply_effective_name(entry.label);
+            entry.excluded = is_well_excluded(well);
+        } else {
+            entry.label = unassigned_label(well, columns);
+        }
+        for (auto const& plate : plates)
+            if (well < plate.values.size())
+                entry.measurements.push_back(plate.values[well]);
+        labelled.push_back(std::move(entry));
+    }
+    return labelled;
+}
+
+void PlateAssay::set_plate_well_result(std::vector<std::string> const& header, ResultRows const& raw,
+                                       ResultRows const& processed)
+{
+    write_table(table_urns().plate_well_raw, header, raw);
+    write_table(table_urns().plate_well_processed, header, processed);
+    touch_and_store();
+    Q_EMIT kinetic_result_changed();
+}
+
+void PlateAssay::apply_type_specific_evaluation_outputs(BaseAssay const& source)
+{
+    auto const raw = take_evaluation_table(source, table_urns().plate_well_raw);
+    auto const processed = take_evaluation_table(source, table_urns().plate_well_processed);
+    if (raw || processed)
+        Q_EMIT kinetic_result_changed();
+}
+
+std::vector<std::string> PlateAssay::plate_well_result_headers() const
+{
+    auto const* table = find_table(table_urns().plate_well_raw);
+    return table ? table->column_names : std::vector<std::string>{};
+}
+
+std::size_t PlateAssay::plate_well_result_measurement_count() const
+{
+    return plate_well_result_headers().size();
+}
+
+std::vector<double> PlateAssay::plate_well_values(std::string const& urn, std::size_t column) const
+{
+    std::vector<double> values;
+    auto const* table = find_table(urn);
+    if (table == nullptr)
+        return values;
+    values.reserve(table->rows.size());
+    for (auto const& row : table->rows) {
+        auto const* number = column < row.size() && row[column]
+                                 ? std::get_if<osr::foundation::data::v2::DoubleValue>(&*row[column])
+                                 : nullptr;
+        values.push_back(number ? number->value.value() : std::numeric_limits<double>::quiet_NaN());
+    }
+    return values;
+}
+
+std::vector<double> PlateAssay::plate_raw_well_values(std::size_t column) const
+{
+    return plate_well_values(table_urns().plate_well_raw, column);
+}
+
+std::vector<double> PlateAssay::plate_processed_well_values(std::size_t column) const
+{
+    return plate_well_values(table_urns().plate_well_processed, column);
+}
+
+} // namespace data::assay

@@ -1,0 +1,53 @@
+// The roles every assay list shows.
+
+#include "assay_fixture.h"
+
+#include "data/assay/typed_assay_list_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+namespace kivo::test::assay {
+
+class TestAssayModel : public data::assay::TypedAssayListModel<TestPlateAssay> {
+public:
+    TestAssayModel() = default;
+};
+
+namespace {
+
+using data::assay::AssayListModel;
+
+TEST(AssayListModelTest, FiveRolesWithTheirNames)
+{
+    TestAssayModel model;
+    auto const roles = model.roleNames();
+    EXPECT_EQ(roles, (QHash<int, QByteArray>{{257, "id"}, {258, "assay"}, {259, "last_modified"}, {260, "name"},
+                                             {261, "type"}}));
+}
+
+TEST(AssayListModelTest, AnUnnamedResultShowsTheUntitledText)
+{
+    TestAssayModel model;
+    model.add_item(TestPlateAssay(TestAssayData{}), 0);
+    auto const index = model.index(0);
+    EXPECT_EQ(model.data(index, AssayListModel::NameRole).toString(), qtTrId("untitled-result-name"));
+    EXPECT_FALSE(model.data(index, AssayListModel::NameRole).toString().isEmpty());
+    EXPECT_EQ(model.data(index, AssayListModel::TypeRole).value<osr::foundation::data::common::v1::CommonBase::Type>(),
+              osr::foundation::data::common::v1::CommonBase::Type::Zorvane);
+}
+
+TEST(AssayListModelTest, AStoredChangeOfAnAssayReportsItsRow)
+{
+    TestAssayModel model;
+    model.add_item(TestPlateAssay(TestAssayData{}), 0);
+    QSignalSpy stored(&model, &AssayListModel::storable_data_changed);
+    model.rows().front()->set_name("Run");
+    ASSERT_EQ(stored.count(), 1);
+    EXPECT_EQ(stored.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(model.data(model.index(0), AssayListModel::NameRole).toString(), "Run");
+}
+
+} // namespace
+} // namespace kivo::test::assay

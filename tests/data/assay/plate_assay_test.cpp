@@ -1,0 +1,177 @@
+// The plate assay base: readings, labelled wells, per-well results, heat-map settings and the
+// kinetic plot.
+
+#include "assay_fixture.h"
+#include "plate_components.h"
+
+#include "foundation/plot/plot.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <cmath>
+
+namespace kivo::test::assay {
+namespace {
+
+using data::assay::BaseAssay;
+using data::assay::PlateAssay;
+using data::assay::PlateMeasurement;
+using namespace std::chrono_literals;
+
+PlateMeasurement plate(std::size_t wells, double value)
+{
+    PlateMeasurement reading;
+    for (std::size_t well = 0; well < wells; ++well)
+        reading.values.push_back({value + static_cast<double>(well), std::chrono::system_clock::time_point(1s), "OD"});
+    return reading;
+}
+
+std::vector<double> values_of(data::assay::LabelledMeasurements const& well)
+{
+    std::vector<double> values;
+    for (auto const& reading : well.measurements)
+        values.push_back(reading.value);
+    return values;
+}
+
+TEST(PlateAssayTest, EndpointReadingsAndTheTransientOneAreEvaluated)
+{
+    auto const assay = plate_assay();
+    assay->add_endpoint_measurement(plate(96, 1));
+    assay->add_endpoint_measurement(plate(96, 2));
+    assay->set_transient_measurement(plate(96, 3));
+    auto const wells = assay->measurements();
+    ASSERT_EQ(wells.size(), 96U);
+    EXPECT_EQ(values_of(wells[5]), (std::vector<double>{6, 7, 8}));
+}
+
+TEST(PlateAssayTest, KineticCyclesAreEvaluatedInOrderWhenTheEndpointIsEmpty)
+{
+    auto const assay = plate_assay();
+    assay->set_endpoint_measurements({});
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        auto const start = std::chrono::system_clock::time_point(std::chrono::seconds(100 * cycle));
+        assay->add_kinetic_measurement(start, plate(2, 10.0 * cycle));
+        assay->add_kinetic_measurement(start, plate(2, 10.0 * cycle + 1));
+    }
+    EXPECT_EQ(assay->kinetic_measurement_schedule().size(), 3U);
+    EXPECT_EQ(values_of(assay->measurements()[0]), (std::vector<double>{0, 1, 10, 11, 20, 21}));
+}
+
+TEST(PlateAssayTest, ShorterReadingsGiveFewerValuesAndUnassignedWellsAreNamedControls)
+{
+    auto const assay = plate_assay();
+    assay->add_endpoint_measurement(plate(14, 0));
+    assay->add_endpoint_measurement(plate(3, 0));
+    auto const wells = assay->measurements();
+    ASSERT_EQ(wells.size(), 14U);
+    EXPECT_EQ(wells[2].measurements.size(), 2U);
+    EXPECT_EQ(wells[13].measurements.size(), 1U);
+    auto const* control = std::get_if<data::well_data::ControlLabel>(&wells[13].label);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->name, "B2");
+    EXPECT_EQ(control->control_type, data::well_data::ControlLabelType::Unassigned);
+    EXPECT_FALSE(control->enabled);
+    assay->set_well_excluded(13, true);
+    EXPECT_FALSE(assay->measurements()[13].excluded);
+}
+
+TEST(PlateAssayTest, AssignedWellsCarryTheirLabelNameAndExclusion)
+{
+    namespace plate_setup = kivo::test::plate;
+    auto const samples = plate_setup::samples({"a", "b"});
+    auto const protocol = std::make_shared<data::protocol::miravex::MiravexProtocol>(plate_setup::record_of(
+        {.known = {}, .unknown = {samples}, .control = {}, .layout = plate_setup::layout(96, {{4, samples.id, 1}})}));
+    auto const assay = plate_assay(protocol);
+    assay->add_endpoint_measurement(plate(96, 0));
+    assay->set_well_excluded(4, true);
+    assay->set_result_row_name(data::well_data::LabelType::Samples, 0, "renamed");
+    auto const well = assay->measurements()[4];
+    EXPECT_TRUE(well.excluded);
+    EXPECT_EQ(std::get<data::well_data::UnknownLabel>(well.label).name, "renamed");
+}
+
+TEST(PlateAssayTest, StoredWritesDropTheTransientReading)
+{
+    auto const assay = plate_assay();
+    assay->set_transient_measurement(std::chrono::system_clock::time_point(5s), plate(1, 0));
+    EXPECT_EQ(assay->transient_scheduled_start(), std::chrono::system_clock::time_point(5s));
+    assay->set_transient_measurement(plate(1, 0));
+    EXPECT_FALSE(assay->transient_scheduled_start());
+    QSignalSpy stored(assay.get(), &BaseAssay::storable_data_changed);
+    QSignalSpy kinetic(assay.get(), &BaseAssay::kinetic_result_changed);
+    QSignalSpy evaluable(assay.get(), &BaseAssay::evaluable_data_changed);
+    assay->add_kinetic_measurement({}, plate(1, 0));
+    EXPECT_FALSE(assay->has_transient_measurement());
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_EQ(kinetic.count(), 1);
+    EXPECT_EQ(evaluable.count(), 1);
+    assay->clear_transient_measurement();
+    EXPECT_EQ(evaluable.count(), 1);
+}
+
+TEST(PlateAssayTest, WellValuesOfAMissingColumnAreNaN)
+{
+    auto const assay = plate_assay();
+    using Cell = data::table::ResultTableCell;
+    PlateAssay::ResultRows rows(2, std::vector<Cell>{std::string("A1"), osr::foundation::data::v2::DoubleValue{1.5, {}},
+                                                     std::string("x")});
+    assay->set_plate_well_result({"well", "1", "2"}, rows, rows);
+    EXPECT_EQ(assay->plate_well_result_measurement_count(), 3U);
+    EXPECT_EQ(assay->plate_raw_well_values(1), (std::vector<double>{1.5, 1.5}));
+    for (auto const column : {std::size_t{2}, std::size_t{5}})
+        for (auto const value : assay->plate_processed_well_values(column))
+            EXPECT_TRUE(std::isnan(value));
+}
+
+TEST(PlateAssayTest, EvaluatedWellTablesAreTakenAndStaleOnesEmptied)
+{
+    auto const assay = plate_assay();
+    assay->set_plate_well_result({"well"}, {}, {});
+    auto const clone = assay->clone_for_evaluation();
+    clone->common_data().tables.reset();
+    QSignalSpy kinetic(assay.get(), &BaseAssay::kinetic_result_changed);
+    assay->apply_evaluation_outputs(*clone);
+    EXPECT_EQ(kinetic.count(), 1);
+    EXPECT_TRUE(assay->plate_well_result_headers().empty());
+}
+
+TEST(PlateAssayTest, HeatmapSettersTouchEveryTimeAndResetsOnlyWhenSet)
+{
+    auto const assay = plate_assay();
+    EXPECT_EQ(assay->heatmap_gradient_type(), "");
+    EXPECT_EQ(assay->heatmap_scale_mode(), PlateAssay::ScaleMode::Linear);
+    QSignalSpy touched(assay.get(), &BaseAssay::last_modified_changed);
+    assay->reset_heatmap_min_override();
+    EXPECT_EQ(touched.count(), 0);
+    assay->set_heatmap_gradient_type(std::string_view("Radon"));
+    assay->set_heatmap_gradient_type(std::string("Radon"));
+    EXPECT_EQ(touched.count(), 2);
+    assay->set_heatmap_max_override(4.0);
+    assay->reset_heatmap_max_override();
+    assay->reset_heatmap_max_override();
+    EXPECT_EQ(touched.count(), 4);
+    EXPECT_FALSE(assay->heatmap_max_override());
+}
+
+TEST(PlateAssayTest, KineticPlotLabelsTimeInTheDurationUnit)
+{
+    auto const protocol = std::make_shared<data::protocol::miravex::MiravexProtocol>();
+    protocol->set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
+    protocol->set_kinetic_duration_unit(data::protocol::TimeUnit::Minutes);
+    auto const assay = plate_assay(protocol);
+    auto const plot = assay->make_kinetic_plot();
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->xUnit(), qtTrId("unit-minutes"));
+    EXPECT_EQ(plot->yUnit(), "AU");
+}
+
+TEST(PlateAssayTest, AnEndpointAssayHasNoKineticPlot)
+{
+    EXPECT_FALSE(plate_assay()->make_kinetic_plot());
+}
+
+} // namespace
+} // namespace kivo::test::assay
