@@ -58,13 +58,17 @@ private:
 std::string describe(std::exception_ptr const& error);
 void log_load_failure(std::string const& scope, std::string const& type, std::string const& reason);
 void log_contains_failure(char const* reason);
+void log_gone_check_failure(char const* reason);
+// The id a changed-ids report names; nothing for a text that is no uuid.
+std::optional<boost::uuids::uuid> parse_id(std::string const& text);
 
 } // namespace detail
 
 // Keeps the list model of one document type in step with its collection in the database: rows
 // that are added are stored unless the database has them, rows whose document reports a storable
 // change are stored again, removed rows are removed, and documents that other database handles
-// change are loaded again. The first load starts on construction.
+// change are loaded again (and their rows removed when those handles removed them). The first
+// load starts on construction.
 //
 // Model is the type's list model: a StorableQAbstractListModel and a DataModel<Doc>, default
 // constructible. Storage is DataStorage<Doc>.
@@ -84,6 +88,8 @@ public:
                          [this](int row) { storage_->store(*list_model_.rows().at(row)); });
         QObject::connect(&list_model_, &QAbstractItemModel::rowsAboutToBeRemoved, &list_model_,
                          [this](QModelIndex const&, int first, int last) {
+                             if (removing_gone_)
+                                 return;
                              for (int row = first; row <= last; ++row)
                                  storage_->remove(list_model_.rows().at(row)->id());
                          });
@@ -119,7 +125,7 @@ public:
         if (load_future_)
             return;
         list_model_.set_loading(true);
-        start_task([](Storage& storage) { return storage.load(); });
+        start_task([](Storage& storage) { return Loaded{.records = storage.load(), .gone = {}}; });
     }
 
     // Loads again the documents reported as changed, once nothing else loads.
@@ -130,13 +136,21 @@ public:
         std::vector<std::string> ids(pending_changed_ids_.begin(), pending_changed_ids_.end());
         pending_changed_ids_.clear();
         list_model_.set_loading(true);
-        start_task([ids = std::move(ids)](Storage& storage) mutable { return storage.load(std::move(ids)); });
+        start_task([ids = std::move(ids)](Storage& storage) mutable {
+            auto records = storage.load(ids);
+            return Loaded{.records = std::move(records), .gone = gone_ids(storage, ids)};
+        });
     }
 
-    // Puts loaded records into the list: known ids replace their row, the others go to the top.
-    // The manager's own insertions and replacements are not written back.
-    void apply_loaded(std::vector<DocData> records)
+    // Drops the rows of `gone`, documents another handle removed, then puts loaded records into
+    // the list: known ids replace their row, the others go to the top. The manager's own
+    // removals, insertions and replacements are not written back.
+    void apply_loaded(std::vector<DocData> records, std::vector<boost::uuids::uuid> const& gone = {})
     {
+        removing_gone_ = true;
+        for (auto const& id : gone)
+            list_model_.remove_by_id(id);
+        removing_gone_ = false;
         std::vector<Doc> documents;
         documents.reserve(records.size());
         std::vector<boost::uuids::uuid> ids;
@@ -153,15 +167,40 @@ public:
     }
 
 private:
+    struct Loaded {
+        std::vector<DocData> records;
+        std::vector<boost::uuids::uuid> gone;
+    };
+
+    // The reported ids the database no longer holds. An id it holds but could not read is not
+    // gone: its row stays, and so does the document.
+    static std::vector<boost::uuids::uuid> gone_ids(Storage& storage, std::vector<std::string> const& ids)
+    {
+        std::vector<boost::uuids::uuid> gone;
+        for (auto const& text : ids) {
+            auto const id = detail::parse_id(text);
+            try {
+                if (id && !storage.contains(*id))
+                    gone.push_back(*id);
+            } catch (std::exception const& error) {
+                detail::log_gone_check_failure(error.what());
+            }
+        }
+        return gone;
+    }
+
     template<class Load>
     void start_task(Load load)
     {
         load_future_ = std::make_unique<std::future<void>>(
             std::async(std::launch::async, [this, storage = storage_, load = std::move(load)]() mutable {
                 try {
-                    auto records = load(*storage);
+                    Loaded loaded = load(*storage);
                     QMetaObject::invokeMethod(
-                        &list_model_, [this, records = std::move(records)]() mutable { apply_loaded(std::move(records)); },
+                        &list_model_,
+                        [this, loaded = std::move(loaded)]() mutable {
+                            apply_loaded(std::move(loaded.records), loaded.gone);
+                        },
                         Qt::QueuedConnection);
                 } catch (...) {
                     QMetaObject::invokeMethod(
@@ -236,6 +275,8 @@ private:
     // Sorted: the ids of the documents the manager is putting into the list itself.
     std::optional<std::vector<boost::uuids::uuid>> inserting_ids_;
     std::set<std::string> pending_changed_ids_;
+    // While rows of documents other handles removed go: the database has nothing to remove.
+    bool removing_gone_ = false;
     std::shared_ptr<detail::ChangedIdsTarget> changed_ids_target_;
     // The collection, for the log.
     std::string scope_;
