@@ -64,7 +64,9 @@ void on_sigterm()
 }
 
 // Every creation, also the failed one (a null object), loads the UI kit's fonts; a root object that
-// could not be created ends the event loop with -1.
+// could not be created ends the event loop with -1. Qt 6.4 announces that failure also through
+// QQmlApplicationEngine::objectCreationFailed; the null root of objectCreated tells the same and
+// keeps both outcomes in one place.
 void on_root_object_created(QObject* root, QUrl const& url)
 {
     load_fonts(QStringLiteral(":/qt/qml/Ostrel/Highlight/fonts"));
