@@ -1,5 +1,6 @@
 #include "data/persistence/persistence_managers.h"
 
+#include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 
@@ -23,7 +24,10 @@ std::shared_ptr<ProtocolPersistenceManager> create_protocol_persistence_manager(
 std::shared_ptr<AssayPersistenceManager> create_assay_persistence_manager(
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry)
 {
-    return std::make_shared<AssayPersistenceManager>(std::move(registry));
+    auto manager = std::make_shared<AssayPersistenceManager>(std::move(registry));
+    // The Pelquin result files ("com.ostrel.pelquin") are registered here, before Miravex.
+    manager->register_type<assay::miravex::MiravexAssayManager>("com.ostrel.miravex", 1, "kvr");
+    return manager;
 }
 
 } // namespace data::persistence

@@ -1,6 +1,7 @@
 // The 96-well assays of both plate readers: what a new one holds, when it is empty, its fitting
 // parameters, its regression plot, its copies for an evaluation and its replacement in place.
 
+#include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/zorvane/zorvane_assay.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
@@ -29,6 +30,16 @@ struct Zorvane {
     static constexpr char const* gradient = "";
 };
 
+struct Miravex {
+    using Assay = data::assay::miravex::MiravexAssay;
+    using Protocol = data::protocol::miravex::MiravexProtocol;
+    static constexpr int type = 4;
+    static constexpr char const* creator = "Miravex";
+    static constexpr char const* unit = "RFU";
+    static constexpr char const* document_type = "osr.mvx.data.assay.assay";
+    static constexpr char const* gradient = "Radon";
+};
+
 template<class Family>
 using AssayOf = typename Family::Assay;
 template<class Family>
@@ -36,7 +47,7 @@ using ProtocolOf = typename Family::Protocol;
 
 template<class Family>
 class RecordPlateAssayTest : public testing::Test {};
-using Families = testing::Types<Zorvane>;
+using Families = testing::Types<Zorvane, Miravex>;
 TYPED_TEST_SUITE(RecordPlateAssayTest, Families);
 
 module::v1::PlateMeasurement stored_plate(double value)
