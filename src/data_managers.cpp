@@ -1,6 +1,7 @@
 #include "data_managers.h"
 
 #include "data/assay/miravex/miravex_assay_manager.h"
+#include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
@@ -15,7 +16,7 @@ void register_data_managers(osr::foundation::data::DataManagerRegistry& protocol
                             std::shared_ptr<osr::foundation::data::Database> const& database)
 {
     protocols.emplace_manager<data::protocol::pelquin::PelquinProtocolManager>(database, "protocol", "plq");
-    // The Pelquin assay manager ("assay", "plq") is registered here.
+    assays.emplace_manager<data::assay::pelquin::PelquinAssayManager>(database, "assay", "plq");
     protocols.emplace_manager<data::protocol::miravex::MiravexProtocolManager>(database, "protocol", "mvx");
     assays.emplace_manager<data::assay::miravex::MiravexAssayManager>(database, "assay", "mvx");
     protocols.emplace_manager<data::protocol::undecided::UndecidedProtocolManager>(database, "protocol", "undecided");

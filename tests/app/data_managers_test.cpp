@@ -76,7 +76,7 @@ TEST(DataManagers, ProtocolsStoredOrImportedAreListedAgainAfterARestart)
     {
         Startup run;
         ASSERT_EQ(run.protocols->managers().size(), 3U);
-        EXPECT_EQ(run.assays->managers().size(), 1U);
+        EXPECT_EQ(run.assays->managers().size(), 2U);
         EXPECT_FALSE(run.protocols->manager<data::protocol::zorvane::ZorvaneProtocolManager>());
 
         run.create<pelquin::PelquinProtocolManager>("Pelquin without wavelength");

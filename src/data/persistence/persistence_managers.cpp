@@ -1,6 +1,7 @@
 #include "data/persistence/persistence_managers.h"
 
 #include "data/assay/miravex/miravex_assay_manager.h"
+#include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 
@@ -25,7 +26,7 @@ std::shared_ptr<AssayPersistenceManager> create_assay_persistence_manager(
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry)
 {
     auto manager = std::make_shared<AssayPersistenceManager>(std::move(registry));
-    // The Pelquin result files ("com.ostrel.pelquin") are registered here, before Miravex.
+    manager->register_type<assay::pelquin::PelquinAssayManager>("com.ostrel.pelquin", 1, "kvr");
     manager->register_type<assay::miravex::MiravexAssayManager>("com.ostrel.miravex", 1, "kvr");
     return manager;
 }
