@@ -24,7 +24,7 @@ using Serializer = osr::foundation::data::Serializer<Data>;
 
 std::string fixture(unsigned version)
 {
-    return stored_fixture(KIVO_MIRAVEX_FIXTURES, "miravex", version);
+    return stored_fixture(KIVO_MIRAVEX_FIXTURES, "miravex", std::to_string(version));
 }
 
 boost::uuids::uuid id_of(unsigned version)
@@ -51,14 +51,10 @@ TEST(MiravexStoredTest, EveryVersionMigratesStepByStepWithItsProtocolAndWritesAs
         EXPECT_EQ(loaded.common.id, id_of(version));
         EXPECT_EQ(loaded.was_migrated(), version < 4);
 
-        auto const written = Serializer::serialize(loaded);
-        auto const json = nlohmann::json::parse(written);
-        EXPECT_EQ(json.at("derived_version"), "4");
+        auto const json = nlohmann::json::parse(Serializer::serialize(loaded));
         EXPECT_FALSE(json.contains("unknown_member"));
         EXPECT_FALSE(json.at("protocol").contains("fresh"));
-        auto const reread = Serializer::deserialize(written);
-        EXPECT_FALSE(reread.was_migrated());
-        EXPECT_EQ(Serializer::serialize(reread), written);
+        expect_written_as_latest<Serializer>(loaded, "4");
     }
 }
 
@@ -100,16 +96,8 @@ TEST(MiravexStoredTest, ReadingsHeatMapAndFittingParametersPassEveryStep)
 
 TEST(MiravexStoredTest, VersionsOutsideTheTableAreRefused)
 {
-    auto text = nlohmann::json::parse(fixture(4));
-    for (auto const& [version, message] : {std::pair{"5", "Future version 5 (max 4)"}, {"0", "Unknown version 0"}}) {
-        text["derived_version"] = version;
-        try {
-            (void)Serializer::deserialize(text.dump());
-            ADD_FAILURE() << version;
-        } catch (std::runtime_error const& error) {
-            EXPECT_STREQ(error.what(), message);
-        }
-    }
+    expect_versions_refused<Serializer>(fixture(4),
+                                        {{"5", "Future version 5 (max 4)"}, {"0", "Unknown version 0"}});
 }
 
 } // namespace

@@ -16,8 +16,6 @@
 #include <QCoreApplication>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace kivo::test::assay {
@@ -32,10 +30,7 @@ using osr::foundation::data::v2::DoubleValue;
 
 std::string text_of(std::string_view name)
 {
-    std::ifstream file(fmt::format("{}/pelquin_assay_v{}.json", KIVO_PELQUIN_FIXTURES, name));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return stored_fixture(KIVO_PELQUIN_FIXTURES, "pelquin", name);
 }
 
 boost::uuids::uuid id_of(unsigned number)
@@ -77,13 +72,9 @@ TEST(PelquinStoredTest, EveryVersionMigratesStepByStepWithItsProtocolAndWritesAs
         EXPECT_EQ(loaded.was_migrated(), version < 10);
         EXPECT_EQ(loaded.evaluation_overrides.has_value(), version == 10);
 
-        auto const written = Serializer::serialize(loaded);
-        auto const json = nlohmann::json::parse(written);
-        EXPECT_EQ(json.at("derived_version"), "10");
+        auto const json = nlohmann::json::parse(Serializer::serialize(loaded));
         EXPECT_FALSE(json.contains("not_a_member"));
-        auto const reread = Serializer::deserialize(written);
-        EXPECT_FALSE(reread.was_migrated());
-        EXPECT_EQ(Serializer::serialize(reread), written);
+        expect_written_as_latest<Serializer>(loaded, "10");
     }
 }
 
@@ -206,16 +197,8 @@ TEST(PelquinStoredTest, TheLatestVersionKeepsItsTablesThroughAWriteAndARead)
 
 TEST(PelquinStoredTest, VersionsOutsideTheTableAreRefused)
 {
-    auto text = nlohmann::json::parse(text_of("10"));
-    for (auto const& [version, message] : {std::pair{"11", "Future version 11 (max 10)"}, {"0", "Unknown version 0"}}) {
-        text["derived_version"] = version;
-        try {
-            (void)Serializer::deserialize(text.dump());
-            ADD_FAILURE() << version;
-        } catch (std::runtime_error const& error) {
-            EXPECT_STREQ(error.what(), message);
-        }
-    }
+    expect_versions_refused<Serializer>(text_of("10"),
+                                        {{"11", "Future version 11 (max 10)"}, {"0", "Unknown version 0"}});
 }
 
 } // namespace

@@ -23,7 +23,7 @@ using Serializer = osr::foundation::data::Serializer<Data>;
 
 std::string fixture(unsigned version)
 {
-    return stored_fixture(KIVO_ZORVANE_FIXTURES, "zorvane", version);
+    return stored_fixture(KIVO_ZORVANE_FIXTURES, "zorvane", std::to_string(version));
 }
 
 boost::uuids::uuid id_of(unsigned version)
@@ -56,11 +56,7 @@ TEST(ZorvaneStoredTest, EveryVersionMigratesStepByStepWithItsProtocolAndWritesAs
         EXPECT_EQ(loaded.was_migrated(), version < 5);
         EXPECT_FALSE(loaded.evaluation_overrides.has_value() && version < 5);
 
-        auto const written = Serializer::serialize(loaded);
-        EXPECT_EQ(nlohmann::json::parse(written).at("derived_version"), "5");
-        auto const reread = Serializer::deserialize(written);
-        EXPECT_FALSE(reread.was_migrated());
-        EXPECT_EQ(Serializer::serialize(reread), written);
+        expect_written_as_latest<Serializer>(loaded, "5");
     }
 }
 
@@ -144,16 +140,8 @@ TEST(ZorvaneStoredTest, TheStepIntoTheCommonAssayRecordTakesTheLastFittingModule
 
 TEST(ZorvaneStoredTest, VersionsOutsideTheTableAreRefused)
 {
-    auto text = nlohmann::json::parse(fixture(5));
-    for (auto const& [version, message] : {std::pair{"6", "Future version 6 (max 5)"}, {"0", "Unknown version 0"}}) {
-        text["derived_version"] = version;
-        try {
-            (void)Serializer::deserialize(text.dump());
-            ADD_FAILURE() << version;
-        } catch (std::runtime_error const& error) {
-            EXPECT_STREQ(error.what(), message);
-        }
-    }
+    expect_versions_refused<Serializer>(fixture(5),
+                                        {{"6", "Future version 6 (max 5)"}, {"0", "Unknown version 0"}});
 }
 
 } // namespace
