@@ -54,6 +54,10 @@ TEST(ResultRoundTrip, ResultsAreListedAgainAfterARestartAndTravelAsFiles)
     };
     {
         Startup run;
+        // The application's database lives on between the runs of this binary: start empty.
+        for (auto* list : std::initializer_list<QAbstractItemModel*>{&run.results<PelquinAssayManager>(),
+                                                                      &run.results<MiravexAssayManager>()})
+            list->removeRows(0, list->rowCount());
         ASSERT_EQ(run.assays->managers().size(), 2U);
         EXPECT_FALSE(run.assays->manager<data::assay::zorvane::ZorvaneAssayManager>());
 
