@@ -423,5 +423,29 @@
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Konzentrationskurve</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Proben</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Standards</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorption</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluoreszenz</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,29 @@
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Concentración</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Curva de concentración</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Muestras</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Estándares</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbancia</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescencia</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,29 @@
         <source>Time</source>
         <translation>Temps</translation>
     </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Courbe de concentration</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Étalons</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescence</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,29 @@
         <source>Time</source>
         <translation>時間</translation>
     </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>濃度</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>濃度曲線</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>サンプル</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>標準</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>蛍光</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,29 @@
         <source>Time</source>
         <translation>시간</translation>
     </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>농도</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>농도 곡선</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>샘플</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>표준</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>흡광도</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>형광</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,29 @@
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Concentração</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Curva de concentração</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Amostras</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Padrões</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbância</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescência</translation>
+    </message>
 </context>
 </TS>

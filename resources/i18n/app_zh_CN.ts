@@ -423,5 +423,29 @@
         <source>Time</source>
         <translation>时间</translation>
     </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>浓度</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>浓度曲线</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>样品</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>标准品</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>荧光</translation>
+    </message>
 </context>
 </TS>
