@@ -6,6 +6,7 @@
 #include "test_pelquin_assay.h"
 
 #include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/base_evaluation_graph.h"
 #include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
