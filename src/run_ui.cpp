@@ -1,6 +1,8 @@
 #include "run_ui.h"
 
 #include "app_controller.h"
+#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/settings/application_settings.h"
 #include "data/database/application_database.h"
 #include "data/database/database_migration.h"
@@ -123,7 +125,10 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     register_data_managers(*protocol_registry, *assay_registry, database);
     auto const protocol_files = data::persistence::create_protocol_persistence_manager(protocol_registry);
     auto const assay_files = data::persistence::create_assay_persistence_manager(assay_registry);
-    // The plate-warning service, the evaluation coordinator and the job manager come here.
+    // The readout's job manager and the result controller ask it for evaluations.
+    auto const evaluation_coordinator =
+        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
+    // The plate-warning service and the job manager come here.
     auto const update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 
     // ProtocolController, ReadoutController, ResultController and HomeController come here.

@@ -13,6 +13,7 @@
 // over.
 
 #include "data/assay/base_assay.h"
+#include "data/assay/pelquin/pelquin_evaluable.h"
 #include "data/assay/pelquin/v10/pelquin_assay_data.h"
 
 #include <QMetaType>
@@ -32,7 +33,7 @@ namespace detail {
 class PelquinAssayPrivate;
 }
 
-class PelquinAssay : public BaseAssay {
+class PelquinAssay : public BaseAssay, public PelquinEvaluable {
     Q_OBJECT
     Q_MOC_INCLUDE("data/protocol/pelquin/pelquin_protocol.h")
     Q_PROPERTY(data::protocol::pelquin::PelquinProtocol* pelquinProtocol READ pelquin_protocol_ptr CONSTANT)
@@ -53,7 +54,7 @@ public:
     // A copy of the record: what the storage and the file export write.
     [[nodiscard]] Data data() const;
     // The protocol copy, typed; throws std::runtime_error when it is missing or of another family.
-    [[nodiscard]] std::shared_ptr<protocol::pelquin::PelquinProtocol> protocol() const;
+    [[nodiscard]] std::shared_ptr<protocol::pelquin::PelquinProtocol> protocol() const override;
     // The same, or null.
     [[nodiscard]] protocol::pelquin::PelquinProtocol* pelquin_protocol_ptr() const;
 
@@ -70,7 +71,7 @@ public:
     // readout 0 into its label row. A field the row's kind does not have (a dilution for a blank) is
     // refused and logged.
     void update_label(std::size_t row, well_data::Label const& label);
-    void set_kinetic_result(std::vector<osr::foundation::math::Point2D> const& points);
+    void set_kinetic_result(std::vector<osr::foundation::math::Point2D> const& points) override;
 
     // Reading.
     [[nodiscard]] std::size_t current_readout_count() const;
