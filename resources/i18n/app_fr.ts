@@ -205,19 +205,19 @@
     </message>
     <message id="synopsis-forced-zero-intercept">
         <source>forced zero intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>ordonnée à l’origine forcée à zéro</translation>
     </message>
     <message id="synopsis-weight-inverse-y">
         <source>1/y weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>pondéré 1/y</translation>
     </message>
     <message id="synopsis-weight-inverse-y-squared">
         <source>1/y² weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>pondéré 1/y²</translation>
     </message>
     <message id="synopsis-standard-as-blank">
         <source>zero standard as blank</source>
-        <translation type="unfinished"></translation>
+        <translation>étalon zéro comme blanc</translation>
     </message>
     <message id="standard">
         <source>Standard</source>
@@ -245,7 +245,7 @@
     </message>
     <message id="evaluation-fitting-method-point-to-point">
         <source>Point-to-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point à point</translation>
     </message>
     <message id="evaluation-fitting-method-linear">
         <source>Linear Regression</source>
@@ -273,7 +273,7 @@
     </message>
     <message id="evaluation-fitting-method-loglin-p2p">
         <source>Log-Linear Point to Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Log-linéaire point à point</translation>
     </message>
     <message id="persistence-error-io-read">
         <source>The file could not be read.</source>

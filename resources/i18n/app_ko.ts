@@ -205,19 +205,19 @@
     </message>
     <message id="synopsis-forced-zero-intercept">
         <source>forced zero intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>절편 0으로 고정</translation>
     </message>
     <message id="synopsis-weight-inverse-y">
         <source>1/y weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>1/y 가중</translation>
     </message>
     <message id="synopsis-weight-inverse-y-squared">
         <source>1/y² weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>1/y² 가중</translation>
     </message>
     <message id="synopsis-standard-as-blank">
         <source>zero standard as blank</source>
-        <translation type="unfinished"></translation>
+        <translation>0 표준을 블랭크로 사용</translation>
     </message>
     <message id="standard">
         <source>Standard</source>
@@ -245,7 +245,7 @@
     </message>
     <message id="evaluation-fitting-method-point-to-point">
         <source>Point-to-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>점 대 점</translation>
     </message>
     <message id="evaluation-fitting-method-linear">
         <source>Linear Regression</source>
@@ -273,7 +273,7 @@
     </message>
     <message id="evaluation-fitting-method-loglin-p2p">
         <source>Log-Linear Point to Point</source>
-        <translation type="unfinished"></translation>
+        <translation>로그-선형 점 대 점</translation>
     </message>
     <message id="persistence-error-io-read">
         <source>The file could not be read.</source>

@@ -1,20 +1,13 @@
 // The roles every assay list shows.
 
 #include "assay_fixture.h"
-
-#include "data/assay/typed_assay_list_model.h"
+#include "test_assay_model.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
 namespace kivo::test::assay {
-
-class TestAssayModel : public data::assay::TypedAssayListModel<TestPlateAssay> {
-public:
-    TestAssayModel() = default;
-};
-
 namespace {
 
 using data::assay::AssayListModel;
