@@ -447,5 +447,29 @@
         <source>Fluorescence</source>
         <translation>Fluoreszenz</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Gerätefehler</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>Keine weitere Beschreibung verfügbar.</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>Das Lesegerät ist nicht mehr verbunden.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>Zusätzliche Informationen:</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>Das Lesegerät ist noch nicht initialisiert. Setzen Sie eine Küvette ein und entnehmen Sie sie wieder, um es zu initialisieren.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>Das Lesegerät ist noch nicht initialisiert. Initialisieren Sie es und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     </message>
     <message id="column-standard-concentration">
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Concentration</translation>
     </message>
     <message id="column-standard-unit">
         <source>Unit</source>
@@ -57,11 +57,11 @@
     </message>
     <message id="protocol-type-absorbance">
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Absorbance</translation>
     </message>
     <message id="protocol-type-fluorescence">
         <source>Fluorescence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fluorescence</translation>
     </message>
     <message id="container-type-cuvette">
         <source>Cuvette</source>
@@ -446,6 +446,30 @@
     <message id="axis-fluorescence">
         <source>Fluorescence</source>
         <translation>Fluorescence</translation>
+    </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Device Error</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>No further description is available.</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>The reader is no longer connected.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>Additional information:</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>The reader is not initialised yet. Initialise it, then retry.</translation>
     </message>
 </context>
 </TS>

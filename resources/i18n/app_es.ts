@@ -447,5 +447,29 @@
         <source>Fluorescence</source>
         <translation>Fluorescencia</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Error del dispositivo</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>No hay más descripción disponible.</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>El lector ya no está conectado.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>Información adicional:</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>El lector aún no está inicializado. Inserte y retire una cubeta para inicializarlo.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>El lector aún no está inicializado. Inicialícelo y vuelva a intentarlo.</translation>
+    </message>
 </context>
 </TS>

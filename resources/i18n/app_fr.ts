@@ -447,5 +447,29 @@
         <source>Fluorescence</source>
         <translation>Fluorescence</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Erreur de l'appareil</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>Aucune autre description n'est disponible.</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>Le lecteur n'est plus connecté.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>Informations complémentaires :</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>Le lecteur n'est pas encore initialisé. Insérez puis retirez une cuvette pour l'initialiser.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>Le lecteur n'est pas encore initialisé. Initialisez-le, puis réessayez.</translation>
+    </message>
 </context>
 </TS>

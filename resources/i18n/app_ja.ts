@@ -447,5 +447,29 @@
         <source>Fluorescence</source>
         <translation>蛍光</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>デバイスエラー</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>これ以上の説明はありません。</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>リーダーが接続されていません。</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>追加情報:</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>リーダーはまだ初期化されていません。キュベットを挿入してから取り出すと初期化されます。</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>リーダーはまだ初期化されていません。初期化してから再試行してください。</translation>
+    </message>
 </context>
 </TS>

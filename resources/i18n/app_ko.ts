@@ -447,5 +447,29 @@
         <source>Fluorescence</source>
         <translation>형광</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>장치 오류</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>추가 설명이 없습니다.</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>리더가 더 이상 연결되어 있지 않습니다.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>추가 정보:</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>리더가 아직 초기화되지 않았습니다. 큐벳을 넣었다가 빼면 초기화됩니다.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>리더가 아직 초기화되지 않았습니다. 초기화한 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 </TS>

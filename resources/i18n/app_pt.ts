@@ -447,5 +447,29 @@
         <source>Fluorescence</source>
         <translation>Fluorescência</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Erro do dispositivo</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>Não há mais descrição disponível.</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>O leitor já não está ligado.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>Informações adicionais:</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>O leitor ainda não está inicializado. Insira e retire uma cuvete para o inicializar.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>O leitor ainda não está inicializado. Inicialize-o e tente novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -447,5 +447,29 @@
         <source>Fluorescence</source>
         <translation>荧光</translation>
     </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>设备错误</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>没有更多说明。</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>读数仪已断开连接。</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>附加信息：</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>读数仪尚未初始化。插入并取出一个比色皿即可初始化。</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>读数仪尚未初始化。请先初始化，然后重试。</translation>
+    </message>
 </context>
 </TS>

@@ -186,4 +186,8 @@ char const* const english_texts[] = {
     QT_TRID_NOOP("evaluation-excluded-wells"),
     //% "Renamed Labels"
     QT_TRID_NOOP("evaluation-renamed-labels"),
+
+    // Readout: the title of a step's device-error state, named by the step builder.
+    //% "Device Error"
+    QT_TRID_NOOP("device-error"),
 };
