@@ -471,5 +471,33 @@
         <source>The reader is not initialised yet. Initialise it, then retry.</source>
         <translation>Das Lesegerät ist noch nicht initialisiert. Initialisieren Sie es und versuchen Sie es dann erneut.</translation>
     </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>Anwendungsversion</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>Messbeginn</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>Messende</translation>
+    </message>
 </context>
 </TS>

@@ -471,5 +471,33 @@
         <source>The reader is not initialised yet. Initialise it, then retry.</source>
         <translation>The reader is not initialised yet. Initialise it, then retry.</translation>
     </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>Device Type</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>Application Version</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Firmware Version</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>Measurement Start</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>Measurement End</translation>
+    </message>
 </context>
 </TS>

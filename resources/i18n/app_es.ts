@@ -471,5 +471,33 @@
         <source>The reader is not initialised yet. Initialise it, then retry.</source>
         <translation>El lector aún no está inicializado. Inicialícelo y vuelva a intentarlo.</translation>
     </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>Tipo de dispositivo</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>Versión de la aplicación</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Versión del firmware</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>Inicio de la medición</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>Fin de la medición</translation>
+    </message>
 </context>
 </TS>

@@ -449,15 +449,15 @@
     </message>
     <message id="device-error">
         <source>Device Error</source>
-        <translation>Erreur de l'appareil</translation>
+        <translation>Erreur de l&apos;appareil</translation>
     </message>
     <message id="workflow-error-no-description">
         <source>No further description is available.</source>
-        <translation>Aucune autre description n'est disponible.</translation>
+        <translation>Aucune autre description n&apos;est disponible.</translation>
     </message>
     <message id="workflow-error-device-gone">
         <source>The reader is no longer connected.</source>
-        <translation>Le lecteur n'est plus connecté.</translation>
+        <translation>Le lecteur n&apos;est plus connecté.</translation>
     </message>
     <message id="device-error-additional-information">
         <source>Additional information:</source>
@@ -465,11 +465,39 @@
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
-        <translation>Le lecteur n'est pas encore initialisé. Insérez puis retirez une cuvette pour l'initialiser.</translation>
+        <translation>Le lecteur n&apos;est pas encore initialisé. Insérez puis retirez une cuvette pour l&apos;initialiser.</translation>
     </message>
     <message id="base-workflow-device-not-initialized">
         <source>The reader is not initialised yet. Initialise it, then retry.</source>
-        <translation>Le lecteur n'est pas encore initialisé. Initialisez-le, puis réessayez.</translation>
+        <translation>Le lecteur n&apos;est pas encore initialisé. Initialisez-le, puis réessayez.</translation>
+    </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>Type d'appareil</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>Version de l'application</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>Début de la mesure</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>Fin de la mesure</translation>
     </message>
 </context>
 </TS>

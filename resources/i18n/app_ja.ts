@@ -471,5 +471,33 @@
         <source>The reader is not initialised yet. Initialise it, then retry.</source>
         <translation>リーダーはまだ初期化されていません。初期化してから再試行してください。</translation>
     </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>デバイスの種類</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>アプリケーションのバージョン</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>ファームウェアのバージョン</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>測定開始</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>測定終了</translation>
+    </message>
 </context>
 </TS>

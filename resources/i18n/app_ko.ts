@@ -471,5 +471,33 @@
         <source>The reader is not initialised yet. Initialise it, then retry.</source>
         <translation>리더가 아직 초기화되지 않았습니다. 초기화한 후 다시 시도하십시오.</translation>
     </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>장치 유형</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>일련번호</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>구성</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>애플리케이션 버전</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>펌웨어 버전</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>측정 시작</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>측정 종료</translation>
+    </message>
 </context>
 </TS>

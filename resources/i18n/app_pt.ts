@@ -471,5 +471,33 @@
         <source>The reader is not initialised yet. Initialise it, then retry.</source>
         <translation>O leitor ainda não está inicializado. Inicialize-o e tente novamente.</translation>
     </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>Tipo de dispositivo</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>Versão da aplicação</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Versão do firmware</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>Início da medição</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>Fim da medição</translation>
+    </message>
 </context>
 </TS>

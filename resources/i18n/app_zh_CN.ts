@@ -471,5 +471,33 @@
         <source>The reader is not initialised yet. Initialise it, then retry.</source>
         <translation>读数仪尚未初始化。请先初始化，然后重试。</translation>
     </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>应用程序版本</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>测量开始</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>测量结束</translation>
+    </message>
 </context>
 </TS>

@@ -38,7 +38,7 @@ BaseWorkflowPrivate::BaseWorkflowPrivate(BaseWorkflow* workflow, osr::devices::D
           std::shared_ptr<data::protocol::BaseProtocol const>(protocol_of(*this->assay))))
     , timer(new QTimer(workflow))
 {
-    timer->setObjectName(QStringLiteral("step-timer"));
+    timer->setObjectName(QStringLiteral("step timer"));
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, workflow, [this] {
         if (timer_end_time.isValid() && QDateTime::currentDateTimeUtc() < timer_end_time)

@@ -176,7 +176,7 @@ TEST_F(BaseWorkflowTest, ATimerLongerThanQTimersRangeRunsAsAChainOfShots)
 {
     constexpr std::int64_t forty_days = 40LL * 24 * 3600;
     auto workflow = start({custom_step(forty_days), readout_step()});
-    auto const* timer = workflow->findChild<QTimer*>(QStringLiteral("step-timer"));
+    auto const* timer = workflow->findChild<QTimer*>(QStringLiteral("step timer"));
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 24 * 3600 * 1000);

@@ -61,7 +61,7 @@ public:
     bool start_time_written = false;
     QStringList sub_steps;
     QString current_sub_step_description;
-    QTimer* timer; // a child of the workflow, so tests find it by its name "step-timer"
+    QTimer* timer; // a child of the workflow, so tests find it by its name "step timer"
     QList<QMetaObject::Connection> device_connections;
 };
 
