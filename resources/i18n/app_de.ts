@@ -499,5 +499,25 @@
         <source>Measurement End</source>
         <translation>Messende</translation>
     </message>
+    <message id="info-udev-rules-outdated-short">
+        <source>The device access rules on this computer are outdated.</source>
+        <translation>Die Gerätezugriffsregeln auf diesem Computer sind veraltet.</translation>
+    </message>
+    <message id="info-udev-rules-missing-short">
+        <source>Some Ostrel devices may not appear in Kivo until the device access rules are installed.</source>
+        <translation>Einige Ostrel-Geräte werden in Kivo möglicherweise erst angezeigt, wenn die Gerätezugriffsregeln installiert sind.</translation>
+    </message>
+    <message id="info-udev-rules-remedy">
+        <source>Open the app settings and install them under Device Access.</source>
+        <translation>Öffnen Sie die App-Einstellungen und installieren Sie sie unter „Gerätezugriff“.</translation>
+    </message>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>Eine Datenbank aus einer neueren Anwendungsversion wurde erkannt.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>Die Protokoll- und Ergebnisdatenbank dieser Anwendung wurde von einer neueren Version verwendet. Einige Daten fehlen möglicherweise, sind aber wieder verfügbar, sobald Version %1 oder eine neuere Version erneut installiert wird.</translation>
+    </message>
 </context>
 </TS>

@@ -499,5 +499,25 @@
         <source>Measurement End</source>
         <translation>Fin de la medición</translation>
     </message>
+    <message id="info-udev-rules-outdated-short">
+        <source>The device access rules on this computer are outdated.</source>
+        <translation>Las reglas de acceso a dispositivos de este equipo están desactualizadas.</translation>
+    </message>
+    <message id="info-udev-rules-missing-short">
+        <source>Some Ostrel devices may not appear in Kivo until the device access rules are installed.</source>
+        <translation>Es posible que algunos dispositivos Ostrel no aparezcan en Kivo hasta que se instalen las reglas de acceso a dispositivos.</translation>
+    </message>
+    <message id="info-udev-rules-remedy">
+        <source>Open the app settings and install them under Device Access.</source>
+        <translation>Abra los ajustes de la aplicación e instálelas en «Acceso a dispositivos».</translation>
+    </message>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>Se ha detectado una base de datos de una versión más reciente de la aplicación.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>La base de datos de protocolos y resultados de esta aplicación fue utilizada por una versión más reciente. Es posible que falten algunos datos, pero volverán a estar disponibles cuando se vuelva a instalar la versión %1 o una más reciente.</translation>
+    </message>
 </context>
 </TS>

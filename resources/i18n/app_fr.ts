@@ -499,5 +499,25 @@
         <source>Measurement End</source>
         <translation>Fin de la mesure</translation>
     </message>
+    <message id="info-udev-rules-outdated-short">
+        <source>The device access rules on this computer are outdated.</source>
+        <translation>Les règles d&apos;accès aux appareils de cet ordinateur sont obsolètes.</translation>
+    </message>
+    <message id="info-udev-rules-missing-short">
+        <source>Some Ostrel devices may not appear in Kivo until the device access rules are installed.</source>
+        <translation>Certains appareils Ostrel risquent de ne pas apparaître dans Kivo tant que les règles d&apos;accès aux appareils ne sont pas installées.</translation>
+    </message>
+    <message id="info-udev-rules-remedy">
+        <source>Open the app settings and install them under Device Access.</source>
+        <translation>Ouvrez les paramètres de l&apos;application et installez-les sous « Accès aux appareils ».</translation>
+    </message>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>Une base de données provenant d&apos;une version plus récente de l&apos;application a été détectée.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>La base de données des protocoles et des résultats de cette application a été utilisée par une version plus récente. Certaines données peuvent manquer, mais elles seront de nouveau disponibles lorsque la version %1 ou une version plus récente sera réinstallée.</translation>
+    </message>
 </context>
 </TS>

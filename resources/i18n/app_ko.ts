@@ -499,5 +499,25 @@
         <source>Measurement End</source>
         <translation>측정 종료</translation>
     </message>
+    <message id="info-udev-rules-outdated-short">
+        <source>The device access rules on this computer are outdated.</source>
+        <translation>이 컴퓨터의 장치 접근 규칙이 오래되었습니다.</translation>
+    </message>
+    <message id="info-udev-rules-missing-short">
+        <source>Some Ostrel devices may not appear in Kivo until the device access rules are installed.</source>
+        <translation>장치 접근 규칙을 설치하기 전까지 일부 Ostrel 장치가 Kivo에 표시되지 않을 수 있습니다.</translation>
+    </message>
+    <message id="info-udev-rules-remedy">
+        <source>Open the app settings and install them under Device Access.</source>
+        <translation>앱 설정을 열고 [장치 접근]에서 설치하십시오.</translation>
+    </message>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>최신 버전의 애플리케이션에서 사용된 데이터베이스가 감지되었습니다.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>이 애플리케이션의 프로토콜 및 결과 데이터베이스가 최신 버전에서 사용되었습니다. 일부 데이터가 누락될 수 있지만 버전 %1 이상을 다시 설치하면 다시 사용할 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

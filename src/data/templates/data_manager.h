@@ -119,6 +119,18 @@ public:
     [[nodiscard]] Model const& list_model() const { return list_model_; }
     [[nodiscard]] bool loading() const override { return list_model_.loading(); }
 
+    // Whether the database holds the document once every write asked for before is done (it
+    // waits for them). False, logged, when the database cannot tell.
+    [[nodiscard]] bool stored(boost::uuids::uuid const& id)
+    {
+        try {
+            return storage_->contains(id);
+        } catch (std::exception const& error) {
+            detail::log_contains_failure(error.what());
+            return false;
+        }
+    }
+
     // Loads every document of the collection into the list, unless a load runs.
     void load() override
     {
@@ -239,20 +251,10 @@ private:
             auto const id = rows.at(row)->id();
             if (is_own_insertion(id))
                 continue;
+            // When the database cannot tell, the document is stored: a store of what is there
+            // already changes nothing, while a document left out would be lost.
             if (!stored(id))
                 storage_->store(*rows.at(list_model_.row_of(id)));
-        }
-    }
-
-    // When the database cannot tell, the document is stored: a store of what is there already
-    // changes nothing, while a document left out would be lost.
-    [[nodiscard]] bool stored(boost::uuids::uuid const& id)
-    {
-        try {
-            return storage_->contains(id);
-        } catch (std::exception const& error) {
-            detail::log_contains_failure(error.what());
-            return false;
         }
     }
 
