@@ -45,9 +45,11 @@ TEST(MiravexStoredTest, EveryVersionMigratesStepByStepWithItsProtocolAndWritesAs
             expected.push_back(fmt::format("Migrating protocol {}", step));
         }
         EXPECT_EQ(migration_steps(log), expected);
-        for (auto const& text : log.texts())
-            if (text.starts_with("Migrating assay"))
+        for (auto const& text : log.texts()) {
+            if (text.starts_with("Migrating assay")) {
                 EXPECT_TRUE(text.starts_with(fmt::format("Migrating assay {} ", boost::uuids::to_string(id_of(version)))));
+            }
+        }
         EXPECT_EQ(loaded.common.id, id_of(version));
         EXPECT_EQ(loaded.was_migrated(), version < 4);
 
