@@ -50,7 +50,13 @@ protected:
             watch(Rows::rows().at(row).get());
     }
     void data_row_changed(int row) override { Q_EMIT dataChanged(index(row), index(row)); }
-    void data_rows_removing_begins(int first, int last) override { beginRemoveRows({}, first, last); }
+    // Someone may keep and edit an assay that left the list; it must not store under another's row.
+    void data_rows_removing_begins(int first, int last) override
+    {
+        for (int row = first; row <= last; ++row)
+            unwatch(Rows::rows().at(row).get());
+        beginRemoveRows({}, first, last);
+    }
     void data_rows_removed(int /*first*/, int /*last*/) override { endRemoveRows(); }
     void notify_loading_data_changed() override { Q_EMIT loading_data_changed(); }
 };

@@ -42,5 +42,22 @@ TEST(AssayListModelTest, AStoredChangeOfAnAssayReportsItsRow)
     EXPECT_EQ(model.data(model.index(0), AssayListModel::NameRole).toString(), "Run");
 }
 
+TEST(AssayListModelTest, ARemovedAssayNoLongerSpeaksForARow)
+{
+    TestAssayModel model;
+    model.add_item(TestPlateAssay(TestAssayData{}), 0);
+    auto const removed = model.rows().front();
+    ASSERT_TRUE(model.removeRows(0, 1));
+    model.add_item(TestPlateAssay(removed->data()), 0);
+    QSignalSpy const stored(&model, &AssayListModel::storable_data_changed);
+    QSignalSpy const changed(&model, &QAbstractItemModel::dataChanged);
+
+    removed->set_name("edited after its removal");
+
+    EXPECT_EQ(stored.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_NE(model.rows().front()->name(), "edited after its removal");
+}
+
 } // namespace
 } // namespace kivo::test::assay
