@@ -59,17 +59,18 @@ std::vector<std::string> kinetic_header(KineticTiming const& timing, PlateGroups
     return header;
 }
 
-Row kinetic_row(ReducedLabelledMeasurements const& group, ReadingFormat const& format, int plate_columns,
+Row kinetic_row(ReducedLabelledMeasurements const& group, ReadingCells const& cells, int plate_columns,
                 std::size_t cycles, bool mark_excluded)
 {
     Row row{name_of(group.label), format_well_list(group.member_indices, plate_columns)};
+    row.reserve(2 + cycles);
     for (std::size_t i = 0; i < cycles; ++i) {
         if (mark_excluded)
             row.emplace_back(std::string(excluded_well_text_id));
         else if (i < group.measurements.size())
-            row.emplace_back(make_value(group.measurements[i].value, format));
+            row.emplace_back(cells.value(group.measurements[i].value));
         else
-            row.emplace_back(make_missing_value(format));
+            row.emplace_back(cells.missing());
     }
     return row;
 }
@@ -104,9 +105,10 @@ ResultTable make_kinetic_samples_table(ReadingFormat const& format, int plate_co
     Test const is_sample = [](auto const& group) { return label_type_of(group.label) == well_data::LabelType::Samples; };
     auto const cycles = cycle_count(groups, is_sample);
     ResultTable table{kinetic_header(timing, groups, is_sample, cycles), {}};
+    ReadingCells const cells(format);
     for (auto const& group : groups)
         if (is_sample(group))
-            table.second.push_back(kinetic_row(group, format, plate_columns, cycles, false));
+            table.second.push_back(kinetic_row(group, cells, plate_columns, cycles, false));
     return table;
 }
 
@@ -120,10 +122,10 @@ ResultTable make_kinetic_control_table(well_data::ControlLabelType kind, Reading
     Test const every = [](auto const&) { return true; };
     auto const cycles = cycle_count(groups, every);
     ResultTable table{kinetic_header(timing, groups, every, cycles), {}};
+    ReadingCells const cells(format);
     for (auto const& group : groups)
         if (std::holds_alternative<well_data::ControlLabel>(group.label) && label_type_of(group.label) == type)
-            table.second.push_back(
-                kinetic_row(group, format, plate_columns, cycles, !is_blank && group.excluded));
+            table.second.push_back(kinetic_row(group, cells, plate_columns, cycles, !is_blank && group.excluded));
     return table;
 }
 

@@ -107,14 +107,18 @@ table::ResultTableCell make_concentration_cell(std::string const& unit, double v
     return DoubleValue{value, spec};
 }
 
-DoubleValue make_value(double value, ReadingFormat const& format)
+ReadingCells::ReadingCells(ReadingFormat const& format)
+    : finite_{0.0, with_unit(format.spec, format.unit, 0.0)},
+      not_finite_{0.0, with_unit(format.spec, format.unit, std::numeric_limits<double>::quiet_NaN())},
+      missing_{std::numeric_limits<double>::quiet_NaN(), format.spec}
 {
-    return make_readout_value(nullptr, 0, value, format.spec, format.unit);
 }
 
-DoubleValue make_missing_value(ReadingFormat const& format)
+DoubleValue ReadingCells::value(double value) const
 {
-    return {std::numeric_limits<double>::quiet_NaN(), format.spec};
+    auto cell = std::isfinite(value) ? finite_ : not_finite_;
+    cell.value = value;
+    return cell;
 }
 
 } // namespace data::assay

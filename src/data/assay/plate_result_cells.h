@@ -49,9 +49,20 @@ osr::foundation::data::v2::DoubleValue make_percent_value(ReducedLabelledMeasure
 table::ResultTableCell make_percent_cell(std::vector<double> const& values, ReducedLabelledMeasurements const* group);
 // Always a number; NaN reads "out of range".
 table::ResultTableCell make_concentration_cell(std::string const& unit, double value);
-// A well's reading without a group: the unit only when the value is finite.
-osr::foundation::data::v2::DoubleValue make_value(double value, ReadingFormat const& format);
-// A position the well has no reading for: NaN with the plain format.
-osr::foundation::data::v2::DoubleValue make_missing_value(ReadingFormat const& format);
+// The cells of single readings in one format, made once for the many cells of a per-well or
+// kinetic table: a value with the unit when it is finite, without when not, and NaN in the plain
+// format for a position without reading.
+class ReadingCells {
+public:
+    explicit ReadingCells(ReadingFormat const& format);
+
+    [[nodiscard]] osr::foundation::data::v2::DoubleValue value(double value) const;
+    [[nodiscard]] osr::foundation::data::v2::DoubleValue const& missing() const { return missing_; }
+
+private:
+    osr::foundation::data::v2::DoubleValue finite_;
+    osr::foundation::data::v2::DoubleValue not_finite_;
+    osr::foundation::data::v2::DoubleValue missing_;
+};
 
 } // namespace data::assay

@@ -153,7 +153,7 @@ std::vector<double> member_values(PlateWells const& wells, std::vector<std::size
     return values;
 }
 
-BaseAssay::ResultRows well_rows(ReadingFormat const& format, PlateWells const& wells, std::size_t positions)
+BaseAssay::ResultRows well_rows(ReadingCells const& cells, PlateWells const& wells, std::size_t positions)
 {
     BaseAssay::ResultRows rows;
     rows.reserve(wells.size());
@@ -161,8 +161,7 @@ BaseAssay::ResultRows well_rows(ReadingFormat const& format, PlateWells const& w
         auto& row = rows.emplace_back();
         row.reserve(positions);
         for (std::size_t p = 0; p < positions; ++p)
-            row.emplace_back(p < well.measurements.size() ? make_value(well.measurements[p].value, format)
-                                                          : make_missing_value(format));
+            row.emplace_back(p < well.measurements.size() ? cells.value(well.measurements[p].value) : cells.missing());
     }
     return rows;
 }
@@ -278,7 +277,12 @@ PlateWellTables make_plate_well_tables(ReadingFormat const& format, PlateWells c
         });
         header.push_back(titled != raw.end() ? titled->measurements[p].quantity : fmt::format("value {}", p + 1));
     }
-    return {std::move(header), {well_rows(format, raw, positions), well_rows(format, processed, positions)}};
+    ReadingCells const cells(format);
+    PlateWellTables tables;
+    tables.first = std::move(header);
+    tables.second.first = well_rows(cells, raw, positions);
+    tables.second.second = well_rows(cells, processed, positions);
+    return tables;
 }
 
 } // namespace data::assay

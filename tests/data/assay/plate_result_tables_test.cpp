@@ -230,10 +230,15 @@ TEST(PlateControlTable, TheB0TableTakesItsMeanFromTheCorrectedMembers)
 TEST(PlateReadingCells, FluorescenceAndAbsorbanceFormats)
 {
     ReadingFormat const rfu{data::format::number_specs::FLUORESCENCE_SPEC, "RFU"};
-    EXPECT_EQ(make_value(1200.0, rfu).number_spec->precision, 0);
-    EXPECT_EQ(make_value(1200.0, rfu).number_spec->suffix, "RFU");
-    EXPECT_EQ(make_value(nan, od).number_spec->suffix, "");
-    EXPECT_EQ(make_missing_value(od).number_spec, data::format::number_specs::ABSORBANCE_SPEC);
+    ReadingCells const fluorescence(rfu);
+    EXPECT_EQ(fluorescence.value(1200.0).value.value(), 1200.0);
+    EXPECT_EQ(fluorescence.value(1200.0).number_spec->precision, 0);
+    EXPECT_EQ(fluorescence.value(1200.0).number_spec->suffix, "RFU");
+    ReadingCells const absorbance(od);
+    EXPECT_EQ(absorbance.value(-std::numeric_limits<double>::infinity()).number_spec->suffix, "");
+    EXPECT_EQ(absorbance.value(0.5).number_spec->precision, 3);
+    EXPECT_TRUE(std::isnan(absorbance.missing().value.value()));
+    EXPECT_EQ(absorbance.missing().number_spec, data::format::number_specs::ABSORBANCE_SPEC);
     EXPECT_EQ(format_well_list({}, 12), "");
     EXPECT_EQ(format_well_list({0, 95}, 12), "A1\nH12");
 }
