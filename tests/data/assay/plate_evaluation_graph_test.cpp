@@ -245,6 +245,27 @@ TYPED_TEST(PlateEvaluationGraphTest, ExcludedWellsAndRowNamesReachTheirRows)
     EXPECT_TRUE(std::isnan(points[1].x)) << "an excluded sample keeps its point, without concentration";
 }
 
+TYPED_TEST(PlateEvaluationGraphTest, ARowNameReachesTheRowTheTableShowsAtThatPosition)
+{
+    auto const group = samples({"S-1", "S-2", "S-3", "S-4", "S-5", "S-6", "S-7", "S-8", "S-9", "S-10", "S-11"});
+    std::vector<Assignment> assignments;
+    for (std::int32_t row = 10; row >= 0; --row)
+        assignments.push_back({static_cast<std::size_t>(10 - row), group.id, row});
+    PlateSetup const setup{.known = {}, .unknown = {group}, .control = {}, .layout = layout(96, assignments)};
+    auto const assay = plate_result<TypeParam>(
+        setup, [](auto& protocol) { protocol.set_analysis(data::protocol::Analysis::NoAnalysis); },
+        {std::vector<double>(11, 0.5)});
+    assay->set_result_row_name(LabelType::Samples, 0, "first");
+    assay->set_result_row_name(LabelType::Samples, 8, "ninth");
+    evaluate(assay);
+    auto const rows = assay->result(LabelType::Samples);
+    ASSERT_EQ(rows.size(), 11U);
+    EXPECT_EQ(text(rows[0][0]), "first");
+    EXPECT_EQ(text(rows[1][0]), "S-10");
+    EXPECT_EQ(text(rows[8][0]), "ninth");
+    EXPECT_EQ(text(rows[10][0]), "S-1");
+}
+
 TYPED_TEST(PlateEvaluationGraphTest, EveryFittingAlgorithmReadsASampleOffItsCurve)
 {
     auto const standards = standard({0.5, 1.0, 2.0, 4.0, 8.0, 16.0});
