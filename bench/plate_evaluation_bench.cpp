@@ -34,20 +34,6 @@ double logistic(double x)
     return 2.0 + (0.05 - 2.0) / (1.0 + std::pow(x / 4.0, 1.5));
 }
 
-template<class Protocol>
-typename Protocol::Data record(PlateSetup const& setup)
-{
-    typename Protocol::Data data;
-    for (auto const& component : setup.known)
-        data.known_components.push_back(std::make_shared<Component>(component));
-    for (auto const& component : setup.unknown)
-        data.unknown_components.push_back(std::make_shared<Component>(component));
-    for (auto const& component : setup.control)
-        data.control_components.push_back(std::make_shared<Component>(component));
-    data.plate_layout = setup.layout;
-    return data;
-}
-
 void add_criterion(data::protocol::BaseProtocol& protocol, std::size_t index, std::string const& text, bool corrected)
 {
     data::protocol::BaseProtocol::Criterion criterion;
@@ -91,7 +77,7 @@ std::shared_ptr<data::assay::zorvane::ZorvaneAssay> regression_plate()
             assignments.push_back({well, group.id, row});
             readings[well] = 0.05 + logistic(0.1 + 0.4 * row) + 0.003 * copy;
         }
-    data::protocol::zorvane::ZorvaneProtocol protocol(record<data::protocol::zorvane::ZorvaneProtocol>(
+    data::protocol::zorvane::ZorvaneProtocol protocol(record_of<data::protocol::zorvane::ZorvaneProtocol>(
         {.known = {standards}, .unknown = {group}, .control = {blanks, zero}, .layout = layout(wells, assignments)}));
     protocol.set_analysis(data::protocol::Analysis::Regression);
     protocol.set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::FourPL);
@@ -147,7 +133,7 @@ std::shared_ptr<data::assay::miravex::MiravexAssay> kinetic_plate(std::size_t cy
         assignments.push_back({well, blanks.id, 0});
     for (std::size_t well = 4; well < wells; ++well)
         assignments.push_back({well, group.id, static_cast<std::int32_t>((well - 4) / 2)});
-    data::protocol::miravex::MiravexProtocol protocol(record<data::protocol::miravex::MiravexProtocol>(
+    data::protocol::miravex::MiravexProtocol protocol(record_of<data::protocol::miravex::MiravexProtocol>(
         {.known = {}, .unknown = {group}, .control = {blanks}, .layout = layout(wells, assignments)}));
     protocol.set_analysis(data::protocol::Analysis::NoAnalysis);
     protocol.set_measurement_method(data::protocol::MeasurementMethod::Kinetic);

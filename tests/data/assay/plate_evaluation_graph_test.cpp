@@ -49,20 +49,6 @@ class PlateEvaluationGraphTest : public testing::Test {};
 using Families = testing::Types<Zorvane, Miravex>;
 TYPED_TEST_SUITE(PlateEvaluationGraphTest, Families);
 
-template<class Protocol>
-typename Protocol::Data record(PlateSetup const& setup)
-{
-    typename Protocol::Data data;
-    for (auto const& component : setup.known)
-        data.known_components.push_back(std::make_shared<Component>(component));
-    for (auto const& component : setup.unknown)
-        data.unknown_components.push_back(std::make_shared<Component>(component));
-    for (auto const& component : setup.control)
-        data.control_components.push_back(std::make_shared<Component>(component));
-    data.plate_layout = setup.layout;
-    return data;
-}
-
 template<class Family>
 using Configure = std::function<void(typename Family::Protocol&)>;
 
@@ -71,7 +57,7 @@ template<class Family>
 std::shared_ptr<typename Family::Assay> plate_result(PlateSetup const& setup, Configure<Family> const& configure,
                                                      std::vector<std::vector<double>> const& plates)
 {
-    typename Family::Protocol protocol(record<typename Family::Protocol>(setup));
+    typename Family::Protocol protocol(record_of<typename Family::Protocol>(setup));
     configure(protocol);
     auto assay = std::make_shared<typename Family::Assay>(protocol);
     for (auto const& values : plates) {
@@ -370,7 +356,7 @@ TYPED_TEST(PlateEvaluationGraphTest, AKineticReadoutWithoutEvaluationHasOneColum
     auto const group = samples({"S-1"});
     PlateSetup const setup{.known = {}, .unknown = {group}, .control = {control},
                            .layout = layout(96, {{0, control.id, 0}, {1, group.id, 0}})};
-    typename TypeParam::Protocol protocol(record<typename TypeParam::Protocol>(setup));
+    typename TypeParam::Protocol protocol(record_of<typename TypeParam::Protocol>(setup));
     protocol.set_analysis(data::protocol::Analysis::NoAnalysis);
     protocol.set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
     protocol.set_kinetic_duration_unit(data::protocol::TimeUnit::Seconds);
