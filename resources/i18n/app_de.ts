@@ -519,5 +519,9 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>Die Protokoll- und Ergebnisdatenbank dieser Anwendung wurde von einer neueren Version verwendet. Einige Daten fehlen möglicherweise, sind aber wieder verfügbar, sobald Version %1 oder eine neuere Version erneut installiert wird.</translation>
     </message>
+    <message id="result-well-excluded">
+        <source>Excluded</source>
+        <translation>Ausgeschlossen</translation>
+    </message>
 </context>
 </TS>

@@ -519,5 +519,9 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</translation>
     </message>
+    <message id="result-well-excluded">
+        <source>Excluded</source>
+        <translation>Excluded</translation>
+    </message>
 </context>
 </TS>

@@ -519,5 +519,9 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>La base de datos de protocolos y resultados de esta aplicación fue utilizada por una versión más reciente. Es posible que falten algunos datos, pero volverán a estar disponibles cuando se vuelva a instalar la versión %1 o una más reciente.</translation>
     </message>
+    <message id="result-well-excluded">
+        <source>Excluded</source>
+        <translation>Excluido</translation>
+    </message>
 </context>
 </TS>

@@ -519,5 +519,9 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>このアプリケーションのプロトコルおよび結果のデータベースは、新しいバージョンで使用されました。一部のデータが表示されない場合がありますが、バージョン %1 以降を再インストールすると再び利用できるようになります。</translation>
     </message>
+    <message id="result-well-excluded">
+        <source>Excluded</source>
+        <translation>除外</translation>
+    </message>
 </context>
 </TS>

@@ -519,5 +519,9 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>O banco de dados de protocolos e resultados deste aplicativo foi usado por uma versão mais recente. Alguns dados podem estar ausentes, mas voltarão a ficar disponíveis quando a versão %1 ou uma versão mais recente for reinstalada.</translation>
     </message>
+    <message id="result-well-excluded">
+        <source>Excluded</source>
+        <translation>Excluído</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,9 @@
 #include "data/assay/label_identity.h"
 
+#include <boost/uuid/uuid_io.hpp>
 #include <fmt/format.h>
 
-#include <map>
+#include <set>
 
 namespace data::assay {
 
@@ -17,12 +18,23 @@ std::string const& distinguishing_name(Label const& label)
     return label.short_name.empty() ? label.name : label.short_name;
 }
 
+// The row of the label's component. Every component numbers its rows from 0, so the component's
+// id goes with the row: a blank and a B0 control, or two sample series, are never replicates of
+// each other.
+template<class Label>
+std::string component_row_text(char prefix, Label const& label)
+{
+    if (label.component_id)
+        return fmt::format("{}:{}:{}", prefix, boost::uuids::to_string(*label.component_id), *label.component_row);
+    return fmt::format("{}:{}", prefix, *label.component_row);
+}
+
 // A label's own text when it came from a component row, its distinguishing name otherwise.
 template<class Label>
 std::string component_or_name(char prefix, Label const& label)
 {
     if (label.component_row)
-        return fmt::format("{}:{}", prefix, *label.component_row);
+        return component_row_text(prefix, label);
     return fmt::format("{}:{}", prefix, distinguishing_name(label));
 }
 
@@ -44,7 +56,7 @@ std::string label_identity_text(well_data::Label const& label)
         std::string operator()(well_data::ControlLabel const& l) const
         {
             if (is_component_control(l))
-                return fmt::format("C:{}", *l.component_row);
+                return component_row_text('C', l);
             // A well without assignment is a group of its own, named by its coordinate.
             if (l.control_type == well_data::ControlLabelType::Unassigned)
                 return fmt::format("A:{}", l.name);
@@ -84,13 +96,12 @@ std::optional<well_data::LabelType> label_type_of(well_data::Label const& label)
 std::vector<LabelIdentity> grouped_label_identities(std::span<LabelledMeasurements const> measurements,
                                                     well_data::LabelType type)
 {
-    std::map<std::string, well_data::Label const*> groups;
-    for (auto const& measurement : measurements)
-        groups.try_emplace(label_identity_text(measurement.label), &measurement.label);
+    std::set<std::string> seen;
     std::vector<LabelIdentity> identities;
-    for (auto const& [text, label] : groups)
-        if (label_type_of(*label) == type)
-            identities.push_back(identity_of(*label));
+    for (auto const& measurement : measurements)
+        if (!measurement.measurements.empty() && seen.insert(label_identity_text(measurement.label)).second
+            && label_type_of(measurement.label) == type)
+            identities.push_back(identity_of(measurement.label));
     return identities;
 }
 

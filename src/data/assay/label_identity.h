@@ -31,17 +31,19 @@ struct LabelIdentity {
 
 LabelIdentity identity_of(well_data::Label const& label);
 
-// The grouping key: "C:<row>" for a blank or B0 control from a component, "A:<name>" for any other
-// control, "K:<row>" or "K:<name>" for a standard, "U:<row>" or "U:<name>" for a sample, where
-// <name> is the short name when there is one (an unassigned well keeps its coordinate name).
+// The grouping key: "C:<component>:<row>" for a blank or B0 control from a component, "A:<name>"
+// for any other control, "K:<component>:<row>" or "K:<name>" for a standard, "U:<component>:<row>"
+// or "U:<name>" for a sample, where <name> is the short name when there is one (an unassigned well
+// keeps its coordinate name) and <component> the component's id, left out (with its colon) for a
+// row without one.
 std::string label_identity_text(well_data::Label const& label);
 
 // The result category of a label; none for a plate well that no component claims (it belongs to
 // no result table).
 std::optional<well_data::LabelType> label_type_of(well_data::Label const& label);
 
-// One identity per result row of `type`: the labels of that category grouped by identity text, in
-// ascending order of that text.
+// One identity per result row of `type`: the labels of that category with readings, grouped by
+// identity text, in the order of their first entry, as the result tables list their rows.
 std::vector<LabelIdentity> grouped_label_identities(std::span<LabelledMeasurements const> measurements,
                                                     well_data::LabelType type);
 

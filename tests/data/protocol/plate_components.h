@@ -96,9 +96,11 @@ struct PlateSetup {
     v3::Table layout;
 };
 
-inline data::protocol::miravex::MiravexProtocol::Data record_of(PlateSetup const& setup)
+// The record of a plate protocol of either reader with the setup's components and layout.
+template<class Protocol = data::protocol::miravex::MiravexProtocol>
+typename Protocol::Data record_of(PlateSetup const& setup)
 {
-    data::protocol::miravex::MiravexProtocol::Data record;
+    typename Protocol::Data record;
     for (auto const& component : setup.known)
         record.known_components.push_back(std::make_shared<Component>(component));
     for (auto const& component : setup.unknown)

@@ -1,10 +1,10 @@
 #include "data/assay/factory/evaluation_graph_factory.h"
 
 #include "data/assay/base_assay.h"
-#include "data/assay/detail/base_assay_p.h"
 #include "data/assay/pelquin/pelquin_evaluable.h"
 #include "data/assay/pelquin/pelquin_evaluation_graph.h"
 #include "data/assay/plate_assay.h"
+#include "data/assay/plate_evaluation_graph.h"
 
 namespace data::assay {
 
@@ -12,10 +12,8 @@ std::shared_ptr<BaseEvaluationGraph> make_evaluation_graph(std::shared_ptr<BaseA
 {
     if (!assay)
         return nullptr;
-    if (dynamic_cast<PlateAssay*>(assay.get()) != nullptr) {
-        detail::app_log()->warn("No evaluation graph for the plate assay {} in this build", *assay);
-        return nullptr;
-    }
+    if (auto* const plate = dynamic_cast<PlateAssay*>(assay.get()))
+        return std::make_shared<PlateEvaluationGraph>(std::shared_ptr<PlateAssay>(std::move(assay), plate));
     if (auto* const evaluable = dynamic_cast<pelquin::PelquinEvaluable*>(assay.get())) {
         std::shared_ptr<pelquin::PelquinEvaluable> side(assay, evaluable);
         return std::make_shared<pelquin::PelquinEvaluationGraph>(std::move(assay), std::move(side));

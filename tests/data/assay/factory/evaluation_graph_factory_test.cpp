@@ -2,7 +2,6 @@
 // the coordinator with the graph the factory builds.
 
 #include "assay_fixture.h"
-#include "log_capture.h"
 #include "test_pelquin_assay.h"
 
 #include "data/assay/assay_evaluation_coordinator.h"
@@ -10,13 +9,13 @@
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/assay/pelquin/pelquin_assay.h"
 #include "data/assay/pelquin/pelquin_evaluation_graph.h"
+#include "data/assay/plate_evaluation_graph.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
-#include <algorithm>
 #include <tuple>
 
 namespace kivo::test::assay {
@@ -50,18 +49,14 @@ std::shared_ptr<data::assay::pelquin::PelquinAssay> regression_assay()
     return assay;
 }
 
-TEST(EvaluationGraphFactoryTest, OnlySingleCuvetteAssaysHaveAGraphYet)
+TEST(EvaluationGraphFactoryTest, EachKindOfAssayGetsItsGraph)
 {
-    LogCapture log;
     EXPECT_EQ(make_evaluation_graph(nullptr), nullptr);
     EXPECT_EQ(make_evaluation_graph(cuvette_assay()), nullptr) << "no device model's assay";
     EXPECT_NE(make_evaluation_graph(std::make_shared<TestPelquinAssay>(regression_protocol())), nullptr)
         << "any assay with the single-cuvette evaluation side";
-    EXPECT_EQ(make_evaluation_graph(plate_assay()), nullptr);
-    EXPECT_EQ(std::ranges::count_if(log.texts(),
-                                    [](std::string const& text) { return text.starts_with("No evaluation graph for the plate assay"); }),
-              1)
-        << "a plate assay without its graph is logged";
+    EXPECT_NE(dynamic_cast<data::assay::PlateEvaluationGraph*>(make_evaluation_graph(plate_assay()).get()), nullptr)
+        << "any plate assay";
     auto const graph = make_evaluation_graph(regression_assay());
     EXPECT_NE(dynamic_cast<data::assay::pelquin::PelquinEvaluationGraph*>(graph.get()), nullptr);
 }
