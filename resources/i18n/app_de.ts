@@ -519,5 +519,9 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>Die Protokoll- und Ergebnisdatenbank dieser Anwendung wurde von einer neueren Version verwendet. Einige Daten fehlen möglicherweise, sind aber wieder verfügbar, sobald Version %1 oder eine neuere Version erneut installiert wird.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Stellen Sie sicher, dass sich die Küvette im Gerät befindet, und drücken Sie „Wiederholen“, um fortzufahren.</translation>
+    </message>
 </context>
 </TS>

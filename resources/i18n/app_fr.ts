@@ -519,5 +519,9 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>La base de données des protocoles et des résultats de cette application a été utilisée par une version plus récente. Certaines données peuvent manquer, mais elles seront de nouveau disponibles lorsque la version %1 ou une version plus récente sera réinstallée.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Assurez-vous que la cuvette se trouve dans l’appareil et appuyez sur « Réessayer » pour continuer.</translation>
+    </message>
 </context>
 </TS>

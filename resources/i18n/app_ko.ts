@@ -519,5 +519,9 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>이 애플리케이션의 프로토콜 및 결과 데이터베이스가 최신 버전에서 사용되었습니다. 일부 데이터가 누락될 수 있지만 버전 %1 이상을 다시 설치하면 다시 사용할 수 있습니다.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>큐벳이 장치 안에 있는지 확인한 후 '다시 시도'를 눌러 계속하십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -519,5 +519,9 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>O banco de dados de protocolos e resultados deste aplicativo foi usado por uma versão mais recente. Alguns dados podem estar ausentes, mas voltarão a ficar disponíveis quando a versão %1 ou uma versão mais recente for reinstalada.</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Certifique-se de que a cubeta está dentro do dispositivo e pressione «Tentar novamente» para continuar.</translation>
+    </message>
 </context>
 </TS>

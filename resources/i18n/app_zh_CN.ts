@@ -519,5 +519,9 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>此应用程序的协议和结果数据库曾被较新版本使用。部分数据可能缺失，但在重新安装 %1 或更高版本后将再次可用。</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>请确保比色皿位于设备内，然后按“重试”继续。</translation>
+    </message>
 </context>
 </TS>
