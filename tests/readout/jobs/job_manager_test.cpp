@@ -239,6 +239,18 @@ TEST_F(JobManagerTest, ASecondRunOnTheReaderReplacesTheFirst)
     EXPECT_EQ(result_count(), 1);
 }
 
+// A replaced run whose assay still reports its end (somebody kept its job) ends nothing else.
+TEST_F(JobManagerTest, TheEndOfAReplacedRunLeavesTheNewRunGoing)
+{
+    auto const first = manager.create(run_protocol("First"), reader);
+    auto const second = manager.create(run_protocol("Second"), reader);
+    ASSERT_TRUE(first && second);
+    first->assay()->set_workflow_state(BaseAssay::WorkflowState::Finished);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(manager.job(*reader), second);
+    EXPECT_EQ(signal_log.names, (std::vector<std::string>{"created", "finished", "created"}));
+}
+
 // An ended job takes its workflow with it when nobody else holds the job.
 TEST_F(JobManagerTest, AnAbortedRunKeepsItsResultOnlyWhenItMeasured)
 {
