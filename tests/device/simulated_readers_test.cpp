@@ -3,6 +3,7 @@
 
 #include "device/compatible_device_model.h"
 #include "device/typed_device_model.h"
+#include "instant_bench.h"
 
 #include "data/assay/assay_evaluation_coordinator.h"
 #include "data/assay/factory/evaluation_graph_factory.h"
@@ -10,7 +11,6 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "readout/jobs/job_manager.h"
 
-#include "devices/devices.h"
 #include "devices/simulation/bench.h"
 #include "devices/simulation/simulated_reader.h"
 #include "foundation/data/database/database.h"
@@ -38,14 +38,6 @@ using DeviceType = TypedDeviceModel::DeviceType;
 
 constexpr int device_role = osr::foundation::device::DeviceModel::DeviceRole;
 
-std::shared_ptr<osr::devices::simulation::Bench> instant_bench()
-{
-    osr::devices::init();
-    auto bench = std::make_shared<osr::devices::simulation::Bench>();
-    bench->set_timing({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
-    return bench;
-}
-
 class SimulatedReaders : public testing::Test {
 protected:
     SimulatedReaders()
@@ -72,7 +64,7 @@ protected:
         return compatible.index(row_of(model), 0).data(CompatibleDeviceModel::BusyRole).toBool();
     }
 
-    std::shared_ptr<osr::devices::simulation::Bench> bench = instant_bench();
+    std::shared_ptr<osr::devices::simulation::Bench> bench = kivo::test::instant_bench();
     std::map<Model, std::shared_ptr<osr::devices::simulation::SimulatedReader>> readers;
     osr::foundation::device::DeviceManager manager{osr::foundation::device::DeviceManager::Configuration{
         2, {"com.ostrel.pelquin", "com.ostrel.zorvane", "com.ostrel.miravex"}, bench}};

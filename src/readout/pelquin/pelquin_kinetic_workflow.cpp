@@ -85,7 +85,9 @@ public:
     {
         auto const now = clock();
         bool const finite = !workflow->timer_infinite();
-        if (finite && now > workflow->timer_end_time() && duration_elapsed) {
+        // The run's last cycle has been read once its end is reached; a reading that ends within
+        // the end's millisecond must not start yet another one.
+        if (finite && now >= workflow->timer_end_time() && duration_elapsed) {
             Q_EMIT workflow->helper().next_step();
             return;
         }

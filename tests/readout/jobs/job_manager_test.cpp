@@ -10,13 +10,13 @@
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/undecided/undecided_protocol.h"
+#include "instant_bench.h"
 #include "log_capture.h"
 #include "readout/pelquin/pelquin_direct_workflow.h"
 #include "readout/pelquin/pelquin_kinetic_workflow.h"
 #include "readout/pelquin/pelquin_regression_workflow.h"
 #include "readout_fixture.h"
 
-#include "devices/devices.h"
 #include "devices/simulation/bench.h"
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
@@ -74,14 +74,6 @@ struct SignalLog {
     std::size_t changes = 0;
 };
 
-std::shared_ptr<osr::devices::simulation::Bench> instant_bench()
-{
-    osr::devices::init();
-    auto bench = std::make_shared<osr::devices::simulation::Bench>();
-    bench->set_timing({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
-    return bench;
-}
-
 class JobManagerTest : public testing::Test {
 protected:
     JobManagerTest()
@@ -116,7 +108,7 @@ protected:
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
     std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator =
         std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
-    std::shared_ptr<osr::devices::simulation::Bench> bench = instant_bench();
+    std::shared_ptr<osr::devices::simulation::Bench> bench = kivo::test::instant_bench();
     std::shared_ptr<SimulatedReader> reader = bench->add(Model::Pelquin);
     JobManager manager{assays, nullptr, coordinator};
     SignalLog signal_log{manager};

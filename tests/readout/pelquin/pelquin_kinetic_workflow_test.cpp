@@ -137,7 +137,7 @@ TEST_F(PelquinKineticTest, TheLastCycleIsCutAtTheRunsEndAndTheRunEndsByItself)
     EXPECT_EQ(workflow->sub_timer_end_time(), ten_o_clock.addSecs(300));
     EXPECT_EQ(assay->workflow_state(), State::Running);
 
-    at(ten_o_clock.addMSecs(300'001));
+    at(ten_o_clock.addSecs(300));
     EXPECT_EQ(assay->workflow_state(), State::Finished);
     EXPECT_EQ(assay->current_readout_count(), 4U);
     EXPECT_TRUE(readout::test::meta_value(*assay, "measurements-end-time"));
