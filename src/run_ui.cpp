@@ -17,8 +17,8 @@
 #include "migration_progress.h"
 #include "log_categories.h"
 #include "protocol_controller.h"
-#include "readout/jobs/job.h"
 #include "readout/jobs/job_manager.h"
+#include "readout_jobs_of.h"
 #include "startup_file.h"
 #include "translation.h"
 #include "update/software_update_handler.h"
@@ -85,17 +85,6 @@ std::shared_ptr<T> published(std::shared_ptr<T> singleton)
 {
     singleton->register_qml_instance();
     return singleton;
-}
-
-// What the protocol controller needs of the job manager: it starts readouts and tells which readers
-// are busy. The job manager keeps every job it makes, so the controller gets the job's object only.
-ReadoutJobs readout_jobs_of(std::shared_ptr<readout::JobManager> const& jobs)
-{
-    return {.start = [jobs](data::protocol::BaseProtocol const& protocol,
-                            std::shared_ptr<osr::devices::Device> device) -> QObject* {
-                return jobs->create(protocol, std::move(device)).get();
-            },
-            .busy = [jobs](osr::devices::Device const& device) { return jobs->has_job(device); }};
 }
 
 // Result files open through the result controller, which comes with the result documents.

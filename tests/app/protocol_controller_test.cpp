@@ -2,6 +2,8 @@
 // database of the test's own) and simulated readers.
 
 #include "../device/fake_device.h"
+#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/settings/application_settings.h"
 #include "data/document_list/document_sort_filter_model.h"
@@ -20,6 +22,9 @@
 #include "protocol_components.h"
 #include "protocol_controller.h"
 #include "protocol_filters.h"
+#include "readout/jobs/job.h"
+#include "readout/jobs/job_manager.h"
+#include "readout_jobs_of.h"
 #include "simulated_readers.h"
 #include "startup_file.h"
 
@@ -439,6 +444,35 @@ TEST_F(ProtocolControllerTest, RunningStartsAReadoutOfTheCurrentProtocol)
     ASSERT_EQ(job_started.count(), 1);
     EXPECT_EQ(job_started.at(0).at(0).value<QObject*>(), &job);
     EXPECT_FALSE(run->q_is_new());
+}
+
+// Start-up's wiring: the controller starts readouts through the job manager, and the reader that
+// reads shows busy until its readout ends.
+TEST_F(ProtocolControllerTest, ARunThroughTheJobManagerKeepsTheReaderBusy)
+{
+    auto const jobs = std::make_shared<readout::JobManager>(
+        assays, nullptr, std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph));
+    controller = make_controller(readout_jobs_of(jobs));
+    QObject::connect(jobs.get(), &readout::JobManager::has_job_changed, controller.get(),
+                     &ProtocolController::on_readout_jobs_changed);
+    auto const reader = readers.bench->add(Model::Pelquin);
+    make_current(stored<PelquinProtocolManager>("Run me"));
+    auto* devices = controller->current_compatible_devices();
+    ASSERT_TRUE(QTest::qWaitFor([devices] { return devices->rowCount() == 1; }, 10000));
+    auto const busy = [devices] { return devices->index(0, 0).data(device::CompatibleDeviceModel::BusyRole).toBool(); };
+    EXPECT_FALSE(busy());
+
+    QSignalSpy const job_started(controller.get(), &ProtocolController::job_started);
+    controller->run_current_protocol(reader.get());
+    ASSERT_EQ(job_started.count(), 1);
+    auto const* job = qobject_cast<readout::Job*>(job_started.at(0).at(0).value<QObject*>());
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->device(), reader.get());
+    EXPECT_EQ(job->protocol()->name(), "Run me");
+    EXPECT_TRUE(busy());
+
+    EXPECT_TRUE(jobs->abort(*reader));
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(ProtocolControllerTest, WithoutJobManagerNoReadoutStarts)
