@@ -12,6 +12,9 @@
 
 #include <memory>
 
+namespace data::assay {
+class BaseAssay;
+}
 namespace data::document_list {
 class DocumentSortFilterModel;
 }
@@ -57,6 +60,7 @@ struct ProtocolControllerPrivate;
 // GUI thread only.
 class ProtocolController : public QObject, public utility::QmlSingleton<ProtocolController> {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/assay/base_assay.h")
     Q_MOC_INCLUDE("data/document_list/document_sort_filter_model.h")
     Q_MOC_INCLUDE("data/protocol/base_protocol.h")
     Q_MOC_INCLUDE("data/protocol/formula/formula_variable_table_model.h")
@@ -139,6 +143,8 @@ public Q_SLOTS:
     // Starts a readout of the current protocol on the reader.
     void run_current_protocol(osr::devices::Device* device = nullptr);
     void set_current_protocol_type(int protocol_type);
+    // Copies the assay's fitting parameters into the current protocol's predefined parameters.
+    void load_fitting_parameters_into_current_protocol(data::assay::BaseAssay* assay);
     // A reader got or lost its readout job (the job manager tells): the readers' busy state is
     // read again.
     void on_readout_jobs_changed();

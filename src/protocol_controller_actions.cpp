@@ -2,6 +2,8 @@
 // the device model of an undecided protocol. Each action that produces a protocol for the user
 // ends by making it current; failures are logged and change nothing.
 
+#include "data/assay/base_assay.h"
+#include "data/fitting/fitting_parameters_accessor.h"
 #include "data/settings/application_settings.h"
 #include "data/persistence/persistence_manager.h"
 #include "data/protocol/duplicate_protocol.h"
@@ -260,6 +262,21 @@ void ProtocolController::run_current_protocol(osr::devices::Device* device)
     }
     if (auto* job = d_->readout_jobs.start(*current, std::move(reader)))
         Q_EMIT job_started(job);
+}
+
+// The assay is one the user picked from the results whose fitting matches the current protocol.
+void ProtocolController::load_fitting_parameters_into_current_protocol(data::assay::BaseAssay* assay)
+{
+    auto const current = d_->current_protocol;
+    if (assay == nullptr || !current) {
+        app_log()->warn("Cannot set fitting parameters in protocol, because assay or protocol is null.");
+        return;
+    }
+    auto const target = current->fitting_parameters_ptr();
+    auto const* source = assay->fitting_parameters();
+    if (!target || source == nullptr)
+        return;
+    target->set_module_parameters(source->module_parameters());
 }
 
 void ProtocolController::set_current_protocol_type(int protocol_type)

@@ -1,5 +1,6 @@
 #include "protocol_filters.h"
 
+#include "data/assay/base_assay.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -30,11 +31,11 @@ Document* document_at(QModelIndex const& index)
     return qobject_cast<Document*>(qvariant_cast<QObject*>(index.data(document_role)));
 }
 
-// The protocol an assay row's result was measured with. The result documents are still to come:
-// until then no row has one.
-BaseProtocol const* assay_protocol_at(QModelIndex const& /*index*/)
+// The protocol an assay row's result was measured with (the assay's own copy), or null.
+BaseProtocol const* assay_protocol_at(QModelIndex const& index)
 {
-    return nullptr;
+    auto const* assay = document_at<data::assay::BaseAssay>(index);
+    return assay == nullptr ? nullptr : assay->protocol_base().get();
 }
 
 std::set<int> absorbance_wavelengths(Device const& device)

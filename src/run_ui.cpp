@@ -17,6 +17,8 @@
 #include "migration_progress.h"
 #include "log_categories.h"
 #include "protocol_controller.h"
+#include "readout/jobs/job_manager.h"
+#include "readout_jobs_of.h"
 #include "startup_file.h"
 #include "translation.h"
 #include "update/software_update_handler.h"
@@ -134,12 +136,14 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     // The readout's job manager and the result controller ask it for evaluations.
     auto const evaluation_coordinator =
         std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
-    // The plate-warning service and the job manager come here.
+    // The plate-warning service comes here.
+    auto const job_manager = std::make_shared<readout::JobManager>(assay_registry, nullptr, evaluation_coordinator);
     auto const update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 
-    // The readout job manager fills ReadoutJobs when it comes.
     auto const protocol_controller = published(std::make_shared<ProtocolController>(
-        device_manager, protocol_registry, assay_registry, ReadoutJobs{}, protocol_files, settings.get()));
+        device_manager, protocol_registry, assay_registry, readout_jobs_of(job_manager), protocol_files, settings.get()));
+    QObject::connect(job_manager.get(), &readout::JobManager::has_job_changed, protocol_controller.get(),
+                     &ProtocolController::on_readout_jobs_changed);
     // ReadoutController and ResultController come here.
     auto const home_controller =
         published(std::make_shared<HomeController>(device_manager, update_handler, logging_manager, settings));

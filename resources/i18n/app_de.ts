@@ -523,5 +523,9 @@
         <source>Excluded</source>
         <translation>Ausgeschlossen</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Stellen Sie sicher, dass sich die Küvette im Gerät befindet, und drücken Sie „Wiederholen“, um fortzufahren.</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,9 @@
         <source>Excluded</source>
         <translation>Excluded</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Ensure the cuvette is inside the device and press retry to continue.</translation>
+    </message>
 </context>
 </TS>

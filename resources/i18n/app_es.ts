@@ -523,5 +523,9 @@
         <source>Excluded</source>
         <translation>Excluido</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Asegúrese de que la cubeta esté dentro del dispositivo y pulse «Reintentar» para continuar.</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,9 @@
         <source>Excluded</source>
         <translation>Exclu</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Assurez-vous que la cuvette se trouve dans l’appareil et appuyez sur « Réessayer » pour continuer.</translation>
+    </message>
 </context>
 </TS>

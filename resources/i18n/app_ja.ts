@@ -523,5 +523,9 @@
         <source>Excluded</source>
         <translation>除外</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>キュベットが装置内にあることを確認し、「再試行」を押して続行してください。</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,9 @@
         <source>Excluded</source>
         <translation>제외됨</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>큐벳이 장치 안에 있는지 확인한 후 '다시 시도'를 눌러 계속하십시오.</translation>
+    </message>
 </context>
 </TS>

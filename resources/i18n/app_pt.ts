@@ -523,5 +523,9 @@
         <source>Excluded</source>
         <translation>Excluído</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>Certifique-se de que a cubeta está dentro do dispositivo e pressione «Tentar novamente» para continuar.</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,9 @@
         <source>Excluded</source>
         <translation>已排除</translation>
     </message>
+    <message id="base-workflow-retry-after-initialization">
+        <source>Ensure the cuvette is inside the device and press retry to continue.</source>
+        <translation>请确保比色皿位于设备内，然后按“重试”继续。</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 // header (kivo_qml_types in CMakeLists.txt).
 
 #include "readout/base_workflow.h"
+#include "readout/jobs/job.h"
 #include "readout/pelquin/pelquin_workflow.h"
 #include "readout/readouts_model.h"
 
@@ -28,5 +29,13 @@ struct ReadoutsModelForeign {
     Q_GADGET
     QML_FOREIGN(readout::ReadoutsModel)
     QML_NAMED_ELEMENT(ReadoutsModel)
+    QML_UNCREATABLE("")
+};
+
+// Jobs are made by the job manager; QML reads their assay, reader, protocol and workflow.
+struct JobForeign {
+    Q_GADGET
+    QML_FOREIGN(readout::Job)
+    QML_NAMED_ELEMENT(Job)
     QML_UNCREATABLE("")
 };

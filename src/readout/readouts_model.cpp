@@ -133,13 +133,12 @@ void ReadoutsModel::add_new_entry(WellLabelType type)
 void ReadoutsModel::add_new_entry(Label const& label)
 {
     if (d->pending_label && d->pending_has_reading) {
-        // The reading still waiting for a re-measure is dropped: the entry starts over.
-        beginResetModel();
+        // The reading still waiting for a re-measure is dropped and the entry starts over in its
+        // row: the rows keep their number.
         d->assay->remove_last_measurement(d->readout);
         d->pending_label = label;
         d->pending_has_reading = false;
         d->status = WaitingForCuvette;
-        endResetModel();
     } else if (d->pending_label) {
         d->pending_label = label;
         d->status = WaitingForCuvette;
@@ -185,6 +184,18 @@ void ReadoutsModel::set_measurement_result_for_current_entry(float value)
         d->assay->add_subsequent_measurement(reading, d->readout);
 }
 
+void ReadoutsModel::add_measurement(data::assay::WellMeasurement const& reading, Label const& label)
+{
+    // A kinetic list shows one row for the whole series: it grows with the first reading only.
+    bool const grows = d->readout == 0 && (!d->assay->is_kinetic() || d->stored() == 0);
+    auto const row = d->pending_row_shown() ? 1 : 0;
+    if (grows)
+        beginInsertRows({}, row, row);
+    d->assay->add_measurement(reading, label);
+    if (grows)
+        endInsertRows();
+}
+
 void ReadoutsModel::remove_unfinished_entries()
 {
     if (!d->pending_label)
@@ -204,10 +215,15 @@ void ReadoutsModel::remove_last_entry()
     remove_unfinished_entries();
     if (d->stored() == 0)
         return;
-    beginRemoveRows({}, 0, 0);
+    // A kinetic list's one row goes with the series' last reading only.
+    bool const shrinks = !d->assay->is_kinetic() || d->stored() == 1;
+    if (shrinks)
+        beginRemoveRows({}, 0, 0);
     d->assay->remove_last_measurement(d->readout);
-    endRemoveRows();
-    Q_EMIT dataChanged(index(0), index(0), {RemovableRole});
+    if (shrinks)
+        endRemoveRows();
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(0), {RemovableRole});
 }
 
 std::size_t ReadoutsModel::current_readouts_sample_count() const

@@ -13,6 +13,9 @@
 #include <cstddef>
 #include <memory>
 
+namespace data::assay {
+struct WellMeasurement;
+}
 namespace data::assay::pelquin {
 class PelquinAssay;
 }
@@ -63,6 +66,9 @@ public:
     // Stores the reading of the pending entry; a reading of an entry waiting for a re-measure
     // replaces the one before. The caller sets the status next.
     void set_measurement_result_for_current_entry(float value);
+    // Records a reading that no pending entry stands for (the kinetic sample) as the next row of
+    // readout 0, announcing the row when the list gains one.
+    void add_measurement(data::assay::WellMeasurement const& reading, data::well_data::Label const& label);
     void remove_unfinished_entries();
     // Drops the pending entry and the newest reading of the current readout.
     void remove_last_entry();

@@ -2,6 +2,9 @@
 // database of the test's own) and simulated readers.
 
 #include "../device/fake_device.h"
+#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/settings/application_settings.h"
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/fitting/fitting_parameters_accessor.h"
@@ -19,6 +22,9 @@
 #include "protocol_components.h"
 #include "protocol_controller.h"
 #include "protocol_filters.h"
+#include "readout/jobs/job.h"
+#include "readout/jobs/job_manager.h"
+#include "readout_jobs_of.h"
 #include "simulated_readers.h"
 #include "startup_file.h"
 
@@ -440,6 +446,35 @@ TEST_F(ProtocolControllerTest, RunningStartsAReadoutOfTheCurrentProtocol)
     EXPECT_FALSE(run->q_is_new());
 }
 
+// Start-up's wiring: the controller starts readouts through the job manager, and the reader that
+// reads shows busy until its readout ends.
+TEST_F(ProtocolControllerTest, ARunThroughTheJobManagerKeepsTheReaderBusy)
+{
+    auto const jobs = std::make_shared<readout::JobManager>(
+        assays, nullptr, std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph));
+    controller = make_controller(readout_jobs_of(jobs));
+    QObject::connect(jobs.get(), &readout::JobManager::has_job_changed, controller.get(),
+                     &ProtocolController::on_readout_jobs_changed);
+    auto const reader = readers.bench->add(Model::Pelquin);
+    make_current(stored<PelquinProtocolManager>("Run me"));
+    auto* devices = controller->current_compatible_devices();
+    ASSERT_TRUE(QTest::qWaitFor([devices] { return devices->rowCount() == 1; }, 10000));
+    auto const busy = [devices] { return devices->index(0, 0).data(device::CompatibleDeviceModel::BusyRole).toBool(); };
+    EXPECT_FALSE(busy());
+
+    QSignalSpy const job_started(controller.get(), &ProtocolController::job_started);
+    controller->run_current_protocol(reader.get());
+    ASSERT_EQ(job_started.count(), 1);
+    auto const* job = qobject_cast<readout::Job*>(job_started.at(0).at(0).value<QObject*>());
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->device(), reader.get());
+    EXPECT_EQ(job->protocol()->name(), "Run me");
+    EXPECT_TRUE(busy());
+
+    EXPECT_TRUE(jobs->abort(*reader));
+    EXPECT_FALSE(busy());
+}
+
 TEST_F(ProtocolControllerTest, WithoutJobManagerNoReadoutStarts)
 {
     kivo::test::LogCapture log;
@@ -449,6 +484,80 @@ TEST_F(ProtocolControllerTest, WithoutJobManagerNoReadoutStarts)
     controller->run_current_protocol(reader.get());
     EXPECT_EQ(job_started.count(), 0);
     EXPECT_TRUE(log.contains("No readout can start: there is no readout job manager."));
+}
+
+PelquinProtocol quantitative_regression(osr::foundation::math::FittingAlgorithm algorithm)
+{
+    PelquinProtocol protocol;
+    protocol.set_analysis(protocol::Analysis::Regression);
+    protocol.set_evaluation(protocol::Evaluation::Quantitative);
+    protocol.set_fitting_algorithm(algorithm);
+    return protocol;
+}
+
+// Results whose fitting the current protocol may take over: same evaluation, analysis and fitting.
+TEST_F(ProtocolControllerTest, TheSimilarResultsFollowTheCurrentProtocolsFitting)
+{
+    using osr::foundation::math::FittingAlgorithm;
+    auto& results = assays->manager<data::assay::pelquin::PelquinAssayManager>()->list_model();
+    auto const named = [&results](PelquinProtocol protocol, std::string const& name) {
+        protocol.set_name(name);
+        results.emplace(0, protocol)->set_name(name);
+    };
+    named(quantitative_regression(FittingAlgorithm::FourPL), "Four");
+    named(quantitative_regression(FittingAlgorithm::Linear), "Line");
+    auto direct = quantitative_regression(FittingAlgorithm::FourPL);
+    direct.set_analysis(protocol::Analysis::Direct);
+    named(direct, "Direct");
+    auto* similar = controller->assays_similar_to_current_protocol();
+    EXPECT_EQ(similar->rowCount(), 3); // before any protocol is current
+
+    auto const current = list<PelquinProtocolManager>().emplace(0);
+    current->set_analysis(protocol::Analysis::Regression);
+    current->set_evaluation(protocol::Evaluation::Quantitative);
+    current->set_fitting_algorithm(FittingAlgorithm::FourPL);
+    make_current(current);
+    ASSERT_EQ(similar->rowCount(), 1);
+    EXPECT_EQ(similar->index(0, 0).data(260).toString(), QStringLiteral("Four"));
+
+    current->set_fitting_algorithm(FittingAlgorithm::Linear);
+    ASSERT_EQ(similar->rowCount(), 1);
+    EXPECT_EQ(similar->index(0, 0).data(260).toString(), QStringLiteral("Line"));
+
+    make_current(nullptr);
+    EXPECT_EQ(similar->rowCount(), 0);
+}
+
+TEST_F(ProtocolControllerTest, AResultsFittingParametersBecomeTheCurrentProtocols)
+{
+    using Parameter = osr::foundation::math::FittingParameter;
+    auto const assay = assays->manager<data::assay::pelquin::PelquinAssayManager>()->list_model().emplace(
+        0, quantitative_regression(osr::foundation::math::FittingAlgorithm::FourPL));
+    // What an evaluation fitted.
+    assay->fitting_parameters()->set_parameters(
+        {Parameter{.name = "a", .type = Parameter::Type::Base, .axis = Parameter::Axis::YAxis, .value = 1.5},
+         Parameter{.name = "b", .type = Parameter::Type::Base, .axis = Parameter::Axis::XAxis, .value = 42.0}});
+    auto const current = list<PelquinProtocolManager>().emplace(0);
+    current->set_analysis(protocol::Analysis::Regression);
+    current->set_evaluation(protocol::Evaluation::Quantitative);
+    current->set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::FourPL);
+
+    kivo::test::LogCapture log;
+    controller->load_fitting_parameters_into_current_protocol(assay.get());
+    EXPECT_TRUE(log.contains("Cannot set fitting parameters in protocol, because assay or protocol is null."));
+    make_current(current);
+    auto const before = current->fitting_parameters()->module_parameters();
+    controller->load_fitting_parameters_into_current_protocol(nullptr);
+    EXPECT_EQ(current->fitting_parameters()->module_parameters(), before);
+
+    QSignalSpy const reset(current->fitting_parameters(), &data::fitting::FittingsParametersAccessor::parameters_reset);
+    controller->load_fitting_parameters_into_current_protocol(assay.get());
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(current->fitting_parameters()->module_parameters(), assay->fitting_parameters()->module_parameters());
+    auto const loaded = current->fitting_parameters()->parameters();
+    ASSERT_EQ(loaded.size(), 2U);
+    EXPECT_EQ(std::get<double>(loaded[0].value.value()), 1.5);
+    EXPECT_EQ(std::get<double>(loaded[1].value.value()), 42.0);
 }
 
 // Of the switches requested before the event loop comes round, only the last is carried out.

@@ -43,14 +43,7 @@ constexpr auto measurement = Device::DF_AbsorbanceMeasurement;
 constexpr auto calibration = Device::DF_Calibration;
 constexpr auto slot = Device::DF_SlotStatus;
 
-std::optional<float> reading_of(QVariant const& value)
-{
-    bool ok = false;
-    auto const reading = value.toFloat(&ok);
-    return ok ? std::optional{reading} : std::nullopt;
-}
-
-bool is_reading(QVariant const& value) { return reading_of(value).has_value(); }
+bool is_reading(QVariant const& value) { return PelquinWorkflow::absorbance_of(value).has_value(); }
 
 bool slot_is(QVariant const& value, osr::devices::SlotStatus status)
 {
@@ -65,7 +58,7 @@ PelquinWorkflow::PelquinWorkflow(Device& device, std::shared_ptr<data::assay::pe
 {
     connect(&device, &Device::transientValue, this, [this](Device::DeviceFeature feature, QVariant const& value) {
         if (feature == measurement)
-            set_transient_value(reading_of(value).value_or(std::numeric_limits<float>::quiet_NaN()));
+            set_transient_value(absorbance_of(value).value_or(std::numeric_limits<float>::quiet_NaN()));
     });
     set_readout_with_progress(true);
 }
@@ -91,6 +84,22 @@ void PelquinWorkflow::set_transient_value(float value)
         return;
     d->transient_value = text;
     Q_EMIT transient_measurement_value_changed();
+}
+
+std::optional<float> PelquinWorkflow::absorbance_of(QVariant const& value)
+{
+    bool ok = false;
+    auto const reading = value.toFloat(&ok);
+    return ok ? std::optional{reading} : std::nullopt;
+}
+
+void PelquinWorkflow::fail_unreadable_readings(QState* state)
+{
+    state->addTransition(new DeviceTransition(
+        measurement, DeviceTransitionEvent::Executed, [](QVariant const& value) { return !is_reading(value); },
+        [this](QVariant const& value) {
+            fail_reading(QStringLiteral("the reader's value %1 is no absorbance").arg(value.toString()));
+        }));
 }
 
 void PelquinWorkflow::delete_last_measurement()
@@ -200,7 +209,7 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
     });
 
     auto const record = [this, &model](QVariant const& value, ReadoutsModel::EntryStatus status) {
-        model.set_measurement_result_for_current_entry(*reading_of(value));
+        model.set_measurement_result_for_current_entry(*absorbance_of(value));
         model.set_status_for_current_entry(status);
     };
     auto* measured = new DeviceTransition(measurement, DeviceTransitionEvent::Executed, DeviceTransition::Predicate(is_reading),
@@ -210,15 +219,7 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
                                                                       : ReadoutsModel::Done);
                                           });
     measuring->addTransition(measured);
-    // A reading that is no number is a failed reading, never an empty success.
-    auto const add_unreadable = [this](QState* state) {
-        state->addTransition(new DeviceTransition(
-            measurement, DeviceTransitionEvent::Executed, [](QVariant const& value) { return !is_reading(value); },
-            [this](QVariant const& value) {
-                fail_reading(QStringLiteral("the reader's value %1 is no absorbance").arg(value.toString()));
-            }));
-    };
-    add_unreadable(measuring);
+    fail_unreadable_readings(measuring);
 
     QState* continuation = next ? next : waiting;
     if (!automatic) {
@@ -226,7 +227,7 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
         return {group, waiting, nullptr};
     }
 
-    add_unreadable(waiting);
+    fail_unreadable_readings(waiting);
     auto* removal = new QState(parent);
     removal->setObjectName(QStringLiteral("waiting for cuvette removal or remasure"));
     readout::detail::add_state_debugger(removal);

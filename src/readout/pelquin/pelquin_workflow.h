@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace data::assay::pelquin {
 class PelquinAssay;
@@ -42,6 +43,8 @@ public:
     [[nodiscard]] ReadoutsModel& measurement_model() const;
     [[nodiscard]] QString transient_measurement_value() const;
     [[nodiscard]] data::assay::pelquin::PelquinAssay& assay() const;
+    // The absorbance a reader's measurement result holds; none for a value that is no number.
+    [[nodiscard]] static std::optional<float> absorbance_of(QVariant const& value);
 
     // Removes the last measurement, as far as the state the workflow is in allows: the signal the
     // subclass's transitions take depends on how many samples the current readout holds.
@@ -61,6 +64,8 @@ protected:
     void update_error_message() override;
 
     void set_transient_value(float value);
+    // A measurement result of `state` that is no number fails the step, never passes as a reading.
+    void fail_unreadable_readings(QState* state);
     // One measurement group inside `parent`, continuing to `next` (its own waiting state when
     // null); its waiting state opens a model entry for the label type, or for the label.
     MeasurementGroup make_wait_measure_wait_states(ReadoutsModel::WellLabelType type, QState* parent, QState* next,

@@ -3,6 +3,8 @@
 
 #include "readout_fixture.h"
 
+#include <QAbstractItemModelTester>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -303,6 +305,55 @@ TEST_F(PelquinWorkflowTest, UnpluggingMidMeasurementEndsInAnError)
     EXPECT_EQ(assay->measurement_count(0), 0U);
     workflow.reset();
     EXPECT_EQ(assay->workflow_state(), State::Aborted);
+}
+
+} // namespace
+
+namespace {
+
+// The readout page's list through a run: the pending cuvette on top, the readings below it.
+TEST_F(PelquinWorkflowTest, TheReadoutsModelFollowsTheCuvettesOfARun)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(true, false));
+    auto const& model = workflow->measurement_model();
+    QAbstractItemModelTester const tester(&workflow->measurement_model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto const at = [&model](int row, int role) { return model.index(row, 0).data(role); };
+    auto const status = [&at](int row) { return at(row, ReadoutsModel::StatusRole).value<ReadoutsModel::EntryStatus>(); };
+
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(status(0), ReadoutsModel::WaitingForCuvette);
+    EXPECT_EQ(at(0, ReadoutsModel::WellTypeRole).value<ReadoutsModel::WellLabelType>(), ReadoutsModel::Substraction);
+    EXPECT_EQ(at(0, ReadoutsModel::MeasurementValueRole).toString(), QStringLiteral("---"));
+
+    bench.reader.insert();
+    settle(bench.reader);
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(status(0), ReadoutsModel::WaitingForCuvetteRemovalOrRemeasure);
+    EXPECT_NE(at(0, ReadoutsModel::MeasurementValueRole).toString(), QStringLiteral("---"));
+    EXPECT_FALSE(at(0, ReadoutsModel::RemovableRole).toBool());
+    press(*workflow, &readout::BaseWorkflow::measure); // measured again: the reading is replaced
+    EXPECT_EQ(assay->measurement_count(0), 1U);
+
+    bench.reader.remove();
+    settle(bench.reader);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(status(0), ReadoutsModel::WaitingForCuvette);
+    EXPECT_EQ(at(0, ReadoutsModel::WellTypeRole).value<ReadoutsModel::WellLabelType>(), ReadoutsModel::Sample);
+    EXPECT_EQ(at(0, ReadoutsModel::NameRole).toString(), qtTrId("well-label-sample") + QStringLiteral(" #1"));
+    EXPECT_EQ(status(1), ReadoutsModel::Done);
+    EXPECT_TRUE(at(1, ReadoutsModel::RemovableRole).toBool());
+
+    bench.cuvette();
+    bench.cuvette();
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(at(1, ReadoutsModel::NameRole).toString(), qtTrId("well-label-sample") + QStringLiteral(" #2"));
+    workflow->delete_last_measurement();
+    settle(bench.reader);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(assay->measurement_count(LabelType::Samples, 0), 1U);
+    press(*workflow, &readout::BaseWorkflow::next_step);
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(status(0), ReadoutsModel::Done);
 }
 
 } // namespace

@@ -1,0 +1,96 @@
+#include "readout/jobs/job_plan.h"
+
+#include "data/assay/miravex/miravex_assay_manager.h"
+#include "data/assay/pelquin/pelquin_assay_manager.h"
+#include "data/assay/zorvane/zorvane_assay_manager.h"
+#include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/zorvane/zorvane_protocol.h"
+#include "readout/detail/readout_log.h"
+#include "readout/pelquin/pelquin_direct_workflow.h"
+#include "readout/pelquin/pelquin_kinetic_workflow.h"
+#include "readout/pelquin/pelquin_regression_workflow.h"
+
+#include "foundation/data/registry/data_manager_registry.h"
+
+namespace readout::detail {
+
+namespace {
+
+using data::assay::BaseAssay;
+using data::protocol::Analysis;
+using data::protocol::MeasurementMethod;
+using Registry = osr::foundation::data::DataManagerRegistry;
+
+// The workflow a single-cuvette assay's protocol copy asks for: kinetic whatever the analysis,
+// else by the analysis.
+std::shared_ptr<BaseWorkflow> pelquin_workflow(osr::devices::Device& device, std::shared_ptr<BaseAssay> const& base)
+{
+    using namespace readout::pelquin;
+    auto const assay = std::static_pointer_cast<data::assay::pelquin::PelquinAssay>(base);
+    auto const protocol = assay->protocol();
+    if (protocol->measurement_method() == MeasurementMethod::Kinetic)
+        return std::make_shared<PelquinKineticWorkflow>(device, assay);
+    switch (protocol->analysis()) {
+    case Analysis::NoAnalysis:
+    case Analysis::Direct: return std::make_shared<PelquinDirectWorkflow>(device, assay);
+    case Analysis::Regression: return std::make_shared<PelquinRegressionWorkflow>(device, assay);
+    }
+    return nullptr;
+}
+
+template<class Manager, class Protocol>
+std::optional<JobPlan> plan_with(Protocol const& protocol, Registry const& assays,
+                                 std::shared_ptr<BaseWorkflow> (*workflow)(osr::devices::Device&,
+                                                                           std::shared_ptr<BaseAssay> const&))
+{
+    auto manager = assays.manager<Manager>();
+    if (!manager) {
+        app_log()->error("Failed to generate assay from protocol");
+        return std::nullopt;
+    }
+    return JobPlan{
+        .make_assay = [manager, &protocol]() -> std::shared_ptr<BaseAssay> { return manager->list_model().emplace(0, protocol); },
+        .make_workflow = workflow,
+    };
+}
+
+// The plate readers' workflows come with the plate workflow base; until then their protocols
+// cannot run.
+std::optional<JobPlan> refuse_plate_run(char const* model)
+{
+    app_log()->error("No readout workflow exists for {} protocols in this version.", model);
+    return std::nullopt;
+}
+
+template<class Manager>
+void remove_from(Registry const& assays, BaseAssay const& assay)
+{
+    if (auto const manager = assays.manager<Manager>())
+        manager->list_model().remove_by_id(assay.id());
+}
+
+} // namespace
+
+std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Registry const& assays)
+{
+    if (auto const* pelquin = dynamic_cast<data::protocol::pelquin::PelquinProtocol const*>(&protocol))
+        return plan_with<data::assay::pelquin::PelquinAssayManager>(*pelquin, assays, &pelquin_workflow);
+    if (dynamic_cast<data::protocol::zorvane::ZorvaneProtocol const*>(&protocol) != nullptr)
+        return refuse_plate_run("Zorvane");
+    if (dynamic_cast<data::protocol::miravex::MiravexProtocol const*>(&protocol) != nullptr)
+        return refuse_plate_run("Miravex");
+    return std::nullopt;
+}
+
+void remove_assay(BaseAssay const& assay, Registry const& assays)
+{
+    if (dynamic_cast<data::assay::pelquin::PelquinAssay const*>(&assay) != nullptr)
+        remove_from<data::assay::pelquin::PelquinAssayManager>(assays, assay);
+    else if (dynamic_cast<data::assay::zorvane::ZorvaneAssay const*>(&assay) != nullptr)
+        remove_from<data::assay::zorvane::ZorvaneAssayManager>(assays, assay);
+    else if (dynamic_cast<data::assay::miravex::MiravexAssay const*>(&assay) != nullptr)
+        remove_from<data::assay::miravex::MiravexAssayManager>(assays, assay);
+}
+
+} // namespace readout::detail

@@ -1,0 +1,349 @@
+// The readout job manager over a database of the test's own, with the real evaluation and the
+// simulated readers.
+
+#include "readout/jobs/job.h"
+#include "readout/jobs/job_manager.h"
+
+#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/miravex/miravex_assay_manager.h"
+#include "data/assay/pelquin/pelquin_assay_manager.h"
+#include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/undecided/undecided_protocol.h"
+#include "instant_bench.h"
+#include "log_capture.h"
+#include "readout/pelquin/pelquin_direct_workflow.h"
+#include "readout/pelquin/pelquin_kinetic_workflow.h"
+#include "readout/pelquin/pelquin_regression_workflow.h"
+#include "readout_fixture.h"
+
+#include "devices/simulation/bench.h"
+#include "foundation/data/database/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using data::assay::BaseAssay;
+using data::assay::pelquin::PelquinAssay;
+using data::assay::pelquin::PelquinAssayManager;
+using data::protocol::Analysis;
+using data::protocol::MeasurementMethod;
+using data::protocol::pelquin::PelquinProtocol;
+using osr::devices::simulation::Model;
+using osr::devices::simulation::SimulatedReader;
+using readout::Job;
+using readout::JobManager;
+using readout::test::settle;
+
+PelquinProtocol run_protocol(std::string const& name = "Run", Analysis analysis = Analysis::NoAnalysis,
+                             MeasurementMethod method = MeasurementMethod::Endpoint)
+{
+    auto protocol = readout::test::PelquinBench::protocol();
+    protocol.set_name(name);
+    protocol.set_analysis(analysis);
+    protocol.set_measurement_method(method);
+    return protocol;
+}
+
+// The creations and ends of jobs in the order they came, and how often the busy state changed.
+struct SignalLog {
+    explicit SignalLog(JobManager& manager)
+    {
+        QObject::connect(&manager, &JobManager::job_created, &manager, [this] { names.emplace_back("created"); });
+        QObject::connect(&manager, &JobManager::job_finished, &manager, [this] { names.emplace_back("finished"); });
+        QObject::connect(&manager, &JobManager::has_job_changed, &manager, [this] { ++changes; });
+    }
+    void clear()
+    {
+        names.clear();
+        changes = 0;
+    }
+    std::vector<std::string> names;
+    std::size_t changes = 0;
+};
+
+class JobManagerTest : public testing::Test {
+protected:
+    JobManagerTest()
+    {
+        assays->emplace_manager<PelquinAssayManager>(database, "assay", "plq");
+        assays->emplace_manager<data::assay::miravex::MiravexAssayManager>(database, "assay", "mvx");
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !assays->loading(); }, 10000));
+    }
+
+    [[nodiscard]] PelquinAssayManager& pelquin_results() const { return *assays->manager<PelquinAssayManager>(); }
+    [[nodiscard]] int result_count() const { return assays->model()->rowCount(); }
+
+    // A cuvette goes in, is measured and comes out.
+    void cuvette()
+    {
+        reader->insert();
+        settle(*reader);
+        reader->remove();
+        settle(*reader);
+    }
+
+    // Waits until the coordinator has evaluated the assay since the call.
+    bool evaluated(BaseAssay const& assay) const
+    {
+        return QTest::qWaitFor([&assay] { return !assay.evaluation_running(); }, 10000);
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<osr::foundation::data::Database> database = std::make_shared<osr::foundation::data::Database>(
+        "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, std::filesystem::path(folder.path().toStdString()));
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays =
+        std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator =
+        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
+    std::shared_ptr<osr::devices::simulation::Bench> bench = kivo::test::instant_bench();
+    std::shared_ptr<SimulatedReader> reader = bench->add(Model::Pelquin);
+    JobManager manager{assays, nullptr, coordinator};
+    SignalLog signal_log{manager};
+};
+
+TEST_F(JobManagerTest, ADirectRunEndsAsAStoredEvaluatedResultAndFreesTheReader)
+{
+    kivo::test::LogCapture log;
+    auto job = manager.create(run_protocol("Direct run"), reader);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(signal_log.names, std::vector<std::string>{"created"});
+    EXPECT_EQ(signal_log.changes, 1U);
+    EXPECT_TRUE(manager.has_job(*reader));
+    EXPECT_EQ(manager.job(*reader), job);
+    EXPECT_EQ(job->device(), reader.get());
+    EXPECT_NE(dynamic_cast<readout::pelquin::PelquinDirectWorkflow*>(job->workflow()), nullptr);
+    EXPECT_EQ(job->protocol()->name(), "Direct run");
+    ASSERT_EQ(pelquin_results().list_model().rows().size(), 1);
+    EXPECT_EQ(pelquin_results().list_model().rows().front().get(), job->assay());
+    EXPECT_EQ(job->assay()->name(), "Direct run");
+    EXPECT_TRUE(log.contains(fmt::format("JobManager created job for Direct run on {} ({})", reader->name().toStdString(),
+                                         reader->serial().toStdString())));
+
+    cuvette();
+    cuvette();
+    job->workflow()->next_step();
+    // The job ends at once, and is cleaned up a turn later.
+    EXPECT_FALSE(manager.has_job(*reader));
+    EXPECT_EQ(signal_log.names, (std::vector<std::string>{"created", "finished"}));
+    EXPECT_EQ(signal_log.changes, 2U);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(log.contains(fmt::format("Cleaning up finished job: 'Direct run' on {} ({})", reader->name().toStdString(),
+                                         reader->serial().toStdString())));
+
+    auto const* assay = job->assay();
+    ASSERT_TRUE(evaluated(*assay));
+    EXPECT_EQ(assay->result(data::well_data::LabelType::Samples).size(), 2U);
+    EXPECT_EQ(assay->workflow_state(), BaseAssay::WorkflowState::Finished);
+    EXPECT_TRUE(pelquin_results().stored(assay->id()));
+    EXPECT_FALSE(manager.abort(*job));
+    EXPECT_TRUE(log.contains("JobManager::abort called, but Job does not exist"));
+    EXPECT_EQ(signal_log.names.size(), 2U);
+}
+
+TEST_F(JobManagerTest, AKineticRunEndsAsAStoredEvaluatedResult)
+{
+    auto protocol = run_protocol("Kinetic run", Analysis::Regression, MeasurementMethod::Kinetic);
+    protocol.set_kinetic_interval_unit(data::protocol::TimeUnit::Seconds);
+    protocol.set_kinetic_interval_value(10);
+    protocol.set_kinetic_duration_unit(data::protocol::TimeUnit::Seconds);
+    protocol.set_kinetic_duration_value(600);
+    auto job = manager.create(protocol, reader);
+    ASSERT_TRUE(job);
+    auto* workflow = dynamic_cast<readout::pelquin::PelquinKineticWorkflow*>(job->workflow());
+    ASSERT_NE(workflow, nullptr);
+    auto now = QDateTime::currentDateTimeUtc();
+    workflow->set_clock([&now] { return now; });
+    reader->insert();
+    settle(*reader);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        now = now.addSecs(10);
+        workflow->findChild<QTimer*>(QStringLiteral("interval timer"))->start(0);
+        settle(*reader);
+    }
+    auto const assay = std::static_pointer_cast<PelquinAssay>(job->assay()->shared_ptr());
+    QPointer<Job> const alive(job.get());
+    job.reset();
+    workflow->next_step();
+    // The job is not destroyed inside its own workflow's emission, but a turn later.
+    EXPECT_FALSE(manager.has_job(*reader));
+    EXPECT_FALSE(alive.isNull());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(alive.isNull());
+
+    EXPECT_EQ(assay->current_readout_count(), 4U);
+    ASSERT_TRUE(evaluated(*assay));
+    EXPECT_EQ(assay->kinetic_result().size(), 4U);
+    EXPECT_TRUE(pelquin_results().stored(assay->id()));
+}
+
+struct WorkflowCase {
+    Analysis analysis;
+    MeasurementMethod method;
+    char const* workflow;
+};
+
+class WorkflowOfProtocol : public JobManagerTest, public testing::WithParamInterface<WorkflowCase> {};
+
+// The assay's protocol copy decides: kinetic whatever the analysis, else by the analysis.
+TEST_P(WorkflowOfProtocol, FollowsMethodThenAnalysis)
+{
+    auto const job = manager.create(run_protocol("Run", GetParam().analysis, GetParam().method), reader);
+    ASSERT_TRUE(job);
+    EXPECT_STREQ(job->workflow()->metaObject()->className(), GetParam().workflow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkflowOfProtocol,
+    testing::Values(WorkflowCase{Analysis::NoAnalysis, MeasurementMethod::Endpoint, "readout::pelquin::PelquinDirectWorkflow"},
+                    WorkflowCase{Analysis::Direct, MeasurementMethod::Endpoint, "readout::pelquin::PelquinDirectWorkflow"},
+                    WorkflowCase{Analysis::Regression, MeasurementMethod::Endpoint,
+                                 "readout::pelquin::PelquinRegressionWorkflow"},
+                    WorkflowCase{Analysis::Regression, MeasurementMethod::Kinetic, "readout::pelquin::PelquinKineticWorkflow"},
+                    WorkflowCase{Analysis::NoAnalysis, MeasurementMethod::Kinetic, "readout::pelquin::PelquinKineticWorkflow"}));
+
+TEST_F(JobManagerTest, ASecondRunOnTheReaderReplacesTheFirst)
+{
+    kivo::test::LogCapture log;
+    auto const first = manager.create(run_protocol("First"), reader);
+    ASSERT_TRUE(first);
+    auto const first_id = first->assay()->id();
+    auto const second = manager.create(run_protocol("Second"), reader);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(log.contains("JobManager will replace current job"));
+    EXPECT_EQ(signal_log.names, (std::vector<std::string>{"created", "finished", "created"}));
+    EXPECT_EQ(signal_log.changes, 3U);
+    EXPECT_EQ(manager.job(*reader), second);
+    // The first run measured nothing: its result is gone.
+    EXPECT_EQ(pelquin_results().list_model().row_of(first_id), -1);
+    EXPECT_EQ(result_count(), 1);
+}
+
+// A replaced run whose assay still reports its end (somebody kept its job) ends nothing else.
+TEST_F(JobManagerTest, TheEndOfAReplacedRunLeavesTheNewRunGoing)
+{
+    auto const first = manager.create(run_protocol("First"), reader);
+    auto const second = manager.create(run_protocol("Second"), reader);
+    ASSERT_TRUE(first && second);
+    first->assay()->set_workflow_state(BaseAssay::WorkflowState::Finished);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(manager.job(*reader), second);
+    EXPECT_EQ(signal_log.names, (std::vector<std::string>{"created", "finished", "created"}));
+}
+
+// An ended job takes its workflow with it when nobody else holds the job.
+TEST_F(JobManagerTest, AnAbortedRunKeepsItsResultOnlyWhenItMeasured)
+{
+    auto const started = [this](std::string const& name) {
+        auto assay = manager.create(run_protocol(name), reader)->assay()->shared_ptr();
+        settle(*reader);
+        return assay;
+    };
+    auto const empty = started("Empty");
+    ASSERT_TRUE(manager.abort(*reader));
+    EXPECT_EQ(empty->workflow_state(), BaseAssay::WorkflowState::Aborted);
+    EXPECT_EQ(result_count(), 0);
+
+    auto const measured = started("Measured");
+    cuvette();
+    ASSERT_TRUE(manager.abort(*manager.job(*reader)));
+    EXPECT_EQ(measured->workflow_state(), BaseAssay::WorkflowState::Aborted);
+    EXPECT_EQ(result_count(), 1);
+    EXPECT_FALSE(manager.has_job(*reader));
+    EXPECT_EQ(signal_log.names, (std::vector<std::string>{"created", "finished", "created", "finished"}));
+    EXPECT_EQ(signal_log.changes, 4U);
+}
+
+// What must never start a run, and never end the run already going on the reader.
+struct RefusalCase {
+    char const* name;
+    std::function<std::shared_ptr<data::protocol::BaseProtocol>()> protocol;
+    std::vector<std::string> messages;
+};
+
+class RefusedRun : public JobManagerTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedRun, LeavesTheRunningJobAndTheResultsAlone)
+{
+    auto const running = manager.create(run_protocol("Running"), reader);
+    ASSERT_TRUE(running);
+    signal_log.clear();
+    kivo::test::LogCapture log;
+
+    EXPECT_FALSE(manager.create(*GetParam().protocol(), reader));
+
+    for (auto const& message : GetParam().messages)
+        EXPECT_TRUE(log.contains(message)) << message;
+    EXPECT_EQ(manager.job(*reader), running);
+    EXPECT_TRUE(signal_log.names.empty());
+    EXPECT_EQ(signal_log.changes, 0U);
+    EXPECT_EQ(result_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedRun,
+    testing::Values(
+        RefusalCase{"Undecided",
+                    [] {
+                        auto protocol = std::make_shared<data::protocol::undecided::UndecidedProtocol>();
+                        protocol->set_name("Open");
+                        return protocol;
+                    },
+                    {"JobManager failed to generate job from protocol Open"}},
+        RefusalCase{"Miravex",
+                    [] {
+                        auto protocol = std::make_shared<data::protocol::miravex::MiravexProtocol>();
+                        protocol->set_name("Plate");
+                        return protocol;
+                    },
+                    {"No readout workflow exists for Miravex protocols in this version.",
+                     "JobManager failed to generate job from protocol Plate"}}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(JobManagerTest, AReaderThatIsMissingOrClosedGetsNoJob)
+{
+    kivo::test::LogCapture log;
+    EXPECT_FALSE(manager.create(run_protocol(), nullptr));
+    EXPECT_TRUE(log.contains("JobManager::create was called with a nullptr device!"));
+    bench->unplug(*reader);
+    EXPECT_FALSE(manager.create(run_protocol(), reader));
+    EXPECT_TRUE(log.contains("JobManager::create was called with a disconnected device!"));
+    EXPECT_TRUE(signal_log.names.empty());
+    EXPECT_EQ(result_count(), 0);
+    EXPECT_FALSE(manager.job(*reader));
+}
+
+TEST_F(JobManagerTest, WithoutTheResultListOfTheTypeNothingStarts)
+{
+    kivo::test::LogCapture log;
+    JobManager bare{std::make_shared<osr::foundation::data::DataManagerRegistry>(), nullptr, coordinator};
+    EXPECT_FALSE(bare.create(run_protocol("Run"), reader));
+    EXPECT_TRUE(log.contains("Failed to generate assay from protocol"));
+    EXPECT_TRUE(log.contains("JobManager failed to generate job from protocol Run"));
+}
+
+TEST_F(JobManagerTest, AWorkflowThatCannotBeBuiltLeavesNoResult)
+{
+    kivo::test::LogCapture log;
+    auto protocol = run_protocol("Broken", Analysis::Regression);
+    readout::test::set_steps(protocol, {readout::test::readout_step(), readout::test::timer_step(5)});
+    EXPECT_FALSE(manager.create(protocol, reader));
+    EXPECT_TRUE(log.contains("Failed to generate workflow from assay"));
+    EXPECT_TRUE(log.contains("JobManager failed to generate job from protocol Broken"));
+    EXPECT_EQ(result_count(), 0);
+    EXPECT_TRUE(signal_log.names.empty());
+}
+
+} // namespace
