@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 namespace data::assay {
@@ -84,13 +85,20 @@ std::optional<well_data::LabelType> label_type_of(well_data::Label const& label)
 std::vector<LabelIdentity> grouped_label_identities(std::span<LabelledMeasurements const> measurements,
                                                     well_data::LabelType type)
 {
-    std::map<std::string, well_data::Label const*> groups;
-    for (auto const& measurement : measurements)
-        groups.try_emplace(label_identity_text(measurement.label), &measurement.label);
+    // The evaluation's result rows: one per group of entries with readings, in the order of each
+    // group's first entry.
+    std::map<std::string, std::size_t> first_entry;
+    for (std::size_t i = 0; i < measurements.size(); ++i)
+        if (!measurements[i].measurements.empty())
+            first_entry.try_emplace(label_identity_text(measurements[i].label), i);
+    std::vector<std::size_t> firsts;
+    for (auto const& [text, index] : first_entry)
+        firsts.push_back(index);
+    std::ranges::sort(firsts);
     std::vector<LabelIdentity> identities;
-    for (auto const& [text, label] : groups)
-        if (label_type_of(*label) == type)
-            identities.push_back(identity_of(*label));
+    for (auto const index : firsts)
+        if (label_type_of(measurements[index].label) == type)
+            identities.push_back(identity_of(measurements[index].label));
     return identities;
 }
 

@@ -40,8 +40,8 @@ std::string label_identity_text(well_data::Label const& label);
 // no result table).
 std::optional<well_data::LabelType> label_type_of(well_data::Label const& label);
 
-// One identity per result row of `type`: the labels of that category grouped by identity text, in
-// ascending order of that text.
+// One identity per result row of `type`: the entries with readings grouped by identity text, in
+// the order the evaluation gives their result rows (that of each group's first entry).
 std::vector<LabelIdentity> grouped_label_identities(std::span<LabelledMeasurements const> measurements,
                                                     well_data::LabelType type);
 
