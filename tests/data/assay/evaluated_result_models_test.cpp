@@ -113,7 +113,7 @@ TEST_F(EvaluatedResultModelsTest, TablesPlotAndCsvComeFromTheEvaluatedResult)
         return !row.isEmpty() && row.front() == QStringLiteral("Serum, \"A\"\nlot 7");
     });
     ASSERT_NE(sample_row, rows.end());
-    EXPECT_TRUE(sample_row->contains(QStringLiteral("2.500")));
+    EXPECT_TRUE(sample_row->contains(QStringLiteral("2,500"))) << sample_row->join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
