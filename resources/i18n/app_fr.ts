@@ -277,15 +277,15 @@
     </message>
     <message id="persistence-error-io-read">
         <source>The file could not be read.</source>
-        <translation>Le fichier n'a pas pu être lu.</translation>
+        <translation>Le fichier n&apos;a pas pu être lu.</translation>
     </message>
     <message id="persistence-error-io-write">
         <source>The file could not be written.</source>
-        <translation>Le fichier n'a pas pu être écrit.</translation>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
     </message>
     <message id="persistence-invalid-file-content">
         <source>The file content is not valid.</source>
-        <translation>Le contenu du fichier n'est pas valide.</translation>
+        <translation>Le contenu du fichier n&apos;est pas valide.</translation>
     </message>
     <message id="persistence-error-data-from-another-mother">
         <source>The file was created by %1 and may not be fully compatible.</source>
@@ -321,15 +321,15 @@
     </message>
     <message id="protocol-error-no-fitting-method">
         <source>The fitting method is missing</source>
-        <translation>La méthode d'ajustement est manquante</translation>
+        <translation>La méthode d&apos;ajustement est manquante</translation>
     </message>
     <message id="device-error-incompatible-filter-set">
         <source>The filter set of the protocol and the device differ</source>
-        <translation>Les jeux de filtres du protocole et de l'appareil diffèrent</translation>
+        <translation>Les jeux de filtres du protocole et de l&apos;appareil diffèrent</translation>
     </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
-        <translation>La longueur d'onde est manquante</translation>
+        <translation>La longueur d&apos;onde est manquante</translation>
     </message>
     <message id="protocol-error-standard-undefined">
         <source>Not all standards are defined.</source>
@@ -337,19 +337,19 @@
     </message>
     <message id="protocol-error-standard-missing">
         <source>No standards are defined.</source>
-        <translation>Aucun étalon n'est défini.</translation>
+        <translation>Aucun étalon n&apos;est défini.</translation>
     </message>
     <message id="protocol-error-fitting-parameter-undefined">
         <source>Not all fitting parameter are defined.</source>
-        <translation>Tous les paramètres d'ajustement ne sont pas définis.</translation>
+        <translation>Tous les paramètres d&apos;ajustement ne sont pas définis.</translation>
     </message>
     <message id="device-error-incompatible-wavelength">
         <source>The wavelengths of the protocol and the device differ</source>
-        <translation>Les longueurs d'onde du protocole et de l'appareil diffèrent</translation>
+        <translation>Les longueurs d&apos;onde du protocole et de l&apos;appareil diffèrent</translation>
     </message>
     <message id="protocol-error-no-plate-assignment">
         <source>No wells are assigned.</source>
-        <translation>Aucun puits n'est attribué.</translation>
+        <translation>Aucun puits n&apos;est attribué.</translation>
     </message>
     <message id="protocol-error-standard-not-assigned">
         <source>Not all standards are assigned to wells.</source>
@@ -357,19 +357,19 @@
     </message>
     <message id="protocol-error-standard-blank-undefined">
         <source>No zero-concentration standard is defined to use for blank correction.</source>
-        <translation>Aucun étalon de concentration nulle n'est défini pour la correction du blanc.</translation>
+        <translation>Aucun étalon de concentration nulle n&apos;est défini pour la correction du blanc.</translation>
     </message>
     <message id="protocol-error-blank-reference-conflict">
         <source>Only one blank correction source can be active: disable either the blank control subtraction or the zero-concentration standard subtraction.</source>
-        <translation>Une seule source de correction du blanc peut être active : désactivez soit la soustraction du contrôle blanc, soit la soustraction de l'étalon de concentration nulle.</translation>
+        <translation>Une seule source de correction du blanc peut être active : désactivez soit la soustraction du contrôle blanc, soit la soustraction de l&apos;étalon de concentration nulle.</translation>
     </message>
     <message id="signal-wavelength-equals-reference">
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
-        <translation>Les longueurs d'onde de mesure et de référence ne doivent pas être identiques. Une telle mesure donnerait toujours 0 DO.</translation>
+        <translation>Les longueurs d&apos;onde de mesure et de référence ne doivent pas être identiques. Une telle mesure donnerait toujours 0 DO.</translation>
     </message>
     <message id="duplicate-signal-wavelength">
         <source>Each signal wavelength can only be added once.</source>
-        <translation>Chaque longueur d'onde de mesure ne peut être ajoutée qu'une fois.</translation>
+        <translation>Chaque longueur d&apos;onde de mesure ne peut être ajoutée qu&apos;une fois.</translation>
     </message>
     <message id="action-choose-image">
         <source>Choose Image</source>
@@ -473,7 +473,7 @@
     </message>
     <message id="device-type">
         <source>Device Type</source>
-        <translation>Type d'appareil</translation>
+        <translation>Type d&apos;appareil</translation>
     </message>
     <message id="device-serial-number">
         <source>Serial Number</source>
@@ -485,7 +485,7 @@
     </message>
     <message id="app-version">
         <source>Application Version</source>
-        <translation>Version de l'application</translation>
+        <translation>Version de l&apos;application</translation>
     </message>
     <message id="device-firmware-version">
         <source>Firmware Version</source>
@@ -518,6 +518,134 @@
     <message id="notification-message-database-from-future-version">
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>La base de données des protocoles et des résultats de cette application a été utilisée par une version plus récente. Certaines données peuvent manquer, mais elles seront de nouveau disponibles lorsque la version %1 ou une version plus récente sera réinstallée.</translation>
+    </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>Validation du test</translation>
+    </message>
+    <message id="result-well-excluded">
+        <source>Excluded</source>
+        <translation>Exclu</translation>
+    </message>
+    <message id="column-title-name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="column-title-position">
+        <source>Position(s)</source>
+        <translation>Position(s)</translation>
+    </message>
+    <message id="column-title-readout">
+        <source>Readout</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="column-title-result">
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message id="column-title-dilution-factor">
+        <source>Dilution</source>
+        <translation>Dilution</translation>
+    </message>
+    <message id="column-title-concentration">
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="column-title-standard-concentration">
+        <source>Standard Concentration</source>
+        <translation>Concentration de l'étalon</translation>
+    </message>
+    <message id="column-title-corrected-multi">
+        <source>Corrected #%1</source>
+        <translation>Corrigé #%1</translation>
+    </message>
+    <message id="column-title-corrected">
+        <source>Corrected</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message id="column-title-mean">
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message id="column-title-mean-corrected">
+        <source>Mean corrected</source>
+        <translation>Moyenne corrigée</translation>
+    </message>
+    <message id="column-title-b0">
+        <source>B0 value(s)</source>
+        <translation>Valeur(s) B0</translation>
+    </message>
+    <message id="column-title-mean-b0">
+        <source>Mean B0 value</source>
+        <translation>Valeur B0 moyenne</translation>
+    </message>
+    <message id="column-title-meas-variation">
+        <source>Meas Variation</source>
+        <translation>Variation de mesure</translation>
+    </message>
+    <message id="column-title-conc-variation">
+        <source>Conc. Variation</source>
+        <translation>Variation de conc.</translation>
+    </message>
+    <message id="column-title-number">
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message id="column-title-time">
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message id="column-title-values">
+        <source>%1 Values</source>
+        <translation>Valeurs %1</translation>
+    </message>
+    <message id="column-title-readout-multi">
+        <source>Readout #%1</source>
+        <translation>Lecture #%1</translation>
+    </message>
+    <message id="column-title-readout-single">
+        <source>Readout</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="column-validation-title-status">
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message id="column-validation-title-name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="column-validation-title-formula">
+        <source>Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message id="column-validation-title-blank-correction">
+        <source>Blank correction</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message id="validation-result-pass">
+        <source>Pass</source>
+        <translation>Réussi</translation>
+    </message>
+    <message id="validation-result-fail">
+        <source>Fail</source>
+        <translation>Échec</translation>
+    </message>
+    <message id="validation-result-warning">
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message id="validation-blank-status-on">
+        <source>On</source>
+        <translation>Activée</translation>
+    </message>
+    <message id="validation-blank-status-off">
+        <source>Off</source>
+        <translation>Désactivée</translation>
     </message>
 </context>
 </TS>
