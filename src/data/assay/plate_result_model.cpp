@@ -245,6 +245,25 @@ struct PlateResultModelPrivate {
             Q_EMIT model->dataChanged(model->index(0), model->index(well_count - 1), roles);
     }
 
+    // NaN removes the stored end; an equal value changes nothing.
+    void set_override(double value, std::optional<double> (PlateAssay::*stored)() const,
+                      void (PlateAssay::*store)(double), void (PlateAssay::*reset)())
+    {
+        if (!assay)
+            return;
+        auto const current = (assay.get()->*stored)();
+        if (std::isnan(value)) {
+            if (!current)
+                return;
+            (assay.get()->*reset)();
+        } else {
+            if (current && *current == value)
+                return;
+            (assay.get()->*store)(value);
+        }
+        after_override_change();
+    }
+
     void after_override_change()
     {
         all_rows_changed({PlateResultModel::NormalizedValueRole, PlateResultModel::HeatmapColorRole});
@@ -482,19 +501,8 @@ double PlateResultModel::min_override() const
 
 void PlateResultModel::set_min_override(double value)
 {
-    if (!d->assay)
-        return;
-    auto const stored = d->assay->heatmap_min_override();
-    if (std::isnan(value)) {
-        if (!stored)
-            return;
-        d->assay->reset_heatmap_min_override();
-    } else {
-        if (stored && *stored == value)
-            return;
-        d->assay->set_heatmap_min_override(value);
-    }
-    d->after_override_change();
+    d->set_override(value, &PlateAssay::heatmap_min_override, &PlateAssay::set_heatmap_min_override,
+                    &PlateAssay::reset_heatmap_min_override);
 }
 
 double PlateResultModel::max_override() const
@@ -504,19 +512,8 @@ double PlateResultModel::max_override() const
 
 void PlateResultModel::set_max_override(double value)
 {
-    if (!d->assay)
-        return;
-    auto const stored = d->assay->heatmap_max_override();
-    if (std::isnan(value)) {
-        if (!stored)
-            return;
-        d->assay->reset_heatmap_max_override();
-    } else {
-        if (stored && *stored == value)
-            return;
-        d->assay->set_heatmap_max_override(value);
-    }
-    d->after_override_change();
+    d->set_override(value, &PlateAssay::heatmap_max_override, &PlateAssay::set_heatmap_max_override,
+                    &PlateAssay::reset_heatmap_max_override);
 }
 
 bool PlateResultModel::has_min_override() const

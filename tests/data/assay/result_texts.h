@@ -1,32 +1,21 @@
 #pragma once
 
 // What the result model tests share: the English texts of the ids the result models translate,
-// installed with a default locale for one test, and a CSV text read back by python3's csv module.
+// installed with the en_US locale for one test, and a CSV text read back by python3's csv module.
 
-#include <QCoreApplication>
-#include <QHash>
-#include <QLocale>
+#include "english_catalogue.h"
+
 #include <QProcess>
 #include <QStringList>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 namespace kivo::test::results {
 
-class ResultTexts : public QTranslator {
-public:
-    QString translate(char const*, char const* id, char const*, int) const override
-    {
-        return texts_.value(QString::fromUtf8(id));
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    QHash<QString, QString> texts_{
-        {QStringLiteral("quantity-out-of-range"), QStringLiteral("Out of Range")},
-        {QStringLiteral("unit-minutes-short"), QStringLiteral("mins")},
-        {QStringLiteral("unit-hours-short"), QStringLiteral("hrs")},
+// The English texts of the result models' ids.
+inline QHash<QString, QString> result_texts()
+{
+    return {
         {QStringLiteral("unit-seconds"), QStringLiteral("seconds")},
         {QStringLiteral("column-title-name"), QStringLiteral("Name")},
         {QStringLiteral("column-title-position"), QStringLiteral("Position(s)")},
@@ -55,24 +44,14 @@ private:
         {QStringLiteral("well-label-standard"), QStringLiteral("Standard")},
         {QStringLiteral("well-label-sample"), QStringLiteral("Sample")},
     };
-};
+}
 
-class ResultTextsTest : public testing::Test {
+class ResultTextsTest : public EnglishTest {
 protected:
-    void SetUp() override
+    ResultTextsTest()
+        : EnglishTest(result_texts())
     {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        QCoreApplication::installTranslator(&texts_);
     }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&texts_);
-        QLocale::setDefault(default_locale_);
-    }
-
-private:
-    QLocale default_locale_;
-    ResultTexts texts_;
 };
 
 // The rows python3's csv module reads from `text` with `delimiter`, each field as it came back.
