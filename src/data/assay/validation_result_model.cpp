@@ -109,6 +109,11 @@ struct ValidationResultModelPrivate {
         }
         auto new_rows = assay->validation_result();
         auto new_header = assay->validation_result_header();
+        // A result without criteria has no table: nothing to show and nothing wrong.
+        if (new_rows.empty() && new_header.empty()) {
+            clear();
+            return;
+        }
         auto const same_shape = !rows.empty() && new_rows.size() == rows.size() && new_header.size() == header.size();
         if (!same_shape)
             model->beginResetModel();
@@ -116,9 +121,8 @@ struct ValidationResultModelPrivate {
         rows = std::move(new_rows);
         header = std::move(new_header);
 
-        // A result without criteria has no table: nothing to show and nothing wrong.
-        auto const complete = (header.empty() && rows.empty()) || check_columns();
-        if (complete && !header.empty())
+        auto const complete = check_columns();
+        if (complete)
             make_formula_entries();
         if (!same_shape)
             model->endResetModel();

@@ -72,7 +72,9 @@ TEST_F(ValidationResultModelTest, AResultWithoutCriteriaIsQuietlyEmpty)
     auto const assay = cuvette_assay();
     LogCapture log;
     ValidationResultModel model(assay);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     model.set_assay(assay);
+    EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.columnCount(), 0);
     EXPECT_TRUE(log.texts().empty());
