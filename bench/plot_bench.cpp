@@ -8,6 +8,12 @@
 // of "set" is measured apart as well: the bulk update on the GUI thread, and the building of all
 // vertex buffers that the scene graph's sync does; the rest of a frame is rasterisation, which a
 // GPU does and this machine's software rasteriser only stands in for.
+//
+// Measured on the build machine (llvmpipe, 8 cores shared with other builds, load average about
+// 40; medians of 3): set 3.2 ms of bulk update and 2.1 ms of vertex building, 5.3 ms of CPU work
+// against the 16 ms of a frame; the whole "set" with its frame 1,007 ms real (399 ms CPU), an
+// unchanged frame 317 ms (74 ms CPU): software rasterisation of 96,000 symbols and lines, which a
+// GPU takes over. Pan 340 ms and zoom 197 ms real, each with 0 uploads.
 
 #include "virtual_display.h"
 

@@ -519,6 +519,14 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>Die Protokoll- und Ergebnisdatenbank dieser Anwendung wurde von einer neueren Version verwendet. Einige Daten fehlen möglicherweise, sind aber wieder verfügbar, sobald Version %1 oder eine neuere Version erneut installiert wird.</translation>
     </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>Assay-Validierung</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>Ausgeschlossen</translation>
@@ -526,6 +534,122 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>Stellen Sie sicher, dass sich die Küvette im Gerät befindet, und drücken Sie „Wiederholen“, um fortzufahren.</translation>
+    </message>
+    <message id="column-title-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="column-title-position">
+        <source>Position(s)</source>
+        <translation>Position(en)</translation>
+    </message>
+    <message id="column-title-readout">
+        <source>Readout</source>
+        <translation>Messung</translation>
+    </message>
+    <message id="column-title-result">
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message id="column-title-dilution-factor">
+        <source>Dilution</source>
+        <translation>Verdünnung</translation>
+    </message>
+    <message id="column-title-concentration">
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message id="column-title-standard-concentration">
+        <source>Standard Concentration</source>
+        <translation>Standardkonzentration</translation>
+    </message>
+    <message id="column-title-corrected-multi">
+        <source>Corrected #%1</source>
+        <translation>Korrigiert #%1</translation>
+    </message>
+    <message id="column-title-corrected">
+        <source>Corrected</source>
+        <translation>Korrigiert</translation>
+    </message>
+    <message id="column-title-mean">
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message id="column-title-mean-corrected">
+        <source>Mean corrected</source>
+        <translation>Mittelwert korrigiert</translation>
+    </message>
+    <message id="column-title-b0">
+        <source>B0 value(s)</source>
+        <translation>B0-Wert(e)</translation>
+    </message>
+    <message id="column-title-mean-b0">
+        <source>Mean B0 value</source>
+        <translation>Mittlerer B0-Wert</translation>
+    </message>
+    <message id="column-title-meas-variation">
+        <source>Meas Variation</source>
+        <translation>Messvariation</translation>
+    </message>
+    <message id="column-title-conc-variation">
+        <source>Conc. Variation</source>
+        <translation>Konz.-Variation</translation>
+    </message>
+    <message id="column-title-number">
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message id="column-title-time">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="column-title-values">
+        <source>%1 Values</source>
+        <translation>%1-Werte</translation>
+    </message>
+    <message id="column-title-readout-multi">
+        <source>Readout #%1</source>
+        <translation>Messung #%1</translation>
+    </message>
+    <message id="column-title-readout-single">
+        <source>Readout</source>
+        <translation>Messung</translation>
+    </message>
+    <message id="column-validation-title-status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="column-validation-title-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="column-validation-title-formula">
+        <source>Formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message id="column-validation-title-blank-correction">
+        <source>Blank correction</source>
+        <translation>Leerwertkorrektur</translation>
+    </message>
+    <message id="validation-result-pass">
+        <source>Pass</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message id="validation-result-fail">
+        <source>Fail</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message id="validation-result-warning">
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message id="validation-blank-status-on">
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message id="validation-blank-status-off">
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 </TS>

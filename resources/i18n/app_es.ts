@@ -519,6 +519,14 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>La base de datos de protocolos y resultados de esta aplicación fue utilizada por una versión más reciente. Es posible que falten algunos datos, pero volverán a estar disponibles cuando se vuelva a instalar la versión %1 o una más reciente.</translation>
     </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>Validación del ensayo</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>Excluido</translation>
@@ -526,6 +534,122 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>Asegúrese de que la cubeta esté dentro del dispositivo y pulse «Reintentar» para continuar.</translation>
+    </message>
+    <message id="column-title-name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="column-title-position">
+        <source>Position(s)</source>
+        <translation>Posición(es)</translation>
+    </message>
+    <message id="column-title-readout">
+        <source>Readout</source>
+        <translation>Lectura</translation>
+    </message>
+    <message id="column-title-result">
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message id="column-title-dilution-factor">
+        <source>Dilution</source>
+        <translation>Dilución</translation>
+    </message>
+    <message id="column-title-concentration">
+        <source>Concentration</source>
+        <translation>Concentración</translation>
+    </message>
+    <message id="column-title-standard-concentration">
+        <source>Standard Concentration</source>
+        <translation>Concentración del estándar</translation>
+    </message>
+    <message id="column-title-corrected-multi">
+        <source>Corrected #%1</source>
+        <translation>Corregido #%1</translation>
+    </message>
+    <message id="column-title-corrected">
+        <source>Corrected</source>
+        <translation>Corregido</translation>
+    </message>
+    <message id="column-title-mean">
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message id="column-title-mean-corrected">
+        <source>Mean corrected</source>
+        <translation>Media corregida</translation>
+    </message>
+    <message id="column-title-b0">
+        <source>B0 value(s)</source>
+        <translation>Valor(es) B0</translation>
+    </message>
+    <message id="column-title-mean-b0">
+        <source>Mean B0 value</source>
+        <translation>Valor B0 medio</translation>
+    </message>
+    <message id="column-title-meas-variation">
+        <source>Meas Variation</source>
+        <translation>Variación de la medida</translation>
+    </message>
+    <message id="column-title-conc-variation">
+        <source>Conc. Variation</source>
+        <translation>Variación de conc.</translation>
+    </message>
+    <message id="column-title-number">
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message id="column-title-time">
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message id="column-title-values">
+        <source>%1 Values</source>
+        <translation>Valores %1</translation>
+    </message>
+    <message id="column-title-readout-multi">
+        <source>Readout #%1</source>
+        <translation>Lectura #%1</translation>
+    </message>
+    <message id="column-title-readout-single">
+        <source>Readout</source>
+        <translation>Lectura</translation>
+    </message>
+    <message id="column-validation-title-status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="column-validation-title-name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="column-validation-title-formula">
+        <source>Formula</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message id="column-validation-title-blank-correction">
+        <source>Blank correction</source>
+        <translation>Corrección del blanco</translation>
+    </message>
+    <message id="validation-result-pass">
+        <source>Pass</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message id="validation-result-fail">
+        <source>Fail</source>
+        <translation>No aprobado</translation>
+    </message>
+    <message id="validation-result-warning">
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message id="validation-blank-status-on">
+        <source>On</source>
+        <translation>Activada</translation>
+    </message>
+    <message id="validation-blank-status-off">
+        <source>Off</source>
+        <translation>Desactivada</translation>
     </message>
 </context>
 </TS>

@@ -519,6 +519,14 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>La base de données des protocoles et des résultats de cette application a été utilisée par une version plus récente. Certaines données peuvent manquer, mais elles seront de nouveau disponibles lorsque la version %1 ou une version plus récente sera réinstallée.</translation>
     </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>Validation du test</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>Exclu</translation>
@@ -526,6 +534,122 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>Assurez-vous que la cuvette se trouve dans l’appareil et appuyez sur « Réessayer » pour continuer.</translation>
+    </message>
+    <message id="column-title-name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="column-title-position">
+        <source>Position(s)</source>
+        <translation>Position(s)</translation>
+    </message>
+    <message id="column-title-readout">
+        <source>Readout</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="column-title-result">
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message id="column-title-dilution-factor">
+        <source>Dilution</source>
+        <translation>Dilution</translation>
+    </message>
+    <message id="column-title-concentration">
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="column-title-standard-concentration">
+        <source>Standard Concentration</source>
+        <translation>Concentration de l'étalon</translation>
+    </message>
+    <message id="column-title-corrected-multi">
+        <source>Corrected #%1</source>
+        <translation>Corrigé #%1</translation>
+    </message>
+    <message id="column-title-corrected">
+        <source>Corrected</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message id="column-title-mean">
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message id="column-title-mean-corrected">
+        <source>Mean corrected</source>
+        <translation>Moyenne corrigée</translation>
+    </message>
+    <message id="column-title-b0">
+        <source>B0 value(s)</source>
+        <translation>Valeur(s) B0</translation>
+    </message>
+    <message id="column-title-mean-b0">
+        <source>Mean B0 value</source>
+        <translation>Valeur B0 moyenne</translation>
+    </message>
+    <message id="column-title-meas-variation">
+        <source>Meas Variation</source>
+        <translation>Variation de mesure</translation>
+    </message>
+    <message id="column-title-conc-variation">
+        <source>Conc. Variation</source>
+        <translation>Variation de conc.</translation>
+    </message>
+    <message id="column-title-number">
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message id="column-title-time">
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message id="column-title-values">
+        <source>%1 Values</source>
+        <translation>Valeurs %1</translation>
+    </message>
+    <message id="column-title-readout-multi">
+        <source>Readout #%1</source>
+        <translation>Lecture #%1</translation>
+    </message>
+    <message id="column-title-readout-single">
+        <source>Readout</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="column-validation-title-status">
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message id="column-validation-title-name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="column-validation-title-formula">
+        <source>Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message id="column-validation-title-blank-correction">
+        <source>Blank correction</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message id="validation-result-pass">
+        <source>Pass</source>
+        <translation>Réussi</translation>
+    </message>
+    <message id="validation-result-fail">
+        <source>Fail</source>
+        <translation>Échec</translation>
+    </message>
+    <message id="validation-result-warning">
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message id="validation-blank-status-on">
+        <source>On</source>
+        <translation>Activée</translation>
+    </message>
+    <message id="validation-blank-status-off">
+        <source>Off</source>
+        <translation>Désactivée</translation>
     </message>
 </context>
 </TS>

@@ -519,6 +519,14 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>このアプリケーションのプロトコルおよび結果のデータベースは、新しいバージョンで使用されました。一部のデータが表示されない場合がありますが、バージョン %1 以降を再インストールすると再び利用できるようになります。</translation>
     </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>アッセイ検証</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>除外</translation>
@@ -526,6 +534,122 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>キュベットが装置内にあることを確認し、「再試行」を押して続行してください。</translation>
+    </message>
+    <message id="column-title-name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="column-title-position">
+        <source>Position(s)</source>
+        <translation>位置</translation>
+    </message>
+    <message id="column-title-readout">
+        <source>Readout</source>
+        <translation>測定</translation>
+    </message>
+    <message id="column-title-result">
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message id="column-title-dilution-factor">
+        <source>Dilution</source>
+        <translation>希釈</translation>
+    </message>
+    <message id="column-title-concentration">
+        <source>Concentration</source>
+        <translation>濃度</translation>
+    </message>
+    <message id="column-title-standard-concentration">
+        <source>Standard Concentration</source>
+        <translation>標準濃度</translation>
+    </message>
+    <message id="column-title-corrected-multi">
+        <source>Corrected #%1</source>
+        <translation>補正済み #%1</translation>
+    </message>
+    <message id="column-title-corrected">
+        <source>Corrected</source>
+        <translation>補正済み</translation>
+    </message>
+    <message id="column-title-mean">
+        <source>Mean</source>
+        <translation>平均</translation>
+    </message>
+    <message id="column-title-mean-corrected">
+        <source>Mean corrected</source>
+        <translation>補正済み平均</translation>
+    </message>
+    <message id="column-title-b0">
+        <source>B0 value(s)</source>
+        <translation>B0 値</translation>
+    </message>
+    <message id="column-title-mean-b0">
+        <source>Mean B0 value</source>
+        <translation>平均 B0 値</translation>
+    </message>
+    <message id="column-title-meas-variation">
+        <source>Meas Variation</source>
+        <translation>測定値の変動</translation>
+    </message>
+    <message id="column-title-conc-variation">
+        <source>Conc. Variation</source>
+        <translation>濃度の変動</translation>
+    </message>
+    <message id="column-title-number">
+        <source>Number</source>
+        <translation>番号</translation>
+    </message>
+    <message id="column-title-time">
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message id="column-title-values">
+        <source>%1 Values</source>
+        <translation>%1 値</translation>
+    </message>
+    <message id="column-title-readout-multi">
+        <source>Readout #%1</source>
+        <translation>測定 #%1</translation>
+    </message>
+    <message id="column-title-readout-single">
+        <source>Readout</source>
+        <translation>測定</translation>
+    </message>
+    <message id="column-validation-title-status">
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message id="column-validation-title-name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="column-validation-title-formula">
+        <source>Formula</source>
+        <translation>数式</translation>
+    </message>
+    <message id="column-validation-title-blank-correction">
+        <source>Blank correction</source>
+        <translation>ブランク補正</translation>
+    </message>
+    <message id="validation-result-pass">
+        <source>Pass</source>
+        <translation>合格</translation>
+    </message>
+    <message id="validation-result-fail">
+        <source>Fail</source>
+        <translation>不合格</translation>
+    </message>
+    <message id="validation-result-warning">
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message id="validation-blank-status-on">
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message id="validation-blank-status-off">
+        <source>Off</source>
+        <translation>オフ</translation>
     </message>
 </context>
 </TS>

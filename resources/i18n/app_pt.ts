@@ -519,6 +519,14 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>O banco de dados de protocolos e resultados deste aplicativo foi usado por uma versão mais recente. Alguns dados podem estar ausentes, mas voltarão a ficar disponíveis quando a versão %1 ou uma versão mais recente for reinstalada.</translation>
     </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>Validação do ensaio</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>Excluído</translation>
@@ -526,6 +534,122 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>Certifique-se de que a cubeta está dentro do dispositivo e pressione «Tentar novamente» para continuar.</translation>
+    </message>
+    <message id="column-title-name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="column-title-position">
+        <source>Position(s)</source>
+        <translation>Posição(ões)</translation>
+    </message>
+    <message id="column-title-readout">
+        <source>Readout</source>
+        <translation>Leitura</translation>
+    </message>
+    <message id="column-title-result">
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message id="column-title-dilution-factor">
+        <source>Dilution</source>
+        <translation>Diluição</translation>
+    </message>
+    <message id="column-title-concentration">
+        <source>Concentration</source>
+        <translation>Concentração</translation>
+    </message>
+    <message id="column-title-standard-concentration">
+        <source>Standard Concentration</source>
+        <translation>Concentração do padrão</translation>
+    </message>
+    <message id="column-title-corrected-multi">
+        <source>Corrected #%1</source>
+        <translation>Corrigido #%1</translation>
+    </message>
+    <message id="column-title-corrected">
+        <source>Corrected</source>
+        <translation>Corrigido</translation>
+    </message>
+    <message id="column-title-mean">
+        <source>Mean</source>
+        <translation>Média</translation>
+    </message>
+    <message id="column-title-mean-corrected">
+        <source>Mean corrected</source>
+        <translation>Média corrigida</translation>
+    </message>
+    <message id="column-title-b0">
+        <source>B0 value(s)</source>
+        <translation>Valor(es) B0</translation>
+    </message>
+    <message id="column-title-mean-b0">
+        <source>Mean B0 value</source>
+        <translation>Valor B0 médio</translation>
+    </message>
+    <message id="column-title-meas-variation">
+        <source>Meas Variation</source>
+        <translation>Variação da medição</translation>
+    </message>
+    <message id="column-title-conc-variation">
+        <source>Conc. Variation</source>
+        <translation>Variação da conc.</translation>
+    </message>
+    <message id="column-title-number">
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message id="column-title-time">
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="column-title-values">
+        <source>%1 Values</source>
+        <translation>Valores %1</translation>
+    </message>
+    <message id="column-title-readout-multi">
+        <source>Readout #%1</source>
+        <translation>Leitura #%1</translation>
+    </message>
+    <message id="column-title-readout-single">
+        <source>Readout</source>
+        <translation>Leitura</translation>
+    </message>
+    <message id="column-validation-title-status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="column-validation-title-name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="column-validation-title-formula">
+        <source>Formula</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message id="column-validation-title-blank-correction">
+        <source>Blank correction</source>
+        <translation>Correção do branco</translation>
+    </message>
+    <message id="validation-result-pass">
+        <source>Pass</source>
+        <translation>Aprovado</translation>
+    </message>
+    <message id="validation-result-fail">
+        <source>Fail</source>
+        <translation>Reprovado</translation>
+    </message>
+    <message id="validation-result-warning">
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message id="validation-blank-status-on">
+        <source>On</source>
+        <translation>Ativada</translation>
+    </message>
+    <message id="validation-blank-status-off">
+        <source>Off</source>
+        <translation>Desativada</translation>
     </message>
 </context>
 </TS>

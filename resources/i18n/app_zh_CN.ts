@@ -519,6 +519,14 @@
         <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
         <translation>此应用程序的协议和结果数据库曾被较新版本使用。部分数据可能缺失，但在重新安装 %1 或更高版本后将再次可用。</translation>
     </message>
+    <message id="synopsis-value-enabled">
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message id="validation-result-table-title">
+        <source>Assay Validation</source>
+        <translation>检测验证</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>已排除</translation>
@@ -526,6 +534,122 @@
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
         <translation>请确保比色皿位于设备内，然后按“重试”继续。</translation>
+    </message>
+    <message id="column-title-name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="column-title-position">
+        <source>Position(s)</source>
+        <translation>位置</translation>
+    </message>
+    <message id="column-title-readout">
+        <source>Readout</source>
+        <translation>读数</translation>
+    </message>
+    <message id="column-title-result">
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message id="column-title-dilution-factor">
+        <source>Dilution</source>
+        <translation>稀释</translation>
+    </message>
+    <message id="column-title-concentration">
+        <source>Concentration</source>
+        <translation>浓度</translation>
+    </message>
+    <message id="column-title-standard-concentration">
+        <source>Standard Concentration</source>
+        <translation>标准品浓度</translation>
+    </message>
+    <message id="column-title-corrected-multi">
+        <source>Corrected #%1</source>
+        <translation>校正后 #%1</translation>
+    </message>
+    <message id="column-title-corrected">
+        <source>Corrected</source>
+        <translation>校正后</translation>
+    </message>
+    <message id="column-title-mean">
+        <source>Mean</source>
+        <translation>平均值</translation>
+    </message>
+    <message id="column-title-mean-corrected">
+        <source>Mean corrected</source>
+        <translation>校正后平均值</translation>
+    </message>
+    <message id="column-title-b0">
+        <source>B0 value(s)</source>
+        <translation>B0 值</translation>
+    </message>
+    <message id="column-title-mean-b0">
+        <source>Mean B0 value</source>
+        <translation>平均 B0 值</translation>
+    </message>
+    <message id="column-title-meas-variation">
+        <source>Meas Variation</source>
+        <translation>测量变异</translation>
+    </message>
+    <message id="column-title-conc-variation">
+        <source>Conc. Variation</source>
+        <translation>浓度变异</translation>
+    </message>
+    <message id="column-title-number">
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message id="column-title-time">
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message id="column-title-values">
+        <source>%1 Values</source>
+        <translation>%1 值</translation>
+    </message>
+    <message id="column-title-readout-multi">
+        <source>Readout #%1</source>
+        <translation>读数 #%1</translation>
+    </message>
+    <message id="column-title-readout-single">
+        <source>Readout</source>
+        <translation>读数</translation>
+    </message>
+    <message id="column-validation-title-status">
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message id="column-validation-title-name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="column-validation-title-formula">
+        <source>Formula</source>
+        <translation>公式</translation>
+    </message>
+    <message id="column-validation-title-blank-correction">
+        <source>Blank correction</source>
+        <translation>空白校正</translation>
+    </message>
+    <message id="validation-result-pass">
+        <source>Pass</source>
+        <translation>通过</translation>
+    </message>
+    <message id="validation-result-fail">
+        <source>Fail</source>
+        <translation>未通过</translation>
+    </message>
+    <message id="validation-result-warning">
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message id="validation-blank-status-on">
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message id="validation-blank-status-off">
+        <source>Off</source>
+        <translation>关</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The names the pages use of the protocols, their editing models and the settings reach QML with
 // the change signals their bindings follow, and QML picks the supplier logo of a protocol from an
 // image file.
+#include "data/assay/plate_result_model.h"
 #include "data/settings/application_settings.h"
 #include "data/settings/csv_options.h"
 #include "data/protocol/miravex/miravex_protocol.h"
@@ -449,6 +450,42 @@ TEST(ProtocolQmlReach, QmlPicksTheLogoFromAnImageFileAndRefusesOtherFiles)
         EXPECT_EQ(protocol->property("logo").value<QImage>().size(), QSize(4, 3));
         EXPECT_EQ(logo_changed.count(), 1);
     }
+}
+
+TEST(ResultQmlReach, TheHeatMapAndTheResultTablesAreNamedAndReachableInQml)
+{
+    data::assay::PlateResultModel heatmap(nullptr);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    expect_reachable(engine, &heatmap,
+                     {{"plateRows", "layout_changed"},
+                      {"measurementNames", "data_changed"},
+                      {"currentMeasurement", "current_measurement_changed"},
+                      {"gradientType", "heatmap_config_changed"},
+                      {"gradientNames", ""},
+                      {"effectiveMax", "current_measurement_changed"},
+                      {"raw", "raw_changed"},
+                      {"kineticLabels", "kinetic_changed"}},
+                     {"clearMinOverride", "clearMaxOverride", "sampleGradient"});
+
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Ostrel.App
+        QtObject {
+            property var values: [
+                PlateResultModel.Logarithmic, PlateResultModel.HeatmapColorRole,
+                ResultModel.Formula, ResultModel.IsNameOverriddenRole,
+                ValidationResultModel.Fail, ValidationResultModel.FormulaVariablesRole
+            ]
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> const object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    QList<int> values;
+    for (auto const& value : object->property("values").toList())
+        values << (value.isValid() ? value.toInt() : -100);
+    EXPECT_EQ(values, (QList<int>{1, 273, 1, 260, 1, 262}));
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
-// The English texts of the ids the number formats translate, installed for one test, with the
-// default locale set to `locale` and restored afterwards.
+// The English texts of the ids the number formats translate, and of any further ids a test gives,
+// installed for one test, with the default locale set to en_US and restored afterwards.
 class EnglishCatalogue : public QTranslator {
 public:
+    EnglishCatalogue() = default;
+    explicit EnglishCatalogue(QHash<QString, QString> const& more) { texts_.insert(more); }
+
     QString translate(char const*, char const* id, char const*, int) const override
     {
         return texts_.value(QString::fromUtf8(id));
@@ -27,6 +30,12 @@ private:
 
 class EnglishTest : public testing::Test {
 protected:
+    EnglishTest() = default;
+    explicit EnglishTest(QHash<QString, QString> const& more)
+        : catalogue_(more)
+    {
+    }
+
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));

@@ -27,9 +27,10 @@ struct Patterns {
     }
 };
 
-// A double's fraction ends within 1074 binary places, so within 1074 decimals: further digits can
-// only be zeros. Stored formats come from files; a larger precision would only make a huge text.
-constexpr int most_digits = 1074;
+// Stored formats come from files. A double carries 17 significant digits at most; a larger
+// precision would only add digits that say nothing (or make a huge text), a negative one means
+// nothing at all.
+constexpr int most_digits = 17;
 
 QString infinity_text(bool negative, NumberDisplaySpec const& spec)
 {
@@ -68,7 +69,7 @@ QString format_number(T value, NumberDisplaySpec spec)
 
     auto const& patterns = Patterns<T>::get();
     char format = spec.format;
-    int precision = std::min(spec.precision, most_digits);
+    int precision = std::clamp(spec.precision, 0, most_digits);
     int divisions = 0;
     if (format == 's') {
         format = 'f';

@@ -1,5 +1,8 @@
 #include "data/settings/csv_options.h"
 
+#include "log_categories.h"
+#include "foundation/logging/logger.h"
+
 #include <QLocale>
 #include <QSettings>
 
@@ -14,6 +17,13 @@ void store(QString const& key, QVariant const& value)
     QSettings settings;
     settings.beginGroup(group);
     settings.setValue(key, value);
+}
+
+// A delimiter equal to the decimal point would split every number into two fields.
+void log_refused_pair(QString const& text)
+{
+    osr::foundation::logging::detail::logger(log_c_app())
+        ->warn("CSV options refused: the delimiter and the decimal point would both be \"{}\".", text.toStdString());
 }
 
 } // namespace
@@ -57,6 +67,10 @@ void CsvOptions::set_decimal_point(QString const& decimal_point)
 {
     if (decimal_point == decimal_point_)
         return;
+    if (decimal_point == delimiter_) {
+        log_refused_pair(decimal_point);
+        return;
+    }
     decimal_point_ = decimal_point;
     store(QStringLiteral("decimal_point"), decimal_point);
     Q_EMIT decimal_point_changed();
@@ -66,6 +80,10 @@ void CsvOptions::set_delimiter(QString const& delimiter)
 {
     if (delimiter == delimiter_)
         return;
+    if (delimiter == decimal_point_) {
+        log_refused_pair(delimiter);
+        return;
+    }
     delimiter_ = delimiter;
     store(QStringLiteral("delimiter"), delimiter);
     Q_EMIT delimiter_changed();

@@ -89,14 +89,14 @@ TEST_F(EnglishTest, ValuesTooLargeToRoundStayFinite)
     EXPECT_TRUE(text.startsWith(QLatin1Char('1')));
 }
 
-TEST_F(EnglishTest, AStoredPrecisionBeyondAnyDoubleGivesNoMoreDigitsThanADoubleHas)
+TEST_F(EnglishTest, AStoredPrecisionOutsideZeroToSeventeenIsClamped)
 {
-    // A double's fraction ends within 1074 decimals: every further digit would be a zero.
     auto const fixed = data::format::number_to_string(1.5, spec('f', std::numeric_limits<int>::max(), false, true, 3));
-    EXPECT_EQ(fixed.size(), 2 + 1074);
-    EXPECT_TRUE(fixed.startsWith(QStringLiteral("1.50")));
+    EXPECT_EQ(fixed, QStringLiteral("1.50000000000000000"));
     EXPECT_EQ(data::format::number_to_string(1.5, spec('f', 100000, true, true, 3)), QStringLiteral("1.5"));
     EXPECT_EQ(data::format::number_to_string(1.5, spec('g', std::numeric_limits<int>::max(), true, true, 3)), QStringLiteral("1.5"));
+    EXPECT_EQ(data::format::number_to_string(2.25, spec('f', -3, false, true, 3)), QStringLiteral("2"));
+    EXPECT_EQ(data::format::number_to_string(2.25, spec('g', std::numeric_limits<int>::min(), true, true, 3)), QStringLiteral("2.25"));
     EXPECT_EQ(data::format::number_to_string(1.5f, spec('f', 100000, true, true, 3)), QStringLiteral("1.5"));
 }
 

@@ -32,12 +32,28 @@ TEST_F(CsvOptionsTest, DelimiterFollowsTheStoredDecimalPoint)
 
     QSignalSpy delimiter(&options, &data::settings::CsvOptions::delimiter_changed);
     QSignalSpy decimal_point(&options, &data::settings::CsvOptions::decimal_point_changed);
+    options.set_delimiter(QStringLiteral(";"));
     options.set_decimal_point(QStringLiteral(","));
     options.set_decimal_point(QStringLiteral(","));
     EXPECT_EQ(decimal_point.count(), 1);
-    EXPECT_EQ(delimiter.count(), 0);
-    EXPECT_EQ(options.delimiter(), QStringLiteral(","));
+    EXPECT_EQ(delimiter.count(), 1);
     EXPECT_EQ(stored(QStringLiteral("CsvOptions/decimal_point")).toString(), QStringLiteral(","));
+}
+
+TEST_F(CsvOptionsTest, ADelimiterEqualToTheDecimalPointIsRefused)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    data::settings::CsvOptions options;
+    QSignalSpy delimiter(&options, &data::settings::CsvOptions::delimiter_changed);
+    QSignalSpy decimal_point(&options, &data::settings::CsvOptions::decimal_point_changed);
+    options.set_decimal_point(QStringLiteral(","));
+    options.set_delimiter(QStringLiteral("."));
+    EXPECT_EQ(options.decimal_point(), QStringLiteral("."));
+    EXPECT_EQ(options.delimiter(), QStringLiteral(","));
+    EXPECT_EQ(decimal_point.count(), 0);
+    EXPECT_EQ(delimiter.count(), 0);
+    EXPECT_FALSE(stored(QStringLiteral("CsvOptions/decimal_point")).isValid());
+    EXPECT_FALSE(stored(QStringLiteral("CsvOptions/delimiter")).isValid());
 }
 
 TEST_F(CsvOptionsTest, SettingsOwnTheOptions)
