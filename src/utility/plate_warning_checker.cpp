@@ -27,6 +27,8 @@ QString plate_warning_device_label(Device const& device)
 
 PlateWarningChecker::PlateWarningChecker(Device& device, QObject* parent)
     : QObject(parent)
+    , warning_delay_timer_(this)
+    , plate_monitoring_timer_(this)
     , device_(&device)
     , id_(plate_warning_notification_id(device))
 {
