@@ -21,6 +21,7 @@
 #include "translation.h"
 #include "update/software_update_handler.h"
 #include "utility/cli_parser.h"
+#include "utility/plate_warning_service.h"
 #include "utility/udev_rules.h"
 #include "utility/unix_signal_handler.h"
 
@@ -93,6 +94,17 @@ struct NoResultImport {
     }
 };
 
+// The application shows the warnings the service asks for and tells it of the user's dismissals.
+void connect_plate_warnings(utility::PlateWarningService& service, AppController& app)
+{
+    using utility::PlateWarningService;
+    QObject::connect(&service, &PlateWarningService::notification_requested, &app, &AppController::add_warning);
+    QObject::connect(&service, &PlateWarningService::notification_close_requested, &app,
+                     [&app](QString const& id) { app.close_notification_by_id(id, false); });
+    QObject::connect(&app, &AppController::notification_closed_by_id, &service,
+                     &PlateWarningService::on_notification_dismissed);
+}
+
 } // namespace
 
 // One local per object, in the order of creation: C++ destroys them in the reverse order when
@@ -134,7 +146,9 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     // The readout's job manager and the result controller ask it for evaluations.
     auto const evaluation_coordinator =
         std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
-    // The plate-warning service and the job manager come here.
+    // The plate workflows report their measuring to it; the application shows its warnings.
+    auto const plate_warnings = std::make_shared<utility::PlateWarningService>(device_manager);
+    // The job manager comes here.
     auto const update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 
     // The readout job manager fills ReadoutJobs when it comes.
@@ -146,6 +160,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const udev_rules = published(std::make_shared<utility::UdevRules>());
     auto const app_controller =
         published(std::make_shared<AppController>(database, device_manager, settings, udev_rules));
+    connect_plate_warnings(*plate_warnings, *app_controller);
 
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())

@@ -6,8 +6,12 @@
 #include "miravex_bench.h"
 #include "plate_fixture.h"
 
+#include "utility/plate_warning_checker.h"
+#include "utility/plate_warning_service.h"
+
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -146,6 +150,25 @@ TEST_F(MiravexKineticTest, AFailedCycleIsRetriedAndTheEarlierRecordsStay)
     EXPECT_EQ(assay->kinetic_measurement_schedule().size(), 2U);
     act([&] { workflow->next_step(); });
     EXPECT_EQ(assay->workflow_state(), State::Finished);
+}
+
+TEST_F(MiravexKineticTest, EveryCycleWithdrawsThePlateWarningAndTheEndOfTheSequenceArmsIt)
+{
+    auto const service = std::make_shared<utility::PlateWarningService>(nullptr);
+    QSignalSpy closed(service.get(), &utility::PlateWarningService::notification_close_requested);
+    assay = std::make_shared<data::assay::miravex::MiravexAssay>(
+        readout::test::kinetic(readout::test::miravex_protocol({green}), 10, 60, true));
+    auto workflow = std::make_unique<MiravexKineticWorkflow>(bench.reader, assay, service);
+    clock.attach(*workflow);
+    act([&] { bench.reader.insert(); });
+    interval_over(*workflow, clock, after(10s), bench.reader);
+    EXPECT_EQ(closed.size(), 2);
+    auto const* checker = service->find_checker(bench.reader.serial());
+    ASSERT_NE(checker, nullptr);
+    auto const* delay = checker->findChild<QTimer*>(QStringLiteral("warning delay timer"));
+    EXPECT_FALSE(delay->isActive());
+    act([&] { workflow->next_step(); });
+    EXPECT_TRUE(delay->isActive());
 }
 
 } // namespace

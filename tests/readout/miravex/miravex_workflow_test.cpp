@@ -6,10 +6,13 @@
 #include "miravex_bench.h"
 
 #include "devices/fluorescence_measurement.h"
+#include "utility/plate_warning_checker.h"
+#include "utility/plate_warning_service.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <cmath>
 #include <utility>
@@ -251,6 +254,28 @@ TEST_F(MiravexEndpointTest, AReaderUnpluggedMidRunEndsInAnErrorAndTheWorkflowGoe
     EXPECT_EQ(workflow->error_description(), qtTrId("workflow-error-device-gone"));
     workflow.reset();
     EXPECT_EQ(assay->workflow_state(), State::Aborted);
+}
+
+TEST_F(MiravexEndpointTest, MeasuringWithdrawsThePlateWarningAndOnlyAFinishedReadingArmsIt)
+{
+    auto const service = std::make_shared<utility::PlateWarningService>(nullptr);
+    QSignalSpy closed(service.get(), &utility::PlateWarningService::notification_close_requested);
+    auto const armed = [&] {
+        auto const* checker = service->find_checker(bench.reader.serial());
+        auto const* timer = checker ? checker->findChild<QTimer*>(QStringLiteral("warning delay timer")) : nullptr;
+        return timer && timer->isActive();
+    };
+    assay = std::make_shared<data::assay::miravex::MiravexAssay>(readout::test::miravex_protocol({green}));
+    bench.reader.fail_next_execution(Device::DF_FluorescenceMeasurement, Device::recoverable_error_code);
+    auto workflow = std::make_unique<MiravexEndpointWorkflow>(bench.reader, assay, service);
+    act([&] { bench.reader.insert(); });
+    EXPECT_EQ(workflow->active_state_names(), QStringList{"measure-plate-error"});
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_FALSE(armed());
+    act([&] { workflow->retry(); });
+    EXPECT_EQ(closed.size(), 2);
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    EXPECT_TRUE(armed());
 }
 
 } // namespace
