@@ -240,11 +240,9 @@ void PlateWorkflow::setup_action_handlers()
     connect(reader, &Device::actionRequired, this, [this](int id, QString const& text) {
         d->pending_action = id;
         set_needs_confirmation(true);
-        if (text.isEmpty())
-            //% "Please attend to the device."
-            set_current_sub_step_description(qtTrId("device-action-required"));
-        else
-            set_current_sub_step_description(qtTrId(text.toLocal8Bit().constData()));
+        //% "Please attend to the device."
+        auto const generic = qtTrId("device-action-required");
+        set_current_sub_step_description(text.isEmpty() ? generic : qtTrId(text.toLocal8Bit().constData()));
     });
     connect(&helper(), &detail::BaseSignalHelper::confirm, this, [this] {
         if (d->pending_action < 0)

@@ -39,7 +39,8 @@ BaseWorkflow::StepStates MiravexKineticWorkflow::make_default_readout_step(Reado
 {
     connect(context.final_state, &QState::entered, this, [this] { reset_kinetic_interval_timer(); });
     if (matched_filter_sets().empty())
-        return {make_invalid_configuration_state(context, "no-filter-set-selected", "no-filter-set-selected-mitigation"),
+        return {make_invalid_configuration_state(context, QT_TRID_NOOP("no-filter-set-selected"),
+                                                 QT_TRID_NOOP("no-filter-set-selected-mitigation")),
                 nullptr};
     auto const states = make_miravex_step_states(context, "kinetic-measurement");
     auto const automatic = automatic_measurement();

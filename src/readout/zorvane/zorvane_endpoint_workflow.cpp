@@ -50,8 +50,12 @@ BaseWorkflow::StepStates ZorvaneEndpointWorkflow::make_default_readout_step(Read
                                                                                        WorkflowBuildContext& context)
 {
     if (protocol().wavelengths().empty())
-        return {make_invalid_configuration_state(context, "no-signal-wavelength-selected",
-                                                 "no-signal-wavelength-selected-mitigation"),
+        return {make_invalid_configuration_state(
+                    context,
+                    //% "No Signal Wavelength Selected"
+                    QT_TRID_NOOP("no-signal-wavelength-selected"),
+                    //% "Please configure at least one signal wavelength in protocol setup."
+                    QT_TRID_NOOP("no-signal-wavelength-selected-mitigation")),
                 nullptr};
     d->progress_step = 0;
     set_progress(0.0F);

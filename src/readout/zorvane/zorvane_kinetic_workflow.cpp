@@ -42,8 +42,8 @@ BaseWorkflow::StepStates ZorvaneKineticWorkflow::make_default_readout_step(Reado
 {
     connect(context.final_state, &QState::entered, this, [this] { reset_kinetic_interval_timer(); });
     if (protocol().wavelengths().empty())
-        return {make_invalid_configuration_state(context, "no-signal-wavelength-selected",
-                                                 "no-signal-wavelength-selected-mitigation"),
+        return {make_invalid_configuration_state(context, QT_TRID_NOOP("no-signal-wavelength-selected"),
+                                                 QT_TRID_NOOP("no-signal-wavelength-selected-mitigation")),
                 nullptr};
     auto const states = make_zorvane_step_states(context, "kinetic-measurement");
     auto const step = static_cast<int>(context.step_index);
