@@ -5,6 +5,7 @@
 #include "readout/detail/base_signal_helper.h"
 #include "readout/detail/kinetic_signals.h"
 #include "readout/detail/readout_log.h"
+#include "devices/slot_status.h"
 #include "utility/device_transition_event.h"
 
 #include <QFinalState>
@@ -266,6 +267,15 @@ QState* KineticPlateWorkflow::make_kinetic_states(QState* parent, QAbstractState
     return initial;
 }
 
+void KineticPlateWorkflow::make_kinetic_measurement(QState* kinetic, QAbstractState* final_state,
+                                                    ChainFactory const& make_chain)
+{
+    connect(final_state, &QAbstractState::entered, this, [this] { reset_kinetic_interval_timer(); });
+    auto* finished = d->named<QFinalState>("kinetic-finished", kinetic);
+    kinetic->setInitialState(make_kinetic_states(kinetic, finished, make_chain));
+    connect(kinetic, &QState::finished, this, [this] { clear_sub_steps(); });
+}
+
 void KineticPlateWorkflow::ensure_kinetic_start_time()
 {
     if (!d->start)
@@ -293,18 +303,28 @@ void KineticPlateWorkflow::show_kinetic_plan()
     set_timer_total_seconds(static_cast<qulonglong>(d->duration.value_or(0)));
 }
 
-void KineticPlateWorkflow::post_slot_status_if(QState* state, osr::devices::SlotStatus status)
+void KineticPlateWorkflow::make_kinetic_await_plate(QState* await_plate)
 {
+    connect(await_plate, &QState::entered, this, [this, await_plate] {
+        set_needs_confirmation(!automatic_measurement());
+        set_kinetic_startable(true);
+        set_next_step_available(false);
+        post_plate_if_inserted(await_plate);
+    });
+    connect(await_plate, &QState::exited, this, [this] { set_kinetic_startable(false); });
+}
+
+void KineticPlateWorkflow::post_plate_if_inserted(QState* state)
+{
+    using osr::devices::SlotStatus;
     auto const* reader = device();
-    if (!state || !state->machine() || !reader || !reader->hasFeature(osr::devices::Device::DF_SlotStatus))
+    if (!state->machine() || !reader || !reader->hasFeature(osr::devices::Device::DF_SlotStatus))
         return;
     auto const value = reader->descriptor(osr::devices::Device::DF_SlotStatus);
-    auto const current = value.canConvert<osr::devices::SlotStatus>() ? value.value<osr::devices::SlotStatus>()
-                                                                     : osr::devices::SlotStatus::Empty;
-    if (current == status)
+    if (value.canConvert<SlotStatus>() && value.value<SlotStatus>() == SlotStatus::Occupied)
         state->machine()->postEvent(new utility::DeviceTransitionEvent(utility::DeviceTransitionEvent::DescriptorChanged,
                                                                        osr::devices::Device::DF_SlotStatus,
-                                                                       QVariant::fromValue(status)));
+                                                                       QVariant::fromValue(SlotStatus::Occupied)));
 }
 
 } // namespace readout

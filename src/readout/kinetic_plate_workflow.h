@@ -8,8 +8,6 @@
 
 #include "readout/plate_workflow.h"
 
-#include "devices/slot_status.h"
-
 #include <QDateTime>
 
 #include <chrono>
@@ -54,6 +52,10 @@ protected:
     // The kinetic sequence inside `parent`, leaving for `next`; returns its first state, which the
     // caller makes the initial state of `parent`. Throws std::bad_function_call without a factory.
     QState* make_kinetic_states(QState* parent, QAbstractState* next, ChainFactory const& make_chain);
+    // Fills the step state "kinetic-measurement": the kinetic sequence, ending in its final child
+    // "kinetic-finished"; the step's end clears the sub steps, the readout's end (`final_state`)
+    // stops the interval timer.
+    void make_kinetic_measurement(QState* kinetic, QAbstractState* final_state, ChainFactory const& make_chain);
     // Sets the start of the sequence when it is still missing.
     void ensure_kinetic_start_time();
     // The interval start the measurement being taken belongs to.
@@ -64,11 +66,15 @@ protected:
     // The protocol's kinetic plan shown before the sequence starts: no progress, the interval, the
     // duration (0 when infinite) and no times yet.
     void show_kinetic_plan();
-    // Posts a slot-status change to the state's machine when the reader's slot already holds
-    // `status`: an automatic readout then goes on with the plate that is already in.
-    void post_slot_status_if(QState* state, osr::devices::SlotStatus status);
+    // The kinetic "await-plate": asks for the user's confirm unless the run is automatic, offers the
+    // start, and goes on at once when an automatic run finds the plate already in. Connect the
+    // state's own entry actions first.
+    void make_kinetic_await_plate(QState* await_plate);
 
 private:
+    // Posts the plate going in to the state's machine when it is in already.
+    void post_plate_if_inserted(QState* state);
+
     friend class detail::KineticPlateWorkflowPrivate;
     std::unique_ptr<detail::KineticPlateWorkflowPrivate> d;
 };

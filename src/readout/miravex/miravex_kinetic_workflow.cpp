@@ -37,25 +37,19 @@ void MiravexKineticWorkflow::show_transient(FilterSet const& set, std::uint8_t i
 BaseWorkflow::StepStates MiravexKineticWorkflow::make_default_readout_step(Readout const& /*readout*/,
                                                                           WorkflowBuildContext& context)
 {
-    connect(context.final_state, &QState::entered, this, [this] { reset_kinetic_interval_timer(); });
     if (matched_filter_sets().empty())
         return {make_invalid_configuration_state(context, QT_TRID_NOOP("no-filter-set-selected"),
                                                  QT_TRID_NOOP("no-filter-set-selected-mitigation")),
                 nullptr};
     auto const states = make_miravex_step_states(context, "kinetic-measurement");
     auto const automatic = automatic_measurement();
-    connect(states.await_plate, &QState::entered, this,
-            [this, step = static_cast<int>(context.step_index), await_plate = states.await_plate] {
-                set_step(step);
-                set_sub_steps(sub_step_names());
-                show_kinetic_plan();
-                show_sub_step(0);
-                set_needs_confirmation(!automatic_measurement());
-                set_kinetic_startable(true);
-                set_next_step_available(false);
-                post_slot_status_if(await_plate, osr::devices::SlotStatus::Occupied);
-            });
-    connect(states.await_plate, &QState::exited, this, [this] { set_kinetic_startable(false); });
+    connect(states.await_plate, &QState::entered, this, [this, step = static_cast<int>(context.step_index)] {
+        set_step(step);
+        set_sub_steps(sub_step_names());
+        show_kinetic_plan();
+        show_sub_step(0);
+    });
+    make_kinetic_await_plate(states.await_plate);
     wire_plate_and_orientation(states, automatic);
 
     auto* kinetic = states.measuring;
@@ -63,18 +57,14 @@ BaseWorkflow::StepStates MiravexKineticWorkflow::make_default_readout_step(Reado
         show_sub_step(2);
         set_needs_confirmation(false);
     });
-    auto* finished = new QFinalState(kinetic);
-    finished->setObjectName(QStringLiteral("kinetic-finished"));
-    readout::detail::add_state_debugger(finished);
-    kinetic->setInitialState(make_kinetic_states(kinetic, finished, [this](QState* parent, QAbstractState* target) {
+    make_kinetic_measurement(kinetic, context.final_state, [this](QState* parent, QAbstractState* target) {
         return make_measurement_chain(
             osr::devices::Device::DF_FluorescenceMeasurement, parent, target,
             [this](FilterSet const& set, std::uint8_t index, QVariant const& value) {
                 record_kinetic_measurement(set, index, value);
             },
             [this](FilterSet const& set, std::uint8_t index, QVariant const& value) { show_transient(set, index, value); });
-    }));
-    connect(kinetic, &QState::finished, this, [this] { clear_sub_steps(); });
+    });
     return {states.await_plate, kinetic};
 }
 

@@ -40,7 +40,6 @@ void ZorvaneKineticWorkflow::show_transient(int wavelength, QVariant const& valu
 BaseWorkflow::StepStates ZorvaneKineticWorkflow::make_default_readout_step(Readout const& /*readout*/,
                                                                           WorkflowBuildContext& context)
 {
-    connect(context.final_state, &QState::entered, this, [this] { reset_kinetic_interval_timer(); });
     if (protocol().wavelengths().empty())
         return {make_invalid_configuration_state(context, QT_TRID_NOOP("no-signal-wavelength-selected"),
                                                  QT_TRID_NOOP("no-signal-wavelength-selected-mitigation")),
@@ -60,14 +59,8 @@ BaseWorkflow::StepStates ZorvaneKineticWorkflow::make_default_readout_step(Reado
         set_needs_confirmation(false);
         show_sub_step(1);
     });
-    connect(states.await_plate, &QState::entered, this, [this, await_plate = states.await_plate] {
-        show_sub_step(2);
-        set_needs_confirmation(!automatic_measurement());
-        set_kinetic_startable(true);
-        set_next_step_available(false);
-        post_slot_status_if(await_plate, osr::devices::SlotStatus::Occupied);
-    });
-    connect(states.await_plate, &QState::exited, this, [this] { set_kinetic_startable(false); });
+    connect(states.await_plate, &QState::entered, this, [this] { show_sub_step(2); });
+    make_kinetic_await_plate(states.await_plate);
     wire_preparation(states, automatic_measurement(), {});
 
     auto* kinetic = states.measuring;
@@ -75,16 +68,12 @@ BaseWorkflow::StepStates ZorvaneKineticWorkflow::make_default_readout_step(Reado
         show_sub_step(3);
         set_needs_confirmation(false);
     });
-    auto* finished = new QFinalState(kinetic);
-    finished->setObjectName(QStringLiteral("kinetic-finished"));
-    readout::detail::add_state_debugger(finished);
-    kinetic->setInitialState(make_kinetic_states(kinetic, finished, [this](QState* parent, QAbstractState* target) {
+    make_kinetic_measurement(kinetic, context.final_state, [this](QState* parent, QAbstractState* target) {
         return make_measurement_chain(
             osr::devices::Device::DF_AbsorbanceMeasurement, parent, target,
             [this](int wavelength, QVariant const& value) { record_kinetic_measurement(wavelength, value); },
             [this](int wavelength, QVariant const& value) { show_transient(wavelength, value); });
-    }));
-    connect(kinetic, &QState::finished, this, [this] { clear_sub_steps(); });
+    });
     return {states.ensure_empty_slot, kinetic};
 }
 
