@@ -171,4 +171,48 @@ TEST_F(MiravexKineticTest, EveryCycleWithdrawsThePlateWarningAndTheEndOfTheSeque
     EXPECT_TRUE(delay->isActive());
 }
 
+TEST_F(MiravexKineticTest, NextStepDuringACycleEndsTheRunWithoutWaitingForItsReading)
+{
+    auto workflow = start(readout::test::kinetic(readout::test::miravex_protocol({green}), 10, 60, false));
+    act([&] { bench.reader.insert(); });
+    bench.reader.require_action(Device::DF_FluorescenceMeasurement);
+    interval_over(*workflow, clock, after(10s), bench.reader);
+    ASSERT_TRUE(workflow->needs_confirmation());
+    act([&] { workflow->next_step(); });
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    EXPECT_FLOAT_EQ(workflow->progress(), 1.0F);
+    EXPECT_TRUE(readout::test::meta_value(*assay, "measurements-end-time"));
+    EXPECT_EQ(assay->kinetic_measurement_schedule().size(), 1U);
+}
+
+TEST_F(MiravexKineticTest, SkippedMeasurementsWaitFromBoundaryToBoundary)
+{
+    auto workflow = start(readout::test::kinetic(readout::test::miravex_protocol({green}), 10, 60, true));
+    act([&] { bench.reader.insert(); });
+    workflow->set_skip_measurements(true);
+    interval_over(*workflow, clock, after(10s), bench.reader);
+    interval_over(*workflow, clock, after(20s), bench.reader);
+    EXPECT_EQ(assay->kinetic_measurement_schedule().size(), 1U);
+    EXPECT_TRUE(readout::test::interval_timer(*workflow)->isActive());
+    EXPECT_EQ(workflow->sub_timer_start_time(), after(20s));
+    EXPECT_EQ(workflow->sub_timer_end_time(), after(30s));
+}
+
+TEST_F(MiravexKineticTest, AnIntervalLongerThanATimerCanWaitIsWaitedInShots)
+{
+    auto protocol = readout::test::kinetic(readout::test::miravex_protocol({green}), 10, 60, true);
+    protocol.kinetic_config()->interval_seconds = 40LL * 24 * 3600;
+    auto workflow = start(protocol);
+    act([&] { bench.reader.insert(); });
+    auto* timer = readout::test::interval_timer(*workflow);
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_LE(timer->interval(), 24 * 3600 * 1000);
+    // A shot that ends before the interval does is followed by the next one, not by a reading.
+    interval_over(*workflow, clock, after(24h), bench.reader);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(assay->kinetic_measurement_schedule().size(), 1U);
+    interval_over(*workflow, clock, after(40 * 24h), bench.reader);
+    EXPECT_EQ(assay->kinetic_measurement_schedule().size(), 2U);
+}
+
 } // namespace
