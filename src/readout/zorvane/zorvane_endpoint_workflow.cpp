@@ -40,12 +40,6 @@ ZorvaneEndpointWorkflow::ZorvaneEndpointWorkflow(osr::devices::Device& device,
 
 ZorvaneEndpointWorkflow::~ZorvaneEndpointWorkflow() = default;
 
-std::vector<osr::foundation::data::module::v1::WorkflowSteps::Step> ZorvaneEndpointWorkflow::workflow_steps()
-{
-    //% "Readout"
-    return {osr::foundation::data::module::v1::WorkflowSteps::Readout{.name = qtTrId("workflow-readout-step").toStdString()}};
-}
-
 BaseWorkflow::StepStates ZorvaneEndpointWorkflow::make_default_readout_step(Readout const& /*readout*/,
                                                                                        WorkflowBuildContext& context)
 {

@@ -7,7 +7,6 @@
 #include "readout/zorvane/zorvane_workflow.h"
 
 #include <memory>
-#include <vector>
 
 namespace readout::zorvane {
 
@@ -23,9 +22,6 @@ public:
     ZorvaneEndpointWorkflow(osr::devices::Device& device, std::shared_ptr<data::assay::zorvane::ZorvaneAssay> assay,
                             std::shared_ptr<utility::PlateWarningService> service);
     ~ZorvaneEndpointWorkflow() override;
-
-    // The steps of a new endpoint protocol: one readout step.
-    [[nodiscard]] static std::vector<osr::foundation::data::module::v1::WorkflowSteps::Step> workflow_steps();
 
 protected:
     BaseWorkflow::StepStates make_default_readout_step(Readout const& readout, WorkflowBuildContext& context) override;
