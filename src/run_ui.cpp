@@ -23,6 +23,7 @@
 #include "translation.h"
 #include "update/software_update_handler.h"
 #include "utility/cli_parser.h"
+#include "utility/plate_warning_service.h"
 #include "utility/udev_rules.h"
 #include "utility/unix_signal_handler.h"
 
@@ -95,6 +96,17 @@ struct NoResultImport {
     }
 };
 
+// The application shows the warnings the service asks for and tells it of the user's dismissals.
+void connect_plate_warnings(utility::PlateWarningService& service, AppController& app)
+{
+    using utility::PlateWarningService;
+    QObject::connect(&service, &PlateWarningService::notification_requested, &app, &AppController::add_warning);
+    QObject::connect(&service, &PlateWarningService::notification_close_requested, &app,
+                     [&app](QString const& id) { app.close_notification_by_id(id, false); });
+    QObject::connect(&app, &AppController::notification_closed_by_id, &service,
+                     &PlateWarningService::on_notification_dismissed);
+}
+
 } // namespace
 
 // One local per object, in the order of creation: C++ destroys them in the reverse order when
@@ -136,8 +148,10 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     // The readout's job manager and the result controller ask it for evaluations.
     auto const evaluation_coordinator =
         std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
-    // The plate-warning service comes here.
-    auto const job_manager = std::make_shared<readout::JobManager>(assay_registry, nullptr, evaluation_coordinator);
+    // The plate workflows report their measuring to it; the application shows its warnings.
+    auto const plate_warnings = std::make_shared<utility::PlateWarningService>(device_manager);
+    auto const job_manager =
+        std::make_shared<readout::JobManager>(assay_registry, plate_warnings, evaluation_coordinator);
     auto const update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 
     auto const protocol_controller = published(std::make_shared<ProtocolController>(
@@ -150,6 +164,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const udev_rules = published(std::make_shared<utility::UdevRules>());
     auto const app_controller =
         published(std::make_shared<AppController>(database, device_manager, settings, udev_rules));
+    connect_plate_warnings(*plate_warnings, *app_controller);
 
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())

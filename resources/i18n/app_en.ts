@@ -651,5 +651,85 @@
         <source>Off</source>
         <translation>Off</translation>
     </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Select a filter set the connected reader offers in protocol setup.</source>
+        <translation>Select a filter set the connected reader offers in protocol setup.</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>Insert Plate</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Orientation</source>
+        <translation>Check Orientation</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>Readout</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>Insert the prepared plate to continue with the measurement.</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>The device checks whether it reads the plate from the side the protocol asks for.</source>
+        <translation>The device checks whether it reads the plate from the side the protocol asks for.</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>The plate is measured with every filter set of the protocol.</source>
+        <translation>The plate is measured with every filter set of the protocol.</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>The protocol asks for %1, but the device is set to %2. Change the device&apos;s orientation, then confirm.</source>
+        <translation>The protocol asks for %1, but the device is set to %2. Change the device&apos;s orientation, then confirm.</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>Please attend to the device.</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>No Signal Wavelength Selected</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>Please configure at least one signal wavelength in protocol setup.</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>Empty Slot</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>Read Plate</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>Make sure there is no plate in the device so calibration can start with an empty slot.</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>The instrument is calibrating its optics to ensure accurate measurements.</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>Absorbance measurement for all configured wavelengths is now in progress.</translation>
+    </message>
+    <message id="notification-plate-removal-device">
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message id="notification-plate-removal">
+        <source>Please remove the microplate from %1.</source>
+        <translation>Please remove the microplate from %1.</translation>
+    </message>
+    <message id="notification-plate-removal-details">
+        <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
+        <translation>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</translation>
+    </message>
 </context>
 </TS>

@@ -651,5 +651,85 @@
         <source>Off</source>
         <translation>Desactivada</translation>
     </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Select a filter set the connected reader offers in protocol setup.</source>
+        <translation>Seleccione en la configuración del protocolo un conjunto de filtros que ofrezca el lector conectado.</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>Insertar placa</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Orientation</source>
+        <translation>Comprobar orientación</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>Lectura</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>Inserte la placa preparada para continuar con la medición.</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>The device checks whether it reads the plate from the side the protocol asks for.</source>
+        <translation>El lector comprueba si lee la placa desde el lado que pide el protocolo.</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>The plate is measured with every filter set of the protocol.</source>
+        <translation>La placa se mide con cada conjunto de filtros del protocolo.</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>The protocol asks for %1, but the device is set to %2. Change the device&apos;s orientation, then confirm.</source>
+        <translation>El protocolo pide %1, pero el lector está configurado para %2. Cambie la orientación del lector y confirme.</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>Atienda el lector, por favor.</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>Ninguna longitud de onda de señal seleccionada</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>Configure al menos una longitud de onda de señal en la configuración del protocolo.</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>Ranura vacía</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>Leer placa</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>Asegúrese de que no haya ninguna placa en el lector para que la calibración empiece con la ranura vacía.</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>El lector calibra su óptica para garantizar mediciones precisas.</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>La medición de absorbancia para todas las longitudes de onda configuradas está en curso.</translation>
+    </message>
+    <message id="notification-plate-removal-device">
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message id="notification-plate-removal">
+        <source>Please remove the microplate from %1.</source>
+        <translation>Retire la microplaca de %1.</translation>
+    </message>
+    <message id="notification-plate-removal-details">
+        <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
+        <translation>La exposición prolongada a los vapores de la solución de la microplaca puede dañar el instrumento.</translation>
+    </message>
 </context>
 </TS>

@@ -651,5 +651,85 @@
         <source>Off</source>
         <translation>Désactivée</translation>
     </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Select a filter set the connected reader offers in protocol setup.</source>
+        <translation>Sélectionnez dans le protocole un jeu de filtres proposé par le lecteur connecté.</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>Insérer la plaque</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Orientation</source>
+        <translation>Vérifier l'orientation</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>Insérez la plaque préparée pour poursuivre la mesure.</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>The device checks whether it reads the plate from the side the protocol asks for.</source>
+        <translation>L'appareil vérifie qu'il lit la plaque du côté demandé par le protocole.</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>The plate is measured with every filter set of the protocol.</source>
+        <translation>La plaque est mesurée avec chaque jeu de filtres du protocole.</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>The protocol asks for %1, but the device is set to %2. Change the device&apos;s orientation, then confirm.</source>
+        <translation>Le protocole demande %1, mais l'appareil est réglé sur %2. Modifiez l'orientation de l'appareil, puis confirmez.</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>Veuillez intervenir sur l'appareil.</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>Aucune longueur d'onde de mesure sélectionnée</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>Configurez au moins une longueur d'onde de mesure dans le protocole.</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>Emplacement vide</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>Lire la plaque</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>Assurez-vous qu'aucune plaque ne se trouve dans l'appareil afin que l'étalonnage démarre avec un emplacement vide.</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>L'appareil étalonne son optique pour garantir des mesures précises.</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>La mesure d'absorbance pour toutes les longueurs d'onde configurées est en cours.</translation>
+    </message>
+    <message id="notification-plate-removal-device">
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message id="notification-plate-removal">
+        <source>Please remove the microplate from %1.</source>
+        <translation>Veuillez retirer la microplaque de %1.</translation>
+    </message>
+    <message id="notification-plate-removal-details">
+        <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
+        <translation>Une exposition prolongée aux vapeurs de la solution de la microplaque peut endommager l'instrument.</translation>
+    </message>
 </context>
 </TS>

@@ -651,5 +651,85 @@
         <source>Off</source>
         <translation>オフ</translation>
     </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Select a filter set the connected reader offers in protocol setup.</source>
+        <translation>プロトコル設定で、接続されたリーダーが備えるフィルターセットを選択してください。</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>プレートを挿入</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Orientation</source>
+        <translation>向きを確認</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>測定</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>測定を続けるには、準備したプレートを挿入してください。</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>The device checks whether it reads the plate from the side the protocol asks for.</source>
+        <translation>プロトコルが指定する側からプレートを読み取るかを装置が確認しています。</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>The plate is measured with every filter set of the protocol.</source>
+        <translation>プロトコルの各フィルターセットでプレートを測定しています。</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>The protocol asks for %1, but the device is set to %2. Change the device&apos;s orientation, then confirm.</source>
+        <translation>プロトコルは %1 を指定していますが、装置は %2 に設定されています。装置の向きを変更してから確認してください。</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>装置を確認してください。</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>測定波長が選択されていません</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>プロトコル設定で少なくとも1つの測定波長を設定してください。</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>スロットを空にする</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>プレートを測定</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>空のスロットでキャリブレーションを開始できるよう、装置にプレートが入っていないことを確認してください。</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>正確な測定のため、装置が光学系をキャリブレーションしています。</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>設定されたすべての波長で吸光度を測定しています。</translation>
+    </message>
+    <message id="notification-plate-removal-device">
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message id="notification-plate-removal">
+        <source>Please remove the microplate from %1.</source>
+        <translation>%1 からマイクロプレートを取り出してください。</translation>
+    </message>
+    <message id="notification-plate-removal-details">
+        <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
+        <translation>マイクロプレート内の溶液の蒸気に長時間さらされると、装置が損傷するおそれがあります。</translation>
+    </message>
 </context>
 </TS>

@@ -651,5 +651,85 @@
         <source>Off</source>
         <translation>Desativada</translation>
     </message>
+    <message id="no-filter-set-selected-mitigation">
+        <source>Select a filter set the connected reader offers in protocol setup.</source>
+        <translation>Selecione na configuração do protocolo um conjunto de filtros oferecido pelo leitor conectado.</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate">
+        <source>Insert Plate</source>
+        <translation>Inserir placa</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation">
+        <source>Check Orientation</source>
+        <translation>Verificar orientação</translation>
+    </message>
+    <message id="workflow-sub-step-readout">
+        <source>Readout</source>
+        <translation>Leitura</translation>
+    </message>
+    <message id="workflow-sub-step-insert-sample-plate-description">
+        <source>Insert the prepared plate to continue with the measurement.</source>
+        <translation>Insira a placa preparada para continuar a medição.</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-description">
+        <source>The device checks whether it reads the plate from the side the protocol asks for.</source>
+        <translation>O leitor verifica se lê a placa pelo lado que o protocolo pede.</translation>
+    </message>
+    <message id="workflow-sub-step-readout-description">
+        <source>The plate is measured with every filter set of the protocol.</source>
+        <translation>A placa é medida com cada conjunto de filtros do protocolo.</translation>
+    </message>
+    <message id="workflow-sub-step-check-device-orientation-missmatch-description">
+        <source>The protocol asks for %1, but the device is set to %2. Change the device&apos;s orientation, then confirm.</source>
+        <translation>O protocolo pede %1, mas o leitor está configurado para %2. Altere a orientação do leitor e confirme.</translation>
+    </message>
+    <message id="device-action-required">
+        <source>Please attend to the device.</source>
+        <translation>Por favor, verifique o leitor.</translation>
+    </message>
+    <message id="no-signal-wavelength-selected">
+        <source>No Signal Wavelength Selected</source>
+        <translation>Nenhum comprimento de onda de sinal selecionado</translation>
+    </message>
+    <message id="no-signal-wavelength-selected-mitigation">
+        <source>Please configure at least one signal wavelength in protocol setup.</source>
+        <translation>Configure pelo menos um comprimento de onda de sinal na configuração do protocolo.</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty">
+        <source>Empty Slot</source>
+        <translation>Compartimento vazio</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument">
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance">
+        <source>Read Plate</source>
+        <translation>Ler placa</translation>
+    </message>
+    <message id="workflow-sub-step-ensure-empty-description">
+        <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
+        <translation>Certifique-se de que não há placa no leitor para que a calibração comece com o compartimento vazio.</translation>
+    </message>
+    <message id="workflow-sub-step-calibrate-instrument-description">
+        <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
+        <translation>O leitor está calibrando sua óptica para garantir medições precisas.</translation>
+    </message>
+    <message id="workflow-sub-step-measure-absorbance-description">
+        <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
+        <translation>A medição de absorbância para todos os comprimentos de onda configurados está em andamento.</translation>
+    </message>
+    <message id="notification-plate-removal-device">
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message id="notification-plate-removal">
+        <source>Please remove the microplate from %1.</source>
+        <translation>Retire a microplaca de %1.</translation>
+    </message>
+    <message id="notification-plate-removal-details">
+        <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
+        <translation>A exposição prolongada aos vapores da solução da microplaca pode danificar o instrumento.</translation>
+    </message>
 </context>
 </TS>

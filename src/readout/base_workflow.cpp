@@ -91,7 +91,8 @@ void BaseWorkflowPrivate::create_device_connections()
                          }),
         QObject::connect(reader, &Device::executed, workflow,
                          [this](Device::DeviceFeature feature, bool ok, QVariant const& value) {
-                             post(ok ? Event::Executed : Event::Failed, feature, value);
+                             if (workflow->takes_execution_answer(feature, ok))
+                                 post(ok ? Event::Executed : Event::Failed, feature, value);
                          }),
         QObject::connect(reader, &Device::errorChanged, workflow,
                          [this] {
@@ -182,6 +183,10 @@ void BaseWorkflow::set_skip_measurements(bool enabled)
 
 void BaseWorkflow::handle_feature_reavailability() { Q_EMIT d->signal_helper.retry(); }
 bool BaseWorkflow::error_is_retryable() const { return true; }
+bool BaseWorkflow::takes_execution_answer(int /*feature*/, bool /*ok*/)
+{
+    return true;
+}
 void BaseWorkflow::prepare_workflow_build() {}
 
 osr::devices::Device* BaseWorkflow::device() const { return d->device.data(); }

@@ -175,6 +175,9 @@ protected:
     virtual StepStates make_default_timer_step(Timer const& timer, WorkflowBuildContext& context);
     // Refreshes the error description and the recoverable flag from the reader.
     virtual void update_error_message();
+    // Whether the answer to an execution reaches the machine; a workflow that knows which of its
+    // states waits for the answer drops the late answers of executions it abandoned.
+    [[nodiscard]] virtual bool takes_execution_answer(int feature, bool ok);
 
     // The reader; null once it went away.
     [[nodiscard]] osr::devices::Device* device() const;

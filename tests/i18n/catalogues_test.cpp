@@ -36,6 +36,13 @@ QSet<QString> const not_ids{
     QStringLiteral("import-database"), // command-line option
     QStringLiteral("update-config"),   // file name in the drop-in directory
     QStringLiteral("zorvane-auto"),    // key of a simulated reader
+    // Names of the plate readouts' states.
+    QStringLiteral("await-plate"), QStringLiteral("check-device-orientation"), QStringLiteral("ensure-empty-slot"),
+    QStringLiteral("fix-device-orientation"), QStringLiteral("kinetic-await-start"), QStringLiteral("kinetic-check-status"),
+    QStringLiteral("kinetic-finished"), QStringLiteral("kinetic-initial"), QStringLiteral("kinetic-initial-finished"),
+    QStringLiteral("kinetic-initial-measuring"), QStringLiteral("kinetic-measurement"), QStringLiteral("kinetic-repeated"),
+    QStringLiteral("kinetic-repeated-cycle-finished"), QStringLiteral("kinetic-repeated-finished"),
+    QStringLiteral("kinetic-repeated-measuring"), QStringLiteral("measure-plate"),
 };
 
 // The UI kit's icon names ("caret-down") have an id's shape too; the kit's icon set lists them.

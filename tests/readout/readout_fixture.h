@@ -49,12 +49,15 @@ inline std::optional<std::string> meta_value(data::assay::BaseAssay const& assay
 }
 
 // Lets every queued execution of the reader answer and the machine take every posted event.
+// The reader is idle once it has had nothing to do for a few turns: an answer the machine takes
+// may start the next execution.
 inline void settle(osr::devices::simulation::SimulatedReader const& reader)
 {
-    for (int round = 0; round < 1000 && reader.pending_executions() > 0; ++round)
+    int idle_turns = 0;
+    for (int round = 0; round < 1000 && idle_turns < 10; ++round) {
         QCoreApplication::processEvents();
-    for (int round = 0; round < 10; ++round)
-        QCoreApplication::processEvents();
+        idle_turns = reader.pending_executions() > 0 ? 0 : idle_turns + 1;
+    }
 }
 
 struct PelquinBench {
