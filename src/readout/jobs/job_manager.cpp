@@ -130,7 +130,7 @@ std::shared_ptr<Job> JobManager::create(data::protocol::BaseProtocol const& prot
         detail::app_log()->error("JobManager::create was called with a disconnected device!");
         return nullptr;
     }
-    auto const plan = detail::plan_job(protocol, *d->assays);
+    auto const plan = detail::plan_job(protocol, *d->assays, d->plate_warnings);
     if (!plan) {
         detail::app_log()->error("JobManager failed to generate job from protocol {}", protocol.name());
         return nullptr;

@@ -7,9 +7,13 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 #include "readout/detail/readout_log.h"
+#include "readout/miravex/miravex_endpoint_workflow.h"
+#include "readout/miravex/miravex_kinetic_workflow.h"
 #include "readout/pelquin/pelquin_direct_workflow.h"
 #include "readout/pelquin/pelquin_kinetic_workflow.h"
 #include "readout/pelquin/pelquin_regression_workflow.h"
+#include "readout/zorvane/zorvane_endpoint_workflow.h"
+#include "readout/zorvane/zorvane_kinetic_workflow.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
 
@@ -39,10 +43,23 @@ std::shared_ptr<BaseWorkflow> pelquin_workflow(osr::devices::Device& device, std
     return nullptr;
 }
 
+// The workflow a plate assay's protocol copy asks for: kinetic or endpoint; both report their
+// measuring to the plate-warning service.
+template<class Assay, class Endpoint, class Kinetic>
+decltype(JobPlan::make_workflow) plate_workflow(std::shared_ptr<utility::PlateWarningService> plate_warnings)
+{
+    return [plate_warnings](osr::devices::Device& device,
+                            std::shared_ptr<BaseAssay> const& base) -> std::shared_ptr<BaseWorkflow> {
+        auto const assay = std::static_pointer_cast<Assay>(base);
+        if (assay->plate_protocol()->measurement_method() == MeasurementMethod::Kinetic)
+            return std::make_shared<Kinetic>(device, assay, plate_warnings);
+        return std::make_shared<Endpoint>(device, assay, plate_warnings);
+    };
+}
+
 template<class Manager, class Protocol>
 std::optional<JobPlan> plan_with(Protocol const& protocol, Registry const& assays,
-                                 std::shared_ptr<BaseWorkflow> (*workflow)(osr::devices::Device&,
-                                                                           std::shared_ptr<BaseAssay> const&))
+                                 decltype(JobPlan::make_workflow) workflow)
 {
     auto manager = assays.manager<Manager>();
     if (!manager) {
@@ -51,16 +68,8 @@ std::optional<JobPlan> plan_with(Protocol const& protocol, Registry const& assay
     }
     return JobPlan{
         .make_assay = [manager, &protocol]() -> std::shared_ptr<BaseAssay> { return manager->list_model().emplace(0, protocol); },
-        .make_workflow = workflow,
+        .make_workflow = std::move(workflow),
     };
-}
-
-// The plate readers' workflows come with the plate workflow base; until then their protocols
-// cannot run.
-std::optional<JobPlan> refuse_plate_run(char const* model)
-{
-    app_log()->error("No readout workflow exists for {} protocols in this version.", model);
-    return std::nullopt;
 }
 
 template<class Manager>
@@ -72,14 +81,22 @@ void remove_from(Registry const& assays, BaseAssay const& assay)
 
 } // namespace
 
-std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Registry const& assays)
+std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Registry const& assays,
+                                std::shared_ptr<utility::PlateWarningService> const& plate_warnings)
 {
+    namespace result = data::assay;
     if (auto const* pelquin = dynamic_cast<data::protocol::pelquin::PelquinProtocol const*>(&protocol))
-        return plan_with<data::assay::pelquin::PelquinAssayManager>(*pelquin, assays, &pelquin_workflow);
-    if (dynamic_cast<data::protocol::zorvane::ZorvaneProtocol const*>(&protocol) != nullptr)
-        return refuse_plate_run("Zorvane");
-    if (dynamic_cast<data::protocol::miravex::MiravexProtocol const*>(&protocol) != nullptr)
-        return refuse_plate_run("Miravex");
+        return plan_with<result::pelquin::PelquinAssayManager>(*pelquin, assays, &pelquin_workflow);
+    if (auto const* zorvane = dynamic_cast<data::protocol::zorvane::ZorvaneProtocol const*>(&protocol))
+        return plan_with<result::zorvane::ZorvaneAssayManager>(
+            *zorvane, assays,
+            plate_workflow<result::zorvane::ZorvaneAssay, zorvane::ZorvaneEndpointWorkflow,
+                           zorvane::ZorvaneKineticWorkflow>(plate_warnings));
+    if (auto const* miravex = dynamic_cast<data::protocol::miravex::MiravexProtocol const*>(&protocol))
+        return plan_with<result::miravex::MiravexAssayManager>(
+            *miravex, assays,
+            plate_workflow<result::miravex::MiravexAssay, miravex::MiravexEndpointWorkflow,
+                           miravex::MiravexKineticWorkflow>(plate_warnings));
     return std::nullopt;
 }
 

@@ -2,8 +2,8 @@
 
 // The one place that knows, per protocol type, which result list a run's assay goes into and which
 // workflow runs it. A plan is made, and checked, before anything changes: a protocol of no device
-// model, a type whose result list is not registered, or a type without workflows yet, gives no
-// plan, so a running readout on the reader goes on.
+// model or a type whose result list is not registered gives no plan, so a running readout on the
+// reader goes on.
 
 #include <functional>
 #include <memory>
@@ -20,6 +20,10 @@ class Device;
 }
 namespace osr::foundation::data {
 class DataManagerRegistry;
+}
+
+namespace utility {
+class PlateWarningService;
 }
 
 namespace readout {
@@ -39,9 +43,11 @@ struct JobPlan {
 };
 
 // The plan of a run of `protocol`, whose assay goes into a list of `assays`; nothing (logged) when
-// there can be none. The protocol must outlive the plan.
+// there can be none. The protocol must outlive the plan. The plate workflows report their measuring
+// to `plate_warnings` (none when null).
 [[nodiscard]] std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol,
-                                              osr::foundation::data::DataManagerRegistry const& assays);
+                                              osr::foundation::data::DataManagerRegistry const& assays,
+                                              std::shared_ptr<utility::PlateWarningService> const& plate_warnings);
 
 // Takes the assay out of its result list (and so out of the database).
 void remove_assay(data::assay::BaseAssay const& assay, osr::foundation::data::DataManagerRegistry const& assays);

@@ -23,12 +23,13 @@ TEST(ReplicateGroupingTest, EntriesGroupByKindAndComponentRowAndOnlyWithReadings
     std::vector<LabelledMeasurements> const entries{
         labelled(standard("a", id, 3)), labelled(standard("b", id, 3)), labelled(standard("c", id, 10)),
         labelled(standard("d", id, 2), {}), labelled(sample("s", {}, std::nullopt)), labelled(standard("e", id, 3))};
+    auto const key = [&](std::size_t entry) { return data::assay::label_identity_text(entries[entry].label); };
     auto const groups = data::assay::grouped_measurement_indices(entries);
     ASSERT_EQ(groups.size(), 3U);
-    EXPECT_EQ(groups.at("K:3"), (std::vector<std::size_t>{0, 1, 5}));
-    EXPECT_EQ(groups.at("K:10"), (std::vector<std::size_t>{2}));
-    EXPECT_EQ(groups.begin()->first, "K:10");
-    EXPECT_FALSE(groups.contains("K:2"));
+    EXPECT_EQ(groups.at(key(0)), (std::vector<std::size_t>{0, 1, 5}));
+    EXPECT_EQ(groups.at(key(2)), (std::vector<std::size_t>{2}));
+    EXPECT_EQ(groups.begin()->first, key(2));
+    EXPECT_FALSE(groups.contains(key(3)));
     EXPECT_TRUE(data::assay::grouped_measurement_indices({}).empty());
 }
 

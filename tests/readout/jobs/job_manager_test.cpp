@@ -8,7 +8,6 @@
 #include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
-#include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "instant_bench.h"
 #include "log_capture.h"
@@ -301,15 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                         protocol->set_name("Open");
                         return protocol;
                     },
-                    {"JobManager failed to generate job from protocol Open"}},
-        RefusalCase{"Miravex",
-                    [] {
-                        auto protocol = std::make_shared<data::protocol::miravex::MiravexProtocol>();
-                        protocol->set_name("Plate");
-                        return protocol;
-                    },
-                    {"No readout workflow exists for Miravex protocols in this version.",
-                     "JobManager failed to generate job from protocol Plate"}}),
+                    {"JobManager failed to generate job from protocol Open"}}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(JobManagerTest, AReaderThatIsMissingOrClosedGetsNoJob)
