@@ -72,7 +72,7 @@ void fill_store(int count, int argc, char** argv)
     std::shared_ptr<data::protocol::pelquin::PelquinProtocol> last;
     for (int i = 0; i < count; ++i) {
         last = list.emplace(0);
-        last->set_name(QStringLiteral("Protocol %1").arg(i, 5, 10, QLatin1Char('0')));
+        last->set_name(QStringLiteral("Protocol %1").arg(i, 5, 10, QLatin1Char('0')).toStdString());
         last->q_set_new(false);
     }
     // Waits for every write asked for before.

@@ -28,6 +28,8 @@ Item {
             id: card
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
+            // Level with the document list's card, which keeps a spacing above it.
+            Layout.topMargin: sideColumn.visible ? H.Theme.spacing : 0
 
             Label {
                 //% "This page is not available in this version yet."

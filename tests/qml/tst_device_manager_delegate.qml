@@ -116,6 +116,18 @@ TestCase {
         tryCompare(findChild(card, "diagnosticsPanel"), "visible", false, 5000);
     }
 
+    function test_aHighlightRequestFlashesOnlyThatCard() {
+        const page = createTemporaryObject(home, testCase);
+        bench.add("zorvane");
+        bench.add("zorvane");
+        tryVerify(() => cards(page).length === 2);
+        const [first, second] = cards(page);
+        HomeController.highlight_device(second.device);
+        tryCompare(findChild(second, "deviceCard").border, "width", 2);
+        compare(findChild(first, "deviceCard").border.width, 0);
+        tryCompare(findChild(second, "deviceCard").border, "width", 0, 5000);
+    }
+
     function test_aRunThatCannotStartReturnsToTheButton() {
         const page = createTemporaryObject(home, testCase);
         bench.add("zorvane");

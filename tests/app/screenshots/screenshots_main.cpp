@@ -1,6 +1,6 @@
 // Starts Kivo as the application does, on private folders and simulated readers, and saves what a
-// first start shows: the welcome page, then the home page of the workspace and its first device
-// card (light theme), as PNG files in the folder named by the first argument. Fails (exit code 1)
+// first start shows: the welcome page, then the workspace's first page, its home page and the
+// first device card (light theme), as PNG files in the folder named by the first argument. Fails (exit code 1)
 // when a picture is blank or QML warned at start-up; the pictures are for looking at.
 
 #include "identity.h"
@@ -144,6 +144,8 @@ void drive()
          [] { save(main_window()->grabWindow(), QStringLiteral("welcome.png")); }},
         {[] { return item(QStringLiteral("nextButton")) != nullptr; },
          [] { click(QStringLiteral("nextButton")); }},
+        {[] { return item(QStringLiteral("documentList")) != nullptr; },
+         [] { save(main_window()->grabWindow(), QStringLiteral("workspace.png")); }},
         {[] { return item(QStringLiteral("homeNavigationButton")) != nullptr; },
          [] { click(QStringLiteral("homeNavigationButton")); }},
         {[] { return first_device_card() != nullptr; },
