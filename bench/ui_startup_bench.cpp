@@ -76,7 +76,8 @@ void fill_store(int count, int argc, char** argv)
         last->q_set_new(false);
     }
     // Waits for every write asked for before.
-    protocols->manager<data::protocol::pelquin::PelquinProtocolManager>()->stored(last->id());
+    if (last)
+        protocols->manager<data::protocol::pelquin::PelquinProtocolManager>()->stored(last->id());
     std::printf("stored %d protocols in %.1f s\n", count, static_cast<double>(timer.elapsed()) / 1000.0);
 }
 

@@ -472,8 +472,13 @@ Item {
                 }
             }
 
-            //% "The firmware of the the device is corrupted. Please update the device."
-            DeviceWarning { objectName: "corruptedWarning"; Layout.preferredWidth: content.warningWidth; shown: delegate.corruptedFirmware; text: qsTrId("device-firmware-corrupted") }
+            DeviceWarning {
+                Layout.preferredWidth: content.warningWidth
+                objectName: "corruptedWarning"
+                shown: delegate.corruptedFirmware
+                //% "The firmware of the the device is corrupted. Please update the device."
+                text: qsTrId("device-firmware-corrupted")
+            }
             DeviceWarning {
                 Layout.preferredWidth: content.warningWidth
                 objectName: "notInitializedWarning"

@@ -684,7 +684,7 @@
         <translation>Update installieren</translation>
     </message>
     <message id="device-firmware-corrupted">
-        <source></source>
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
         <translation>Die Firmware des Geräts ist beschädigt. Bitte aktualisieren Sie das Gerät.</translation>
     </message>
     <message id="device-not-initialized">

@@ -684,8 +684,8 @@
         <translation>Apply Update</translation>
     </message>
     <message id="device-firmware-corrupted">
-        <source></source>
-        <translation></translation>
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>The firmware of the the device is corrupted. Please update the device.</translation>
     </message>
     <message id="device-not-initialized">
         <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>

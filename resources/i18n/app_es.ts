@@ -684,7 +684,7 @@
         <translation>Aplicar actualización</translation>
     </message>
     <message id="device-firmware-corrupted">
-        <source></source>
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
         <translation>El firmware del dispositivo está dañado. Actualice el dispositivo.</translation>
     </message>
     <message id="device-not-initialized">

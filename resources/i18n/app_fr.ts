@@ -684,7 +684,7 @@
         <translation>Appliquer la mise à jour</translation>
     </message>
     <message id="device-firmware-corrupted">
-        <source></source>
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
         <translation>Le firmware de l’appareil est corrompu. Veuillez mettre à jour l’appareil.</translation>
     </message>
     <message id="device-not-initialized">

@@ -684,7 +684,7 @@
         <translation>更新を適用</translation>
     </message>
     <message id="device-firmware-corrupted">
-        <source></source>
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
         <translation>デバイスのファームウェアが破損しています。デバイスを更新してください。</translation>
     </message>
     <message id="device-not-initialized">

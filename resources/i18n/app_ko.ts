@@ -684,7 +684,7 @@
         <translation>업데이트 적용</translation>
     </message>
     <message id="device-firmware-corrupted">
-        <source></source>
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
         <translation>장치의 펌웨어가 손상되었습니다. 장치를 업데이트하십시오.</translation>
     </message>
     <message id="device-not-initialized">

@@ -684,7 +684,7 @@
         <translation>Aplicar atualização</translation>
     </message>
     <message id="device-firmware-corrupted">
-        <source></source>
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
         <translation>O firmware do dispositivo está corrompido. Atualize o dispositivo.</translation>
     </message>
     <message id="device-not-initialized">

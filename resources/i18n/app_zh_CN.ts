@@ -684,7 +684,7 @@
         <translation>应用更新</translation>
     </message>
     <message id="device-firmware-corrupted">
-        <source></source>
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
         <translation>设备固件已损坏。请更新设备。</translation>
     </message>
     <message id="device-not-initialized">
