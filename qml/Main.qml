@@ -1,9 +1,85 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Ostrel.App
+import Ostrel.Highlight as H
 
+// The one application window: the theme of the kit, and either the welcome page (until a reader
+// type is known) or the workspace.
 ApplicationWindow {
-    width: 1280
+    id: window
+
+    readonly property var settings: AppController.settings
+
+    function theme() {
+        if (settings.custom_application === ApplicationSettings.Tamberix)
+            return tamberixThemeData.text;
+        if (settings.theme === ApplicationSettings.Dark)
+            return H.Theme.darkThemeData;
+        return H.Theme.lightThemeData;
+    }
+
+    function applyBranding() {
+        H.Theme.setGlobalThemeData(theme());
+    }
+
+    width: 1600
     height: 800
     visible: true
-    title: "Kivo"
+    // The product's name is no text to translate; the preview mark is.
+    //% " (PREVIEW — NOT FOR PRODUCTION USE)"
+    title: "Kivo" + (settings.previewApp ? qsTrId("app-window-title-preview") : "")
+
+    Material.theme: H.Theme.dark ? Material.Dark : Material.Light
+    Material.accent: H.Theme.accent
+    Material.foreground: H.Theme.foreground
+    Material.background: H.Theme.background
+
+    Component.onCompleted: applyBranding()
+    // The field that had the focus finishes its edit, so its last value is written before the end.
+    onClosing: sacrificialAnode.forceActiveFocus()
+
+    Connections {
+        target: window.settings
+
+        function onTheme_changed() {
+            window.applyBranding();
+        }
+        function onCustom_application_changed() {
+            window.applyBranding();
+        }
+    }
+
+    FocusScope {
+        id: sacrificialAnode
+        objectName: "sacrificialAnode"
+    }
+
+    Pane {
+        id: backdrop
+        anchors.fill: parent
+        Material.background: H.Theme.shadedBackground
+    }
+
+    Loader {
+        id: mainLoader
+        objectName: "mainLoader"
+        anchors.fill: parent
+        sourceComponent: window.settings.showWelcomePage ? welcomePage : workspace
+    }
+
+    Component {
+        id: welcomePage
+        WelcomePage {}
+    }
+
+    Component {
+        id: workspace
+        Workspace {}
+    }
+
+    H.TextLoader {
+        id: tamberixThemeData
+        source: "Tamberix.theme"
+    }
 }

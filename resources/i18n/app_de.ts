@@ -731,5 +731,313 @@
         <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
         <translation>Längerer Kontakt mit Dämpfen der Lösung in der Mikroplatte kann das Gerät beschädigen.</translation>
     </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>Bei jedem Start sucht die App nach einem Update und schlägt vor, es herunterzuladen.</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>CSV-Option</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message id="app-csv-option-same-characters">
+        <source>The decimal point and the delimiter must be different characters.</source>
+        <translation>Dezimaltrennzeichen und Trennzeichen müssen verschiedene Zeichen sein.</translation>
+    </message>
+    <message id="info-udev-rules-missing">
+        <source>Ostrel devices may not appear in Kivo until a udev rule grants your user account access to them. Installing the rule needs administrator rights and is only necessary once.</source>
+        <translation>Ostrel-Geräte erscheinen in Kivo möglicherweise erst, wenn eine udev-Regel Ihrem Benutzerkonto Zugriff darauf gewährt. Die Installation der Regel erfordert Administratorrechte und ist nur einmal nötig.</translation>
+    </message>
+    <message id="info-udev-rules-outdated">
+        <source>The device access rules on this computer are older than the ones this version of Kivo ships. Until they are updated, some devices may not appear in Kivo.</source>
+        <translation>Die Gerätezugriffsregeln auf diesem Computer sind älter als die dieser Kivo-Version. Bis sie aktualisiert sind, erscheinen manche Geräte möglicherweise nicht in Kivo.</translation>
+    </message>
+    <message id="info-udev-rules-up-to-date">
+        <source>The device access rules are installed and up to date.</source>
+        <translation>Die Gerätezugriffsregeln sind installiert und aktuell.</translation>
+    </message>
+    <message id="warning-udev-rules-no-polkit">
+        <source>This system cannot ask for administrator rights automatically.</source>
+        <translation>Dieses System kann nicht automatisch nach Administratorrechten fragen.</translation>
+    </message>
+    <message id="warning-udev-rules-not-prepared">
+        <source>The device access rules could not be prepared for installation.</source>
+        <translation>Die Gerätezugriffsregeln konnten nicht für die Installation vorbereitet werden.</translation>
+    </message>
+    <message id="warning-udev-rules-rejected">
+        <source>The device access rules were not installed.</source>
+        <translation>Die Gerätezugriffsregeln wurden nicht installiert.</translation>
+    </message>
+    <message id="app-device-access">
+        <source>Device Access</source>
+        <translation>Gerätezugriff</translation>
+    </message>
+    <message id="action-update-udev-rules">
+        <source>Update Rules</source>
+        <translation>Regeln aktualisieren</translation>
+    </message>
+    <message id="action-install-udev-rules">
+        <source>Install Rules</source>
+        <translation>Regeln installieren</translation>
+    </message>
+    <message id="info-udev-rules-manual-command">
+        <source>Run this in a terminal instead:</source>
+        <translation>Führen Sie stattdessen dies in einem Terminal aus:</translation>
+    </message>
+    <message id="action-copy-command">
+        <source>Copy Command</source>
+        <translation>Befehl kopieren</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>Produkt-Referenznummer</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>Gerät initialisieren</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>Gerätediagnose</translation>
+    </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>Nach Firmware-Update suchen</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>Bitte stellen Sie sicher, dass das Gerät leer und geschlossen ist, bevor Sie die Diagnose starten. Der Vorgang kann bis zu einer Minute dauern.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>Gerätediagnosebericht erstellen</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>Gerätediagnosebericht exportieren</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>Textdateien</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>Update installieren</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>Die Firmware des Geräts ist beschädigt. Bitte aktualisieren Sie das Gerät.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>Das Gerät ist nicht mehr initialisiert. Bitte initialisieren Sie das Gerät mit der Schaltfläche rechts, um den normalen Betrieb fortzusetzen.</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>Das Update funktioniert nur, wenn dies das einzige verbundene Gerät ist. Bitte trennen Sie andere %1-Geräte.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>Das Firmware-Update ist fehlgeschlagen. Bitte versuchen Sie es erneut. Lassen Sie das Gerät während des gesamten Vorgangs verbunden und schließen Sie keine anderen Geräte an oder trennen Sie sie.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>Die Suche nach einem Firmware-Update ist fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>Die Firmware wurde erfolgreich aktualisiert.</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>Nach Datum sortieren</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>Zuletzt geändert zuerst</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>Weitere</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>App-Einstellungen</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>Aktuelle App-Version %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>App-Protokoll exportieren</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>Komprimierte Protokolldatei</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>Geräteverwaltung</translation>
+    </message>
+    <message id="app-window-title-preview">
+        <source> (PREVIEW — NOT FOR PRODUCTION USE)</source>
+        <translation> (VORSCHAU — NICHT FÜR DEN PRODUKTIVEN EINSATZ)</translation>
+    </message>
+    <message id="action-ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>Weniger anzeigen</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>Mehr anzeigen</translation>
+    </message>
+    <message id="page-placeholder-note">
+        <source>This page is not available in this version yet.</source>
+        <translation>Diese Seite ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let&apos;s Get You Started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>Verbinden Sie Ihr Gerät</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don&apos;t have a device yet, select the one you plan to use from the list below.</source>
+        <translation>Verbinden Sie Ihr Gerät per USB mit Ihrem Computer, damit wir die Software auf Sie zuschneiden können. Wenn Sie noch kein Gerät haben, wählen Sie das geplante Gerät aus der Liste unten.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>Kein Gerät verfügbar?</translation>
+    </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>Navigation ein-/ausblenden</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>Messung</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
 </context>
 </TS>

@@ -731,5 +731,313 @@
         <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
         <translation>La exposición prolongada a los vapores de la solución de la microplaca puede dañar el instrumento.</translation>
     </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>En cada inicio, la aplicación busca una actualización y sugiere descargarla.</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>Opción CSV</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>Delimitador</translation>
+    </message>
+    <message id="app-csv-option-same-characters">
+        <source>The decimal point and the delimiter must be different characters.</source>
+        <translation>El separador decimal y el delimitador deben ser caracteres distintos.</translation>
+    </message>
+    <message id="info-udev-rules-missing">
+        <source>Ostrel devices may not appear in Kivo until a udev rule grants your user account access to them. Installing the rule needs administrator rights and is only necessary once.</source>
+        <translation>Es posible que los dispositivos Ostrel no aparezcan en Kivo hasta que una regla udev conceda acceso a su cuenta de usuario. Instalar la regla requiere derechos de administrador y solo es necesario una vez.</translation>
+    </message>
+    <message id="info-udev-rules-outdated">
+        <source>The device access rules on this computer are older than the ones this version of Kivo ships. Until they are updated, some devices may not appear in Kivo.</source>
+        <translation>Las reglas de acceso a dispositivos de este equipo son más antiguas que las de esta versión de Kivo. Hasta que se actualicen, es posible que algunos dispositivos no aparezcan en Kivo.</translation>
+    </message>
+    <message id="info-udev-rules-up-to-date">
+        <source>The device access rules are installed and up to date.</source>
+        <translation>Las reglas de acceso a dispositivos están instaladas y actualizadas.</translation>
+    </message>
+    <message id="warning-udev-rules-no-polkit">
+        <source>This system cannot ask for administrator rights automatically.</source>
+        <translation>Este sistema no puede solicitar derechos de administrador automáticamente.</translation>
+    </message>
+    <message id="warning-udev-rules-not-prepared">
+        <source>The device access rules could not be prepared for installation.</source>
+        <translation>No se pudieron preparar las reglas de acceso a dispositivos para la instalación.</translation>
+    </message>
+    <message id="warning-udev-rules-rejected">
+        <source>The device access rules were not installed.</source>
+        <translation>Las reglas de acceso a dispositivos no se instalaron.</translation>
+    </message>
+    <message id="app-device-access">
+        <source>Device Access</source>
+        <translation>Acceso a dispositivos</translation>
+    </message>
+    <message id="action-update-udev-rules">
+        <source>Update Rules</source>
+        <translation>Actualizar reglas</translation>
+    </message>
+    <message id="action-install-udev-rules">
+        <source>Install Rules</source>
+        <translation>Instalar reglas</translation>
+    </message>
+    <message id="info-udev-rules-manual-command">
+        <source>Run this in a terminal instead:</source>
+        <translation>Ejecute esto en un terminal:</translation>
+    </message>
+    <message id="action-copy-command">
+        <source>Copy Command</source>
+        <translation>Copiar comando</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>Número de referencia del producto</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>Inicializar dispositivo</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>Diagnóstico del dispositivo</translation>
+    </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>Buscar actualización de firmware</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>Asegúrese de que el dispositivo esté vacío y cerrado antes de ejecutar el diagnóstico. El proceso puede tardar hasta un minuto.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>Generar informe de diagnóstico del dispositivo</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>Exportar informe de diagnóstico del dispositivo</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>Archivos de texto</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>Aplicar actualización</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>El firmware del dispositivo está dañado. Actualice el dispositivo.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>El dispositivo ya no está inicializado. Inicialícelo con el botón de la derecha para reanudar el funcionamiento normal.</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>La actualización solo funciona si este es el único dispositivo conectado. Desconecte los demás dispositivos %1.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>La actualización de firmware ha fallado. Inténtelo de nuevo. Mantenga el dispositivo conectado durante todo el proceso y no conecte ni desconecte otros dispositivos.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>No se pudo buscar una actualización de firmware. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>El firmware se ha actualizado correctamente.</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>Ordenar por fecha</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>Modificados recientemente primero</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>Ordenar por nombre</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>Ajustes de la aplicación</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>Versión actual de la aplicación %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>Exportar registro de la aplicación</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>Archivo de registro comprimido</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>Administrador de dispositivos</translation>
+    </message>
+    <message id="app-window-title-preview">
+        <source> (PREVIEW — NOT FOR PRODUCTION USE)</source>
+        <translation> (VISTA PREVIA — NO APTA PARA USO EN PRODUCCIÓN)</translation>
+    </message>
+    <message id="action-ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>Mostrar más</translation>
+    </message>
+    <message id="page-placeholder-note">
+        <source>This page is not available in this version yet.</source>
+        <translation>Esta página aún no está disponible en esta versión.</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>Protocolos</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let&apos;s Get You Started</source>
+        <translation>Empecemos</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>Conecte su dispositivo</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don&apos;t have a device yet, select the one you plan to use from the list below.</source>
+        <translation>Conecte su dispositivo al ordenador por USB para que podamos ofrecerle una experiencia adaptada. Si aún no tiene un dispositivo, seleccione el que piensa usar en la lista de abajo.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>¿No tiene ningún dispositivo?</translation>
+    </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>Mostrar u ocultar navegación</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>Lectura</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
 </context>
 </TS>

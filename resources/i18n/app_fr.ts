@@ -731,5 +731,313 @@
         <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
         <translation>Une exposition prolongée aux vapeurs de la solution de la microplaque peut endommager l'instrument.</translation>
     </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>À chaque lancement, l’application recherche une mise à jour et propose de la télécharger.</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>Option CSV</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>Délimiteur</translation>
+    </message>
+    <message id="app-csv-option-same-characters">
+        <source>The decimal point and the delimiter must be different characters.</source>
+        <translation>Le séparateur décimal et le délimiteur doivent être des caractères différents.</translation>
+    </message>
+    <message id="info-udev-rules-missing">
+        <source>Ostrel devices may not appear in Kivo until a udev rule grants your user account access to them. Installing the rule needs administrator rights and is only necessary once.</source>
+        <translation>Les appareils Ostrel peuvent ne pas apparaître dans Kivo tant qu’une règle udev n’accorde pas l’accès à votre compte. L’installation de la règle nécessite des droits d’administrateur et n’est nécessaire qu’une fois.</translation>
+    </message>
+    <message id="info-udev-rules-outdated">
+        <source>The device access rules on this computer are older than the ones this version of Kivo ships. Until they are updated, some devices may not appear in Kivo.</source>
+        <translation>Les règles d’accès aux appareils de cet ordinateur sont plus anciennes que celles de cette version de Kivo. Tant qu’elles ne sont pas mises à jour, certains appareils peuvent ne pas apparaître dans Kivo.</translation>
+    </message>
+    <message id="info-udev-rules-up-to-date">
+        <source>The device access rules are installed and up to date.</source>
+        <translation>Les règles d’accès aux appareils sont installées et à jour.</translation>
+    </message>
+    <message id="warning-udev-rules-no-polkit">
+        <source>This system cannot ask for administrator rights automatically.</source>
+        <translation>Ce système ne peut pas demander automatiquement les droits d’administrateur.</translation>
+    </message>
+    <message id="warning-udev-rules-not-prepared">
+        <source>The device access rules could not be prepared for installation.</source>
+        <translation>Les règles d’accès aux appareils n’ont pas pu être préparées pour l’installation.</translation>
+    </message>
+    <message id="warning-udev-rules-rejected">
+        <source>The device access rules were not installed.</source>
+        <translation>Les règles d’accès aux appareils n’ont pas été installées.</translation>
+    </message>
+    <message id="app-device-access">
+        <source>Device Access</source>
+        <translation>Accès aux appareils</translation>
+    </message>
+    <message id="action-update-udev-rules">
+        <source>Update Rules</source>
+        <translation>Mettre à jour les règles</translation>
+    </message>
+    <message id="action-install-udev-rules">
+        <source>Install Rules</source>
+        <translation>Installer les règles</translation>
+    </message>
+    <message id="info-udev-rules-manual-command">
+        <source>Run this in a terminal instead:</source>
+        <translation>Exécutez plutôt ceci dans un terminal :</translation>
+    </message>
+    <message id="action-copy-command">
+        <source>Copy Command</source>
+        <translation>Copier la commande</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>Chinois</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>Référence du produit</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>À jour</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>Initialiser l’appareil</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>Diagnostic de l’appareil</translation>
+    </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>Rechercher une mise à jour du firmware</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>Assurez-vous que l’appareil est vide et fermé avant de lancer le diagnostic. L’opération peut durer jusqu’à une minute.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>Générer le rapport de diagnostic de l’appareil</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>Exporter le rapport de diagnostic de l’appareil</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>Fichiers texte</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>Appliquer la mise à jour</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>Le firmware de l’appareil est corrompu. Veuillez mettre à jour l’appareil.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>L’appareil n’est plus initialisé. Veuillez l’initialiser avec le bouton de droite pour reprendre le fonctionnement normal.</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>La mise à jour ne fonctionne que si cet appareil est le seul connecté. Veuillez déconnecter les autres appareils %1.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>La mise à jour du firmware a échoué. Veuillez réessayer. Gardez l’appareil connecté pendant toute l’opération et ne branchez ni ne débranchez aucun autre appareil.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>La recherche de mise à jour du firmware a échoué. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>Le firmware a été mis à jour avec succès.</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>Trier par date</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>Dernière modification en premier</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>Trier par nom</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>Paramètres de l’application</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>Version actuelle de l’application %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>Exporter le journal de l’application</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>Fichier journal compressé</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>Gestionnaire d’appareils</translation>
+    </message>
+    <message id="app-window-title-preview">
+        <source> (PREVIEW — NOT FOR PRODUCTION USE)</source>
+        <translation> (APERÇU — NE PAS UTILISER EN PRODUCTION)</translation>
+    </message>
+    <message id="action-ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>Afficher moins</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>Afficher plus</translation>
+    </message>
+    <message id="page-placeholder-note">
+        <source>This page is not available in this version yet.</source>
+        <translation>Cette page n’est pas encore disponible dans cette version.</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>Protocoles</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let&apos;s Get You Started</source>
+        <translation>Commençons</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>Connectez votre appareil</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don&apos;t have a device yet, select the one you plan to use from the list below.</source>
+        <translation>Connectez votre appareil à l’ordinateur par USB afin que nous puissions adapter le logiciel. Si vous n’avez pas encore d’appareil, choisissez celui que vous prévoyez d’utiliser dans la liste ci-dessous.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>Aucun appareil disponible ?</translation>
+    </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>Afficher/masquer la navigation</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>Lecture</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
 </context>
 </TS>

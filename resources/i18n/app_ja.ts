@@ -731,5 +731,313 @@
         <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
         <translation>マイクロプレート内の溶液の蒸気に長時間さらされると、装置が損傷するおそれがあります。</translation>
     </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>起動するたびにアプリはアップデートを確認し、ダウンロードを提案します。</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>CSV オプション</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>小数点</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>区切り文字</translation>
+    </message>
+    <message id="app-csv-option-same-characters">
+        <source>The decimal point and the delimiter must be different characters.</source>
+        <translation>小数点と区切り文字は異なる文字にしてください。</translation>
+    </message>
+    <message id="info-udev-rules-missing">
+        <source>Ostrel devices may not appear in Kivo until a udev rule grants your user account access to them. Installing the rule needs administrator rights and is only necessary once.</source>
+        <translation>udev ルールでユーザーアカウントにアクセス権が付与されるまで、Ostrel デバイスが Kivo に表示されない場合があります。ルールのインストールには管理者権限が必要で、一度だけ行えば十分です。</translation>
+    </message>
+    <message id="info-udev-rules-outdated">
+        <source>The device access rules on this computer are older than the ones this version of Kivo ships. Until they are updated, some devices may not appear in Kivo.</source>
+        <translation>このコンピューターのデバイスアクセスルールは、このバージョンの Kivo に含まれるものより古くなっています。更新するまで、一部のデバイスが Kivo に表示されない場合があります。</translation>
+    </message>
+    <message id="info-udev-rules-up-to-date">
+        <source>The device access rules are installed and up to date.</source>
+        <translation>デバイスアクセスルールはインストール済みで最新です。</translation>
+    </message>
+    <message id="warning-udev-rules-no-polkit">
+        <source>This system cannot ask for administrator rights automatically.</source>
+        <translation>このシステムでは管理者権限を自動的に要求できません。</translation>
+    </message>
+    <message id="warning-udev-rules-not-prepared">
+        <source>The device access rules could not be prepared for installation.</source>
+        <translation>デバイスアクセスルールのインストール準備ができませんでした。</translation>
+    </message>
+    <message id="warning-udev-rules-rejected">
+        <source>The device access rules were not installed.</source>
+        <translation>デバイスアクセスルールはインストールされませんでした。</translation>
+    </message>
+    <message id="app-device-access">
+        <source>Device Access</source>
+        <translation>デバイスへのアクセス</translation>
+    </message>
+    <message id="action-update-udev-rules">
+        <source>Update Rules</source>
+        <translation>ルールを更新</translation>
+    </message>
+    <message id="action-install-udev-rules">
+        <source>Install Rules</source>
+        <translation>ルールをインストール</translation>
+    </message>
+    <message id="info-udev-rules-manual-command">
+        <source>Run this in a terminal instead:</source>
+        <translation>代わりにターミナルで次を実行してください:</translation>
+    </message>
+    <message id="action-copy-command">
+        <source>Copy Command</source>
+        <translation>コマンドをコピー</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>中国語</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>製品参照番号</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>最新</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>デバイスを初期化</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>デバイス診断</translation>
+    </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>ファームウェアの更新を確認</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>診断を実行する前に、デバイスが空で閉じていることを確認してください。処理には最大 1 分かかります。</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>デバイス診断レポートを生成</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>デバイス診断レポートをエクスポート</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>テキストファイル</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>更新を適用</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>デバイスのファームウェアが破損しています。デバイスを更新してください。</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>デバイスは初期化されていません。通常の操作を再開するには、右側のボタンでデバイスを初期化してください。</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>この更新は、接続されているデバイスがこれだけの場合にのみ機能します。他の %1 デバイスを取り外してください。</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>ファームウェアの更新に失敗しました。もう一度お試しください。処理中はデバイスを接続したままにし、他のデバイスを接続したり取り外したりしないでください。</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>ファームウェアの更新の確認に失敗しました。後でもう一度お試しください。</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>ファームウェアは正常に更新されました。</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>日付で並べ替え</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>最終更新が新しい順</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>名前で並べ替え</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>アプリの設定</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>現在のアプリのバージョン %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>アプリのログをエクスポート</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>圧縮ログファイル</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>デバイスマネージャー</translation>
+    </message>
+    <message id="app-window-title-preview">
+        <source> (PREVIEW — NOT FOR PRODUCTION USE)</source>
+        <translation>（プレビュー — 本番使用不可）</translation>
+    </message>
+    <message id="action-ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>表示を減らす</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message id="page-placeholder-note">
+        <source>This page is not available in this version yet.</source>
+        <translation>このページはこのバージョンではまだ利用できません。</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let&apos;s Get You Started</source>
+        <translation>はじめましょう</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>デバイスを接続してください</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don&apos;t have a device yet, select the one you plan to use from the list below.</source>
+        <translation>ソフトウェアを最適化するため、デバイスを USB でコンピューターに接続してください。まだデバイスをお持ちでない場合は、使用予定のデバイスを下のリストから選択してください。</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>デバイスがありませんか?</translation>
+    </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>ナビゲーションの切り替え</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>測定</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
 </context>
 </TS>

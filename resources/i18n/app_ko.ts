@@ -731,5 +731,313 @@
         <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
         <translation>마이크로플레이트 속 용액의 증기에 장시간 노출되면 기기가 손상될 수 있습니다.</translation>
     </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>앱을 시작할 때마다 업데이트를 확인하고 다운로드를 제안합니다.</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>CSV 옵션</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>소수점</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>구분 기호</translation>
+    </message>
+    <message id="app-csv-option-same-characters">
+        <source>The decimal point and the delimiter must be different characters.</source>
+        <translation>소수점과 구분 기호는 서로 다른 문자여야 합니다.</translation>
+    </message>
+    <message id="info-udev-rules-missing">
+        <source>Ostrel devices may not appear in Kivo until a udev rule grants your user account access to them. Installing the rule needs administrator rights and is only necessary once.</source>
+        <translation>udev 규칙이 사용자 계정에 접근 권한을 부여하기 전까지 Ostrel 장치가 Kivo에 나타나지 않을 수 있습니다. 규칙 설치에는 관리자 권한이 필요하며 한 번만 하면 됩니다.</translation>
+    </message>
+    <message id="info-udev-rules-outdated">
+        <source>The device access rules on this computer are older than the ones this version of Kivo ships. Until they are updated, some devices may not appear in Kivo.</source>
+        <translation>이 컴퓨터의 장치 액세스 규칙이 이 Kivo 버전에 포함된 규칙보다 오래되었습니다. 업데이트하기 전까지 일부 장치가 Kivo에 나타나지 않을 수 있습니다.</translation>
+    </message>
+    <message id="info-udev-rules-up-to-date">
+        <source>The device access rules are installed and up to date.</source>
+        <translation>장치 액세스 규칙이 설치되어 있으며 최신 상태입니다.</translation>
+    </message>
+    <message id="warning-udev-rules-no-polkit">
+        <source>This system cannot ask for administrator rights automatically.</source>
+        <translation>이 시스템에서는 관리자 권한을 자동으로 요청할 수 없습니다.</translation>
+    </message>
+    <message id="warning-udev-rules-not-prepared">
+        <source>The device access rules could not be prepared for installation.</source>
+        <translation>장치 액세스 규칙을 설치용으로 준비할 수 없습니다.</translation>
+    </message>
+    <message id="warning-udev-rules-rejected">
+        <source>The device access rules were not installed.</source>
+        <translation>장치 액세스 규칙이 설치되지 않았습니다.</translation>
+    </message>
+    <message id="app-device-access">
+        <source>Device Access</source>
+        <translation>장치 액세스</translation>
+    </message>
+    <message id="action-update-udev-rules">
+        <source>Update Rules</source>
+        <translation>규칙 업데이트</translation>
+    </message>
+    <message id="action-install-udev-rules">
+        <source>Install Rules</source>
+        <translation>규칙 설치</translation>
+    </message>
+    <message id="info-udev-rules-manual-command">
+        <source>Run this in a terminal instead:</source>
+        <translation>대신 터미널에서 다음을 실행하십시오:</translation>
+    </message>
+    <message id="action-copy-command">
+        <source>Copy Command</source>
+        <translation>명령 복사</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>독일어</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>스페인어</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>포르투갈어</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>중국어</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>제품 참조 번호</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>최신</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>장치 초기화</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>장치 진단</translation>
+    </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>펌웨어 업데이트 확인</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>진단을 실행하기 전에 장치가 비어 있고 닫혀 있는지 확인하십시오. 최대 1분이 걸릴 수 있습니다.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>장치 진단 보고서 생성</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>장치 진단 보고서 내보내기</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>텍스트 파일</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>업데이트 적용</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>장치의 펌웨어가 손상되었습니다. 장치를 업데이트하십시오.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>장치가 더 이상 초기화되어 있지 않습니다. 정상 작동을 재개하려면 오른쪽 버튼으로 장치를 초기화하십시오.</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>이 장치만 연결되어 있어야 업데이트할 수 있습니다. 다른 %1 장치의 연결을 해제하십시오.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>펌웨어 업데이트에 실패했습니다. 다시 시도하십시오. 진행 중에는 장치 연결을 유지하고 다른 장치를 연결하거나 분리하지 마십시오.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>펌웨어 업데이트 확인에 실패했습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>펌웨어가 성공적으로 업데이트되었습니다.</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>날짜순 정렬</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>최근 수정한 항목 먼저</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>이름순 정렬</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>정렬</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>기타</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>앱 설정</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>현재 앱 버전 %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>앱 로그 내보내기</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>압축 로그 파일</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>장치 관리자</translation>
+    </message>
+    <message id="app-window-title-preview">
+        <source> (PREVIEW — NOT FOR PRODUCTION USE)</source>
+        <translation> (미리 보기 — 실제 업무에 사용 금지)</translation>
+    </message>
+    <message id="action-ok">
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>간단히 보기</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>더 보기</translation>
+    </message>
+    <message id="page-placeholder-note">
+        <source>This page is not available in this version yet.</source>
+        <translation>이 페이지는 이 버전에서 아직 사용할 수 없습니다.</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>프로토콜</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let&apos;s Get You Started</source>
+        <translation>시작하기</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>장치를 연결하십시오</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don&apos;t have a device yet, select the one you plan to use from the list below.</source>
+        <translation>맞춤형 소프트웨어 환경을 제공할 수 있도록 장치를 USB로 컴퓨터에 연결하십시오. 아직 장치가 없다면 아래 목록에서 사용할 장치를 선택하십시오.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>사용 가능한 장치가 없습니까?</translation>
+    </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>탐색 표시/숨기기</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>측정</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>결과</translation>
+    </message>
 </context>
 </TS>

@@ -731,5 +731,313 @@
         <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
         <translation>A exposição prolongada aos vapores da solução da microplaca pode danificar o instrumento.</translation>
     </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>A cada inicialização, o aplicativo verifica se há uma atualização e sugere baixá-la.</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>Opção CSV</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>Delimitador</translation>
+    </message>
+    <message id="app-csv-option-same-characters">
+        <source>The decimal point and the delimiter must be different characters.</source>
+        <translation>O separador decimal e o delimitador devem ser caracteres diferentes.</translation>
+    </message>
+    <message id="info-udev-rules-missing">
+        <source>Ostrel devices may not appear in Kivo until a udev rule grants your user account access to them. Installing the rule needs administrator rights and is only necessary once.</source>
+        <translation>Os dispositivos Ostrel podem não aparecer no Kivo até que uma regra udev conceda acesso à sua conta de usuário. A instalação da regra requer direitos de administrador e só é necessária uma vez.</translation>
+    </message>
+    <message id="info-udev-rules-outdated">
+        <source>The device access rules on this computer are older than the ones this version of Kivo ships. Until they are updated, some devices may not appear in Kivo.</source>
+        <translation>As regras de acesso a dispositivos deste computador são mais antigas que as desta versão do Kivo. Até serem atualizadas, alguns dispositivos podem não aparecer no Kivo.</translation>
+    </message>
+    <message id="info-udev-rules-up-to-date">
+        <source>The device access rules are installed and up to date.</source>
+        <translation>As regras de acesso a dispositivos estão instaladas e atualizadas.</translation>
+    </message>
+    <message id="warning-udev-rules-no-polkit">
+        <source>This system cannot ask for administrator rights automatically.</source>
+        <translation>Este sistema não pode solicitar direitos de administrador automaticamente.</translation>
+    </message>
+    <message id="warning-udev-rules-not-prepared">
+        <source>The device access rules could not be prepared for installation.</source>
+        <translation>Não foi possível preparar as regras de acesso a dispositivos para instalação.</translation>
+    </message>
+    <message id="warning-udev-rules-rejected">
+        <source>The device access rules were not installed.</source>
+        <translation>As regras de acesso a dispositivos não foram instaladas.</translation>
+    </message>
+    <message id="app-device-access">
+        <source>Device Access</source>
+        <translation>Acesso a dispositivos</translation>
+    </message>
+    <message id="action-update-udev-rules">
+        <source>Update Rules</source>
+        <translation>Atualizar regras</translation>
+    </message>
+    <message id="action-install-udev-rules">
+        <source>Install Rules</source>
+        <translation>Instalar regras</translation>
+    </message>
+    <message id="info-udev-rules-manual-command">
+        <source>Run this in a terminal instead:</source>
+        <translation>Execute isto em um terminal:</translation>
+    </message>
+    <message id="action-copy-command">
+        <source>Copy Command</source>
+        <translation>Copiar comando</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>Número de referência do produto</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>Inicializar dispositivo</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>Diagnóstico do dispositivo</translation>
+    </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>Verificar atualização de firmware</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>Certifique-se de que o dispositivo esteja vazio e fechado antes de executar o diagnóstico. O processo pode levar até um minuto.</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>Gerar relatório de diagnóstico do dispositivo</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>Exportar relatório de diagnóstico do dispositivo</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>Arquivos de texto</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>Atualização de firmware</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>Aplicar atualização</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>O firmware do dispositivo está corrompido. Atualize o dispositivo.</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>O dispositivo não está mais inicializado. Inicialize-o com o botão à direita para retomar a operação normal.</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>A atualização só funciona se este for o único dispositivo conectado. Desconecte os outros dispositivos %1.</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>A atualização de firmware falhou. Tente novamente. Mantenha o dispositivo conectado durante todo o processo e não conecte nem desconecte outros dispositivos.</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>Falha ao verificar atualização de firmware. Tente novamente mais tarde.</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>O firmware foi atualizado com sucesso.</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>Ordenar por data</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>Modificados recentemente primeiro</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>Ordenar por nome</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>Configurações do aplicativo</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>Versão atual do aplicativo %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>Exportar registro do aplicativo</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>Arquivo de registro compactado</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>Gerenciador de dispositivos</translation>
+    </message>
+    <message id="app-window-title-preview">
+        <source> (PREVIEW — NOT FOR PRODUCTION USE)</source>
+        <translation> (PRÉVIA — NÃO USAR EM PRODUÇÃO)</translation>
+    </message>
+    <message id="action-ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>Mostrar mais</translation>
+    </message>
+    <message id="page-placeholder-note">
+        <source>This page is not available in this version yet.</source>
+        <translation>Esta página ainda não está disponível nesta versão.</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>Protocolos</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let&apos;s Get You Started</source>
+        <translation>Vamos começar</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>Conecte seu dispositivo</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don&apos;t have a device yet, select the one you plan to use from the list below.</source>
+        <translation>Conecte seu dispositivo ao computador via USB para que possamos oferecer uma experiência personalizada. Se ainda não tiver um dispositivo, selecione o que pretende usar na lista abaixo.</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>Nenhum dispositivo disponível?</translation>
+    </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>Alternar navegação</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>Leitura</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
 </context>
 </TS>

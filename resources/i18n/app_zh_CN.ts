@@ -731,5 +731,313 @@
         <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
         <translation>长时间暴露于微孔板中溶液的蒸气可能会损坏仪器。</translation>
     </message>
+    <message id="app-auto-update-check">
+        <source>Check for Update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message id="app-auto-update-check-info">
+        <source>On each launch, the app checks for an update and suggests downloading it.</source>
+        <translation>每次启动时，应用都会检查更新并建议下载。</translation>
+    </message>
+    <message id="app-csv-option">
+        <source>CSV Option</source>
+        <translation>CSV 选项</translation>
+    </message>
+    <message id="app-csv-option-default">
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message id="app-csv-option-custom">
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message id="app-csv-option-custom-decimal-point">
+        <source>Decimal point</source>
+        <translation>小数点</translation>
+    </message>
+    <message id="app-csv-option-custom-delimiter">
+        <source>Delimiter</source>
+        <translation>分隔符</translation>
+    </message>
+    <message id="app-csv-option-same-characters">
+        <source>The decimal point and the delimiter must be different characters.</source>
+        <translation>小数点和分隔符必须是不同的字符。</translation>
+    </message>
+    <message id="info-udev-rules-missing">
+        <source>Ostrel devices may not appear in Kivo until a udev rule grants your user account access to them. Installing the rule needs administrator rights and is only necessary once.</source>
+        <translation>在 udev 规则授予您的用户帐户访问权限之前，Ostrel 设备可能不会出现在 Kivo 中。安装规则需要管理员权限，且只需安装一次。</translation>
+    </message>
+    <message id="info-udev-rules-outdated">
+        <source>The device access rules on this computer are older than the ones this version of Kivo ships. Until they are updated, some devices may not appear in Kivo.</source>
+        <translation>此计算机上的设备访问规则比此版本 Kivo 附带的规则旧。在更新之前，某些设备可能不会出现在 Kivo 中。</translation>
+    </message>
+    <message id="info-udev-rules-up-to-date">
+        <source>The device access rules are installed and up to date.</source>
+        <translation>设备访问规则已安装且为最新。</translation>
+    </message>
+    <message id="warning-udev-rules-no-polkit">
+        <source>This system cannot ask for administrator rights automatically.</source>
+        <translation>此系统无法自动请求管理员权限。</translation>
+    </message>
+    <message id="warning-udev-rules-not-prepared">
+        <source>The device access rules could not be prepared for installation.</source>
+        <translation>无法准备设备访问规则以进行安装。</translation>
+    </message>
+    <message id="warning-udev-rules-rejected">
+        <source>The device access rules were not installed.</source>
+        <translation>设备访问规则未安装。</translation>
+    </message>
+    <message id="app-device-access">
+        <source>Device Access</source>
+        <translation>设备访问</translation>
+    </message>
+    <message id="action-update-udev-rules">
+        <source>Update Rules</source>
+        <translation>更新规则</translation>
+    </message>
+    <message id="action-install-udev-rules">
+        <source>Install Rules</source>
+        <translation>安装规则</translation>
+    </message>
+    <message id="info-udev-rules-manual-command">
+        <source>Run this in a terminal instead:</source>
+        <translation>请改为在终端中运行：</translation>
+    </message>
+    <message id="action-copy-command">
+        <source>Copy Command</source>
+        <translation>复制命令</translation>
+    </message>
+    <message id="app-language">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="language-english">
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message id="language-german">
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message id="language-spanish">
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message id="language-french">
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message id="language-portuguese">
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message id="language-japanese">
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message id="language-korean">
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message id="language-chinese">
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message id="color-theme">
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message id="device-reference-number">
+        <source>Product Reference Number</source>
+        <translation>产品参考编号</translation>
+    </message>
+    <message id="device-fw-up-to-date">
+        <source>Up-to-date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message id="action-device-initialize">
+        <source>Initialize Device</source>
+        <translation>初始化设备</translation>
+    </message>
+    <message id="device-diagnostics">
+        <source>Device Diagnostics</source>
+        <translation>设备诊断</translation>
+    </message>
+    <message id="action-check-for-fw-update">
+        <source>Check for Firmware Update</source>
+        <translation>检查固件更新</translation>
+    </message>
+    <message id="help-device-diagnostics">
+        <source>Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete.</source>
+        <translation>运行诊断前，请确保设备为空且已关闭。此过程最多可能需要一分钟。</translation>
+    </message>
+    <message id="run-device-diagnostics">
+        <source>Generate Device Diagnostics Report</source>
+        <translation>生成设备诊断报告</translation>
+    </message>
+    <message id="file-dialog-title-export-device-diagnostic">
+        <source>Export Device Diagnostic Report</source>
+        <translation>导出设备诊断报告</translation>
+    </message>
+    <message id="file-dialog-filter-text-file">
+        <source>Text files</source>
+        <translation>文本文件</translation>
+    </message>
+    <message id="device-fw-update">
+        <source>Firmware Update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message id="action-device-apply-fw-update">
+        <source>Apply Update</source>
+        <translation>应用更新</translation>
+    </message>
+    <message id="device-firmware-corrupted">
+        <source>The firmware of the the device is corrupted. Please update the device.</source>
+        <translation>设备固件已损坏。请更新设备。</translation>
+    </message>
+    <message id="device-not-initialized">
+        <source>The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation.</source>
+        <translation>设备已不再处于初始化状态。请使用右侧按钮初始化设备以恢复正常运行。</translation>
+    </message>
+    <message id="device-update-too-many-devices">
+        <source>The update can only work if this is the only connected device. Please disconnect other %1 devices.</source>
+        <translation>仅当这是唯一连接的设备时才能更新。请断开其他 %1 设备。</translation>
+    </message>
+    <message id="device-fw-update-error">
+        <source>Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.</source>
+        <translation>固件更新失败。请重试。在整个过程中保持设备连接，不要连接或断开任何其他设备。</translation>
+    </message>
+    <message id="device-fw-update-check-error">
+        <source>Checking for firmware update failed. Please try again later.</source>
+        <translation>检查固件更新失败。请稍后重试。</translation>
+    </message>
+    <message id="device-fw-update-success">
+        <source>The firmware was successfully updated.</source>
+        <translation>固件已成功更新。</translation>
+    </message>
+    <message id="tooltip-usb-icon">
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message id="tooltip-wifi-icon">
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message id="sorting-by-date">
+        <source>Sort By Date</source>
+        <translation>按日期排序</translation>
+    </message>
+    <message id="sorting-by-date-orientation">
+        <source>Last Modfied First</source>
+        <translation>最近修改的在前</translation>
+    </message>
+    <message id="sort-by-name">
+        <source>Sort By Name</source>
+        <translation>按名称排序</translation>
+    </message>
+    <message id="sort-by-name-orientation">
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message id="action-open-sort">
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message id="list-section-favorites">
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+    <message id="list-section-others">
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message id="action-new">
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message id="action-import">
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message id="app-settings">
+        <source>App Settings</source>
+        <translation>应用设置</translation>
+    </message>
+    <message id="current-app-version-label">
+        <source>Current App Version %1</source>
+        <translation>当前应用版本 %1</translation>
+    </message>
+    <message id="action-export-log">
+        <source>Export App Log</source>
+        <translation>导出应用日志</translation>
+    </message>
+    <message id="file-dialog-filter-export-log-file">
+        <source>Compressed Log File</source>
+        <translation>压缩日志文件</translation>
+    </message>
+    <message id="device-manager">
+        <source>Device Manager</source>
+        <translation>设备管理器</translation>
+    </message>
+    <message id="app-window-title-preview">
+        <source> (PREVIEW — NOT FOR PRODUCTION USE)</source>
+        <translation>（预览版 — 请勿用于生产）</translation>
+    </message>
+    <message id="action-ok">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="action-expand-view">
+        <source>Show less</source>
+        <translation>显示更少</translation>
+    </message>
+    <message id="action-collapse-view">
+        <source>Show more</source>
+        <translation>显示更多</translation>
+    </message>
+    <message id="page-placeholder-note">
+        <source>This page is not available in this version yet.</source>
+        <translation>此页面在此版本中尚不可用。</translation>
+    </message>
+    <message id="navigation-protocols">
+        <source>Protocols</source>
+        <translation>协议</translation>
+    </message>
+    <message id="welcome-page-get-started-headline">
+        <source>Let&apos;s Get You Started</source>
+        <translation>让我们开始吧</translation>
+    </message>
+    <message id="welcome-page-next">
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message id="welcome-page-connect-device-headline">
+        <source>Connect Your Device</source>
+        <translation>连接您的设备</translation>
+    </message>
+    <message id="welcome-page-connect-device-body">
+        <source>Connect your device via USB to your computer so we can provide a tailored software experience. If you don&apos;t have a device yet, select the one you plan to use from the list below.</source>
+        <translation>请通过 USB 将设备连接到计算机，以便我们为您提供定制的软件体验。如果您还没有设备，请从下面的列表中选择您计划使用的设备。</translation>
+    </message>
+    <message id="welcome-page-no-device-question">
+        <source>No device available?</source>
+        <translation>没有可用的设备？</translation>
+    </message>
+    <message id="action-collapse-navigation">
+        <source>Toggle navigation</source>
+        <translation>切换导航</translation>
+    </message>
+    <message id="navigation-home">
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message id="navigation-readout">
+        <source>Readout</source>
+        <translation>读数</translation>
+    </message>
+    <message id="navigation-results">
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
 </context>
 </TS>

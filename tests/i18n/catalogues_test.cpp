@@ -34,6 +34,7 @@ QSet<QString> const not_ids{
     QStringLiteral("device-access-rules"), // id of a notification
     QStringLiteral("help-all"),        // command-line option
     QStringLiteral("import-database"), // command-line option
+    QStringLiteral("mvx-alt"),         // folder of reader pictures
     QStringLiteral("update-config"),   // file name in the drop-in directory
     QStringLiteral("zorvane-auto"),    // key of a simulated reader
     // Names of the plate readouts' states.

@@ -42,14 +42,18 @@ T.Button {
     contentItem: Item {
         id: content
 
-        readonly property real iconSpace: iconItem.visible ? iconItem.implicitWidth + (label.visible ? control.spacing : 0) : 0
+        // What the button shows, whether or not it is on screen now: a button built on a hidden
+        // page must have its full size when the page shows.
+        readonly property bool showsIcon: control.icon.name !== "" && control.display !== T.AbstractButton.TextOnly
+        readonly property bool showsLabel: control.text !== "" && control.display !== T.AbstractButton.IconOnly
+        readonly property real iconSpace: showsIcon ? iconItem.implicitWidth + (showsLabel ? control.spacing : 0) : 0
 
-        implicitWidth: iconSpace + (label.visible ? label.implicitWidth : 0)
+        implicitWidth: iconSpace + (showsLabel ? label.implicitWidth : 0)
         implicitHeight: Math.max(iconItem.implicitHeight, label.implicitHeight)
 
         Row {
             id: row
-            spacing: iconItem.visible && label.visible ? control.spacing : 0
+            spacing: content.showsIcon && content.showsLabel ? control.spacing : 0
             height: parent.height
             x: label.horizontalAlignment === Text.AlignLeft ? 0
                : label.horizontalAlignment === Text.AlignRight ? parent.width - width
@@ -58,7 +62,7 @@ T.Button {
             Icon {
                 id: iconItem
                 anchors.verticalCenter: parent.verticalCenter
-                visible: control.icon.name !== "" && control.display !== T.AbstractButton.TextOnly
+                visible: content.showsIcon
                 name: control.icon.name
                 size: Math.min(control.icon.width, control.icon.height)
                 weight: control.iconWeight
@@ -67,7 +71,7 @@ T.Button {
             Text {
                 id: label
                 anchors.verticalCenter: parent.verticalCenter
-                visible: control.text !== "" && control.display !== T.AbstractButton.IconOnly
+                visible: content.showsLabel
                 width: Math.max(0, Math.min(implicitWidth, content.width - content.iconSpace))
                 text: control.text
                 font: control.font
@@ -89,7 +93,8 @@ T.Button {
             if (control.highlighted && !control.flat)
                 return control.down ? Theme.mix(accent, control.contentColor, 0.8)
                      : control.hovered ? Theme.mix(accent, control.contentColor, 0.9) : accent;
-            const base = control.flat ? 0 : 0.1;
+            // A flat button that is highlighted marks the chosen one of a group (a navigation entry).
+            const base = control.flat ? (control.highlighted ? 0.14 : 0) : 0.1;
             const state = control.checked ? 0.16 : control.down ? 0.14 : control.hovered ? 0.08 : 0;
             return Theme.subtleShade(accent, base + state);
         }

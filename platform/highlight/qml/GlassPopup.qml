@@ -23,7 +23,9 @@ T.Popup {
         id: pane
         radius: 12
         padding: 0
-        backdropSource: T.ApplicationWindow.contentItem
+        // Only while shown: a window that goes while its closed popups still sample its content
+        // would crash on the way out.
+        backdropSource: control.visible ? T.ApplicationWindow.contentItem : null
     }
 
     T.Overlay.modal: Rectangle {

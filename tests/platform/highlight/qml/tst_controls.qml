@@ -101,6 +101,26 @@ TestCase {
         return null;
     }
 
+    Component {
+        id: windowWithComboBox
+        ApplicationWindow {
+            visible: true
+            width: 300
+            height: 200
+            H.ComboBox { model: ["one", "two"] }
+        }
+    }
+
+    // A closed combo box's glass popup must not hold on to the window's content while the window
+    // goes: that crashed the application on its way out.
+    function test_a_window_with_a_combo_box_closes_cleanly() {
+        const window = windowWithComboBox.createObject(null);
+        tryCompare(window, "visible", true);
+        window.requestActivate();
+        window.destroy();
+        wait(0);
+    }
+
     function test_password_field_hides_the_text_until_echo_is_on() {
         const field = createTemporaryObject(passwordComponent, root);
         field.text = "secret";

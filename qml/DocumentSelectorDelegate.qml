@@ -1,0 +1,51 @@
+import QtQuick
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// One row of a document selector: name, time of the last change, an error mark and, for a
+// verified protocol, its supplier's logo.
+H.ListSelectorDelegate {
+    id: row
+
+    required property var model
+    required property var selector
+    readonly property var document: selector.documentFromModelData(model)
+    readonly property var protocol: document instanceof BaseProtocol ? document : null
+    readonly property bool logoShown: protocol !== null && protocol.verified
+        && !protocol.restriction_policy(Protocol.Logo).hidden && rightImage.has_image
+
+    function copyLogo() {
+        if (protocol)
+            rightImage.image = protocol.logo;
+        else
+            rightImage.clear_image();
+    }
+
+    height: 55
+    leftPadding: 20
+    leftRulerPadding: 10
+    rightRulerPadding: 10
+    showTopRuler: !selector.topButton.visible
+    current: document !== null && document !== undefined && selector.currentDocument === document
+    primaryLabel: model.name !== "" && model.name !== undefined ? model.name : selector.defaultName
+    secondaryLabel: Qt.formatDateTime(model.last_modified, "yyyy-MM-dd hh:mm")
+    secondaryLabelItem.font: H.Theme.font.small
+    innerRightIcon.name: model.error === true ? "warning-circle" : ""
+    innerRightIcon.weight: H.Icon.Fill
+    innerRightIcon.color: H.Theme.warningForeground
+    rightImage.visible: logoShown
+
+    Component.onCompleted: copyLogo()
+    onProtocolChanged: copyLogo()
+    onModelChanged: copyLogo()
+    onClicked: selector.itemClicked(model)
+
+    Connections {
+        target: row.document instanceof BaseProtocol ? row.document : null
+        ignoreUnknownSignals: true
+
+        function onLogo_changed() {
+            row.copyLogo();
+        }
+    }
+}

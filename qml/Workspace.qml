@@ -1,0 +1,182 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// The application shell: the navigation pane on the left; the notifications above the page
+// stack on the right. Besides the user's clicks, the controllers' signals switch the page.
+Item {
+    id: workspace
+
+    readonly property NavigationTargets navigationTarget: NavigationTargets {}
+    readonly property bool protocolsEnabled: AppController.hasFeature(AppController.Protocols)
+
+    function show(page) {
+        mainViewStack.currentIndex = page;
+    }
+
+    Connections {
+        target: ProtocolController
+        enabled: workspace.protocolsEnabled
+
+        function onProtocol_imported() {
+            workspace.show(workspace.navigationTarget.protocol);
+        }
+        function onJob_started() {
+            workspace.show(workspace.navigationTarget.readout);
+        }
+    }
+    // The readout and result controllers' switches (a finished readout, a device manager request,
+    // an imported result) join here with their pages.
+
+    RowLayout {
+        id: mainLayout
+        objectName: "mainLayout"
+        anchors.fill: parent
+        spacing: 0
+
+        Control {
+            id: viewNavigationPane
+            objectName: "viewNavigationPane"
+
+            property bool expanded: true
+
+            Layout.fillHeight: true
+            Layout.margins: H.Theme.padding
+            Layout.maximumWidth: expanded ? 160 : 58
+            Layout.preferredWidth: expanded ? 160 : 58
+
+            contentItem: ColumnLayout {
+                spacing: 5
+
+                H.Button {
+                    objectName: "collapseNavigationButton"
+                    Layout.preferredWidth: 30
+                    Layout.preferredHeight: 30
+                    Layout.margins: 5
+                    Layout.alignment: Qt.AlignRight
+                    flat: true
+                    Material.accent: H.Theme.foreground
+                    icon.name: viewNavigationPane.expanded ? "caret-left" : "caret-right"
+                    //% "Toggle navigation"
+                    toolTip.text: qsTrId("action-collapse-navigation")
+                    onClicked: viewNavigationPane.expanded = !viewNavigationPane.expanded
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.maximumHeight: 20
+                }
+                NavigationButton {
+                    //% "Home"
+                    readonly property string title: qsTrId("navigation-home")
+
+                    objectName: "homeNavigationButton"
+                    Layout.fillWidth: true
+                    icon.name: "house"
+                    text: viewNavigationPane.expanded ? title : ""
+                    toolTip.text: viewNavigationPane.expanded ? "" : title
+                    active: mainViewStack.currentIndex === workspace.navigationTarget.home
+                    onClicked: workspace.show(workspace.navigationTarget.home)
+                }
+                Item {
+                    Layout.minimumHeight: 18
+                }
+                Repeater {
+                    model: [
+                        //% "Protocols"
+                        { title: qsTrId("navigation-protocols"), icon: "clipboard",
+                          page: workspace.navigationTarget.protocol, shown: workspace.protocolsEnabled },
+                        //% "Readout"
+                        { title: qsTrId("navigation-readout"), icon: "play",
+                          page: workspace.navigationTarget.readout, shown: true },
+                        //% "Results"
+                        { title: qsTrId("navigation-results"), icon: "clipboard-text",
+                          page: workspace.navigationTarget.result, shown: true }
+                    ]
+
+                    // qmllint disable unqualified
+                    NavigationButton {
+                        required property var modelData
+
+                        objectName: "navigationButton" + modelData.page
+                        Layout.fillWidth: true
+                        visible: modelData.shown
+                        icon.name: modelData.icon
+                        text: viewNavigationPane.expanded ? modelData.title : ""
+                        toolTip.text: viewNavigationPane.expanded ? "" : modelData.title
+                        active: mainViewStack.currentIndex === modelData.page
+                        onClicked: workspace.show(modelData.page)
+                    }
+                    // qmllint enable unqualified
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            Pane {
+                id: notificationArea
+                objectName: "notificationArea"
+                Layout.fillWidth: true
+                Layout.topMargin: H.Theme.padding
+                Layout.leftMargin: H.Theme.padding
+                Layout.rightMargin: H.Theme.padding
+                visible: notificationList.count > 0
+                padding: 0
+                Material.background: "transparent"
+
+                ListView {
+                    id: notificationList
+                    objectName: "notificationList"
+                    width: notificationArea.availableWidth
+                    implicitHeight: contentHeight
+                    spacing: H.Theme.spacing
+                    interactive: false
+                    model: AppController.notifications
+
+                    delegate: NotificationDelegate {
+                        width: ListView.view.width
+                    }
+                }
+            }
+
+            StackLayout {
+                id: mainViewStack
+                objectName: "mainViewStack"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: workspace.protocolsEnabled ? workspace.navigationTarget.protocol
+                                                         : workspace.navigationTarget.readout
+
+                ProtocolsPagePlaceholder {}
+                PagePlaceholder {
+                    //% "Readout"
+                    title: qsTrId("navigation-readout")
+                }
+                PagePlaceholder {
+                    //% "Results"
+                    title: qsTrId("navigation-results")
+                }
+                HomeView {}
+            }
+        }
+    }
+
+    // The pages by their place in the page stack.
+    component NavigationTargets: QtObject {
+        readonly property int protocol: 0
+        readonly property int readout: 1
+        readonly property int result: 2
+        readonly property int home: 3
+    }
+}

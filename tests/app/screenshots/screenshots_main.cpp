@@ -1,0 +1,179 @@
+// Starts Kivo as the application does, on private folders and simulated readers, and saves what a
+// first start shows: the welcome page, then the workspace's first page, its home page and the
+// first device card (light theme), as PNG files in the folder named by the first argument. Fails (exit code 1)
+// when a picture is blank or QML warned at start-up; the pictures are for looking at.
+
+#include "identity.h"
+#include "log_categories.h"
+#include "private_folders.h"
+#include "run_ui.h"
+#include "window_probe.h"
+
+#include "foundation/logging/manager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
+
+namespace {
+
+QString output_folder;
+QStringList qml_warnings;
+QtMessageHandler previous_handler = nullptr;
+int failures = 0;
+
+void collect_qml_warnings(QtMsgType type, QMessageLogContext const& context, QString const& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg
+        && (message.contains(QLatin1String(".qml:")) || QByteArray(context.category ? context.category : "").startsWith("qt.qml")))
+        qml_warnings << message;
+    if (previous_handler)
+        previous_handler(type, context, message);
+}
+
+using kivo::test::click;
+using kivo::test::main_window;
+
+QQuickItem* item(QString const& name)
+{
+    return kivo::test::find_item(name);
+}
+
+// A picture of a blank or half-built page has hardly any colours.
+int colour_count(QImage const& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+void save(QImage const& image, QString const& name)
+{
+    auto const path = QDir(output_folder).filePath(name);
+    auto const colours = colour_count(image);
+    if (!image.save(path) || colours < 16) {
+        std::fprintf(stderr, "FAIL %s: %d colours\n", qPrintable(path), colours);
+        ++failures;
+        return;
+    }
+    std::printf("saved %s (%d colours)\n", qPrintable(path), colours);
+}
+
+QImage grab_item(QQuickItem* target)
+{
+    auto const window = main_window()->grabWindow();
+    auto const scale = window.devicePixelRatio();
+    auto const box = target->mapRectToScene(target->boundingRect()).toAlignedRect();
+    return window.copy(QRect(box.topLeft() * scale, box.size() * scale));
+}
+
+// Scrolls the home page so that the whole of `target` shows.
+void scroll_into_view(QQuickItem* target)
+{
+    auto* view = item(QStringLiteral("homeScrollView"));
+    auto* flickable = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!flickable)
+        return;
+    auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    auto const top = target->mapToItem(content, QPointF(0, 0)).y();
+    flickable->setProperty("contentY", std::max(0.0, top - 16));
+}
+
+// The steps, each run once its condition holds; polled on the event loop, since the pages build
+// and the readers connect in their own time.
+struct Step {
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+void run_steps(std::shared_ptr<std::vector<Step>> steps, std::size_t next, int polls_left)
+{
+    if (next == steps->size() || polls_left == 0) {
+        if (next != steps->size()) {
+            std::fprintf(stderr, "FAIL: step %zu never became ready\n", next);
+            ++failures;
+        }
+        for (auto const& warning : qml_warnings)
+            std::fprintf(stderr, "QML warning: %s\n", qPrintable(warning));
+        QCoreApplication::exit(failures > 0 || !qml_warnings.isEmpty() ? 1 : 0);
+        return;
+    }
+    auto const& step = (*steps)[next];
+    if (step.ready()) {
+        step.act();
+        ++next;
+    }
+    // Animations (card heights, fades) end within a few hundred milliseconds.
+    QTimer::singleShot(400, [steps, next, polls_left] { run_steps(steps, next, polls_left - 1); });
+}
+
+// The card of the first reader once it is laid out; the list holds its delegates visually.
+QQuickItem* first_device_card()
+{
+    auto* list = item(QStringLiteral("deviceList"));
+    auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return nullptr;
+    for (auto* delegate : content->childItems())
+        if (auto* card = delegate->findChild<QQuickItem*>(QStringLiteral("deviceCard"));
+            card && card->isVisible() && card->height() > 50)
+            return card;
+    return nullptr;
+}
+
+void drive()
+{
+    previous_handler = qInstallMessageHandler(&collect_qml_warnings);
+    auto const steps = std::make_shared<std::vector<Step>>(std::vector<Step>{
+        {[] { return item(QStringLiteral("welcomeStack")) != nullptr; },
+         [] { save(main_window()->grabWindow(), QStringLiteral("welcome.png")); }},
+        {[] { return item(QStringLiteral("nextButton")) != nullptr; },
+         [] { click(QStringLiteral("nextButton")); }},
+        {[] { return item(QStringLiteral("documentList")) != nullptr; },
+         [] { save(main_window()->grabWindow(), QStringLiteral("workspace.png")); }},
+        {[] { return item(QStringLiteral("homeNavigationButton")) != nullptr; },
+         [] { click(QStringLiteral("homeNavigationButton")); }},
+        {[] { return first_device_card() != nullptr; },
+         [] { save(main_window()->grabWindow(), QStringLiteral("home.png")); }},
+        {[] { return true; }, [] { scroll_into_view(first_device_card()); }},
+        {[] { return true; }, [] { save(grab_item(first_device_card()), QStringLiteral("device_card.png")); }},
+    });
+    QTimer::singleShot(0, [steps] { run_steps(steps, 0, 100); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder for the pictures>\n", argv[0]);
+        return 2;
+    }
+    output_folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(output_folder);
+    QTemporaryDir home;
+    for (auto const& [variable, path] : kivo::test::make_private_folders(home.path()))
+        qputenv(variable.toLatin1().constData(), path.toUtf8());
+    if (qEnvironmentVariableIsEmpty("KIVO_SIMULATED_READERS"))
+        qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
+    qAddPreRoutine(&drive);
+
+    osr::foundation::logging::Manager logging_manager(identity::application_id);
+    logging_manager.create_logger(&log_c_app, false);
+    return run_ui(logging_manager, 1, argv) == 0 && failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,138 @@
+// The views of "Ostrel.App" in Qt Quick Test, offscreen, with the real controllers over a
+// temporary database and simulated readers; `bench` lets a test plug readers in and out.
+
+#include "app_controller.h"
+#include "data/persistence/persistence_managers.h"
+#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/protocol_list_model.h"
+#include "data/settings/application_settings.h"
+#include "data_managers.h"
+#include "home_controller.h"
+#include "private_folders.h"
+#include "protocol_controller.h"
+#include "test_bench.h"
+#include "translation.h"
+#include "update/software_update_handler.h"
+#include "utility/udev_rules.h"
+
+#include "devices/device.h"
+#include "devices/devices.h"
+#include "foundation/data/database/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
+#include "foundation/device/device_manager.h"
+#include "foundation/device/register_qml_types.h"
+#include "foundation/logging/manager.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#include <chrono>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
+Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)
+
+namespace {
+
+// How long a simulated reader may take with its diagnostics report here: a reader that is told
+// not to answer makes the card's timeout show within the test.
+constexpr std::chrono::milliseconds diagnostics_timeout{300};
+
+struct Application {
+    Application()
+    {
+        osr::devices::init();
+        data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
+        register_data_managers(*protocol_registry, *assay_registry, database);
+        protocol_controller->register_qml_instance();
+        home_controller->register_qml_instance();
+        udev_rules->register_qml_instance();
+        app_controller->register_qml_instance();
+    }
+    ~Application() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
+
+    QTemporaryDir folder;
+    osr::foundation::logging::Manager logging{"Ostrel/Kivo"};
+    std::shared_ptr<data::settings::ApplicationSettings> settings =
+        std::make_shared<data::settings::ApplicationSettings>();
+    std::shared_ptr<kivo::test::TestBench> bench = std::make_shared<kivo::test::TestBench>(folder.path());
+    std::shared_ptr<osr::foundation::device::DeviceManager> device_manager = bench->device_manager();
+    std::shared_ptr<osr::foundation::data::Database> database = std::make_shared<osr::foundation::data::Database>(
+        "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"},
+        std::filesystem::path(folder.path().toStdString()));
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocol_registry =
+        std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assay_registry =
+        std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    std::shared_ptr<data::persistence::ProtocolPersistenceManager> protocol_files =
+        data::persistence::create_protocol_persistence_manager(protocol_registry);
+    std::shared_ptr<ProtocolController> protocol_controller = std::make_shared<ProtocolController>(
+        device_manager, protocol_registry, assay_registry, ReadoutJobs{}, protocol_files, settings.get());
+    std::shared_ptr<HomeController> home_controller = std::make_shared<HomeController>(
+        device_manager, std::make_shared<update::SoftwareUpdateHandler>(), logging, settings, diagnostics_timeout);
+    std::shared_ptr<utility::UdevRules> udev_rules = std::make_shared<utility::UdevRules>();
+    std::shared_ptr<AppController> app_controller =
+        std::make_shared<AppController>(database, device_manager, settings, udev_rules);
+};
+
+} // namespace
+
+// The pages run as in the application: Material style, the modules compiled in under qrc:/qt/qml,
+// English texts and numbers.
+class Setup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
+        QCoreApplication::setApplicationName(QStringLiteral("Kivo"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("2026.9.3"));
+        QSettings().clear();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        install_translation(translator_, QLocale(QStringLiteral("en_US")));
+        qmlRegisterUncreatableType<osr::devices::Device>("Ostrel.Devices", 1, 0, "Device", QString());
+        osr::foundation::device::register_qml_types();
+        application_ = std::make_unique<Application>();
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("bench"), application_->bench.get());
+    }
+
+    // After the QML engine is gone: the controllers it showed go last.
+    void release() { application_.reset(); }
+
+private:
+    QTranslator translator_;
+    std::unique_ptr<Application> application_;
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    for (auto const& [variable, path] : kivo::test::make_private_folders(home.path()))
+        qputenv(variable.toLatin1().constData(), path.toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Setup setup;
+    auto const failed = quick_test_main_with_setup(argc, argv, "app", QUICK_TEST_SOURCE_DIR, &setup);
+    setup.release();
+    return failed;
+}
+
+#include "quick_test_main.moc"

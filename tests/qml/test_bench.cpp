@@ -1,0 +1,59 @@
+#include "test_bench.h"
+
+#include "devices/device.h"
+#include "devices/simulation/bench.h"
+#include "devices/simulation/simulated_reader.h"
+#include "foundation/device/device_manager.h"
+
+#include <QDir>
+
+#include <chrono>
+#include <utility>
+
+namespace kivo::test {
+
+using osr::devices::simulation::Bench;
+
+TestBench::TestBench(QString folder)
+    : folder_(std::move(folder))
+    , bench_(std::make_shared<Bench>())
+    , manager_(std::make_shared<osr::foundation::device::DeviceManager>(
+          osr::foundation::device::DeviceManager::Configuration{2, {"com.ostrel.pelquin", "com.ostrel.miravex", "com.ostrel.zorvane"}, bench_}))
+{
+    bench_->set_timing({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+    manager_->start_polling();
+}
+
+TestBench::~TestBench() = default;
+
+std::shared_ptr<osr::foundation::device::DeviceManager> TestBench::device_manager() const
+{
+    return manager_;
+}
+
+void TestBench::add(QString const& model)
+{
+    if (auto const parsed = osr::devices::simulation::model_from_name(model))
+        bench_->add(*parsed);
+}
+
+void TestBench::unplug_all()
+{
+    for (auto const& device : bench_->attached())
+        bench_->unplug(static_cast<osr::devices::simulation::SimulatedReader&>(*device));
+}
+
+void TestBench::hold_diagnostics()
+{
+    auto const readers = bench_->attached();
+    if (!readers.empty())
+        static_cast<osr::devices::simulation::SimulatedReader&>(*readers.back())
+            .require_action(osr::devices::Device::DF_Diagnostics);
+}
+
+QUrl TestBench::file(QString const& name) const
+{
+    return QUrl::fromLocalFile(QDir(folder_).filePath(name));
+}
+
+} // namespace kivo::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace osr::devices::simulation {
+class Bench;
+}
+namespace osr::foundation::device {
+class DeviceManager;
+}
+
+namespace kivo::test {
+
+// The simulated readers of the QML tests, as the tests reach them: readers plugged in and out by
+// model name (Zorvane readers are listed too), a reader told to leave its diagnostics unanswered, and files in a private folder.
+class TestBench : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestBench(QString folder);
+    ~TestBench() override;
+
+    [[nodiscard]] std::shared_ptr<osr::foundation::device::DeviceManager> device_manager() const;
+
+    // Plugs in a new reader of the model ("pelquin", "miravex", ...).
+    Q_INVOKABLE void add(QString const& model);
+    // Unplugs every reader.
+    Q_INVOKABLE void unplug_all();
+    // The newest reader answers its next diagnostics only when asked to (never, in a test).
+    Q_INVOKABLE void hold_diagnostics();
+    // A file URL in the private folder.
+    Q_INVOKABLE QUrl file(QString const& name) const;
+
+private:
+    QString folder_;
+    std::shared_ptr<osr::devices::simulation::Bench> bench_;
+    std::shared_ptr<osr::foundation::device::DeviceManager> manager_;
+};
+
+} // namespace kivo::test

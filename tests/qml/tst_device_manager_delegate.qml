@@ -1,0 +1,207 @@
+import QtQuick
+import QtTest
+import Ostrel.App
+import Ostrel.Foundation as F
+
+TestCase {
+    id: testCase
+    name: "DeviceManagerDelegate"
+    when: windowShown
+    // What the tests create is shown, so visibility is what a user would see.
+    visible: true
+    width: 1400
+    height: 900
+
+    Component { id: home; HomeView { anchors.fill: parent } }
+
+    Component {
+        id: stubUpdater
+        QtObject {
+            property int status: F.FirmwareUpdater.Idle
+            property bool newVersionAvailable: false
+            property bool needsUniqueDevice: false
+            property string releaseNote: "Faster lamp warm-up."
+            property int checks: 0
+            property int acknowledgements: 0
+            property int executions: 0
+            property ListModel stepsModel: ListModel {
+                ListElement { name: "firmware-step-download"; done: true; currentProgress: 1; maxProgress: 1 }
+                ListElement { name: "firmware-step-install"; done: false; currentProgress: 0; maxProgress: -1 }
+            }
+            function check() { ++checks; }
+            function acknowledge() { ++acknowledgements; }
+            function execute() { ++executions; }
+        }
+    }
+    Component {
+        id: stubCard
+        DeviceManagerDelegate {
+            width: 1300
+            index: 0
+            name: "Miravex"
+            serial: "MVX-1"
+            firmware: "1.0.0"
+            refNo: "R9100"
+            initialized: undefined
+            occupied: F.DeviceModel.Empty
+            device: null
+            similarOpenDevices: 0
+            corruptedFirmware: false
+            open: true
+            connectionIcon: "usb"
+            type: TypedDeviceModel.Miravex
+            partsAligned: true
+        }
+    }
+
+    // A QML list as a JavaScript array.
+    function array(list) {
+        const out = [];
+        for (let i = 0; i < list.length; ++i)
+            out.push(list[i]);
+        return out;
+    }
+
+    function cards(page) {
+        return array(findChild(page, "deviceList").contentItem.children).filter(child => child instanceof DeviceManagerDelegate);
+    }
+
+    function init() {
+        bench.unplug_all();
+        tryVerify(() => HomeController.devices.rowCount() === 0);
+    }
+
+    function test_aCardComesAndGoesWithItsReader() {
+        const page = createTemporaryObject(home, testCase);
+        compare(cards(page).length, 0);
+        bench.add("zorvane");
+        tryVerify(() => cards(page).length === 1);
+        const card = cards(page)[0];
+        compare(card.type, TypedDeviceModel.Zorvane);
+        verify(findChild(card, "firmwareCheckButton").visible);
+        compare(findChild(card, "connectionIcon").toolTip.text, "USB");
+        bench.add("zorvane-auto");
+        tryVerify(() => cards(page).length === 2);
+        bench.unplug_all();
+        tryVerify(() => cards(page).length === 0);
+    }
+
+    function test_diagnosticsRunCompletesAndClosesThePanel() {
+        const page = createTemporaryObject(home, testCase);
+        bench.add("miravex");
+        tryVerify(() => cards(page).length === 1);
+        const card = cards(page)[0];
+        tryVerify(() => card.diagnosticsReady);
+        findChild(card, "diagnosticsButton").clicked();
+        const panel = findChild(card, "diagnosticsPanel");
+        verify(panel.visible);
+        card.diagnosticsState.inProgress = true;
+        card.runDiagnostics(bench.file("report.txt"));
+        const bar = findChild(card, "diagnosticsProgress");
+        tryVerify(() => bar.value === bar.to);
+        tryCompare(panel, "visible", false, 5000);
+        verify(!card.diagnosticsState.inProgress);
+    }
+
+    function test_diagnosticsWithoutAnswerEndInATimeout() {
+        const page = createTemporaryObject(home, testCase);
+        bench.add("miravex");
+        tryVerify(() => cards(page).length === 1);
+        bench.hold_diagnostics();
+        const card = cards(page)[0];
+        findChild(card, "diagnosticsButton").clicked();
+        card.diagnosticsState.inProgress = true;
+        card.runDiagnostics(bench.file("held.txt"));
+        verify(card.diagnosticsState.inProgress);
+        tryCompare(findChild(card, "diagnosticsPanel"), "visible", false, 5000);
+    }
+
+    function test_aHighlightRequestFlashesOnlyThatCard() {
+        const page = createTemporaryObject(home, testCase);
+        bench.add("zorvane");
+        bench.add("zorvane");
+        tryVerify(() => cards(page).length === 2);
+        const [first, second] = cards(page);
+        HomeController.highlight_device(second.device);
+        tryCompare(findChild(second, "deviceCard").border, "width", 2);
+        compare(findChild(first, "deviceCard").border.width, 0);
+        tryCompare(findChild(second, "deviceCard").border, "width", 0, 5000);
+    }
+
+    function test_aRunThatCannotStartReturnsToTheButton() {
+        const page = createTemporaryObject(home, testCase);
+        bench.add("zorvane");
+        tryVerify(() => cards(page).length === 1);
+        const card = cards(page)[0];
+        card.diagnosticsPanelVisible = true;
+        card.diagnosticsState.inProgress = true;
+        card.runDiagnostics("https://example.org/report.txt");
+        verify(!card.diagnosticsState.inProgress);
+        verify(findChild(card, "runDiagnosticsButton").visible);
+    }
+
+    function test_firmwareStatuses_data() {
+        return [
+            { tag: "idle", status: F.FirmwareUpdater.Idle, available: true, section: false, apply: false, error: "", success: false },
+            { tag: "check done, new version", status: F.FirmwareUpdater.CheckDone, available: true, section: true, apply: true, error: "", success: false },
+            { tag: "check error", status: F.FirmwareUpdater.CheckError, available: false, section: false, apply: false,
+              error: "Checking for firmware update failed. Please try again later.", success: false },
+            { tag: "in progress", status: F.FirmwareUpdater.UpdateInProgress, available: true, section: true, apply: false, error: "", success: false },
+            { tag: "update error", status: F.FirmwareUpdater.Error, available: true, section: true, apply: true,
+              error: "Firmware update failed. Please try again. Keep the device connected throughout the process and do not connect or disconnect any other devices.",
+              success: false },
+            { tag: "success", status: F.FirmwareUpdater.Success, available: true, section: true, apply: false, error: "", success: true },
+            { tag: "too many devices", status: F.FirmwareUpdater.CheckDone, available: true, section: true, apply: false, error: "",
+              success: false, similar: 1, unique: true },
+        ];
+    }
+
+    function test_firmwareStatuses(data) {
+        const updater = createTemporaryObject(stubUpdater, testCase, {
+            status: data.status, newVersionAvailable: data.available, needsUniqueDevice: data.unique ?? false });
+        const card = createTemporaryObject(stubCard, testCase, { updater: updater, similarOpenDevices: data.similar ?? 0 });
+        compare(findChild(card, "firmwareSection").visible, data.section);
+        compare(findChild(card, "applyUpdateButton").visible, data.apply && data.section);
+        const error = findChild(card, "updateErrorWarning");
+        compare(error.visible, data.error !== "");
+        if (data.error !== "")
+            compare(error.text, data.error);
+        compare(findChild(card, "updateSuccessPane").visible, data.success);
+        compare(findChild(card, "updateBadge").visible, data.available);
+        compare(findChild(card, "tooManyDevicesWarning").visible, (data.unique ?? false) && data.section);
+    }
+
+    function test_aCheckWithoutNewVersionShowsUpToDateAndAcknowledges() {
+        const updater = createTemporaryObject(stubUpdater, testCase);
+        const card = createTemporaryObject(stubCard, testCase, { updater: updater });
+        mouseClick(findChild(card, "firmwareCheckButton"));
+        compare(updater.acknowledgements, 1);
+        compare(updater.checks, 1);
+        updater.status = F.FirmwareUpdater.CheckDone;
+        compare(updater.acknowledgements, 2);
+        tryVerify(() => findChild(card, "upToDatePill").opacity === 1);
+    }
+
+    function test_aCheckDuringAnUpdateOnlyFlashes() {
+        const updater = createTemporaryObject(stubUpdater, testCase, {
+            status: F.FirmwareUpdater.UpdateInProgress, newVersionAvailable: true });
+        const card = createTemporaryObject(stubCard, testCase, { updater: updater });
+        mouseClick(findChild(card, "firmwareCheckButton"));
+        compare(updater.checks, 0);
+        compare(updater.acknowledgements, 0);
+    }
+
+    function test_warnings() {
+        const updater = createTemporaryObject(stubUpdater, testCase);
+        const card = createTemporaryObject(stubCard, testCase, {
+            updater: updater, type: TypedDeviceModel.Pelquin, initialized: false });
+        verify(findChild(card, "notInitializedWarning").visible);
+        verify(findChild(card, "initializeButton").visible);
+        card.corruptedFirmware = true;
+        verify(findChild(card, "corruptedWarning").visible);
+        verify(!findChild(card, "notInitializedWarning").visible);
+        card.open = false;
+        verify(!findChild(card, "initializeButton").visible);
+        verify(!findChild(card, "firmwareCheckButton").visible);
+    }
+}
