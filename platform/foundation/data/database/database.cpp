@@ -4,6 +4,7 @@
 #include "foundation/data/database/database_layout.h"
 #include "foundation/data/database/database_p.h"
 #include "foundation/data/database/database_sql.h"
+#include "foundation/json/tree.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/data_location.h"
 
@@ -68,11 +69,9 @@ void record_change(Connection& connection, std::string_view scope, std::string_v
 
 namespace {
 
-template <class Json>
-void store_document(DatabasePrivate& d, Json const& document, std::string const& scope, std::string const& type)
+void store_body(DatabasePrivate& d, DocumentKeys const& keys, std::string_view body, std::string const& scope,
+                std::string const& type)
 {
-    auto const keys = document_keys(document);
-    auto const body = document.dump();
     auto connection = d.pool.acquire();
     Transaction transaction(*connection, Transaction::Kind::Write);
     {
@@ -86,6 +85,12 @@ void store_document(DatabasePrivate& d, Json const& document, std::string const&
     }
     record_change(*connection, scope, type, keys.id, d.writer);
     transaction.commit();
+}
+
+template <class Json>
+void store_document(DatabasePrivate& d, Json const& document, std::string const& scope, std::string const& type)
+{
+    store_body(d, document_keys(document), document.dump(), scope, type);
 }
 
 } // namespace
@@ -144,6 +149,14 @@ void Database::store(nlohmann::json document, std::string const& scope, std::str
                      StoreConfig /*config*/)
 {
     detail::store_document(*d_, document, scope, type);
+}
+
+void Database::store_text(std::string_view text, std::string const& scope, std::string const& type)
+{
+    json::Tree tree;
+    if (!tree.parse(text))
+        throw std::invalid_argument("A stored document must be one standard JSON text");
+    detail::store_body(*d_, detail::document_keys(tree.root()), text, scope, type);
 }
 
 void Database::remove(std::string const& id, std::string const& scope, std::string const& type)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace osr::foundation::data {
@@ -53,6 +54,10 @@ public:
     void store(nlohmann::ordered_json document, std::string const& scope, std::string const& type,
                StoreConfig config = {});
     void store(nlohmann::json document, std::string const& scope, std::string const& type, StoreConfig config = {});
+    // Inserts or replaces the document whose text is `text`, kept as it is: a compact JSON object
+    // as `store` would dump it. Only its keys are read from it. Raises std::invalid_argument when
+    // the text is not one standard JSON object with an id.
+    void store_text(std::string_view text, std::string const& scope, std::string const& type);
     void remove(std::string const& id, std::string const& scope, std::string const& type);
     [[nodiscard]] bool contains(std::string const& id, std::string const& scope, std::string const& type) const;
     // The stored texts of those of the ids that exist, in the order of the ids.
