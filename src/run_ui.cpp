@@ -36,6 +36,7 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <iostream>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
@@ -110,10 +111,15 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     osr::foundation::plot::register_qml_types();
     auto const device_manager = std::make_shared<osr::foundation::device::DeviceManager>(
         osr::foundation::device::DeviceManager::Configuration{2, {"com.ostrel.pelquin", "com.ostrel.miravex"}, {}});
-    auto const database = std::make_shared<osr::foundation::data::Database>(
+    auto const opened = data::database::open_application_database(
         std::string(data::database::application_database_name),
         osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
         data::database::application_database_directory());
+    if (!opened) {
+        std::cerr << opened.error() << '\n';
+        return 1;
+    }
+    auto const& database = *opened;
     database->print_stats();
     auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();

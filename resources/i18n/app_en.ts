@@ -423,5 +423,9 @@
         <source>Time</source>
         <translation>Time</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo cannot open its database in %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,9 @@
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo no puede abrir su base de datos en %1: %2</translation>
+    </message>
 </context>
 </TS>

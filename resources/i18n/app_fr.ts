@@ -423,5 +423,9 @@
         <source>Time</source>
         <translation>Temps</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo ne peut pas ouvrir sa base de données dans %1 : %2</translation>
+    </message>
 </context>
 </TS>

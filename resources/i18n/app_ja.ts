@@ -423,5 +423,9 @@
         <source>Time</source>
         <translation>時間</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo は %1 のデータベースを開けません: %2</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,9 @@
         <source>Time</source>
         <translation>시간</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo가 %1의 데이터베이스를 열 수 없습니다: %2</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,9 @@
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>O Kivo não consegue abrir a sua base de dados em %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -423,5 +423,9 @@
         <source>Time</source>
         <translation>时间</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo 无法打开位于 %1 的数据库：%2</translation>
+    </message>
 </context>
 </TS>

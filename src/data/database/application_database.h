@@ -1,7 +1,15 @@
 #pragma once
 
+#include <expected>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
+
+namespace osr::foundation::data {
+class Database;
+struct DatabaseModifier;
+} // namespace osr::foundation::data
 
 namespace data::database {
 
@@ -12,5 +20,14 @@ std::filesystem::path application_database_directory();
 // The folder a database opened on `path` lives in: "<parent>/<stem>.cblite2", for the database
 // named by the path's stem in the path's folder.
 std::filesystem::path database_folder_of(std::filesystem::path const& path);
+
+// Opens the database `name` in `directory` for the application's run. A damaged one (not a
+// database file, or one that fails SQLite's quick check) is moved aside whole as
+// "<name>.damaged-<UTC time>.cblite2", never written to, and a fresh one is started; the log says
+// where the old one went. A database that cannot be opened at all (no space, no permission, a
+// foreign layout) gives the translated reason, which is also logged.
+std::expected<std::shared_ptr<osr::foundation::data::Database>, std::string>
+open_application_database(std::string const& name, osr::foundation::data::DatabaseModifier const& modifier,
+                          std::filesystem::path const& directory);
 
 } // namespace data::database

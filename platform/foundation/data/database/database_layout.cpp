@@ -15,7 +15,6 @@ namespace osr::foundation::data::detail {
 
 namespace {
 
-constexpr std::string_view file_name = "db.sqlite3";
 // The file and what SQLite keeps beside it while it is open.
 constexpr std::array<std::string_view, 4> own_entries{"db.sqlite3", "db.sqlite3-wal", "db.sqlite3-shm",
                                                       "db.sqlite3-journal"};
@@ -65,7 +64,7 @@ std::filesystem::path prepare_database_folder(std::filesystem::path const& folde
             throw std::runtime_error(
                 fmt::format("the folder holds '{}', which is not part of this database layout", name));
     }
-    return folder / file_name;
+    return folder / database_file_name;
 }
 
 void open_layout(Connection& connection, DatabaseModifier const& modifier)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace osr::foundation::data {
 struct DatabaseModifier;
@@ -9,6 +10,9 @@ struct DatabaseModifier;
 namespace osr::foundation::data::detail {
 
 class Connection;
+
+// The SQLite file in a database's folder.
+inline constexpr std::string_view database_file_name = "db.sqlite3";
 
 // Creates the folder of a database when missing and refuses a folder that holds anything but
 // our own file; returns the path of that file.
