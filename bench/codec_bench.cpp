@@ -218,6 +218,35 @@ void parse_ordered(benchmark::State& state)
 }
 BENCHMARK(parse_ordered);
 
+void tree_only(benchmark::State& state)
+{
+    auto const& text = bench_doc::document_text();
+    for (auto _ : state) {
+        osr::foundation::json::Tree tree;
+        benchmark::DoNotOptimize(tree.parse(text));
+    }
+}
+BENCHMARK(tree_only);
+
+void from_tree(benchmark::State& state)
+{
+    auto const& text = bench_doc::document_text();
+    osr::foundation::json::Tree tree;
+    if (!tree.parse(text))
+        throw std::runtime_error("no tree");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(osr::foundation::json::from_json<bench_doc::Document>(tree.root()));
+}
+BENCHMARK(from_tree);
+
+void from_nlohmann(benchmark::State& state)
+{
+    auto const parsed = nlohmann::json::parse(bench_doc::document_text());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(osr::foundation::json::from_json<bench_doc::Document>(parsed));
+}
+BENCHMARK(from_nlohmann);
+
 void decode(benchmark::State& state)
 {
     auto const& text = bench_doc::document_text();

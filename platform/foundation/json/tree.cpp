@@ -33,6 +33,22 @@ std::optional<double> number_of(std::string_view text)
     return text.front() == '-' ? -0.0 : 0.0;
 }
 
+// Storage reused by the trees of one thread, one document after the other.
+std::vector<detail::Node>& spare_nodes()
+{
+    thread_local std::vector<detail::Node> spare;
+    return spare;
+}
+
+std::vector<detail::Node>& pending_nodes()
+{
+    thread_local std::vector<detail::Node> pending;
+    return pending;
+}
+
+// Spares larger than this are let go, so that one huge document does not pin its memory.
+constexpr std::size_t largest_spare = 1U << 16U;
+
 } // namespace
 
 // Builds the nodes of one text: values wait on a stack until their array or object closes, then
@@ -47,7 +63,9 @@ public:
     TreeBuilder(Tree& tree, std::string_view source)
         : tree_(tree)
         , source_(source)
+        , pending_(pending_nodes())
     {
+        pending_.clear();
     }
 
     bool on_document_begin(boost::json::error_code&) { return true; }
@@ -166,12 +184,24 @@ private:
 
     Tree& tree_;
     std::string_view source_;
-    std::vector<detail::Node> pending_;
+    std::vector<detail::Node>& pending_;
     std::string_view key_;
     std::string text_parts_;
     std::string key_parts_;
     std::string number_parts_;
 };
+
+Tree::Tree()
+    : nodes_(std::move(spare_nodes()))
+{
+    nodes_.clear();
+}
+
+Tree::~Tree()
+{
+    if (nodes_.capacity() <= largest_spare && nodes_.capacity() > spare_nodes().capacity())
+        spare_nodes() = std::move(nodes_);
+}
 
 bool Tree::parse(std::string_view text)
 {

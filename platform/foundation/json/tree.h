@@ -169,6 +169,14 @@ inline TreeMember TreeValue::end()
 
 class Tree {
 public:
+    // The tree's storage is taken from, and given back to, a spare kept per thread: documents
+    // are read one after the other, and a fresh large allocation per document costs more in page
+    // faults than the whole parse.
+    Tree();
+    ~Tree();
+    Tree(Tree const&) = delete;
+    Tree& operator=(Tree const&) = delete;
+
     // Builds the tree of `text`; false when the text is not one JSON value (the tree is then
     // empty) or it nests deeper than the tree goes. nlohmann's reader says why.
     bool parse(std::string_view text);
