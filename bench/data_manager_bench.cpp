@@ -12,6 +12,8 @@
 #include "foundation/data/database/database.h"
 #include "foundation/util/queue_worker.h"
 
+#include "bench_timing.h"
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -31,6 +33,9 @@
 #include <vector>
 
 namespace {
+
+using kivo::bench::median;
+using kivo::bench::milliseconds;
 
 using osr::foundation::data::Database;
 using Storage = osr::foundation::data::DataStorage<kivo::test::TestDocument>;
@@ -81,18 +86,6 @@ std::unique_ptr<Manager> load_through_manager(std::shared_ptr<Database> const& d
     while (manager->loading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return manager;
-}
-
-double milliseconds(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    auto const middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 // Each iteration measures all three, one after the other, so that they see the same machine; the

@@ -4,6 +4,9 @@
 // header (kivo_qml_types in CMakeLists.txt).
 
 #include "app_controller.h"
+#include "app_notification.h"
+#include "home_controller.h"
+#include "protocol_controller.h"
 
 #include <QtQml/qqml.h>
 
@@ -18,5 +21,47 @@ public:
     static AppController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
     {
         return AppController::create(qml_engine, js_engine);
+    }
+};
+
+// A notification of AppController.notifications; its types are AppNotification.Error, .Warning
+// and .Info.
+struct AppNotificationForeign {
+    Q_GADGET
+    QML_FOREIGN(AppNotification)
+    QML_VALUE_TYPE(appNotification)
+};
+
+namespace AppNotificationEnums {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(AppNotification)
+QML_NAMED_ELEMENT(AppNotification)
+} // namespace AppNotificationEnums
+
+// The one instance start-up published with register_qml_instance().
+struct HomeControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(HomeController)
+    QML_NAMED_ELEMENT(HomeController)
+    QML_SINGLETON
+
+public:
+    static HomeController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    {
+        return HomeController::create(qml_engine, js_engine);
+    }
+};
+
+// The one instance start-up published with register_qml_instance().
+struct ProtocolControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(ProtocolController)
+    QML_NAMED_ELEMENT(ProtocolController)
+    QML_SINGLETON
+
+public:
+    static ProtocolController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    {
+        return ProtocolController::create(qml_engine, js_engine);
     }
 };

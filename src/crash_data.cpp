@@ -19,11 +19,6 @@ namespace {
 
 constexpr qsizetype dumps_kept = 5;
 
-auto app_logger()
-{
-    return osr::foundation::logging::detail::logger(log_c_app());
-}
-
 // Name filters of QDir ignore letter case unless told otherwise; crash files are named exactly so.
 constexpr auto crash_file_filters = QDir::Files | QDir::CaseSensitive;
 
@@ -38,7 +33,7 @@ void move_crash_files(QString const& crash_folder, QDir const& backup_folder)
         if (QFile::exists(target))
             QFile::remove(target);
         if (!QFile::rename(source, target))
-            app_logger()->error("Could not move {} to {}", source.toStdString(), target.toStdString());
+            app_log()->error("Could not move {} to {}", source.toStdString(), target.toStdString());
     }
 }
 
@@ -47,10 +42,10 @@ void prune_dumps(QDir const& backup_folder)
     auto const dumps = backup_folder.entryInfoList({QStringLiteral("*.dmp")}, crash_file_filters, QDir::Time | QDir::Reversed);
     if (dumps.size() <= dumps_kept)
         return;
-    app_logger()->info("Found {} dmp files in backup, removing oldest ones.", dumps.size());
+    app_log()->info("Found {} dmp files in backup, removing oldest ones.", dumps.size());
     for (auto const& dump : dumps.first(dumps.size() - dumps_kept)) {
         if (!QFile::remove(dump.absoluteFilePath()))
-            app_logger()->error("Could not remove old dmp file: {}", dump.absoluteFilePath().toStdString());
+            app_log()->error("Could not remove old dmp file: {}", dump.absoluteFilePath().toStdString());
     }
 }
 
@@ -77,10 +72,10 @@ void backup_crash_data(QString const& log_directory)
         return;
     auto const backup_path = log_folder.filePath(QStringLiteral("crash_backup"));
     if (!QDir().mkpath(backup_path)) {
-        app_logger()->error("Could not create crash backup directory: {}", backup_path.toStdString());
+        app_log()->error("Could not create crash backup directory: {}", backup_path.toStdString());
         return;
     }
-    app_logger()->info("Backing up crash data to: {}", backup_path.toStdString());
+    app_log()->info("Backing up crash data to: {}", backup_path.toStdString());
     QDir const backup_folder(backup_path);
     move_crash_files(crash_folder, backup_folder);
     prune_dumps(backup_folder);

@@ -1,6 +1,8 @@
 #include "run_ui.h"
 
 #include "app_controller.h"
+#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/settings/application_settings.h"
 #include "data/database/application_database.h"
 #include "data/database/database_migration.h"
@@ -9,10 +11,13 @@
 #include "data/protocol/protocol_error_detection.h"
 #include "data/protocol/protocol_list_model.h"
 #include "data_managers.h"
+#include "home_controller.h"
 #include "identity.h"
 #include "load_fonts.h"
 #include "migration_progress.h"
 #include "log_categories.h"
+#include "protocol_controller.h"
+#include "startup_file.h"
 #include "translation.h"
 #include "update/software_update_handler.h"
 #include "utility/cli_parser.h"
@@ -46,11 +51,6 @@ namespace {
 
 QString const main_qml = QStringLiteral("qrc:/qt/qml/Ostrel/App/Main.qml");
 
-auto app_logger()
-{
-    return osr::foundation::logging::detail::logger(log_c_app());
-}
-
 void set_identity()
 {
     QApplication::setApplicationName(QString::fromUtf8(identity::application));
@@ -60,21 +60,23 @@ void set_identity()
 
 void on_sigterm()
 {
-    app_logger()->info("Received SIGTERM, shutting down gracefully.");
+    app_log()->info("Received SIGTERM, shutting down gracefully.");
     QCoreApplication::quit();
 }
 
 // Every creation, also the failed one (a null object), loads the UI kit's fonts; a root object that
-// could not be created ends the event loop with -1.
+// could not be created ends the event loop with -1. Qt 6.4 announces that failure also through
+// QQmlApplicationEngine::objectCreationFailed; the null root of objectCreated tells the same and
+// keeps both outcomes in one place.
 void on_root_object_created(QObject* root, QUrl const& url)
 {
     load_fonts(QStringLiteral(":/qt/qml/Ostrel/Highlight/fonts"));
     if (root == nullptr) {
-        app_logger()->error("The user interface could not be created from {}", url.toString().toStdString());
+        app_log()->error("The user interface could not be created from {}", url.toString().toStdString());
         QCoreApplication::exit(-1);
         return;
     }
-    app_logger()->info("User interface created from {}", url.toString().toStdString());
+    app_log()->info("User interface created from {}", url.toString().toStdString());
 }
 
 template <class T>
@@ -84,12 +86,20 @@ std::shared_ptr<T> published(std::shared_ptr<T> singleton)
     return singleton;
 }
 
+// Result files open through the result controller, which comes with the result documents.
+struct NoResultImport {
+    void import_assay(QUrl const& url) const
+    {
+        app_log()->warn("Result files cannot be opened by this version: {}", url.toLocalFile().toStdString());
+    }
+};
+
 } // namespace
 
 // One local per object, in the order of creation: C++ destroys them in the reverse order when
 // run_ui returns, which is the order shut-down releases them in (the QML engine first, the
 // application last). A later object is one line at its place below.
-int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, int argc, char** argv)
+int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication application(argc, argv);
@@ -127,12 +137,21 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     register_data_managers(*protocol_registry, *assay_registry, database);
     auto const protocol_files = data::persistence::create_protocol_persistence_manager(protocol_registry);
     auto const assay_files = data::persistence::create_assay_persistence_manager(assay_registry);
-    // The plate-warning service, the evaluation coordinator and the job manager come here.
+    // The readout's job manager and the result controller ask it for evaluations.
+    auto const evaluation_coordinator =
+        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
+    // The plate-warning service and the job manager come here.
     auto const update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 
-    // ProtocolController, ReadoutController, ResultController and HomeController come here.
+    // The readout job manager fills ReadoutJobs when it comes.
+    auto const protocol_controller = published(std::make_shared<ProtocolController>(
+        device_manager, protocol_registry, assay_registry, ReadoutJobs{}, protocol_files, settings.get()));
+    // ReadoutController and ResultController come here.
+    auto const home_controller =
+        published(std::make_shared<HomeController>(device_manager, update_handler, logging_manager, settings));
     auto const udev_rules = published(std::make_shared<utility::UdevRules>());
-    auto const app_controller = published(std::make_shared<AppController>());
+    auto const app_controller =
+        published(std::make_shared<AppController>(database, device_manager, settings, udev_rules));
 
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())
@@ -153,7 +172,8 @@ int run_ui([[maybe_unused]] osr::foundation::logging::Manager& logging_manager, 
     data::persistence::import_protocols_from_directory(data::persistence::bundled_default_protocols_directory(),
                                                        *protocol_files, data::persistence::ImportMode::KeepId);
     device_manager->start_polling();
-    // The file named on the command line is opened here (load_from_argument).
+    NoResultImport results;
+    load_from_argument(command_line, *protocol_controller, results);
     if (settings->auto_update()) {
         update_handler->refresh(true);
         device_manager->device_model().firmware_update_cache().refresh_infos();

@@ -205,19 +205,19 @@
     </message>
     <message id="synopsis-forced-zero-intercept">
         <source>forced zero intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsenabschnitt auf null gesetzt</translation>
     </message>
     <message id="synopsis-weight-inverse-y">
         <source>1/y weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>1/y-gewichtet</translation>
     </message>
     <message id="synopsis-weight-inverse-y-squared">
         <source>1/y² weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>1/y²-gewichtet</translation>
     </message>
     <message id="synopsis-standard-as-blank">
         <source>zero standard as blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstandard als Leerwert</translation>
     </message>
     <message id="standard">
         <source>Standard</source>
@@ -245,7 +245,7 @@
     </message>
     <message id="evaluation-fitting-method-point-to-point">
         <source>Point-to-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt-zu-Punkt</translation>
     </message>
     <message id="evaluation-fitting-method-linear">
         <source>Linear Regression</source>
@@ -273,35 +273,35 @@
     </message>
     <message id="evaluation-fitting-method-loglin-p2p">
         <source>Log-Linear Point to Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Log-linear Punkt-zu-Punkt</translation>
     </message>
     <message id="persistence-error-io-read">
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message id="persistence-error-io-write">
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message id="persistence-invalid-file-content">
         <source>The file content is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiinhalt ist ungültig.</translation>
     </message>
     <message id="persistence-error-data-from-another-mother">
         <source>The file was created by %1 and may not be fully compatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde mit %1 erstellt und ist möglicherweise nicht vollständig kompatibel.</translation>
     </message>
     <message id="firmware-update-step-download">
         <source>Download firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware herunterladen</translation>
     </message>
     <message id="firmware-update-step-install">
         <source>Install firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware installieren</translation>
     </message>
     <message id="firmware-update-step-restart">
         <source>Restart reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesegerät neu starten</translation>
     </message>
     <message id="unit-hours-short">
         <source>hrs</source>
@@ -321,55 +321,55 @@
     </message>
     <message id="protocol-error-no-fitting-method">
         <source>The fitting method is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anpassungsmethode fehlt</translation>
     </message>
     <message id="device-error-incompatible-filter-set">
         <source>The filter set of the protocol and the device differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filtersätze von Protokoll und Gerät unterscheiden sich</translation>
     </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wellenlänge fehlt</translation>
     </message>
     <message id="protocol-error-standard-undefined">
         <source>Not all standards are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Standards sind definiert.</translation>
     </message>
     <message id="protocol-error-standard-missing">
         <source>No standards are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Standards definiert.</translation>
     </message>
     <message id="protocol-error-fitting-parameter-undefined">
         <source>Not all fitting parameter are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Anpassungsparameter sind definiert.</translation>
     </message>
     <message id="device-error-incompatible-wavelength">
         <source>The wavelengths of the protocol and the device differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wellenlängen von Protokoll und Gerät unterscheiden sich</translation>
     </message>
     <message id="protocol-error-no-plate-assignment">
         <source>No wells are assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Wells zugewiesen.</translation>
     </message>
     <message id="protocol-error-standard-not-assigned">
         <source>Not all standards are assigned to wells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Standards sind Wells zugewiesen.</translation>
     </message>
     <message id="protocol-error-standard-blank-undefined">
         <source>No zero-concentration standard is defined to use for blank correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Standard mit Konzentration null für die Leerwertkorrektur definiert.</translation>
     </message>
     <message id="protocol-error-blank-reference-conflict">
         <source>Only one blank correction source can be active: disable either the blank control subtraction or the zero-concentration standard subtraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine Quelle der Leerwertkorrektur kann aktiv sein: Schalten Sie entweder den Abzug der Leerwertkontrolle oder den Abzug des Nullstandards aus.</translation>
     </message>
     <message id="signal-wavelength-equals-reference">
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mess- und Referenzwellenlänge dürfen nicht gleich sein. Eine solche Messung ergäbe immer 0 OD.</translation>
     </message>
     <message id="duplicate-signal-wavelength">
         <source>Each signal wavelength can only be added once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Messwellenlänge kann nur einmal hinzugefügt werden.</translation>
     </message>
     <message id="action-choose-image">
         <source>Choose Image</source>
@@ -426,6 +426,102 @@
     <message id="database-cannot-open">
         <source>Kivo cannot open its database in %1: %2</source>
         <translation>Kivo kann seine Datenbank in %1 nicht öffnen: %2</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Konzentrationskurve</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Proben</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Standards</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorption</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluoreszenz</translation>
+    </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Gerätefehler</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>Keine weitere Beschreibung verfügbar.</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>Das Lesegerät ist nicht mehr verbunden.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>Zusätzliche Informationen:</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>Das Lesegerät ist noch nicht initialisiert. Setzen Sie eine Küvette ein und entnehmen Sie sie wieder, um es zu initialisieren.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>Das Lesegerät ist noch nicht initialisiert. Initialisieren Sie es und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>Anwendungsversion</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>Messbeginn</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>Messende</translation>
+    </message>
+    <message id="info-udev-rules-outdated-short">
+        <source>The device access rules on this computer are outdated.</source>
+        <translation>Die Gerätezugriffsregeln auf diesem Computer sind veraltet.</translation>
+    </message>
+    <message id="info-udev-rules-missing-short">
+        <source>Some Ostrel devices may not appear in Kivo until the device access rules are installed.</source>
+        <translation>Einige Ostrel-Geräte werden in Kivo möglicherweise erst angezeigt, wenn die Gerätezugriffsregeln installiert sind.</translation>
+    </message>
+    <message id="info-udev-rules-remedy">
+        <source>Open the app settings and install them under Device Access.</source>
+        <translation>Öffnen Sie die App-Einstellungen und installieren Sie sie unter „Gerätezugriff“.</translation>
+    </message>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>Eine Datenbank aus einer neueren Anwendungsversion wurde erkannt.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>Die Protokoll- und Ergebnisdatenbank dieser Anwendung wurde von einer neueren Version verwendet. Einige Daten fehlen möglicherweise, sind aber wieder verfügbar, sobald Version %1 oder eine neuere Version erneut installiert wird.</translation>
     </message>
 </context>
 </TS>

@@ -205,19 +205,19 @@
     </message>
     <message id="synopsis-forced-zero-intercept">
         <source>forced zero intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>ordonnée à l’origine forcée à zéro</translation>
     </message>
     <message id="synopsis-weight-inverse-y">
         <source>1/y weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>pondéré 1/y</translation>
     </message>
     <message id="synopsis-weight-inverse-y-squared">
         <source>1/y² weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>pondéré 1/y²</translation>
     </message>
     <message id="synopsis-standard-as-blank">
         <source>zero standard as blank</source>
-        <translation type="unfinished"></translation>
+        <translation>étalon zéro comme blanc</translation>
     </message>
     <message id="standard">
         <source>Standard</source>
@@ -245,7 +245,7 @@
     </message>
     <message id="evaluation-fitting-method-point-to-point">
         <source>Point-to-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point à point</translation>
     </message>
     <message id="evaluation-fitting-method-linear">
         <source>Linear Regression</source>
@@ -273,35 +273,35 @@
     </message>
     <message id="evaluation-fitting-method-loglin-p2p">
         <source>Log-Linear Point to Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Log-linéaire point à point</translation>
     </message>
     <message id="persistence-error-io-read">
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'a pas pu être lu.</translation>
     </message>
     <message id="persistence-error-io-write">
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'a pas pu être écrit.</translation>
     </message>
     <message id="persistence-invalid-file-content">
         <source>The file content is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu du fichier n'est pas valide.</translation>
     </message>
     <message id="persistence-error-data-from-another-mother">
         <source>The file was created by %1 and may not be fully compatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été créé par %1 et peut ne pas être entièrement compatible.</translation>
     </message>
     <message id="firmware-update-step-download">
         <source>Download firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger le micrologiciel</translation>
     </message>
     <message id="firmware-update-step-install">
         <source>Install firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer le micrologiciel</translation>
     </message>
     <message id="firmware-update-step-restart">
         <source>Restart reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer le lecteur</translation>
     </message>
     <message id="unit-hours-short">
         <source>hrs</source>
@@ -321,55 +321,55 @@
     </message>
     <message id="protocol-error-no-fitting-method">
         <source>The fitting method is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>La méthode d'ajustement est manquante</translation>
     </message>
     <message id="device-error-incompatible-filter-set">
         <source>The filter set of the protocol and the device differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jeux de filtres du protocole et de l'appareil diffèrent</translation>
     </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur d'onde est manquante</translation>
     </message>
     <message id="protocol-error-standard-undefined">
         <source>Not all standards are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les étalons ne sont pas définis.</translation>
     </message>
     <message id="protocol-error-standard-missing">
         <source>No standards are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun étalon n'est défini.</translation>
     </message>
     <message id="protocol-error-fitting-parameter-undefined">
         <source>Not all fitting parameter are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les paramètres d'ajustement ne sont pas définis.</translation>
     </message>
     <message id="device-error-incompatible-wavelength">
         <source>The wavelengths of the protocol and the device differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Les longueurs d'onde du protocole et de l'appareil diffèrent</translation>
     </message>
     <message id="protocol-error-no-plate-assignment">
         <source>No wells are assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun puits n'est attribué.</translation>
     </message>
     <message id="protocol-error-standard-not-assigned">
         <source>Not all standards are assigned to wells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les étalons ne sont pas attribués à des puits.</translation>
     </message>
     <message id="protocol-error-standard-blank-undefined">
         <source>No zero-concentration standard is defined to use for blank correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun étalon de concentration nulle n'est défini pour la correction du blanc.</translation>
     </message>
     <message id="protocol-error-blank-reference-conflict">
         <source>Only one blank correction source can be active: disable either the blank control subtraction or the zero-concentration standard subtraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule source de correction du blanc peut être active : désactivez soit la soustraction du contrôle blanc, soit la soustraction de l'étalon de concentration nulle.</translation>
     </message>
     <message id="signal-wavelength-equals-reference">
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les longueurs d'onde de mesure et de référence ne doivent pas être identiques. Une telle mesure donnerait toujours 0 DO.</translation>
     </message>
     <message id="duplicate-signal-wavelength">
         <source>Each signal wavelength can only be added once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque longueur d'onde de mesure ne peut être ajoutée qu'une fois.</translation>
     </message>
     <message id="action-choose-image">
         <source>Choose Image</source>
@@ -426,6 +426,102 @@
     <message id="database-cannot-open">
         <source>Kivo cannot open its database in %1: %2</source>
         <translation>Kivo ne peut pas ouvrir sa base de données dans %1 : %2</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Courbe de concentration</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Étalons</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescence</translation>
+    </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Erreur de l&apos;appareil</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>Aucune autre description n&apos;est disponible.</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>Le lecteur n&apos;est plus connecté.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>Informations complémentaires :</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>Le lecteur n&apos;est pas encore initialisé. Insérez puis retirez une cuvette pour l&apos;initialiser.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>Le lecteur n&apos;est pas encore initialisé. Initialisez-le, puis réessayez.</translation>
+    </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>Type d'appareil</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>Version de l'application</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>Début de la mesure</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>Fin de la mesure</translation>
+    </message>
+    <message id="info-udev-rules-outdated-short">
+        <source>The device access rules on this computer are outdated.</source>
+        <translation>Les règles d&apos;accès aux appareils de cet ordinateur sont obsolètes.</translation>
+    </message>
+    <message id="info-udev-rules-missing-short">
+        <source>Some Ostrel devices may not appear in Kivo until the device access rules are installed.</source>
+        <translation>Certains appareils Ostrel risquent de ne pas apparaître dans Kivo tant que les règles d&apos;accès aux appareils ne sont pas installées.</translation>
+    </message>
+    <message id="info-udev-rules-remedy">
+        <source>Open the app settings and install them under Device Access.</source>
+        <translation>Ouvrez les paramètres de l&apos;application et installez-les sous « Accès aux appareils ».</translation>
+    </message>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>Une base de données provenant d&apos;une version plus récente de l&apos;application a été détectée.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>La base de données des protocoles et des résultats de cette application a été utilisée par une version plus récente. Certaines données peuvent manquer, mais elles seront de nouveau disponibles lorsque la version %1 ou une version plus récente sera réinstallée.</translation>
     </message>
 </context>
 </TS>

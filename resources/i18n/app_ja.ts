@@ -205,19 +205,19 @@
     </message>
     <message id="synopsis-forced-zero-intercept">
         <source>forced zero intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>切片をゼロに固定</translation>
     </message>
     <message id="synopsis-weight-inverse-y">
         <source>1/y weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>1/y 重み付け</translation>
     </message>
     <message id="synopsis-weight-inverse-y-squared">
         <source>1/y² weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>1/y² 重み付け</translation>
     </message>
     <message id="synopsis-standard-as-blank">
         <source>zero standard as blank</source>
-        <translation type="unfinished"></translation>
+        <translation>ゼロ標準をブランクとして使用</translation>
     </message>
     <message id="standard">
         <source>Standard</source>
@@ -245,7 +245,7 @@
     </message>
     <message id="evaluation-fitting-method-point-to-point">
         <source>Point-to-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>ポイント・トゥ・ポイント</translation>
     </message>
     <message id="evaluation-fitting-method-linear">
         <source>Linear Regression</source>
@@ -273,35 +273,35 @@
     </message>
     <message id="evaluation-fitting-method-loglin-p2p">
         <source>Log-Linear Point to Point</source>
-        <translation type="unfinished"></translation>
+        <translation>対数線形ポイント・トゥ・ポイント</translation>
     </message>
     <message id="persistence-error-io-read">
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
     <message id="persistence-error-io-write">
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを書き込めませんでした。</translation>
     </message>
     <message id="persistence-invalid-file-content">
         <source>The file content is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの内容が無効です。</translation>
     </message>
     <message id="persistence-error-data-from-another-mother">
         <source>The file was created by %1 and may not be fully compatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは %1 で作成されたため、完全には互換性がない可能性があります。</translation>
     </message>
     <message id="firmware-update-step-download">
         <source>Download firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをダウンロード</translation>
     </message>
     <message id="firmware-update-step-install">
         <source>Install firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをインストール</translation>
     </message>
     <message id="firmware-update-step-restart">
         <source>Restart reader</source>
-        <translation type="unfinished"></translation>
+        <translation>リーダーを再起動</translation>
     </message>
     <message id="unit-hours-short">
         <source>hrs</source>
@@ -321,55 +321,55 @@
     </message>
     <message id="protocol-error-no-fitting-method">
         <source>The fitting method is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>フィッティング方法がありません</translation>
     </message>
     <message id="device-error-incompatible-filter-set">
         <source>The filter set of the protocol and the device differ</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコルと装置のフィルターセットが異なります</translation>
     </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>波長がありません</translation>
     </message>
     <message id="protocol-error-standard-undefined">
         <source>Not all standards are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての標準が定義されていません。</translation>
     </message>
     <message id="protocol-error-standard-missing">
         <source>No standards are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>標準が定義されていません。</translation>
     </message>
     <message id="protocol-error-fitting-parameter-undefined">
         <source>Not all fitting parameter are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのフィッティングパラメーターが定義されていません。</translation>
     </message>
     <message id="device-error-incompatible-wavelength">
         <source>The wavelengths of the protocol and the device differ</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコルと装置の波長が異なります</translation>
     </message>
     <message id="protocol-error-no-plate-assignment">
         <source>No wells are assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェルが割り当てられていません。</translation>
     </message>
     <message id="protocol-error-standard-not-assigned">
         <source>Not all standards are assigned to wells.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての標準がウェルに割り当てられていません。</translation>
     </message>
     <message id="protocol-error-standard-blank-undefined">
         <source>No zero-concentration standard is defined to use for blank correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブランク補正に使う濃度ゼロの標準が定義されていません。</translation>
     </message>
     <message id="protocol-error-blank-reference-conflict">
         <source>Only one blank correction source can be active: disable either the blank control subtraction or the zero-concentration standard subtraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にできるブランク補正の元は一つだけです。ブランクコントロールの減算か、濃度ゼロ標準の減算のどちらかをオフにしてください。</translation>
     </message>
     <message id="signal-wavelength-equals-reference">
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
-        <translation type="unfinished"></translation>
+        <translation>測定波長と参照波長を同じにすることはできません。そのような測定は常に 0 OD になります。</translation>
     </message>
     <message id="duplicate-signal-wavelength">
         <source>Each signal wavelength can only be added once.</source>
-        <translation type="unfinished"></translation>
+        <translation>各測定波長は一度だけ追加できます。</translation>
     </message>
     <message id="action-choose-image">
         <source>Choose Image</source>
@@ -426,6 +426,102 @@
     <message id="database-cannot-open">
         <source>Kivo cannot open its database in %1: %2</source>
         <translation>Kivo は %1 のデータベースを開けません: %2</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>濃度</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>濃度曲線</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>サンプル</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>標準</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>蛍光</translation>
+    </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>デバイスエラー</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>これ以上の説明はありません。</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>リーダーが接続されていません。</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>追加情報:</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>リーダーはまだ初期化されていません。キュベットを挿入してから取り出すと初期化されます。</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>リーダーはまだ初期化されていません。初期化してから再試行してください。</translation>
+    </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>デバイスの種類</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>アプリケーションのバージョン</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>ファームウェアのバージョン</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>測定開始</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>測定終了</translation>
+    </message>
+    <message id="info-udev-rules-outdated-short">
+        <source>The device access rules on this computer are outdated.</source>
+        <translation>このコンピューターのデバイスアクセス規則は古くなっています。</translation>
+    </message>
+    <message id="info-udev-rules-missing-short">
+        <source>Some Ostrel devices may not appear in Kivo until the device access rules are installed.</source>
+        <translation>デバイスアクセス規則をインストールするまで、一部の Ostrel デバイスが Kivo に表示されない場合があります。</translation>
+    </message>
+    <message id="info-udev-rules-remedy">
+        <source>Open the app settings and install them under Device Access.</source>
+        <translation>アプリの設定を開き、［デバイスアクセス］でインストールしてください。</translation>
+    </message>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>新しいバージョンのアプリケーションのデータベースが検出されました。</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>このアプリケーションのプロトコルおよび結果のデータベースは、新しいバージョンで使用されました。一部のデータが表示されない場合がありますが、バージョン %1 以降を再インストールすると再び利用できるようになります。</translation>
     </message>
 </context>
 </TS>

@@ -205,19 +205,19 @@
     </message>
     <message id="synopsis-forced-zero-intercept">
         <source>forced zero intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>interseção forçada em zero</translation>
     </message>
     <message id="synopsis-weight-inverse-y">
         <source>1/y weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>ponderado 1/y</translation>
     </message>
     <message id="synopsis-weight-inverse-y-squared">
         <source>1/y² weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>ponderado 1/y²</translation>
     </message>
     <message id="synopsis-standard-as-blank">
         <source>zero standard as blank</source>
-        <translation type="unfinished"></translation>
+        <translation>padrão zero como branco</translation>
     </message>
     <message id="standard">
         <source>Standard</source>
@@ -245,7 +245,7 @@
     </message>
     <message id="evaluation-fitting-method-point-to-point">
         <source>Point-to-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto a ponto</translation>
     </message>
     <message id="evaluation-fitting-method-linear">
         <source>Linear Regression</source>
@@ -273,35 +273,35 @@
     </message>
     <message id="evaluation-fitting-method-loglin-p2p">
         <source>Log-Linear Point to Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Log-linear ponto a ponto</translation>
     </message>
     <message id="persistence-error-io-read">
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o ficheiro.</translation>
     </message>
     <message id="persistence-error-io-write">
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro.</translation>
     </message>
     <message id="persistence-invalid-file-content">
         <source>The file content is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo do ficheiro não é válido.</translation>
     </message>
     <message id="persistence-error-data-from-another-mother">
         <source>The file was created by %1 and may not be fully compatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro foi criado por %1 e pode não ser totalmente compatível.</translation>
     </message>
     <message id="firmware-update-step-download">
         <source>Download firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir firmware</translation>
     </message>
     <message id="firmware-update-step-install">
         <source>Install firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar firmware</translation>
     </message>
     <message id="firmware-update-step-restart">
         <source>Restart reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar o leitor</translation>
     </message>
     <message id="unit-hours-short">
         <source>hrs</source>
@@ -321,55 +321,55 @@
     </message>
     <message id="protocol-error-no-fitting-method">
         <source>The fitting method is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o método de ajuste</translation>
     </message>
     <message id="device-error-incompatible-filter-set">
         <source>The filter set of the protocol and the device differ</source>
-        <translation type="unfinished"></translation>
+        <translation>O conjunto de filtros do protocolo e do dispositivo diferem</translation>
     </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o comprimento de onda</translation>
     </message>
     <message id="protocol-error-standard-undefined">
         <source>Not all standards are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem todos os padrões estão definidos.</translation>
     </message>
     <message id="protocol-error-standard-missing">
         <source>No standards are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há padrões definidos.</translation>
     </message>
     <message id="protocol-error-fitting-parameter-undefined">
         <source>Not all fitting parameter are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem todos os parâmetros de ajuste estão definidos.</translation>
     </message>
     <message id="device-error-incompatible-wavelength">
         <source>The wavelengths of the protocol and the device differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Os comprimentos de onda do protocolo e do dispositivo diferem</translation>
     </message>
     <message id="protocol-error-no-plate-assignment">
         <source>No wells are assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há poços atribuídos.</translation>
     </message>
     <message id="protocol-error-standard-not-assigned">
         <source>Not all standards are assigned to wells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem todos os padrões estão atribuídos a poços.</translation>
     </message>
     <message id="protocol-error-standard-blank-undefined">
         <source>No zero-concentration standard is defined to use for blank correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está definido nenhum padrão de concentração zero para a correção do branco.</translation>
     </message>
     <message id="protocol-error-blank-reference-conflict">
         <source>Only one blank correction source can be active: disable either the blank control subtraction or the zero-concentration standard subtraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só pode estar ativa uma fonte de correção do branco: desative a subtração do controlo branco ou a subtração do padrão de concentração zero.</translation>
     </message>
     <message id="signal-wavelength-equals-reference">
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comprimento de onda da amostra e o de referência não podem ser iguais. Essa medição daria sempre 0 DO.</translation>
     </message>
     <message id="duplicate-signal-wavelength">
         <source>Each signal wavelength can only be added once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada comprimento de onda de sinal só pode ser adicionado uma vez.</translation>
     </message>
     <message id="action-choose-image">
         <source>Choose Image</source>
@@ -426,6 +426,102 @@
     <message id="database-cannot-open">
         <source>Kivo cannot open its database in %1: %2</source>
         <translation>O Kivo não consegue abrir a sua base de dados em %1: %2</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>Concentração</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>Curva de concentração</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>Amostras</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>Padrões</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbância</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>Fluorescência</translation>
+    </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>Erro do dispositivo</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>Não há mais descrição disponível.</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>O leitor já não está ligado.</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>Informações adicionais:</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>O leitor ainda não está inicializado. Insira e retire uma cuvete para o inicializar.</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>O leitor ainda não está inicializado. Inicialize-o e tente novamente.</translation>
+    </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>Tipo de dispositivo</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>Versão da aplicação</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>Versão do firmware</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>Início da medição</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>Fim da medição</translation>
+    </message>
+    <message id="info-udev-rules-outdated-short">
+        <source>The device access rules on this computer are outdated.</source>
+        <translation>As regras de acesso a dispositivos deste computador estão desatualizadas.</translation>
+    </message>
+    <message id="info-udev-rules-missing-short">
+        <source>Some Ostrel devices may not appear in Kivo until the device access rules are installed.</source>
+        <translation>Alguns dispositivos Ostrel podem não aparecer no Kivo até que as regras de acesso a dispositivos sejam instaladas.</translation>
+    </message>
+    <message id="info-udev-rules-remedy">
+        <source>Open the app settings and install them under Device Access.</source>
+        <translation>Abra as configurações do aplicativo e instale-as em “Acesso a dispositivos”.</translation>
+    </message>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>Foi detectado um banco de dados de uma versão mais recente do aplicativo.</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>O banco de dados de protocolos e resultados deste aplicativo foi usado por uma versão mais recente. Alguns dados podem estar ausentes, mas voltarão a ficar disponíveis quando a versão %1 ou uma versão mais recente for reinstalada.</translation>
     </message>
 </context>
 </TS>

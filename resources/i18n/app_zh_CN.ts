@@ -205,19 +205,19 @@
     </message>
     <message id="synopsis-forced-zero-intercept">
         <source>forced zero intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>强制零截距</translation>
     </message>
     <message id="synopsis-weight-inverse-y">
         <source>1/y weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>1/y 加权</translation>
     </message>
     <message id="synopsis-weight-inverse-y-squared">
         <source>1/y² weighted</source>
-        <translation type="unfinished"></translation>
+        <translation>1/y² 加权</translation>
     </message>
     <message id="synopsis-standard-as-blank">
         <source>zero standard as blank</source>
-        <translation type="unfinished"></translation>
+        <translation>零标准品作为空白</translation>
     </message>
     <message id="standard">
         <source>Standard</source>
@@ -245,7 +245,7 @@
     </message>
     <message id="evaluation-fitting-method-point-to-point">
         <source>Point-to-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>点对点</translation>
     </message>
     <message id="evaluation-fitting-method-linear">
         <source>Linear Regression</source>
@@ -273,35 +273,35 @@
     </message>
     <message id="evaluation-fitting-method-loglin-p2p">
         <source>Log-Linear Point to Point</source>
-        <translation type="unfinished"></translation>
+        <translation>对数线性点对点</translation>
     </message>
     <message id="persistence-error-io-read">
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该文件。</translation>
     </message>
     <message id="persistence-error-io-write">
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入该文件。</translation>
     </message>
     <message id="persistence-invalid-file-content">
         <source>The file content is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件内容无效。</translation>
     </message>
     <message id="persistence-error-data-from-another-mother">
         <source>The file was created by %1 and may not be fully compatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件由 %1 创建，可能不完全兼容。</translation>
     </message>
     <message id="firmware-update-step-download">
         <source>Download firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>下载固件</translation>
     </message>
     <message id="firmware-update-step-install">
         <source>Install firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>安装固件</translation>
     </message>
     <message id="firmware-update-step-restart">
         <source>Restart reader</source>
-        <translation type="unfinished"></translation>
+        <translation>重启读数仪</translation>
     </message>
     <message id="unit-hours-short">
         <source>hrs</source>
@@ -321,55 +321,55 @@
     </message>
     <message id="protocol-error-no-fitting-method">
         <source>The fitting method is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少拟合方法</translation>
     </message>
     <message id="device-error-incompatible-filter-set">
         <source>The filter set of the protocol and the device differ</source>
-        <translation type="unfinished"></translation>
+        <translation>协议与仪器的滤光片组不一致</translation>
     </message>
     <message id="protocol-error-no-wavelength">
         <source>The wavelength is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少波长</translation>
     </message>
     <message id="protocol-error-standard-undefined">
         <source>Not all standards are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>并非所有标准品都已定义。</translation>
     </message>
     <message id="protocol-error-standard-missing">
         <source>No standards are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>未定义任何标准品。</translation>
     </message>
     <message id="protocol-error-fitting-parameter-undefined">
         <source>Not all fitting parameter are defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>并非所有拟合参数都已定义。</translation>
     </message>
     <message id="device-error-incompatible-wavelength">
         <source>The wavelengths of the protocol and the device differ</source>
-        <translation type="unfinished"></translation>
+        <translation>协议与仪器的波长不一致</translation>
     </message>
     <message id="protocol-error-no-plate-assignment">
         <source>No wells are assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>未分配任何孔。</translation>
     </message>
     <message id="protocol-error-standard-not-assigned">
         <source>Not all standards are assigned to wells.</source>
-        <translation type="unfinished"></translation>
+        <translation>并非所有标准品都已分配到孔。</translation>
     </message>
     <message id="protocol-error-standard-blank-undefined">
         <source>No zero-concentration standard is defined to use for blank correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>未定义用于空白校正的零浓度标准品。</translation>
     </message>
     <message id="protocol-error-blank-reference-conflict">
         <source>Only one blank correction source can be active: disable either the blank control subtraction or the zero-concentration standard subtraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能启用一种空白校正来源：请关闭空白对照扣除或零浓度标准品扣除之一。</translation>
     </message>
     <message id="signal-wavelength-equals-reference">
         <source>Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD.</source>
-        <translation type="unfinished"></translation>
+        <translation>样品波长与参比波长不能相同。这样的测量结果始终为 0 OD。</translation>
     </message>
     <message id="duplicate-signal-wavelength">
         <source>Each signal wavelength can only be added once.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个信号波长只能添加一次。</translation>
     </message>
     <message id="action-choose-image">
         <source>Choose Image</source>
@@ -426,6 +426,102 @@
     <message id="database-cannot-open">
         <source>Kivo cannot open its database in %1: %2</source>
         <translation>Kivo 无法打开位于 %1 的数据库：%2</translation>
+    </message>
+    <message id="axis-concentration">
+        <source>Concentration</source>
+        <translation>浓度</translation>
+    </message>
+    <message id="legend-concentration-curve">
+        <source>Concentration Curve</source>
+        <translation>浓度曲线</translation>
+    </message>
+    <message id="legend-samples">
+        <source>Samples</source>
+        <translation>样品</translation>
+    </message>
+    <message id="legend-standards">
+        <source>Standards</source>
+        <translation>标准品</translation>
+    </message>
+    <message id="axis-absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="axis-fluorescence">
+        <source>Fluorescence</source>
+        <translation>荧光</translation>
+    </message>
+    <message id="device-error">
+        <source>Device Error</source>
+        <translation>设备错误</translation>
+    </message>
+    <message id="workflow-error-no-description">
+        <source>No further description is available.</source>
+        <translation>没有更多说明。</translation>
+    </message>
+    <message id="workflow-error-device-gone">
+        <source>The reader is no longer connected.</source>
+        <translation>读数仪已断开连接。</translation>
+    </message>
+    <message id="device-error-additional-information">
+        <source>Additional information:</source>
+        <translation>附加信息：</translation>
+    </message>
+    <message id="base-workflow-auto-device-not-initialized">
+        <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
+        <translation>读数仪尚未初始化。插入并取出一个比色皿即可初始化。</translation>
+    </message>
+    <message id="base-workflow-device-not-initialized">
+        <source>The reader is not initialised yet. Initialise it, then retry.</source>
+        <translation>读数仪尚未初始化。请先初始化，然后重试。</translation>
+    </message>
+    <message id="device-type">
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message id="device-serial-number">
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message id="csv-export-meta-configuration">
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message id="app-version">
+        <source>Application Version</source>
+        <translation>应用程序版本</translation>
+    </message>
+    <message id="device-firmware-version">
+        <source>Firmware Version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message id="measurements-start-time">
+        <source>Measurement Start</source>
+        <translation>测量开始</translation>
+    </message>
+    <message id="measurements-end-time">
+        <source>Measurement End</source>
+        <translation>测量结束</translation>
+    </message>
+    <message id="info-udev-rules-outdated-short">
+        <source>The device access rules on this computer are outdated.</source>
+        <translation>此计算机上的设备访问规则已过时。</translation>
+    </message>
+    <message id="info-udev-rules-missing-short">
+        <source>Some Ostrel devices may not appear in Kivo until the device access rules are installed.</source>
+        <translation>在安装设备访问规则之前，某些 Ostrel 设备可能不会显示在 Kivo 中。</translation>
+    </message>
+    <message id="info-udev-rules-remedy">
+        <source>Open the app settings and install them under Device Access.</source>
+        <translation>请打开应用设置，在“设备访问”下安装这些规则。</translation>
+    </message>
+    <message id="notification-title-database-from-future-version">
+        <source>A database from a future application version has been detected.</source>
+        <translation>检测到来自较新版本应用程序的数据库。</translation>
+    </message>
+    <message id="notification-message-database-from-future-version">
+        <source>This application&apos;s protocol and result database was used by a newer version. Some data may be missing, but will become available again when version %1 or a newer version is reinstalled.</source>
+        <translation>此应用程序的协议和结果数据库曾被较新版本使用。部分数据可能缺失，但在重新安装 %1 或更高版本后将再次可用。</translation>
     </message>
 </context>
 </TS>

@@ -186,4 +186,24 @@ char const* const english_texts[] = {
     QT_TRID_NOOP("evaluation-excluded-wells"),
     //% "Renamed Labels"
     QT_TRID_NOOP("evaluation-renamed-labels"),
+
+    // Readout: the title of a step's device-error state, named by the step builder.
+    //% "Device Error"
+    QT_TRID_NOOP("device-error"),
+
+    // Readout: the meta-data rows a run writes into its result.
+    //% "Device Type"
+    QT_TRID_NOOP("device-type"),
+    //% "Serial Number"
+    QT_TRID_NOOP("device-serial-number"),
+    //% "Configuration"
+    QT_TRID_NOOP("csv-export-meta-configuration"),
+    //% "Application Version"
+    QT_TRID_NOOP("app-version"),
+    //% "Firmware Version"
+    QT_TRID_NOOP("device-firmware-version"),
+    //% "Measurement Start"
+    QT_TRID_NOOP("measurements-start-time"),
+    //% "Measurement End"
+    QT_TRID_NOOP("measurements-end-time"),
 };

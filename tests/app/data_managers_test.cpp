@@ -82,7 +82,7 @@ TEST_F(DataManagers, ProtocolsStoredOrImportedAreListedAgainAfterARestart)
     {
         Startup run;
         ASSERT_EQ(run.protocols->managers().size(), 3U);
-        EXPECT_TRUE(run.assays->managers().empty());
+        EXPECT_EQ(run.assays->managers().size(), 2U);
         EXPECT_FALSE(run.protocols->manager<data::protocol::zorvane::ZorvaneProtocolManager>());
 
         run.create<pelquin::PelquinProtocolManager>("Pelquin without wavelength");

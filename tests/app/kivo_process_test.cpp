@@ -1,3 +1,9 @@
+#include "data/persistence/persistence_managers.h"
+#include "data/protocol/miravex/miravex_protocol_manager.h"
+#include "data_managers.h"
+
+#include "foundation/data/database/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
 #include "private_folders.h"
 
 #include <QDir>
@@ -10,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 // Starts the real application offscreen. Every run gets data, settings and runtime folders of its
 // own, so what one run logs or leaves behind is never read as another's.
@@ -88,6 +95,24 @@ private:
     QString output_;
 };
 
+// Writes a protocol file of a Miravex protocol named `name`, through a document side of its own.
+bool write_protocol_file(QString const& path, std::string const& name)
+{
+    QTemporaryDir const folder;
+    auto const database = std::make_shared<osr::foundation::data::Database>(
+        "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, folder.path().toStdString());
+    auto const protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    auto const assays = std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    register_data_managers(*protocols, *assays, database);
+    if (!QTest::qWaitFor([&protocols] { return !protocols->loading(); }, 10000))
+        return false;
+    auto const protocol =
+        protocols->manager<data::protocol::miravex::MiravexProtocolManager>()->list_model().emplace(0);
+    protocol->set_name(name);
+    return data::persistence::create_protocol_persistence_manager(protocols)->export_entity(*protocol,
+                                                                                          path.toStdString());
+}
+
 TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
 {
     KivoProcess kivo(QStringLiteral(KIVO_BINARY));
@@ -143,6 +168,23 @@ TEST(KivoProcess, VersionIsPrintedAndEndsWithZero)
     kivo.start();
     EXPECT_EQ(kivo.finish(), 0);
     EXPECT_TRUE(kivo.output().contains(QStringLiteral("Kivo 2026.9.3\n")));
+}
+
+// The whole application: start-up publishes the controllers, and the file's protocol is opened
+// through the protocol controller as the current protocol.
+TEST(KivoProcess, AProtocolFileOnTheCommandLineBecomesTheCurrentProtocol)
+{
+    QTemporaryDir const folder;
+    auto const path = QDir(folder.path()).filePath(QStringLiteral("started.kvp"));
+    ASSERT_TRUE(write_protocol_file(path, "Named on the command line"));
+
+    KivoProcess kivo(QStringLiteral(KIVO_BINARY), {path});
+    kivo.start();
+    EXPECT_TRUE(kivo.wait_for(QStringLiteral("Currently active protocol changed: (none) -> Named on the command line")))
+        << kivo.output().toStdString();
+    EXPECT_TRUE(kivo.output().contains(QStringLiteral("User interface created"))) << kivo.output().toStdString();
+    kivo.terminate();
+    EXPECT_EQ(kivo.finish(), 0) << kivo.output().toStdString();
 }
 
 // The same application with a test module whose Main does not compile.

@@ -1,7 +1,8 @@
 #pragma once
 
 // The formula evaluators of a flow graph. BatchEvaluator evaluates formula i in environment i (a
-// formula beyond the environments keeps the environment it had); EnvironmentBatchEvaluator evaluates
+// formula beyond the environments has none, so an environment of an earlier run never answers for
+// it); EnvironmentBatchEvaluator evaluates
 // one formula in every environment. A formula is compiled again only when its text input changed.
 // A value of another kind than Result (a number where a truth value is needed, a vector, ...) gives
 // the error {1, -1, "", 0}; errors of the formula itself pass through.
@@ -9,7 +10,6 @@
 #include "foundation/flow/node.h"
 #include "foundation/math/formula.h"
 
-#include <algorithm>
 #include <expected>
 #include <string>
 #include <vector>
@@ -60,9 +60,12 @@ public:
         }
         if (this->template input<1>().dirty()) {
             auto environments = this->template read<1>();
-            auto const count = std::min(environments.size(), formulas_.size());
-            for (std::size_t i = 0; i < count; ++i)
-                formulas_[i].set_environment(std::move(environments[i]));
+            for (std::size_t i = 0; i < formulas_.size(); ++i) {
+                if (i < environments.size())
+                    formulas_[i].set_environment(std::move(environments[i]));
+                else
+                    formulas_[i].clear_environment();
+            }
         }
         FormulaResults<Result> results;
         results.reserve(formulas_.size());

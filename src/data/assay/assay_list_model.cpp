@@ -55,4 +55,9 @@ void AssayListModel::watch(BaseAssay* assay)
     connect(assay, &BaseAssay::last_modified_changed, this, [refresh] { refresh(LastModifiedRole); });
 }
 
+void AssayListModel::unwatch(BaseAssay* assay)
+{
+    disconnect(assay, nullptr, this, nullptr);
+}
+
 } // namespace data::assay

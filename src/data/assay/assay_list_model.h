@@ -44,6 +44,8 @@ protected:
     // Passes the assay's storable changes on as storable_data_changed(row) and refreshes the row's
     // name and last-modified roles; the row is found by id when a signal comes.
     void watch(BaseAssay* assay);
+    // Drops the connections watch() made: an assay that left the list no longer speaks for a row.
+    void unwatch(BaseAssay* assay);
 };
 
 } // namespace data::assay

@@ -8,13 +8,22 @@ namespace data::assay {
 
 namespace {
 
-// A label's own text when it came from a component row, its name otherwise.
+// The name that tells apart labels without a component row: the short name, the formula variable
+// that must stay unique, since distinct standards may share a display name; the display name only
+// when there is no short name.
+template<class Label>
+std::string const& distinguishing_name(Label const& label)
+{
+    return label.short_name.empty() ? label.name : label.short_name;
+}
+
+// A label's own text when it came from a component row, its distinguishing name otherwise.
 template<class Label>
 std::string component_or_name(char prefix, Label const& label)
 {
     if (label.component_row)
         return fmt::format("{}:{}", prefix, *label.component_row);
-    return fmt::format("{}:{}", prefix, label.name);
+    return fmt::format("{}:{}", prefix, distinguishing_name(label));
 }
 
 bool is_component_control(well_data::ControlLabel const& label)
@@ -34,7 +43,12 @@ std::string label_identity_text(well_data::Label const& label)
     struct Visitor {
         std::string operator()(well_data::ControlLabel const& l) const
         {
-            return is_component_control(l) ? fmt::format("C:{}", *l.component_row) : fmt::format("A:{}", l.name);
+            if (is_component_control(l))
+                return fmt::format("C:{}", *l.component_row);
+            // A well without assignment is a group of its own, named by its coordinate.
+            if (l.control_type == well_data::ControlLabelType::Unassigned)
+                return fmt::format("A:{}", l.name);
+            return fmt::format("A:{}", distinguishing_name(l));
         }
         std::string operator()(well_data::KnownLabel const& l) const { return component_or_name('K', l); }
         std::string operator()(well_data::UnknownLabel const& l) const { return component_or_name('U', l); }

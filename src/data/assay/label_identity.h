@@ -5,7 +5,7 @@
 //
 // A result row of a category stands for one label identity: the wells or cuvettes that share it
 // are replicates. An identity is the label's component id and component row where it came from a
-// component, its name otherwise.
+// component, its short name otherwise (its display name when it has no short name).
 
 #include "data/assay/measurements.h"
 #include "data/well_data/labels.h"
@@ -32,7 +32,8 @@ struct LabelIdentity {
 LabelIdentity identity_of(well_data::Label const& label);
 
 // The grouping key: "C:<row>" for a blank or B0 control from a component, "A:<name>" for any other
-// control, "K:<row>" or "K:<name>" for a standard, "U:<row>" or "U:<name>" for a sample.
+// control, "K:<row>" or "K:<name>" for a standard, "U:<row>" or "U:<name>" for a sample, where
+// <name> is the short name when there is one (an unassigned well keeps its coordinate name).
 std::string label_identity_text(well_data::Label const& label);
 
 // The result category of a label; none for a plate well that no component claims (it belongs to

@@ -6,7 +6,6 @@
 // changes and override changes (BaseAssay::sync_meta_data).
 
 #include <QAbstractListModel>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -20,8 +19,6 @@ class MetaDataModelPrivate;
 
 class MetaDataModel : public QAbstractListModel {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("")
 
 public:
     enum DataRoles { SectionRole = Qt::UserRole + 1, NameRole, ValueRole, KindRole };

@@ -2,9 +2,11 @@
 
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/format/number_to_string.h"
+#include "data/format/parse_double.h"
+#include "foundation/logging/logger.h"
+#include "log_categories.h"
 #include "utility/language_change.h"
 
-#include <limits>
 
 namespace data::fitting {
 
@@ -160,11 +162,13 @@ bool FittingParameterModel::setData(QModelIndex const& index, QVariant const& va
     auto const accessor = accessor_.lock();
     if (!accessor)
         return false;
-    auto converted = false;
-    auto number = value.toDouble(&converted);
-    if (!converted)
-        number = std::numeric_limits<double>::quiet_NaN();
-    accessor->set_parameter_value(static_cast<std::size_t>(index.row()), number);
+    auto const typed = format::read_typed_number(value);
+    if (!typed.accepted) {
+        osr::foundation::logging::detail::logger(log_c_app())
+            ->warn("The fitting parameter value {} is no number and is not stored.", value.toString().toStdString());
+        return false;
+    }
+    accessor->set_parameter_value(static_cast<std::size_t>(index.row()), typed.number);
     return true;
 }
 

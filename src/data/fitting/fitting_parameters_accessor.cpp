@@ -15,6 +15,16 @@ FittingsParametersAccessor::FittingsParametersAccessor(Source source, std::strin
 {
 }
 
+void FittingsParametersAccessor::set_write_guard(WriteGuard guard)
+{
+    write_guard_ = std::move(guard);
+}
+
+bool FittingsParametersAccessor::writable() const
+{
+    return !write_guard_ || write_guard_();
+}
+
 module::v2::FittingParameter* FittingsParametersAccessor::at(std::size_t index) const
 {
     auto const list = source_();
@@ -47,12 +57,15 @@ std::optional<math::FittingParameter> FittingsParametersAccessor::parameter(std:
     return stored->to_math();
 }
 
-void FittingsParametersAccessor::set_parameter_value(std::size_t index, double value)
+void FittingsParametersAccessor::set_parameter_value(std::size_t index, std::optional<double> value)
 {
     auto* stored = at(index);
-    if (stored == nullptr)
+    if (stored == nullptr || !writable())
         return;
-    stored->value = module::v2::FittingParameter::DoubleValue{value};
+    if (value)
+        stored->value = module::v2::FittingParameter::DoubleValue{*value};
+    else
+        stored->value.reset();
     Q_EMIT parameter_changed(index);
 }
 
@@ -60,7 +73,7 @@ void FittingsParametersAccessor::set_parameter_bounds(std::size_t index, std::op
                                                       std::optional<double> upper)
 {
     auto* stored = at(index);
-    if (stored == nullptr)
+    if (stored == nullptr || !writable())
         return;
     stored->lower_bound = lower;
     stored->upper_bound = upper;
@@ -86,6 +99,8 @@ void FittingsParametersAccessor::set_parameters(std::vector<math::FittingParamet
 
 void FittingsParametersAccessor::set_module_parameters(Parameters const& parameters)
 {
+    if (!writable())
+        return;
     if (auto list = source_()) {
         if (&list->get() != &parameters)
             list->get() = parameters;

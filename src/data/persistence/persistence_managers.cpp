@@ -1,5 +1,7 @@
 #include "data/persistence/persistence_managers.h"
 
+#include "data/assay/miravex/miravex_assay_manager.h"
+#include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 
@@ -23,7 +25,10 @@ std::shared_ptr<ProtocolPersistenceManager> create_protocol_persistence_manager(
 std::shared_ptr<AssayPersistenceManager> create_assay_persistence_manager(
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry)
 {
-    return std::make_shared<AssayPersistenceManager>(std::move(registry));
+    auto manager = std::make_shared<AssayPersistenceManager>(std::move(registry));
+    manager->register_type<assay::pelquin::PelquinAssayManager>("com.ostrel.pelquin", 1, "kvr");
+    manager->register_type<assay::miravex::MiravexAssayManager>("com.ostrel.miravex", 1, "kvr");
+    return manager;
 }
 
 } // namespace data::persistence

@@ -144,6 +144,13 @@ public:
     [[nodiscard]] std::shared_ptr<BaseProtocol const> shared_ptr_const() const;
     [[nodiscard]] std::weak_ptr<BaseProtocol> weak_ptr();
 
+    // The texts and the logo, each refused while its part is locked read-only.
+    void set_name(std::string const& name) override;
+    void set_description(std::string const& description) override;
+    void set_supplier(std::string const& supplier) override;
+    void set_manual_link(std::string const& manual_link) override;
+    void set_logo(std::string const& bytes) override;
+
     // Is-new and starred.
     [[nodiscard]] bool q_is_new() const;
     [[nodiscard]] bool starred() const;
@@ -207,7 +214,8 @@ public:
     void set_kinetic_infinite_duration(bool infinite);
 
     // Restriction lock. The password is kept only as a salted slow hash. While the protocol is
-    // locked, hidden and read-only flags cannot be changed (unlock first, with the password).
+    // locked, hidden and read-only flags cannot be changed (unlock first, with the password), and
+    // neither can the parts whose key is read-only (see refuses_edit).
     [[nodiscard]] bool locked() const;
     // True when this call locked the protocol; false when already locked or for an empty password.
     bool lock(std::string const& password);
@@ -225,6 +233,9 @@ public:
     // Sets the flag (no equality test); false, with nothing changed, while the protocol is locked.
     bool set_hidden_restriction(RestrictionKey key, bool hidden);
     bool set_read_only_restriction(RestrictionKey key, bool read_only);
+    // True, with a warning logged, while the protocol is locked and the part under `key` is
+    // read-only: the setters of that part then change, announce and store nothing.
+    [[nodiscard]] bool refuses_edit(RestrictionKey key) const;
     [[nodiscard]] bool requires_duplicate_choice() const;
     [[nodiscard]] bool has_nonempty_hidden_restrictions() const;
     // Registers, or replaces, the handler of a key.

@@ -39,6 +39,9 @@ std::shared_ptr<fitting::FittingsParametersAccessor> BaseProtocol::fitting_param
         return guard->fitting_parameters_ref();
     };
     d->fitting_parameters = std::make_shared<fitting::FittingsParametersAccessor>(std::move(source), std::string{}, std::string{});
+    d->fitting_parameters->set_write_guard([guard = QPointer<BaseProtocol>(self)] {
+        return guard.isNull() || !guard->refuses_edit(RestrictionKey::EvaluationMethod);
+    });
     auto const touch_and_store = [self] { self->d->touch_and_store(); };
     QObject::connect(d->fitting_parameters.get(), &fitting::FittingsParametersAccessor::parameter_changed, self, touch_and_store);
     QObject::connect(d->fitting_parameters.get(), &fitting::FittingsParametersAccessor::parameters_reset, self, touch_and_store);
@@ -47,6 +50,8 @@ std::shared_ptr<fitting::FittingsParametersAccessor> BaseProtocol::fitting_param
 
 void BaseProtocol::set_fitting_algorithm(FittingAlgorithm algorithm)
 {
+    if (algorithm == fitting_algorithm() || refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     if (!set_fitting_algorithm_impl(algorithm))
         return;
     fitting_parameters()->set_parameters(osr::foundation::math::parameter_template(algorithm));
@@ -73,6 +78,8 @@ QString BaseProtocol::q_fitting_formula_source() const
 
 void BaseProtocol::set_fitting_weight_mode(FittingWeightMode mode)
 {
+    if (mode == fitting_weight_mode() || refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     if (!set_fitting_weight_mode_impl(mode))
         return;
     Q_EMIT fitting_weight_mode_changed(q_fitting_weight_mode());
@@ -106,7 +113,12 @@ void BaseProtocol::q_set_force_zero_intercept(bool enabled)
     auto const order = data::protocol::polynomial_order(fitting_algorithm());
     if (!order)
         return;
+    auto const intercept = fitting_parameters()->parameter(*order);
     auto const bound = enabled ? std::optional(0.0) : std::nullopt;
+    // The accessor stores and announces every write, also one that changes nothing.
+    if (!intercept || (intercept->lower_bound == bound && intercept->upper_bound == bound)
+        || refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     fitting_parameters()->set_parameter_bounds(*order, bound, bound);
     Q_EMIT force_zero_intercept_changed(enabled);
 }

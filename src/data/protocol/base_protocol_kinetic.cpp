@@ -122,7 +122,11 @@ MeasurementMethod BaseProtocol::measurement_method() const
 
 void BaseProtocol::set_measurement_method(MeasurementMethod method)
 {
-    if (method == measurement_method())
+    if (method == measurement_method() || refuses_edit(RestrictionKey::MeasurementMethod))
+        return;
+    // A kinetic protocol evaluates nothing: the method waits for an evaluation that may change.
+    if (method == MeasurementMethod::Kinetic && evaluation() != Evaluation::NoEvaluation
+        && refuses_edit(RestrictionKey::EvaluationMethod))
         return;
     detail::app_log()->debug("Setting measurement method of protocol {} to {}.", *this, enum_text(method));
     if (method == MeasurementMethod::Kinetic) {
@@ -204,6 +208,8 @@ void BaseProtocol::set_kinetic_interval_value(long value)
     auto* config = kinetic_config();
     if (config == nullptr)
         return log_missing();
+    if (refuses_edit(RestrictionKey::MeasurementMethod))
+        return;
     if (!write_value(*this, *config, interval_field, value))
         return;
     Q_EMIT kinetic_interval_value_changed(value);
@@ -215,6 +221,8 @@ void BaseProtocol::set_kinetic_duration_value(long value)
     auto* config = kinetic_config();
     if (config == nullptr)
         return log_missing();
+    if (refuses_edit(RestrictionKey::MeasurementMethod))
+        return;
     if (!write_value(*this, *config, duration_field, value))
         return;
     Q_EMIT kinetic_duration_value_changed(value);
@@ -226,6 +234,8 @@ void BaseProtocol::set_kinetic_interval_unit(TimeUnit unit)
     auto* config = kinetic_config();
     if (config == nullptr)
         return log_missing();
+    if (refuses_edit(RestrictionKey::MeasurementMethod))
+        return;
     if (!write_unit(*this, *config, interval_field, unit))
         return;
     Q_EMIT kinetic_interval_unit_changed(unit);
@@ -237,6 +247,8 @@ void BaseProtocol::set_kinetic_duration_unit(TimeUnit unit)
     auto* config = kinetic_config();
     if (config == nullptr)
         return log_missing();
+    if (refuses_edit(RestrictionKey::MeasurementMethod))
+        return;
     if (!write_unit(*this, *config, duration_field, unit))
         return;
     Q_EMIT kinetic_duration_unit_changed(unit);
@@ -248,6 +260,8 @@ void BaseProtocol::set_kinetic_infinite_duration(bool infinite)
     auto* config = kinetic_config();
     if (config == nullptr)
         return log_missing();
+    if (refuses_edit(RestrictionKey::MeasurementMethod))
+        return;
     if (infinite == config->is_infinite_duration)
         return;
     config->is_infinite_duration = infinite;

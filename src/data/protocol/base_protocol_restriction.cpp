@@ -190,9 +190,9 @@ RestrictionPolicy* BaseProtocol::restriction_policy(RestrictionKey policy)
     if (!d->protocol_accessor.is_hidden)
         d->protocol_accessor = {
             [this](RestrictionKey key) { return is_hidden_restriction(key); },
-            [this](RestrictionKey key, bool hidden) { set_hidden_restriction(key, hidden); },
+            [this](RestrictionKey key, bool hidden) { return set_hidden_restriction(key, hidden); },
             [this](RestrictionKey key) { return is_read_only_restriction(key); },
-            [this](RestrictionKey key, bool read_only) { set_read_only_restriction(key, read_only); },
+            [this](RestrictionKey key, bool read_only) { return set_read_only_restriction(key, read_only); },
         };
     auto& object = d->restriction_policies[policy];
     if (!object) {

@@ -3,11 +3,12 @@
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/detail/base_protocol_p.h"
 
-
 namespace data::protocol {
 
 void BaseProtocol::add_validation_criteria(std::size_t index, Criterion const& criterion)
 {
+    if (refuses_edit(RestrictionKey::AssayValidation))
+        return;
     auto& criteria = d->ensure_validation_module().criteria;
     detail::place_at(criteria, index, criterion, default_validation_criterion());
     detail::app_log()->debug("Adding validation criteria to protocol {} : {}.", *this, criterion.name);
@@ -17,6 +18,8 @@ void BaseProtocol::add_validation_criteria(std::size_t index, Criterion const& c
 
 void BaseProtocol::remove_validation_criteria(std::size_t index)
 {
+    if (refuses_edit(RestrictionKey::AssayValidation))
+        return;
     auto* module = d->validation_module();
     if (module == nullptr) {
         detail::app_log()->error("Missing assay_validation.");
@@ -33,6 +36,8 @@ void BaseProtocol::remove_validation_criteria(std::size_t index)
 
 void BaseProtocol::update_validation_criteria(std::size_t index, Criterion const& criterion)
 {
+    if (refuses_edit(RestrictionKey::AssayValidation))
+        return;
     auto* module = d->validation_module();
     if (module == nullptr) {
         detail::app_log()->error("Missing assay_validation.");

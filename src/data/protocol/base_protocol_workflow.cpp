@@ -4,6 +4,7 @@
 #include "data/protocol/detail/base_protocol_p.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace data::protocol {
 
@@ -26,25 +27,34 @@ BaseProtocol::Step gap_step()
     return step;
 }
 
-// A timer or custom step must wait in a unit the readout knows.
-bool has_valid_unit(BaseProtocol::Step const& step)
+// The wait-time unit of a timer or custom step.
+std::optional<WaitUnit> wait_unit(BaseProtocol::Step const& step)
 {
-    auto const valid = [](WaitUnit unit) {
-        return unit == WaitUnit::Seconds || unit == WaitUnit::Minutes || unit == WaitUnit::Hours;
-    };
     return std::visit(
-        [&valid](auto const& alternative) {
+        [](auto const& alternative) -> std::optional<WaitUnit> {
             if constexpr (requires { alternative.wait_time_unit; })
-                return valid(alternative.wait_time_unit);
+                return alternative.wait_time_unit;
             else
-                return true;
+                return std::nullopt;
         },
         step.as_variant());
 }
 
-bool refuse_invalid(BaseProtocol const& protocol, BaseProtocol::Step const& step)
+// A timer or custom step must wait in a unit the readout knows.
+bool has_valid_unit(BaseProtocol::Step const& step)
+{
+    auto const unit = wait_unit(step);
+    return !unit || *unit == WaitUnit::Seconds || *unit == WaitUnit::Minutes || *unit == WaitUnit::Hours;
+}
+
+// `stored` is the step the new one replaces: a damaged unit it already holds may stay while the
+// step is repaired otherwise (renamed, described), so that it need not be deleted.
+bool refuse_invalid(BaseProtocol const& protocol, BaseProtocol::Step const& step,
+                    BaseProtocol::Step const* stored = nullptr)
 {
     if (has_valid_unit(step))
+        return false;
+    if (stored != nullptr && stored->index() == step.index() && wait_unit(*stored) == wait_unit(step))
         return false;
     detail::app_log()->error("Invalid wait-time unit in a workflow step of protocol {}.", protocol);
     return true;
@@ -70,7 +80,7 @@ std::string const& BaseProtocol::workflow_steps_urn() const
 
 bool BaseProtocol::add_workflow_step(std::size_t index, Step const& step)
 {
-    if (refuse_invalid(*this, step))
+    if (refuses_edit(RestrictionKey::CustomWorkflow) || refuse_invalid(*this, step))
         return false;
     auto& steps = d->ensure_workflow_module().steps;
     detail::place_at(steps, index, step, gap_step());
@@ -82,6 +92,8 @@ bool BaseProtocol::add_workflow_step(std::size_t index, Step const& step)
 
 void BaseProtocol::remove_workflow_step(std::size_t index)
 {
+    if (refuses_edit(RestrictionKey::CustomWorkflow))
+        return;
     auto* module = d->workflow_module();
     if (module == nullptr) {
         detail::app_log()->error("Missing workflow module.");
@@ -98,6 +110,8 @@ void BaseProtocol::remove_workflow_step(std::size_t index)
 
 bool BaseProtocol::update_workflow_step(std::size_t index, Step const& step)
 {
+    if (refuses_edit(RestrictionKey::CustomWorkflow))
+        return false;
     auto* module = d->workflow_module();
     if (module == nullptr) {
         detail::app_log()->error("Missing workflow module.");
@@ -107,7 +121,7 @@ bool BaseProtocol::update_workflow_step(std::size_t index, Step const& step)
         detail::app_log()->error("Index for update is out of range. Nothing updated!");
         return false;
     }
-    if (refuse_invalid(*this, step))
+    if (refuse_invalid(*this, step, &module->steps[index]))
         return false;
     module->steps[index] = step;
     Q_EMIT workflow_step_changed(index);
@@ -117,6 +131,8 @@ bool BaseProtocol::update_workflow_step(std::size_t index, Step const& step)
 
 bool BaseProtocol::move_workflow_steps(std::size_t start, std::size_t count, std::size_t end)
 {
+    if (refuses_edit(RestrictionKey::CustomWorkflow))
+        return false;
     auto* module = d->workflow_module();
     if (module == nullptr) {
         detail::app_log()->error("Missing workflow module.");

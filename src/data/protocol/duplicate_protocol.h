@@ -13,6 +13,8 @@ namespace data::protocol {
 namespace detail {
 struct Duplication {
     static void unlock(BaseProtocol& duplicate) { duplicate.unlock_duplicate(); }
+    // The copy's name is the system's, not an edit: a locked read-only name takes it too.
+    static void name(BaseProtocol& duplicate, std::string const& name) { duplicate.ProtocolLayers::set_name(name); }
 };
 } // namespace detail
 
@@ -30,7 +32,7 @@ auto duplicate_data(Protocol const& original, bool unlock)
     // come back through the copy's name.
     if (unlock)
         detail::Duplication::unlock(duplicate);
-    duplicate.set_name("Copy of " + duplicate.name());
+    detail::Duplication::name(duplicate, "Copy of " + duplicate.name());
     return duplicate.data();
 }
 

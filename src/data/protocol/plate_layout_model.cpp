@@ -225,6 +225,8 @@ public:
     PlateLayoutModel* model;
     protocol::PlateProtocol* protocol;
     v3::Table* table;
+    // While rows are removed the component change clears wells too: the removal announces it all once.
+    bool removing_rows = false;
 };
 
 } // namespace detail
@@ -315,7 +317,7 @@ void PlateLayoutModel::components_changed()
     for (int well = 0; well < rowCount(); ++well)
         cleared = d->normalise(well) || cleared;
     d->notify_all();
-    if (cleared)
+    if (cleared && !d->removing_rows)
         Q_EMIT layout_mutated();
 }
 
@@ -383,12 +385,19 @@ bool PlateLayoutModel::remove_component_rows_and_reindex(QString const& componen
     if (rows.empty())
         return false;
 
-    // The protocol renumbers the wells as the rows go, and empties those of a removed row.
-    if (!d->protocol->remove_component_rows(*id, rows))
-        return false;
-    d->notify_all();
-    Q_EMIT layout_mutated();
-    return true;
+    // The protocol renumbers the wells as the rows go, and empties those of a removed row; the
+    // component change and the layout change are stored together.
+    bool removed = false;
+    d->protocol->in_one_store([&] {
+        d->removing_rows = true;
+        removed = d->protocol->remove_component_rows(*id, rows);
+        d->removing_rows = false;
+        if (!removed)
+            return;
+        d->notify_all();
+        Q_EMIT layout_mutated();
+    });
+    return removed;
 }
 
 void PlateLayoutModel::reset_layout(Table* layout)

@@ -6,6 +6,8 @@
 #include "data/protocol/detail/plate_protocol_p.h"
 #include "foundation/data/common/detail/record_defaults.h"
 
+#include <utility>
+
 namespace data::protocol {
 
 namespace detail {
@@ -35,11 +37,13 @@ void PlateProtocolPrivate::ensure_component_models()
     control_model = new well_data::WellDataComponentModel(
         [protocol]() -> auto const& { return protocol->control_components(); }, Category::Control, protocol);
 
-    for (auto* model : {known_model, unknown_model, control_model})
+    for (auto* model : {known_model, unknown_model, control_model}) {
+        model->set_edit_guard([this, category = model->category()] { return !refuses_component_edit(category); });
         QObject::connect(model, &well_data::WellDataComponentModel::component_rows_removed, protocol,
                          [this](boost::uuids::uuid const& component, int first, int last) {
                              renumber_layout_after_removal(component, first, last);
                          });
+    }
     QObject::connect(known_model, &well_data::WellDataComponentModel::component_mutated, protocol, [this] {
         Q_EMIT owner->known_components_changed();
         touch_and_store();
@@ -107,6 +111,10 @@ void PlateProtocolPrivate::touch_and_store() const
 {
     if (taking_record)
         return;
+    if (store_batches > 0) {
+        store_asked = true;
+        return;
+    }
     owner->touch_last_modified();
     Q_EMIT owner->storable_data_changed();
 }
@@ -138,6 +146,19 @@ PlateProtocol::~PlateProtocol() = default;
 int PlateProtocol::plate_layout_well_count() const
 {
     return plate_layout_row_count() * plate_layout_column_count();
+}
+
+void PlateProtocol::in_one_store(std::function<void()> const& edit)
+{
+    ++d->store_batches;
+    try {
+        edit();
+    } catch (...) {
+        --d->store_batches;
+        throw;
+    }
+    if (--d->store_batches == 0 && std::exchange(d->store_asked, false))
+        d->touch_and_store();
 }
 
 void PlateProtocol::notify_component_models_reset()

@@ -106,7 +106,8 @@ public:
     bool remove_known_component(std::size_t index);
     bool remove_unknown_component(std::size_t index);
     bool remove_control_component(std::size_t index);
-    // The caller changed entry `index` in place: signal, touch, store (no model is reset).
+    // The caller changed entry `index` in place: signal, touch, store (no model is reset); nothing
+    // while the list is restricted.
     void notify_known_component_changed(std::size_t index);
     void notify_unknown_component_changed(std::size_t index);
     void notify_control_component_changed(std::size_t index);
@@ -157,7 +158,8 @@ public:
     [[nodiscard]] bool can_create_component_rows(boost::uuids::uuid const& id) const;
     // The table's row count afterwards (unchanged while restricted); -1 for an unknown component.
     int ensure_component_rows(boost::uuids::uuid const& id, int count);
-    // The wells follow their rows as the table's rows go (see the component table models).
+    // The wells follow their rows as the table's rows go (see the component table models). False,
+    // with nothing removed, for an unknown component or a restricted list.
     bool remove_component_rows(boost::uuids::uuid const& id, std::vector<int> rows);
     // Whether a row can go unasked: it is still a default row (never for controls).
     [[nodiscard]] bool is_component_row_prunable(boost::uuids::uuid const& id, int row) const;
@@ -180,8 +182,11 @@ protected:
 
 private:
     friend class detail::PlateProtocolPrivate;
+    friend class PlateLayoutModel;
 
     void init_restriction_unlock_handlers();
+    // Runs `edit`; every touch and store it asks for becomes one, at its end.
+    void in_one_store(std::function<void()> const& edit);
 
     std::unique_ptr<detail::PlateProtocolPrivate> d;
 };

@@ -76,13 +76,10 @@ struct ComponentEdits {
         }
     }
 
-    static bool add(PlateProtocol& protocol, detail::PlateProtocolPrivate& d, Category category,
-                    PlateProtocol::Component const& component)
+    static bool add(detail::PlateProtocolPrivate& d, Category category, PlateProtocol::Component const& component)
     {
-        if (d.restricted(key_of(category))) {
-            log_restricted(category, protocol);
+        if (d.refuses_component_edit(category))
             return false;
-        }
         d.ensure_component_models();
         d.list(category).push_back(std::make_shared<PlateProtocol::Component>(component));
         d.reset_component_models();
@@ -97,10 +94,8 @@ struct ComponentEdits {
             log_out_of_range(category, protocol);
             return false;
         }
-        if (d.restricted(key_of(category))) {
-            log_restricted(category, protocol);
+        if (d.refuses_component_edit(category))
             return false;
-        }
         // The models announce the change, so that the layout drops the component's wells.
         d.ensure_component_models();
         components.erase(components.begin() + static_cast<std::ptrdiff_t>(index));
@@ -116,6 +111,8 @@ struct ComponentEdits {
             log_out_of_range(category, protocol);
             return;
         }
+        if (d.refuses_component_edit(category))
+            return;
         emit_changed(protocol, category);
         d.touch_and_store();
     }
@@ -124,6 +121,14 @@ struct ComponentEdits {
 } // namespace
 
 namespace detail {
+
+bool PlateProtocolPrivate::refuses_component_edit(Category category) const
+{
+    if (!restricted(key_of(category)))
+        return false;
+    log_restricted(category, *owner);
+    return true;
+}
 
 void PlateProtocolPrivate::renumber_layout_after_removal(boost::uuids::uuid const& component, int first,
                                                          int last) const
@@ -201,17 +206,17 @@ std::optional<int> PlateProtocol::find_control_component(std::string_view name) 
 
 bool PlateProtocol::add_known_component(Component const& component)
 {
-    return ComponentEdits::add(*this, *d, Category::Known, component);
+    return ComponentEdits::add(*d, Category::Known, component);
 }
 
 bool PlateProtocol::add_unknown_component(Component const& component)
 {
-    return ComponentEdits::add(*this, *d, Category::Unknown, component);
+    return ComponentEdits::add(*d, Category::Unknown, component);
 }
 
 bool PlateProtocol::add_control_component(Component const& component)
 {
-    return ComponentEdits::add(*this, *d, Category::Control, component);
+    return ComponentEdits::add(*d, Category::Control, component);
 }
 
 bool PlateProtocol::remove_known_component(std::size_t index)
@@ -284,7 +289,7 @@ bool PlateProtocol::remove_component_rows(boost::uuids::uuid const& id, std::vec
     d->ensure_component_models();
     auto const location = d->locate(id);
     auto* table = location ? d->model(location->category)->table_model_at(static_cast<int>(location->index)) : nullptr;
-    if (!table)
+    if (!table || d->refuses_component_edit(location->category))
         return false;
     table->remove_rows(std::move(rows));
     return true;

@@ -135,7 +135,7 @@ bool PlateProtocol::predefined_parameters() const
 void PlateProtocol::set_predefined_parameters(bool predefined)
 {
     auto const config = regression_config();
-    if (!config || config->get().predefined_parameters == predefined)
+    if (!config || config->get().predefined_parameters == predefined || refuses_edit(RestrictionKey::EvaluationMethod))
         return;
     config->get().predefined_parameters = predefined;
     if (predefined)

@@ -79,4 +79,9 @@ void ProtocolListModel::watch(BaseProtocol* protocol)
     connect(protocol, &BaseProtocol::is_new_changed, this, [refresh] { refresh(ErrorRole); });
 }
 
+void ProtocolListModel::unwatch(BaseProtocol* protocol)
+{
+    disconnect(protocol, nullptr, this, nullptr);
+}
+
 } // namespace data::protocol

@@ -55,6 +55,8 @@ protected:
     // row's name, last-modified and error roles. The row is found by id when a signal comes, so the
     // connections stay right while rows move; a protocol no longer listed has no effect.
     void watch(BaseProtocol* protocol);
+    // Drops the connections watch() made.
+    void unwatch(BaseProtocol* protocol);
 };
 
 } // namespace data::protocol

@@ -5,15 +5,14 @@ namespace data::protocol {
 namespace {
 
 // Writes the flag through `set` unless `is` already reports it (or, without `is`, it is false).
-// True when `set` was asked.
-bool write_flag(std::function<bool(RestrictionKey)> const& is, std::function<void(RestrictionKey, bool)> const& set,
+// True when the protocol took it: only then is the change announced, so that a view never shows a
+// flag the protocol refused.
+bool write_flag(std::function<bool(RestrictionKey)> const& is, std::function<bool(RestrictionKey, bool)> const& set,
                 RestrictionKey key, bool flag)
 {
     if (is ? is(key) == flag : !flag)
         return false;
-    if (set)
-        set(key, flag);
-    return true;
+    return set && set(key, flag);
 }
 
 } // namespace

@@ -20,9 +20,10 @@ class RestrictionPolicy : public QObject {
 public:
     struct ProtocolAccessor {
         std::function<bool(RestrictionKey)> is_hidden;
-        std::function<void(RestrictionKey, bool)> set_hidden;
+        // True when the protocol took the flag (a locked protocol refuses it).
+        std::function<bool(RestrictionKey, bool)> set_hidden;
         std::function<bool(RestrictionKey)> is_read_only;
-        std::function<void(RestrictionKey, bool)> set_read_only;
+        std::function<bool(RestrictionKey, bool)> set_read_only;
     };
 
     RestrictionPolicy(ProtocolAccessor accessor, RestrictionKey key);

@@ -263,17 +263,20 @@ void StepsModelPrivate::on_replaced()
     model->endResetModel();
 }
 
-// The number shown stays and its unit changes: 300 s shown as 5 minutes become 5 hours.
+// The number shown stays and its unit changes: 300 s shown as 5 minutes become 5 hours. From a
+// unit outside seconds, minutes and hours (a damaged document) no number was shown: the stored
+// seconds stay as they are, and the step is repaired.
 bool StepsModelPrivate::set_wait_unit(int row, QVariant const& value)
 {
     auto step = this->step(row);
     auto const old_unit = wait_unit(step);
     auto const new_unit = value.toInt();
-    if (!old_unit || !is_known_unit(static_cast<int>(*old_unit)) || !is_known_unit(new_unit))
+    if (!old_unit || !is_known_unit(new_unit))
         return false;
     auto const unit = static_cast<WaitUnit>(new_unit);
-    std::int64_t seconds = 0;
-    if (__builtin_mul_overflow(time_unit_in_sec(unit), wait_seconds(step) / time_unit_in_sec(*old_unit), &seconds))
+    std::int64_t seconds = wait_seconds(step);
+    if (is_known_unit(static_cast<int>(*old_unit))
+        && __builtin_mul_overflow(time_unit_in_sec(unit), wait_seconds(step) / time_unit_in_sec(*old_unit), &seconds))
         return false;
     change_wait_unit(step, unit);
     if (!edit->update_workflow_step(static_cast<std::size_t>(row), step))

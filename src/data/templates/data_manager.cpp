@@ -3,6 +3,10 @@
 #include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"
 
+#include <boost/uuid/string_generator.hpp>
+
+#include <stdexcept>
+
 namespace osr::foundation::data::detail {
 
 std::string describe(std::exception_ptr const& error)
@@ -26,6 +30,21 @@ void log_contains_failure(char const* reason)
 {
     logging::detail::logger(log_c_foundation())
         ->error("Could not tell whether an inserted document is stored, storing it: {}", reason);
+}
+
+void log_gone_check_failure(char const* reason)
+{
+    logging::detail::logger(log_c_foundation())
+        ->error("Could not tell whether a changed document was removed, keeping it listed: {}", reason);
+}
+
+std::optional<boost::uuids::uuid> parse_id(std::string const& text)
+{
+    try {
+        return boost::uuids::string_generator()(text);
+    } catch (std::runtime_error const&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace osr::foundation::data::detail

@@ -59,13 +59,17 @@ private:
 std::string describe(std::exception_ptr const& error);
 void log_load_failure(std::string const& scope, std::string const& type, std::string const& reason);
 void log_contains_failure(char const* reason);
+void log_gone_check_failure(char const* reason);
+// The id a changed-ids report names; nothing for a text that is no uuid.
+std::optional<boost::uuids::uuid> parse_id(std::string const& text);
 
 } // namespace detail
 
 // Keeps the list model of one document type in step with its collection in the database: rows
 // that are added are stored unless the database has them, rows whose document reports a storable
 // change are stored again, removed rows are removed, and documents that other database handles
-// change are loaded again. The first load starts on construction.
+// change are loaded again (and their rows removed when those handles removed them). The first
+// load starts on construction.
 //
 // Model is the type's list model: a StorableQAbstractListModel and a DataModel<Doc>, default
 // constructible. Storage is DataStorage<Doc>.
@@ -85,6 +89,8 @@ public:
                          [this](int row) { storage_->store(*list_model_.rows().at(row)); });
         QObject::connect(&list_model_, &QAbstractItemModel::rowsAboutToBeRemoved, &list_model_,
                          [this](QModelIndex const&, int first, int last) {
+                             if (removing_gone_)
+                                 return;
                              for (int row = first; row <= last; ++row)
                                  storage_->remove(list_model_.rows().at(row)->id());
                          });
@@ -118,13 +124,25 @@ public:
     [[nodiscard]] Model const& list_model() const { return list_model_; }
     [[nodiscard]] bool loading() const override { return list_model_.loading(); }
 
+    // Whether the database holds the document once every write asked for before is done (it
+    // waits for them). False, logged, when the database cannot tell.
+    [[nodiscard]] bool stored(boost::uuids::uuid const& id)
+    {
+        try {
+            return storage_->contains(id);
+        } catch (std::exception const& error) {
+            detail::log_contains_failure(error.what());
+            return false;
+        }
+    }
+
     // Loads every document of the collection into the list, unless a load runs.
     void load() override
     {
         if (load_future_)
             return;
         list_model_.set_loading(true);
-        start_task([](Storage& storage) { return storage.load(); });
+        start_task([](Storage& storage) { return Loaded{.records = storage.load(), .gone = {}}; });
     }
 
     // Loads again the documents reported as changed, once nothing else loads.
@@ -135,15 +153,22 @@ public:
         std::vector<std::string> ids(pending_changed_ids_.begin(), pending_changed_ids_.end());
         pending_changed_ids_.clear();
         list_model_.set_loading(true);
-        start_task([ids = std::move(ids)](Storage& storage) mutable { return storage.load(std::move(ids)); });
+        start_task([ids = std::move(ids)](Storage& storage) mutable {
+            auto records = storage.load(ids);
+            return Loaded{.records = std::move(records), .gone = gone_ids(storage, ids)};
+        });
     }
 
-    // Puts loaded records into the list: known ids replace their row, the others go to the top in
-    // load order. A slice at a time, each within a frame's share of the GUI thread; the load is
-    // done once the last slice is in. The manager's own insertions and replacements are not
-    // written back.
-    void apply_loaded(std::vector<DocData> records)
+    // Drops the rows of `gone`, documents another handle removed, then puts loaded records into
+    // the list: known ids replace their row, the others go to the top in load order. A slice at a
+    // time, each within a frame's share of the GUI thread; the load is done once the last slice
+    // is in. The manager's own removals, insertions and replacements are not written back.
+    void apply_loaded(std::vector<DocData> records, std::vector<boost::uuids::uuid> const& gone = {})
     {
+        removing_gone_ = true;
+        for (auto const& id : gone)
+            list_model_.remove_by_id(id);
+        removing_gone_ = false;
         loaded_ = std::move(records);
         applied_ = 0;
         inserted_ = 0;
@@ -151,15 +176,40 @@ public:
     }
 
 private:
+    struct Loaded {
+        std::vector<DocData> records;
+        std::vector<boost::uuids::uuid> gone;
+    };
+
+    // The reported ids the database no longer holds. An id it holds but could not read is not
+    // gone: its row stays, and so does the document.
+    static std::vector<boost::uuids::uuid> gone_ids(Storage& storage, std::vector<std::string> const& ids)
+    {
+        std::vector<boost::uuids::uuid> gone;
+        for (auto const& text : ids) {
+            auto const id = detail::parse_id(text);
+            try {
+                if (id && !storage.contains(*id))
+                    gone.push_back(*id);
+            } catch (std::exception const& error) {
+                detail::log_gone_check_failure(error.what());
+            }
+        }
+        return gone;
+    }
+
     template<class Load>
     void start_task(Load load)
     {
         load_future_ = std::make_unique<std::future<void>>(
             std::async(std::launch::async, [this, storage = storage_, load = std::move(load)]() mutable {
                 try {
-                    auto records = load(*storage);
+                    Loaded loaded = load(*storage);
                     QMetaObject::invokeMethod(
-                        &list_model_, [this, records = std::move(records)]() mutable { apply_loaded(std::move(records)); },
+                        &list_model_,
+                        [this, loaded = std::move(loaded)]() mutable {
+                            apply_loaded(std::move(loaded.records), loaded.gone);
+                        },
                         Qt::QueuedConnection);
                 } catch (...) {
                     QMetaObject::invokeMethod(
@@ -225,20 +275,10 @@ private:
             auto const id = rows.at(row)->id();
             if (is_own_insertion(id))
                 continue;
+            // When the database cannot tell, the document is stored: a store of what is there
+            // already changes nothing, while a document left out would be lost.
             if (!stored(id))
                 storage_->store(*rows.at(list_model_.row_of(id)));
-        }
-    }
-
-    // When the database cannot tell, the document is stored: a store of what is there already
-    // changes nothing, while a document left out would be lost.
-    [[nodiscard]] bool stored(boost::uuids::uuid const& id)
-    {
-        try {
-            return storage_->contains(id);
-        } catch (std::exception const& error) {
-            detail::log_contains_failure(error.what());
-            return false;
         }
     }
 
@@ -267,6 +307,8 @@ private:
     // Sorted: the ids of the documents the manager is putting into the list itself.
     std::optional<std::vector<boost::uuids::uuid>> inserting_ids_;
     std::set<std::string> pending_changed_ids_;
+    // While rows of documents other handles removed go: the database has nothing to remove.
+    bool removing_gone_ = false;
     std::shared_ptr<detail::ChangedIdsTarget> changed_ids_target_;
     // The collection, for the log.
     std::string scope_;

@@ -45,17 +45,13 @@ QVariant KnownWellDataTableModel::data(QModelIndex const& index, int role) const
 
 bool KnownWellDataTableModel::setData(QModelIndex const& index, QVariant const& value, int role)
 {
-    if (role == ValueRole) {
-        bool ok = false;
-        auto const number = value.toDouble(&ok);
-        return set_table_value(index, concentration_column,
-                               TableCell(ok ? number : std::numeric_limits<double>::quiet_NaN()));
-    }
+    if (role == ValueRole)
+        return set_number_value(index, concentration_column, value);
     if (role == UnitRole) {
         auto const owned = mutable_component();
         auto* standard = owned && usable(index) ? standard_config(*owned) : nullptr;
         auto unit = value.toString().toStdString();
-        if (!standard || standard->unit == unit)
+        if (!standard || standard->unit == unit || !editable())
             return false;
         standard->unit = std::move(unit);
         Q_EMIT dataChanged(this->index(0, unit_column), this->index(rowCount() - 1, unit_column), {});

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] int columnCount(QModelIndex const& parent = {}) const override;
     // ValueRole: the concentration, NaN when not entered; UnitRole: the standard's unit.
     [[nodiscard]] QVariant data(QModelIndex const& index, int role) const override;
-    // A concentration that is not a number is stored as NaN; the unit applies to every row.
+    // A concentration is a typed number (set_number_value); the unit applies to every row.
     bool setData(QModelIndex const& index, QVariant const& value, int role) override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

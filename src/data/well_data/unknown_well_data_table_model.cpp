@@ -1,7 +1,5 @@
 #include "data/well_data/unknown_well_data_table_model.h"
 
-#include <limits>
-
 namespace data::well_data {
 
 namespace {
@@ -29,11 +27,8 @@ bool UnknownWellDataTableModel::setData(QModelIndex const& index, QVariant const
 {
     if (role == IdRole)
         return set_table_value(index, id_column, TableCell(value.toString().toStdString()));
-    if (role == DilutionRole) {
-        bool ok = false;
-        auto const number = value.toDouble(&ok);
-        return set_table_value(index, dilution_column, TableCell(ok ? number : std::numeric_limits<double>::quiet_NaN()));
-    }
+    if (role == DilutionRole)
+        return set_number_value(index, dilution_column, value);
     return AbstractWellDataTableModel::setData(index, value, role);
 }
 

@@ -19,7 +19,7 @@ public:
     // Label column, identifier, dilution factor.
     [[nodiscard]] int columnCount(QModelIndex const& parent = {}) const override;
     [[nodiscard]] QVariant data(QModelIndex const& index, int role) const override;
-    // A dilution that is not a number is stored as NaN.
+    // A dilution is a typed number (set_number_value).
     bool setData(QModelIndex const& index, QVariant const& value, int role) override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

@@ -52,8 +52,11 @@ public:
         return found == list.end() ? -1 : static_cast<int>(found - list.begin());
     }
 
+    [[nodiscard]] bool editable() const { return !edit_guard || edit_guard(); }
+
     WellDataComponentModel::ComponentsFunction components;
     WellDataComponentModel::Category category;
+    AbstractWellDataTableModel::EditGuard edit_guard;
     // While the list tells a table model of its own edit, the table's echo is not passed back.
     bool telling_table = false;
     std::vector<std::unique_ptr<WellDataComponentConfigObject>> config_objects;
@@ -120,6 +123,14 @@ WellDataComponentModel::WellDataComponentModel(ComponentsFunction components, Ca
 
 WellDataComponentModel::~WellDataComponentModel() = default;
 
+void WellDataComponentModel::set_edit_guard(AbstractWellDataTableModel::EditGuard guard)
+{
+    d->edit_guard = std::move(guard);
+    for (auto const& table : d->table_models)
+        if (table)
+            table->set_edit_guard(d->edit_guard);
+}
+
 int WellDataComponentModel::rowCount(QModelIndex const& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(d->components().size());
@@ -157,7 +168,7 @@ bool WellDataComponentModel::setData(QModelIndex const& index, QVariant const& v
     case ColorRole: field = &Component::color_hex, text = value.value<QColor>().name().toStdString(); break;
     default: return false;
     }
-    if ((*component).*field == text)
+    if ((*component).*field == text || !d->editable())
         return false;
     (*component).*field = std::move(text);
     Q_EMIT dataChanged(index, index, {});
@@ -197,6 +208,7 @@ AbstractWellDataTableModel* WellDataComponentModel::table_model_at(int row)
     auto& slot = d->table_models[static_cast<std::size_t>(row)];
     if (!slot) {
         slot = detail::make_table_model(d->category, component, this);
+        slot->set_edit_guard(d->edit_guard);
         QJSEngine::setObjectOwnership(slot.get(), QJSEngine::CppOwnership);
         connect(slot.get(), &AbstractWellDataTableModel::component_mutated, this,
                 &WellDataComponentModel::component_mutated);
@@ -259,6 +271,8 @@ bool WellDataComponentModel::set_config_at(int row, std::optional<Config> const&
         return false;
     if (component->config && config &&
         std::visit(detail::SameConfig{}, component->config->as_variant(), config->as_variant()))
+        return false;
+    if (!d->editable())
         return false;
     component->config = config;
     Q_EMIT dataChanged(index(row), index(row), {});

@@ -6,6 +6,7 @@
 // component's input table model and the option object of its configuration kind.
 
 #include "data/well_data/well_data_component_config_object.h"
+#include "data/well_data/well_data_table_model.h"
 #include "foundation/data/module/v1/well_data_table_component.h"
 
 #include <QAbstractListModel>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace data::well_data {
-
-class AbstractWellDataTableModel;
 
 namespace detail {
 class WellDataComponentModelPrivate;
@@ -50,6 +49,10 @@ public:
     // `components` must be callable for the model's whole life.
     WellDataComponentModel(ComponentsFunction components, Category category, QObject* parent = nullptr);
     ~WellDataComponentModel() override;
+
+    // Asked before every change made through this model, its option objects and its table
+    // models; a refused change alters and announces nothing. Without a guard every change is taken.
+    void set_edit_guard(AbstractWellDataTableModel::EditGuard guard);
 
     [[nodiscard]] int rowCount(QModelIndex const& parent = {}) const override;
     [[nodiscard]] QVariant data(QModelIndex const& index, int role) const override;

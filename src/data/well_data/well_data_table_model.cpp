@@ -1,6 +1,9 @@
 #include "data/well_data/well_data_table_model.h"
 
+#include "data/format/parse_double.h"
 #include "data/table/table_qvariant.h"
+#include "foundation/logging/logger.h"
+#include "log_categories.h"
 #include "utility/language_change.h"
 
 #include <QRegularExpression>
@@ -31,6 +34,16 @@ AbstractWellDataTableModel::AbstractWellDataTableModel(std::weak_ptr<Component> 
         if (columnCount() >= 1)
             Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     });
+}
+
+void AbstractWellDataTableModel::set_edit_guard(EditGuard guard)
+{
+    edit_guard_ = std::move(guard);
+}
+
+bool AbstractWellDataTableModel::editable() const
+{
+    return !edit_guard_ || edit_guard_();
 }
 
 int AbstractWellDataTableModel::rowCount(QModelIndex const& parent) const
@@ -147,13 +160,26 @@ bool AbstractWellDataTableModel::set_table_value(QModelIndex const& index, std::
         return false;
     auto const position = column_index(*rows, column);
     auto& cells = rows->rows[static_cast<std::size_t>(index.row())];
-    if (!position || *position >= cells.size())
+    if (!position || *position >= cells.size() || !editable())
         return false;
     cells[*position] = std::move(cell);
     auto const changed = this->index(index.row(), static_cast<int>(*position) + 1);
     Q_EMIT dataChanged(changed, changed, {});
     Q_EMIT component_mutated();
     return true;
+}
+
+bool AbstractWellDataTableModel::set_number_value(QModelIndex const& index, std::string const& column,
+                                                  QVariant const& value)
+{
+    auto const typed = format::read_typed_number(value);
+    if (!typed.accepted) {
+        osr::foundation::logging::detail::logger(log_c_app())
+            ->warn("The {} {} of component {} is no number and is not stored.", column, value.toString().toStdString(),
+                   name().toStdString());
+        return false;
+    }
+    return set_table_value(index, column, typed.number ? std::optional(TableCell(*typed.number)) : std::nullopt);
 }
 
 std::optional<std::size_t> AbstractWellDataTableModel::column_index(Table const& table, std::string const& name)
@@ -167,7 +193,7 @@ std::optional<std::size_t> AbstractWellDataTableModel::column_index(Table const&
 void AbstractWellDataTableModel::append()
 {
     auto* rows = mutable_table();
-    if (!rows)
+    if (!rows || !editable())
         return;
     auto const row = static_cast<int>(rows->rows.size());
     beginInsertRows({}, row, row);
@@ -185,7 +211,7 @@ void AbstractWellDataTableModel::pop()
 void AbstractWellDataTableModel::remove(int row)
 {
     auto* rows = mutable_table();
-    if (!rows || row < 0 || row >= static_cast<int>(rows->rows.size()))
+    if (!rows || row < 0 || row >= static_cast<int>(rows->rows.size()) || !editable())
         return;
     beginRemoveRows({}, row, row);
     rows->rows.erase(rows->rows.begin() + row);
@@ -197,7 +223,7 @@ void AbstractWellDataTableModel::ensure_rows(int count)
 {
     auto* rows = mutable_table();
     auto const current = rowCount();
-    if (!rows || current >= count)
+    if (!rows || current >= count || !editable())
         return;
     beginInsertRows({}, current, count - 1);
     auto const filler = default_row();
@@ -208,23 +234,20 @@ void AbstractWellDataTableModel::ensure_rows(int count)
 
 void AbstractWellDataTableModel::remove_rows(std::vector<int> rows)
 {
+    auto* stored = mutable_table();
+    auto const row_count = static_cast<int>(stored ? stored->rows.size() : 0);
+    std::erase_if(rows, [row_count](int row) { return row < 0 || row >= row_count; });
+    if (rows.empty() || !editable())
+        return;
     std::ranges::sort(rows, std::greater<>());
     auto const duplicates = std::ranges::unique(rows);
     rows.erase(duplicates.begin(), duplicates.end());
-    auto* stored = mutable_table();
-    if (!stored)
-        return;
-    bool removed = false;
     for (auto const row : rows) {
-        if (row < 0 || row >= static_cast<int>(stored->rows.size()))
-            continue;
         beginRemoveRows({}, row, row);
         stored->rows.erase(stored->rows.begin() + row);
         endRemoveRows();
-        removed = true;
     }
-    if (removed)
-        Q_EMIT component_mutated();
+    Q_EMIT component_mutated();
 }
 
 void AbstractWellDataTableModel::set_name(QString const& name)
@@ -252,6 +275,8 @@ void AbstractWellDataTableModel::notify_components_reset()
 
 void AbstractWellDataTableModel::paste(int row, int column, QString const& text, bool allow_grow)
 {
+    if (!editable())
+        return;
     static QRegularExpression const line_breaks(QStringLiteral("[\n\r]+"));
     auto const lines = text.trimmed().split(line_breaks);
     if (allow_grow)
@@ -280,7 +305,7 @@ bool AbstractWellDataTableModel::set_text_field(std::string Component::*field, Q
 {
     auto const owned = mutable_component();
     auto value = utf8(text);
-    if (!owned || (*owned).*field == value)
+    if (!owned || (*owned).*field == value || !editable())
         return false;
     (*owned).*field = std::move(value);
     Q_EMIT component_mutated();
@@ -292,7 +317,7 @@ void AbstractWellDataTableModel::set_text_field_notified(std::string Component::
 {
     auto const owned = mutable_component();
     auto value = utf8(text);
-    if (!owned || (*owned).*field == value)
+    if (!owned || (*owned).*field == value || !editable())
         return;
     (*owned).*field = std::move(value);
     Q_EMIT component_mutated();

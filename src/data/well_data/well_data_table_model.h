@@ -6,7 +6,8 @@
 // The model keeps no data: every read and write goes to the component, which the protocol owns;
 // the model only holds a weak reference and behaves as an empty, read-only table once the
 // component is gone. It never adds, removes or renames table columns; every row it adds is a copy
-// of default_row().
+// of default_row(). Every change asks the edit guard first (the protocol refuses edits of a
+// restricted component list); a refused change alters and announces nothing.
 
 #include "foundation/data/module/v1/well_data_table_component.h"
 
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,7 +38,13 @@ public:
     enum BaseRole { NameRole = Qt::UserRole + 1, LabelRole, ColorRole, ColumnBaseRole };
     Q_ENUM(BaseRole)
 
+    // True when the component may change now; it logs why it refuses.
+    using EditGuard = std::function<bool()>;
+
     explicit AbstractWellDataTableModel(std::weak_ptr<Component> component, QObject* parent = nullptr);
+
+    // Without a guard every change is taken.
+    void set_edit_guard(EditGuard guard);
 
     [[nodiscard]] int rowCount(QModelIndex const& parent = {}) const override;
     // Roles 0 and NameRole give the name, LabelRole the label, ColorRole the colour text.
@@ -65,6 +73,9 @@ public:
     [[nodiscard]] std::optional<QVariant> table_value(QModelIndex const& index, std::string const& column) const;
     // Replaces that cell (rows are never lengthened); emits dataChanged and component_mutated.
     bool set_table_value(QModelIndex const& index, std::string const& column, std::optional<TableCell> cell);
+    // Stores a typed number in the named column (format::read_typed_number): an empty value
+    // empties the cell; a value that is no number is refused, logged, and the cell keeps its own.
+    bool set_number_value(QModelIndex const& index, std::string const& column, QVariant const& value);
     [[nodiscard]] static std::optional<std::size_t> column_index(Table const& table, std::string const& name);
     [[nodiscard]] static int role_for_column(int column) { return column + ColorRole; }
     [[nodiscard]] static int column_for_role(int role) { return role - ColorRole; }
@@ -96,12 +107,15 @@ Q_SIGNALS:
 protected:
     // Valid, and its row is a row of the table.
     [[nodiscard]] bool usable(QModelIndex const& index) const;
+    // The edit guard's answer.
+    [[nodiscard]] bool editable() const;
 
 private:
     bool set_text_field(std::string Component::*field, QString const& text);
     void set_text_field_notified(std::string Component::*field, QString const& text, int role);
 
     std::weak_ptr<Component> component_;
+    EditGuard edit_guard_;
 };
 
 } // namespace data::well_data

@@ -1,20 +1,13 @@
 // The roles every assay list shows.
 
 #include "assay_fixture.h"
-
-#include "data/assay/typed_assay_list_model.h"
+#include "test_assay_model.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
 namespace kivo::test::assay {
-
-class TestAssayModel : public data::assay::TypedAssayListModel<TestPlateAssay> {
-public:
-    TestAssayModel() = default;
-};
-
 namespace {
 
 using data::assay::AssayListModel;
@@ -47,6 +40,23 @@ TEST(AssayListModelTest, AStoredChangeOfAnAssayReportsItsRow)
     ASSERT_EQ(stored.count(), 1);
     EXPECT_EQ(stored.at(0).at(0).toInt(), 0);
     EXPECT_EQ(model.data(model.index(0), AssayListModel::NameRole).toString(), "Run");
+}
+
+TEST(AssayListModelTest, ARemovedAssayNoLongerSpeaksForARow)
+{
+    TestAssayModel model;
+    model.add_item(TestPlateAssay(TestAssayData{}), 0);
+    auto const removed = model.rows().front();
+    ASSERT_TRUE(model.removeRows(0, 1));
+    model.add_item(TestPlateAssay(removed->data()), 0);
+    QSignalSpy const stored(&model, &AssayListModel::storable_data_changed);
+    QSignalSpy const changed(&model, &QAbstractItemModel::dataChanged);
+
+    removed->set_name("edited after its removal");
+
+    EXPECT_EQ(stored.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_NE(model.rows().front()->name(), "edited after its removal");
 }
 
 } // namespace

@@ -74,9 +74,11 @@ TEST(StoredVersionsTest, EveryVersionMigratesStepByStepAndWritesAsTheLatest)
             expected.push_back(fmt::format("Migrating protocol {}", step + 1));
         }
         EXPECT_EQ(migration_lines(log), expected);
-        for (auto const& text : log.texts())
-            if (text.starts_with("Migrating assay"))
+        for (auto const& text : log.texts()) {
+            if (text.starts_with("Migrating assay")) {
                 EXPECT_EQ(text, fmt::format("Migrating assay {} from version {}", id_of(version), text.back()));
+            }
+        }
         EXPECT_EQ(loaded.was_migrated(), version < 4);
         EXPECT_EQ(loaded.common.id, boost::uuids::string_generator()(id_of(version)));
 

@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QSignalSpy>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -129,9 +128,45 @@ TEST_F(FittingParameterModelTest, ValueEditsGoThroughTheAccessor)
     EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), (QList<int>{FittingParameterModel::ValueRole}));
     EXPECT_EQ(owner.parameters.front().value, std::optional(number(2.5)));
 
-    EXPECT_TRUE(model.setData(model.index(0, 1), QStringLiteral("abc"), FittingParameterModel::ValueRole));
-    EXPECT_TRUE(std::isnan(model.data(model.index(0, 1), FittingParameterModel::ValueRole).toDouble()));
+    // Text that is no number is refused and logged; the value stays.
+    kivo::test::LogCapture const log;
+    EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("abc"), FittingParameterModel::ValueRole));
+    EXPECT_EQ(owner.parameters.front().value, std::optional(number(2.5)));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(log.contains("The fitting parameter value abc is no number and is not stored."));
+
+    // An emptied cell stays empty.
+    EXPECT_TRUE(model.setData(model.index(0, 1), QString(), FittingParameterModel::ValueRole));
+    EXPECT_FALSE(owner.parameters.front().value.has_value());
     EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QString());
+}
+
+TEST_F(FittingParameterModelTest, ValuesAreReadInTheCLocaleOrTheCurrentOne)
+{
+    struct Case {
+        QLocale::Language language;
+        QLocale::Country country;
+        char const* text;
+        std::optional<double> stored; // nothing: refused
+    };
+    for (auto const& [language, country, text, stored] :
+         {Case{QLocale::English, QLocale::UnitedStates, "1.5", 1.5},
+          Case{QLocale::English, QLocale::UnitedStates, " 2e3 ", 2000.0},
+          Case{QLocale::English, QLocale::UnitedStates, "1,5", std::nullopt},
+          Case{QLocale::English, QLocale::UnitedStates, "1,234.5", std::nullopt},
+          Case{QLocale::English, QLocale::UnitedStates, "nan", std::nullopt},
+          Case{QLocale::German, QLocale::Germany, "1,5", 1.5}, Case{QLocale::German, QLocale::Germany, "1.5", 1.5},
+          Case{QLocale::German, QLocale::Germany, "1.234,5", std::nullopt},
+          Case{QLocale::German, QLocale::Germany, "1,5x", std::nullopt}}) {
+        QLocale::setDefault(QLocale(language, country));
+        Owner owner({parameter("a", Stored::Type::Base, Stored::Axis::NoAxis, number(7.0))});
+        FittingParameterModel model(owner.accessor);
+
+        EXPECT_EQ(model.setData(model.index(0, 1), QString::fromLatin1(text), FittingParameterModel::ValueRole),
+                  stored.has_value())
+            << text;
+        EXPECT_EQ(owner.parameters.front().value, std::optional(number(stored.value_or(7.0)))) << text;
+    }
 }
 
 TEST_F(FittingParameterModelTest, HeadersAndRoleNames)

@@ -68,6 +68,22 @@ TEST(FittingSettings, ForcingTheInterceptBoundsTheConstantTermAndStoresOnce)
     EXPECT_FALSE(protocol.q_force_zero_intercept());
 }
 
+TEST(FittingSettings, ForcingTheInterceptAsItIsAnnouncesAndStoresNothing)
+{
+    TestProtocol protocol;
+    protocol.set_fitting_algorithm(FittingAlgorithm::Linear);
+    protocol.q_set_force_zero_intercept(true);
+    QSignalSpy forced(&protocol, &TestProtocol::force_zero_intercept_changed);
+    QSignalSpy stored(&protocol, &TestProtocol::storable_data_changed);
+
+    protocol.q_set_force_zero_intercept(true);
+    protocol.q_set_force_zero_intercept(false);
+    protocol.q_set_force_zero_intercept(false);
+
+    EXPECT_EQ(forced.count(), 1);
+    EXPECT_EQ(stored.count(), 1);
+}
+
 TEST(FittingSettings, ANewAlgorithmTakesItsParameterTemplate)
 {
     TestProtocol protocol;

@@ -176,6 +176,7 @@ TEST_F(PlateLayout, RemovedRowsEmptyTheWellsThatStillHeldThem)
     // Wells 0 and 1 hold rows that go; well 2 holds the row after them.
     model.set_assignments(id_text(standards), {{0, 1}, {1, 2}, {2, 3}});
     QSignalSpy mutated(&model, &PlateLayoutModel::layout_mutated);
+    QSignalSpy stored(&protocol, &data::protocol::BaseProtocol::storable_data_changed);
 
     EXPECT_TRUE(model.remove_component_rows_and_reindex(id_text(standards), {1, 2}));
 
@@ -188,5 +189,7 @@ TEST_F(PlateLayout, RemovedRowsEmptyTheWellsThatStillHeldThem)
     }
     EXPECT_EQ(row_index(model, 2), 1);
     EXPECT_EQ(concentration(2), 4.0);
-    EXPECT_GE(mutated.count(), 1);
+    // One edit: announced once, stored once.
+    EXPECT_EQ(mutated.count(), 1);
+    EXPECT_EQ(stored.count(), 1);
 }

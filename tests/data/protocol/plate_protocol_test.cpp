@@ -7,6 +7,8 @@
 #include "data/protocol/plate_layout_model.h"
 #include "data/protocol/duplicate_protocol.h"
 #include "data/well_data/well_data_component_model.h"
+#include "data/well_data/known_well_data_table_model.h"
+#include "data/well_data/unknown_well_data_table_model.h"
 #include "data/well_data/well_data_table_model.h"
 #include "foundation/math/parameter_template.h"
 #include "log_capture.h"
@@ -202,9 +204,93 @@ TEST(PlateProtocol, ComponentRowsFollowTheRestrictions)
     EXPECT_EQ(protocol.ensure_component_rows(standards.id, 6), 4);
 
     QSignalSpy known(&protocol, &MiravexProtocol::known_components_changed);
+    EXPECT_FALSE(protocol.remove_component_rows(standards.id, {3, 2}));
+    EXPECT_EQ(protocol.component_table_row_count(standards.id), 4);
+    EXPECT_EQ(known.count(), 0);
+
+    ASSERT_TRUE(protocol.set_read_only_restriction(RestrictionKey::AssayKnownComponents, false));
     EXPECT_TRUE(protocol.remove_component_rows(standards.id, {3, 2}));
     EXPECT_EQ(protocol.component_table_row_count(standards.id), 2);
     EXPECT_EQ(known.count(), 1);
+}
+
+// Every way into a restricted list's content is closed, not only the ones the views use.
+TEST(PlateProtocol, RestrictedComponentContentStaysAsItIs)
+{
+    for (auto const hidden : {false, true}) {
+        kivo::test::LogCapture const log;
+        auto protocol = protocol_of({.known = {standard({1.0, 2.0, 3.0})}, .unknown = {samples({"a"})}});
+        auto* components = protocol.known_components_model();
+        auto* table = components->table_model_at(0);
+        ASSERT_NE(table, nullptr);
+        auto const key = RestrictionKey::AssayKnownComponents;
+        ASSERT_TRUE(hidden ? protocol.set_hidden_restriction(key, true) : protocol.set_read_only_restriction(key, true));
+        auto const before = protocol.known_components().front()->table.rows;
+        QSignalSpy stored(&protocol, &MiravexProtocol::storable_data_changed);
+        QSignalSpy known(&protocol, &MiravexProtocol::known_components_changed);
+
+        using Known = data::well_data::KnownWellDataTableModel;
+        EXPECT_FALSE(table->setData(table->index(0, 1), 9.0, Known::ValueRole)) << hidden;
+        EXPECT_FALSE(table->setData(table->index(0, 0), QStringLiteral("ST"), Known::LabelRole)) << hidden;
+        EXPECT_FALSE(table->setData(table->index(0, 2), QStringLiteral("g/l"), Known::UnitRole)) << hidden;
+        table->paste(0, 1, QStringLiteral("7\n8\n9\n10"));
+        table->remove(0);
+        table->pop();
+        table->append();
+        table->remove_rows({0, 1});
+        table->set_name(QStringLiteral("renamed"));
+        EXPECT_FALSE(components->setData(components->index(0), QStringLiteral("renamed"),
+                                         data::well_data::WellDataComponentModel::NameRole))
+            << hidden;
+        protocol.notify_known_component_changed(0);
+
+        EXPECT_EQ(protocol.known_components().front()->table.rows, before) << hidden;
+        EXPECT_EQ(protocol.known_components().front()->name, "Standard") << hidden;
+        EXPECT_EQ(stored.count(), 0) << hidden;
+        EXPECT_EQ(known.count(), 0) << hidden;
+        EXPECT_TRUE(log.contains(fmt::format("Known components of protocol {} are restricted and stay as they are.",
+                                             protocol)))
+            << hidden;
+
+        // The other lists stay open.
+        auto* samples_table = protocol.unknown_components_model()->table_model_at(0);
+        EXPECT_TRUE(samples_table->setData(samples_table->index(0, 2), 2.0,
+                                           data::well_data::UnknownWellDataTableModel::DilutionRole))
+            << hidden;
+    }
+}
+
+TEST(PlateProtocol, ComponentCellsTakeNumbersInTheCOrCurrentLocaleOnly)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto protocol = protocol_of({.known = {standard({1.0, 2.0, 3.0})}, .unknown = {samples({"a"})}});
+    auto* table = protocol.known_components_model()->table_model_at(0);
+    using Known = data::well_data::KnownWellDataTableModel;
+    auto const concentration = [&protocol](std::size_t row) {
+        auto const& cell = protocol.known_components().front()->table.rows.at(row).at(0);
+        return cell ? std::optional(std::get<double>(*cell)) : std::nullopt;
+    };
+
+    EXPECT_TRUE(table->setData(table->index(0, 1), QStringLiteral("1,5"), Known::ValueRole));
+    EXPECT_TRUE(table->setData(table->index(1, 1), QStringLiteral("2.5"), Known::ValueRole));
+    EXPECT_FALSE(table->setData(table->index(2, 1), QStringLiteral("abc"), Known::ValueRole));
+    EXPECT_EQ(concentration(0), 1.5);
+    EXPECT_EQ(concentration(1), 2.5);
+    EXPECT_EQ(concentration(2), 3.0);
+
+    // A pasted cell that is no number keeps its value; an emptied one stays empty.
+    table->paste(0, 1, QStringLiteral("4,25\nx"));
+    EXPECT_EQ(concentration(0), 4.25);
+    EXPECT_EQ(concentration(1), 2.5);
+    EXPECT_TRUE(table->setData(table->index(2, 1), QString(), Known::ValueRole));
+    EXPECT_FALSE(concentration(2).has_value());
+
+    auto* samples_table = protocol.unknown_components_model()->table_model_at(0);
+    using Unknown = data::well_data::UnknownWellDataTableModel;
+    EXPECT_FALSE(samples_table->setData(samples_table->index(0, 2), QStringLiteral("1.234,5"), Unknown::DilutionRole));
+    EXPECT_TRUE(samples_table->setData(samples_table->index(0, 2), QStringLiteral("0,5"), Unknown::DilutionRole));
+    EXPECT_EQ(samples_table->data(samples_table->index(0, 2), Unknown::DilutionRole).toDouble(), 0.5);
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST(PlateProtocol, TableEditsThroughTheModelsMarkTheProtocolChanged)

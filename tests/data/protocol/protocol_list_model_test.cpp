@@ -95,3 +95,22 @@ TEST(ProtocolListModel, EverySetOfTheLoadingFlagIsTold)
 }
 
 } // namespace
+
+// A removed protocol that someone still holds speaks for no row, also not for a later row of the
+// same id (an import that keeps it).
+TEST(ProtocolListModel, ARemovedProtocolNoLongerSpeaksForARow)
+{
+    Model model;
+    ASSERT_TRUE(model.insertRows(0, 1));
+    auto const removed = model.rows().front();
+    ASSERT_TRUE(model.removeRows(0, 1));
+    model.add_item(UndecidedProtocol(removed->data()), 0);
+    QSignalSpy const stored(&model, &ProtocolListModel::storable_data_changed);
+    QSignalSpy const changed(&model, &QAbstractItemModel::dataChanged);
+
+    removed->set_name("edited after its removal");
+
+    EXPECT_EQ(stored.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(model.rows().front()->name(), "");
+}

@@ -1,6 +1,7 @@
 // The restriction lock of the protocol base: password, hidden and read-only flags, duplication.
 #include "test_protocol.h"
 
+#include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/duplicate_protocol.h"
 #include "data/protocol/restriction_policy.h"
 #include "foundation/json/codec.h"
@@ -9,7 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QJSEngine>
+#include <QMetaEnum>
 #include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using data::protocol::RestrictionKey;
 using kivo::test::protocol::TestProtocol;
@@ -210,12 +217,30 @@ TEST(RestrictionPolicy, WritesOnlyAChangedFlag)
     EXPECT_EQ(read_only.count(), 1);
     EXPECT_EQ(stored.count(), 2);
 
+    // Without a protocol nothing takes the flag, so nothing is announced.
     data::protocol::RestrictionPolicy detached({}, RestrictionKey::Logo);
     QSignalSpy detached_hidden(&detached, &data::protocol::RestrictionPolicy::hidden_changed);
     detached.set_hidden(false);
     detached.set_hidden(true);
     EXPECT_FALSE(detached.hidden());
-    EXPECT_EQ(detached_hidden.count(), 1);
+    EXPECT_EQ(detached_hidden.count(), 0);
+}
+
+TEST(RestrictionPolicy, AnnouncesNoFlagALockedProtocolRefuses)
+{
+    TestProtocol protocol;
+    auto* policy = protocol.restriction_policy(RestrictionKey::Supplier);
+    ASSERT_TRUE(protocol.lock("secret"));
+    QSignalSpy hidden(policy, &data::protocol::RestrictionPolicy::hidden_changed);
+    QSignalSpy read_only(policy, &data::protocol::RestrictionPolicy::read_only_changed);
+
+    policy->set_hidden(true);
+    policy->setProperty("read_only", true);
+
+    EXPECT_FALSE(policy->hidden());
+    EXPECT_FALSE(policy->read_only());
+    EXPECT_EQ(hidden.count(), 0);
+    EXPECT_EQ(read_only.count(), 0);
 }
 
 TEST(RestrictionPolicy, ScriptsReachThePolicyObjectsAndTheLock)
@@ -231,4 +256,88 @@ TEST(RestrictionPolicy, ScriptsReachThePolicyObjectsAndTheLock)
     ASSERT_FALSE(result.isError()) << result.toString().toStdString();
     EXPECT_EQ(result.toString(), "true,true,true");
     EXPECT_TRUE(protocol.is_hidden_restriction(RestrictionKey::Logo));
+}
+
+// While locked, a part its author made read-only stays as it is, whoever asks; the other parts and
+// an unlocked protocol stay editable.
+TEST(ProtocolLock, ReadOnlyPartsOfALockedProtocolRefuseEveryEdit)
+{
+    using data::protocol::MeasurementMethod;
+    using osr::foundation::math::FittingAlgorithm;
+    using Serializer = osr::foundation::data::Serializer<kivo::test::protocol::v2::TestProtocolData>;
+    using Readout = osr::foundation::data::module::v1::WorkflowSteps::Readout;
+    struct Edit {
+        RestrictionKey key;
+        std::function<void(TestProtocol&)> apply;
+    };
+    std::vector<Edit> const edits{
+        {RestrictionKey::ProtocolName, [](TestProtocol& p) { p.q_set_name(QStringLiteral("other")); }},
+        {RestrictionKey::ProtocolDescription, [](TestProtocol& p) { p.set_description("other"); }},
+        {RestrictionKey::Supplier, [](TestProtocol& p) { p.set_supplier("other"); }},
+        {RestrictionKey::ManualLink, [](TestProtocol& p) { p.set_manual_link("https://example.org"); }},
+        {RestrictionKey::Logo, [](TestProtocol& p) { p.set_logo("bytes"); }},
+        {RestrictionKey::MeasurementMethod, [](TestProtocol& p) { p.set_measurement_method(MeasurementMethod::Endpoint); }},
+        {RestrictionKey::MeasurementMethod, [](TestProtocol& p) { p.set_kinetic_interval_value(99); }},
+        {RestrictionKey::MeasurementMethod, [](TestProtocol& p) { p.set_kinetic_infinite_duration(true); }},
+        {RestrictionKey::CustomWorkflow,
+         [](TestProtocol& p) { p.add_workflow_step(0, Readout{.name = "R"}); }},
+        {RestrictionKey::CustomWorkflow, [](TestProtocol& p) { p.remove_workflow_step(0); }},
+        {RestrictionKey::AssayValidation,
+         [](TestProtocol& p) { p.add_validation_criteria(0, p.default_validation_criterion()); }},
+        {RestrictionKey::AssayValidation, [](TestProtocol& p) { p.remove_validation_criteria(0); }},
+        {RestrictionKey::EvaluationMethod, [](TestProtocol& p) { p.set_fitting_algorithm(FittingAlgorithm::Cubic); }},
+        {RestrictionKey::EvaluationMethod, [](TestProtocol& p) { p.q_set_force_zero_intercept(true); }},
+        {RestrictionKey::EvaluationMethod, [](TestProtocol& p) { p.fitting_parameters()->set_parameter_value(0, 9.0); }},
+        {RestrictionKey::EvaluationMethod, [](TestProtocol& p) { p.fitting_parameters()->set_parameters({}); }},
+    };
+    auto const prepared = [](bool read_only, bool locked) {
+        auto protocol = std::make_unique<TestProtocol>();
+        protocol->set_name("name");
+        protocol->set_measurement_method(MeasurementMethod::Kinetic);
+        protocol->add_workflow_step(0, Readout{.name = "R"});
+        protocol->add_validation_criteria(0, protocol->default_validation_criterion());
+        protocol->set_fitting_algorithm(FittingAlgorithm::Linear);
+        for (int key = 0; key < 18 && read_only; ++key)
+            protocol->set_read_only_restriction(static_cast<RestrictionKey>(key), true);
+        if (locked)
+            protocol->lock("s3cret");
+        return protocol;
+    };
+
+    for (std::size_t index = 0; index < edits.size(); ++index) {
+        kivo::test::LogCapture const log;
+        auto const protocol = prepared(true, true);
+        auto const before = Serializer::serialize(protocol->data());
+        QSignalSpy stored(protocol.get(), &TestProtocol::storable_data_changed);
+
+        edits[index].apply(*protocol);
+
+        EXPECT_EQ(Serializer::serialize(protocol->data()), before) << index;
+        EXPECT_EQ(stored.count(), 0) << index;
+        EXPECT_TRUE(log.contains(fmt::format("Protocol {} is locked and its {} is read-only: the change is refused.",
+                                             *protocol, QMetaEnum::fromType<RestrictionKey>().valueToKey(
+                                                            static_cast<int>(edits[index].key)))))
+            << index;
+
+        // Locked but not read-only, or read-only but unlocked: the edit is taken.
+        for (auto const& [read_only, locked] : {std::pair{false, true}, std::pair{true, false}}) {
+            auto const open = prepared(read_only, locked);
+            auto const unchanged = Serializer::serialize(open->data());
+            edits[index].apply(*open);
+            EXPECT_NE(Serializer::serialize(open->data()), unchanged) << index << read_only;
+        }
+    }
+}
+
+// The system names a duplicate also when its name is locked read-only.
+TEST(ProtocolLock, ALockedDuplicateIsStillNamedACopy)
+{
+    TestProtocol original;
+    original.set_name("Assay");
+    original.set_read_only_restriction(RestrictionKey::ProtocolName, true);
+    original.lock("s3cret");
+
+    auto const copy = data::protocol::duplicate_data(original, false);
+
+    EXPECT_EQ(TestProtocol(copy).name(), "Copy of Assay");
 }

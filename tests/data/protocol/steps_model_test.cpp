@@ -124,6 +124,27 @@ TEST(StepsModel, AnUnknownUnitIsRefusedWithoutThrowing)
     EXPECT_THROW((void)data::protocol::time_unit_in_sec(static_cast<Steps::TimeUnit>(7)), std::runtime_error);
 }
 
+// A document whose custom step waits in a unit no readout knows: the step is repaired in place,
+// as the kinetic settings are, rather than only deleted.
+TEST(StepsModel, AStepWithADamagedUnitCanBeRenamedAndGivenAValidUnit)
+{
+    auto protocol = three_steps();
+    auto& stored = std::get<Steps::Custom>(protocol->stored().common.workflow_steps->front().steps[2].as_variant());
+    stored.wait_time_unit = static_cast<Steps::TimeUnit>(7);
+    StepsModel model(edit(protocol));
+
+    EXPECT_TRUE(model.setData(model.index(2), QStringLiteral("Incubate"), Role::Name));
+    EXPECT_TRUE(model.setData(model.index(2), QVariant::fromValue(TimeUnit::Minutes), Role::WaitTimeUnit));
+
+    auto const& step = std::get<Steps::Custom>(protocol->workflow_steps()[2].as_variant());
+    EXPECT_EQ(step.name, "Incubate");
+    EXPECT_EQ(step.wait_time_unit, Steps::TimeUnit::Minutes);
+    EXPECT_EQ(step.wait_time_seconds, 300);
+    // A valid unit is not given up for a damaged one.
+    EXPECT_FALSE(protocol->update_workflow_step(
+        2, Steps::Custom{.name = "Back", .wait_time_unit = static_cast<Steps::TimeUnit>(7)}));
+}
+
 TEST(StepsModel, RolesAStepLacksAreRefusedAndChangeNothing)
 {
     auto protocol = three_steps();

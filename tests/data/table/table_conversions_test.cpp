@@ -162,7 +162,8 @@ TEST_P(TryParseDouble, ReadsAsTheLocaleDoes)
 
 INSTANTIATE_TEST_SUITE_P(Table, TryParseDouble,
                          testing::Values(ParseCase{"", "en_US", std::nullopt}, ParseCase{"2.5", "en_US", 2.5},
-                                         ParseCase{"-1e3", "en_US", -1000.0}, ParseCase{"1,234.5", "en_US", 1234.5},
+                                         ParseCase{"-1e3", "en_US", -1000.0}, ParseCase{"1,234.5", "en_US", std::nullopt},
+                                         ParseCase{"0,812", "en_US", std::nullopt}, ParseCase{"1.234,5", "de_DE", std::nullopt},
                                          ParseCase{"2,5", "de_DE", 2.5}, ParseCase{"1.5OD", "en_US", std::nullopt},
                                          ParseCase{"abc", "en_US", std::nullopt}));
 

@@ -150,6 +150,30 @@ TEST_F(DataManagerTest, ReloadsWhatOtherHandlesChangeWithoutWritingItBack)
     EXPECT_EQ(serialized_count(), written + 2);
 }
 
+// A document another handle removed leaves the list; the copy someone still holds is not stored
+// again when it is edited. One the database still holds but cannot read stays listed.
+TEST_F(DataManagerTest, DocumentsOtherHandlesRemoveLeaveTheListForGood)
+{
+    auto manager = make_manager();
+    auto const removed = manager->list_model().emplace(0, make_test_data("removed"));
+    auto const unreadable = manager->list_model().emplace(0, make_test_data("unreadable"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored_name(unreadable->id()) == "unreadable"; }, 5000));
+    auto newer = osr::foundation::data::Serializer<kivo::test::v2::TestDocumentData>::serialize(unreadable->data());
+    auto const version = newer.find(R"("derived_version":"2")");
+    ASSERT_NE(version, std::string::npos);
+    newer.replace(version, 21, R"("derived_version":"9")");
+
+    TestStorage(other, test_collection).remove(removed->id());
+    osr::foundation::data::detail::store_text(*other, newer, test_collection);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->list_model().rowCount() == 1; }, 5000));
+    EXPECT_EQ(names(*manager), std::vector<std::string>{"unreadable"});
+    removed->set_name("edited after its removal");
+    manager.reset();
+    EXPECT_EQ(stored_name(removed->id()), "<absent>");
+    EXPECT_TRUE(TestStorage(other, test_collection).contains(unreadable->id()));
+}
+
 // Ids reported while the list loads wait for the load and are loaded right after it.
 TEST_F(DataManagerTest, IdsReportedDuringALoadAreReloadedAfterIt)
 {

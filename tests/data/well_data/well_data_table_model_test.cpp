@@ -74,13 +74,14 @@ TEST(KnownWellDataTable, PasteBelowTheEndGrowsWithDefaultRows)
     EXPECT_TRUE(model.is_default_row(4));
     EXPECT_EQ(concentration(*component, 6), 5.0);
 
-    // An empty paste still grows and writes NaN, which is no default row.
+    // An empty paste still grows; the cell it writes stays empty, so the row is a default one.
     auto const empty = known(1);
     KnownWellDataTableModel blank(empty);
     blank.paste(2, 1, QString());
     ASSERT_EQ(blank.rowCount(), 3);
     EXPECT_TRUE(std::isnan(blank.data(blank.index(2, 1), Qt::DisplayRole).toDouble()));
-    EXPECT_FALSE(blank.is_default_row(2));
+    EXPECT_FALSE(empty->table.rows[2][0].has_value());
+    EXPECT_TRUE(blank.is_default_row(2));
 }
 
 TEST(KnownWellDataTable, PasteSetsUnitAndColourThroughTheColumns)

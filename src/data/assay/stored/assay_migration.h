@@ -59,6 +59,18 @@ void adopt_common(Next& next, Common common)
     next.common.migrated = true;
 }
 
+// The plate readings and settings a step takes over as they are: endpoint, kinetic and heat-map
+// members and, where both versions have them, the assay's own fitting parameters.
+template<class Next, class Record>
+void take_plate_members(Next& next, Record const& record)
+{
+    next.endpoint = record.endpoint;
+    next.kinetic = record.kinetic;
+    next.heatmap_config = record.heatmap_config;
+    if constexpr (requires { next.fitting_parameters = record.fitting_parameters; })
+        next.fitting_parameters = record.fitting_parameters;
+}
+
 // A record was migrated when its common part or its embedded protocol was.
 template<class Record>
 bool assay_was_migrated(Record const& record)
@@ -78,5 +90,13 @@ struct CommonAssayStep {
 // document type `type`.
 CommonAssayStep common_assay_step(osr::foundation::data::common::commondata::v8::CommonData const& common,
                                   std::vector<meta::MetaRow> const& synopsis, std::string_view type);
+
+// Gives the next record the step's common part and fitting parameters.
+template<class Next>
+void adopt_common_assay_step(Next& next, CommonAssayStep step)
+{
+    adopt_common(next, std::move(step.common));
+    next.fitting_parameters = std::move(step.fitting_parameters);
+}
 
 } // namespace data::assay::stored

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] std::optional<Location> locate(boost::uuids::uuid const& id) const;
     // Read-only or hidden.
     [[nodiscard]] bool restricted(RestrictionKey key) const;
+    // True, logged, when the category's list is restricted: its components and their input tables
+    // then stay as they are.
+    [[nodiscard]] bool refuses_component_edit(Category category) const;
     void touch_and_store() const;
     // Rows `first` to `last` of the component's input table are gone: the wells that held them
     // are emptied (by the layout model, when there is one) and the wells of later rows follow
@@ -48,6 +51,9 @@ public:
     PlateLayoutModel* layout_model = nullptr;
     // While a replaced record is taken in, component changes neither touch nor store.
     bool taking_record = false;
+    // Inside in_one_store: whether a touch and store was asked for.
+    int store_batches = 0;
+    mutable bool store_asked = false;
 };
 
 } // namespace data::protocol::detail

@@ -63,7 +63,7 @@ void RecordPlateProtocol<Derived, Data, default_regression>::set_analysis(Analys
 {
     // A plate protocol knows no direct analysis: asking for one means the regression.
     auto const wanted = analysis == Analysis::NoAnalysis ? Analysis::NoAnalysis : Analysis::Regression;
-    if (wanted == this->analysis())
+    if (wanted == this->analysis() || this->refuses_edit(RestrictionKey::EvaluationMethod))
         return;
     detail::app_log()->debug("Setting analysis method of protocol {} to {}.", *this, enum_text(analysis));
     if (wanted == Analysis::Regression)

@@ -5,6 +5,7 @@
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/plate_workflow_steps.h"
 #include "devices/fluorescence_measurement.h"
+#include "identity.h"
 
 #include <fmt/format.h>
 
@@ -82,7 +83,7 @@ MiravexProtocol::MiravexProtocol() : RecordPlateProtocol(protocol_type_id), d(st
     auto& record = d->record;
     record.common.type = static_cast<std::int32_t>(common::v1::CommonBase::Type::Miravex);
     record.common.creator_name = "Miravex";
-    record.common.creator_version = "2026.9.3";
+    record.common.creator_version = std::string(identity::version);
     record.fresh = true;
     record.readout_config = default_readout_config();
     set_base_workflow_steps(plate_workflow_steps());
@@ -143,6 +144,8 @@ std::vector<MiravexProtocol::FilterSet> MiravexProtocol::filter_sets() const
 
 void MiravexProtocol::set_filter_sets(std::vector<FilterSet> const& filter_sets)
 {
+    if (refuses_edit(RestrictionKey::FilterSet))
+        return;
     if (filter_sets == d->record.readout_config.filter_sets)
         return;
     d->record.readout_config.filter_sets = filter_sets;
@@ -184,6 +187,8 @@ std::uint16_t MiravexProtocol::integration_time_milliseconds() const
 
 void MiravexProtocol::set_integration_time_milliseconds(std::uint16_t milliseconds)
 {
+    if (refuses_edit(RestrictionKey::FluorescenceIntegrationTime))
+        return;
     if (milliseconds == d->record.readout_config.integrationtime_milliseconds)
         return;
     d->record.readout_config.integrationtime_milliseconds = milliseconds;
@@ -213,6 +218,8 @@ MiravexProtocol::Orientation MiravexProtocol::orientation() const
 
 void MiravexProtocol::set_orientation(Orientation orientation)
 {
+    if (refuses_edit(RestrictionKey::ReadoutOrientation))
+        return;
     if (orientation == d->record.readout_config.orientation)
         return;
     d->record.readout_config.orientation = orientation;
@@ -238,6 +245,8 @@ bool MiravexProtocol::automatic_measurement() const
 
 void MiravexProtocol::set_automatic_measurement(bool autostart)
 {
+    if (refuses_edit(RestrictionKey::AutomaticMeasurement))
+        return;
     if (autostart == d->record.readout_config.autostart)
         return;
     d->record.readout_config.autostart = autostart;

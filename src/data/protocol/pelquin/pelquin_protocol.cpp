@@ -200,6 +200,8 @@ int PelquinProtocol::wavelength() const
 
 void PelquinProtocol::set_wavelength(int wavelength)
 {
+    if (refuses_edit(RestrictionKey::Wavelength))
+        return;
     auto& config = d->data.readout_config;
     if (!config) {
         config = default_modules().readout_config;
@@ -220,6 +222,8 @@ bool PelquinProtocol::automatic_measurement() const
 
 void PelquinProtocol::set_automatic_measurement(bool autostart)
 {
+    if (refuses_edit(RestrictionKey::AutomaticMeasurement))
+        return;
     auto& config = d->data.readout_config;
     if (!config) {
         config = default_modules().readout_config;
@@ -240,6 +244,8 @@ void PelquinProtocol::set_measurement_method(MeasurementMethod method)
     if (method == measurement_method())
         return;
     BaseProtocol::set_measurement_method(method);
+    if (method != measurement_method())
+        return;
     // The generated steps follow the method: a direct analysis chosen while kinetic has the one
     // kinetic readout, and back at endpoint it needs a readout for each of its readouts again.
     set_base_workflow_steps(default_steps());
@@ -272,7 +278,7 @@ Analysis PelquinProtocol::analysis() const
 
 void PelquinProtocol::set_analysis(Analysis analysis)
 {
-    if (analysis == this->analysis())
+    if (analysis == this->analysis() || refuses_edit(RestrictionKey::EvaluationMethod))
         return;
     detail::app_log()->debug("Setting analysis method of protocol {} to {}.", *this, enum_text(analysis));
     auto& data = d->data;

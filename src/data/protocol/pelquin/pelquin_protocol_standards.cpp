@@ -109,6 +109,8 @@ std::vector<data::well_data::KnownLabel> PelquinProtocol::standards() const
 
 void PelquinProtocol::add_new_standard(data::well_data::KnownLabel const& label)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto* module = d->regression_for("add_new_standard");
     if (module == nullptr)
         return;
@@ -123,6 +125,8 @@ void PelquinProtocol::add_new_standard(data::well_data::KnownLabel const& label)
 
 void PelquinProtocol::remove_last_standard()
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto* module = d->regression_for("remove_last_standard");
     if (module == nullptr)
         return;
@@ -137,6 +141,8 @@ void PelquinProtocol::remove_last_standard()
 
 void PelquinProtocol::remove_standard(std::size_t index)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto* module = d->regression_for("remove_standard");
     if (module == nullptr)
         return;
@@ -151,6 +157,8 @@ void PelquinProtocol::remove_standard(std::size_t index)
 
 void PelquinProtocol::update_standard(std::size_t index, data::well_data::KnownLabel const& label)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto* module = d->regression_for("update_standard");
     if (module == nullptr)
         return;

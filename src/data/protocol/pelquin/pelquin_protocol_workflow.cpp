@@ -51,6 +51,8 @@ bool PelquinProtocol::with_blank() const
 
 void PelquinProtocol::set_with_blank(bool on)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto& data = d->data;
     bool* field = nullptr;
     switch (analysis()) {
@@ -95,6 +97,8 @@ bool PelquinProtocol::with_standard() const
 
 void PelquinProtocol::set_with_standard(bool on)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto& data = d->data;
     bool* field = nullptr;
     switch (analysis()) {
@@ -138,6 +142,8 @@ bool PelquinProtocol::with_dilution() const
 
 void PelquinProtocol::set_with_dilution(bool on)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto& data = d->data;
     bool* field = nullptr;
     switch (analysis()) {
@@ -167,6 +173,8 @@ int PelquinProtocol::readout_count() const
 
 void PelquinProtocol::set_readout_count(int count)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto* module = d->multi_for("set_readout_count");
     if (module == nullptr)
         return;
@@ -194,6 +202,8 @@ std::string PelquinProtocol::evaluation_formula() const
 
 void PelquinProtocol::set_evaluation_formula(std::string text)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto* module = d->multi_for("set_evaluation_formula");
     if (module == nullptr || !store(module->evaluation_formula.text, text))
         return;
@@ -210,6 +220,8 @@ bool PelquinProtocol::evaluation_formula_with_auto_blank() const
 
 void PelquinProtocol::set_evaluation_formula_with_auto_blank(bool on)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto* module = d->multi_for("set_evaluation_formula_with_auto_blank");
     if (module == nullptr || !store(module->evaluation_formula.use_blank_correction, on))
         return;
@@ -227,6 +239,8 @@ bool PelquinProtocol::evaluation_formula_with_auto_dilution() const
 
 void PelquinProtocol::set_evaluation_formula_with_auto_dilution(bool on)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto* module = d->multi_for("set_evaluation_formula_with_auto_dilution");
     if (module == nullptr || !store(module->evaluation_formula.use_dilution, on))
         return;
@@ -256,6 +270,8 @@ std::string PelquinProtocol::evaluation_unit() const
 
 void PelquinProtocol::set_evaluation_unit(std::string unit)
 {
+    if (refuses_edit(RestrictionKey::EvaluationMethod))
+        return;
     auto& data = d->data;
     std::string* field = nullptr;
     switch (analysis()) {

@@ -4,6 +4,7 @@
 #include "data/protocol/detail/record_plate_protocol_impl.h"
 #include "data/protocol/plate_workflow_steps.h"
 #include "data/protocol/zorvane/zorvane_defaults.h"
+#include "identity.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -71,7 +72,7 @@ ZorvaneProtocol::ZorvaneProtocol()
     auto& record = d->record;
     record.common.type = static_cast<std::int32_t>(common::v1::CommonBase::Type::Zorvane);
     record.common.creator_name = "Zorvane";
-    record.common.creator_version = "2026.9.3";
+    record.common.creator_version = std::string(identity::version);
     record.fresh = true;
     set_base_workflow_steps(plate_workflow_steps());
     init_restriction_unlock_handlers();
@@ -154,6 +155,10 @@ QList<int> ZorvaneProtocol::q_wavelengths() const
 
 void ZorvaneProtocol::set_wavelengths(std::vector<int> const& wavelengths)
 {
+    if (refuses_edit(RestrictionKey::Wavelength)
+        || (wavelengths.size() >= 2 && evaluation() != Evaluation::NoEvaluation
+            && refuses_edit(RestrictionKey::EvaluationMethod)))
+        return;
     auto& readout = d->readout();
     auto const reference = reference_wavelength();
     if (wavelengths.size() <= 1)
@@ -186,6 +191,8 @@ int ZorvaneProtocol::reference_wavelength() const
 
 void ZorvaneProtocol::set_reference_wavelength(int wavelength)
 {
+    if (refuses_edit(RestrictionKey::Wavelength))
+        return;
     auto& config = d->readout().wavelength_config;
     if (auto* single = std::get_if<SignalWithReference>(&config)) {
         if (single->reference == wavelength)
@@ -235,6 +242,8 @@ bool ZorvaneProtocol::automatic_measurement() const
 
 void ZorvaneProtocol::set_automatic_measurement(bool autostart)
 {
+    if (refuses_edit(RestrictionKey::AutomaticMeasurement))
+        return;
     auto& readout = d->readout();
     if (readout.autostart == autostart)
         return;

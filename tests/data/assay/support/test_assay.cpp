@@ -146,9 +146,14 @@ TestCuvetteAssay::~TestCuvetteAssay() = default;
 std::shared_ptr<data::assay::BaseAssay> TestCuvetteAssay::clone_for_evaluation() const
 {
     auto clone = std::make_shared<TestCuvetteAssay>(protocol_->clone());
-    clone->data_ = data_;
-    clone->labelled = labelled;
+    copy_to(*clone);
     return clone;
+}
+
+void TestCuvetteAssay::copy_to(TestCuvetteAssay& clone) const
+{
+    clone.data_ = data_;
+    clone.labelled = labelled;
 }
 
 std::unique_ptr<osr::foundation::plot::Plot> TestCuvetteAssay::make_kinetic_plot() const

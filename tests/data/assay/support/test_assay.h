@@ -89,6 +89,10 @@ public:
     [[nodiscard]] std::optional<std::reference_wrapper<FittingParametersModule const>>
     assay_fitting_parameters_ref() const override;
 
+protected:
+    // Gives `clone` this assay's record, readings and transient state.
+    void copy_to(TestCuvetteAssay& clone) const;
+
 private:
     std::shared_ptr<data::protocol::BaseProtocol> protocol_;
     TestAssayData data_;

@@ -4,6 +4,7 @@
 #include "data/protocol/duplicate_protocol.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "devices/fluorescence_measurement.h"
+#include "identity.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(MiravexProtocol, NewProtocolHasTheFluorescenceDefaults)
     EXPECT_EQ(protocol.type_id(), "osr.mvx.protocol");
     EXPECT_EQ(protocol.type(), osr::foundation::data::common::v1::CommonBase::Type::Miravex);
     EXPECT_EQ(protocol.creator_name(), "Miravex");
-    EXPECT_EQ(protocol.creator_version(), "2026.9.3");
+    EXPECT_EQ(protocol.creator_version(), identity::version);
     EXPECT_TRUE(protocol.property("isNew").toBool());
     EXPECT_TRUE(protocol.property("filterSets").toList().isEmpty());
     EXPECT_EQ(protocol.property("integrationTime").toInt(), 2000);

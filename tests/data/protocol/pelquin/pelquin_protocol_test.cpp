@@ -7,6 +7,7 @@
 #include "data/protocol/pelquin/direct_workflow_steps.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
+#include "identity.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(PelquinProtocol, NewProtocolReadsTheDefaults)
     EXPECT_TRUE(protocol.q_is_new());
     EXPECT_EQ(protocol.type(), PelquinProtocol::Type::Pelquin);
     EXPECT_EQ(protocol.creator_name(), "Pelquin");
-    EXPECT_EQ(protocol.creator_version(), "2026.9.3");
+    EXPECT_EQ(protocol.creator_version(), identity::version);
     EXPECT_EQ(protocol.measurement_unit(), "OD");
     EXPECT_EQ(protocol.q_protocol_method(), "protocol-type-absorbance");
     EXPECT_EQ(protocol.q_protocol_container(), "container-type-cuvette");

@@ -4,6 +4,7 @@
 #include "data/meta/meta_row.h"
 #include "data/protocol/duplicate_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
+#include "identity.h"
 #include "log_capture.h"
 
 #include <fmt/format.h>
@@ -74,7 +75,7 @@ TEST(ZorvaneProtocol, NewProtocolHasTheAbsorbanceDefaultsAndNoReadoutConfig)
     EXPECT_EQ(protocol.type_id(), "osr.zrv.protocol");
     EXPECT_EQ(protocol.type(), osr::foundation::data::common::v1::CommonBase::Type::Zorvane);
     EXPECT_EQ(protocol.creator_name(), "Zorvane");
-    EXPECT_EQ(protocol.creator_version(), "2026.9.3");
+    EXPECT_EQ(protocol.creator_version(), identity::version);
     EXPECT_TRUE(protocol.property("isNew").toBool());
     EXPECT_FALSE(protocol.data().readout_config.has_value());
     EXPECT_FALSE(protocol.data().kinetic_config.has_value());

@@ -247,7 +247,9 @@ TEST_F(Flow, BatchEvaluatorPairsFormulasWithEnvironments)
     environments = {{{"x", 0.0}}};
     graph.invalidate();
     graph.settle();
-    EXPECT_EQ((*evaluator.output<0>().value())[2], true) << "formula 2 keeps its previous environment";
+    auto const third = *evaluator.output<0>().value();
+    ASSERT_FALSE(third[2].has_value()) << "formula 2 lost its environment with the fewer environments";
+    EXPECT_EQ(third[2].error().code, static_cast<std::int32_t>(Formula::ErrorCode::UnknownVariable));
 
     texts = {"x+1"};
     graph.invalidate();

@@ -1,0 +1,24 @@
+#pragma once
+
+// What the benchmarks that print ratios share: durations in milliseconds and medians of them.
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace kivo::bench {
+
+inline double milliseconds(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The median keeps a pause of the machine in one iteration from deciding a ratio.
+inline double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    auto const middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+} // namespace kivo::bench

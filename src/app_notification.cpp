@@ -1,0 +1,14 @@
+#include "app_notification.h"
+
+QString type_name(AppNotification::Type type)
+{
+    switch (type) {
+    case AppNotification::Type::Error:
+        return QStringLiteral("Error");
+    case AppNotification::Type::Warning:
+        return QStringLiteral("Warning");
+    case AppNotification::Type::Info:
+        return QStringLiteral("Info");
+    }
+    return QString::number(static_cast<int>(type));
+}

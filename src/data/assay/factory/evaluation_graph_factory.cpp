@@ -1,0 +1,26 @@
+#include "data/assay/factory/evaluation_graph_factory.h"
+
+#include "data/assay/base_assay.h"
+#include "data/assay/detail/base_assay_p.h"
+#include "data/assay/pelquin/pelquin_evaluable.h"
+#include "data/assay/pelquin/pelquin_evaluation_graph.h"
+#include "data/assay/plate_assay.h"
+
+namespace data::assay {
+
+std::shared_ptr<BaseEvaluationGraph> make_evaluation_graph(std::shared_ptr<BaseAssay> assay)
+{
+    if (!assay)
+        return nullptr;
+    if (dynamic_cast<PlateAssay*>(assay.get()) != nullptr) {
+        detail::app_log()->warn("No evaluation graph for the plate assay {} in this build", *assay);
+        return nullptr;
+    }
+    if (auto* const evaluable = dynamic_cast<pelquin::PelquinEvaluable*>(assay.get())) {
+        std::shared_ptr<pelquin::PelquinEvaluable> side(assay, evaluable);
+        return std::make_shared<pelquin::PelquinEvaluationGraph>(std::move(assay), std::move(side));
+    }
+    return nullptr;
+}
+
+} // namespace data::assay

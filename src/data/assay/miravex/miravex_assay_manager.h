@@ -1,0 +1,17 @@
+#pragma once
+
+// The data manager of Miravex assays: their list model kept in step with the collection ("assay",
+// "mvx") of the document database. Start-up registers it in the assay registry; the readout job
+// manager and the result-file importer look it up by this type.
+
+#include "data/assay/miravex/miravex_assay_model.h"
+#include "data/assay/miravex/miravex_assay_serializer.h"
+#include "data/templates/data_manager.h"
+#include "data/templates/data_storage.h"
+
+namespace data::assay::miravex {
+
+using MiravexAssayManager =
+    osr::foundation::data::DataManager<MiravexAssayModel, osr::foundation::data::DataStorage<MiravexAssay>>;
+
+} // namespace data::assay::miravex

@@ -1,0 +1,17 @@
+#pragma once
+
+// The data manager of Pelquin assays: their list model kept in step with the collection ("assay",
+// "plq") of the document database. Start-up registers it in the assay registry; the readout job
+// manager and the result-file importer look it up by this type.
+
+#include "data/assay/pelquin/pelquin_assay_model.h"
+#include "data/assay/pelquin/pelquin_assay_serializer.h"
+#include "data/templates/data_manager.h"
+#include "data/templates/data_storage.h"
+
+namespace data::assay::pelquin {
+
+using PelquinAssayManager =
+    osr::foundation::data::DataManager<PelquinAssayModel, osr::foundation::data::DataStorage<PelquinAssay>>;
+
+} // namespace data::assay::pelquin

@@ -1,0 +1,198 @@
+#pragma once
+
+// The members of RecordPlateAssay; included by the .cpp that makes a device model's instance.
+
+#include "data/assay/record_plate_assay.h"
+#include "data/assay/regression_plot.h"
+#include "data/protocol/plate_protocol.h"
+#include "foundation/data/common/detail/record_defaults.h"
+#include "foundation/plot/plot.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace data::assay {
+
+template<class Derived, class Data, class Protocol>
+struct RecordPlateAssay<Derived, Data, Protocol>::Private {
+    Data data;
+};
+
+template<class Derived, class Data, class Protocol>
+RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view type, Data&& data)
+    : PlateAssay(std::make_shared<Protocol>(data.protocol), std::string(type)),
+      d(std::make_unique<Private>(std::move(data)))
+{
+}
+
+template<class Derived, class Data, class Protocol>
+RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view type, Protocol const& protocol,
+                                                           std::int32_t type_value, std::string creator_name)
+    : PlateAssay(std::make_shared<Protocol>(protocol), std::string(type)), d(std::make_unique<Private>())
+{
+    auto& common = d->data.common;
+    common.type = type_value;
+    common.creator_name = std::move(creator_name);
+    common.creator_version = "2026.9.3";
+    d->data.protocol = protocol.data();
+}
+
+template<class Derived, class Data, class Protocol>
+RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(RecordPlateAssay&& other)
+    : PlateAssay(std::move(other)), d(std::make_unique<Private>(std::move(other.d->data)))
+{
+}
+
+template<class Derived, class Data, class Protocol>
+RecordPlateAssay<Derived, Data, Protocol>::~RecordPlateAssay() = default;
+
+template<class Derived, class Data, class Protocol>
+void RecordPlateAssay<Derived, Data, Protocol>::assign(RecordPlateAssay&& other)
+{
+    d->data = std::move(other.d->data);
+    sync_meta_data();
+}
+
+template<class Derived, class Data, class Protocol>
+Data RecordPlateAssay<Derived, Data, Protocol>::data() const
+{
+    return d->data;
+}
+
+template<class Derived, class Data, class Protocol>
+std::shared_ptr<Protocol> RecordPlateAssay<Derived, Data, Protocol>::protocol() const
+{
+    auto typed = std::dynamic_pointer_cast<Protocol>(osr::foundation::data::assay::v1::BaseAssay::protocol());
+    if (!typed)
+        throw std::runtime_error("The assay's protocol is empty or has an unexpected protocol type.");
+    return typed;
+}
+
+template<class Derived, class Data, class Protocol>
+std::shared_ptr<Derived> RecordPlateAssay<Derived, Data, Protocol>::shared_ptr()
+{
+    return std::static_pointer_cast<Derived>(BaseAssay::shared_ptr());
+}
+
+template<class Derived, class Data, class Protocol>
+osr::foundation::data::common::v1::CommonAssayData& RecordPlateAssay<Derived, Data, Protocol>::common_data()
+{
+    return d->data.common;
+}
+
+template<class Derived, class Data, class Protocol>
+osr::foundation::data::common::v1::CommonAssayData const& RecordPlateAssay<Derived, Data, Protocol>::common_data() const
+{
+    return d->data.common;
+}
+
+template<class Derived, class Data, class Protocol>
+std::shared_ptr<BaseAssay> RecordPlateAssay<Derived, Data, Protocol>::clone_for_evaluation() const
+{
+    auto clone = std::make_shared<Derived>(Data(d->data));
+    clone->copy_transient_state(*this);
+    return clone;
+}
+
+template<class Derived, class Data, class Protocol>
+std::unique_ptr<osr::foundation::plot::Plot> RecordPlateAssay<Derived, Data, Protocol>::make_regression_plot() const
+{
+    auto const typed = protocol();
+    if (typed->analysis() != protocol::Analysis::Regression) {
+        log_no_regression_plot();
+        return nullptr;
+    }
+    return assay::make_regression_plot(
+        *this, {typed->q_standards_unit(), kinetic_plot_y_title(), kinetic_plot_y_unit()},
+        !typed->predefined_parameters());
+}
+
+template<class Derived, class Data, class Protocol>
+bool RecordPlateAssay<Derived, Data, Protocol>::is_empty() const
+{
+    auto const& record = d->data;
+    if (record.endpoint && !record.endpoint->measurements.empty())
+        return false;
+    return !record.kinetic || record.kinetic->measurements.empty();
+}
+
+template<class Derived, class Data, class Protocol>
+std::shared_ptr<protocol::BaseProtocol> RecordPlateAssay<Derived, Data, Protocol>::protocol_base() const
+{
+    return protocol();
+}
+
+template<class Derived, class Data, class Protocol>
+auto RecordPlateAssay<Derived, Data, Protocol>::evaluation_overrides() -> std::optional<EvaluationOverrides>&
+{
+    return d->data.evaluation_overrides;
+}
+
+template<class Derived, class Data, class Protocol>
+auto RecordPlateAssay<Derived, Data, Protocol>::evaluation_overrides() const
+    -> std::optional<EvaluationOverrides> const&
+{
+    return d->data.evaluation_overrides;
+}
+
+template<class Derived, class Data, class Protocol>
+auto RecordPlateAssay<Derived, Data, Protocol>::assay_fitting_parameters_ref()
+    -> std::optional<std::reference_wrapper<FittingParametersModule>>
+{
+    auto& parameters = d->data.fitting_parameters;
+    if (!parameters)
+        parameters = FittingParametersModule{
+            .id = osr::foundation::data::common::detail::new_document_id(), .urn = {}, .parameters = {}};
+    return std::ref(*parameters);
+}
+
+template<class Derived, class Data, class Protocol>
+auto RecordPlateAssay<Derived, Data, Protocol>::assay_fitting_parameters_ref() const
+    -> std::optional<std::reference_wrapper<FittingParametersModule const>>
+{
+    if (!d->data.fitting_parameters)
+        return std::nullopt;
+    return std::cref(*d->data.fitting_parameters);
+}
+
+template<class Derived, class Data, class Protocol>
+std::optional<osr::foundation::data::module::v1::HeatmapConfig>&
+RecordPlateAssay<Derived, Data, Protocol>::heatmap_config_data()
+{
+    return d->data.heatmap_config;
+}
+
+template<class Derived, class Data, class Protocol>
+std::optional<osr::foundation::data::module::v1::HeatmapConfig> const&
+RecordPlateAssay<Derived, Data, Protocol>::heatmap_config_data() const
+{
+    return d->data.heatmap_config;
+}
+
+template<class Derived, class Data, class Protocol>
+std::optional<osr::foundation::data::module::v1::EndpointData>& RecordPlateAssay<Derived, Data, Protocol>::endpoint_data()
+{
+    return d->data.endpoint;
+}
+
+template<class Derived, class Data, class Protocol>
+std::optional<osr::foundation::data::module::v1::EndpointData> const&
+RecordPlateAssay<Derived, Data, Protocol>::endpoint_data() const
+{
+    return d->data.endpoint;
+}
+
+template<class Derived, class Data, class Protocol>
+std::optional<osr::foundation::data::module::v1::KineticData>& RecordPlateAssay<Derived, Data, Protocol>::kinetic_data()
+{
+    return d->data.kinetic;
+}
+
+template<class Derived, class Data, class Protocol>
+std::optional<osr::foundation::data::module::v1::KineticData> const&
+RecordPlateAssay<Derived, Data, Protocol>::kinetic_data() const
+{
+    return d->data.kinetic;
+}
+
+} // namespace data::assay

@@ -1,0 +1,16 @@
+#pragma once
+
+// The data manager type of Zorvane assays over the collection ("assay", "zrv"). Start-up registers
+// none; the readout job manager looks it up by this type and finds it only where one was registered.
+
+#include "data/assay/zorvane/zorvane_assay_model.h"
+#include "data/assay/zorvane/zorvane_assay_serializer.h"
+#include "data/templates/data_manager.h"
+#include "data/templates/data_storage.h"
+
+namespace data::assay::zorvane {
+
+using ZorvaneAssayManager =
+    osr::foundation::data::DataManager<ZorvaneAssayModel, osr::foundation::data::DataStorage<ZorvaneAssay>>;
+
+} // namespace data::assay::zorvane

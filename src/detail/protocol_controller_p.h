@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/document_list/document_sort_filter_model.h"
+#include "data/fitting/fitting_parameter_model.h"
+#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/protocol_error.h"
+#include "data/protocol/protocol_type_container_model.h"
+#include "data/protocol/protocol_type_method_model.h"
+#include "data/protocol/protocol_type_model.h"
+#include "data/protocol/standards_model.h"
+#include "data/protocol/steps_model.h"
+#include "data/protocol/validation_model.h"
+#include "device/compatible_device_model.h"
+#include "device/typed_device_model.h"
+#include "protocol_controller.h"
+#include "readout_jobs.h"
+#include "utility/sort_filter_proxy_model.h"
+
+#include <memory>
+#include <optional>
+
+namespace detail {
+
+// Deletes a model handed to QML in a later turn of the event loop: QML may read a replaced model
+// until it has taken in the change signal. At shut-down, when no event loop will come, at once.
+struct ReleaseLater {
+    bool now = false;
+    void operator()(QObject* object) const
+    {
+        if (now)
+            delete object;
+        else
+            object->deleteLater();
+    }
+};
+
+template<class T>
+using QmlModel = std::unique_ptr<T, ReleaseLater>;
+
+struct ProtocolControllerPrivate {
+    ProtocolControllerPrivate(ProtocolController* controller,
+                              std::shared_ptr<osr::foundation::device::DeviceManager> device_manager,
+                              std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols,
+                              std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
+                              ReadoutJobs readout_jobs, std::shared_ptr<ProtocolController::ProtocolFiles> protocol_files,
+                              data::settings::ApplicationSettings* settings);
+    ~ProtocolControllerPrivate();
+
+    // The switch of the current protocol: requested, then carried out in a later turn.
+    void request_switch(std::shared_ptr<data::protocol::BaseProtocol> protocol);
+    void run_requested_switches();
+    void switch_to(std::shared_ptr<data::protocol::BaseProtocol> const& protocol);
+    void set_ui_updating(bool updating);
+
+    void follow(std::shared_ptr<data::protocol::BaseProtocol> const& protocol);
+    void set_compatible_device_function(data::protocol::BaseProtocol const* protocol);
+
+    ProtocolController* controller;
+    std::shared_ptr<osr::foundation::device::DeviceManager> device_manager;
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocol_registry;
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assay_registry;
+    ReadoutJobs readout_jobs;
+    std::shared_ptr<ProtocolController::ProtocolFiles> protocol_files;
+    std::shared_ptr<data::protocol::BaseProtocol> current_protocol;
+    utility::SortFilterProxyModel all_assays;
+    device::TypedDeviceModel typed_devices;
+    utility::SortFilterProxyModel filtered_devices;
+    device::CompatibleDeviceModel compatible_devices;
+    data::document_list::DocumentSortFilterModel similar_assays;
+    data::protocol::ProtocolError protocol_error;
+    data::document_list::DocumentSortFilterModel protocols;
+    std::unique_ptr<data::protocol::StepsModel> workflow_steps_model;
+    std::unique_ptr<data::fitting::FittingParameterModel> fitting_parameter_model;
+    utility::SortFilterProxyModel fitting_parameter_rows;
+    std::shared_ptr<data::protocol::formula::FormulaVariableTableModel> evaluation_variable_model;
+    QmlModel<data::protocol::ValidationModel> validation_model;
+    QmlModel<data::protocol::StandardsModel> standards_model;
+    data::protocol::ProtocolTypeModel protocol_type_model;
+    data::protocol::ProtocolTypeMethodModel protocol_method_model;
+    data::protocol::ProtocolTypeContainerModel protocol_container_model;
+    data::settings::ApplicationSettings* settings;
+    bool ui_updating = false;
+    // While a switch is requested or carried out, later requests replace the requested one.
+    bool switching = false;
+    bool running_switches = false;
+    std::optional<std::shared_ptr<data::protocol::BaseProtocol>> requested;
+};
+
+} // namespace detail

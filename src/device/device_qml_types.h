@@ -1,0 +1,16 @@
+#pragma once
+
+// The reader models as the QML module "Ostrel.App" names them. Only the QML module compiles this
+// header (kivo_qml_types in CMakeLists.txt).
+
+#include "device/typed_device_model.h"
+
+#include <QtQml/qqml.h>
+
+// The device lists compare a row's type with TypedDeviceModel.Pelquin and the other models.
+struct TypedDeviceModelForeign {
+    Q_GADGET
+    QML_FOREIGN(device::TypedDeviceModel)
+    QML_NAMED_ELEMENT(TypedDeviceModel)
+    QML_UNCREATABLE("")
+};

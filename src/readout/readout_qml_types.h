@@ -1,0 +1,32 @@
+#pragma once
+
+// The readout's types as the QML module "Ostrel.App" names them. Only the QML module compiles this
+// header (kivo_qml_types in CMakeLists.txt).
+
+#include "readout/base_workflow.h"
+#include "readout/pelquin/pelquin_workflow.h"
+#include "readout/readouts_model.h"
+
+#include <QtQml/qqml.h>
+
+// Workflows are made by their readout job; QML shows them.
+struct BaseWorkflowForeign {
+    Q_GADGET
+    QML_FOREIGN(readout::BaseWorkflow)
+    QML_NAMED_ELEMENT(BaseWorkflow)
+    QML_UNCREATABLE("")
+};
+
+struct PelquinWorkflowForeign {
+    Q_GADGET
+    QML_FOREIGN(readout::pelquin::PelquinWorkflow)
+    QML_NAMED_ELEMENT(PelquinWorkflow)
+    QML_UNCREATABLE("")
+};
+
+struct ReadoutsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(readout::ReadoutsModel)
+    QML_NAMED_ELEMENT(ReadoutsModel)
+    QML_UNCREATABLE("")
+};

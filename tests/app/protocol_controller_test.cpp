@@ -1,0 +1,711 @@
+// The protocol controller over the application's real document side (data managers over a
+// database of the test's own) and simulated readers.
+
+#include "../device/fake_device.h"
+#include "data/settings/application_settings.h"
+#include "data/document_list/document_sort_filter_model.h"
+#include "data/fitting/fitting_parameters_accessor.h"
+#include "data/persistence/persistence_managers.h"
+#include "data/protocol/miravex/miravex_protocol_manager.h"
+#include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/protocol_list_model.h"
+#include "data/protocol/protocol_type_container_model.h"
+#include "data/protocol/undecided/undecided_protocol_manager.h"
+#include "data/protocol/zorvane/zorvane_protocol.h"
+#include "data_managers.h"
+#include "device/compatible_device_model.h"
+#include "log_capture.h"
+#include "protocol_components.h"
+#include "protocol_controller.h"
+#include "protocol_filters.h"
+#include "simulated_readers.h"
+#include "startup_file.h"
+
+#include "foundation/data/registry/data_manager_registry.h"
+#include "foundation/data/database/database.h"
+#include "foundation/logging/manager.h"
+#include "home_controller.h"
+#include "update/software_update_handler.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
+
+namespace {
+
+namespace protocol = data::protocol;
+using osr::devices::Device;
+using osr::devices::simulation::Model;
+using protocol::miravex::MiravexProtocol;
+using protocol::miravex::MiravexProtocolManager;
+using protocol::pelquin::PelquinProtocol;
+using protocol::pelquin::PelquinProtocolManager;
+using protocol::undecided::UndecidedProtocol;
+using protocol::undecided::UndecidedProtocolManager;
+using Type = ProtocolController::Type;
+
+// The switch of the current protocol, carried out in a later turn, runs.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+bool holds_component(protocol::PlateProtocol::Components const& components, std::string const& name)
+{
+    return std::ranges::any_of(components, [&name](auto const& component) { return component->name == name; });
+}
+
+class ProtocolControllerTest : public testing::Test {
+protected:
+    ProtocolControllerTest()
+    {
+        protocol::ProtocolListModel::set_error_check(&protocol::has_protocol_errors);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !protocols->loading(); }, 10000));
+    }
+    ~ProtocolControllerTest() override
+    {
+        protocol::ProtocolListModel::set_error_check(nullptr);
+        QSettings().clear();
+    }
+
+    std::shared_ptr<ProtocolController> make_controller(ReadoutJobs jobs = {})
+    {
+        return std::make_shared<ProtocolController>(readers.manager, protocols, assays, std::move(jobs), files,
+                                                    settings.get());
+    }
+
+    template<class Manager>
+    auto& list()
+    {
+        return protocols->manager<Manager>()->list_model();
+    }
+
+    // A stored protocol of the manager's type, named, not new.
+    template<class Manager>
+    auto stored(std::string const& name)
+    {
+        auto const created = list<Manager>().emplace(0);
+        created->set_name(name);
+        created->q_set_new(false);
+        return created;
+    }
+
+    // Makes the protocol current and lets the switch run.
+    void make_current(std::shared_ptr<protocol::BaseProtocol> const& made)
+    {
+        controller->set_current_protocol(made);
+        settle();
+    }
+
+    [[nodiscard]] QString file(QString const& name) const { return QDir(folder.path()).filePath(name); }
+
+    bool settings_cleared = (kivo::test::start_with_empty_settings(), true);
+    QTemporaryDir folder;
+    std::shared_ptr<osr::foundation::data::Database> database = std::make_shared<osr::foundation::data::Database>(
+        "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, std::filesystem::path(folder.path().toStdString()));
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols =
+        std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays =
+        std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    bool registered = (register_data_managers(*protocols, *assays, database), true);
+    std::shared_ptr<data::persistence::ProtocolPersistenceManager> files =
+        data::persistence::create_protocol_persistence_manager(protocols);
+    kivo::test::SimulatedReaders readers;
+    std::shared_ptr<data::settings::ApplicationSettings> settings = std::make_shared<data::settings::ApplicationSettings>();
+    std::shared_ptr<ProtocolController> controller = make_controller();
+};
+
+struct CreateCase {
+    QList<int> known_types;
+    Type created;
+};
+
+class CreatedProtocol : public ProtocolControllerTest, public testing::WithParamInterface<CreateCase> {};
+
+// A new protocol is of the one device model the user registered; with none or several the user
+// chooses it later.
+TEST_P(CreatedProtocol, HasTheOneRegisteredModel)
+{
+    for (auto const type : GetParam().known_types)
+        settings->add_protocol_type(type);
+    controller->create_protocol();
+    settle();
+
+    auto const* created = controller->current_protocol();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->type(), GetParam().created);
+    EXPECT_TRUE(created->q_is_new());
+    EXPECT_EQ(protocols->model()->rowCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CreatedProtocol,
+                         testing::Values(CreateCase{{}, Type::Undecided}, CreateCase{{0, 4}, Type::Undecided},
+                                         CreateCase{{0}, Type::Pelquin}, CreateCase{{4}, Type::Miravex},
+                                         CreateCase{{2}, Type::Undecided}));
+
+TEST_F(ProtocolControllerTest, ANewPlateProtocolStartsWithASampleGroupAndABlank)
+{
+    settings->add_protocol_type(4);
+    controller->create_protocol();
+    settle();
+
+    auto const created = std::dynamic_pointer_cast<MiravexProtocol>(controller->current_protocol_ptr());
+    ASSERT_TRUE(created);
+    EXPECT_EQ(list<MiravexProtocolManager>().rows().front(), created);
+    ASSERT_EQ(created->unknown_components().size(), 1U);
+    ASSERT_EQ(created->control_components().size(), 1U);
+    auto const& sample = *created->unknown_components().front();
+    auto const& blank = *created->control_components().front();
+    EXPECT_EQ(sample.name, "Sample");
+    EXPECT_EQ(sample.label, "SP");
+    EXPECT_EQ(sample.table.column_names, (std::vector<std::string>{"id", "dilution"}));
+    EXPECT_EQ(blank.name, "Blank");
+    EXPECT_EQ(blank.label, "BK");
+    EXPECT_EQ(blank.table.rows.size(), 1U);
+    EXPECT_TRUE(created->use_blank_correction());
+    EXPECT_TRUE(created->known_components().empty());
+}
+
+TEST_F(ProtocolControllerTest, DefaultComponentsAreLeftOutWhenThereAreSamplesAlready)
+{
+    auto const plate = stored<MiravexProtocolManager>("Plate");
+    detail::ensure_default_plate_components(plate);
+    plate->remove_control_component(0);
+    detail::ensure_default_plate_components(plate);
+    EXPECT_EQ(plate->unknown_components().size(), 1U);
+    EXPECT_TRUE(plate->control_components().empty());
+    detail::ensure_default_plate_components(nullptr);
+}
+
+TEST_F(ProtocolControllerTest, DuplicatesAreNamedAfterTheirOriginal)
+{
+    auto const original = stored<PelquinProtocolManager>("A");
+    make_current(original);
+
+    ASSERT_TRUE(controller->duplicate_current_protocol(false));
+    settle();
+    auto const copy = controller->current_protocol_ptr();
+    EXPECT_EQ(copy->name(), "Copy of A");
+    EXPECT_NE(copy->id(), original->id());
+    EXPECT_EQ(list<PelquinProtocolManager>().rows().front(), copy);
+
+    ASSERT_TRUE(controller->duplicate_current_protocol(false));
+    settle();
+    EXPECT_EQ(controller->current_protocol()->name(), "Copy of Copy of A");
+    EXPECT_EQ(list<PelquinProtocolManager>().rows().size(), 3);
+}
+
+struct UnlockCase {
+    bool unlock;
+    char const* password;
+    bool copied;
+    bool copy_locked;
+};
+
+class LockedDuplicate : public ProtocolControllerTest, public testing::WithParamInterface<UnlockCase> {};
+
+// Only the password opens a locked protocol's copy; without it the copy stays locked.
+TEST_P(LockedDuplicate, IsUnlockedOnlyWithThePassword)
+{
+    auto const original = stored<MiravexProtocolManager>("Locked");
+    ASSERT_TRUE(original->lock("secret"));
+    make_current(original);
+
+    EXPECT_EQ(controller->duplicate_current_protocol(GetParam().unlock, QString::fromLatin1(GetParam().password)),
+              GetParam().copied);
+    settle();
+
+    EXPECT_TRUE(original->locked());
+    EXPECT_EQ(list<MiravexProtocolManager>().rows().size(), GetParam().copied ? 2 : 1);
+    if (GetParam().copied) {
+        EXPECT_NE(controller->current_protocol(), original.get());
+        EXPECT_EQ(controller->current_protocol()->locked(), GetParam().copy_locked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LockedDuplicate,
+                         testing::Values(UnlockCase{false, "", true, true}, UnlockCase{true, "", true, true},
+                                         UnlockCase{true, "wrong", false, true}, UnlockCase{true, "secret", true, false},
+                                         UnlockCase{false, "secret", true, true}));
+
+// The published models let go of the protocol before its document is removed.
+TEST_F(ProtocolControllerTest, DeletingLeavesNoCurrentProtocolBeforeTheDocumentGoes)
+{
+    auto const doomed = stored<PelquinProtocolManager>("Doomed");
+    stored<PelquinProtocolManager>("Kept");
+    make_current(doomed);
+    std::vector<std::string> order;
+    QObject::connect(controller.get(), &ProtocolController::current_protocol_changed, controller.get(),
+                     [&order] { order.emplace_back("current changed"); });
+    QObject::connect(&list<PelquinProtocolManager>(), &QAbstractItemModel::rowsAboutToBeRemoved, controller.get(),
+                     [&order] { order.emplace_back("row removed"); });
+
+    controller->delete_current_protocol();
+
+    EXPECT_EQ(order, (std::vector<std::string>{"current changed", "row removed"}));
+    EXPECT_EQ(controller->current_protocol(), nullptr);
+    ASSERT_EQ(list<PelquinProtocolManager>().rows().size(), 1);
+    EXPECT_EQ(list<PelquinProtocolManager>().rows().front()->name(), "Kept");
+    EXPECT_FALSE(controller->protocol_ui_updating());
+}
+
+// What the user entered into an undecided protocol goes with it into the typed one: its texts,
+// its validation criteria and its lock.
+TEST_F(ProtocolControllerTest, TypingAnUndecidedProtocolKeepsWhatTheUserEntered)
+{
+    auto const undecided = stored<UndecidedProtocolManager>("Mine");
+    undecided->set_description("Described");
+    undecided->add_validation_criteria(0, undecided->default_validation_criterion());
+    ASSERT_TRUE(undecided->lock("secret"));
+    make_current(undecided);
+
+    controller->set_current_protocol_type(4);
+    settle();
+
+    auto const typed = std::dynamic_pointer_cast<MiravexProtocol>(controller->current_protocol_ptr());
+    ASSERT_TRUE(typed);
+    EXPECT_NE(typed->id(), undecided->id());
+    EXPECT_EQ(typed->name(), "Mine");
+    EXPECT_EQ(typed->description(), "Described");
+    EXPECT_EQ(typed->validation_criteria_count(), 1U);
+    EXPECT_TRUE(typed->locked());
+    EXPECT_FALSE(typed->unlock("wrong"));
+    EXPECT_TRUE(holds_component(typed->unknown_components(), "Sample"));
+    EXPECT_TRUE(list<UndecidedProtocolManager>().rows().empty());
+    EXPECT_EQ(list<MiravexProtocolManager>().rows().front(), typed);
+    EXPECT_TRUE(protocols->manager<MiravexProtocolManager>()->stored(typed->id()));
+    auto const& entries = *typed->common_data().meta_entries;
+    EXPECT_EQ(entries.back().value, "Described");
+}
+
+struct RefusedTypeCase {
+    int type;
+    char const* logged;
+};
+
+class RefusedType : public ProtocolControllerTest, public testing::WithParamInterface<RefusedTypeCase> {};
+
+TEST_P(RefusedType, ChangesNothing)
+{
+    kivo::test::LogCapture log;
+    auto const undecided = stored<UndecidedProtocolManager>("Undecided");
+    make_current(undecided);
+    controller->set_current_protocol_type(GetParam().type);
+    settle();
+    EXPECT_EQ(controller->current_protocol(), undecided.get());
+    EXPECT_EQ(list<UndecidedProtocolManager>().rows().size(), 1);
+    EXPECT_TRUE(log.contains(GetParam().logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedType,
+                         testing::Values(RefusedTypeCase{2, "No migration from Undecided to type 2"},
+                                         RefusedTypeCase{5, "No migration from Undecided to type 5"},
+                                         RefusedTypeCase{1, "No manager available for protocol of type 1"}));
+
+TEST_F(ProtocolControllerTest, OnlyAnUndecidedProtocolIsTyped)
+{
+    kivo::test::LogCapture log;
+    auto const typed = stored<PelquinProtocolManager>("Typed");
+    make_current(typed);
+    controller->set_current_protocol_type(4);
+    settle();
+    EXPECT_EQ(controller->current_protocol(), typed.get());
+    EXPECT_TRUE(log.contains("Current protocol is not an UndecidedProtocol, skipping migration to type 4"));
+}
+
+// Zorvane has no data manager: the actions that need one refuse and say why.
+TEST_F(ProtocolControllerTest, ATypeWithoutDataManagerIsRefusedClearly)
+{
+    kivo::test::LogCapture log;
+    auto const orphan = std::make_shared<protocol::zorvane::ZorvaneProtocol>();
+    make_current(orphan);
+
+    EXPECT_FALSE(controller->duplicate_current_protocol(false));
+    EXPECT_TRUE(log.contains("Failed to duplicate protocol: no data manager is registered for protocols of type 1"));
+    controller->delete_current_protocol();
+    EXPECT_TRUE(log.contains("Now manager found to delete protocol from."));
+    EXPECT_EQ(controller->current_protocol(), nullptr);
+}
+
+TEST_F(ProtocolControllerTest, WithoutAnyDataManagerNoProtocolIsCreated)
+{
+    kivo::test::LogCapture log;
+    auto const bare = std::make_shared<ProtocolController>(
+        readers.manager, std::make_shared<osr::foundation::data::DataManagerRegistry>(), assays, ReadoutJobs{}, files,
+        nullptr);
+    bare->create_protocol();
+    settle();
+    EXPECT_EQ(bare->current_protocol(), nullptr);
+    EXPECT_TRUE(log.contains("Failed to create protocol of type 5, falling back to Undecided: no data manager is "
+                             "registered for protocols of type 5"));
+    EXPECT_TRUE(log.contains("No manager found to create a new protocol for: no data manager is registered for "
+                             "protocols of type 5"));
+}
+
+TEST_F(ProtocolControllerTest, AnExportedProtocolImportsAsANewCurrentProtocol)
+{
+    auto const exported = stored<PelquinProtocolManager>("Shared");
+    EXPECT_FALSE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("none.kvp")))));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("none.kvp"))));
+    make_current(exported);
+    ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("shared.kvp")))));
+    QSignalSpy const imported(controller.get(), &ProtocolController::protocol_imported);
+
+    ASSERT_TRUE(controller->import_protocol(QUrl::fromLocalFile(file(QStringLiteral("shared.kvp")))));
+    settle();
+
+    EXPECT_EQ(imported.count(), 1);
+    EXPECT_EQ(controller->current_protocol()->name(), "Shared");
+    EXPECT_NE(controller->current_protocol()->id(), exported->id());
+    EXPECT_EQ(list<PelquinProtocolManager>().rows().size(), 2);
+}
+
+TEST_F(ProtocolControllerTest, AnUnreadableFileImportsNothing)
+{
+    auto const kept = stored<PelquinProtocolManager>("Kept");
+    make_current(kept);
+    QFile broken(file(QStringLiteral("broken.kvp")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no archive");
+    broken.close();
+    QSignalSpy const imported(controller.get(), &ProtocolController::protocol_imported);
+
+    EXPECT_FALSE(controller->import_protocol(QUrl::fromLocalFile(broken.fileName())));
+    EXPECT_FALSE(controller->import_protocol(QUrl::fromLocalFile(file(QStringLiteral("missing.kvp")))));
+    settle();
+
+    EXPECT_EQ(imported.count(), 0);
+    EXPECT_EQ(controller->current_protocol(), kept.get());
+}
+
+// A protocol file named on the command line opens as the current protocol.
+TEST_F(ProtocolControllerTest, TheCommandLinesProtocolFileBecomesCurrent)
+{
+    make_current(stored<MiravexProtocolManager>("From the command line"));
+    ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("started.kvp")))));
+    make_current(nullptr);
+    struct NoResults {
+        void import_assay(QUrl const&) {}
+    } results;
+
+    load_from_argument(utility::CLIParser({QStringLiteral("kivo"), file(QStringLiteral("started.kvp"))}), *controller,
+                       results);
+    settle();
+
+    ASSERT_NE(controller->current_protocol(), nullptr);
+    EXPECT_EQ(controller->current_protocol()->name(), "From the command line");
+}
+
+TEST_F(ProtocolControllerTest, RunningStartsAReadoutOfTheCurrentProtocol)
+{
+    kivo::test::LogCapture log;
+    QObject job;
+    std::vector<std::string> started;
+    controller = make_controller({.start =
+                                      [&](protocol::BaseProtocol const& run, std::shared_ptr<Device> device) {
+                                          started.push_back(run.name() + " on " + device->serial().toStdString());
+                                          return &job;
+                                      },
+                                  .busy = {}});
+    auto const reader = readers.bench->add(Model::Pelquin);
+    QSignalSpy const job_started(controller.get(), &ProtocolController::job_started);
+
+    controller->run_current_protocol(reader.get());
+    EXPECT_TRUE(log.contains("A request to run the current protocol failed because there is no current protocol."));
+    auto const run = list<PelquinProtocolManager>().emplace(0);
+    run->set_name("Run me");
+    make_current(run);
+    controller->run_current_protocol();
+    EXPECT_TRUE(log.contains("ProtocolController::run_current_protocol was called with a nullptr device"));
+    EXPECT_EQ(job_started.count(), 0);
+
+    controller->run_current_protocol(reader.get());
+
+    EXPECT_EQ(started, std::vector<std::string>{"Run me on " + reader->serial().toStdString()});
+    ASSERT_EQ(job_started.count(), 1);
+    EXPECT_EQ(job_started.at(0).at(0).value<QObject*>(), &job);
+    EXPECT_FALSE(run->q_is_new());
+}
+
+TEST_F(ProtocolControllerTest, WithoutJobManagerNoReadoutStarts)
+{
+    kivo::test::LogCapture log;
+    auto const reader = readers.bench->add(Model::Pelquin);
+    make_current(stored<PelquinProtocolManager>("Run me"));
+    QSignalSpy const job_started(controller.get(), &ProtocolController::job_started);
+    controller->run_current_protocol(reader.get());
+    EXPECT_EQ(job_started.count(), 0);
+    EXPECT_TRUE(log.contains("No readout can start: there is no readout job manager."));
+}
+
+// Of the switches requested before the event loop comes round, only the last is carried out.
+TEST_F(ProtocolControllerTest, ABurstOfSwitchesEndsAtTheLastRequest)
+{
+    auto const a = stored<PelquinProtocolManager>("A");
+    auto const b = stored<PelquinProtocolManager>("B");
+    auto const c = stored<MiravexProtocolManager>("C");
+    QSignalSpy const changed(controller.get(), &ProtocolController::current_protocol_changed);
+    QSignalSpy const updating(controller.get(), &ProtocolController::protocol_ui_updating_changed);
+
+    controller->set_current_protocol(a);
+    EXPECT_TRUE(controller->protocol_ui_updating());
+    EXPECT_EQ(controller->current_protocol(), nullptr);
+    controller->set_current_protocol(b);
+    controller->set_current_protocol(c);
+    settle();
+
+    EXPECT_EQ(controller->current_protocol(), c.get());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(updating.count(), 2);
+    EXPECT_FALSE(controller->protocol_ui_updating());
+
+    controller->set_current_protocol(c);
+    settle();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(updating.count(), 2);
+}
+
+TEST_F(ProtocolControllerTest, ASwitchRequestedDuringASwitchFollowsIt)
+{
+    auto const a = stored<PelquinProtocolManager>("A");
+    auto const b = stored<MiravexProtocolManager>("B");
+    QSignalSpy const changed(controller.get(), &ProtocolController::current_protocol_changed);
+    QSignalSpy const updating(controller.get(), &ProtocolController::protocol_ui_updating_changed);
+    auto const once = QObject::connect(controller.get(), &ProtocolController::current_protocol_changed, controller.get(),
+                                       [this, b] { controller->set_current_protocol(b); });
+
+    controller->set_current_protocol(a);
+    settle();
+    QObject::disconnect(once);
+
+    EXPECT_EQ(controller->current_protocol(), b.get());
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(updating.count(), 2);
+    EXPECT_FALSE(a->q_is_new());
+}
+
+// The per-protocol models follow the protocol's class, and a replaced model goes only after QML
+// has heard of its successor.
+TEST_F(ProtocolControllerTest, ThePublishedModelsFollowTheCurrentProtocol)
+{
+    kivo::test::LogCapture log;
+    auto const cuvette = stored<PelquinProtocolManager>("Cuvette");
+    auto const plate = stored<MiravexProtocolManager>("Plate");
+    make_current(cuvette);
+    EXPECT_NE(controller->evaluation_variable_model_ptr(), nullptr);
+    EXPECT_NE(controller->standards_model_ptr(), nullptr);
+    QPointer<QAbstractListModel> const replaced = controller->validation_model_ptr();
+    ASSERT_FALSE(replaced.isNull());
+
+    make_current(plate);
+    EXPECT_EQ(controller->evaluation_variable_model_ptr(), nullptr);
+    EXPECT_EQ(controller->standards_model_ptr(), nullptr);
+    EXPECT_NE(controller->validation_model_ptr(), nullptr);
+    EXPECT_NE(controller->workflow_steps_model_ptr(), nullptr);
+    EXPECT_FALSE(replaced.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(replaced.isNull());
+
+    make_current(nullptr);
+    EXPECT_EQ(controller->validation_model_ptr(), nullptr);
+    EXPECT_EQ(controller->evaluation_variable_model_ptr(), nullptr);
+    EXPECT_EQ(controller->fitting_parameter_model_ptr()->rowCount(), 0);
+    EXPECT_TRUE(log.contains(fmt::format("Currently active protocol changed: {} -> (none) (Assays with similar fitting: 0)",
+                                         protocol::format_as(*plate))));
+}
+
+TEST_F(ProtocolControllerTest, TheFittingRowsShowTheParametersTheUserGives)
+{
+    using Parameter = osr::foundation::data::module::v2::FittingParameter;
+    auto const plate = stored<MiravexProtocolManager>("Plate");
+    plate->set_analysis(protocol::Analysis::Regression);
+    plate->fitting_parameters()->set_module_parameters(
+        {Parameter{.name = "a", .type = Parameter::Type::Base}, Parameter{.name = "b", .type = Parameter::Type::Derived},
+         Parameter{.name = "c", .type = Parameter::Type::Internal}, Parameter{.name = "d", .type = Parameter::Type::Limit}});
+    make_current(plate);
+
+    auto const* rows = controller->fitting_parameter_model_ptr();
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_EQ(rows->index(0, 0).data(Qt::DisplayRole).toString(), QStringLiteral("a"));
+    EXPECT_EQ(rows->index(1, 0).data(Qt::DisplayRole).toString(), QStringLiteral("d"));
+}
+
+// Readers of the protocol's model are listed; those that offer what it needs are compatible.
+TEST_F(ProtocolControllerTest, TheReadersOfTheCurrentProtocolFollowItsNeeds)
+{
+    readers.bench->add(Model::Miravex);
+    readers.bench->add(Model::Pelquin);
+    auto const cuvette = stored<PelquinProtocolManager>("Cuvette");
+    cuvette->set_wavelength(405);
+    make_current(cuvette);
+
+    auto const* compatible = controller->current_compatible_devices();
+    ASSERT_EQ(controller->filtered_devices()->rowCount(), 1);
+    ASSERT_EQ(compatible->rowCount(), 1);
+    auto const compatible_now = [compatible] {
+        return compatible->index(0, 0).data(device::CompatibleDeviceModel::CompatibleRole).toBool();
+    };
+    EXPECT_TRUE(compatible_now());
+    cuvette->set_wavelength(999);
+    EXPECT_FALSE(compatible_now());
+
+    auto const plate = stored<MiravexProtocolManager>("Plate");
+    make_current(plate);
+    ASSERT_EQ(compatible->rowCount(), 1);
+    EXPECT_TRUE(compatible_now());
+    plate->set_filter_sets({{.excitation_wavelength_upper_bound = 700,
+                             .excitation_wavelength_lower_bound = 690,
+                             .measurement_wavelength_upper_bound = 720,
+                             .measurement_wavelength_lower_bound = 710}});
+    EXPECT_FALSE(compatible_now());
+
+    make_current(nullptr);
+    EXPECT_EQ(compatible->rowCount(), 0);
+}
+
+struct ZorvaneCase {
+    QList<int> offered;
+    std::vector<int> wavelengths;
+    int reference;
+    device::TypedDeviceModel::DeviceType type;
+    bool compatible;
+};
+
+class ZorvaneCompatibility : public testing::TestWithParam<ZorvaneCase> {};
+
+TEST_P(ZorvaneCompatibility, NeedsEveryWavelengthAndTheReference)
+{
+    protocol::zorvane::ZorvaneProtocol plate;
+    plate.set_wavelengths(GetParam().wavelengths);
+    plate.set_reference_wavelength(GetParam().reference);
+    kivo::test::FakeDevice reader(QStringLiteral("com.ostrel.zorvane"));
+    reader.offer_wavelengths(GetParam().offered);
+    EXPECT_EQ(detail::compatibility_function(&plate)(&reader, GetParam().type), GetParam().compatible);
+}
+
+using DeviceType = device::TypedDeviceModel::DeviceType;
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZorvaneCompatibility,
+    testing::Values(ZorvaneCase{{405, 450, 620, 690}, {450, 620}, 690, DeviceType::ZorvaneAuto, true},
+                    ZorvaneCase{{405, 450, 620}, {450, 620}, 690, DeviceType::ZorvaneAuto, false},
+                    ZorvaneCase{{405, 450, 620}, {450, 620}, -1, DeviceType::Zorvane, true},
+                    ZorvaneCase{{405, 450, 620, 690}, {450, 620}, 690, DeviceType::Miravex, false},
+                    ZorvaneCase{{}, {450}, -1, DeviceType::Zorvane, false}));
+
+TEST_F(ProtocolControllerTest, TheProtocolSearchReadsNameAndTexts)
+{
+    auto const supplied = stored<PelquinProtocolManager>("Glucose");
+    supplied->set_supplier("ACME Labs");
+    stored<MiravexProtocolManager>("Lactate");
+    auto* found = controller->protocols();
+    EXPECT_EQ(found->rowCount(), 2);
+    found->set_filter(QStringLiteral("acme"));
+    ASSERT_EQ(found->rowCount(), 1);
+    EXPECT_EQ(found->index(0, 0).data(protocol::ProtocolListModel::NameRole).toString(), QStringLiteral("Glucose"));
+    found->set_filter(QStringLiteral("LACT"));
+    EXPECT_EQ(found->rowCount(), 1);
+}
+
+// The regression's standard series comes and goes with the analysis, found by its id.
+TEST_F(ProtocolControllerTest, TheRegressionStandardFollowsTheAnalysis)
+{
+    auto const plate = stored<MiravexProtocolManager>("Plate");
+    make_current(plate);
+    auto const standards = [&plate] { return plate->known_components().size(); };
+
+    plate->set_analysis(protocol::Analysis::Regression);
+    ASSERT_EQ(standards(), 1U);
+    EXPECT_EQ(plate->known_components().front()->id, detail::regression_standard_id());
+    EXPECT_EQ(plate->known_components().front()->label, "ST");
+    plate->known_components().front()->name = "Calibrator";
+    plate->notify_known_component_changed(0);
+
+    plate->set_analysis(protocol::Analysis::NoAnalysis);
+    EXPECT_EQ(standards(), 0U);
+    plate->set_analysis(protocol::Analysis::Regression);
+    EXPECT_EQ(standards(), 1U);
+    plate->set_predefined_parameters(true);
+    EXPECT_EQ(standards(), 0U);
+}
+
+// Making a protocol current changes nothing in it, and a locked protocol's components are its
+// author's.
+TEST_F(ProtocolControllerTest, SwitchingOrLockingLeavesTheComponentsAlone)
+{
+    auto const plate = stored<MiravexProtocolManager>("Plate");
+    plate->set_analysis(protocol::Analysis::Regression);
+    auto const modified = plate->last_modified();
+    make_current(plate);
+    EXPECT_TRUE(plate->known_components().empty());
+    EXPECT_EQ(plate->last_modified(), modified);
+
+    ASSERT_TRUE(plate->lock("secret"));
+    plate->set_analysis(protocol::Analysis::NoAnalysis);
+    plate->set_analysis(protocol::Analysis::Regression);
+    EXPECT_TRUE(plate->known_components().empty());
+}
+
+TEST_F(ProtocolControllerTest, ALanguageChangeRenamesTheChosenMethod)
+{
+    auto const plate = stored<MiravexProtocolManager>("Plate");
+    make_current(plate);
+    auto* containers = qobject_cast<protocol::ProtocolTypeContainerModel*>(controller->protocol_container_model());
+    containers->set_method(QStringLiteral("something else"));
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    settle();
+
+    EXPECT_EQ(containers->property("method").toString(), plate->q_protocol_method());
+}
+
+// The page's view of the controllers: the singletons, their models and actions.
+TEST_F(ProtocolControllerTest, QmlReachesTheProtocolAndHomeControllers)
+{
+    osr::foundation::logging::Manager logging("Ostrel/KivoQmlTest");
+    auto const home = std::make_shared<HomeController>(readers.manager, std::make_shared<update::SoftwareUpdateHandler>(),
+                                                       logging, settings);
+    controller->register_qml_instance();
+    home->register_qml_instance();
+    readers.bench->add(Model::Miravex);
+    settings->add_protocol_type(4);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Ostrel.App\nQtObject {\n"
+                      "  property string extension: ProtocolController.protocolFileExtension\n"
+                      "  property string current: ProtocolController.current_protocol ? ProtocolController.current_protocol.name : ''\n"
+                      "  property bool updating: ProtocolController.protocolUiUpdating\n"
+                      "  property int options: HomeController.welcome_device_options.length\n"
+                      "  property bool miravex: HomeController.devices.data(HomeController.devices.index(0, 0), 1257) === TypedDeviceModel.Miravex\n"
+                      "  function create() { ProtocolController.create_protocol() }\n"
+                      "}",
+                      QUrl());
+    std::unique_ptr<QObject> const object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+
+    QMetaObject::invokeMethod(object.get(), "create");
+    EXPECT_TRUE(object->property("updating").toBool());
+    settle();
+
+    EXPECT_EQ(object->property("extension").toString(), QStringLiteral("kvp"));
+    EXPECT_FALSE(object->property("updating").toBool());
+    EXPECT_EQ(object->property("current").toString(), controller->current_protocol()->q_name());
+    EXPECT_EQ(object->property("options").toInt(), 2);
+    EXPECT_TRUE(object->property("miravex").toBool());
+}
+
+} // namespace

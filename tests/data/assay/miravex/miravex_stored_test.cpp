@@ -1,0 +1,106 @@
+// Every stored version of a Miravex assay (frozen texts in fixtures/) reads, migrates step by step
+// with its protocol and is written as version 4.
+
+#include "stored_fixtures.h"
+
+#include "data/assay/miravex/miravex_assay.h"
+#include "data/assay/miravex/miravex_assay_serializer.h"
+
+#include <boost/uuid/string_generator.hpp>
+#include <boost/uuid/uuid_io.hpp>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace kivo::test::assay {
+namespace {
+
+namespace module = osr::foundation::data::module;
+using Data = data::assay::miravex::v4::MiravexAssayData;
+using Serializer = osr::foundation::data::Serializer<Data>;
+
+std::string fixture(unsigned version)
+{
+    return stored_fixture(KIVO_MIRAVEX_FIXTURES, "miravex", std::to_string(version));
+}
+
+boost::uuids::uuid id_of(unsigned version)
+{
+    return boost::uuids::string_generator()(fmt::format("4b3a2918-0716-4f5e-9d4c-3b2a1908f7e{}", version));
+}
+
+TEST(MiravexStoredTest, EveryVersionMigratesStepByStepWithItsProtocolAndWritesAsFour)
+{
+    for (unsigned version = 1; version <= 4; ++version) {
+        SCOPED_TRACE(version);
+        LogCapture log;
+        auto const loaded = Serializer::deserialize(fixture(version));
+
+        std::vector<std::string> expected;
+        for (auto step = version; step < 4; ++step) {
+            expected.push_back(fmt::format("Migrating assay {}", step));
+            expected.push_back(fmt::format("Migrating protocol {}", step));
+        }
+        EXPECT_EQ(migration_steps(log), expected);
+        for (auto const& text : log.texts()) {
+            if (text.starts_with("Migrating assay")) {
+                EXPECT_TRUE(text.starts_with(fmt::format("Migrating assay {} ", boost::uuids::to_string(id_of(version)))));
+            }
+        }
+        EXPECT_EQ(loaded.common.id, id_of(version));
+        EXPECT_EQ(loaded.was_migrated(), version < 4);
+
+        auto const json = nlohmann::json::parse(Serializer::serialize(loaded));
+        EXPECT_FALSE(json.contains("unknown_member"));
+        EXPECT_FALSE(json.at("protocol").contains("fresh"));
+        expect_written_as_latest<Serializer>(loaded, "4");
+    }
+}
+
+TEST(MiravexStoredTest, ReadingsHeatMapAndFittingParametersPassEveryStep)
+{
+    auto const first = Serializer::deserialize(fixture(1));
+    ASSERT_TRUE(first.endpoint);
+    auto const& values = first.endpoint->measurements.at(0).values;
+    ASSERT_EQ(values.size(), 2U);
+    EXPECT_EQ(values[0].value.value.value(), 1520.5);
+    EXPECT_EQ(values[1].value.value.value(), 1733.0);
+    EXPECT_EQ(values[0].quantity, "RFU");
+    ASSERT_TRUE(first.heatmap_config);
+    EXPECT_EQ(first.heatmap_config->min_override, 10.0);
+    ASSERT_TRUE(first.fitting_parameters);
+    EXPECT_EQ(first.fitting_parameters->parameters.at(0).name, "slope");
+    EXPECT_FALSE(first.evaluation_overrides);
+    auto const meta = std::ranges::find(first.common.tables.value(), std::string("osr.mvx.data.assay.assay.meta_data"),
+                                        &module::v4::Table::urn);
+    ASSERT_NE(meta, first.common.tables->end());
+    EXPECT_FALSE(meta->rows.empty());
+    EXPECT_EQ(first.protocol.readout_config.filter_sets.at(0).excitation_wavelength_lower_bound, 475);
+
+    auto const second = Serializer::deserialize(fixture(2));
+    EXPECT_FALSE(second.fitting_parameters);
+    ASSERT_TRUE(second.kinetic);
+    EXPECT_TRUE(std::isinf(second.kinetic->measurements.at(0).measurements.at(0).values.at(1).value.value.value()));
+
+    auto const third = Serializer::deserialize(fixture(3));
+    ASSERT_TRUE(third.fitting_parameters);
+    EXPECT_EQ(boost::uuids::to_string(third.fitting_parameters->id), "6d5c4b3a-2918-4f07-8e6d-5c4b3a291803");
+    EXPECT_TRUE(data::assay::miravex::MiravexAssay(Data(third)).is_empty());
+
+    auto const fourth = Serializer::deserialize(fixture(4));
+    ASSERT_TRUE(fourth.evaluation_overrides);
+    EXPECT_EQ(fourth.evaluation_overrides->force_zero_intercept, true);
+    EXPECT_EQ(data::assay::miravex::MiravexAssay(Data(fourth)).name(), "Fourth run");
+}
+
+TEST(MiravexStoredTest, VersionsOutsideTheTableAreRefused)
+{
+    expect_versions_refused<Serializer>(fixture(4),
+                                        {{"5", "Future version 5 (max 4)"}, {"0", "Unknown version 0"}});
+}
+
+} // namespace
+} // namespace kivo::test::assay

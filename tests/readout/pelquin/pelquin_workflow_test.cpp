@@ -1,0 +1,308 @@
+#include "readout/pelquin/pelquin_direct_workflow.h"
+#include "readout/pelquin/pelquin_regression_workflow.h"
+
+#include "readout_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+using data::assay::BaseAssay;
+using data::protocol::Analysis;
+using data::protocol::pelquin::PelquinProtocol;
+using data::well_data::LabelType;
+using osr::devices::Device;
+using readout::ReadoutsModel;
+using readout::pelquin::PelquinDirectWorkflow;
+using readout::pelquin::PelquinRegressionWorkflow;
+using readout::test::PelquinBench;
+using readout::test::readout_step;
+using readout::test::settle;
+using readout::test::timer_step;
+using State = BaseAssay::WorkflowState;
+
+struct PelquinWorkflowTest : ::testing::Test {
+    template<class Workflow>
+    std::unique_ptr<Workflow> start(PelquinProtocol const& protocol)
+    {
+        assay = PelquinBench::assay_of(protocol);
+        auto workflow = std::make_unique<Workflow>(bench.reader, assay);
+        settle(bench.reader);
+        return workflow;
+    }
+
+    [[nodiscard]] std::optional<std::string> meta(std::string const& name) const
+    {
+        return readout::test::meta_value(*assay, name);
+    }
+
+    [[nodiscard]] std::string name_at(std::size_t row) const
+    {
+        return std::visit([](auto const& label) { return label.name; }, *assay->label(row));
+    }
+
+    void press(readout::BaseWorkflow& workflow, void (readout::BaseWorkflow::*action)())
+    {
+        (workflow.*action)();
+        settle(bench.reader);
+    }
+
+    PelquinBench bench;
+    std::shared_ptr<data::assay::pelquin::PelquinAssay> assay;
+};
+
+PelquinProtocol direct_protocol(bool blank, bool standard, int readouts = 1, bool automatic = true)
+{
+    auto protocol = PelquinBench::protocol(automatic);
+    protocol.set_analysis(Analysis::Direct);
+    protocol.set_with_blank(blank);
+    protocol.set_with_standard(standard);
+    protocol.set_readout_count(readouts);
+    std::vector<readout::test::Steps::Step> steps{readout_step()};
+    for (int readout = 1; readout < readouts; ++readout) {
+        steps.push_back(timer_step(0));
+        steps.push_back(readout_step());
+    }
+    readout::test::set_steps(protocol, steps);
+    return protocol;
+}
+
+TEST_F(PelquinWorkflowTest, ADirectReadoutMeasuresBlankStandardAndSamplesUntilTheUserFinishes)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(true, true));
+    EXPECT_EQ(workflow->active_state_names(), (QStringList{"initial_measurement", "waiting for cuvette"}));
+    EXPECT_FLOAT_EQ(workflow->progress(), 0.25F);
+    EXPECT_FALSE(meta("measurements-start-time"));
+
+    bench.cuvette(); // blank
+    EXPECT_TRUE(meta("measurements-start-time"));
+    bench.cuvette(); // standard
+    bench.reader.insert(); // first sample, still inside
+    settle(bench.reader);
+    EXPECT_TRUE(workflow->next_step_available());
+    EXPECT_EQ(workflow->measurement_model().rowCount(), 3);
+    bench.reader.remove();
+    settle(bench.reader);
+    EXPECT_TRUE(workflow->next_step_available());
+    bench.cuvette(); // second sample
+    press(*workflow, &readout::BaseWorkflow::next_step);
+
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    EXPECT_FLOAT_EQ(workflow->progress(), 1.0F);
+    ASSERT_EQ(assay->measurement_count(0), 4U);
+    EXPECT_EQ(assay->measurement_count(LabelType::Blanks, 0), 1U);
+    EXPECT_EQ(assay->measurement_count(LabelType::Standards, 0), 1U);
+    EXPECT_EQ(assay->measurement_count(LabelType::Samples, 0), 2U);
+    EXPECT_TRUE(meta("measurements-end-time"));
+    EXPECT_EQ(meta("csv-export-meta-configuration"), "405nm");
+}
+
+TEST_F(PelquinWorkflowTest, NextStepIsOfferedOnlyOnceTheFirstSampleIsMeasured)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
+    EXPECT_EQ(workflow->active_state_names(), (QStringList{"initial_measurement", "waiting for cuvette"}));
+    EXPECT_FALSE(workflow->next_step_available());
+    press(*workflow, &readout::BaseWorkflow::next_step);
+    EXPECT_EQ(assay->workflow_state(), State::Running);
+    EXPECT_FLOAT_EQ(workflow->progress(), 0.5F);
+    bench.cuvette();
+    press(*workflow, &readout::BaseWorkflow::next_step);
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    EXPECT_EQ(assay->measurement_count(0), 1U);
+}
+
+TEST_F(PelquinWorkflowTest, LaterReadoutsTakeAsManyCuvettesAsTheFirstAndEndByThemselves)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(true, false, 3));
+    bench.cuvette(); // blank
+    bench.cuvette();
+    bench.cuvette();
+    press(*workflow, &readout::BaseWorkflow::next_step);
+    // The zero-second timer ends at once; the second readout starts with the blank again.
+    EXPECT_TRUE(workflow->active_state_names().contains(QStringLiteral("additional_measurement 2")));
+    for (int cuvette = 0; cuvette < 3; ++cuvette)
+        bench.cuvette();
+    EXPECT_TRUE(workflow->active_state_names().contains(QStringLiteral("additional_measurement 4")));
+    for (int cuvette = 0; cuvette < 3; ++cuvette)
+        bench.cuvette();
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    for (std::size_t readout = 0; readout < 3; ++readout)
+        EXPECT_EQ(assay->measurement_count(readout), 3U) << readout;
+    EXPECT_EQ(assay->current_readout_count(), 3U);
+}
+
+TEST_F(PelquinWorkflowTest, ARetryInALaterReadoutKeepsItsReadingsInThatReadout)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false, 2));
+    bench.cuvette();
+    bench.cuvette();
+    press(*workflow, &readout::BaseWorkflow::next_step);
+    bench.cuvette();
+    bench.reader.fail_next_execution(Device::DF_AbsorbanceMeasurement, Device::recoverable_error_code);
+    bench.reader.insert();
+    settle(bench.reader);
+    EXPECT_EQ(workflow->active_state_names(), QStringList{"additional_measurement 2-error"});
+    EXPECT_TRUE(workflow->error_recoverable());
+    EXPECT_EQ(assay->workflow_state(), State::Error);
+    bench.reader.remove();
+    press(*workflow, &readout::BaseWorkflow::retry);
+    EXPECT_EQ(assay->workflow_state(), State::Running);
+    bench.cuvette();
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    EXPECT_EQ(assay->measurement_count(0), 2U);
+    EXPECT_EQ(assay->measurement_count(1), 2U);
+    EXPECT_EQ(assay->measurement_count(2), 0U);
+}
+
+TEST_F(PelquinWorkflowTest, AFatalErrorCannotBeRetriedAway)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
+    bench.reader.fail_next_execution(Device::DF_AbsorbanceMeasurement, 0x0101, QStringLiteral("device-error"));
+    bench.reader.insert();
+    settle(bench.reader);
+    EXPECT_TRUE(workflow->error());
+    EXPECT_FALSE(workflow->error_recoverable());
+    EXPECT_EQ(assay->measurement_count(0), 0U);
+}
+
+TEST_F(PelquinWorkflowTest, AReadingThatIsNoNumberFailsTheStepAndRecordsNothing)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
+    bench.reader.queue_result(Device::DF_AbsorbanceMeasurement, QVariant::fromValue(QList<float>{0.1F, 0.2F}));
+    bench.reader.insert();
+    settle(bench.reader);
+    EXPECT_TRUE(workflow->error());
+    EXPECT_EQ(assay->measurement_count(0), 0U);
+    bench.reader.remove();
+    press(*workflow, &readout::BaseWorkflow::retry);
+    bench.cuvette();
+    EXPECT_EQ(assay->measurement_count(0), 1U);
+}
+
+TEST_F(PelquinWorkflowTest, AnUninitialisedReaderSaysHowToInitialiseItAndResumesWhenItIs)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
+    bench.reader.set_initialized(false);
+    bench.reader.fail_next_execution(Device::DF_AbsorbanceMeasurement);
+    bench.reader.insert();
+    settle(bench.reader);
+    ASSERT_TRUE(workflow->error());
+    EXPECT_EQ(workflow->error_description(), qtTrId("base-workflow-auto-device-not-initialized"));
+    bench.reader.set_initialized(true);
+    settle(bench.reader);
+    EXPECT_FALSE(workflow->error());
+    EXPECT_EQ(assay->workflow_state(), State::Running);
+}
+
+TEST_F(PelquinWorkflowTest, MeasuringAgainBeforeRemovalReplacesTheReading)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
+    bench.reader.insert();
+    settle(bench.reader);
+    bench.reader.queue_result(Device::DF_AbsorbanceMeasurement, QVariant(0.75F));
+    press(*workflow, &readout::BaseWorkflow::measure);
+    EXPECT_EQ(assay->measurement_count(0), 1U);
+    EXPECT_EQ(assay->measurement(0, 0)->value, 0.75F);
+    EXPECT_EQ(workflow->measurement_model().rowCount(), 1);
+    EXPECT_EQ(workflow->active_state_names(),
+              (QStringList{"initial_measurement", "waiting for cuvette removal or remasure"}));
+}
+
+TEST_F(PelquinWorkflowTest, ManualMeasurementsStartOnTheUsersMeasure)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false, 1, false));
+    EXPECT_EQ(workflow->active_state_names(), (QStringList{"initial_measurement", "waiting for measurement start"}));
+    press(*workflow, &readout::BaseWorkflow::measure);
+    press(*workflow, &readout::BaseWorkflow::measure);
+    EXPECT_EQ(assay->measurement_count(0), 2U);
+    EXPECT_EQ(workflow->active_state_names(), (QStringList{"initial_measurement", "waiting for measurement start"}));
+    press(*workflow, &readout::BaseWorkflow::next_step);
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    // The reader is left measuring by itself on insertion.
+    auto const config = bench.reader.configuration(Device::DF_AbsorbanceMeasurement)
+                            .value<osr::devices::AbsorbanceMeasurement_config>();
+    EXPECT_TRUE(config.isAutoModeEnabled());
+    EXPECT_EQ(workflow->transient_measurement_value(), QStringLiteral("---"));
+}
+
+TEST_F(PelquinWorkflowTest, DeletingTheLastMeasurementStepsBackAsFarAsTheReadoutAllows)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(true, true, 1, false));
+    auto const measure = [&] { press(*workflow, &readout::BaseWorkflow::measure); };
+    auto const delete_last = [&] {
+        workflow->delete_last_measurement();
+        settle(bench.reader);
+    };
+    measure(); // blank
+    measure(); // standard
+    measure(); // sample 1
+    measure(); // sample 2
+    delete_last();
+    EXPECT_EQ(assay->measurement_count(LabelType::Samples, 0), 1U);
+    delete_last();
+    EXPECT_EQ(assay->measurement_count(LabelType::Samples, 0), 0U);
+    EXPECT_FALSE(workflow->next_step_available());
+    delete_last(); // the standard
+    EXPECT_EQ(assay->measurement_count(0), 1U);
+    EXPECT_EQ(workflow->measurement_model().data(workflow->measurement_model().index(0), ReadoutsModel::NameRole).toString(),
+              qtTrId("well-label-standard"));
+    delete_last(); // the blank
+    EXPECT_EQ(assay->measurement_count(0), 0U);
+    delete_last(); // nothing before the blank
+    EXPECT_EQ(assay->measurement_count(0), 0U);
+    EXPECT_EQ(assay->workflow_state(), State::Running);
+}
+
+TEST_F(PelquinWorkflowTest, ARegressionMeasuresBlankAndStandardsInProtocolOrder)
+{
+    auto protocol = PelquinBench::protocol();
+    protocol.set_analysis(Analysis::Regression);
+    protocol.set_with_blank(true);
+    protocol.set_with_standard(true);
+    while (!protocol.standards().empty())
+        protocol.remove_last_standard();
+    protocol.add_new_standard({.name = "Low", .short_name = "ST_0", .concentration = 10.0F});
+    protocol.add_new_standard({.name = "High", .short_name = "ST_1", .concentration = 80.0F});
+    readout::test::set_steps(protocol, {readout_step()});
+    auto workflow = start<PelquinRegressionWorkflow>(protocol);
+    EXPECT_EQ(workflow->active_state_names(), (QStringList{"regression workflow", "waiting for cuvette"}));
+    for (int cuvette = 0; cuvette < 5; ++cuvette) {
+        EXPECT_FALSE(workflow->next_step_available() && cuvette < 3) << cuvette;
+        bench.cuvette();
+    }
+    press(*workflow, &readout::BaseWorkflow::next_step);
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    ASSERT_EQ(assay->measurement_count(0), 5U);
+    EXPECT_EQ(name_at(0), qtTrId("well-label-blank").toStdString());
+    EXPECT_EQ(name_at(1), "Low");
+    EXPECT_EQ(name_at(2), "High");
+    EXPECT_EQ(std::get<data::well_data::KnownLabel>(*assay->label(2)).concentration, 80.0F);
+    EXPECT_EQ(assay->measurement_count(LabelType::Samples, 0), 2U);
+    EXPECT_TRUE(meta("measurements-start-time"));
+    EXPECT_TRUE(meta("measurements-end-time"));
+}
+
+TEST_F(PelquinWorkflowTest, ARegressionRefusesTimerSteps)
+{
+    auto protocol = PelquinBench::protocol();
+    protocol.set_analysis(Analysis::Regression);
+    readout::test::set_steps(protocol, {readout_step(), timer_step(10), readout_step()});
+    EXPECT_THROW(start<PelquinRegressionWorkflow>(protocol), std::runtime_error);
+}
+
+TEST_F(PelquinWorkflowTest, UnpluggingMidMeasurementEndsInAnError)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
+    bench.reader.insert();
+    bench.reader.close_connection();
+    settle(bench.reader);
+    EXPECT_TRUE(workflow->error());
+    EXPECT_EQ(assay->measurement_count(0), 0U);
+    workflow.reset();
+    EXPECT_EQ(assay->workflow_state(), State::Aborted);
+}
+
+} // namespace
