@@ -47,6 +47,17 @@ DatabasePrivate::DatabasePrivate(std::string name_, std::filesystem::path folder
     open_layout(*connection, modifier);
 }
 
+DatabasePrivate::DatabasePrivate(std::string name_, std::filesystem::path folder_)
+    : name(std::move(name_)),
+      folder(std::move(folder_)),
+      writer(new_writer_name()),
+      pool(existing_database_file(folder), Access::ReadOnly),
+      notifier(pool.file(), writer)
+{
+    auto connection = pool.acquire();
+    check_layout(*connection);
+}
+
 std::string new_writer_name()
 {
     std::random_device source;
@@ -106,6 +117,20 @@ Database::Database(std::string name, DatabaseModifier modifier, std::optional<st
     } catch (std::exception const& error) {
         throw std::runtime_error(
             fmt::format("Could not open the database '{}' in '{}': {}", name, base.string(), error.what()));
+    }
+}
+
+Database::Database(std::unique_ptr<detail::DatabasePrivate> d) : d_(std::move(d)) {}
+
+std::shared_ptr<Database> Database::open_read_only(std::string name, std::filesystem::path const& directory)
+{
+    try {
+        detail::check_name(name);
+        auto folder = directory / (name + std::string(detail::folder_extension));
+        return std::shared_ptr<Database>(new Database(std::make_unique<detail::DatabasePrivate>(name, std::move(folder))));
+    } catch (std::exception const& error) {
+        throw std::runtime_error(
+            fmt::format("Could not open the database '{}' in '{}': {}", name, directory.string(), error.what()));
     }
 }
 
@@ -226,6 +251,8 @@ std::vector<std::string> Database::load(std::uint64_t count, std::string const& 
 std::uint64_t Database::add_documents_changed_listener(std::string scope, std::string type,
                                                        DocumentsChangedCallback callback)
 {
+    if (d_->pool.access() == detail::Access::ReadOnly)
+        throw std::logic_error("A database opened only to be read has no change listeners");
     return d_->notifier.add(std::move(scope), std::move(type), std::move(callback));
 }
 

@@ -41,11 +41,15 @@ public:
     // Opens or creates the database `name` in `directory` (the application-data base folder when
     // absent) and records `modifier` as one of the applications that wrote it.
     Database(std::string name, DatabaseModifier modifier, std::optional<std::filesystem::path> directory = {});
+    // Opens the existing database `name` in `directory` only to read it: nothing is written into
+    // its folder (no modifier, no change log), so a database on read-only media or in a folder of
+    // someone else opens too. Writing through the handle raises, and it has no change listeners.
+    [[nodiscard]] static std::shared_ptr<Database> open_read_only(std::string name, std::filesystem::path const& directory);
     ~Database();
     Database(Database const&) = delete;
     Database& operator=(Database const&) = delete;
 
-    // Every application that ever opened the database, in the order they first did.
+    // Every application that ever opened the database to write, in the order they first did.
     [[nodiscard]] std::vector<DatabaseModifier> modifiers() const;
     // Logs the number of documents of each collection.
     void print_stats() const;
@@ -78,6 +82,8 @@ public:
     void remove_documents_changed_listener(std::uint64_t id);
 
 private:
+    explicit Database(std::unique_ptr<detail::DatabasePrivate> d);
+
     friend class DatabaseMigrator;
     std::unique_ptr<detail::DatabasePrivate> d_;
 };

@@ -1,8 +1,8 @@
 #include "foundation/data/database/database_check.h"
 
 #include "foundation/data/database/database_layout.h"
+#include "foundation/data/database/read_only_uri.h"
 
-#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <memory>
@@ -25,25 +25,6 @@ bool is_damage(int code)
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// The file as a read-only SQLite URI. Without a write-ahead log there is nothing to replay, so
-// the file is opened as immutable: SQLite then makes no "-shm" or "-wal" beside it, and a file
-// that may be moved aside stays as it was found.
-std::string read_only_uri(std::filesystem::path const& file)
-{
-    std::string uri = "file:";
-    for (char const c : file.string()) {
-        if (c == '%' || c == '?' || c == '#')
-            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-        else
-            uri += c;
-    }
-    auto wal = file;
-    wal += "-wal";
-    std::error_code error;
-    bool const has_log = std::filesystem::exists(wal, error) && std::filesystem::file_size(wal, error) > 0;
-    return uri + (has_log ? "?mode=ro" : "?immutable=1");
-}
-
 } // namespace
 
 DatabaseCheck check_database(std::string const& name, std::filesystem::path const& directory)
@@ -56,7 +37,7 @@ DatabaseCheck check_database(std::string const& name, std::filesystem::path cons
         return DatabaseCheck::Damaged;
 
     sqlite3* raw = nullptr;
-    auto code = sqlite3_open_v2(read_only_uri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    auto code = sqlite3_open_v2(detail::read_only_uri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::unique_ptr<sqlite3, CloseDatabase> const db(raw);
     if (code != SQLITE_OK)
         return is_damage(sqlite3_extended_errcode(raw)) ? DatabaseCheck::Damaged : DatabaseCheck::Unknown;
