@@ -23,6 +23,8 @@
 #include "foundation/data/database/database.h"
 #include "foundation/json/codec.h"
 
+#include "bench_timing.h"
+
 #include <boost/json/parse.hpp>
 #include <boost/uuid/random_generator.hpp>
 #include <fmt/format.h>
@@ -50,6 +52,8 @@
 
 namespace {
 
+using kivo::bench::median;
+constexpr auto ms = kivo::bench::milliseconds;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using osr::foundation::data::Database;
@@ -59,17 +63,6 @@ using MiravexStorage = osr::foundation::data::DataStorage<data::protocol::mirave
 
 constexpr int runs = 5;
 constexpr char const* database_name = "kivo_db";
-
-double ms(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 std::shared_ptr<Database> open_database(fs::path const& folder)
 {
@@ -238,7 +231,11 @@ int child_load(fs::path const& folder)
         }
     });
     tick.start();
-    return app.exec();
+    auto const code = app.exec();
+    // As the application ends.
+    pelquin.leave_documents_to_exit();
+    miravex.leave_documents_to_exit();
+    return code;
 }
 
 int child_select(fs::path const& folder)

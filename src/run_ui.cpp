@@ -41,6 +41,7 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -94,6 +95,18 @@ struct NoResultImport {
     }
 };
 
+// The user is told once that the run started with a new database, and where the damaged one is.
+AppNotification damaged_database_notification(std::filesystem::path const& kept_at)
+{
+    AppNotification notification;
+    //% "Kivo's database was damaged. Kivo started a new one."
+    notification.message = qtTrId("database-damaged-set-aside");
+    //% "The damaged database is kept unchanged in %1."
+    notification.extended_message = qtTrId("database-damaged-kept-at").arg(QString::fromStdString(kept_at.string()));
+    notification.type = AppNotification::Type::Warning;
+    return notification;
+}
+
 } // namespace
 
 // One local per object, in the order of creation: C++ destroys them in the reverse order when
@@ -129,7 +142,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
         std::cerr << opened.error() << '\n';
         return 1;
     }
-    auto const& database = *opened;
+    auto const& database = opened->database;
     database->print_stats();
     auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
@@ -152,6 +165,8 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const udev_rules = published(std::make_shared<utility::UdevRules>());
     auto const app_controller =
         published(std::make_shared<AppController>(database, device_manager, settings, udev_rules));
+    if (!opened->damaged_kept_at.empty())
+        app_controller->add_notification(damaged_database_notification(opened->damaged_kept_at));
 
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())
@@ -179,5 +194,9 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
         device_manager->device_model().firmware_update_cache().refresh_infos();
     }
 
-    return QApplication::exec();
+    auto const code = QApplication::exec();
+    // The managers store what waits as they go; the documents they hold are the exit's to free.
+    protocol_registry->leave_documents_to_exit();
+    assay_registry->leave_documents_to_exit();
+    return code;
 }

@@ -50,18 +50,20 @@ std::filesystem::path set_aside(std::string const& name, std::filesystem::path c
 
 } // namespace
 
-std::expected<std::shared_ptr<osr::foundation::data::Database>, std::string>
+std::expected<OpenedDatabase, std::string>
 open_application_database(std::string const& name, osr::foundation::data::DatabaseModifier const& modifier,
                           std::filesystem::path const& directory)
 {
     try {
+        OpenedDatabase opened;
         if (osr::foundation::data::check_database(name, directory) == osr::foundation::data::DatabaseCheck::Damaged) {
-            auto const kept = set_aside(name, directory);
+            opened.damaged_kept_at = set_aside(name, directory);
             logger()->error("The database '{}' in '{}' is damaged; it was moved to '{}' unchanged and a new one "
                             "is started",
-                            name, directory.string(), kept.string());
+                            name, directory.string(), opened.damaged_kept_at.string());
         }
-        return std::make_shared<osr::foundation::data::Database>(name, modifier, directory);
+        opened.database = std::make_shared<osr::foundation::data::Database>(name, modifier, directory);
+        return opened;
     } catch (std::exception const& error) {
         logger()->critical("The database '{}' in '{}' cannot be opened: {}", name, directory.string(), error.what());
         //% "Kivo cannot open its database in %1: %2"

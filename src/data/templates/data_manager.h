@@ -89,7 +89,7 @@ public:
                          [this](int row) { storage_->store(*list_model_.rows().at(row)); });
         QObject::connect(&list_model_, &QAbstractItemModel::rowsAboutToBeRemoved, &list_model_,
                          [this](QModelIndex const&, int first, int last) {
-                             if (removing_gone_)
+                             if (removal_not_stored_)
                                  return;
                              for (int row = first; row <= last; ++row)
                                  storage_->remove(list_model_.rows().at(row)->id());
@@ -114,6 +114,10 @@ public:
         changed_ids_target_->release();
         // Waits for a running load; what it posted goes with the model.
         load_future_.reset();
+        if (leave_documents_to_exit_) {
+            removal_not_stored_ = true;
+            list_model_.leave_rows_to_exit();
+        }
     }
 
     DataManager(DataManager const&) = delete;
@@ -123,6 +127,7 @@ public:
     [[nodiscard]] Model& list_model() { return list_model_; }
     [[nodiscard]] Model const& list_model() const { return list_model_; }
     [[nodiscard]] bool loading() const override { return list_model_.loading(); }
+    void leave_documents_to_exit() override { leave_documents_to_exit_ = true; }
 
     // Whether the database holds the document once every write asked for before is done (it
     // waits for them). False, logged, when the database cannot tell.
@@ -165,10 +170,10 @@ public:
     // is in. The manager's own removals, insertions and replacements are not written back.
     void apply_loaded(std::vector<DocData> records, std::vector<boost::uuids::uuid> const& gone = {})
     {
-        removing_gone_ = true;
+        removal_not_stored_ = true;
         for (auto const& id : gone)
             list_model_.remove_by_id(id);
-        removing_gone_ = false;
+        removal_not_stored_ = false;
         loaded_ = std::move(records);
         applied_ = 0;
         inserted_ = 0;
@@ -307,8 +312,10 @@ private:
     // Sorted: the ids of the documents the manager is putting into the list itself.
     std::optional<std::vector<boost::uuids::uuid>> inserting_ids_;
     std::set<std::string> pending_changed_ids_;
-    // While rows of documents other handles removed go: the database has nothing to remove.
-    bool removing_gone_ = false;
+    // While rows go that the database keeps (the process ends) or no longer holds (another handle
+    // removed them).
+    bool removal_not_stored_ = false;
+    bool leave_documents_to_exit_ = false;
     std::shared_ptr<detail::ChangedIdsTarget> changed_ids_target_;
     // The collection, for the log.
     std::string scope_;

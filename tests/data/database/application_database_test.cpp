@@ -1,5 +1,6 @@
 #include "data/database/application_database.h"
 
+#include "folder_contents.h"
 #include "log_capture.h"
 
 #include "foundation/data/database/database.h"
@@ -23,17 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 osr::foundation::data::DatabaseModifier const modifier{"Kivo", "test"};
-
-// Every file of a folder with its bytes.
-std::map<std::string, std::string> contents(fs::path const& folder)
-{
-    std::map<std::string, std::string> files;
-    for (auto const& entry : fs::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return files;
-}
 
 void write_file(fs::path const& path, std::string const& bytes)
 {
@@ -70,21 +60,22 @@ TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
     auto const bytes = GetParam() == "truncated" ? truncated_database(scratch.path().toStdString())
                                                  : std::string("this is not a database, only text in its place\n");
     write_file(sqlite_file(directory), bytes);
-    auto const before = contents(directory / "kivo_db.cblite2");
+    auto const before = kivo::test::folder_contents(directory / "kivo_db.cblite2");
     kivo::test::LogCapture const log;
 
     auto const opened = data::database::open_application_database("kivo_db", modifier, directory);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
-    (*opened)->store(nlohmann::json{{"id", "fresh"}}, "s", "t");
-    EXPECT_TRUE((*opened)->contains("fresh", "s", "t"));
+    opened->database->store(nlohmann::json{{"id", "fresh"}}, "s", "t");
+    EXPECT_TRUE(opened->database->contains("fresh", "s", "t"));
     std::vector<fs::path> kept;
     for (auto const& entry : fs::directory_iterator(directory))
         if (entry.path().filename().string().starts_with("kivo_db.damaged-"))
             kept.push_back(entry.path());
     ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(opened->damaged_kept_at, kept.front());
     EXPECT_TRUE(kept.front().filename().string().ends_with(".cblite2"));
-    EXPECT_EQ(contents(kept.front()), before);
+    EXPECT_EQ(kivo::test::folder_contents(kept.front()), before);
     EXPECT_TRUE(std::ranges::any_of(log.texts(), [&](std::string const& text) {
         return text.find("is damaged; it was moved to '" + kept.front().string() + "'") != std::string::npos;
     }));
@@ -102,7 +93,8 @@ TEST(ApplicationDatabase, ASoundDatabaseIsOpenedAsItIs)
     auto const opened = data::database::open_application_database("kivo_db", modifier, directory);
 
     ASSERT_TRUE(opened.has_value());
-    EXPECT_TRUE((*opened)->contains("kept", "s", "t"));
+    EXPECT_TRUE(opened->database->contains("kept", "s", "t"));
+    EXPECT_TRUE(opened->damaged_kept_at.empty());
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(directory)), 1);
 }
 

@@ -150,6 +150,22 @@ TEST_F(DataManagerTest, ReloadsWhatOtherHandlesChangeWithoutWritingItBack)
     EXPECT_EQ(serialized_count(), written + 2);
 }
 
+// At the end of the process the documents are left to the exit: their rows go, yet nothing is
+// removed from the database and the last edit is still stored.
+TEST_F(DataManagerTest, DocumentsLeftToTheExitStayStoredWithTheirLastEdit)
+{
+    auto manager = make_manager();
+    auto const kept = manager->list_model().emplace(0, make_test_data("kept"));
+    kept->set_name("edited last");
+    QSignalSpy const removed(&manager->list_model(), &QAbstractItemModel::rowsRemoved);
+
+    manager->leave_documents_to_exit();
+    manager.reset();
+
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(stored_name(kept->id()), "edited last");
+}
+
 // A document another handle removed leaves the list; the copy someone still holds is not stored
 // again when it is edited. One the database still holds but cannot read stays listed.
 TEST_F(DataManagerTest, DocumentsOtherHandlesRemoveLeaveTheListForGood)
