@@ -5,6 +5,7 @@
 #include "foundation/json/codec.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/json/parse.hpp>
 #include <boost/describe.hpp>
 #include <boost/uuid/random_generator.hpp>
 #include <fmt/format.h>
@@ -197,7 +198,16 @@ void parse_only(benchmark::State& state)
         benchmark::DoNotOptimize(nlohmann::json::parse(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(parse_only);
+BENCHMARK(parse_only)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void parse_boost(benchmark::State& state)
+{
+    auto const& text = bench_doc::document_text();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(boost::json::parse(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(parse_boost)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void parse_ordered(benchmark::State& state)
 {
@@ -208,6 +218,35 @@ void parse_ordered(benchmark::State& state)
 }
 BENCHMARK(parse_ordered);
 
+void tree_only(benchmark::State& state)
+{
+    auto const& text = bench_doc::document_text();
+    for (auto _ : state) {
+        osr::foundation::json::Tree tree;
+        benchmark::DoNotOptimize(tree.parse(text));
+    }
+}
+BENCHMARK(tree_only);
+
+void from_tree(benchmark::State& state)
+{
+    auto const& text = bench_doc::document_text();
+    osr::foundation::json::Tree tree;
+    if (!tree.parse(text))
+        throw std::runtime_error("no tree");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(osr::foundation::json::from_json<bench_doc::Document>(tree.root()));
+}
+BENCHMARK(from_tree);
+
+void from_nlohmann(benchmark::State& state)
+{
+    auto const parsed = nlohmann::json::parse(bench_doc::document_text());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(osr::foundation::json::from_json<bench_doc::Document>(parsed));
+}
+BENCHMARK(from_nlohmann);
+
 void decode(benchmark::State& state)
 {
     auto const& text = bench_doc::document_text();
@@ -215,7 +254,7 @@ void decode(benchmark::State& state)
         benchmark::DoNotOptimize(osr::foundation::json::read<bench_doc::Document>(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(decode);
+BENCHMARK(decode)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void encode(benchmark::State& state)
 {
@@ -225,7 +264,7 @@ void encode(benchmark::State& state)
 }
 BENCHMARK(encode);
 
-// Keeps the time per iteration of every run so that the ratio can be printed at the end.
+// Keeps the median time per iteration of each benchmark so that the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter()
@@ -236,8 +275,8 @@ public:
     void ReportRuns(std::vector<Run> const& reports) override
     {
         for (auto const& run : reports)
-            if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(reports);
     }
     [[nodiscard]] double time_of(std::string const& name) const
@@ -258,11 +297,14 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto const parse = reporter.time_of("parse_only");
+    auto const boost_parse = reporter.time_of("parse_boost");
     auto const decoded = reporter.time_of("decode");
-    std::cout << fmt::format("document: {} bytes\n", bench_doc::document_text().size());
-    if (parse > 0 && decoded > 0)
-        std::cout << fmt::format("decode {:.1f} us, nlohmann::json::parse {:.1f} us, ratio {:.2f} (limit 2.5)\n",
-                                 decoded / 1000.0, parse / 1000.0, decoded / parse);
+    std::cout << fmt::format("document: {} bytes, medians of 7 repetitions\n", bench_doc::document_text().size());
+    if (parse > 0 && boost_parse > 0 && decoded > 0)
+        std::cout << fmt::format("decode {:.1f} us: {:.2f}x nlohmann::json::parse ({:.1f} us), {:.2f}x "
+                                 "boost::json::parse ({:.1f} us)\n",
+                                 decoded / 1000.0, decoded / parse, parse / 1000.0, decoded / boost_parse,
+                                 boost_parse / 1000.0);
     benchmark::Shutdown();
     return 0;
 }

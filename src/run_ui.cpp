@@ -44,6 +44,8 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <filesystem>
+#include <iostream>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
@@ -107,6 +109,18 @@ void connect_plate_warnings(utility::PlateWarningService& service, AppController
                      &PlateWarningService::on_notification_dismissed);
 }
 
+// The user is told once that the run started with a new database, and where the damaged one is.
+AppNotification damaged_database_notification(std::filesystem::path const& kept_at)
+{
+    AppNotification notification;
+    //% "Kivo's database was damaged. Kivo started a new one."
+    notification.message = qtTrId("database-damaged-set-aside");
+    //% "The damaged database is kept unchanged in %1."
+    notification.extended_message = qtTrId("database-damaged-kept-at").arg(QString::fromStdString(kept_at.string()));
+    notification.type = AppNotification::Type::Warning;
+    return notification;
+}
+
 } // namespace
 
 // One local per object, in the order of creation: C++ destroys them in the reverse order when
@@ -134,10 +148,15 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     osr::foundation::plot::register_qml_types();
     auto const device_manager = std::make_shared<osr::foundation::device::DeviceManager>(
         osr::foundation::device::DeviceManager::Configuration{2, {"com.ostrel.pelquin", "com.ostrel.miravex"}, {}});
-    auto const database = std::make_shared<osr::foundation::data::Database>(
+    auto const opened = data::database::open_application_database(
         std::string(data::database::application_database_name),
         osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
         data::database::application_database_directory());
+    if (!opened) {
+        std::cerr << opened.error() << '\n';
+        return 1;
+    }
+    auto const& database = opened->database;
     database->print_stats();
     auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
@@ -165,6 +184,8 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const app_controller =
         published(std::make_shared<AppController>(database, device_manager, settings, udev_rules));
     connect_plate_warnings(*plate_warnings, *app_controller);
+    if (!opened->damaged_kept_at.empty())
+        app_controller->add_notification(damaged_database_notification(opened->damaged_kept_at));
 
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())
@@ -192,5 +213,9 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
         device_manager->device_model().firmware_update_cache().refresh_infos();
     }
 
-    return QApplication::exec();
+    auto const code = QApplication::exec();
+    // The managers store what waits as they go; the documents they hold are the exit's to free.
+    protocol_registry->leave_documents_to_exit();
+    assay_registry->leave_documents_to_exit();
+    return code;
 }

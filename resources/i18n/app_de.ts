@@ -423,6 +423,18 @@
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo kann seine Datenbank in %1 nicht öffnen: %2</translation>
+    </message>
+    <message id="database-damaged-set-aside">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
+        <translation>Die Datenbank von Kivo war beschädigt. Kivo hat eine neue angelegt.</translation>
+    </message>
+    <message id="database-damaged-kept-at">
+        <source>The damaged database is kept unchanged in %1.</source>
+        <translation>Die beschädigte Datenbank bleibt unverändert in %1 erhalten.</translation>
+    </message>
     <message id="axis-concentration">
         <source>Concentration</source>
         <translation>Konzentration</translation>

@@ -423,6 +423,18 @@
         <source>Time</source>
         <translation>Time</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo cannot open its database in %1: %2</translation>
+    </message>
+    <message id="database-damaged-set-aside">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
+        <translation>Kivo&apos;s database was damaged. Kivo started a new one.</translation>
+    </message>
+    <message id="database-damaged-kept-at">
+        <source>The damaged database is kept unchanged in %1.</source>
+        <translation>The damaged database is kept unchanged in %1.</translation>
+    </message>
     <message id="axis-concentration">
         <source>Concentration</source>
         <translation>Concentration</translation>

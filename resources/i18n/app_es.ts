@@ -423,6 +423,18 @@
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo no puede abrir su base de datos en %1: %2</translation>
+    </message>
+    <message id="database-damaged-set-aside">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
+        <translation>La base de datos de Kivo estaba dañada. Kivo ha creado una nueva.</translation>
+    </message>
+    <message id="database-damaged-kept-at">
+        <source>The damaged database is kept unchanged in %1.</source>
+        <translation>La base de datos dañada se conserva sin cambios en %1.</translation>
+    </message>
     <message id="axis-concentration">
         <source>Concentration</source>
         <translation>Concentración</translation>

@@ -423,6 +423,18 @@
         <source>Time</source>
         <translation>Temps</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo ne peut pas ouvrir sa base de données dans %1 : %2</translation>
+    </message>
+    <message id="database-damaged-set-aside">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
+        <translation>La base de données de Kivo était endommagée. Kivo en a créé une nouvelle.</translation>
+    </message>
+    <message id="database-damaged-kept-at">
+        <source>The damaged database is kept unchanged in %1.</source>
+        <translation>La base de données endommagée est conservée telle quelle dans %1.</translation>
+    </message>
     <message id="axis-concentration">
         <source>Concentration</source>
         <translation>Concentration</translation>

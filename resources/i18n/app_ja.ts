@@ -423,6 +423,18 @@
         <source>Time</source>
         <translation>時間</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo は %1 のデータベースを開けません: %2</translation>
+    </message>
+    <message id="database-damaged-set-aside">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
+        <translation>Kivo のデータベースが破損していました。Kivo は新しいデータベースを作成しました。</translation>
+    </message>
+    <message id="database-damaged-kept-at">
+        <source>The damaged database is kept unchanged in %1.</source>
+        <translation>破損したデータベースは %1 にそのまま保存されています。</translation>
+    </message>
     <message id="axis-concentration">
         <source>Concentration</source>
         <translation>濃度</translation>

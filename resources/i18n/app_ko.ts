@@ -423,6 +423,18 @@
         <source>Time</source>
         <translation>시간</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo가 %1의 데이터베이스를 열 수 없습니다: %2</translation>
+    </message>
+    <message id="database-damaged-set-aside">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
+        <translation>Kivo 데이터베이스가 손상되었습니다. Kivo가 새 데이터베이스를 만들었습니다.</translation>
+    </message>
+    <message id="database-damaged-kept-at">
+        <source>The damaged database is kept unchanged in %1.</source>
+        <translation>손상된 데이터베이스는 %1에 변경 없이 보관되어 있습니다.</translation>
+    </message>
     <message id="axis-concentration">
         <source>Concentration</source>
         <translation>농도</translation>

@@ -423,6 +423,18 @@
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>O Kivo não consegue abrir a sua base de dados em %1: %2</translation>
+    </message>
+    <message id="database-damaged-set-aside">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
+        <translation>A base de dados do Kivo estava danificada. O Kivo criou uma nova.</translation>
+    </message>
+    <message id="database-damaged-kept-at">
+        <source>The damaged database is kept unchanged in %1.</source>
+        <translation>A base de dados danificada é mantida sem alterações em %1.</translation>
+    </message>
     <message id="axis-concentration">
         <source>Concentration</source>
         <translation>Concentração</translation>

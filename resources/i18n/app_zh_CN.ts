@@ -423,6 +423,18 @@
         <source>Time</source>
         <translation>时间</translation>
     </message>
+    <message id="database-cannot-open">
+        <source>Kivo cannot open its database in %1: %2</source>
+        <translation>Kivo 无法打开位于 %1 的数据库：%2</translation>
+    </message>
+    <message id="database-damaged-set-aside">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
+        <translation>Kivo 的数据库已损坏。Kivo 已新建一个数据库。</translation>
+    </message>
+    <message id="database-damaged-kept-at">
+        <source>The damaged database is kept unchanged in %1.</source>
+        <translation>损坏的数据库原样保存在 %1 中。</translation>
+    </message>
     <message id="axis-concentration">
         <source>Concentration</source>
         <translation>浓度</translation>

@@ -17,6 +17,7 @@
 #include "foundation/json/container_codecs.h"
 #include "foundation/json/scalar_codecs.h"
 #include "foundation/json/struct_codec.h"
+#include "foundation/json/tree.h"
 #include "foundation/json/union_codecs.h"
 
 #include <nlohmann/json.hpp>
@@ -36,7 +37,7 @@ nlohmann::ordered_json to_json(T const& value)
     return out;
 }
 
-// Reads a T from a parsed JSON value (nlohmann::json or nlohmann::ordered_json).
+// Reads a T from a parsed JSON value (nlohmann::json, nlohmann::ordered_json or a json::Tree's).
 template<class T, class Json>
 T from_json(Json const& in)
 {
@@ -58,11 +59,17 @@ std::string write(T const& value)
     }
 }
 
-// Reads a T from JSON text. The text is parsed into nlohmann::json: reading looks members up by
-// name, so the order of the keys in the text does not matter.
+// Reads a T from JSON text. Reading looks members up by name, so the order of the keys in the
+// text does not matter. The text is read into a json::Tree; one the tree refuses goes to
+// nlohmann's reader, whose message says what is wrong with it.
 template<class T>
 T read(std::string_view text)
 {
+    {
+        Tree tree;
+        if (tree.parse(text))
+            return from_json<T>(tree.root());
+    }
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(text);

@@ -21,6 +21,9 @@ namespace osr::foundation::json {
 template<class T, class Enable = void>
 struct Codec;
 
+// A value of a json::Tree (tree.h), the reader's fast JSON tree.
+class TreeValue;
+
 // JSON value types, as a bit set: `Codec<T>::kinds` lists those T can be read from.
 enum Kind : unsigned {
     kind_null = 1U << 0U,

@@ -120,7 +120,7 @@ struct Codec<std::map<std::string, T, Compare, Allocator>> {
             return wrong_type(error, "an object", in.type_name());
         values.clear();
         for (auto const& [key, element] : in.items()) {
-            if (!Codec<T>::read(element, values[key], error)) {
+            if (!Codec<T>::read(element, values[std::string(key)], error)) {
                 locate(error, key);
                 return false;
             }

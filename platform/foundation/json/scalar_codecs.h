@@ -170,7 +170,7 @@ struct Codec<boost::uuids::uuid> {
             return wrong_type(error, "a uuid string", in.type_name());
         auto const parsed = detail::parse_uuid(detail::string_of(in));
         if (!parsed)
-            return fail(error, "Could not parse input '" + detail::string_of(in) + "' as uuid");
+            return fail(error, "Could not parse input '" + std::string(detail::string_of(in)) + "' as uuid");
         value = *parsed;
         return true;
     }
@@ -196,7 +196,7 @@ struct Codec<std::chrono::time_point<std::chrono::system_clock, Duration>> {
             return wrong_type(error, "a time point string", in.type_name());
         auto const parsed = util::deserialize_timepoint(detail::string_of(in));
         if (!parsed)
-            return fail_exactly(error, "Could not parse input '" + detail::string_of(in) + "' as timepoint");
+            return fail_exactly(error, "Could not parse input '" + std::string(detail::string_of(in)) + "' as timepoint");
         value = std::chrono::floor<Duration>(*parsed);
         return true;
     }
@@ -218,8 +218,8 @@ struct Codec<Literal<Text>> {
         if (!in.is_string())
             return wrong_type(error, "a string", in.type_name());
         if (detail::string_of(in) != Text.view())
-            return fail(error, "Expected the text '" + std::string(Text.view()) + "', got '" + detail::string_of(in)
-                                   + "'.");
+            return fail(error, "Expected the text '" + std::string(Text.view()) + "', got '"
+                                   + std::string(detail::string_of(in)) + "'.");
         return true;
     }
 };
@@ -251,7 +251,7 @@ struct Codec<E> {
     {
         if (!in.is_string())
             return wrong_type(error, "an enum name", in.type_name());
-        auto const& text = detail::string_of(in);
+        std::string_view const text = detail::string_of(in);
         bool found = false;
         boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto described) {
             if (!found && text == described.name) {
@@ -265,7 +265,7 @@ struct Codec<E> {
         using Stored = std::conditional_t<std::is_signed_v<Underlying>, std::int32_t, std::uint32_t>;
         auto const number = detail::leading_integer(text);
         if (!number || !std::in_range<Stored>(*number) || !std::in_range<detail::range_checked_t<Underlying>>(*number))
-            return fail(error, "Could not parse input '" + text + "' as enum value");
+            return fail(error, "Could not parse input '" + std::string(text) + "' as enum value");
         value = static_cast<E>(*number);
         return true;
     }

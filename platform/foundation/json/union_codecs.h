@@ -133,7 +133,7 @@ struct Codec<TaggedUnion<Discriminator, Alternatives...>> {
 
 private:
     template<class Json, std::size_t... I>
-    static bool read_alternative(Json const& in, std::string const& tag, Union& value, ReadError& error,
+    static bool read_alternative(Json const& in, std::string_view tag, Union& value, ReadError& error,
                                  std::index_sequence<I...>)
     {
         bool matched = false;
@@ -148,7 +148,7 @@ private:
         (attempt(std::integral_constant<std::size_t, I>{}), ...);
         if (matched)
             return ok;
-        return fail(error, "Unknown value '" + tag + "' of the discriminator field '"
+        return fail(error, "Unknown value '" + std::string(tag) + "' of the discriminator field '"
                                + std::string(Discriminator.view()) + "'.");
     }
 };

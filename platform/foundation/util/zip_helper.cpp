@@ -116,7 +116,7 @@ bool is_link_or_special(zip_t* archive, zip_uint64_t index)
 }
 
 std::optional<std::vector<Entry>> checked_entries(zip_t* archive, fs::path const& path,
-                                                  std::vector<std::string> const* allowed)
+                                                  std::vector<std::string> const* allowed, std::uint64_t content_limit)
 {
     auto const count = zip_get_num_entries(archive, 0);
     std::vector<Entry> entries;
@@ -147,7 +147,7 @@ std::optional<std::vector<Entry>> checked_entries(zip_t* archive, fs::path const
         auto const relative = directory ? name.substr(0, name.size() - 1) : name;
         if (!seen.emplace(relative).second)
             return refuse("duplicate name");
-        if (stat.size > ZipHelper::max_content_size - total)
+        if (stat.size > content_limit - total)
             return refuse("declared content exceeds the size limit");
         total += stat.size;
         entries.push_back({index, fs::path(relative), stat.size, directory});
@@ -274,8 +274,9 @@ std::optional<std::vector<fs::path>> files_below(fs::path const& directory)
 
 } // namespace
 
-ZipHelper::ZipHelper(fs::path directory)
+ZipHelper::ZipHelper(fs::path directory, std::uint64_t content_limit)
     : directory_(std::move(directory))
+    , content_limit_(std::min(content_limit, max_content_size))
 {
 }
 
@@ -299,7 +300,7 @@ bool ZipHelper::unpack(fs::path const& archive, std::vector<std::string> const* 
         log()->error("Cannot open archive '{}': {}", archive.string(), error_text(code));
         return false;
     }
-    auto const entries = checked_entries(zip.get(), archive, allowed_entry_names);
+    auto const entries = checked_entries(zip.get(), archive, allowed_entry_names, content_limit_);
     if (!entries)
         return false;
     Extraction extraction(directory_);

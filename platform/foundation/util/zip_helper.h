@@ -13,7 +13,7 @@ namespace osr::foundation::util {
 // every entry is checked before anything is written, and an archive with one bad entry is refused
 // whole. Refused are names that are absolute, empty, contain "." or ".." components or a backslash,
 // links and other special files, encrypted entries, duplicates, and archives that declare more
-// than `max_content_size` bytes of content. An entry that yields more bytes than it declares stops
+// than the content limit (at most `max_content_size` bytes). An entry that yields more bytes than it declares stops
 // the unpacking. Nothing is written through a link or over an existing file. After a failure
 // everything this call wrote is removed again.
 //
@@ -24,7 +24,7 @@ class ZipHelper {
 public:
     static constexpr std::uint64_t max_content_size = 256ULL * 1024 * 1024;
 
-    explicit ZipHelper(std::filesystem::path directory);
+    explicit ZipHelper(std::filesystem::path directory, std::uint64_t content_limit = max_content_size);
 
     // Unpacks `archive` into the folder.
     [[nodiscard]] bool inflate(std::filesystem::path const& archive) const;
@@ -42,6 +42,7 @@ private:
     bool unpack(std::filesystem::path const& archive, std::vector<std::string> const* allowed_entry_names) const;
 
     std::filesystem::path directory_;
+    std::uint64_t content_limit_;
 };
 
 } // namespace osr::foundation::util

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <expected>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
+
+namespace osr::foundation::data {
+class Database;
+struct DatabaseModifier;
+} // namespace osr::foundation::data
 
 namespace data::database {
 
@@ -12,5 +20,20 @@ std::filesystem::path application_database_directory();
 // The folder a database opened on `path` lives in: "<parent>/<stem>.cblite2", for the database
 // named by the path's stem in the path's folder.
 std::filesystem::path database_folder_of(std::filesystem::path const& path);
+
+struct OpenedDatabase {
+    std::shared_ptr<osr::foundation::data::Database> database;
+    // Where a damaged database was moved aside as this one was opened; empty when none was.
+    std::filesystem::path damaged_kept_at;
+};
+
+// Opens the database `name` in `directory` for the application's run. A damaged one (not a
+// database file, or one that fails SQLite's quick check) is moved aside whole as
+// "<name>.damaged-<UTC time>.cblite2", never written to, and a fresh one is started; the log and
+// the result say where the old one went. A database that cannot be opened at all (no space, no
+// permission, a foreign layout) gives the translated reason, which is also logged.
+std::expected<OpenedDatabase, std::string>
+open_application_database(std::string const& name, osr::foundation::data::DatabaseModifier const& modifier,
+                          std::filesystem::path const& directory);
 
 } // namespace data::database

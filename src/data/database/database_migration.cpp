@@ -14,7 +14,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -49,11 +48,11 @@ private:
     std::unique_ptr<DatabaseMigrator> migrator_;
 };
 
+// Only read: the source may be on read-only media or belong to someone else, and an import
+// leaves it as it was.
 std::shared_ptr<Database> open_source(fs::path const& path)
 {
-    return std::make_shared<Database>(path.stem().string(),
-                                      osr::foundation::data::DatabaseModifier{"Kivo Database Migrator", "1"},
-                                      path.parent_path());
+    return Database::open_read_only(path.stem().string(), path.parent_path());
 }
 
 void migrate(QObject* context, MigrationProgress const& progress,
@@ -141,10 +140,6 @@ void import_database_from_path(QObject* context, MigrationProgress const& progre
         return;
     }
     try {
-        // Opening a database creates it when missing: a path that names no database would leave
-        // an empty one behind.
-        if (!fs::is_directory(database_folder_of(source), error))
-            throw std::runtime_error("no database at " + database_folder_of(source).string());
         migrate(context, progress, database, source,
                 {{"protocol", "plq"}, {"assay", "plq"}, {"protocol", "mvx"}, {"assay", "mvx"},
                  {"protocol", "undecided"}},

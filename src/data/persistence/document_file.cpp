@@ -19,7 +19,7 @@ auto log()
 std::optional<DocumentMeta> unpack_document_file(ZipBasePersistor& persistor, std::filesystem::path const& file,
                                                  std::filesystem::path const& folder)
 {
-    if (!ZipBasePersistor::extract(file, folder)) {
+    if (!ZipBasePersistor::extract(file, folder, persistor.content_limit())) {
         log()->error("Could not extract file: {}", file.string());
         persistor.set_error(qtTrId(foundation_persistence::error_id::io_read));
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "log_categories.h"
 
+#include "foundation/data/persistence/persistor.h"
 #include "foundation/data/persistence/zip_base_persistor.h"
 #include "foundation/logging/logger.h"
 
@@ -16,9 +17,9 @@ auto log()
 
 } // namespace
 
-std::optional<std::string> peek_document_type(std::filesystem::path const& file)
+std::optional<std::string> peek_document_type(std::filesystem::path const& file, std::uint64_t content_limit)
 {
-    auto meta = osr::foundation::data::persistence::ZipBasePersistor::peek(file);
+    auto meta = osr::foundation::data::persistence::ZipBasePersistor::peek(file, content_limit);
     if (!meta) {
         log()->warn("Peeking at document meta data failed.");
         return std::nullopt;
@@ -29,6 +30,18 @@ std::optional<std::string> peek_document_type(std::filesystem::path const& file)
 void log_unsupported_import(std::string const& type)
 {
     log()->error("Unsupported document type for import: {}", type);
+}
+
+QString unreadable_file_error(std::filesystem::path const& file)
+{
+    namespace error_id = osr::foundation::data::persistence::error_id;
+    std::error_code error;
+    return qtTrId(std::filesystem::is_regular_file(file, error) ? error_id::invalid_file_content : error_id::io_read);
+}
+
+QString unsupported_type_error()
+{
+    return qtTrId(osr::foundation::data::persistence::error_id::invalid_file_content);
 }
 
 void log_failed_import(QString const& error)

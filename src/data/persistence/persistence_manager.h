@@ -5,6 +5,7 @@
 #include "data/persistence/import_mode.h"
 
 #include "foundation/data/persistence/protocol_signature.h"
+#include "foundation/util/zip_helper.h"
 
 #include <QString>
 
@@ -26,8 +27,13 @@ namespace data::persistence {
 
 namespace detail {
 // The document type id in a file's meta record; nothing (warned) when it cannot be read.
-std::optional<std::string> peek_document_type(std::filesystem::path const& file);
+std::optional<std::string> peek_document_type(std::filesystem::path const& file, std::uint64_t content_limit);
 void log_unsupported_import(std::string const& type);
+// The user's reason for a file whose meta record cannot be read: it cannot be read at all, or it
+// is no document file.
+QString unreadable_file_error(std::filesystem::path const& file);
+// The user's reason for a document file of a type this list does not hold.
+QString unsupported_type_error();
 void log_failed_import(QString const& error);
 void log_failed_export(QString const& error);
 void log_unsupported_export();
@@ -43,8 +49,11 @@ public:
     using Importer = std::function<std::shared_ptr<T>(std::filesystem::path const&, ImportMode)>;
     using Exporter = std::function<std::optional<bool>(T const&, std::filesystem::path const&)>;
 
-    explicit PersistenceManager(std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry)
+    // Files that declare more than `content_limit` bytes of content are refused unread.
+    explicit PersistenceManager(std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry,
+                                std::uint64_t content_limit = osr::foundation::util::ZipHelper::max_content_size)
         : registry_(std::move(registry))
+        , content_limit_(content_limit)
     {
     }
     PersistenceManager(PersistenceManager const&) = delete;
@@ -60,6 +69,7 @@ public:
         using Persistor = osr::foundation::data::persistence::SerializableDataPersistor<typename M::DocData>;
         auto const persistor = std::make_shared<Persistor>(type, version, normalized_extension(extension),
                                                            std::move(signature));
+        persistor->set_content_limit(content_limit_);
         importers_.insert_or_assign(type, [this, persistor](std::filesystem::path const& file, ImportMode mode) {
             return std::shared_ptr<T>(detail::import_document<M>(*registry_, *persistor, file, mode, last_error_));
         });
@@ -73,12 +83,15 @@ public:
     std::shared_ptr<T> import(std::filesystem::path const& file, ImportMode mode)
     {
         last_error_.clear();
-        auto const type = detail::peek_document_type(file);
-        if (!type)
+        auto const type = detail::peek_document_type(file, content_limit_);
+        if (!type) {
+            last_error_ = detail::unreadable_file_error(file);
             return {};
+        }
         auto const importer = importers_.find(*type);
         if (importer == importers_.end()) {
             detail::log_unsupported_import(*type);
+            last_error_ = detail::unsupported_type_error();
             return {};
         }
         auto document = importer->second(file, mode);
@@ -115,6 +128,7 @@ public:
 
 private:
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry_;
+    std::uint64_t content_limit_;
     std::unordered_map<std::string, Importer> importers_;
     std::vector<Exporter> exporters_;
     QString last_error_;

@@ -16,7 +16,7 @@ namespace data::persistence {
 std::shared_ptr<ProtocolPersistenceManager> create_protocol_persistence_manager(
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry)
 {
-    auto manager = std::make_shared<ProtocolPersistenceManager>(std::move(registry));
+    auto manager = std::make_shared<ProtocolPersistenceManager>(std::move(registry), max_protocol_content_size);
     manager->register_type<protocol::pelquin::PelquinProtocolManager>("com.ostrel.pelquin", 1, "kvp");
     manager->register_type<protocol::miravex::MiravexProtocolManager>("com.ostrel.miravex", 1, "kvp");
     return manager;

@@ -11,6 +11,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <future>
 #include <memory>
@@ -88,7 +89,7 @@ public:
                          [this](int row) { storage_->store(*list_model_.rows().at(row)); });
         QObject::connect(&list_model_, &QAbstractItemModel::rowsAboutToBeRemoved, &list_model_,
                          [this](QModelIndex const&, int first, int last) {
-                             if (removing_gone_)
+                             if (removal_not_stored_)
                                  return;
                              for (int row = first; row <= last; ++row)
                                  storage_->remove(list_model_.rows().at(row)->id());
@@ -100,15 +101,23 @@ public:
             if (!ids.empty())
                 target->post([this, ids] { on_changed_ids(ids); });
         });
+        storage_->set_failing_callback([target = changed_ids_target_, this](bool failing) {
+            target->post([this, failing] { list_model_.set_store_failing(failing); });
+        });
         DataManager::load();
     }
 
     ~DataManager() override
     {
         storage_->set_changed_callback({});
+        storage_->set_failing_callback({});
         changed_ids_target_->release();
         // Waits for a running load; what it posted goes with the model.
         load_future_.reset();
+        if (leave_documents_to_exit_) {
+            removal_not_stored_ = true;
+            list_model_.leave_rows_to_exit();
+        }
     }
 
     DataManager(DataManager const&) = delete;
@@ -118,6 +127,7 @@ public:
     [[nodiscard]] Model& list_model() { return list_model_; }
     [[nodiscard]] Model const& list_model() const { return list_model_; }
     [[nodiscard]] bool loading() const override { return list_model_.loading(); }
+    void leave_documents_to_exit() override { leave_documents_to_exit_ = true; }
 
     // Whether the database holds the document once every write asked for before is done (it
     // waits for them). False, logged, when the database cannot tell.
@@ -155,27 +165,19 @@ public:
     }
 
     // Drops the rows of `gone`, documents another handle removed, then puts loaded records into
-    // the list: known ids replace their row, the others go to the top. The manager's own
-    // removals, insertions and replacements are not written back.
+    // the list: known ids replace their row, the others go to the top in load order. A slice at a
+    // time, each within a frame's share of the GUI thread; the load is done once the last slice
+    // is in. The manager's own removals, insertions and replacements are not written back.
     void apply_loaded(std::vector<DocData> records, std::vector<boost::uuids::uuid> const& gone = {})
     {
-        removing_gone_ = true;
+        removal_not_stored_ = true;
         for (auto const& id : gone)
             list_model_.remove_by_id(id);
-        removing_gone_ = false;
-        std::vector<Doc> documents;
-        documents.reserve(records.size());
-        std::vector<boost::uuids::uuid> ids;
-        ids.reserve(records.size());
-        for (auto& record : records) {
-            documents.emplace_back(std::move(record));
-            ids.push_back(documents.back().id());
-        }
-        std::ranges::sort(ids);
-        inserting_ids_ = std::move(ids);
-        list_model_.add_items(std::move(documents), 0);
-        inserting_ids_.reset();
-        finish_task();
+        removal_not_stored_ = false;
+        loaded_ = std::move(records);
+        applied_ = 0;
+        inserted_ = 0;
+        apply_next_slice();
     }
 
 private:
@@ -222,10 +224,37 @@ private:
             }));
     }
 
-    // A list never stays loading: a failed load is logged and the manager goes back to idle.
+    void apply_next_slice()
+    {
+        auto const started = std::chrono::steady_clock::now();
+        std::vector<std::shared_ptr<Doc>> documents;
+        std::vector<boost::uuids::uuid> ids;
+        while (applied_ < loaded_.size()) {
+            documents.push_back(std::make_shared<Doc>(std::move(loaded_[applied_++])));
+            ids.push_back(documents.back()->id());
+            if (std::chrono::steady_clock::now() - started >= slice_time)
+                break;
+        }
+        std::ranges::sort(ids);
+        inserting_ids_ = std::move(ids);
+        auto const rows_before = list_model_.rows().size();
+        list_model_.add_shared_items(std::move(documents), inserted_);
+        inserted_ += static_cast<int>(list_model_.rows().size() - rows_before);
+        inserting_ids_.reset();
+        if (applied_ < loaded_.size()) {
+            QMetaObject::invokeMethod(&list_model_, [this] { apply_next_slice(); }, Qt::QueuedConnection);
+            return;
+        }
+        loaded_ = {};
+        finish_task();
+    }
+
+    // A list never stays loading: a failed load is logged and the manager goes back to idle. The
+    // collection is not written to in this run: its writes wait, and the list shows them failing.
     void on_load_failed(std::string const& reason)
     {
         detail::log_load_failure(scope_, type_, reason);
+        storage_->hold_writes();
         finish_task();
     }
 
@@ -274,11 +303,19 @@ private:
     std::shared_ptr<Storage> storage_;
     Model list_model_;
     std::unique_ptr<std::future<void>> load_future_;
+    // The GUI thread's time for one slice of a load: half a frame at 60 Hz.
+    static constexpr std::chrono::milliseconds slice_time{8};
+    // A load being put into the list: its records, how many are in, and the rows it inserted.
+    std::vector<DocData> loaded_;
+    std::size_t applied_ = 0;
+    int inserted_ = 0;
     // Sorted: the ids of the documents the manager is putting into the list itself.
     std::optional<std::vector<boost::uuids::uuid>> inserting_ids_;
     std::set<std::string> pending_changed_ids_;
-    // While rows of documents other handles removed go: the database has nothing to remove.
-    bool removing_gone_ = false;
+    // While rows go that the database keeps (the process ends) or no longer holds (another handle
+    // removed them).
+    bool removal_not_stored_ = false;
+    bool leave_documents_to_exit_ = false;
     std::shared_ptr<detail::ChangedIdsTarget> changed_ids_target_;
     // The collection, for the log.
     std::string scope_;

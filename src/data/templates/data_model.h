@@ -32,13 +32,16 @@ public:
     // Upsert in batch order: a document whose id is a row already replaces that row's content
     // (`data_row_changed` at once); the others are inserted together at `index` (clamped to the
     // rows; negative means the top), in batch order.
-    virtual void add_items(std::vector<T> documents, int index) { upsert(documents, index); }
+    virtual void add_items(std::vector<T> documents, int index) { upsert(shared(std::move(documents)), index); }
     virtual void add_item(T document, int index)
     {
         std::vector<T> documents;
         documents.push_back(std::move(document));
-        upsert(documents, index);
+        upsert(shared(std::move(documents)), index);
     }
+    // As add_items, for documents built where they will live: a new id's document becomes the row
+    // itself, not a copy.
+    void add_shared_items(std::vector<std::shared_ptr<T>> documents, int index) { upsert(std::move(documents), index); }
     // Removes `count` rows from `first` on; nothing happens unless `can_remove(first, count)`.
     virtual void remove_items(int first, int count)
     {
@@ -54,6 +57,19 @@ public:
     {
         if (auto const row = row_of(id); row >= 0)
             remove_items(row, 1);
+    }
+
+    // Lets go of every row without freeing its document, for a process about to end: the exit
+    // takes the memory back at once, while freeing ten thousand documents one by one takes longer
+    // than the rest of the shut-down. The rows leave as a removal.
+    void leave_rows_to_exit()
+    {
+        if (rows_.isEmpty())
+            return;
+        auto const last = static_cast<int>(rows_.size()) - 1;
+        data_rows_removing_begins(0, last);
+        static_cast<void>(new Rows(std::exchange(rows_, {})));
+        data_rows_removed(0, last);
     }
 
     // Builds a new document from `arguments` and inserts it at `index` (kept within the rows).
@@ -108,19 +124,28 @@ protected:
     virtual void notify_loading_data_changed() = 0;
 
 private:
-    void upsert(std::vector<T>& documents, int index)
+    static std::vector<std::shared_ptr<T>> shared(std::vector<T> documents)
+    {
+        std::vector<std::shared_ptr<T>> pointers;
+        pointers.reserve(documents.size());
+        for (auto& document : documents)
+            pointers.push_back(std::make_shared<T>(std::move(document)));
+        return pointers;
+    }
+
+    void upsert(std::vector<std::shared_ptr<T>> documents, int index)
     {
         if (documents.empty())
             return;
         Rows pending;
         for (auto& document : documents) {
-            if (auto const row = row_of(document.id()); row >= 0) {
-                *rows_[row] = std::move(document);
+            if (auto const row = row_of(document->id()); row >= 0) {
+                *rows_[row] = std::move(*document);
                 data_row_changed(row);
                 if (replaced_observer_)
                     replaced_observer_(row);
             } else {
-                pending.push_back(std::make_shared<T>(std::move(document)));
+                pending.push_back(std::move(document));
             }
         }
         if (pending.empty())

@@ -5,9 +5,11 @@
 #include "foundation/logging/logger.h"
 
 #include <boost/uuid/uuid_io.hpp>
-#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 namespace osr::foundation::data::detail {
 
@@ -18,9 +20,8 @@ std::string id_text(boost::uuids::uuid const& id)
 
 void store_text(Database& database, std::string const& stored_text, CollectionName const& collection)
 {
-    // Standard JSON only: a text the database could not give back unchanged is refused here.
-    auto document = nlohmann::ordered_json::parse(stored_text, nullptr, true, false);
-    database.store(std::move(document), collection.scope, collection.type, StoreConfig{});
+    // The writer's text goes in as it is: serialising it was the last time it was built.
+    database.store_text(stored_text, collection.scope, collection.type);
 }
 
 void remove_text(Database& database, std::string const& id, CollectionName const& collection)
@@ -73,6 +74,31 @@ void log_failure(StorageFailure failure, std::exception const& error)
         log->error("Loading storage entry failed (probably because of too new data): {}", error.what());
         return;
     }
+}
+
+void for_each_index_in_parallel(std::size_t count, std::function<void(std::size_t index)> const& job)
+{
+    // Small runs keep the locality of one thread; larger ones go out in slices.
+    constexpr std::size_t slice = 32;
+    auto const slices = (count + slice - 1) / slice;
+    auto const threads = std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), slices);
+    std::atomic<std::size_t> next{0};
+    auto const work = [&] {
+        for (auto first = next.fetch_add(slice); first < count; first = next.fetch_add(slice))
+            for (auto index = first; index < std::min(count, first + slice); ++index)
+                job(index);
+    };
+    std::vector<std::jthread> helpers;
+    helpers.reserve(threads > 0 ? threads - 1 : 0);
+    for (std::size_t i = 1; i < threads; ++i)
+        helpers.emplace_back(work);
+    work();
+}
+
+void log_unstored(std::size_t count)
+{
+    logging::detail::logger(log_c_foundation())
+        ->error("{} document changes could not be stored before the storage closed", count);
 }
 
 } // namespace osr::foundation::data::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/templates/serializer.h"
+#include "data/templates/store_retry.h"
 
 #include "foundation/util/queue_worker.h"
 
@@ -9,9 +10,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -30,7 +33,7 @@ struct CollectionName {
 
 // The parts of a storage that do not depend on the document type.
 std::string id_text(boost::uuids::uuid const& id);
-// Parses the stored text (nlohmann-json, standard JSON) and stores it in the collection.
+// Stores the stored text in the collection as it is.
 void store_text(Database& database, std::string const& stored_text, CollectionName const& collection);
 void remove_text(Database& database, std::string const& id, CollectionName const& collection);
 [[nodiscard]] bool contains_text(Database const& database, std::string const& id, CollectionName const& collection);
@@ -44,20 +47,32 @@ void remove_listener(Database& database, std::uint64_t listener_id);
 enum class StorageFailure { Store, Remove, StoreMigrated, Load };
 // Logs the failure with the text of the exception, error level, category "foundation".
 void log_failure(StorageFailure failure, std::exception const& error);
+// Calls `job` with every index below `count`, spread over the cores; returns when all are done.
+// `job` must not throw.
+void for_each_index_in_parallel(std::size_t count, std::function<void(std::size_t index)> const& job);
+// Logs the writes that failed at their last chance, as the storage goes.
+void log_unstored(std::size_t count);
 
 } // namespace detail
 
-// Keeps the documents of one class in one collection of the database. Every store, remove and
-// load runs on the storage's own worker, one at a time in call order; store and remove return at
-// once, contains and the loads wait for their answer. Documents go to text and back through
-// Serializer<DocData>, DocData being what `Doc::data()` returns. Destroying the storage runs the
-// writes still queued first.
+// Keeps the documents of one class in one collection of the database. Every write and load runs
+// on the storage's own worker; store and remove return at once, contains and the loads wait for
+// their answer. Documents go to text and back through Serializer<DocData>, DocData being what
+// `Doc::data()` returns.
+//
+// Writes wait as the latest state of each document: a burst of edits of one document is one
+// write, so what waits is bounded by the number of changed documents. A write that fails (a full
+// disk) stays waiting and is tried again after a back-off until it succeeds or the storage goes;
+// the state callback hears when writes start and stop failing. Destroying the storage tries once
+// more what still waits.
 template<class Doc>
 class DataStorage {
 public:
     using Document = Doc;
     using DocData = std::remove_cvref_t<decltype(std::declval<Doc const&>().data())>;
     using ChangedCallback = std::function<void(std::vector<std::string> const& ids)>;
+    // Called with true when a write failed and with false once every write waiting succeeded.
+    using FailingCallback = std::function<void(bool failing)>;
     // The collection: the document family ("protocol", "assay") and the device model ("plq").
     using Configuration = detail::CollectionName;
 
@@ -82,6 +97,14 @@ public:
     {
         if (database_ && listener_id_ != 0)
             detail::remove_listener(*database_, listener_id_);
+        retry_.stop();
+        {
+            std::lock_guard const lock(pending_mutex_);
+            stopping_ = true;
+            if (held_ && !pending_.empty())
+                detail::log_unstored(pending_.size());
+            queue_drain();
+        }
         // The worker runs what is queued before it goes; it is the last member, so it goes first.
     }
 
@@ -89,42 +112,18 @@ public:
     DataStorage& operator=(DataStorage const&) = delete;
 
     // Writes the document as it is now, later.
-    void store(Doc const& document)
-    {
-        std::lock_guard const lock(pending_mutex_);
-        ++pending_writes_;
-        worker_.enqueue([this, database = database_, collection = configuration_, data = document.data()] {
-            WriteDone const done{this};
-            try {
-                detail::store_text(*database, Serializer<DocData>::serialize(data), collection);
-            } catch (std::exception const& error) {
-                detail::log_failure(detail::StorageFailure::Store, error);
-            }
-        });
-    }
+    void store(Doc const& document) { wait_write(detail::id_text(document.id()), document.data()); }
 
-    void remove(boost::uuids::uuid const& id)
-    {
-        std::lock_guard const lock(pending_mutex_);
-        ++pending_writes_;
-        worker_.enqueue([this, database = database_, collection = configuration_, id = detail::id_text(id)] {
-            WriteDone const done{this};
-            try {
-                detail::remove_text(*database, id, collection);
-            } catch (std::exception const& error) {
-                detail::log_failure(detail::StorageFailure::Remove, error);
-            }
-        });
-    }
+    void remove(boost::uuids::uuid const& id) { wait_write(detail::id_text(id), std::nullopt); }
 
-    // Whether the database holds the document once every write asked for before is done.
-    // A failure of the database reaches the caller.
+    // Whether the database holds the document once the writes queued before are done; a write
+    // waiting for a retry is not stored. A failure of the database reaches the caller.
     [[nodiscard]] bool contains(boost::uuids::uuid const& id)
     {
         auto const text = detail::id_text(id);
         {
             std::lock_guard const lock(pending_mutex_);
-            if (pending_writes_ == 0)
+            if (latest_write(text) == nullptr)
                 return detail::contains_text(*database_, text, configuration_);
         }
         auto const answer = std::make_shared<std::promise<bool>>();
@@ -164,22 +163,162 @@ public:
         changed_callback_ = std::move(callback);
     }
 
+    // The receiver of the failing state of the writes; called on a thread of the storage. An
+    // empty function removes it.
+    void set_failing_callback(FailingCallback callback)
+    {
+        std::lock_guard const lock(callback_mutex_);
+        failing_callback_ = std::move(callback);
+    }
+
+    // Keeps every write waiting from now on, for a collection that could not be read: writing
+    // over what could not be read might lose it. The writes count as failing.
+    void hold_writes()
+    {
+        {
+            std::lock_guard const lock(pending_mutex_);
+            if (held_)
+                return;
+            held_ = true;
+        }
+        retry_.stop();
+        settle_held();
+    }
+
+    // Whether writes wait for a retry after failing.
+    [[nodiscard]] bool failing() const
+    {
+        std::lock_guard const lock(pending_mutex_);
+        return failing_;
+    }
+
 private:
-    // Counts a queued write down when its job ends, however it ends.
-    struct WriteDone {
-        explicit WriteDone(DataStorage* counted)
-            : storage(counted)
+    // The latest state of a document to write: its record, or nothing to remove it.
+    using Write = std::optional<DocData>;
+    using Writes = std::map<std::string, Write>;
+
+    void wait_write(std::string id, Write write)
+    {
+        std::lock_guard const lock(pending_mutex_);
+        pending_.insert_or_assign(std::move(id), std::move(write));
+        queue_drain();
+    }
+
+    // The write of the document that is not stored yet, if any; under the lock.
+    [[nodiscard]] Write const* latest_write(std::string const& id) const
+    {
+        if (auto const found = pending_.find(id); found != pending_.end())
+            return &found->second;
+        if (auto const found = writing_.find(id); found != writing_.end())
+            return &found->second;
+        return nullptr;
+    }
+
+    // Under the lock.
+    void queue_drain()
+    {
+        if (held_ || drain_queued_ || pending_.empty())
+            return;
+        drain_queued_ = true;
+        worker_.enqueue([this] { drain(); });
+    }
+
+    // Writes what waits, each document once. A failed write waits again unless a newer one came.
+    void drain()
+    {
         {
+            std::lock_guard const lock(pending_mutex_);
+            drain_queued_ = false;
+            writing_ = std::exchange(pending_, {});
         }
-        WriteDone(WriteDone const&) = delete;
-        WriteDone& operator=(WriteDone const&) = delete;
-        ~WriteDone()
+        std::size_t failed = 0;
+        // Only this job changes writing_, and only under the lock; contains reads it under the lock.
+        for (auto it = writing_.begin(); it != writing_.end();) {
+            bool const written = write_one(it->first, it->second);
+            std::lock_guard const lock(pending_mutex_);
+            if (!written) {
+                ++failed;
+                pending_.try_emplace(it->first, std::move(it->second));
+            }
+            it = writing_.erase(it);
+        }
+        settle(failed);
+    }
+
+    // False when the database failed, so the write must wait for a retry. A record that cannot
+    // be written at all is logged and dropped: no retry would write it.
+    [[nodiscard]] bool write_one(std::string const& id, Write const& write)
+    {
+        std::string text;
+        if (write) {
+            try {
+                text = Serializer<DocData>::serialize(*write);
+            } catch (std::exception const& error) {
+                detail::log_failure(detail::StorageFailure::Store, error);
+                return true;
+            }
+        }
+        try {
+            if (write)
+                detail::store_text(*database_, text, configuration_);
+            else
+                detail::remove_text(*database_, id, configuration_);
+            return true;
+        } catch (std::exception const& error) {
+            detail::log_failure(write ? detail::StorageFailure::Store : detail::StorageFailure::Remove, error);
+            return false;
+        }
+    }
+
+    // After a drain: a retry while writes fail, the callback when the state changes.
+    void settle(std::size_t failed)
+    {
+        bool changed = false;
         {
-            std::lock_guard const lock(storage->pending_mutex_);
-            --storage->pending_writes_;
+            std::lock_guard const lock(pending_mutex_);
+            bool const failing = failed > 0 || (failing_ && !pending_.empty());
+            changed = failing != failing_;
+            failing_ = failing;
+            if (failed > 0 && stopping_)
+                detail::log_unstored(failed);
         }
-        DataStorage* storage;
-    };
+        if (failed > 0)
+            retry_.failed();
+        else
+            retry_.succeeded();
+        if (!changed)
+            return;
+        FailingCallback callback;
+        {
+            std::lock_guard const lock(callback_mutex_);
+            callback = failing_callback_;
+        }
+        if (callback)
+            callback(failed > 0);
+    }
+
+    void settle_held()
+    {
+        {
+            std::lock_guard const lock(pending_mutex_);
+            if (failing_)
+                return;
+            failing_ = true;
+        }
+        FailingCallback callback;
+        {
+            std::lock_guard const lock(callback_mutex_);
+            callback = failing_callback_;
+        }
+        if (callback)
+            callback(true);
+    }
+
+    void retry()
+    {
+        std::lock_guard const lock(pending_mutex_);
+        queue_drain();
+    }
 
     template<class Fetch>
     std::vector<DocData> run_load(Fetch fetch)
@@ -196,21 +335,28 @@ private:
         return result.get();
     }
 
-    // Reads each text; a migrated record is written back at once, in its latest version.
-    static std::vector<DocData> read_all(Database& database, std::vector<std::string> const& texts,
+    // Reads the texts on every core, each text released once read; a migrated record is written
+    // back at once, in its latest version.
+    static std::vector<DocData> read_all(Database& database, std::vector<std::string> texts,
                                          Configuration const& collection)
     {
-        std::vector<DocData> records;
-        records.reserve(texts.size());
-        for (auto const& text : texts) {
+        std::vector<std::optional<DocData>> read(texts.size());
+        detail::for_each_index_in_parallel(texts.size(), [&](std::size_t index) {
             try {
-                auto record = Serializer<DocData>::deserialize(text);
-                if (record.was_migrated())
-                    write_back(database, record, collection);
-                records.push_back(std::move(record));
+                read[index] = Serializer<DocData>::deserialize(texts[index]);
             } catch (std::exception const& error) {
                 detail::log_failure(detail::StorageFailure::Load, error);
             }
+            std::string().swap(texts[index]);
+        });
+        std::vector<DocData> records;
+        records.reserve(read.size());
+        for (auto& record : read) {
+            if (!record)
+                continue;
+            if (record->was_migrated())
+                write_back(database, *record, collection);
+            records.push_back(std::move(*record));
         }
         return records;
     }
@@ -226,11 +372,19 @@ private:
 
     std::shared_ptr<Database> database_;
     Configuration configuration_;
-    std::mutex pending_mutex_;
+    mutable std::mutex pending_mutex_;
+    // Waiting for the next drain, and taken by the drain that runs.
+    Writes pending_;
+    Writes writing_;
+    bool drain_queued_ = false;
+    bool failing_ = false;
+    bool stopping_ = false;
+    bool held_ = false;
     std::mutex callback_mutex_;
     ChangedCallback changed_callback_;
+    FailingCallback failing_callback_;
     std::uint64_t listener_id_ = 0;
-    int pending_writes_ = 0;
+    detail::StoreRetry retry_{[this] { retry(); }};
     util::QueueWorker worker_;
 };
 

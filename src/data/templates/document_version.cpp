@@ -1,5 +1,7 @@
 #include "data/templates/document_version.h"
 
+#include "foundation/json/tree.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -90,6 +92,24 @@ private:
 
 } // namespace
 
+namespace {
+
+// The decimal number at the start of the field's text, after white space.
+std::optional<std::uint64_t> version_number(std::string_view text)
+{
+    auto const* begin = text.data();
+    auto const* const end = begin + text.size();
+    while (begin != end && (*begin == ' ' || (*begin >= '\t' && *begin <= '\r')))
+        ++begin;
+    std::uint64_t version = 0;
+    auto const [stop, error] = std::from_chars(begin, end, version);
+    if (error != std::errc{} || stop == begin)
+        return std::nullopt;
+    return version;
+}
+
+} // namespace
+
 std::uint64_t read_document_version(std::string_view stored_text)
 {
     VersionProbe probe;
@@ -100,15 +120,18 @@ std::uint64_t read_document_version(std::string_view stored_text)
     auto const& text = probe.version();
     if (text.empty())
         throw std::runtime_error(fmt::format("Missing version field '{}'", version_field));
-    auto const* begin = text.data();
-    auto const* const end = begin + text.size();
-    while (begin != end && (*begin == ' ' || (*begin >= '\t' && *begin <= '\r')))
-        ++begin;
-    std::uint64_t version = 0;
-    auto const [stop, error] = std::from_chars(begin, end, version);
-    if (error != std::errc{} || stop == begin)
+    auto const version = version_number(text);
+    if (!version)
         throw std::runtime_error(fmt::format("Invalid version field '{}' value '{}'", version_field, text));
-    return version;
+    return *version;
+}
+
+std::optional<std::uint64_t> document_version_of(json::TreeValue const& document)
+{
+    auto const field = document.find(version_field);
+    if (field == document.end() || !field->is_string())
+        return std::nullopt;
+    return version_number(field->string());
 }
 
 } // namespace osr::foundation::data::detail

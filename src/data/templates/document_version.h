@@ -1,7 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+namespace osr::foundation::json {
+class TreeValue;
+}
 
 namespace osr::foundation::data::detail {
 
@@ -12,5 +17,8 @@ namespace osr::foundation::data::detail {
 // and "Invalid version field 'derived_version' value '<text>'" when it holds no number that fits
 // 64 bits.
 std::uint64_t read_document_version(std::string_view stored_text);
+
+// The same version from the parsed document; nothing where read_document_version would throw.
+std::optional<std::uint64_t> document_version_of(json::TreeValue const& document);
 
 } // namespace osr::foundation::data::detail

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,29 +34,39 @@
 
 namespace osr::foundation::data {
 
-// One row of a version table: the stored version and the reader that turns a text of that
-// version into the latest record.
+// One row of a version table: the stored version and the readers that turn a document of that
+// version, as a tree or as its text, into the latest record.
 template<class Latest>
 struct VersionEntry {
     std::uint32_t version;
     Latest (*read)(std::string const& text);
+    Latest (*read_tree)(json::TreeValue const& document);
 };
 
 // The latest record from a stored text of any listed version. Throws std::runtime_error with
 // "Future version <v> (max <latest>)" for a version above the last entry's, "Unknown version <v>"
 // for one the table does not list, or the version probe's or the reader's message.
+//
+// The text is parsed once: the version comes from the same tree the record is read from. Where
+// the tree has no usable version, or the text is one the tree does not take, the version probe
+// reads the text and says why.
 template<class Latest, std::size_t Count>
 Latest read_any_version(std::string const& text, std::array<VersionEntry<Latest>, Count> const& versions)
 {
     static_assert(Count > 0);
     auto const latest = versions.back().version;
-    auto const version = detail::read_document_version(text);
-    if (version > latest)
-        throw std::runtime_error(fmt::format("Future version {} (max {})", version, latest));
+    auto const unflattened = common::common_unflatten(text);
+    json::Tree tree;
+    bool const parsed = tree.parse(unflattened);
+    auto version = parsed ? detail::document_version_of(tree.root()) : std::nullopt;
+    if (!version)
+        version = detail::read_document_version(text);
+    if (*version > latest)
+        throw std::runtime_error(fmt::format("Future version {} (max {})", *version, latest));
     for (auto const& entry : versions)
-        if (entry.version == version)
-            return entry.read(text);
-    throw std::runtime_error(fmt::format("Unknown version {}", version));
+        if (entry.version == *version)
+            return parsed ? entry.read_tree(tree.root()) : entry.read(text);
+    throw std::runtime_error(fmt::format("Unknown version {}", *version));
 }
 
 // A record of one version from its stored text; throws std::runtime_error with the reader's
@@ -110,6 +121,13 @@ Latest read_as_latest(std::string const& text)
     return migrate_to_latest<Latest>(read_record<Record>(text));
 }
 
+// The latest record from the tree of a stored text of Record's version.
+template<class Latest, class Record>
+Latest read_tree_as_latest(json::TreeValue const& document)
+{
+    return migrate_to_latest<Latest>(json::from_json<Record>(document));
+}
+
 // The stored version of a record: the number its `derived_version` admits.
 template<class Record>
 consteval std::uint32_t version_of()
@@ -124,7 +142,7 @@ consteval std::uint32_t version_of()
 template<class Latest, class... Records>
 consteval std::array<VersionEntry<Latest>, sizeof...(Records)> version_table()
 {
-    return {{{version_of<Records>(), read_as_latest<Latest, Records>}...}};
+    return {{{version_of<Records>(), read_as_latest<Latest, Records>, read_tree_as_latest<Latest, Records>}...}};
 }
 
 template<class Latest>

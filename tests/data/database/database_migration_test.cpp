@@ -3,6 +3,7 @@
 #include "app_controller.h"
 #include "data/database/application_database.h"
 
+#include "folder_contents.h"
 #include "log_capture.h"
 
 #include "foundation/data/database/database.h"
@@ -14,13 +15,21 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <tuple>
 #include <memory>
 #include <stdexcept>
@@ -66,6 +75,32 @@ std::vector<std::string> watermark_keys(fs::path const& database_folder)
     return keys;
 }
 
+// `folder` seen read-only at `at`, as on read-only media, while it lives.
+class ReadOnlyView {
+public:
+    ReadOnlyView(fs::path const& folder, fs::path at) : at_(std::move(at))
+    {
+        fs::create_directories(at_);
+        mounted_ = ::mount(folder.c_str(), at_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (mounted_ && ::mount(nullptr, at_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            ::umount(at_.c_str());
+            mounted_ = false;
+        }
+    }
+    ~ReadOnlyView()
+    {
+        if (mounted_)
+            ::umount(at_.c_str());
+    }
+    ReadOnlyView(ReadOnlyView const&) = delete;
+    ReadOnlyView& operator=(ReadOnlyView const&) = delete;
+    [[nodiscard]] bool mounted() const { return mounted_; }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
 class DatabaseMigration : public testing::Test {
 protected:
     void SetUp() override
@@ -79,6 +114,8 @@ protected:
     {
         return QTest::qWaitFor([this] { return !app_controller->database_migrating(); }, 10000);
     }
+    // Once migrated: the migrator, with its handle of the source, goes.
+    static void let_the_migrator_go() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QTemporaryDir work;
     QObject context;
@@ -151,6 +188,38 @@ TEST_F(DatabaseMigration, ADatabaseFolderNamedWithATrailingSeparatorIsImported)
 
     ASSERT_TRUE(wait_until_migrated());
     EXPECT_TRUE(database->contains("00000000-0000-0000-0000-000000000001", "protocol", "plq"))
+        << (log.texts().empty() ? std::string() : log.texts().front());
+}
+
+TEST_F(DatabaseMigration, AnImportLeavesItsSourceAsItWas)
+{
+    make_source(folder(), "other", {{"protocol", "plq"}, {"assay", "mvx"}});
+    auto const source = folder() / "other.cblite2";
+    auto const before = kivo::test::folder_contents(source);
+
+    data::database::import_database_from_path(&context, progress, database, QString::fromStdString(source.string()));
+    ASSERT_TRUE(wait_until_migrated());
+    let_the_migrator_go();
+
+    EXPECT_TRUE(database->contains("00000000-0000-0000-0000-000000000002", "assay", "mvx"));
+    EXPECT_EQ(kivo::test::folder_contents(source), before);
+    EXPECT_EQ(Database::open_read_only("other", folder())->modifiers(), std::vector<DatabaseModifier>{modifier});
+}
+
+TEST_F(DatabaseMigration, ADatabaseOnReadOnlyMediaIsImported)
+{
+    make_source(folder() / "media", "other", {{"protocol", "mvx"}});
+    ReadOnlyView const media(folder() / "media", folder() / "mounted");
+    if (!media.mounted())
+        GTEST_SKIP() << "a read-only view needs the right to mount: " << std::strerror(errno);
+    kivo::test::LogCapture const log;
+
+    data::database::import_database_from_path(&context, progress, database,
+                                              QString::fromStdString((folder() / "mounted" / "other.cblite2").string()));
+    ASSERT_TRUE(wait_until_migrated());
+    let_the_migrator_go();
+
+    EXPECT_TRUE(database->contains("00000000-0000-0000-0000-000000000001", "protocol", "mvx"))
         << (log.texts().empty() ? std::string() : log.texts().front());
 }
 

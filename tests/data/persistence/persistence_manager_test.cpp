@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -253,10 +254,14 @@ TEST_F(DocumentFiles, FilesThatCannotBeReadImportNothing)
         QString last_error;
     };
     std::vector<Case> const cases{
-        {"not an archive", not_an_archive, "Peeking at document meta data failed.", {}},
-        {"missing file", folder() / "missing.kvp", "Peeking at document meta data failed.", {}},
-        {"an entry too many", with_extra_entry, "Peeking at document meta data failed.", {}},
-        {"unknown type", foreign_type, "Unsupported document type for import: com.ostrel.other", {}},
+        {"not an archive", not_an_archive, "Peeking at document meta data failed.",
+         QStringLiteral("persistence-invalid-file-content")},
+        {"missing file", folder() / "missing.kvp", "Peeking at document meta data failed.",
+         QStringLiteral("persistence-error-io-read")},
+        {"an entry too many", with_extra_entry, "Peeking at document meta data failed.",
+         QStringLiteral("persistence-invalid-file-content")},
+        {"unknown type", foreign_type, "Unsupported document type for import: com.ostrel.other",
+         QStringLiteral("persistence-invalid-file-content")},
         {"content not JSON", document_file("broken.kvp", "{\"derived_version\":"),
          "Importing document failed with: persistence-invalid-file-content",
          QStringLiteral("persistence-invalid-file-content")},
@@ -359,6 +364,32 @@ TEST_F(DocumentFiles, FamilyManagersKnowOnlyTheTypesRegisteredWithThem)
     EXPECT_FALSE(result_files->import(folder() / "test.kvp", ImportMode::NewId));
 
     EXPECT_EQ(log.count("Unsupported document type for import: com.ostrel.test"), 2U);
+}
+
+} // namespace kivo::test::files
+
+namespace kivo::test::files {
+
+// A protocol file that declares more content than any protocol has is refused before it is
+// unpacked, however small it is packed, and says why.
+TEST_F(DocumentFiles, AProtocolFileOverTheProtocolSizeLimitIsRefusedUnpacked)
+{
+    auto const protocol_files = data::persistence::create_protocol_persistence_manager(registry);
+    osr::foundation::data::persistence::DocumentMeta const meta{1, "com.ostrel.pelquin", "Kivo", "1", {}, {}};
+    auto const file = folder() / "huge.kvp";
+    std::string content = R"({"derived_version":"9","padding":")";
+    content.append(data::persistence::max_protocol_content_size, ' ');
+    content += "\"}";
+    ASSERT_TRUE(make_archive(file, {{"meta.json", write_meta_text(meta)}, {"content.json", content}}));
+    ASSERT_LT(fs::file_size(file), 1024U * 1024U);
+    LogCapture const log;
+
+    EXPECT_FALSE(protocol_files->import(file, ImportMode::NewId));
+
+    EXPECT_EQ(protocol_files->last_error(), QStringLiteral("persistence-invalid-file-content"));
+    EXPECT_TRUE(std::ranges::any_of(log.texts(), [](std::string const& text) {
+        return text.find("declared content exceeds the size limit") != std::string::npos;
+    }));
 }
 
 } // namespace kivo::test::files

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <typeinfo>
 
@@ -146,6 +148,22 @@ TEST_F(DataManagerTest, ReloadsWhatOtherHandlesChangeWithoutWritingItBack)
     EXPECT_EQ(names(*manager), (std::vector<std::string>{"added elsewhere", "changed elsewhere"}));
     manager.reset();
     EXPECT_EQ(serialized_count(), written + 2);
+}
+
+// At the end of the process the documents are left to the exit: their rows go, yet nothing is
+// removed from the database and the last edit is still stored.
+TEST_F(DataManagerTest, DocumentsLeftToTheExitStayStoredWithTheirLastEdit)
+{
+    auto manager = make_manager();
+    auto const kept = manager->list_model().emplace(0, make_test_data("kept"));
+    kept->set_name("edited last");
+    QSignalSpy const removed(&manager->list_model(), &QAbstractItemModel::rowsRemoved);
+
+    manager->leave_documents_to_exit();
+    manager.reset();
+
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(stored_name(kept->id()), "edited last");
 }
 
 // A document another handle removed leaves the list; the copy someone still holds is not stored
@@ -296,3 +314,33 @@ TEST_F(DataManagerTest, RegistersOncePerRegistry)
 }
 
 } // namespace
+
+namespace {
+
+void run_sql(std::filesystem::path const& file, char const* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 10'000);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+// A collection that could not be read is not written to in that run: what could not be read
+// might be overwritten. Its writes wait, and the list says they fail.
+TEST_F(DataManagerTest, ACollectionThatFailedToLoadIsNotWrittenTo)
+{
+    run_sql(file(), "ALTER TABLE documents RENAME TO hidden");
+    kivo::test::LogCapture const log;
+    auto manager = make_manager();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->list_model().store_failing(); }, 5000));
+
+    auto const document = manager->list_model().emplace(0, make_test_data("not written over a failed load"));
+    run_sql(file(), "ALTER TABLE hidden RENAME TO documents");
+    manager.reset();
+
+    EXPECT_EQ(stored_name(document->id()), "<absent>");
+    EXPECT_TRUE(log.contains("1 document changes could not be stored before the storage closed"));
+}

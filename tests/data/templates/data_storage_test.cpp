@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <limits>
 
 using kivo::test::make_test_data;
@@ -142,3 +144,86 @@ TEST_F(DataStorageTest, ReportsChangesOfOtherHandlesOnlyToTheCurrentReceiver)
 }
 
 } // namespace
+
+namespace {
+
+// Runs SQL on the database's file through a connection of its own, as a fault in the file
+// system would be felt: the storage's own handle sees its writes fail.
+void run_sql(std::filesystem::path const& file, char const* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 10'000);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+constexpr char const* fill_the_disk = R"(
+    CREATE TRIGGER full_on_insert BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;
+    CREATE TRIGGER full_on_update BEFORE UPDATE ON documents BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;)";
+constexpr char const* free_the_disk = "DROP TRIGGER full_on_insert; DROP TRIGGER full_on_update;";
+
+} // namespace
+
+// A write the database refuses (a full disk) is not dropped: it waits, the storage says its
+// writes fail, and a retry stores it once the disk has room again.
+TEST_F(DataStorageTest, AFailedWriteWaitsAndIsRetriedUntilItIsStored)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<bool> states;
+    storage.set_failing_callback([&](bool failing) {
+        std::lock_guard const lock(mutex);
+        states.push_back(failing);
+        changed.notify_all();
+    });
+    auto const wait_for_states = [&](std::size_t count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, 20s, [&] { return states.size() >= count; });
+    };
+    run_sql(file(), fill_the_disk);
+    TestDocument document(make_test_data("kept through a full disk"));
+
+    storage.store(document);
+    ASSERT_TRUE(wait_for_states(1));
+    EXPECT_TRUE(storage.failing());
+    EXPECT_FALSE(storage.contains(document.id()));
+    document.set_name("edited while the disk is full");
+    storage.store(document);
+
+    run_sql(file(), free_the_disk);
+    ASSERT_TRUE(wait_for_states(2));
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(storage.failing());
+    EXPECT_EQ(names(storage.load()), (std::vector<std::string>{"edited while the disk is full"}));
+}
+
+// A burst of edits is bounded by the documents it touches: each document's latest state is
+// written, not every edit, and every final state is stored.
+TEST_F(DataStorageTest, ABurstOfEditsStoresEachDocumentsLatestState)
+{
+    constexpr int documents = 100;
+    constexpr int edits = 10'000;
+    std::vector<TestDocument> edited;
+    for (int index = 0; index < documents; ++index)
+        edited.emplace_back(make_test_data("doc " + std::to_string(index)));
+    {
+        TestStorage burst(database, test_collection);
+        for (int edit = 0; edit < edits; ++edit) {
+            auto& document = edited[static_cast<std::size_t>(edit % documents)];
+            document.set_name(document.name().substr(0, document.name().find(' ')) + " " + std::to_string(edit));
+            burst.store(document);
+        }
+    }
+
+    auto stored = names(storage.load());
+    std::vector<std::string> expected;
+    for (auto const& document : edited)
+        expected.push_back(document.name());
+    std::ranges::sort(stored);
+    std::ranges::sort(expected);
+    EXPECT_EQ(stored, expected);
+    EXPECT_LT(change_count(), edits / 2);
+}

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
@@ -66,6 +67,25 @@ protected:
         open()->store(nlohmann::json{{"id", marker}}, "test", "barrier");
         EXPECT_EQ(heard.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
         listening.remove_documents_changed_listener(listener);
+    }
+
+    // The SQLite file of the database.
+    [[nodiscard]] std::filesystem::path file() const
+    {
+        return std::filesystem::path(dir_.path().toStdString()) / "docs.cblite2" / "db.sqlite3";
+    }
+
+    // How many writes reached the database's change log.
+    [[nodiscard]] int change_count() const
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM changes", -1, &statement, nullptr);
+        int const count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return count;
     }
 
 private:

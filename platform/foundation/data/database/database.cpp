@@ -4,6 +4,7 @@
 #include "foundation/data/database/database_layout.h"
 #include "foundation/data/database/database_p.h"
 #include "foundation/data/database/database_sql.h"
+#include "foundation/json/tree.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/data_location.h"
 
@@ -46,6 +47,17 @@ DatabasePrivate::DatabasePrivate(std::string name_, std::filesystem::path folder
     open_layout(*connection, modifier);
 }
 
+DatabasePrivate::DatabasePrivate(std::string name_, std::filesystem::path folder_)
+    : name(std::move(name_)),
+      folder(std::move(folder_)),
+      writer(new_writer_name()),
+      pool(existing_database_file(folder), Access::ReadOnly),
+      notifier(pool.file(), writer)
+{
+    auto connection = pool.acquire();
+    check_layout(*connection);
+}
+
 std::string new_writer_name()
 {
     std::random_device source;
@@ -68,11 +80,9 @@ void record_change(Connection& connection, std::string_view scope, std::string_v
 
 namespace {
 
-template <class Json>
-void store_document(DatabasePrivate& d, Json const& document, std::string const& scope, std::string const& type)
+void store_body(DatabasePrivate& d, DocumentKeys const& keys, std::string_view body, std::string const& scope,
+                std::string const& type)
 {
-    auto const keys = document_keys(document);
-    auto const body = document.dump();
     auto connection = d.pool.acquire();
     Transaction transaction(*connection, Transaction::Kind::Write);
     {
@@ -88,6 +98,12 @@ void store_document(DatabasePrivate& d, Json const& document, std::string const&
     transaction.commit();
 }
 
+template <class Json>
+void store_document(DatabasePrivate& d, Json const& document, std::string const& scope, std::string const& type)
+{
+    store_body(d, document_keys(document), document.dump(), scope, type);
+}
+
 } // namespace
 } // namespace detail
 
@@ -101,6 +117,20 @@ Database::Database(std::string name, DatabaseModifier modifier, std::optional<st
     } catch (std::exception const& error) {
         throw std::runtime_error(
             fmt::format("Could not open the database '{}' in '{}': {}", name, base.string(), error.what()));
+    }
+}
+
+Database::Database(std::unique_ptr<detail::DatabasePrivate> d) : d_(std::move(d)) {}
+
+std::shared_ptr<Database> Database::open_read_only(std::string name, std::filesystem::path const& directory)
+{
+    try {
+        detail::check_name(name);
+        auto folder = directory / (name + std::string(detail::folder_extension));
+        return std::shared_ptr<Database>(new Database(std::make_unique<detail::DatabasePrivate>(name, std::move(folder))));
+    } catch (std::exception const& error) {
+        throw std::runtime_error(
+            fmt::format("Could not open the database '{}' in '{}': {}", name, directory.string(), error.what()));
     }
 }
 
@@ -144,6 +174,14 @@ void Database::store(nlohmann::json document, std::string const& scope, std::str
                      StoreConfig /*config*/)
 {
     detail::store_document(*d_, document, scope, type);
+}
+
+void Database::store_text(std::string_view text, std::string const& scope, std::string const& type)
+{
+    json::Tree tree;
+    if (!tree.parse(text))
+        throw std::invalid_argument("A stored document must be one standard JSON text");
+    detail::store_body(*d_, detail::document_keys(tree.root()), text, scope, type);
 }
 
 void Database::remove(std::string const& id, std::string const& scope, std::string const& type)
@@ -213,6 +251,8 @@ std::vector<std::string> Database::load(std::uint64_t count, std::string const& 
 std::uint64_t Database::add_documents_changed_listener(std::string scope, std::string type,
                                                        DocumentsChangedCallback callback)
 {
+    if (d_->pool.access() == detail::Access::ReadOnly)
+        throw std::logic_error("A database opened only to be read has no change listeners");
     return d_->notifier.add(std::move(scope), std::move(type), std::move(callback));
 }
 

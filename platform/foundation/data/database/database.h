@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace osr::foundation::data {
@@ -40,11 +41,15 @@ public:
     // Opens or creates the database `name` in `directory` (the application-data base folder when
     // absent) and records `modifier` as one of the applications that wrote it.
     Database(std::string name, DatabaseModifier modifier, std::optional<std::filesystem::path> directory = {});
+    // Opens the existing database `name` in `directory` only to read it: nothing is written into
+    // its folder (no modifier, no change log), so a database on read-only media or in a folder of
+    // someone else opens too. Writing through the handle raises, and it has no change listeners.
+    [[nodiscard]] static std::shared_ptr<Database> open_read_only(std::string name, std::filesystem::path const& directory);
     ~Database();
     Database(Database const&) = delete;
     Database& operator=(Database const&) = delete;
 
-    // Every application that ever opened the database, in the order they first did.
+    // Every application that ever opened the database to write, in the order they first did.
     [[nodiscard]] std::vector<DatabaseModifier> modifiers() const;
     // Logs the number of documents of each collection.
     void print_stats() const;
@@ -53,6 +58,10 @@ public:
     void store(nlohmann::ordered_json document, std::string const& scope, std::string const& type,
                StoreConfig config = {});
     void store(nlohmann::json document, std::string const& scope, std::string const& type, StoreConfig config = {});
+    // Inserts or replaces the document whose text is `text`, kept as it is: a compact JSON object
+    // as `store` would dump it. Only its keys are read from it. Raises std::invalid_argument when
+    // the text is not one standard JSON object with an id.
+    void store_text(std::string_view text, std::string const& scope, std::string const& type);
     void remove(std::string const& id, std::string const& scope, std::string const& type);
     [[nodiscard]] bool contains(std::string const& id, std::string const& scope, std::string const& type) const;
     // The stored texts of those of the ids that exist, in the order of the ids.
@@ -73,6 +82,8 @@ public:
     void remove_documents_changed_listener(std::uint64_t id);
 
 private:
+    explicit Database(std::unique_ptr<detail::DatabasePrivate> d);
+
     friend class DatabaseMigrator;
     std::unique_ptr<detail::DatabasePrivate> d_;
 };

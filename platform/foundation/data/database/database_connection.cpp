@@ -1,5 +1,7 @@
 #include "foundation/data/database/database_connection.h"
 
+#include "foundation/data/database/read_only_uri.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -85,10 +87,13 @@ std::int64_t Statement::integer(int column) const
     return sqlite3_column_int64(statement_, column);
 }
 
-Connection::Connection(std::filesystem::path const& file)
+Connection::Connection(std::filesystem::path const& file, Access access)
 {
-    auto const flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    bool const writes = access == Access::ReadWrite;
+    auto const flags = SQLITE_OPEN_NOMUTEX
+                     | (writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    auto const name = writes ? file.string() : read_only_uri(file);
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string const reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         throw std::runtime_error(fmt::format("Could not open database file '{}': {}", file.string(), reason));
@@ -96,7 +101,8 @@ Connection::Connection(std::filesystem::path const& file)
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busy_timeout_ms);
     // A committed store survives a power loss: lab results are worth the extra sync.
-    execute("PRAGMA synchronous = FULL");
+    if (writes)
+        execute("PRAGMA synchronous = FULL");
     // Reads go straight to the shared page cache of the system: a load in key order visits the
     // rows in no particular file order, and a copy per page read would double its cost.
     execute("PRAGMA mmap_size = 1073741824");
@@ -173,7 +179,7 @@ ConnectionPool::Lease::~Lease()
     pool_.give_back(std::move(connection_));
 }
 
-ConnectionPool::ConnectionPool(std::filesystem::path file) : file_(std::move(file)) {}
+ConnectionPool::ConnectionPool(std::filesystem::path file, Access access) : file_(std::move(file)), access_(access) {}
 
 ConnectionPool::Lease ConnectionPool::acquire()
 {
@@ -185,7 +191,7 @@ ConnectionPool::Lease ConnectionPool::acquire()
             return Lease(*this, std::move(connection));
         }
     }
-    return Lease(*this, std::make_unique<Connection>(file_));
+    return Lease(*this, std::make_unique<Connection>(file_, access_));
 }
 
 void ConnectionPool::give_back(std::unique_ptr<Connection> connection)

@@ -17,6 +17,10 @@ namespace osr::foundation::data::detail {
 
 class Connection;
 
+// Whether a connection may write. A reading one opens the file as read_only_uri says, so nothing
+// is written into the database's folder.
+enum class Access { ReadWrite, ReadOnly };
+
 // One use of a prepared statement. Texts are bound without copying, so every bound text must
 // outlive the use; the statement is reset and its bindings cleared when the use ends.
 class Statement {
@@ -47,7 +51,7 @@ private:
 // per connection and kept, keyed by their SQL text's address (all SQL texts are constants).
 class Connection {
 public:
-    explicit Connection(std::filesystem::path const& file);
+    explicit Connection(std::filesystem::path const& file, Access access = Access::ReadWrite);
     ~Connection();
     Connection(Connection const&) = delete;
     Connection& operator=(Connection const&) = delete;
@@ -96,14 +100,16 @@ public:
         std::unique_ptr<Connection> connection_;
     };
 
-    explicit ConnectionPool(std::filesystem::path file);
+    explicit ConnectionPool(std::filesystem::path file, Access access = Access::ReadWrite);
     Lease acquire();
     [[nodiscard]] std::filesystem::path const& file() const { return file_; }
+    [[nodiscard]] Access access() const { return access_; }
 
 private:
     void give_back(std::unique_ptr<Connection> connection);
 
     std::filesystem::path file_;
+    Access access_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Connection>> idle_;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "foundation/json/detail/json_kind.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace osr::foundation::data::detail {
 
@@ -17,20 +20,23 @@ struct DocumentKeys {
 
 namespace keys {
 
+// The texts are views into the document (nlohmann::json or json::TreeValue).
 template <class Json>
-Json const* text_member(Json const& object, char const* name)
+std::optional<std::string_view> text_member(Json const& object, char const* name)
 {
     if (!object.is_object())
-        return nullptr;
+        return std::nullopt;
     auto const found = object.find(name);
-    return found != object.end() && found->is_string() ? &*found : nullptr;
+    if (found == object.end() || !found->is_string())
+        return std::nullopt;
+    return std::string_view(json::detail::string_of(*found));
 }
 
 template <class Json>
-Json const* common_or_top_level_text(Json const& document, char const* name)
+std::optional<std::string_view> common_or_top_level_text(Json const& document, char const* name)
 {
     if (auto const common = document.find("common"); common != document.end())
-        if (auto const* value = text_member(*common, name))
+        if (auto const value = text_member(*common, name))
             return value;
     return text_member(document, name);
 }
@@ -42,12 +48,11 @@ DocumentKeys document_keys(Json const& document)
 {
     if (!document.is_object())
         throw std::invalid_argument("A stored document must be a JSON object");
-    auto const* id = keys::common_or_top_level_text(document, "id");
-    if (id == nullptr || id->template get_ref<std::string const&>().empty())
+    auto const id = keys::common_or_top_level_text(document, "id");
+    if (!id || id->empty())
         throw std::invalid_argument("A stored document needs an id text at \"common\"/\"id\" or \"id\"");
-    auto const* mark = keys::common_or_top_level_text(document, "last_user_modified");
-    return DocumentKeys{id->template get<std::string>(),
-                        mark ? std::optional(mark->template get<std::string>()) : std::nullopt};
+    auto const mark = keys::common_or_top_level_text(document, "last_user_modified");
+    return DocumentKeys{std::string(*id), mark ? std::optional(std::string(*mark)) : std::nullopt};
 }
 
 } // namespace osr::foundation::data::detail

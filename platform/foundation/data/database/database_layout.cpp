@@ -15,7 +15,6 @@ namespace osr::foundation::data::detail {
 
 namespace {
 
-constexpr std::string_view file_name = "db.sqlite3";
 // The file and what SQLite keeps beside it while it is open.
 constexpr std::array<std::string_view, 4> own_entries{"db.sqlite3", "db.sqlite3-wal", "db.sqlite3-shm",
                                                       "db.sqlite3-journal"};
@@ -44,12 +43,14 @@ void create_layout_if_empty(Connection& connection)
     transaction.commit();
 }
 
-void check_layout(Connection& connection)
+void check_entries(std::filesystem::path const& folder)
 {
-    if (read_integer(connection, sql::read_application_id) != sql::application_id)
-        throw std::runtime_error("the file belongs to another program or another database layout");
-    if (auto const version = read_integer(connection, sql::read_layout_version); version > sql::layout_version)
-        throw std::runtime_error(fmt::format("the file was written with a newer layout (version {})", version));
+    for (auto const& entry : std::filesystem::directory_iterator(folder)) {
+        auto const name = entry.path().filename().string();
+        if (std::ranges::find(own_entries, name) == own_entries.end())
+            throw std::runtime_error(
+                fmt::format("the folder holds '{}', which is not part of this database layout", name));
+    }
 }
 
 } // namespace
@@ -59,13 +60,25 @@ std::filesystem::path prepare_database_folder(std::filesystem::path const& folde
     if (std::filesystem::exists(folder) && !std::filesystem::is_directory(folder))
         throw std::runtime_error(fmt::format("'{}' is not a folder", folder.string()));
     std::filesystem::create_directories(folder);
-    for (auto const& entry : std::filesystem::directory_iterator(folder)) {
-        auto const name = entry.path().filename().string();
-        if (std::ranges::find(own_entries, name) == own_entries.end())
-            throw std::runtime_error(
-                fmt::format("the folder holds '{}', which is not part of this database layout", name));
-    }
-    return folder / file_name;
+    check_entries(folder);
+    return folder / database_file_name;
+}
+
+std::filesystem::path existing_database_file(std::filesystem::path const& folder)
+{
+    auto const file = folder / database_file_name;
+    if (!std::filesystem::is_directory(folder) || !std::filesystem::is_regular_file(file))
+        throw std::runtime_error(fmt::format("there is no database in '{}'", folder.string()));
+    check_entries(folder);
+    return file;
+}
+
+void check_layout(Connection& connection)
+{
+    if (read_integer(connection, sql::read_application_id) != sql::application_id)
+        throw std::runtime_error("the file belongs to another program or another database layout");
+    if (auto const version = read_integer(connection, sql::read_layout_version); version > sql::layout_version)
+        throw std::runtime_error(fmt::format("the file was written with a newer layout (version {})", version));
 }
 
 void open_layout(Connection& connection, DatabaseModifier const& modifier)

@@ -108,17 +108,19 @@ bool copy_documents(CollectionCopy& copy, std::optional<std::string> const& wate
     return true;
 }
 
-void copy_collection(CollectionCopy& copy)
+// False when stopped before the end.
+bool copy_collection(CollectionCopy& copy)
 {
     auto const watermark = read_watermark(copy);
     std::optional<std::string> newest;
     if (!copy_documents(copy, watermark, newest))
-        return;
+        return false;
     if (!copy.key.empty() && newest)
         store_watermark(copy, *newest);
     logging::detail::logger(log_c_foundation())
         ->info("Migrated {} of {} documents of {}/{} from database '{}' into '{}'", copy.written, copy.read,
                copy.spec.scope, copy.spec.type, copy.source.name, copy.target.name);
+    return true;
 }
 
 } // namespace
@@ -132,21 +134,24 @@ struct DatabaseMigratorPrivate {
     // Declared last: joined first when the migrator goes.
     std::jthread worker;
 
-    void run(std::stop_token const& stop, DatabasePrivate& target_d, DatabasePrivate& source_d) const
+    // False when stopped before every collection was copied.
+    bool run(std::stop_token const& stop, DatabasePrivate& target_d, DatabasePrivate& source_d) const
     {
         auto const writer = new_writer_name();
         for (auto const& spec : specs) {
             if (stop.stop_requested())
-                return;
+                return false;
             CollectionCopy copy{target_d, source_d, spec, key, writer, stop};
             try {
-                copy_collection(copy);
+                if (!copy_collection(copy))
+                    return false;
             } catch (std::exception const& error) {
                 logging::detail::logger(log_c_foundation())
                     ->error("Migrating {}/{} from database '{}' failed: {}", spec.scope, spec.type, source_d.name,
                             error.what());
             }
         }
+        return true;
     }
 };
 
@@ -170,7 +175,13 @@ void DatabaseMigrator::start()
         throw std::logic_error("A database migrator runs once");
     d_->started = true;
     d_->worker = std::jthread([this, &target = *d_->target->d_, &source = *d_->source->d_](std::stop_token stop) {
-        d_->run(stop, target, source);
+        if (!d_->run(stop, target, source)) {
+            logging::detail::logger(log_c_foundation())
+                ->warn("Migrating from database '{}' into '{}' stopped before the end and is incomplete; a later "
+                       "run copies the rest",
+                       source.name, target.name);
+            return;
+        }
         if (!stop.stop_requested())
             QMetaObject::invokeMethod(this, [this] { Q_EMIT finished(); }, Qt::QueuedConnection);
     });

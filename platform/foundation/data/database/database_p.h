@@ -16,6 +16,8 @@ namespace osr::foundation::data::detail {
 class DatabasePrivate {
 public:
     DatabasePrivate(std::string name, std::filesystem::path folder, DatabaseModifier const& modifier);
+    // The existing database in `folder`, only read: nothing is written into its folder.
+    DatabasePrivate(std::string name, std::filesystem::path folder);
 
     std::string const name;
     std::filesystem::path const folder;

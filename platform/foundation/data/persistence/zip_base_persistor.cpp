@@ -38,16 +38,17 @@ std::optional<DocumentMeta> ZipBasePersistor::read_meta(std::filesystem::path co
     return read_meta_text(*text);
 }
 
-bool ZipBasePersistor::extract(std::filesystem::path const& archive, std::filesystem::path const& directory)
+bool ZipBasePersistor::extract(std::filesystem::path const& archive, std::filesystem::path const& directory,
+                               std::uint64_t content_limit)
 {
     static std::vector<std::string> const entries{std::string(META_FILE), std::string(CONTENT_FILE)};
-    return util::ZipHelper(directory).inflate(archive, entries);
+    return util::ZipHelper(directory, content_limit).inflate(archive, entries);
 }
 
-std::optional<DocumentMeta> ZipBasePersistor::peek(std::filesystem::path const& archive)
+std::optional<DocumentMeta> ZipBasePersistor::peek(std::filesystem::path const& archive, std::uint64_t content_limit)
 {
     auto const folder = TemporaryFolder::make();
-    if (!folder || !extract(archive, folder->path()))
+    if (!folder || !extract(archive, folder->path(), content_limit))
         return std::nullopt;
     return read_meta(folder->path() / META_FILE);
 }

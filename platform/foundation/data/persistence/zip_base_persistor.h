@@ -2,6 +2,7 @@
 
 #include "foundation/data/persistence/document_meta.h"
 #include "foundation/data/persistence/persistor.h"
+#include "foundation/util/zip_helper.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -33,14 +34,23 @@ public:
     [[nodiscard]] static std::optional<DocumentMeta> read_meta(std::filesystem::path const& path);
     // Unpacks a document file into an existing folder. Archives from outside are refused whole
     // when they hold anything but the meta and content files (see util::ZipHelper for the rest).
-    [[nodiscard]] static bool extract(std::filesystem::path const& archive, std::filesystem::path const& directory);
+    // Archives declaring more than `content_limit` bytes are refused before anything is written.
+    [[nodiscard]] static bool extract(std::filesystem::path const& archive, std::filesystem::path const& directory,
+                                      std::uint64_t content_limit = util::ZipHelper::max_content_size);
     // The meta record of a document file; nothing when it is no readable document file.
-    [[nodiscard]] static std::optional<DocumentMeta> peek(std::filesystem::path const& archive);
+    [[nodiscard]] static std::optional<DocumentMeta>
+    peek(std::filesystem::path const& archive, std::uint64_t content_limit = util::ZipHelper::max_content_size);
+
+    // The most content a file of this type may declare; a file that declares more is refused
+    // before it is unpacked.
+    [[nodiscard]] std::uint64_t content_limit() const { return content_limit_; }
+    void set_content_limit(std::uint64_t limit) { content_limit_ = limit; }
 
 private:
     std::string file_type_;
     std::int32_t version_;
     std::string filename_extension_;
+    std::uint64_t content_limit_ = util::ZipHelper::max_content_size;
 };
 
 } // namespace osr::foundation::data::persistence

@@ -16,6 +16,9 @@ public:
     [[nodiscard]] virtual StorableQAbstractListModel* model() = 0;
     virtual void load() = 0;
     [[nodiscard]] virtual bool loading() const = 0;
+    // The process ends once the manager goes: its documents are left to the exit instead of being
+    // freed one by one. What waits to be stored is still stored as it goes.
+    virtual void leave_documents_to_exit() {}
 };
 
 } // namespace osr::foundation::data

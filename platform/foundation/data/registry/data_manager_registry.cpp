@@ -72,6 +72,12 @@ bool DataManagerRegistry::loading() const
     return d_->loading;
 }
 
+void DataManagerRegistry::leave_documents_to_exit() const
+{
+    for (auto const& manager : d_->managers)
+        manager->leave_documents_to_exit();
+}
+
 std::shared_ptr<BaseDataManager> DataManagerRegistry::find(std::type_info const& type) const
 {
     auto const found = std::ranges::find_if(d_->managers, [&type](auto const& manager) {

@@ -58,6 +58,8 @@ public:
     // role names of their models.
     [[nodiscard]] QAbstractItemModel* model() const;
     [[nodiscard]] bool loading() const;
+    // Each manager's leave_documents_to_exit, once nothing shows their lists any more.
+    void leave_documents_to_exit() const;
 
 Q_SIGNALS:
     void loading_changed();

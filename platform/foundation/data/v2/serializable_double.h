@@ -5,6 +5,7 @@
 // not finite survive a round trip through JSON.
 
 #include "foundation/json/codec_fwd.h"
+#include "foundation/json/detail/json_kind.h"
 
 #include <optional>
 #include <string>
@@ -57,10 +58,10 @@ struct osr::foundation::json::Codec<osr::foundation::data::detail::SerializableD
         }
         if (!in.is_string())
             return wrong_type(error, "a number or a number text", in.type_name());
-        auto const& text = in.template get_ref<typename Json::string_t const&>();
+        std::string_view const text = detail::string_of(in);
         auto const parsed = data::detail::from_stored_text(text);
         if (!parsed)
-            return fail(error, "Could not parse input '" + text + "' as a number");
+            return fail(error, "Could not parse input '" + std::string(text) + "' as a number");
         value = *parsed;
         return true;
     }

@@ -25,11 +25,15 @@ unsigned kind_of(Json const& in)
     return 0;
 }
 
-// The stored text of a JSON string value, without copying it.
+// The stored text of a JSON string value, without copying it: a reference to nlohmann's string,
+// a view for a json::Tree value.
 template<class Json>
-std::string const& string_of(Json const& in)
+decltype(auto) string_of(Json const& in)
 {
-    return in.template get_ref<typename Json::string_t const&>();
+    if constexpr (requires { in.string(); })
+        return in.string();
+    else
+        return in.template get_ref<typename Json::string_t const&>();
 }
 
 } // namespace osr::foundation::json::detail

@@ -46,4 +46,9 @@ bool Codec<Pair>::read(nlohmann::ordered_json const& in, Pair& value, ReadError&
     return read_pair(in, value, error);
 }
 
+bool Codec<Pair>::read(TreeValue const& in, Pair& value, ReadError& error)
+{
+    return read_pair(in, value, error);
+}
+
 } // namespace osr::foundation::json

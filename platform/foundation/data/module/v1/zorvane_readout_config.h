@@ -46,4 +46,5 @@ struct osr::foundation::json::Codec<osr::foundation::data::module::v1::SignalRef
     static void write(Pair const& value, nlohmann::ordered_json& out);
     static bool read(nlohmann::json const& in, Pair& value, ReadError& error);
     static bool read(nlohmann::ordered_json const& in, Pair& value, ReadError& error);
+    static bool read(TreeValue const& in, Pair& value, ReadError& error);
 };

@@ -64,5 +64,6 @@ template void Codec<Cell>::write(Cell const&, nlohmann::json&);
 template void Codec<Cell>::write(Cell const&, nlohmann::ordered_json&);
 template bool Codec<Cell>::read(nlohmann::json const&, Cell&, ReadError&);
 template bool Codec<Cell>::read(nlohmann::ordered_json const&, Cell&, ReadError&);
+template bool Codec<Cell>::read(TreeValue const&, Cell&, ReadError&);
 
 } // namespace osr::foundation::json

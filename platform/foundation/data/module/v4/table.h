@@ -33,7 +33,7 @@ struct osr::foundation::json::Codec<osr::foundation::data::module::v4::TableCell
     using Cell = osr::foundation::data::module::v4::TableCell;
     static constexpr unsigned kinds = kind_string | kind_number | kind_object | kind_array;
 
-    // Defined for nlohmann::json and nlohmann::ordered_json.
+    // Defined for nlohmann::json, nlohmann::ordered_json and json::TreeValue.
     template<class Json>
     static void write(Cell const& value, Json& out);
     template<class Json>

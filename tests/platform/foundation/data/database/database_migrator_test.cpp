@@ -2,6 +2,7 @@
 #include "foundation/data/database/database_migrator.h"
 
 #include "database_test_support.h"
+#include "log_capture.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -123,6 +124,7 @@ TEST_F(DatabaseMigratorTest, DestroyedWhileCopyingItStopsAndTheNextRunCopiesTheR
         auto const mark = fmt::format("2026-01-01T00:00:00.{:06}Z", i);
         source->store(document(fmt::format("doc-{:04}", i), mark), "protocol", "plq");
     }
+    kivo::test::LogCapture const log;
     {
         data::DatabaseMigrator interrupted(target, source, {{"protocol", "plq"}}, "plq_last_user_modified_watermark");
         interrupted.start();
@@ -131,8 +133,10 @@ TEST_F(DatabaseMigratorTest, DestroyedWhileCopyingItStopsAndTheNextRunCopiesTheR
         while (ids("protocol", "plq").empty() && !deadline.hasExpired())
             std::this_thread::yield();
         ASSERT_FALSE(ids("protocol", "plq").empty());
-        // Destroyed while it copies: it stops, and the next run goes on from what it did copy.
+        // Destroyed while it copies: it stops, says so, and the next run goes on from what it did copy.
     }
+    EXPECT_TRUE(log.contains("Migrating from database 'plq_db' into 'kivo_db' stopped before the end and is "
+                             "incomplete; a later run copies the rest"));
 
     ASSERT_EQ(migrate({{"protocol", "plq"}}, "plq_last_user_modified_watermark"), 1);
     EXPECT_EQ(ids("protocol", "plq").size(), static_cast<std::size_t>(count));

@@ -266,6 +266,25 @@ TEST_F(DatabaseTest, RefusesForeignFoldersFilesAndNames)
     }
 }
 
+// A database opened only to read reads what its writer stored (also what is still in the writer's
+// log), writes nothing into its folder and refuses to write; a missing one is refused, not made.
+TEST_F(DatabaseTest, OpenedOnlyToReadItReadsAndWritesNothing)
+{
+    auto const writer = open();
+    writer->store(document("stored", "2026-01-01T00:00:00.000000Z"), "protocol", "plq");
+    {
+        auto const reader = data::Database::open_read_only("docs", folder());
+        EXPECT_EQ(reader->load(max_count, "protocol", "plq", "last_user_modified").size(), 1U);
+        EXPECT_THROW(reader->store(document("other", "2026-01-01T00:00:00.000000Z"), "protocol", "plq"),
+                     std::runtime_error);
+        EXPECT_THROW(reader->add_documents_changed_listener("protocol", "plq", [](auto const&) {}), std::logic_error);
+        EXPECT_EQ(reader->modifiers(), (std::vector<data::DatabaseModifier>{{"Kivo", "2026.9.3"}}));
+    }
+
+    EXPECT_THROW(data::Database::open_read_only("missing", folder()), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(folder() / "missing.cblite2"));
+}
+
 TEST_F(DatabaseTest, PrintsTheCountOfEachCollection)
 {
     auto const database = open();
