@@ -7,6 +7,7 @@
 #include "app_notification.h"
 #include "home_controller.h"
 #include "protocol_controller.h"
+#include "readout_controller.h"
 
 #include <QtQml/qqml.h>
 
@@ -63,5 +64,19 @@ public:
     static ProtocolController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
     {
         return ProtocolController::create(qml_engine, js_engine);
+    }
+};
+
+// The one instance start-up published with register_qml_instance().
+struct ReadoutControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(ReadoutController)
+    QML_NAMED_ELEMENT(ReadoutController)
+    QML_SINGLETON
+
+public:
+    static ReadoutController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    {
+        return ReadoutController::create(qml_engine, js_engine);
     }
 };

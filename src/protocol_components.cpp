@@ -52,13 +52,17 @@ boost::uuids::uuid regression_standard_id()
     return id;
 }
 
+PlateProtocol::Component sample_component()
+{
+    return component("Sample", "SP", ThemeColor::ComponentUnknown,
+                     module::v1::SampleWellDataTableConfig{.allow_override = false}, {"id", "dilution"});
+}
+
 void ensure_default_plate_components(std::shared_ptr<PlateProtocol> const& protocol)
 {
     if (!protocol || !protocol->unknown_components().empty() || !protocol->control_components().empty())
         return;
-    protocol->add_unknown_component(component("Sample", "SP", ThemeColor::ComponentUnknown,
-                                              module::v1::SampleWellDataTableConfig{.allow_override = false},
-                                              {"id", "dilution"}));
+    protocol->add_unknown_component(sample_component());
     auto blank = component("Blank", "BK", ThemeColor::ComponentControlBlank,
                            module::v1::SubtractionWellDataTableConfig{.subtract = true}, {});
     blank.table.rows.emplace_back();

@@ -12,12 +12,18 @@
 namespace data::protocol {
 class PlateProtocol;
 }
+namespace osr::foundation::data::module::v1 {
+struct WellDataTableComponent;
+}
 
 namespace detail {
 
 // The id of the regression standard series.
 [[nodiscard]] boost::uuids::uuid regression_standard_id();
 
+// A sample group "Sample" ("SP") with a fresh id and an empty table of the columns "id" and
+// "dilution".
+[[nodiscard]] osr::foundation::data::module::v1::WellDataTableComponent sample_component();
 // Adds the "Sample" group and then the "Blank" control to a plate protocol that has neither
 // samples nor controls; a protocol with either keeps its components. Nothing for null.
 void ensure_default_plate_components(std::shared_ptr<data::protocol::PlateProtocol> const& protocol);

@@ -18,6 +18,7 @@
 #include "log_categories.h"
 #include "protocol_controller.h"
 #include "readout/jobs/job_manager.h"
+#include "readout_controller.h"
 #include "readout_jobs_of.h"
 #include "startup_file.h"
 #include "translation.h"
@@ -177,7 +178,9 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
         device_manager, protocol_registry, assay_registry, readout_jobs_of(job_manager), protocol_files, settings.get()));
     QObject::connect(job_manager.get(), &readout::JobManager::has_job_changed, protocol_controller.get(),
                      &ProtocolController::on_readout_jobs_changed);
-    // ReadoutController and ResultController come here.
+    auto const readout_controller =
+        published(std::make_shared<ReadoutController>(device_manager, protocol_registry, job_manager));
+    // ResultController comes here.
     auto const home_controller =
         published(std::make_shared<HomeController>(device_manager, update_handler, logging_manager, settings));
     auto const udev_rules = published(std::make_shared<utility::UdevRules>());

@@ -11,6 +11,7 @@
 #include "data/protocol/steps_model.h"
 #include "data/protocol/validation_model.h"
 #include "device/compatible_device_model.h"
+#include "detail/qml_model.h"
 #include "device/typed_device_model.h"
 #include "protocol_controller.h"
 #include "readout_jobs.h"
@@ -20,22 +21,6 @@
 #include <optional>
 
 namespace detail {
-
-// Deletes a model handed to QML in a later turn of the event loop: QML may read a replaced model
-// until it has taken in the change signal. At shut-down, when no event loop will come, at once.
-struct ReleaseLater {
-    bool now = false;
-    void operator()(QObject* object) const
-    {
-        if (now)
-            delete object;
-        else
-            object->deleteLater();
-    }
-};
-
-template<class T>
-using QmlModel = std::unique_ptr<T, ReleaseLater>;
 
 struct ProtocolControllerPrivate {
     ProtocolControllerPrivate(ProtocolController* controller,

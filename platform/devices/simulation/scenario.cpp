@@ -5,14 +5,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 // JSON form (every key optional):
 // {
 //   "seed": 7, "noise": 0.01,
 //   "absorbance":   {"offset": 0.05, "slope": 0.02, "growth_per_cycle": 0.02},
+//   "fluorescence": {"response": {"model": "4pl", "a": 50, "b": 1.2, "c": 10, "d": 30000}},
+//                                                      a sigmoid in place of offset and slope;
+//                                                      {"model": "linear"} goes back to them
 //   "wavelengths":  {"450": {"slope": 0.03}},          per wavelength, over "absorbance"
-//   "fluorescence": {"offset": 100, "slope": 50},
 //   "filter_sets":  {"1": {"offset": 80}},             per reader filter-set index, over "fluorescence"
 //   "plate":        {"A1": 0, "B4": 12.5},             concentrations over the standard plate
 //   "cuvettes":     [0, 10, 20, 5]                     concentrations in insertion order
@@ -33,12 +38,51 @@ std::uint64_t mix(std::uint64_t value)
     return value ^ (value >> 31U);
 }
 
+// {"model": "linear"} or {"model": "4pl", "a": .., "b": .., "c": .., "d": ..}, every parameter
+// given; c must be above 0, as the curve divides by it.
+std::expected<std::optional<FourParameterLogistic>, QString> read_response(QJsonValue const& value, QString const& where)
+{
+    if (!value.isObject())
+        return std::unexpected(QStringLiteral("%1 is not an object").arg(where));
+    auto object = value.toObject();
+    auto const model = object.take(QLatin1String("model")).toString();
+    if (model != QLatin1String("linear") && model != QLatin1String("4pl"))
+        return std::unexpected(QStringLiteral("%1.model is neither \"linear\" nor \"4pl\"").arg(where));
+    auto const unknown_key = [&] { return QStringLiteral("Unknown key %1.%2").arg(where, object.begin().key()); };
+    if (model == QLatin1String("linear")) {
+        if (!object.isEmpty())
+            return std::unexpected(unknown_key());
+        return std::nullopt;
+    }
+    FourParameterLogistic curve;
+    std::array const parameters{std::pair{"a", &curve.a}, std::pair{"b", &curve.b}, std::pair{"c", &curve.c},
+                                std::pair{"d", &curve.d}};
+    for (auto const& [name, target] : parameters) {
+        auto const parameter = object.take(QLatin1String(name));
+        if (!parameter.isDouble())
+            return std::unexpected(QStringLiteral("%1.%2 is not a number").arg(where, QLatin1String(name)));
+        *target = parameter.toDouble();
+    }
+    if (!object.isEmpty())
+        return std::unexpected(unknown_key());
+    if (!(curve.c > 0.0))
+        return std::unexpected(QStringLiteral("%1.c is not above 0").arg(where));
+    return curve;
+}
+
 std::expected<ChannelResponse, QString> read_channel(QJsonValue const& value, ChannelResponse base, QString const& where)
 {
     if (!value.isObject())
         return std::unexpected(QStringLiteral("%1 is not an object").arg(where));
     auto const object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == QLatin1String("response")) {
+            auto const response = read_response(it.value(), where + QLatin1String(".response"));
+            if (!response)
+                return std::unexpected(response.error());
+            base.logistic = *response;
+            continue;
+        }
         if (!it.value().isDouble())
             return std::unexpected(QStringLiteral("%1.%2 is not a number").arg(where, it.key()));
         if (it.key() == QLatin1String("offset"))
@@ -221,9 +265,15 @@ ChannelResponse Scenario::fluorescence(int filter_set_index) const
 void Scenario::set_fluorescence(ChannelResponse response) { fluorescence_ = response; }
 void Scenario::set_fluorescence(int filter_set_index, ChannelResponse response) { filter_sets_[filter_set_index] = response; }
 
+double FourParameterLogistic::operator()(double concentration) const
+{
+    return d + (a - d) / (1.0 + std::pow(concentration / c, b));
+}
+
 double Scenario::reading(ChannelResponse const& channel, double concentration, int cycle, std::uint64_t sample_key) const
 {
-    auto const value = channel.offset + channel.slope * concentration * (1.0 + channel.growth_per_cycle * cycle);
+    auto const analyte = concentration * (1.0 + channel.growth_per_cycle * cycle);
+    auto const value = channel.logistic ? (*channel.logistic)(analyte) : channel.offset + channel.slope * analyte;
     if (noise_ == 0.0)
         return value;
     auto const hash = mix(mix(seed_ ^ mix(sample_key)) ^ static_cast<std::uint64_t>(cycle));

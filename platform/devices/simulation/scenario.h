@@ -12,13 +12,28 @@
 
 namespace osr::devices::simulation {
 
+// A sigmoid response, as an immunoassay gives: y = d + (a - d) / (1 + (x / c)^b); a is the
+// response at no analyte, d at saturation, c the concentration halfway between, b the slope.
+struct FourParameterLogistic {
+    double a = 0.0;
+    double b = 1.0;
+    double c = 1.0;
+    double d = 0.0;
+
+    [[nodiscard]] double operator()(double concentration) const;
+
+    friend bool operator==(FourParameterLogistic const&, FourParameterLogistic const&) = default;
+};
+
 // How one measurement channel (an absorbance wavelength or a fluorescence filter set) answers a
-// sample: offset + slope × concentration, where the analyte part grows by `growth_per_cycle` of
-// itself with every repeated reading of the same sample (kinetic cycles).
+// sample: offset + slope × concentration, or the logistic curve of the concentration when the
+// channel has one. The analyte grows by `growth_per_cycle` of itself with every repeated reading
+// of the same sample (kinetic cycles).
 struct ChannelResponse {
     double offset = 0.0;
     double slope = 0.0;
     double growth_per_cycle = 0.0;
+    std::optional<FourParameterLogistic> logistic;
 
     friend bool operator==(ChannelResponse const&, ChannelResponse const&) = default;
 };

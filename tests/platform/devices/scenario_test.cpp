@@ -73,6 +73,35 @@ TEST(Scenario, JsonOverridesWhatItNames)
     EXPECT_DOUBLE_EQ(scenario->cuvette_concentration(3), 1.0);
 }
 
+TEST(Scenario, ALogisticChannelFollowsItsCurveAndGrowsItsAnalyteWithCycles)
+{
+    Scenario scenario;
+    scenario.set_fluorescence({.growth_per_cycle = 0.5, .logistic = FourParameterLogistic{.a = 100, .b = 2, .c = 10, .d = 1100}});
+    auto const channel = scenario.fluorescence(0);
+    EXPECT_DOUBLE_EQ(scenario.reading(channel, 0.0, 0, 1), 100.0) << "a: no analyte";
+    EXPECT_DOUBLE_EQ(scenario.reading(channel, 10.0, 0, 1), 600.0) << "c: halfway";
+    EXPECT_DOUBLE_EQ(scenario.reading(channel, 20.0, 0, 1), 1100.0 - 1000.0 / 5.0);
+    EXPECT_DOUBLE_EQ(scenario.reading(channel, 10.0, 2, 1), 1100.0 - 1000.0 / 5.0) << "10 grown twice by half is 20";
+    EXPECT_NEAR(scenario.reading(channel, 1e9, 0, 1), 1100.0, 1e-6) << "d: saturation";
+    EXPECT_DOUBLE_EQ(scenario.reading(scenario.absorbance(450), 10.0, 0, 1), 0.25) << "other channels stay linear";
+}
+
+TEST(Scenario, JsonGivesAChannelALogisticResponseThatItsOverridesInherit)
+{
+    auto const scenario = Scenario::from_json(R"({
+        "fluorescence": {"response": {"model": "4pl", "a": 50, "b": 1.2, "c": 10, "d": 30000}},
+        "filter_sets": {"1": {"growth_per_cycle": 0}, "2": {"response": {"model": "linear"}}},
+        "wavelengths": {"450": {"response": {"model": "4pl", "a": 0.1, "b": -1, "c": 5, "d": 2}}}
+    })");
+    ASSERT_TRUE(scenario) << scenario.error().toStdString();
+    FourParameterLogistic const curve{.a = 50, .b = 1.2, .c = 10, .d = 30000};
+    EXPECT_EQ(scenario->fluorescence(0), (ChannelResponse{100, 50, 0.02, curve}));
+    EXPECT_EQ(scenario->fluorescence(1), (ChannelResponse{100, 50, 0, curve}));
+    EXPECT_EQ(scenario->fluorescence(2), (ChannelResponse{100, 50, 0.02, std::nullopt}));
+    EXPECT_EQ(scenario->absorbance(450).logistic, (FourParameterLogistic{.a = 0.1, .b = -1, .c = 5, .d = 2}));
+    EXPECT_EQ(scenario->absorbance(405).logistic, std::nullopt);
+}
+
 TEST(Scenario, MalformedJsonIsRefusedWithTheReason)
 {
     struct Case {
@@ -83,7 +112,17 @@ TEST(Scenario, MalformedJsonIsRefusedWithTheReason)
                                        Case{R"({"plate": {"Z9": 1}})", "plate key Z9 is not a well"},
                                        Case{R"({"absorbance": {"slop": 1}})", "Unknown key absorbance.slop"},
                                        Case{R"({"cuvettes": []})", "cuvettes is not a non-empty array"},
-                                       Case{R"({"wavelengths": {"blue": {}}})", "wavelengths key blue is not a number"}}) {
+                                       Case{R"({"wavelengths": {"blue": {}}})", "wavelengths key blue is not a number"},
+                                       Case{R"({"fluorescence": {"response": {"model": "5pl"}}})",
+                                            "fluorescence.response.model is neither"},
+                                       Case{R"({"fluorescence": {"response": {"model": "4pl", "a": 1, "b": 1, "c": 1}}})",
+                                            "fluorescence.response.d is not a number"},
+                                       Case{R"({"fluorescence": {"response": {"model": "4pl", "a": 1, "b": 1, "c": 0, "d": 2}}})",
+                                            "fluorescence.response.c is not above 0"},
+                                       Case{R"({"fluorescence": {"response": {"model": "4pl", "a": 1, "b": 1, "c": 1, "d": 2, "e": 3}}})",
+                                            "Unknown key fluorescence.response.e"},
+                                       Case{R"({"filter_sets": {"1": {"response": {"model": "linear", "slope": 2}}}})",
+                                            "Unknown key filter_sets.1.response.slope"}}) {
         auto const scenario = Scenario::from_json(json);
         ASSERT_FALSE(scenario) << json;
         EXPECT_TRUE(scenario.error().startsWith(QString::fromLatin1(reason))) << scenario.error().toStdString();

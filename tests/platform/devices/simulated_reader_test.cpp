@@ -593,6 +593,35 @@ TEST_F(SimulatedReaderTest, MiravexFilterSetsAndReadoutSideCanBeSwitched)
     EXPECT_FALSE(executed.at(2).at(2).value<Orientation_result>().topSide());
 }
 
+// A plate read through a logistic channel gives the curve at every well's concentration, within
+// the scenario's noise: the known truth an immunoassay evaluation is checked against.
+TEST_F(SimulatedReaderTest, MiravexReadsAPlateThroughALogisticResponse)
+{
+    auto scenario = Scenario::from_json(R"({"noise": 0.002, "seed": 11,
+        "fluorescence": {"response": {"model": "4pl", "a": 40, "b": 1.5, "c": 12, "d": 25000}}})");
+    ASSERT_TRUE(scenario) << scenario.error().toStdString();
+    auto const reader = make<MiravexReader>(1);
+    reader->set_scenario(*scenario);
+    reader->insert();
+    QSignalSpy executed(reader.get(), &Device::executed);
+    reader->setConfiguration(Device::DF_FluorescenceMeasurement, fluorescence({1}));
+    reader->execute(Device::DF_FluorescenceMeasurement);
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 1; }));
+    ASSERT_TRUE(executed.at(0).at(1).toBool());
+    auto const values = executed.at(0).at(2).value<FluorescenceMeasurement_result>().results().front().values();
+    ASSERT_EQ(values.size(), Scenario::well_count);
+    FourParameterLogistic const truth{.a = 40, .b = 1.5, .c = 12, .d = 25000};
+    auto largest_deviation = 0.0;
+    for (int well = 0; well < Scenario::well_count; ++well) {
+        auto const expected = truth(scenario->well_concentration(well));
+        auto const deviation = std::abs(values.at(well) / expected - 1.0);
+        EXPECT_LE(deviation, 0.002 + 1e-6) << "well " << well;
+        largest_deviation = std::max(largest_deviation, deviation);
+    }
+    EXPECT_GT(largest_deviation, 0.0) << "the noise is applied";
+    EXPECT_NEAR(values.at(0), 40.0, 0.1) << "the blank in A1 reads a";
+}
+
 TEST_F(SimulatedReaderTest, QueuedResultsReplaceTheScenario)
 {
     auto const reader = make<MiravexReader>(1);
