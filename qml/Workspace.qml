@@ -158,7 +158,7 @@ Item {
                 currentIndex: workspace.protocolsEnabled ? workspace.navigationTarget.protocol
                                                          : workspace.navigationTarget.readout
 
-                ProtocolsPagePlaceholder {}
+                SetupView {}
                 PagePlaceholder {
                     //% "Readout"
                     title: qsTrId("navigation-readout")

@@ -1051,5 +1051,313 @@
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>Arbeitsschritt hinzufügen</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>Arbeitsschritt löschen</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>Hier können Sie einen Arbeitsablauf gestalten, der Sie durch Ihren Assay führt.</translation>
+    </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>Arbeitsablauf</translation>
+    </message>
+    <message id="protocol-kinetic-time-refused">
+        <source>The interval must be at least 1 second, the duration at least the interval.</source>
+        <translation>Das Intervall muss mindestens 1 Sekunde betragen, die Dauer mindestens das Intervall.</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>Unbegrenzt laufen</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>Der kinetische Assay läuft, bis er manuell beendet wird.</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>Während der Messung wird der Benutzer aufgefordert, eine Blindwert-Küvette zu messen.</translation>
+    </message>
+    <message id="mvx-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>Grüner Kanal</translation>
+    </message>
+    <message id="mvx-integration-time-custom">
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="mvx-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>Integrationszeit (ms)</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>Die Messung startet automatisch, sobald eine Platte in das Gerät eingesetzt wird.</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>Die Messung startet automatisch, sobald eine Küvette in das Gerät eingesetzt wird.</translation>
+    </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>Protokolldetails</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>Verifiziert von</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>Protokollname</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>Als Favorit markieren</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>Herstellerlogo</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>Herstellername</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>Protokollbeschreibung</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>Handbuch-Link</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>Handbuch-Link im Browser öffnen</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>Messart</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>Behältertyp</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>Geräteparameter</translation>
+    </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>Analyseparameter</translation>
+    </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>Assay-Komponenten</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>Bekannt</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>Kontrolle</translation>
+    </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>Plattenbelegung</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>Assay-Validierung</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>Bearbeitbar</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>Ausgeblendet</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>Passwort falsch</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>Das Passwort darf nicht leer sein</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>Schützen Sie einzelne Protokolleinstellungen vor Änderungen oder blenden Sie sie ganz aus. Ausgeblendete Einstellungen behalten ihre Werte. Zusätzlich können Sie die Einstellungen in diesem Dialog mit einem Passwort schützen.</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Protokoll sperren</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="confirm-delete-protocol">
+        <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
+        <translation>Das Protokoll '%1' löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Verfügbare Geräte</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filter nicht unterstützt</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>Gerät ist belegt</translation>
+    </message>
+    <message id="confirm-run-on-busy-device">
+        <source>The device is busy. Running this protocol aborts the readout in progress.</source>
+        <translation>Das Gerät ist belegt. Wird dieses Protokoll gestartet, bricht die laufende Messung ab.</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Protokoll importieren</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-protocol">
+        <source>Kivo Protocol</source>
+        <translation>Kivo-Protokoll</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from &apos;%1&apos; failed.</source>
+        <translation>Import aus '%1' fehlgeschlagen.</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Protokoll exportieren</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to &apos;%1&apos; failed.</source>
+        <translation>Export nach '%1' fehlgeschlagen.</translation>
+    </message>
+    <message id="warning-duplicate-unlock-hidden">
+        <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
+        <translation>Einige im Protokoll enthaltene Informationen werden verworfen. Die Kopie ist ohne weitere Anpassungen möglicherweise nicht verwendbar.</translation>
+    </message>
+    <message id="info-duplicate-unlock-verified">
+        <source>Verified status will not apply to the copy</source>
+        <translation>Der Status „verifiziert“ gilt nicht für die Kopie</translation>
+    </message>
+    <message id="action-duplicate-as-is">
+        <source>Duplicate as-is</source>
+        <translation>Unverändert duplizieren</translation>
+    </message>
+    <message id="action-duplicate-and-unlock">
+        <source>Duplicate and unlock</source>
+        <translation>Duplizieren und entsperren</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="action-remove-wavelength">
+        <source>Remove wavelength</source>
+        <translation>Wellenlänge entfernen</translation>
+    </message>
+    <message id="wavelength-chip-input-hint">
+        <source>Or type a value and press Space or Enter · 200–1000 nm</source>
+        <translation>Oder einen Wert eingeben und Leertaste oder Eingabe drücken · 200–1000 nm</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>Messwellenlänge</translation>
+    </message>
+    <message id="warning-rapid-measurements-specification">
+        <source>Specifications may be affected.</source>
+        <translation>Die Spezifikationen können beeinträchtigt sein.</translation>
+    </message>
+    <message id="workflow-rapid-measurements-description">
+        <source>Measure the entire plate in only 3 seconds.</source>
+        <translation>Misst die gesamte Platte in nur 3 Sekunden.</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>Absorption</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,313 @@
         <source>Results</source>
         <translation>Results</translation>
     </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>Add Workflow Step</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>Headline</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>Select Image</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>Delete Workflow Step</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>Here you can design a workflow, which will guide you through your assay.</translation>
+    </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>Workflow</translation>
+    </message>
+    <message id="protocol-kinetic-time-refused">
+        <source>The interval must be at least 1 second, the duration at least the interval.</source>
+        <translation>The interval must be at least 1 second, the duration at least the interval.</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>Run Indefinitely</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>The kinetic assay runs until it is manually stopped.</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>During the readout process the user will be prompted to measure a blank control cuvette.</translation>
+    </message>
+    <message id="mvx-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>Green Channel</translation>
+    </message>
+    <message id="mvx-integration-time-custom">
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message id="mvx-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>Integration Time (ms)</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>The measurement triggers automatically when a plate is inserted into the device.</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>The measurement triggers automatically when a cuvette is inserted into the device.</translation>
+    </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>Protocol Details</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>Verified by</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>Protocol Name</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>Mark as Favorite</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>Supplier logo</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>Supplier Name</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>Protocol Description</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>Manual Link</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>Open Manual Link in Browser</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>Last changed</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>Measurement Type</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>Container Type</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>Device Parameters</translation>
+    </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>Analysis Parameters</translation>
+    </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>Assay Components</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>Known</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>Plate Layout</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>Assay Validation</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>Editable</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>Read-only</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>Password incorrect</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>Password must not be empty</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>Protocols</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Lock Protocol</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="confirm-delete-protocol">
+        <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
+        <translation>Delete the protocol &apos;%1&apos;? This cannot be undone.</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Available Devices</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filter not supported</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>Device is busy</translation>
+    </message>
+    <message id="confirm-run-on-busy-device">
+        <source>The device is busy. Running this protocol aborts the readout in progress.</source>
+        <translation>The device is busy. Running this protocol aborts the readout in progress.</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Import Protocol</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-protocol">
+        <source>Kivo Protocol</source>
+        <translation>Kivo Protocol</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from &apos;%1&apos; failed.</source>
+        <translation>Import from &apos;%1&apos; failed.</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Export Protocol</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to &apos;%1&apos; failed.</source>
+        <translation>Export to &apos;%1&apos; failed.</translation>
+    </message>
+    <message id="warning-duplicate-unlock-hidden">
+        <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
+        <translation>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</translation>
+    </message>
+    <message id="info-duplicate-unlock-verified">
+        <source>Verified status will not apply to the copy</source>
+        <translation>Verified status will not apply to the copy</translation>
+    </message>
+    <message id="action-duplicate-as-is">
+        <source>Duplicate as-is</source>
+        <translation>Duplicate as-is</translation>
+    </message>
+    <message id="action-duplicate-and-unlock">
+        <source>Duplicate and unlock</source>
+        <translation>Duplicate and unlock</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="action-remove-wavelength">
+        <source>Remove wavelength</source>
+        <translation>Remove wavelength</translation>
+    </message>
+    <message id="wavelength-chip-input-hint">
+        <source>Or type a value and press Space or Enter · 200–1000 nm</source>
+        <translation>Or type a value and press Space or Enter · 200–1000 nm</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>Signal Wavelength</translation>
+    </message>
+    <message id="warning-rapid-measurements-specification">
+        <source>Specifications may be affected.</source>
+        <translation>Specifications may be affected.</translation>
+    </message>
+    <message id="workflow-rapid-measurements-description">
+        <source>Measure the entire plate in only 3 seconds.</source>
+        <translation>Measure the entire plate in only 3 seconds.</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
 </context>
 </TS>

@@ -573,7 +573,7 @@
     </message>
     <message id="column-title-standard-concentration">
         <source>Standard Concentration</source>
-        <translation>Concentration de l'étalon</translation>
+        <translation>Concentration de l&apos;étalon</translation>
     </message>
     <message id="column-title-corrected-multi">
         <source>Corrected #%1</source>
@@ -673,7 +673,7 @@
     </message>
     <message id="workflow-sub-step-check-device-orientation">
         <source>Check Orientation</source>
-        <translation>Vérifier l'orientation</translation>
+        <translation>Vérifier l&apos;orientation</translation>
     </message>
     <message id="workflow-sub-step-readout">
         <source>Readout</source>
@@ -685,7 +685,7 @@
     </message>
     <message id="workflow-sub-step-check-device-orientation-description">
         <source>The device checks whether it reads the plate from the side the protocol asks for.</source>
-        <translation>L'appareil vérifie qu'il lit la plaque du côté demandé par le protocole.</translation>
+        <translation>L&apos;appareil vérifie qu&apos;il lit la plaque du côté demandé par le protocole.</translation>
     </message>
     <message id="workflow-sub-step-readout-description">
         <source>The plate is measured with every filter set of the protocol.</source>
@@ -693,19 +693,19 @@
     </message>
     <message id="workflow-sub-step-check-device-orientation-missmatch-description">
         <source>The protocol asks for %1, but the device is set to %2. Change the device&apos;s orientation, then confirm.</source>
-        <translation>Le protocole demande %1, mais l'appareil est réglé sur %2. Modifiez l'orientation de l'appareil, puis confirmez.</translation>
+        <translation>Le protocole demande %1, mais l&apos;appareil est réglé sur %2. Modifiez l&apos;orientation de l&apos;appareil, puis confirmez.</translation>
     </message>
     <message id="device-action-required">
         <source>Please attend to the device.</source>
-        <translation>Veuillez intervenir sur l'appareil.</translation>
+        <translation>Veuillez intervenir sur l&apos;appareil.</translation>
     </message>
     <message id="no-signal-wavelength-selected">
         <source>No Signal Wavelength Selected</source>
-        <translation>Aucune longueur d'onde de mesure sélectionnée</translation>
+        <translation>Aucune longueur d&apos;onde de mesure sélectionnée</translation>
     </message>
     <message id="no-signal-wavelength-selected-mitigation">
         <source>Please configure at least one signal wavelength in protocol setup.</source>
-        <translation>Configurez au moins une longueur d'onde de mesure dans le protocole.</translation>
+        <translation>Configurez au moins une longueur d&apos;onde de mesure dans le protocole.</translation>
     </message>
     <message id="workflow-sub-step-ensure-empty">
         <source>Empty Slot</source>
@@ -721,15 +721,15 @@
     </message>
     <message id="workflow-sub-step-ensure-empty-description">
         <source>Make sure there is no plate in the device so calibration can start with an empty slot.</source>
-        <translation>Assurez-vous qu'aucune plaque ne se trouve dans l'appareil afin que l'étalonnage démarre avec un emplacement vide.</translation>
+        <translation>Assurez-vous qu&apos;aucune plaque ne se trouve dans l&apos;appareil afin que l&apos;étalonnage démarre avec un emplacement vide.</translation>
     </message>
     <message id="workflow-sub-step-calibrate-instrument-description">
         <source>The instrument is calibrating its optics to ensure accurate measurements.</source>
-        <translation>L'appareil étalonne son optique pour garantir des mesures précises.</translation>
+        <translation>L&apos;appareil étalonne son optique pour garantir des mesures précises.</translation>
     </message>
     <message id="workflow-sub-step-measure-absorbance-description">
         <source>Absorbance measurement for all configured wavelengths is now in progress.</source>
-        <translation>La mesure d'absorbance pour toutes les longueurs d'onde configurées est en cours.</translation>
+        <translation>La mesure d&apos;absorbance pour toutes les longueurs d&apos;onde configurées est en cours.</translation>
     </message>
     <message id="notification-plate-removal-device">
         <source>%1 — %2</source>
@@ -741,7 +741,7 @@
     </message>
     <message id="notification-plate-removal-details">
         <source>Prolonged exposure to vapors from the solution in the microplate may damage the instrument.</source>
-        <translation>Une exposition prolongée aux vapeurs de la solution de la microplaque peut endommager l'instrument.</translation>
+        <translation>Une exposition prolongée aux vapeurs de la solution de la microplaque peut endommager l&apos;instrument.</translation>
     </message>
     <message id="app-auto-update-check">
         <source>Check for Update</source>
@@ -1050,6 +1050,314 @@
     <message id="navigation-results">
         <source>Results</source>
         <translation>Résultats</translation>
+    </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>Ajouter une étape au flux de travail</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>Titre</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>Sélectionner une image</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>Supprimer l'étape du flux de travail</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>Vous pouvez concevoir ici un flux de travail qui vous guidera tout au long de votre dosage.</translation>
+    </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>Flux de travail</translation>
+    </message>
+    <message id="protocol-kinetic-time-refused">
+        <source>The interval must be at least 1 second, the duration at least the interval.</source>
+        <translation>L'intervalle doit être d'au moins 1 seconde et la durée au moins égale à l'intervalle.</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>Exécuter indéfiniment</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>Le dosage cinétique s'exécute jusqu'à son arrêt manuel.</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette de contrôle à blanc.</translation>
+    </message>
+    <message id="mvx-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>Canal vert</translation>
+    </message>
+    <message id="mvx-integration-time-custom">
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message id="mvx-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>Temps d'intégration (ms)</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>La mesure démarre automatiquement lorsqu'une plaque est insérée dans l'appareil.</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>La mesure démarre automatiquement lorsqu'une cuvette est insérée dans l'appareil.</translation>
+    </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>Détails du protocole</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>Vérifié par</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>Nom du protocole</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>Marquer comme favori</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>Logo du fournisseur</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>Nom du fournisseur</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>Description du protocole</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>Lien vers le manuel</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>Ouvrir le lien du manuel dans le navigateur</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>Type de mesure</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>Type de contenant</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>Paramètres de l'appareil</translation>
+    </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>Paramètres d'analyse</translation>
+    </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>Composants du dosage</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>Connus</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>Inconnus</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>Plan de plaque</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>Validation du dosage</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>Modifiable</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>Masqué</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>Le mot de passe ne doit pas être vide</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>Protégez certains paramètres du protocole contre les modifications ou masquez-les entièrement. Les paramètres masqués conservent leurs valeurs. Vous pouvez en outre définir un mot de passe pour protéger les paramètres de cette boîte de dialogue.</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>Protocoles</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Verrouiller le protocole</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="confirm-delete-protocol">
+        <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
+        <translation>Supprimer le protocole '%1' ? Cette action est irréversible.</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Appareils disponibles</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filtre non pris en charge</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>L'appareil est occupé</translation>
+    </message>
+    <message id="confirm-run-on-busy-device">
+        <source>The device is busy. Running this protocol aborts the readout in progress.</source>
+        <translation>L'appareil est occupé. Lancer ce protocole interrompt la lecture en cours.</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Importer un protocole</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-protocol">
+        <source>Kivo Protocol</source>
+        <translation>Protocole Kivo</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from &apos;%1&apos; failed.</source>
+        <translation>L'importation depuis '%1' a échoué.</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Exporter le protocole</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to &apos;%1&apos; failed.</source>
+        <translation>L'exportation vers '%1' a échoué.</translation>
+    </message>
+    <message id="warning-duplicate-unlock-hidden">
+        <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
+        <translation>Certaines informations contenues dans le protocole seront supprimées. La copie pourrait ne pas être utilisable sans modifications supplémentaires.</translation>
+    </message>
+    <message id="info-duplicate-unlock-verified">
+        <source>Verified status will not apply to the copy</source>
+        <translation>Le statut vérifié ne s'appliquera pas à la copie</translation>
+    </message>
+    <message id="action-duplicate-as-is">
+        <source>Duplicate as-is</source>
+        <translation>Dupliquer tel quel</translation>
+    </message>
+    <message id="action-duplicate-and-unlock">
+        <source>Duplicate and unlock</source>
+        <translation>Dupliquer et déverrouiller</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="action-remove-wavelength">
+        <source>Remove wavelength</source>
+        <translation>Retirer la longueur d'onde</translation>
+    </message>
+    <message id="wavelength-chip-input-hint">
+        <source>Or type a value and press Space or Enter · 200–1000 nm</source>
+        <translation>Ou saisissez une valeur et appuyez sur Espace ou Entrée · 200–1000 nm</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>Longueur d'onde du signal</translation>
+    </message>
+    <message id="warning-rapid-measurements-specification">
+        <source>Specifications may be affected.</source>
+        <translation>Les spécifications peuvent être affectées.</translation>
+    </message>
+    <message id="workflow-rapid-measurements-description">
+        <source>Measure the entire plate in only 3 seconds.</source>
+        <translation>Mesure la plaque entière en seulement 3 secondes.</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>Aucune</translation>
     </message>
 </context>
 </TS>

@@ -545,7 +545,7 @@
     </message>
     <message id="base-workflow-retry-after-initialization">
         <source>Ensure the cuvette is inside the device and press retry to continue.</source>
-        <translation>큐벳이 장치 안에 있는지 확인한 후 '다시 시도'를 눌러 계속하십시오.</translation>
+        <translation>큐벳이 장치 안에 있는지 확인한 후 &apos;다시 시도&apos;를 눌러 계속하십시오.</translation>
     </message>
     <message id="column-title-name">
         <source>Name</source>
@@ -1050,6 +1050,314 @@
     <message id="navigation-results">
         <source>Results</source>
         <translation>결과</translation>
+    </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>워크플로 단계 추가</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>제목</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>타이머</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>이미지 선택</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>이미지</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>워크플로 단계 삭제</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>여기에서 분석을 안내할 워크플로를 설계할 수 있습니다.</translation>
+    </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>워크플로</translation>
+    </message>
+    <message id="protocol-kinetic-time-refused">
+        <source>The interval must be at least 1 second, the duration at least the interval.</source>
+        <translation>간격은 1초 이상이어야 하며 지속 시간은 간격 이상이어야 합니다.</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>무기한 실행</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>키네틱 분석은 수동으로 중지할 때까지 실행됩니다.</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>판독 중에 블랭크 대조 큐벳을 측정하라는 안내가 표시됩니다.</translation>
+    </message>
+    <message id="mvx-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>녹색 채널</translation>
+    </message>
+    <message id="mvx-integration-time-custom">
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message id="mvx-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>적분 시간(ms)</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>플레이트를 장치에 넣으면 측정이 자동으로 시작됩니다.</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>추천</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>큐벳을 장치에 넣으면 측정이 자동으로 시작됩니다.</translation>
+    </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>프로토콜 세부 정보</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>검증:</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>프로토콜 이름</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>즐겨찾기로 표시</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>공급업체 로고</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>공급업체 이름</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>프로토콜 설명</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>매뉴얼 링크</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>브라우저에서 매뉴얼 링크 열기</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>마지막 변경</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>측정 유형</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>용기 유형</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>장치 매개변수</translation>
+    </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>분석 매개변수</translation>
+    </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>분석 구성 요소</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>기지</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>미지</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>대조군</translation>
+    </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>플레이트 레이아웃</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>분석 검증</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>편집 가능</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>읽기 전용</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>숨김</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>잠금 해제</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>잠금</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>비밀번호가 올바르지 않습니다</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>비밀번호는 비워 둘 수 없습니다</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>프로토콜의 개별 설정을 변경되지 않도록 보호하거나 완전히 숨길 수 있습니다. 숨긴 설정은 값을 유지합니다. 또한 이 대화 상자의 설정을 비밀번호로 보호할 수 있습니다.</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>프로토콜</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>프로토콜 잠금</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>내보내기...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>복제</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message id="confirm-delete-protocol">
+        <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
+        <translation>프로토콜 '%1'을(를) 삭제하시겠습니까? 이 작업은 되돌릴 수 없습니다.</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>실행</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>사용 가능한 장치</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>필터가 지원되지 않습니다</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>장치가 사용 중입니다</translation>
+    </message>
+    <message id="confirm-run-on-busy-device">
+        <source>The device is busy. Running this protocol aborts the readout in progress.</source>
+        <translation>장치가 사용 중입니다. 이 프로토콜을 실행하면 진행 중인 판독이 중단됩니다.</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>프로토콜 가져오기</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-protocol">
+        <source>Kivo Protocol</source>
+        <translation>Kivo 프로토콜</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from &apos;%1&apos; failed.</source>
+        <translation>'%1'에서 가져오지 못했습니다.</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>프로토콜 내보내기</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to &apos;%1&apos; failed.</source>
+        <translation>'%1'(으)로 내보내지 못했습니다.</translation>
+    </message>
+    <message id="warning-duplicate-unlock-hidden">
+        <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
+        <translation>프로토콜에 포함된 일부 정보가 삭제됩니다. 추가로 수정하지 않으면 사본을 사용할 수 없을 수 있습니다.</translation>
+    </message>
+    <message id="info-duplicate-unlock-verified">
+        <source>Verified status will not apply to the copy</source>
+        <translation>검증됨 상태는 사본에 적용되지 않습니다</translation>
+    </message>
+    <message id="action-duplicate-as-is">
+        <source>Duplicate as-is</source>
+        <translation>그대로 복제</translation>
+    </message>
+    <message id="action-duplicate-and-unlock">
+        <source>Duplicate and unlock</source>
+        <translation>복제 후 잠금 해제</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message id="action-remove-wavelength">
+        <source>Remove wavelength</source>
+        <translation>파장 제거</translation>
+    </message>
+    <message id="wavelength-chip-input-hint">
+        <source>Or type a value and press Space or Enter · 200–1000 nm</source>
+        <translation>또는 값을 입력하고 Space 또는 Enter를 누르세요 · 200–1000 nm</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>신호 파장</translation>
+    </message>
+    <message id="warning-rapid-measurements-specification">
+        <source>Specifications may be affected.</source>
+        <translation>사양에 영향을 줄 수 있습니다.</translation>
+    </message>
+    <message id="workflow-rapid-measurements-description">
+        <source>Measure the entire plate in only 3 seconds.</source>
+        <translation>전체 플레이트를 단 3초 만에 측정합니다.</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>흡광도</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>없음</translation>
     </message>
 </context>
 </TS>

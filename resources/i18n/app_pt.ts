@@ -1051,5 +1051,313 @@
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>Adicionar etapa ao fluxo de trabalho</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>Título</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>Selecionar imagem</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>Excluir etapa do fluxo de trabalho</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>Aqui você pode criar um fluxo de trabalho que o guiará pelo seu ensaio.</translation>
+    </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>Fluxo de trabalho</translation>
+    </message>
+    <message id="protocol-kinetic-time-refused">
+        <source>The interval must be at least 1 second, the duration at least the interval.</source>
+        <translation>O intervalo deve ser de pelo menos 1 segundo e a duração, pelo menos igual ao intervalo.</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>Executar indefinidamente</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>O ensaio cinético é executado até ser interrompido manualmente.</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>Durante a leitura, o usuário será solicitado a medir uma cubeta de controle em branco.</translation>
+    </message>
+    <message id="mvx-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>Canal verde</translation>
+    </message>
+    <message id="mvx-integration-time-custom">
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message id="mvx-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>Tempo de integração (ms)</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>A medição começa automaticamente quando uma placa é inserida no dispositivo.</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>Sugestões</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>A medição começa automaticamente quando uma cubeta é inserida no dispositivo.</translation>
+    </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>Detalhes do protocolo</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>Verificado por</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>Nome do protocolo</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>Marcar como favorito</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>Logotipo do fornecedor</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>Nome do fornecedor</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>Descrição do protocolo</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>Link do manual</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>Abrir link do manual no navegador</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>Última alteração</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>Tipo de medição</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>Tipo de recipiente</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>Parâmetros do dispositivo</translation>
+    </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>Parâmetros de análise</translation>
+    </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>Componentes do ensaio</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>Conhecidos</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>Desconhecidos</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>Controle</translation>
+    </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>Layout da placa</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>Validação do ensaio</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>Editável</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>Somente leitura</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>Oculto</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>Senha incorreta</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>A senha não pode estar vazia</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>Proteja configurações individuais do protocolo contra alterações ou oculte-as completamente. As configurações ocultas mantêm seus valores. Além disso, você pode definir uma senha para proteger as configurações desta caixa de diálogo.</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>Protocolos</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>Bloquear protocolo</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message id="confirm-delete-protocol">
+        <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
+        <translation>Excluir o protocolo '%1'? Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>Executar</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>Dispositivos disponíveis</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>Filtro não suportado</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>O dispositivo está ocupado</translation>
+    </message>
+    <message id="confirm-run-on-busy-device">
+        <source>The device is busy. Running this protocol aborts the readout in progress.</source>
+        <translation>O dispositivo está ocupado. Executar este protocolo interrompe a leitura em andamento.</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>Importar protocolo</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-protocol">
+        <source>Kivo Protocol</source>
+        <translation>Protocolo Kivo</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from &apos;%1&apos; failed.</source>
+        <translation>Falha ao importar de '%1'.</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>Exportar protocolo</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to &apos;%1&apos; failed.</source>
+        <translation>Falha ao exportar para '%1'.</translation>
+    </message>
+    <message id="warning-duplicate-unlock-hidden">
+        <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
+        <translation>Algumas informações contidas no protocolo serão descartadas. A cópia pode não ser utilizável sem modificações adicionais.</translation>
+    </message>
+    <message id="info-duplicate-unlock-verified">
+        <source>Verified status will not apply to the copy</source>
+        <translation>O status verificado não se aplicará à cópia</translation>
+    </message>
+    <message id="action-duplicate-as-is">
+        <source>Duplicate as-is</source>
+        <translation>Duplicar como está</translation>
+    </message>
+    <message id="action-duplicate-and-unlock">
+        <source>Duplicate and unlock</source>
+        <translation>Duplicar e desbloquear</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="action-remove-wavelength">
+        <source>Remove wavelength</source>
+        <translation>Remover comprimento de onda</translation>
+    </message>
+    <message id="wavelength-chip-input-hint">
+        <source>Or type a value and press Space or Enter · 200–1000 nm</source>
+        <translation>Ou digite um valor e pressione Espaço ou Enter · 200–1000 nm</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>Comprimento de onda do sinal</translation>
+    </message>
+    <message id="warning-rapid-measurements-specification">
+        <source>Specifications may be affected.</source>
+        <translation>As especificações podem ser afetadas.</translation>
+    </message>
+    <message id="workflow-rapid-measurements-description">
+        <source>Measure the entire plate in only 3 seconds.</source>
+        <translation>Mede a placa inteira em apenas 3 segundos.</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>Absorbância</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,313 @@
         <source>Results</source>
         <translation>结果</translation>
     </message>
+    <message id="protocol-new-workflow-step">
+        <source>Add Workflow Step</source>
+        <translation>添加工作流步骤</translation>
+    </message>
+    <message id="protocol-workflow-step-headline">
+        <source>Headline</source>
+        <translation>标题</translation>
+    </message>
+    <message id="protocol-workflow-description">
+        <source>Description</source>
+        <translation>说明</translation>
+    </message>
+    <message id="protocol-workflow-step-timer">
+        <source>Timer</source>
+        <translation>计时器</translation>
+    </message>
+    <message id="protocol-workflow-step-image">
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message id="file-dialog-title-open-image">
+        <source>Select Image</source>
+        <translation>选择图像</translation>
+    </message>
+    <message id="file-dialog-filter-images">
+        <source>Images</source>
+        <translation>图像</translation>
+    </message>
+    <message id="action-delete-workflow-step">
+        <source>Delete Workflow Step</source>
+        <translation>删除工作流步骤</translation>
+    </message>
+    <message id="protocol-workflow-step-info">
+        <source>Here you can design a workflow, which will guide you through your assay.</source>
+        <translation>您可以在此设计一个工作流，引导您完成检测。</translation>
+    </message>
+    <message id="protocol-custom-workflow">
+        <source>Workflow</source>
+        <translation>工作流</translation>
+    </message>
+    <message id="protocol-kinetic-time-refused">
+        <source>The interval must be at least 1 second, the duration at least the interval.</source>
+        <translation>间隔必须至少为 1 秒，持续时间必须不短于间隔。</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration">
+        <source>Run Indefinitely</source>
+        <translation>无限期运行</translation>
+    </message>
+    <message id="protocol-kinetic-infinite-duration-help">
+        <source>The kinetic assay runs until it is manually stopped.</source>
+        <translation>动力学检测将一直运行，直到手动停止。</translation>
+    </message>
+    <message id="help-with-blank">
+        <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
+        <translation>读数过程中将提示用户测量空白对照比色皿。</translation>
+    </message>
+    <message id="mvx-filter-set-green-channel">
+        <source>Green Channel</source>
+        <translation>绿色通道</translation>
+    </message>
+    <message id="mvx-integration-time-custom">
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message id="mvx-integration-time-ms">
+        <source>Integration Time (ms)</source>
+        <translation>积分时间 (ms)</translation>
+    </message>
+    <message id="plate-help-auto-measure">
+        <source>The measurement triggers automatically when a plate is inserted into the device.</source>
+        <translation>将微孔板放入设备后自动开始测量。</translation>
+    </message>
+    <message id="wavelength-suggestions">
+        <source>Suggestions</source>
+        <translation>建议</translation>
+    </message>
+    <message id="help-auto-measure">
+        <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
+        <translation>将比色皿放入设备后自动开始测量。</translation>
+    </message>
+    <message id="protocol-details">
+        <source>Protocol Details</source>
+        <translation>方案详情</translation>
+    </message>
+    <message id="protocol-verified-by">
+        <source>Verified by</source>
+        <translation>验证方</translation>
+    </message>
+    <message id="protocol-name">
+        <source>Protocol Name</source>
+        <translation>方案名称</translation>
+    </message>
+    <message id="action-mark-as-favorite">
+        <source>Mark as Favorite</source>
+        <translation>标记为收藏</translation>
+    </message>
+    <message id="protocol-supplier-logo">
+        <source>Supplier logo</source>
+        <translation>供应商徽标</translation>
+    </message>
+    <message id="protocol-supplier-name">
+        <source>Supplier Name</source>
+        <translation>供应商名称</translation>
+    </message>
+    <message id="protocol-description">
+        <source>Protocol Description</source>
+        <translation>方案说明</translation>
+    </message>
+    <message id="protocol-manual-link">
+        <source>Manual Link</source>
+        <translation>手册链接</translation>
+    </message>
+    <message id="action-open-in-browser">
+        <source>Open Manual Link in Browser</source>
+        <translation>在浏览器中打开手册链接</translation>
+    </message>
+    <message id="last-changed">
+        <source>Last changed</source>
+        <translation>最后修改</translation>
+    </message>
+    <message id="measurement-type-label">
+        <source>Measurement Type</source>
+        <translation>测量类型</translation>
+    </message>
+    <message id="container-type-label">
+        <source>Container Type</source>
+        <translation>容器类型</translation>
+    </message>
+    <message id="device-parameters">
+        <source>Device Parameters</source>
+        <translation>设备参数</translation>
+    </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>分析参数</translation>
+    </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>检测组分</translation>
+    </message>
+    <message id="assay-components-known">
+        <source>Known</source>
+        <translation>已知</translation>
+    </message>
+    <message id="assay-components-unknown">
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message id="assay-components-control">
+        <source>Control</source>
+        <translation>对照</translation>
+    </message>
+    <message id="protocol-plate-layout">
+        <source>Plate Layout</source>
+        <translation>板布局</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>检测验证</translation>
+    </message>
+    <message id="restriction-policy-option-editable">
+        <source>Editable</source>
+        <translation>可编辑</translation>
+    </message>
+    <message id="restriction-policy-option-lock">
+        <source>Read-only</source>
+        <translation>只读</translation>
+    </message>
+    <message id="restriction-policy-option-hide">
+        <source>Hidden</source>
+        <translation>隐藏</translation>
+    </message>
+    <message id="protocol-restriction-password">
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message id="action-unlock">
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message id="action-lock">
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message id="prompt-wrong-password">
+        <source>Password incorrect</source>
+        <translation>密码错误</translation>
+    </message>
+    <message id="prompt-password-empty">
+        <source>Password must not be empty</source>
+        <translation>密码不能为空</translation>
+    </message>
+    <message id="help-restriction-editor">
+        <source>Protect individual protocol settings from being changed or hide them all together. Hidden settings retain their respective values. Additionally, you may set a password to protect the settings in this dialog.</source>
+        <translation>保护单个方案设置不被更改，或将其完全隐藏。隐藏的设置会保留其值。此外，您还可以设置密码来保护此对话框中的设置。</translation>
+    </message>
+    <message id="protocols-title">
+        <source>Protocols</source>
+        <translation>方案</translation>
+    </message>
+    <message id="action-protocol-lock">
+        <source>Lock Protocol</source>
+        <translation>锁定方案</translation>
+    </message>
+    <message id="action-export">
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message id="action-duplicate">
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message id="action-delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="confirm-delete-protocol">
+        <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
+        <translation>删除方案“%1”？此操作无法撤销。</translation>
+    </message>
+    <message id="action-run">
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message id="available-devices">
+        <source>Available Devices</source>
+        <translation>可用设备</translation>
+    </message>
+    <message id="warning-incompatible-device">
+        <source>Filter not supported</source>
+        <translation>不支持该滤光片</translation>
+    </message>
+    <message id="warning-busy-device">
+        <source>Device is busy</source>
+        <translation>设备正忙</translation>
+    </message>
+    <message id="confirm-run-on-busy-device">
+        <source>The device is busy. Running this protocol aborts the readout in progress.</source>
+        <translation>设备正忙。运行此方案将中止正在进行的读数。</translation>
+    </message>
+    <message id="file-dialog-title-import-protocol">
+        <source>Import Protocol</source>
+        <translation>导入方案</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-protocol">
+        <source>Kivo Protocol</source>
+        <translation>Kivo 方案</translation>
+    </message>
+    <message id="file-dialog-title-import-failed">
+        <source>Import from &apos;%1&apos; failed.</source>
+        <translation>从“%1”导入失败。</translation>
+    </message>
+    <message id="file-dialog-title-export-protocol">
+        <source>Export Protocol</source>
+        <translation>导出方案</translation>
+    </message>
+    <message id="file-dialog-title-export-failed">
+        <source>Export to &apos;%1&apos; failed.</source>
+        <translation>导出到“%1”失败。</translation>
+    </message>
+    <message id="warning-duplicate-unlock-hidden">
+        <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
+        <translation>方案中包含的部分信息将被丢弃。副本可能需要进一步修改才能使用。</translation>
+    </message>
+    <message id="info-duplicate-unlock-verified">
+        <source>Verified status will not apply to the copy</source>
+        <translation>已验证状态不适用于副本</translation>
+    </message>
+    <message id="action-duplicate-as-is">
+        <source>Duplicate as-is</source>
+        <translation>按原样复制</translation>
+    </message>
+    <message id="action-duplicate-and-unlock">
+        <source>Duplicate and unlock</source>
+        <translation>复制并解锁</translation>
+    </message>
+    <message id="action-cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="action-remove-wavelength">
+        <source>Remove wavelength</source>
+        <translation>移除波长</translation>
+    </message>
+    <message id="wavelength-chip-input-hint">
+        <source>Or type a value and press Space or Enter · 200–1000 nm</source>
+        <translation>或输入数值后按空格键或回车键 · 200–1000 nm</translation>
+    </message>
+    <message id="signal-wavelength">
+        <source>Signal Wavelength</source>
+        <translation>信号波长</translation>
+    </message>
+    <message id="warning-rapid-measurements-specification">
+        <source>Specifications may be affected.</source>
+        <translation>可能会影响规格指标。</translation>
+    </message>
+    <message id="workflow-rapid-measurements-description">
+        <source>Measure the entire plate in only 3 seconds.</source>
+        <translation>仅需 3 秒即可测量整块板。</translation>
+    </message>
+    <message id="absorbance">
+        <source>Absorbance</source>
+        <translation>吸光度</translation>
+    </message>
+    <message id="no-reference-wavelength">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 </TS>

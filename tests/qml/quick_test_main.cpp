@@ -4,12 +4,14 @@
 #include "app_controller.h"
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/zorvane/zorvane_protocol_manager.h"
 #include "data/protocol/protocol_list_model.h"
 #include "data/settings/application_settings.h"
 #include "data_managers.h"
 #include "home_controller.h"
 #include "private_folders.h"
 #include "protocol_controller.h"
+#include "stored_protocols.h"
 #include "test_bench.h"
 #include "translation.h"
 #include "update/software_update_handler.h"
@@ -55,6 +57,8 @@ struct Application {
         osr::devices::init();
         data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
         register_data_managers(*protocol_registry, *assay_registry, database);
+        // The application lists no Zorvane protocols; the setup pages are tested with them too.
+        protocol_registry->emplace_manager<data::protocol::zorvane::ZorvaneProtocolManager>(database, "protocol", "zrv");
         protocol_controller->register_qml_instance();
         home_controller->register_qml_instance();
         udev_rules->register_qml_instance();
@@ -84,6 +88,8 @@ struct Application {
     std::shared_ptr<utility::UdevRules> udev_rules = std::make_shared<utility::UdevRules>();
     std::shared_ptr<AppController> app_controller =
         std::make_shared<AppController>(database, device_manager, settings, udev_rules);
+    std::shared_ptr<kivo::test::StoredProtocols> stored_protocols =
+        std::make_shared<kivo::test::StoredProtocols>(protocol_registry, database);
 };
 
 } // namespace
@@ -112,6 +118,7 @@ public Q_SLOTS:
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("bench"), application_->bench.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("storedProtocols"), application_->stored_protocols.get());
     }
 
     // After the QML engine is gone: the controllers it showed go last.

@@ -51,6 +51,11 @@ void TestBench::hold_diagnostics()
             .require_action(osr::devices::Device::DF_Diagnostics);
 }
 
+QString TestBench::picture_folder() const
+{
+    return qEnvironmentVariable("KIVO_SETUP_PICTURES");
+}
+
 QUrl TestBench::file(QString const& name) const
 {
     return QUrl::fromLocalFile(QDir(folder_).filePath(name));

@@ -34,6 +34,9 @@ public:
     Q_INVOKABLE void hold_diagnostics();
     // A file URL in the private folder.
     Q_INVOKABLE QUrl file(QString const& name) const;
+    // The folder named by KIVO_SETUP_PICTURES, where the setup tests save pictures of the pages to
+    // look at; empty when none is named.
+    Q_INVOKABLE QString picture_folder() const;
 
 private:
     QString folder_;

@@ -1,11 +1,15 @@
 // Starts Kivo as the application does, on private folders and simulated readers, and saves what a
-// first start shows: the welcome page, then the workspace's first page, its home page and the
-// first device card (light theme), as PNG files in the folder named by the first argument. Fails (exit code 1)
-// when a picture is blank or QML warned at start-up; the pictures are for looking at.
+// first start shows: the welcome page, then the workspace's first page, its home page, the first
+// device card and the protocols page with a new fluorescence protocol (light theme), as PNG files
+// in the folder named by the first argument. Fails (exit code 1) when a picture is blank or QML
+// warned; the pictures are for looking at.
 
 #include "identity.h"
+#include "data/protocol/base_protocol.h"
+#include "data/protocol/miravex/miravex_protocol.h"
 #include "log_categories.h"
 #include "private_folders.h"
+#include "protocol_controller.h"
 #include "run_ui.h"
 #include "window_probe.h"
 
@@ -50,6 +54,18 @@ using kivo::test::main_window;
 QQuickItem* item(QString const& name)
 {
     return kivo::test::find_item(name);
+}
+
+ProtocolController* protocols()
+{
+    return ProtocolController::create(nullptr, nullptr);
+}
+
+// The current protocol once no switch is pending, when it is of the class.
+template<class Protocol>
+Protocol* settled_current()
+{
+    return protocols()->protocol_ui_updating() ? nullptr : qobject_cast<Protocol*>(protocols()->current_protocol());
 }
 
 // A picture of a blank or half-built page has hardly any colours.
@@ -152,6 +168,20 @@ void drive()
          [] { save(main_window()->grabWindow(), QStringLiteral("home.png")); }},
         {[] { return true; }, [] { scroll_into_view(first_device_card()); }},
         {[] { return true; }, [] { save(grab_item(first_device_card()), QStringLiteral("device_card.png")); }},
+        // The navigation buttons come from a repeater, out of reach by name: the stack is switched.
+        {[] { return true; }, [] { item(QStringLiteral("mainViewStack"))->setProperty("currentIndex", 0); }},
+        {[] { return item(QStringLiteral("protocolSelector")) && item(QStringLiteral("protocolSelector"))->isVisible(); },
+         [] { protocols()->create_protocol(); }},
+        {[] { return settled_current<data::protocol::BaseProtocol>() != nullptr; },
+         [] { protocols()->set_current_protocol_type(4); }},
+        // A fluorescence protocol with a standard curve.
+        {[] { return settled_current<data::protocol::miravex::MiravexProtocol>() != nullptr; },
+         [] {
+             auto* protocol = settled_current<data::protocol::miravex::MiravexProtocol>();
+             protocol->set_name("Fluorescein standard curve");
+             protocol->set_evaluation(data::protocol::Evaluation::Quantitative);
+         }},
+        {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("protocols_miravex.png")); }},
     });
     QTimer::singleShot(0, [steps] { run_steps(steps, 0, 100); });
 }

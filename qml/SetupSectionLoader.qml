@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+
+
+// The loader of a heavier setup card: its editor exists only while the protocol is settled
+// (`sectionActive`); while the protocol is being switched the card keeps `reservedHeight` and
+// shows a busy indicator instead.
+Item {
+    id: wrapper
+
+    property bool sectionActive: false
+    property bool sectionLoading: false
+    property real reservedHeight: 0
+    property alias sourceComponent: loader.sourceComponent
+    readonly property alias item: loader.item
+    readonly property alias status: loader.status
+
+    readonly property Item loadedItem: loader.status === Loader.Ready ? loader.item as Item : null
+
+    implicitHeight: Math.max(reservedHeight, loadedItem ? loadedItem.implicitHeight : 0)
+
+    Loader {
+        id: loader
+        objectName: "sectionLoader"
+        width: wrapper.width
+        height: wrapper.loadedItem ? wrapper.loadedItem.implicitHeight : wrapper.height
+        asynchronous: false
+        active: wrapper.sectionActive
+        visible: status === Loader.Ready
+    }
+    BusyIndicator {
+        objectName: "sectionBusyIndicator"
+        anchors.centerIn: parent
+        z: 1
+        running: wrapper.sectionLoading
+        visible: running
+    }
+}

@@ -1,0 +1,708 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// The protocols page: the protocol list on the left; on the right the setup cards of the current
+// protocol, chosen by its class, the lock button with its popup, and a floating bar with Export,
+// Duplicate, Delete and Run.
+Item {
+    id: page
+
+    // Letting go of an edit: a field with the focus writes its text when the focus moves here,
+    // which happens before the current protocol is replaced, so the edit lands in its own protocol.
+    function settleEdits() {
+        focusSink.forceActiveFocus();
+    }
+
+    // A file name proposed from a protocol's name: no folders, no control characters.
+    function fileNameOf(name) {
+        const cleaned = String(name).replace(/[\/\\\u0000-\u001f\u007f]/g, "").replace(/\.\.+/g, ".").trim();
+        return cleaned !== "" ? cleaned : "protocol";
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            return;
+        settleEdits();
+        if (ProtocolController.current_protocol)
+            ProtocolController.current_protocol.isNew = false;
+    }
+
+    Connections {
+        target: ProtocolController
+        function onProtocol_ui_updating_changed() {
+            if (ProtocolController.protocolUiUpdating)
+                page.settleEdits();
+        }
+    }
+
+    // Where device-parameter editors hand the keyboard focus after a value is committed.
+    FocusScope {
+        id: focusSink
+        objectName: "setupFocusSink"
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        DocumentSelector {
+            id: protocolList
+            objectName: "protocolSelector"
+            Layout.fillHeight: true
+            Layout.minimumWidth: 300
+            Layout.preferredWidth: 320
+            Layout.leftMargin: H.Theme.spacing
+            Layout.bottomMargin: H.Theme.spacing
+            //% "Protocols"
+            title: qsTrId("protocols-title")
+            model: ProtocolController.protocols
+            loading: ProtocolController.loading || AppController.databaseMigrating
+            currentDocument: ProtocolController.current_protocol
+            documentFromModelData: modelData => modelData.protocol
+
+            // The selector writes these itself; Binding elements keep following the model after that.
+            Binding on filterText {
+                value: ProtocolController.protocols.filter
+            }
+            Binding on sortingValue {
+                value: ProtocolController.protocols.sorting
+            }
+
+            onFilterTextChanged: ProtocolController.protocols.filter = filterText
+            onSortingValueChanged: ProtocolController.protocols.sorting = sortingValue
+            onItemClicked: modelData => {
+                page.settleEdits();
+                ProtocolController.current_protocol = modelData.protocol;
+            }
+            onNewClicked: {
+                page.settleEdits();
+                ProtocolController.create_protocol();
+            }
+            onImportClicked: {
+                const dialog = importDialog.createObject(page);
+                dialog.open();
+            }
+        }
+
+        Item {
+            id: content
+            objectName: "setupContent"
+
+            property var protocol: ProtocolController.current_protocol
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: protocol !== null
+
+            ScrollView {
+                id: scrollView
+                objectName: "setupScrollView"
+                anchors.fill: parent
+                contentWidth: availableWidth
+                contentHeight: cardColumn.implicitHeight + 2 * H.Theme.spacing + actionBar.height
+                               + actionBar.anchors.bottomMargin + H.Theme.padding
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                ScrollBar.vertical: H.ScrollBar {
+                    parent: scrollView
+                    x: scrollView.width - width
+                    height: scrollView.availableHeight
+                }
+
+                ColumnLayout {
+                    id: cardColumn
+                    x: H.Theme.spacing
+                    y: H.Theme.spacing
+                    width: scrollView.width - 2 * H.Theme.spacing
+                    spacing: H.Theme.spacing
+
+                    ProtocolDetailsSetup {
+                        Layout.fillWidth: true
+                        protocol: content.protocol
+                    }
+                    ViewContainer {
+                        objectName: "deviceParametersCard"
+                        Layout.fillWidth: true
+                        //% "Device Parameters"
+                        title: qsTrId("device-parameters")
+
+                        ColumnLayout {
+                            spacing: H.Theme.spacing
+
+                            ProtocolSelector {
+                                Layout.fillWidth: true
+                                protocol: content.protocol
+                            }
+                            Loader {
+                                id: deviceEditor
+                                objectName: "deviceParametersEditor"
+                                Layout.fillWidth: true
+                                visible: status === Loader.Ready
+                                sourceComponent: content.protocol instanceof PelquinProtocol ? pelquinEditor
+                                                 : content.protocol instanceof ZorvaneProtocol ? zorvaneEditor
+                                                 : content.protocol instanceof MiravexProtocol ? miravexEditor : null
+                            }
+                        }
+                    }
+                    Loader {
+                        id: modelCards
+                        objectName: "modelCards"
+                        Layout.fillWidth: true
+                        active: content.protocol !== null
+                        visible: status === Loader.Ready
+                        sourceComponent: content.protocol instanceof PelquinProtocol ? pelquinCards
+                                         : content.protocol instanceof ZorvaneProtocol ? zorvaneCards
+                                         : content.protocol instanceof MiravexProtocol ? miravexCards : null
+                    }
+                    Item {
+                        objectName: "lockRow"
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: 1
+                        implicitHeight: lockButton.visible ? lockButton.implicitHeight : 1
+
+                        H.Button {
+                            id: lockButton
+                            objectName: "lockProtocolButton"
+                            flat: true
+                            visible: content.protocol !== null && !content.protocol.verified
+                            icon.name: "lock"
+                            //% "Lock Protocol"
+                            text: qsTrId("action-protocol-lock")
+                            onVisibleChanged: {
+                                if (!visible)
+                                    lockPopup.close();
+                            }
+                            onClicked: lockPopup.visible ? lockPopup.close() : lockPopup.open()
+                        }
+                    }
+                }
+            }
+
+            H.GlassPopup {
+                id: lockPopup
+                objectName: "lockPopup"
+
+                property real left: 0
+
+                x: left
+                y: H.Theme.verticalMargin
+                width: Math.min(480, content.width - left - H.Theme.spacing)
+                height: Math.min(implicitHeight, scrollView.height - 2 * H.Theme.verticalMargin)
+                modal: true
+                dim: false
+                clip: true
+                padding: H.Theme.spacing
+                onAboutToShow: left = lockButton.mapToItem(content, lockButton.width, 0).x + 32
+                onOpened: lockEditor.reset()
+                onClosed: lockEditor.reset()
+
+                Behavior on height {
+                    NumberAnimation { duration: 150 }
+                }
+
+                contentItem: RestrictionPolicyEditor {
+                    id: lockEditor
+                    protocol: content.protocol
+                }
+            }
+
+            H.GlassPane {
+                id: actionBar
+                objectName: "actionBar"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: H.Theme.spacing + H.Theme.padding
+                anchors.rightMargin: H.Theme.spacing + H.Theme.padding
+                anchors.bottomMargin: H.Theme.spacing
+                backdropSource: scrollView
+                radius: height / 2
+                Material.background: H.Theme.shadedBackground
+
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 20
+
+                    H.Button {
+                        objectName: "exportButton"
+                        flat: true
+                        icon.name: "export"
+                        //% "Export..."
+                        text: qsTrId("action-export")
+                        onClicked: {
+                            const dialog = exportDialog.createObject(page);
+                            dialog.selectedFile = dialog.currentFolder + "/"
+                                + page.fileNameOf(content.protocol ? content.protocol.name : "") + "."
+                                + ProtocolController.protocolFileExtension;
+                            dialog.open();
+                        }
+                    }
+                    H.Button {
+                        id: duplicateButton
+                        objectName: "duplicateButton"
+
+                        readonly property bool choice: content.protocol !== null && content.protocol.requiresDuplicateChoice
+
+                        flat: true
+                        icon.name: "copy"
+                        //% "Duplicate"
+                        text: qsTrId("action-duplicate")
+                        rightPadding: choice ? caret.width + 2 * H.Theme.spacing : horizontalPadding
+                        onClicked: {
+                            if (!choice)
+                                ProtocolController.duplicate_current_protocol(false);
+                            else
+                                duplicatePopup.open();
+                        }
+
+                        H.Icon {
+                            id: caret
+                            anchors.right: parent.right
+                            anchors.rightMargin: H.Theme.spacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: duplicateButton.choice
+                            name: "caret-down"
+                            size: duplicateButton.icon.width
+                            color: duplicateButton.contentColor
+                        }
+
+                        DuplicatePopup {
+                            id: duplicatePopup
+                            y: -height - H.Theme.spacing
+                            protocol: content.protocol
+                        }
+                    }
+                    H.Button {
+                        objectName: "deleteButton"
+                        flat: true
+                        icon.name: "trash"
+                        Material.accent: H.Theme.errorForeground
+                        //% "Delete"
+                        text: qsTrId("action-delete")
+                        onClicked: deleteConfirmation.open()
+
+                        ConfirmationPopup {
+                            id: deleteConfirmation
+                            objectName: "deleteConfirmation"
+                            y: -height - H.Theme.spacing
+                            //% "Delete the protocol '%1'? This cannot be undone."
+                            text: qsTrId("confirm-delete-protocol").arg(content.protocol ? content.protocol.name : "")
+                            actionText: qsTrId("action-delete")
+                            onConfirmed: ProtocolController.delete_current_protocol()
+                        }
+                    }
+                    H.Spacer {
+                        Layout.preferredHeight: 1
+                    }
+                    H.RunButton {
+                        id: runButton
+                        objectName: "runButton"
+                        //% "Run"
+                        actionText: qsTrId("action-run")
+                        //% "Available Devices"
+                        listHeaderText: qsTrId("available-devices")
+                        //% "Filter not supported"
+                        incompatibleMessage: qsTrId("warning-incompatible-device")
+                        //% "Device is busy"
+                        busyMessage: qsTrId("warning-busy-device")
+                        model: ProtocolController.current_compatible_devices
+                        onActionClicked: {
+                            if (currentEntry && currentEntry.busy)
+                                runConfirmation.open();
+                            else
+                                ProtocolController.run_current_protocol(currentValue);
+                        }
+
+                        Connections {
+                            target: ProtocolController.current_compatible_devices
+                            function onFirst_compatible_row_index_changed(idx) {
+                                runButton.currentIndex = idx;
+                            }
+                        }
+
+                        ConfirmationPopup {
+                            id: runConfirmation
+                            objectName: "runConfirmation"
+                            x: runButton.width - width
+                            y: -height - H.Theme.spacing
+                            //% "The device is busy. Running this protocol aborts the readout in progress."
+                            text: qsTrId("confirm-run-on-busy-device")
+                            actionText: qsTrId("action-run")
+                            onConfirmed: ProtocolController.run_current_protocol(runButton.currentValue)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The file dialogs are made when asked for and go when they close.
+    function showFailure(text) {
+        failureDialog.text = text;
+        failureDialog.open();
+    }
+    // qmllint disable unqualified
+    Component {
+        id: importDialog
+        FileDialog {
+            //% "Import Protocol"
+            title: qsTrId("file-dialog-title-import-protocol")
+            fileMode: FileDialog.OpenFile
+            //% "Kivo Protocol"
+            nameFilters: [qsTrId("file-dialog-filter-kivo-protocol") + " (*." + ProtocolController.protocolFileExtension + " *.osr1p)"]
+            onAccepted: {
+                if (!ProtocolController.import_protocol(selectedFile))
+                    //% "Import from '%1' failed."
+                    page.showFailure(qsTrId("file-dialog-title-import-failed").arg(selectedFile));
+                destroy();
+            }
+            onRejected: destroy()
+        }
+    }
+    Component {
+        id: exportDialog
+        FileDialog {
+            //% "Export Protocol"
+            title: qsTrId("file-dialog-title-export-protocol")
+            fileMode: FileDialog.SaveFile
+            nameFilters: [qsTrId("file-dialog-filter-kivo-protocol") + " (*." + ProtocolController.protocolFileExtension + ")"]
+            defaultSuffix: ProtocolController.protocolFileExtension
+            onAccepted: {
+                if (!ProtocolController.export_current_protocol(selectedFile))
+                    //% "Export to '%1' failed."
+                    page.showFailure(qsTrId("file-dialog-title-export-failed").arg(selectedFile));
+                destroy();
+            }
+            onRejected: destroy()
+        }
+    }
+    // qmllint enable unqualified
+    MessageDialog {
+        id: failureDialog
+        objectName: "fileFailureDialog"
+    }
+
+    // Qt 6.4's qmllint reads the ids of this file as unqualified inside nested components.
+    // qmllint disable unqualified
+    Component {
+        id: pelquinEditor
+        PlqDeviceParametersEditor {
+            protocol: content.protocol as PelquinProtocol
+            focusTarget: focusSink
+        }
+    }
+    Component {
+        id: zorvaneEditor
+        ZrvDeviceParametersEditor {
+            protocol: content.protocol as ZorvaneProtocol
+            focusTarget: focusSink
+        }
+    }
+    Component {
+        id: miravexEditor
+        MvxDeviceParameterEditor {
+            protocol: content.protocol as MiravexProtocol
+            focusTarget: focusSink
+        }
+    }
+
+    // The cards of each protocol class. The sections of the analysis, the assay validation, the
+    // assay components and the plate layout each have a slot: a loader whose `source` names the
+    // section's file; it receives the protocol and is shown once it holds its section.
+    Component {
+        id: pelquinCards
+        ColumnLayout {
+            id: cards
+
+            readonly property var protocol: content.protocol as PelquinProtocol
+
+            spacing: H.Theme.spacing
+
+            ViewContainer {
+                objectName: "analysisParametersCard"
+                Layout.fillWidth: true
+                //% "Analysis Parameters"
+                title: qsTrId("analysis-parameters")
+                visible: pelquinAnalysisSlot.item !== null && cards.protocol !== null
+                         && cards.protocol.measurementMethod === Protocol.Endpoint
+                         && !cards.protocol.restriction_policy(Protocol.EvaluationMethod).hidden
+
+                // Slot: the single-cuvette analysis editor, PlqAnalysisEditor (PlqAnalysisEditor.qml).
+                SectionSlot {
+                    id: pelquinAnalysisSlot
+                    objectName: "plqAnalysisSlot"
+                    protocol: cards.protocol
+                    source: ""
+                }
+            }
+            CustomWorkflowSetup {
+                Layout.fillWidth: true
+                protocol: cards.protocol
+            }
+            // Slot: the assay validation section, AssayValidationSetup (AssayValidation.qml).
+            SectionSlot {
+                objectName: "assayValidationSlot"
+                Layout.fillWidth: true
+                protocol: cards.protocol
+                source: ""
+            }
+        }
+    }
+    Component {
+        id: zorvaneCards
+        PlateCards {
+            protocol: content.protocol as ZorvaneProtocol
+            analysisShown: {
+                const zorvane = protocol as ZorvaneProtocol;
+                return zorvane !== null && zorvane.measurementMethod === Protocol.Endpoint
+                    && !zorvane.restriction_policy(Protocol.EvaluationMethod).hidden && zorvane.wavelengths.length < 2;
+            }
+        }
+    }
+    Component {
+        id: miravexCards
+        PlateCards {
+            protocol: content.protocol as MiravexProtocol
+        }
+    }
+
+    // qmllint enable unqualified
+
+    // The cards of both plate protocols; the components and the plate layout select in step.
+    component PlateCards: ColumnLayout {
+        id: plateCards
+
+        property var protocol: null
+        property bool analysisShown: true
+
+        spacing: H.Theme.spacing
+
+        // Slot: the analysis of plate protocols, AnalysisSetup (AnalysisSection.qml).
+        SectionSlot {
+            objectName: "analysisSlot"
+            Layout.fillWidth: true
+            visible: plateCards.analysisShown && item !== null
+            protocol: plateCards.protocol
+            source: ""
+        }
+        // Slot: the assay components section, AssayComponentsSetup (AssayComponentsSection.qml).
+        SectionSlot {
+            id: componentsSlot
+            objectName: "assayComponentsSlot"
+            Layout.fillWidth: true
+            protocol: plateCards.protocol
+            source: ""
+        }
+        // Slot: the plate layout section, PlateLayoutSetup (PlateLayoutSection.qml).
+        SectionSlot {
+            id: plateLayoutSlot
+            objectName: "plateLayoutSlot"
+            Layout.fillWidth: true
+            protocol: plateCards.protocol
+            source: ""
+        }
+        CustomWorkflowSetup {
+            Layout.fillWidth: true
+            protocol: plateCards.protocol
+        }
+        // Slot: the assay validation section, AssayValidationSetup (AssayValidation.qml).
+        SectionSlot {
+            objectName: "assayValidationSlot"
+            Layout.fillWidth: true
+            protocol: plateCards.protocol
+            source: ""
+        }
+
+        // The selection bridge; it rests while the protocol is being switched.
+        Connections {
+            target: componentsSlot.item
+            ignoreUnknownSignals: true
+            function onCurrentComponentUuidChanged() {
+                if (!ProtocolController.protocolUiUpdating && plateLayoutSlot.item)
+                    plateLayoutSlot.section.selectComponent(componentsSlot.section.currentComponentUuid);
+            }
+        }
+        Connections {
+            target: plateLayoutSlot.item
+            ignoreUnknownSignals: true
+            function onSelectedComponentUuidChanged() {
+                if (!ProtocolController.protocolUiUpdating && componentsSlot.item)
+                    componentsSlot.section.selectComponentByUuid(plateLayoutSlot.section.selectedComponentUuid);
+            }
+        }
+    }
+
+    // A section another file provides, loaded from `source` and handed the protocol.
+    component SectionSlot: Loader {
+        id: slot
+
+        property var protocol: null
+        // The loaded section, untyped: its members are known only once the slot names its file.
+        readonly property var section: item
+
+        visible: item !== null
+
+        Binding {
+            target: slot.item
+            when: slot.item !== null
+            property: "protocol"
+            value: slot.protocol
+        }
+    }
+
+    // The choice between a copy as it is and a copy without lock and restrictions. Unlocking the
+    // copy of a locked protocol takes its password.
+    component DuplicatePopup: H.GlassPopup {
+        id: duplicate
+
+        property var protocol: null
+        readonly property bool locked: protocol !== null && protocol.locked
+        readonly property string unlockHint: {
+            const parts = [];
+            if (protocol && protocol.hasNonemptyHiddenRestrictions)
+                //% "Some information contained in the protocol will be discarded. The copy may not be usable without additional modification."
+                parts.push(qsTrId("warning-duplicate-unlock-hidden"));
+            if (protocol && protocol.verified)
+                //% "Verified status will not apply to the copy"
+                parts.push(qsTrId("info-duplicate-unlock-verified"));
+            return parts.join(" ");
+        }
+        readonly property real optionWidth: unlockHint === "" ? 240 : 360
+
+        function duplicateAs(unlock) {
+            passwordWarning.visible = false;
+            if (unlock && locked && duplicatePassword.text === "") {
+                //% "Password must not be empty"
+                passwordWarning.text = qsTrId("prompt-password-empty");
+                passwordWarning.visible = true;
+                return;
+            }
+            if (!ProtocolController.duplicate_current_protocol(unlock, unlock ? duplicatePassword.text : "")) {
+                //% "Password incorrect"
+                passwordWarning.text = qsTrId("prompt-wrong-password");
+                passwordWarning.visible = locked && unlock;
+                if (passwordWarning.visible)
+                    return;
+            }
+            close();
+        }
+
+        objectName: "duplicatePopup"
+        modal: true
+        dim: false
+        clip: true
+        padding: 0
+        onAboutToShow: {
+            duplicatePassword.clear();
+            passwordWarning.visible = false;
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 0
+
+            ListView {
+                id: options
+                objectName: "duplicateOptions"
+                Layout.preferredWidth: duplicate.optionWidth
+                Layout.preferredHeight: contentHeight
+                interactive: false
+                model: [
+                    //% "Duplicate as-is"
+                    { text: qsTrId("action-duplicate-as-is"), icon: "copy", unlock: false, hint: "" },
+                    //% "Duplicate and unlock"
+                    { text: qsTrId("action-duplicate-and-unlock"), icon: "lock-key-open", unlock: true,
+                      hint: duplicate.unlockHint }
+                ]
+
+                // qmllint disable unqualified
+                delegate: H.ListSelectorDelegate {
+                    required property var modelData
+
+                    objectName: modelData.unlock ? "duplicateAndUnlockOption" : "duplicateAsIsOption"
+                    width: ListView.view.width
+                    leftPadding: 20
+                    rightPadding: 20
+                    primaryLabel: modelData.text
+                    secondaryLabel: modelData.hint
+                    secondaryLabelItem.elide: Text.ElideNone
+                    leftIcon.name: modelData.icon
+                    topRadius: isFirst ? 10 : 0
+                    bottomRadius: isLast && !duplicate.locked ? 10 : 0
+                    leftRulerPadding: leftPadding + leftIcon.width + H.Theme.spacing
+                    onClicked: duplicate.duplicateAs(modelData.unlock)
+                }
+                // qmllint enable unqualified
+            }
+            H.PasswordField {
+                id: duplicatePassword
+                objectName: "duplicatePasswordField"
+                Layout.fillWidth: true
+                Layout.margins: H.Theme.padding
+                visible: duplicate.locked
+                //% "Password"
+                placeholderText: qsTrId("protocol-restriction-password")
+                onTextEdited: passwordWarning.visible = false
+                onAccepted: duplicate.duplicateAs(true)
+            }
+            H.WarningPane {
+                id: passwordWarning
+                objectName: "duplicatePasswordWarning"
+                Layout.fillWidth: true
+                Layout.margins: H.Theme.padding
+                Layout.topMargin: 0
+                visible: false
+            }
+        }
+    }
+
+    // A question before an action that cannot be undone.
+    component ConfirmationPopup: H.GlassPopup {
+        id: confirmation
+
+        property string text
+        property string actionText
+
+        signal confirmed
+
+        modal: true
+        dim: false
+        width: 360
+        padding: H.Theme.spacing
+
+        contentItem: ColumnLayout {
+            spacing: H.Theme.spacing
+
+            Label {
+                Layout.fillWidth: true
+                text: confirmation.text
+                font: H.Theme.font.body
+                wrapMode: Text.Wrap
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: H.Theme.padding
+
+                H.Button {
+                    objectName: "cancelButton"
+                    flat: true
+                    //% "Cancel"
+                    text: qsTrId("action-cancel")
+                    onClicked: confirmation.close()
+                }
+                H.Button {
+                    objectName: "confirmButton"
+                    highlighted: true
+                    text: confirmation.actionText
+                    onClicked: {
+                        confirmation.close();
+                        confirmation.confirmed();
+                    }
+                }
+            }
+        }
+    }
+}

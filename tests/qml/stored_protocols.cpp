@@ -1,0 +1,96 @@
+#include "stored_protocols.h"
+
+#include "data/protocol/miravex/miravex_protocol_manager.h"
+#include "data/protocol/miravex/miravex_protocol_serializer.h"
+#include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "data/protocol/pelquin/pelquin_protocol_serializer.h"
+#include "data/protocol/steps_model.h"
+#include "data/protocol/undecided/undecided_protocol_manager.h"
+#include "data/protocol/undecided/undecided_protocol_serializer.h"
+#include "data/protocol/zorvane/zorvane_protocol_manager.h"
+#include "data/protocol/zorvane/zorvane_protocol_serializer.h"
+
+#include "foundation/data/database/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
+
+#include <boost/uuid/uuid_io.hpp>
+
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <utility>
+
+namespace kivo::test {
+
+namespace {
+
+using data::protocol::BaseProtocol;
+
+// The stored text of the document, read into a new document of the manager's type.
+template<class Manager>
+std::shared_ptr<BaseProtocol> read_stored(osr::foundation::data::DataManagerRegistry& registry,
+                                          osr::foundation::data::Database const& database, char const* type,
+                                          BaseProtocol const& protocol)
+{
+    auto const manager = registry.manager<Manager>();
+    if (!manager || !manager->stored(protocol.id()))
+        return nullptr;
+    auto const texts = database.load({boost::uuids::to_string(protocol.id())}, "protocol", type);
+    if (texts.empty())
+        return nullptr;
+    using Data = typename Manager::DocData;
+    return std::make_shared<typename Manager::Doc>(osr::foundation::data::Serializer<Data>::deserialize(texts.front()));
+}
+
+} // namespace
+
+StoredProtocols::StoredProtocols(std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry,
+                                 std::shared_ptr<osr::foundation::data::Database> database)
+    : registry_(std::move(registry))
+    , database_(std::move(database))
+{
+}
+
+StoredProtocols::~StoredProtocols() = default;
+
+QObject* StoredProtocols::read_back(QObject* object)
+{
+    namespace protocol = data::protocol;
+    auto const* listed = qobject_cast<BaseProtocol const*>(object);
+    if (!listed)
+        return nullptr;
+    std::shared_ptr<BaseProtocol> stored;
+    if (qobject_cast<protocol::pelquin::PelquinProtocol const*>(listed))
+        stored = read_stored<protocol::pelquin::PelquinProtocolManager>(*registry_, *database_, "plq", *listed);
+    else if (qobject_cast<protocol::miravex::MiravexProtocol const*>(listed))
+        stored = read_stored<protocol::miravex::MiravexProtocolManager>(*registry_, *database_, "mvx", *listed);
+    else if (qobject_cast<protocol::zorvane::ZorvaneProtocol const*>(listed))
+        stored = read_stored<protocol::zorvane::ZorvaneProtocolManager>(*registry_, *database_, "zrv", *listed);
+    else if (qobject_cast<protocol::undecided::UndecidedProtocol const*>(listed))
+        stored = read_stored<protocol::undecided::UndecidedProtocolManager>(*registry_, *database_, "undecided", *listed);
+    if (!stored)
+        return nullptr;
+    read_.push_back(stored);
+    // Kept here: the JS engine would otherwise take the returned object for its own.
+    QQmlEngine::setObjectOwnership(stored.get(), QQmlEngine::CppOwnership);
+    return stored.get();
+}
+
+QVariantList StoredProtocols::workflow_steps(QObject* stored) const
+{
+    auto const found = std::ranges::find_if(read_, [stored](auto const& protocol) { return protocol.get() == stored; });
+    if (found == read_.end())
+        return {};
+    data::protocol::StepsModel const model{std::shared_ptr<BaseProtocol const>(*found)};
+    QVariantList steps;
+    auto const roles = model.roleNames();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QVariantMap step;
+        for (auto [role, name] : roles.asKeyValueRange())
+            step.insert(QString::fromUtf8(name), model.data(model.index(row), role));
+        steps.append(step);
+    }
+    return steps;
+}
+
+} // namespace kivo::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+namespace data::protocol {
+class BaseProtocol;
+}
+namespace osr::foundation::data {
+class Database;
+class DataManagerRegistry;
+} // namespace osr::foundation::data
+
+namespace kivo::test {
+
+// The protocols as the database holds them, for the QML tests: a protocol read back from its
+// stored text (after every write asked for before), apart from the listed document.
+class StoredProtocols : public QObject {
+    Q_OBJECT
+
+public:
+    StoredProtocols(std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry,
+                    std::shared_ptr<osr::foundation::data::Database> database);
+    ~StoredProtocols() override;
+
+    // A new protocol object read from the stored text of `protocol`; null when the database does
+    // not hold it. The object lives as long as this helper.
+    Q_INVOKABLE QObject* read_back(QObject* protocol);
+    // The workflow steps of a protocol `read_back` answered, one map per step by role name.
+    Q_INVOKABLE QVariantList workflow_steps(QObject* stored) const;
+
+private:
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry_;
+    std::shared_ptr<osr::foundation::data::Database> database_;
+    std::vector<std::shared_ptr<data::protocol::BaseProtocol>> read_;
+};
+
+} // namespace kivo::test
