@@ -1,12 +1,19 @@
+#include "application_objects.h"
+#include "data/assay/pelquin/pelquin_assay.h"
+#include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data_managers.h"
 
 #include "foundation/data/database/database.h"
+#include "foundation/data/database/database_check.h"
 #include "foundation/data/registry/data_manager_registry.h"
 #include "private_folders.h"
 
+#include <boost/uuid/string_generator.hpp>
+
 #include <QDir>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -24,9 +31,11 @@ namespace {
 
 class KivoProcess {
 public:
-    explicit KivoProcess(QString const& program, QStringList const& arguments = {})
+    explicit KivoProcess(QString const& program, QStringList const& arguments = {},
+                         QProcessEnvironment const& extra = QProcessEnvironment())
     {
         auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(extra);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         for (auto const& [variable, path] : kivo::test::make_private_folders(home_.path()))
             environment.insert(variable, path);
@@ -185,6 +194,36 @@ TEST(KivoProcess, AProtocolFileOnTheCommandLineBecomesTheCurrentProtocol)
     EXPECT_TRUE(kivo.output().contains(QStringLiteral("User interface created"))) << kivo.output().toStdString();
     kivo.terminate();
     EXPECT_EQ(kivo.finish(), 0) << kivo.output().toStdString();
+}
+
+// A readout that SIGTERM interrupts: the run ends in order (code 0), the database is sound, and the
+// next start lists the result with every reading that arrived. The application is a copy of the
+// real one with a driver that runs the readout through the readout controller.
+TEST(KivoProcess, ASigtermMidReadoutKeepsEveryReadingThatArrived)
+{
+    QProcessEnvironment readers;
+    readers.insert(QStringLiteral("KIVO_SIMULATED_READERS"), QStringLiteral("pelquin"));
+    KivoProcess kivo(QStringLiteral(KIVO_READOUT_DRIVEN_BINARY), {}, readers);
+    kivo.start();
+    ASSERT_TRUE(kivo.wait_for(QStringLiteral("Readout driver: 2 readings in "))) << kivo.output().toStdString();
+    ASSERT_TRUE(kivo.wait_for(QStringLiteral("\n"))) << kivo.output().toStdString();
+    auto const told = QRegularExpression(QStringLiteral("Readout driver: 2 readings in ([0-9a-f-]{36})")).match(kivo.output());
+    ASSERT_TRUE(told.hasMatch()) << kivo.output().toStdString();
+    kivo.terminate();
+    EXPECT_EQ(kivo.finish(), 0) << kivo.output().toStdString();
+    EXPECT_TRUE(kivo.output().contains(QStringLiteral("Received SIGTERM, shutting down gracefully.")));
+
+    auto const folder = kivo.data_folder();
+    EXPECT_EQ(osr::foundation::data::check_database("kivo_db", folder.toStdString()),
+              osr::foundation::data::DatabaseCheck::Sound);
+    kivo::test::ApplicationObjects const next_start(folder);
+    ASSERT_TRUE(next_start.loaded());
+    auto const id = boost::uuids::string_generator()(told.captured(1).toStdString());
+    auto const& results =
+        next_start.assay_registry->manager<data::assay::pelquin::PelquinAssayManager>()->list_model().rows();
+    auto const listed = std::ranges::find_if(results, [&id](auto const& result) { return result->id() == id; });
+    ASSERT_NE(listed, results.end());
+    EXPECT_EQ((*listed)->measurement_count(0), 2U);
 }
 
 // The same application with a test module whose Main does not compile.

@@ -2,6 +2,8 @@
 // temporary database and simulated readers; `bench` lets a test plug readers in and out.
 
 #include "app_controller.h"
+#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/protocol_error_detection.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
@@ -11,10 +13,13 @@
 #include "home_controller.h"
 #include "private_folders.h"
 #include "protocol_controller.h"
+#include "readout/jobs/job_manager.h"
+#include "readout_controller.h"
 #include "stored_protocols.h"
 #include "test_bench.h"
 #include "translation.h"
 #include "update/software_update_handler.h"
+#include "utility/plate_warning_service.h"
 #include "utility/udev_rules.h"
 
 #include "devices/device.h"
@@ -60,6 +65,7 @@ struct Application {
         // The application lists no Zorvane protocols; the setup pages are tested with them too.
         protocol_registry->emplace_manager<data::protocol::zorvane::ZorvaneProtocolManager>(database, "protocol", "zrv");
         protocol_controller->register_qml_instance();
+        readout_controller->register_qml_instance();
         home_controller->register_qml_instance();
         udev_rules->register_qml_instance();
         app_controller->register_qml_instance();
@@ -81,8 +87,13 @@ struct Application {
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
     std::shared_ptr<data::persistence::ProtocolPersistenceManager> protocol_files =
         data::persistence::create_protocol_persistence_manager(protocol_registry);
+    std::shared_ptr<readout::JobManager> job_manager = std::make_shared<readout::JobManager>(
+        assay_registry, std::make_shared<utility::PlateWarningService>(device_manager),
+        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph));
     std::shared_ptr<ProtocolController> protocol_controller = std::make_shared<ProtocolController>(
         device_manager, protocol_registry, assay_registry, ReadoutJobs{}, protocol_files, settings.get());
+    std::shared_ptr<ReadoutController> readout_controller =
+        std::make_shared<ReadoutController>(device_manager, protocol_registry, job_manager);
     std::shared_ptr<HomeController> home_controller = std::make_shared<HomeController>(
         device_manager, std::make_shared<update::SoftwareUpdateHandler>(), logging, settings, diagnostics_timeout);
     std::shared_ptr<utility::UdevRules> udev_rules = std::make_shared<utility::UdevRules>();
