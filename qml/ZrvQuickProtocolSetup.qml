@@ -15,8 +15,7 @@ ViewContainer {
     required property var device
     // A ZorvaneProtocol.
     required property var protocol
-    // The protocol's error object; the readout page hands its controller's.
-    property ProtocolError protocolError: null
+    property ProtocolError protocolError: ReadoutController.currentProtocolError
     property var offeredWavelengths: []
     readonly property bool isNew: protocol !== null && protocol.isNew
 
