@@ -1,0 +1,157 @@
+import QtQuick
+import QtTest
+import Ostrel.App
+
+// The formula box and its editor on a validation criterion of a plate protocol, over the real
+// protocol controller: keys, variable chips, paste, undo and redo end in the stored criterion.
+TestCase {
+    id: testCase
+    name: "FormulaEditor"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 800
+
+    property var model: null
+
+    Component {
+        id: boxComponent
+        FormulaBox {
+            x: 20
+            y: 20
+            formula: testCase.model.data(testCase.model.index(0, 0), 258)
+            variablesModel: testCase.model.data(testCase.model.index(0, 0), 259)
+            expectedResultType: Formula.Boolean
+        }
+    }
+
+    // Puts text on the clipboard the way a user's copy does.
+    TextInput {
+        id: clipboardSource
+        visible: false
+    }
+
+    function copyToClipboard(text) {
+        clipboardSource.text = text;
+        clipboardSource.selectAll();
+        clipboardSource.copy();
+    }
+
+    function createMiravexProtocolWithCriterion() {
+        const before = ProtocolController.current_protocol;
+        ProtocolController.create_protocol();
+        tryVerify(() => ProtocolController.current_protocol !== before && !ProtocolController.protocolUiUpdating);
+        if (!(ProtocolController.current_protocol instanceof MiravexProtocol)) {
+            ProtocolController.set_current_protocol_type(4);
+            tryVerify(() => ProtocolController.current_protocol instanceof MiravexProtocol
+                      && !ProtocolController.protocolUiUpdating);
+        }
+        // The blank, corrected by hand, is a variable of the criterion.
+        model = ProtocolController.validationModel;
+        model.insertRow(0);
+        model.data(model.index(0, 0), 258).blankAutoProcessing = false;
+        return ProtocolController.current_protocol;
+    }
+
+    function storedFormula(protocol) {
+        const read = storedProtocols.read_back(protocol);
+        verify(read !== null, "the protocol is stored");
+        return storedProtocols.validation_criteria(read)[0].formula;
+    }
+
+    function openEditor(box) {
+        mouseClick(box);
+        tryVerify(() => box.editor.opened);
+        tryVerify(() => box.editor.field.activeFocus);
+        return box.editor;
+    }
+
+    function init() {
+        tryVerify(() => !ProtocolController.loading);
+    }
+
+    function test_keysAndChipsEditTheStoredFormula() {
+        const protocol = createMiravexProtocolWithCriterion();
+        const box = createTemporaryObject(boxComponent, testCase);
+        const editor = openEditor(box);
+        const variables = findChild(editor, "variableTable");
+        verify(variables.model.rowCount() > 0);
+        const standard = variables.model.data(variables.model.index(0, 0), 258);
+
+        keyClick(Qt.Key_2);
+        keyClick(Qt.Key_Less);
+        keyClick(Qt.Key_A);
+        compare(storedFormula(protocol), "2<");
+        mouseClick(variables.itemAtCell(0, 0));
+        compare(storedFormula(protocol), "2<" + standard);
+        verify(box.field.controller.acceptable);
+
+        // The caret passes the variable whole: one step left and a digit lands before it.
+        keyClick(Qt.Key_Left);
+        keyClick(Qt.Key_3);
+        compare(storedFormula(protocol), "2<3" + standard);
+        keyClick(Qt.Key_Backspace);
+        keyClick(Qt.Key_End);
+        keyClick(Qt.Key_Backspace);
+        compare(storedFormula(protocol), "2<");
+        verify(!box.field.controller.acceptable);
+        verify(findChild(box.field, "formulaWarning").visible);
+
+        // Return closes the editor and is not inserted.
+        keyClick(Qt.Key_Return);
+        tryVerify(() => !editor.visible);
+        compare(storedFormula(protocol), "2<");
+    }
+
+    function test_pasteWithUndoAndRedo() {
+        const protocol = createMiravexProtocolWithCriterion();
+        const box = createTemporaryObject(boxComponent, testCase);
+        const editor = openEditor(box);
+        const variables = findChild(editor, "variableTable");
+        const standard = variables.model.data(variables.model.index(0, 0), 258);
+
+        keyClick(Qt.Key_1);
+        copyToClipboard(" < " + standard + " * 2");
+        keySequence(StandardKey.Paste);
+        compare(storedFormula(protocol), "1<" + standard + "*2");
+        copyToClipboard("BOGUS[0]");
+        keySequence(StandardKey.Paste);
+        compare(storedFormula(protocol), "1<" + standard + "*2");
+
+        keySequence(StandardKey.Undo);
+        compare(storedFormula(protocol), "1");
+        keySequence(StandardKey.Undo);
+        compare(storedFormula(protocol), "");
+        keySequence(StandardKey.Redo);
+        keySequence(StandardKey.Redo);
+        compare(storedFormula(protocol), "1<" + standard + "*2");
+
+        // Select all and type: the whole formula is replaced.
+        keySequence(StandardKey.SelectAll);
+        keyClick(Qt.Key_5);
+        compare(storedFormula(protocol), "5");
+        editor.close();
+        tryVerify(() => !editor.visible);
+        // The history outlives a closed editor.
+        openEditor(box);
+        keySequence(StandardKey.Undo);
+        compare(storedFormula(protocol), "1<" + standard + "*2");
+    }
+
+    function test_theOperatorsFollowTheExpectedResult() {
+        createMiravexProtocolWithCriterion();
+        const box = createTemporaryObject(boxComponent, testCase);
+        const grid = findChild(box.editor.contentItem, "operatorGrid");
+        compare(grid.children.length - 1, 8);
+        box.expectedResultType = Formula.Numeric;
+        tryCompare(grid.children, "length", 5);
+    }
+
+    function test_aReadOnlyBoxOpensNothing() {
+        createMiravexProtocolWithCriterion();
+        const box = createTemporaryObject(boxComponent, testCase);
+        box.readOnly = true;
+        mouseClick(box);
+        verify(!box.editor.visible);
+    }
+}
