@@ -1103,6 +1103,138 @@
         <source>The kinetic assay runs until it is manually stopped.</source>
         <translation>Le dosage cinétique s'exécute jusqu'à son arrêt manuel.</translation>
     </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>Paramètres d'analyse</translation>
+    </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitative</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>Utiliser une courbe d'étalonnage prédéfinie</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>Supprimer la validation</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>Nouvelle validation</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>Validation du test</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>Forcer le terme constant à zéro</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>Force à zéro le terme constant de l'équation : la courbe d'étalonnage passe par l'origine.</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="formula">
+        <source>Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message id="formulaeditor-mainheading">
+        <source>Formula Editor</source>
+        <translation>Éditeur de formules</translation>
+    </message>
+    <message id="formulaeditor-heading-symbols">
+        <source>Symbols</source>
+        <translation>Symboles</translation>
+    </message>
+    <message id="formulaeditor-heading-operators">
+        <source>Operators</source>
+        <translation>Opérateurs</translation>
+    </message>
+    <message id="tooltip-formula-operator-addition">
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message id="tooltip-formula-operator-subtraction">
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message id="tooltip-formula-operator-multiplication">
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message id="tooltip-formula-operator-division">
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-than">
+        <source>Less than</source>
+        <translation>Inférieur à</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-than">
+        <source>Greater than</source>
+        <translation>Supérieur à</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-or-equal">
+        <source>Less than or equal</source>
+        <translation>Inférieur ou égal à</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-or-equal">
+        <source>Greater than or equal</source>
+        <translation>Supérieur ou égal à</translation>
+    </message>
+    <message id="evaluation-unit">
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message id="formula-editor-auto-blank-processing">
+        <source>Automatic Blank Correction</source>
+        <translation>Correction automatique du blanc</translation>
+    </message>
+    <message id="help-formula-editor-auto-blank-processing">
+        <source>All measurements are corrected by the blank measurement.</source>
+        <translation>Toutes les mesures sont corrigées par la mesure du blanc.</translation>
+    </message>
+    <message id="formula-editor-manual-dilution-processing">
+        <source>Manual Dilution Calculation</source>
+        <translation>Calcul manuel de la dilution</translation>
+    </message>
+    <message id="help-formula-editor-manual-dilution-processing">
+        <source>The dilution factor is not automatically multiplied with the result.</source>
+        <translation>Le facteur de dilution n'est pas multiplié automatiquement par le résultat.</translation>
+    </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>Directe</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>Régression</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>Lectures</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>Pendant la lecture, l'utilisateur pourra indiquer le facteur de dilution de chaque échantillon.</translation>
+    </message>
     <message id="help-with-blank">
         <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
         <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette de contrôle à blanc.</translation>
@@ -1183,10 +1315,6 @@
         <source>Device Parameters</source>
         <translation>Paramètres de l'appareil</translation>
     </message>
-    <message id="analysis-parameters">
-        <source>Analysis Parameters</source>
-        <translation>Paramètres d'analyse</translation>
-    </message>
     <message id="protocol-assay-components">
         <source>Assay Components</source>
         <translation>Composants du dosage</translation>
@@ -1206,10 +1334,6 @@
     <message id="protocol-plate-layout">
         <source>Plate Layout</source>
         <translation>Plan de plaque</translation>
-    </message>
-    <message id="assay-validation">
-        <source>Assay Validation</source>
-        <translation>Validation du dosage</translation>
     </message>
     <message id="restriction-policy-option-editable">
         <source>Editable</source>
@@ -1358,6 +1482,18 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette d'étalonnage standard.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>Formule d'évaluation</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>Résultats</translation>
     </message>
 </context>
 </TS>
