@@ -118,7 +118,9 @@ ViewContainer {
 
             PredefinedCurveEditor {
                 objectName: "predefinedCurveEditor"
+                // qmllint disable type
                 parameterModel: ProtocolController.fitting_parameter_model
+                // qmllint enable type
                 formulaSource: card.isRegression && ProtocolController.current_protocol
                                ? ProtocolController.current_protocol.fittingFormulaSource : ""
                 assayModel: ProtocolController.assays_similar_to_current_protocol

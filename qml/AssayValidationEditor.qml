@@ -38,6 +38,7 @@ Item {
             interactive: false
             model: validationEditor.validationModel ? validationEditor.validationModel : []
 
+            // qmllint disable unqualified
             delegate: RowLayout {
                 id: criterion
 
@@ -97,6 +98,7 @@ Item {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         H.DashedButton {

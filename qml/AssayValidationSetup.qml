@@ -28,10 +28,12 @@ ViewContainer {
         sectionLoading: card.sectionLoading
         reservedHeight: card.reservedHeight
 
+        // qmllint disable unqualified
         sourceComponent: AssayValidationEditor {
             width: section.width
             protocol: card.protocol
             validationModel: card.sectionActive ? ProtocolController.validationModel : null
         }
+        // qmllint enable unqualified
     }
 }

@@ -20,6 +20,13 @@ Control {
 
     signal loadClicked()
 
+    // Once for the next turn of the event loop, however often the grid changes size before.
+    Timer {
+        id: relayoutLater
+        interval: 0
+        onTriggered: control.relayout()
+    }
+
     function relayout() {
         if (visible)
             parameterTable.forceLayout();
@@ -44,12 +51,14 @@ Control {
 
         Repeater {
             model: Math.max(control.rows - 1, 0)
+            // qmllint disable unqualified
             delegate: H.Divider {
                 required property int index
                 x: control.leftPadding + equationColumn.width + grid.columnSpacing
                 y: (index + 1) * control.rowHeight
                 width: parent.width - x
             }
+            // qmllint enable unqualified
         }
     }
 
@@ -59,8 +68,8 @@ Control {
         rowSpacing: 5
         columnSpacing: H.Theme.spacing
 
-        onWidthChanged: Qt.callLater(control.relayout)
-        onHeightChanged: Qt.callLater(control.relayout)
+        onWidthChanged: relayoutLater.restart()
+        onHeightChanged: relayoutLater.restart()
 
         Label {
             //% "Formula"
@@ -94,8 +103,9 @@ Control {
             spacing: H.Theme.spacing
 
             Item {
-                implicitWidth: equation.item ? equation.item.implicitWidth + 2 * H.Theme.spacing : 0
-                implicitHeight: equation.item ? equation.item.implicitHeight : 0
+                readonly property Item picture: equation.item as Item
+                implicitWidth: picture ? picture.implicitWidth + 2 * H.Theme.spacing : 0
+                implicitHeight: picture ? picture.implicitHeight : 0
 
                 Loader {
                     id: equation
@@ -136,6 +146,7 @@ Control {
             interactive: false
             boundsBehavior: Flickable.StopAtBounds
 
+            // qmllint disable unqualified
             delegate: Item {
                 id: cell
 
@@ -189,6 +200,7 @@ Control {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

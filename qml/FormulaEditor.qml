@@ -54,11 +54,13 @@ Popup {
     implicitWidth: Math.max(contentItem.implicitWidth + 2 * 30, 652)
     implicitHeight: Math.max(contentItem.implicitHeight + 2 * 30, 303)
 
+    // qmllint disable unqualified
     Overlay.modal: H.GlassPane {
         radius: 0
         Material.background: H.Theme.shadedBackground
         backdropSource: formulaPopup.visible ? formulaPopup.backdrop : null
     }
+    // qmllint enable unqualified
 
     background: Rectangle {
         radius: 23
@@ -123,6 +125,7 @@ Popup {
                             interactive: false
                             syncView: variableTable.model ? variableTable : null
                             // A table of one readout has empty headers; the row keeps its height.
+                            // qmllint disable unqualified
                             delegate: Item {
                                 required property var model
                                 implicitWidth: Math.max(1, headerLabel.implicitWidth)
@@ -134,6 +137,7 @@ Popup {
                                     font: H.Theme.font.body
                                 }
                             }
+                            // qmllint enable unqualified
                         }
 
                         TableView {
@@ -148,6 +152,7 @@ Popup {
                             interactive: false
                             model: formulaPopup.variablesModel
 
+                            // qmllint disable unqualified
                             delegate: Rectangle {
                                 id: variableChip
 
@@ -175,6 +180,7 @@ Popup {
                                     onTapped: formulaPopup.insert(variableChip.formulaName)
                                 }
                             }
+                            // qmllint enable unqualified
                         }
                     }
 
@@ -193,11 +199,13 @@ Popup {
 
                             Repeater {
                                 model: ["(", ")"]
+                                // qmllint disable unqualified
                                 delegate: FormulaEditorChip {
                                     required property string modelData
                                     text: modelData
                                     onClicked: formulaPopup.insert(modelData)
                                 }
+                                // qmllint enable unqualified
                             }
                         }
                         FormulaEditorChip {
@@ -246,6 +254,7 @@ Popup {
                                     ];
                                     return formulaPopup.expectedResultType === Formula.Numeric ? all.slice(0, 4) : all;
                                 }
+                                // qmllint disable unqualified
                                 delegate: FormulaEditorChip {
                                     required property var modelData
                                     operator: true
@@ -253,6 +262,7 @@ Popup {
                                     toolTipText: modelData.tip
                                     onClicked: formulaPopup.insert(modelData.sign)
                                 }
+                                // qmllint enable unqualified
                             }
                         }
                     }

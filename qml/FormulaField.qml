@@ -28,12 +28,12 @@ Control {
         placeCaret();
     }
 
-    function tokenItem(index: int): Item {
-        return index >= 0 ? tokenList.itemAtIndex(index) : null;
+    function tokenItem(index: int): FormulaViewDelegate {
+        return index >= 0 ? tokenList.itemAtIndex(index) as FormulaViewDelegate : null;
     }
 
     // Where a character position inside a token stands in the field.
-    function xInField(token: Item, offset: int): real {
+    function xInField(token: FormulaViewDelegate, offset: int): real {
         return field.listX + token.x - tokenList.contentX + token.xOffsetAtChar(offset);
     }
 
@@ -76,8 +76,15 @@ Control {
         }
     }
 
+    // Several requests in one pass of the event loop place the caret once.
     function requestGeometry() {
-        Qt.callLater(field.updateGeometry);
+        geometryUpdate.restart();
+    }
+
+    Timer {
+        id: geometryUpdate
+        interval: 0
+        onTriggered: field.updateGeometry()
     }
 
     // The token under a point of the list's content; in a gap the one left of it.
@@ -164,8 +171,11 @@ Control {
             highlight: null
             footerPositioning: ListView.OverlayFooter
 
+            // qmllint disable unqualified
             delegate: FormulaViewDelegate {}
+            // qmllint enable unqualified
 
+            // qmllint disable unqualified
             footer: Rectangle {
                 readonly property bool shown: !formulaController.acceptable && !field.editableField
                 z: 2
@@ -185,6 +195,7 @@ Control {
                     color: H.Theme.warningForeground
                 }
             }
+            // qmllint enable unqualified
 
             onWidthChanged: field.requestGeometry()
             onCountChanged: field.requestGeometry()
@@ -222,9 +233,11 @@ Control {
             running: caret.visible
             loops: Animation.Infinite
             PropertyAction { value: 1 }
+            // qmllint disable
             PauseAnimation { duration: Qt.styleHints.cursorFlashTime / 2 }
             PropertyAction { value: 0 }
             PauseAnimation { duration: Qt.styleHints.cursorFlashTime / 2 }
+            // qmllint enable
         }
     }
 

@@ -23,18 +23,6 @@ TestCase {
         }
     }
 
-    // A new Miravex protocol, current and settled.
-    function createMiravexProtocol() {
-        const before = ProtocolController.current_protocol;
-        ProtocolController.create_protocol();
-        tryVerify(() => ProtocolController.current_protocol !== before && !ProtocolController.protocolUiUpdating);
-        if (!(ProtocolController.current_protocol instanceof MiravexProtocol)) {
-            ProtocolController.set_current_protocol_type(4);
-            tryVerify(() => ProtocolController.current_protocol instanceof MiravexProtocol
-                      && !ProtocolController.protocolUiUpdating);
-        }
-        return ProtocolController.current_protocol;
-    }
 
     function segment(bar, index) {
         const children = bar.contentItem.children;
@@ -56,12 +44,21 @@ TestCase {
         combo.activated(index);
     }
 
+    SetupProtocols {
+        id: setupProtocols
+        testCase: testCase
+    }
+
     function init() {
         tryVerify(() => !ProtocolController.loading);
     }
 
+    function cleanup() {
+        setupProtocols.removeAll();
+    }
+
     function test_quantitativeRevealsTheFittingRowsAndIsStored() {
-        const protocol = createMiravexProtocol();
+        const protocol = setupProtocols.create(4);
         const card = createTemporaryObject(cardComponent, testCase);
         const combo = findChild(card, "fittingCombo");
         verify(!combo.visible);
@@ -82,7 +79,7 @@ TestCase {
     }
 
     function test_fittingMethodAndOptionsAreStored() {
-        const protocol = createMiravexProtocol();
+        const protocol = setupProtocols.create(4);
         protocol.evaluation = Protocol.Quantitative;
         const card = createTemporaryObject(cardComponent, testCase);
         const combo = findChild(card, "fittingCombo");
@@ -114,7 +111,7 @@ TestCase {
     }
 
     function test_aPredefinedCurveTakesTheTypedParameters() {
-        const protocol = createMiravexProtocol();
+        const protocol = setupProtocols.create(4);
         protocol.evaluation = Protocol.Quantitative;
         protocol.fittingMode = Protocol.FourPLRegression;
         const card = createTemporaryObject(cardComponent, testCase);
@@ -164,7 +161,7 @@ TestCase {
     }
 
     function test_theRestrictionHidesOrDisablesTheCard() {
-        const protocol = createMiravexProtocol();
+        const protocol = setupProtocols.create(4);
         const card = createTemporaryObject(cardComponent, testCase);
         const policy = protocol.restriction_policy(Protocol.EvaluationMethod);
         policy.read_only = true;

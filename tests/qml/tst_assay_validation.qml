@@ -23,17 +23,6 @@ TestCase {
         }
     }
 
-    function createMiravexProtocol() {
-        const before = ProtocolController.current_protocol;
-        ProtocolController.create_protocol();
-        tryVerify(() => ProtocolController.current_protocol !== before && !ProtocolController.protocolUiUpdating);
-        if (!(ProtocolController.current_protocol instanceof MiravexProtocol)) {
-            ProtocolController.set_current_protocol_type(4);
-            tryVerify(() => ProtocolController.current_protocol instanceof MiravexProtocol
-                      && !ProtocolController.protocolUiUpdating);
-        }
-        return ProtocolController.current_protocol;
-    }
 
     function criteria(protocol) {
         const read = storedProtocols.read_back(protocol);
@@ -55,12 +44,21 @@ TestCase {
         return shown;
     }
 
+    SetupProtocols {
+        id: setupProtocols
+        testCase: testCase
+    }
+
     function init() {
         tryVerify(() => !ProtocolController.loading);
     }
 
+    function cleanup() {
+        setupProtocols.removeAll();
+    }
+
     function test_newValidationAppendsEnabledUnnamedCriteria() {
-        const protocol = createMiravexProtocol();
+        const protocol = setupProtocols.create(4);
         const card = createTemporaryObject(cardComponent, testCase);
         const editor = editorOf(card);
         const button = findChild(editor, "newValidationButton");
@@ -81,7 +79,7 @@ TestCase {
     }
 
     function test_nameAndSwitchAreStored() {
-        const protocol = createMiravexProtocol();
+        const protocol = setupProtocols.create(4);
         const card = createTemporaryObject(cardComponent, testCase);
         const editor = editorOf(card);
         mouseClick(findChild(editor, "newValidationButton"));
@@ -100,7 +98,7 @@ TestCase {
     }
 
     function test_deletingTheMiddleCriterionKeepsTheOthersInOrder() {
-        const protocol = createMiravexProtocol();
+        const protocol = setupProtocols.create(4);
         const model = ProtocolController.validationModel;
         for (const name of ["first", "second", "third"]) {
             model.insertRow(model.rowCount());
@@ -117,7 +115,7 @@ TestCase {
     }
 
     function test_theRestrictionDisablesOrHidesTheCard() {
-        const protocol = createMiravexProtocol();
+        const protocol = setupProtocols.create(4);
         const model = ProtocolController.validationModel;
         model.insertRow(0);
         const card = createTemporaryObject(cardComponent, testCase);

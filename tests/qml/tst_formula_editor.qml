@@ -14,13 +14,19 @@ TestCase {
 
     property var model: null
 
+    // A box on the formula of the first criterion.
+    function createBox() {
+        return createTemporaryObject(boxComponent, testCase, {
+            formula: model.data(model.index(0, 0), 258),
+            variablesModel: model.data(model.index(0, 0), 259)
+        });
+    }
+
     Component {
         id: boxComponent
         FormulaBox {
             x: 20
             y: 20
-            formula: testCase.model.data(testCase.model.index(0, 0), 258)
-            variablesModel: testCase.model.data(testCase.model.index(0, 0), 259)
             expectedResultType: Formula.Boolean
         }
     }
@@ -38,19 +44,12 @@ TestCase {
     }
 
     function createMiravexProtocolWithCriterion() {
-        const before = ProtocolController.current_protocol;
-        ProtocolController.create_protocol();
-        tryVerify(() => ProtocolController.current_protocol !== before && !ProtocolController.protocolUiUpdating);
-        if (!(ProtocolController.current_protocol instanceof MiravexProtocol)) {
-            ProtocolController.set_current_protocol_type(4);
-            tryVerify(() => ProtocolController.current_protocol instanceof MiravexProtocol
-                      && !ProtocolController.protocolUiUpdating);
-        }
+        const protocol = setupProtocols.create(4);
         // The blank, corrected by hand, is a variable of the criterion.
         model = ProtocolController.validationModel;
         model.insertRow(0);
         model.data(model.index(0, 0), 258).blankAutoProcessing = false;
-        return ProtocolController.current_protocol;
+        return protocol;
     }
 
     function storedFormula(protocol) {
@@ -66,13 +65,22 @@ TestCase {
         return box.editor;
     }
 
+    SetupProtocols {
+        id: setupProtocols
+        testCase: testCase
+    }
+
     function init() {
         tryVerify(() => !ProtocolController.loading);
     }
 
+    function cleanup() {
+        setupProtocols.removeAll();
+    }
+
     function test_keysAndChipsEditTheStoredFormula() {
         const protocol = createMiravexProtocolWithCriterion();
-        const box = createTemporaryObject(boxComponent, testCase);
+        const box = createBox();
         const editor = openEditor(box);
         const variables = findChild(editor, "variableTable");
         verify(variables.model.rowCount() > 0);
@@ -105,7 +113,7 @@ TestCase {
 
     function test_pasteWithUndoAndRedo() {
         const protocol = createMiravexProtocolWithCriterion();
-        const box = createTemporaryObject(boxComponent, testCase);
+        const box = createBox();
         const editor = openEditor(box);
         const variables = findChild(editor, "variableTable");
         const standard = variables.model.data(variables.model.index(0, 0), 258);
@@ -140,7 +148,7 @@ TestCase {
 
     function test_theOperatorsFollowTheExpectedResult() {
         createMiravexProtocolWithCriterion();
-        const box = createTemporaryObject(boxComponent, testCase);
+        const box = createBox();
         const grid = findChild(box.editor.contentItem, "operatorGrid");
         compare(grid.children.length - 1, 8);
         box.expectedResultType = Formula.Numeric;
@@ -149,7 +157,7 @@ TestCase {
 
     function test_aReadOnlyBoxOpensNothing() {
         createMiravexProtocolWithCriterion();
-        const box = createTemporaryObject(boxComponent, testCase);
+        const box = createBox();
         box.readOnly = true;
         mouseClick(box);
         verify(!box.editor.visible);
