@@ -31,6 +31,8 @@ ViewContainer {
             spacing: H.Theme.spacing
 
             Label {
+                // The inputs of the card's rows start in one column.
+                Layout.minimumWidth: 130
                 //% "Evaluation Method"
                 text: qsTrId("evaluation-method")
             }
@@ -66,6 +68,8 @@ ViewContainer {
             spacing: H.Theme.spacing
 
             Label {
+                // The inputs of the card's rows start in one column.
+                Layout.minimumWidth: 130
                 //% "Fitting Method"
                 text: qsTrId("evaluation-fitting-method")
             }

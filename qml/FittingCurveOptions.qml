@@ -73,6 +73,8 @@ ColumnLayout {
         spacing: H.Theme.spacing
 
         Label {
+            // The inputs of the card's rows start in one column.
+            Layout.minimumWidth: 130
             //% "Weighting"
             text: qsTrId("evaluation-weight-mode")
         }
