@@ -11,7 +11,8 @@ import Ostrel.Highlight as H
 ViewContainer {
     id: card
 
-    required property BaseProtocol protocol
+    // Set by the page, also after the card was built (a loader slot).
+    property BaseProtocol protocol: null
     readonly property bool isRegression: protocol !== null && protocol.analysis === Protocol.Regression
     readonly property RestrictionPolicy restriction: protocol ? protocol.restriction_policy(Protocol.EvaluationMethod)
                                                               : null

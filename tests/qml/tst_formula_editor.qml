@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Ostrel.App
 
@@ -28,6 +29,29 @@ TestCase {
             x: 20
             y: 20
             expectedResultType: Formula.Boolean
+        }
+    }
+
+    Component {
+        id: iconsComponent
+        Row {
+            x: 400
+            y: 400
+            spacing: 40
+            property alias first: first
+            property alias second: second
+
+            ButtonGroup {
+                id: group
+            }
+            FormulaPopupIcon {
+                id: first
+                group: group
+            }
+            FormulaPopupIcon {
+                id: second
+                group: group
+            }
         }
     }
 
@@ -161,5 +185,19 @@ TestCase {
         box.readOnly = true;
         mouseClick(box);
         verify(!box.editor.visible);
+    }
+
+    function test_onePopupIconIsPinnedAtATime() {
+        createMiravexProtocolWithCriterion();
+        const icons = createTemporaryObject(iconsComponent, testCase);
+        icons.first.formula = model.data(model.index(0, 0), 258);
+        const firstPopup = findChild(icons.first, "formulaPopup");
+        mouseClick(icons.first);
+        verify(icons.first.checked);
+        tryVerify(() => firstPopup.visible);
+        verify(firstPopup.height >= 45);
+        mouseClick(icons.second);
+        verify(icons.second.checked);
+        verify(!icons.first.checked);
     }
 }
