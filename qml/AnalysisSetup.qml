@@ -20,8 +20,11 @@ ViewContainer {
     Layout.fillWidth: true
     //% "Analysis Parameters"
     title: qsTrId("analysis-parameters")
-    visible: protocol !== null && protocol.measurementMethod === Protocol.Endpoint
-             && !(restriction && restriction.hidden)
+    // Whether the card shows, apart from its parents: a page that holds it in a slot follows it.
+    readonly property bool shown: protocol !== null && protocol.measurementMethod === Protocol.Endpoint
+                                  && !(restriction && restriction.hidden)
+
+    visible: shown
 
     ColumnLayout {
         width: parent.width

@@ -18,7 +18,10 @@ ViewContainer {
     Layout.minimumHeight: sectionLoading ? reservedHeight + 80 : 0
     //% "Assay Validation"
     title: qsTrId("assay-validation")
-    visible: protocol !== null && !protocol.restriction_policy(Protocol.AssayValidation).hidden
+    // Whether the card shows, apart from its parents: a page that holds it in a slot follows it.
+    readonly property bool shown: protocol !== null && !protocol.restriction_policy(Protocol.AssayValidation).hidden
+
+    visible: shown
 
     SetupSectionLoader {
         id: section

@@ -1293,7 +1293,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>Das Protokoll '%1' löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+        <translation>Das Protokoll &apos;%1&apos; löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1325,7 +1325,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>Import aus '%1' fehlgeschlagen.</translation>
+        <translation>Import aus &apos;%1&apos; fehlgeschlagen.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1333,7 +1333,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>Export nach '%1' fehlgeschlagen.</translation>
+        <translation>Export nach &apos;%1&apos; fehlgeschlagen.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1466,30 +1466,6 @@
     <message id="help-formula-editor-manual-dilution-processing">
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>Der Verdünnungsfaktor wird nicht automatisch mit dem Ergebnis multipliziert.</translation>
-    </message>
-    <message id="analysis-method-direct">
-        <source>Direct</source>
-        <translation>Direkt</translation>
-    </message>
-    <message id="analysis-method-regression">
-        <source>Regression</source>
-        <translation>Regression</translation>
-    </message>
-    <message id="readout-count">
-        <source>Readouts</source>
-        <translation>Messungen</translation>
-    </message>
-    <message id="help-with-dilution">
-        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
-        <translation>Während der Messung kann der Benutzer für jede Probe den Verdünnungsfaktor angeben.</translation>
-    </message>
-    <message id="help-with-standard">
-        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
-        <translation>Während der Messung wird der Benutzer aufgefordert, eine Standard-Kalibrierküvette zu messen.</translation>
-    </message>
-    <message id="evaluation-formula">
-        <source>Evaluation Formula</source>
-        <translation>Auswerteformel</translation>
     </message>
     <message id="results-title">
         <source>Results</source>

@@ -1293,7 +1293,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>¿Eliminar el protocolo '%1'? Esta acción no se puede deshacer.</translation>
+        <translation>¿Eliminar el protocolo &apos;%1&apos;? Esta acción no se puede deshacer.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1325,7 +1325,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>La importación desde '%1' ha fallado.</translation>
+        <translation>La importación desde &apos;%1&apos; ha fallado.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1333,7 +1333,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>La exportación a '%1' ha fallado.</translation>
+        <translation>La exportación a &apos;%1&apos; ha fallado.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1466,30 +1466,6 @@
     <message id="help-formula-editor-manual-dilution-processing">
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>El factor de dilución no se multiplica automáticamente por el resultado.</translation>
-    </message>
-    <message id="analysis-method-direct">
-        <source>Direct</source>
-        <translation>Directo</translation>
-    </message>
-    <message id="analysis-method-regression">
-        <source>Regression</source>
-        <translation>Regresión</translation>
-    </message>
-    <message id="readout-count">
-        <source>Readouts</source>
-        <translation>Lecturas</translation>
-    </message>
-    <message id="help-with-dilution">
-        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
-        <translation>Durante la lectura, el usuario podrá indicar el factor de dilución de cada muestra.</translation>
-    </message>
-    <message id="help-with-standard">
-        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
-        <translation>Durante la lectura se pedirá al usuario que mida una cubeta de calibración estándar.</translation>
-    </message>
-    <message id="evaluation-formula">
-        <source>Evaluation Formula</source>
-        <translation>Fórmula de evaluación</translation>
     </message>
     <message id="results-title">
         <source>Results</source>

@@ -1081,7 +1081,7 @@
     </message>
     <message id="action-delete-workflow-step">
         <source>Delete Workflow Step</source>
-        <translation>Supprimer l'étape du flux de travail</translation>
+        <translation>Supprimer l&apos;étape du flux de travail</translation>
     </message>
     <message id="protocol-workflow-step-info">
         <source>Here you can design a workflow, which will guide you through your assay.</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message id="protocol-kinetic-time-refused">
         <source>The interval must be at least 1 second, the duration at least the interval.</source>
-        <translation>L'intervalle doit être d'au moins 1 seconde et la durée au moins égale à l'intervalle.</translation>
+        <translation>L&apos;intervalle doit être d&apos;au moins 1 seconde et la durée au moins égale à l&apos;intervalle.</translation>
     </message>
     <message id="protocol-kinetic-infinite-duration">
         <source>Run Indefinitely</source>
@@ -1101,11 +1101,11 @@
     </message>
     <message id="protocol-kinetic-infinite-duration-help">
         <source>The kinetic assay runs until it is manually stopped.</source>
-        <translation>Le dosage cinétique s'exécute jusqu'à son arrêt manuel.</translation>
+        <translation>Le dosage cinétique s&apos;exécute jusqu&apos;à son arrêt manuel.</translation>
     </message>
     <message id="analysis-parameters">
         <source>Analysis Parameters</source>
-        <translation>Paramètres d'analyse</translation>
+        <translation>Paramètres d&apos;analyse</translation>
     </message>
     <message id="evaluation-method-none">
         <source>None</source>
@@ -1117,7 +1117,7 @@
     </message>
     <message id="use-predefined-standard-curve">
         <source>Use Predefined Standard Curve</source>
-        <translation>Utiliser une courbe d'étalonnage prédéfinie</translation>
+        <translation>Utiliser une courbe d&apos;étalonnage prédéfinie</translation>
     </message>
     <message id="protocol-validation-name">
         <source>Name</source>
@@ -1141,7 +1141,7 @@
     </message>
     <message id="help-evaluation-force-zero-intercept">
         <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
-        <translation>Force à zéro le terme constant de l'équation : la courbe d'étalonnage passe par l'origine.</translation>
+        <translation>Force à zéro le terme constant de l&apos;équation : la courbe d&apos;étalonnage passe par l&apos;origine.</translation>
     </message>
     <message id="weight-mode-inverse-y">
         <source>1/y</source>
@@ -1217,27 +1217,11 @@
     </message>
     <message id="help-formula-editor-manual-dilution-processing">
         <source>The dilution factor is not automatically multiplied with the result.</source>
-        <translation>Le facteur de dilution n'est pas multiplié automatiquement par le résultat.</translation>
-    </message>
-    <message id="analysis-method-direct">
-        <source>Direct</source>
-        <translation>Directe</translation>
-    </message>
-    <message id="analysis-method-regression">
-        <source>Regression</source>
-        <translation>Régression</translation>
-    </message>
-    <message id="readout-count">
-        <source>Readouts</source>
-        <translation>Lectures</translation>
-    </message>
-    <message id="help-with-dilution">
-        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
-        <translation>Pendant la lecture, l'utilisateur pourra indiquer le facteur de dilution de chaque échantillon.</translation>
+        <translation>Le facteur de dilution n&apos;est pas multiplié automatiquement par le résultat.</translation>
     </message>
     <message id="help-with-blank">
         <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
-        <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette de contrôle à blanc.</translation>
+        <translation>Pendant la lecture, l&apos;utilisateur sera invité à mesurer une cuvette de contrôle à blanc.</translation>
     </message>
     <message id="mvx-filter-set-green-channel">
         <source>Green Channel</source>
@@ -1249,11 +1233,11 @@
     </message>
     <message id="mvx-integration-time-ms">
         <source>Integration Time (ms)</source>
-        <translation>Temps d'intégration (ms)</translation>
+        <translation>Temps d&apos;intégration (ms)</translation>
     </message>
     <message id="plate-help-auto-measure">
         <source>The measurement triggers automatically when a plate is inserted into the device.</source>
-        <translation>La mesure démarre automatiquement lorsqu'une plaque est insérée dans l'appareil.</translation>
+        <translation>La mesure démarre automatiquement lorsqu&apos;une plaque est insérée dans l&apos;appareil.</translation>
     </message>
     <message id="wavelength-suggestions">
         <source>Suggestions</source>
@@ -1261,7 +1245,7 @@
     </message>
     <message id="help-auto-measure">
         <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
-        <translation>La mesure démarre automatiquement lorsqu'une cuvette est insérée dans l'appareil.</translation>
+        <translation>La mesure démarre automatiquement lorsqu&apos;une cuvette est insérée dans l&apos;appareil.</translation>
     </message>
     <message id="protocol-details">
         <source>Protocol Details</source>
@@ -1313,7 +1297,7 @@
     </message>
     <message id="device-parameters">
         <source>Device Parameters</source>
-        <translation>Paramètres de l'appareil</translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message id="protocol-assay-components">
         <source>Assay Components</source>
@@ -1393,7 +1377,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>Supprimer le protocole '%1' ? Cette action est irréversible.</translation>
+        <translation>Supprimer le protocole &apos;%1&apos; ? Cette action est irréversible.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1409,11 +1393,11 @@
     </message>
     <message id="warning-busy-device">
         <source>Device is busy</source>
-        <translation>L'appareil est occupé</translation>
+        <translation>L&apos;appareil est occupé</translation>
     </message>
     <message id="confirm-run-on-busy-device">
         <source>The device is busy. Running this protocol aborts the readout in progress.</source>
-        <translation>L'appareil est occupé. Lancer ce protocole interrompt la lecture en cours.</translation>
+        <translation>L&apos;appareil est occupé. Lancer ce protocole interrompt la lecture en cours.</translation>
     </message>
     <message id="file-dialog-title-import-protocol">
         <source>Import Protocol</source>
@@ -1425,7 +1409,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>L'importation depuis '%1' a échoué.</translation>
+        <translation>L&apos;importation depuis &apos;%1&apos; a échoué.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1433,7 +1417,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>L'exportation vers '%1' a échoué.</translation>
+        <translation>L&apos;exportation vers &apos;%1&apos; a échoué.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1441,7 +1425,7 @@
     </message>
     <message id="info-duplicate-unlock-verified">
         <source>Verified status will not apply to the copy</source>
-        <translation>Le statut vérifié ne s'appliquera pas à la copie</translation>
+        <translation>Le statut vérifié ne s&apos;appliquera pas à la copie</translation>
     </message>
     <message id="action-duplicate-as-is">
         <source>Duplicate as-is</source>
@@ -1457,7 +1441,7 @@
     </message>
     <message id="action-remove-wavelength">
         <source>Remove wavelength</source>
-        <translation>Retirer la longueur d'onde</translation>
+        <translation>Retirer la longueur d&apos;onde</translation>
     </message>
     <message id="wavelength-chip-input-hint">
         <source>Or type a value and press Space or Enter · 200–1000 nm</source>
@@ -1465,7 +1449,7 @@
     </message>
     <message id="signal-wavelength">
         <source>Signal Wavelength</source>
-        <translation>Longueur d'onde du signal</translation>
+        <translation>Longueur d&apos;onde du signal</translation>
     </message>
     <message id="warning-rapid-measurements-specification">
         <source>Specifications may be affected.</source>
@@ -1482,14 +1466,6 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>Aucune</translation>
-    </message>
-    <message id="help-with-standard">
-        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
-        <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette d'étalonnage standard.</translation>
-    </message>
-    <message id="evaluation-formula">
-        <source>Evaluation Formula</source>
-        <translation>Formule d'évaluation</translation>
     </message>
     <message id="results-title">
         <source>Results</source>

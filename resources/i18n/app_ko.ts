@@ -1293,7 +1293,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>프로토콜 '%1'을(를) 삭제하시겠습니까? 이 작업은 되돌릴 수 없습니다.</translation>
+        <translation>프로토콜 &apos;%1&apos;을(를) 삭제하시겠습니까? 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1325,7 +1325,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>'%1'에서 가져오지 못했습니다.</translation>
+        <translation>&apos;%1&apos;에서 가져오지 못했습니다.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1333,7 +1333,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>'%1'(으)로 내보내지 못했습니다.</translation>
+        <translation>&apos;%1&apos;(으)로 내보내지 못했습니다.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1466,30 +1466,6 @@
     <message id="help-formula-editor-manual-dilution-processing">
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>희석 배수가 결과에 자동으로 곱해지지 않습니다.</translation>
-    </message>
-    <message id="analysis-method-direct">
-        <source>Direct</source>
-        <translation>직접</translation>
-    </message>
-    <message id="analysis-method-regression">
-        <source>Regression</source>
-        <translation>회귀</translation>
-    </message>
-    <message id="readout-count">
-        <source>Readouts</source>
-        <translation>판독 횟수</translation>
-    </message>
-    <message id="help-with-dilution">
-        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
-        <translation>판독 중 사용자가 각 시료의 희석 배수를 설정할 수 있습니다.</translation>
-    </message>
-    <message id="help-with-standard">
-        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
-        <translation>판독 중 표준 교정 큐벳을 측정하라는 안내가 표시됩니다.</translation>
-    </message>
-    <message id="evaluation-formula">
-        <source>Evaluation Formula</source>
-        <translation>평가 수식</translation>
     </message>
     <message id="results-title">
         <source>Results</source>

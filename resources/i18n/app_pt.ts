@@ -1293,7 +1293,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>Excluir o protocolo '%1'? Esta ação não pode ser desfeita.</translation>
+        <translation>Excluir o protocolo &apos;%1&apos;? Esta ação não pode ser desfeita.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1325,7 +1325,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>Falha ao importar de '%1'.</translation>
+        <translation>Falha ao importar de &apos;%1&apos;.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1333,7 +1333,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>Falha ao exportar para '%1'.</translation>
+        <translation>Falha ao exportar para &apos;%1&apos;.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1466,30 +1466,6 @@
     <message id="help-formula-editor-manual-dilution-processing">
         <source>The dilution factor is not automatically multiplied with the result.</source>
         <translation>O fator de diluição não é multiplicado automaticamente pelo resultado.</translation>
-    </message>
-    <message id="analysis-method-direct">
-        <source>Direct</source>
-        <translation>Direta</translation>
-    </message>
-    <message id="analysis-method-regression">
-        <source>Regression</source>
-        <translation>Regressão</translation>
-    </message>
-    <message id="readout-count">
-        <source>Readouts</source>
-        <translation>Leituras</translation>
-    </message>
-    <message id="help-with-dilution">
-        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
-        <translation>Durante a leitura, o utilizador poderá definir o fator de diluição de cada amostra.</translation>
-    </message>
-    <message id="help-with-standard">
-        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
-        <translation>Durante a leitura, o utilizador será solicitado a medir uma cuvete de calibração padrão.</translation>
-    </message>
-    <message id="evaluation-formula">
-        <source>Evaluation Formula</source>
-        <translation>Fórmula de avaliação</translation>
     </message>
     <message id="results-title">
         <source>Results</source>
