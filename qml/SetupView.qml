@@ -443,12 +443,11 @@ Item {
                 Layout.fillWidth: true
                 protocol: cards.protocol
             }
-            // Slot: the assay validation section, AssayValidationSetup (AssayValidation.qml).
             SectionSlot {
                 objectName: "assayValidationSlot"
                 Layout.fillWidth: true
                 protocol: cards.protocol
-                source: ""
+                source: "AssayValidationSetup.qml"
             }
         }
     }
@@ -481,13 +480,12 @@ Item {
 
         spacing: H.Theme.spacing
 
-        // Slot: the analysis of plate protocols, AnalysisSetup (AnalysisSection.qml).
         SectionSlot {
             objectName: "analysisSlot"
             Layout.fillWidth: true
-            visible: plateCards.analysisShown && item !== null
+            visible: plateCards.analysisShown && item !== null && section.shown
             protocol: plateCards.protocol
-            source: ""
+            source: "AnalysisSetup.qml"
         }
         // Slot: the assay components section, AssayComponentsSetup (AssayComponentsSection.qml).
         SectionSlot {
@@ -509,12 +507,11 @@ Item {
             Layout.fillWidth: true
             protocol: plateCards.protocol
         }
-        // Slot: the assay validation section, AssayValidationSetup (AssayValidation.qml).
         SectionSlot {
             objectName: "assayValidationSlot"
             Layout.fillWidth: true
             protocol: plateCards.protocol
-            source: ""
+            source: "AssayValidationSetup.qml"
         }
 
         // The selection bridge; it rests while the protocol is being switched.
@@ -544,7 +541,8 @@ Item {
         // The loaded section, untyped: its members are known only once the slot names its file.
         readonly property var section: item
 
-        visible: item !== null
+        // A section that hides itself (its `shown`) takes no room either.
+        visible: item !== null && section.shown !== false
 
         Binding {
             target: slot.item

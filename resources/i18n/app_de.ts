@@ -1207,6 +1207,30 @@
         <source>Plate Layout</source>
         <translation>Plattenbelegung</translation>
     </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitativ</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>Vordefinierte Standardkurve verwenden</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>Validierung löschen</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>Neue Validierung</translation>
+    </message>
     <message id="assay-validation">
         <source>Assay Validation</source>
         <translation>Assay-Validierung</translation>
@@ -1269,7 +1293,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>Das Protokoll '%1' löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+        <translation>Das Protokoll &apos;%1&apos; löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1301,7 +1325,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>Import aus '%1' fehlgeschlagen.</translation>
+        <translation>Import aus &apos;%1&apos; fehlgeschlagen.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1309,7 +1333,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>Export nach '%1' fehlgeschlagen.</translation>
+        <translation>Export nach &apos;%1&apos; fehlgeschlagen.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1358,6 +1382,94 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>Konstanten Term auf null setzen</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>Setzt den konstanten Term der Gleichung auf null, sodass die Kalibrierkurve durch den Ursprung verläuft.</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="formula">
+        <source>Formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message id="formulaeditor-mainheading">
+        <source>Formula Editor</source>
+        <translation>Formeleditor</translation>
+    </message>
+    <message id="formulaeditor-heading-symbols">
+        <source>Symbols</source>
+        <translation>Symbole</translation>
+    </message>
+    <message id="formulaeditor-heading-operators">
+        <source>Operators</source>
+        <translation>Operatoren</translation>
+    </message>
+    <message id="tooltip-formula-operator-addition">
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message id="tooltip-formula-operator-subtraction">
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message id="tooltip-formula-operator-multiplication">
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message id="tooltip-formula-operator-division">
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-than">
+        <source>Less than</source>
+        <translation>Kleiner als</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-than">
+        <source>Greater than</source>
+        <translation>Größer als</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-or-equal">
+        <source>Less than or equal</source>
+        <translation>Kleiner oder gleich</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-or-equal">
+        <source>Greater than or equal</source>
+        <translation>Größer oder gleich</translation>
+    </message>
+    <message id="evaluation-unit">
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message id="formula-editor-auto-blank-processing">
+        <source>Automatic Blank Correction</source>
+        <translation>Automatische Blindwertkorrektur</translation>
+    </message>
+    <message id="help-formula-editor-auto-blank-processing">
+        <source>All measurements are corrected by the blank measurement.</source>
+        <translation>Alle Messungen werden um die Blindwertmessung korrigiert.</translation>
+    </message>
+    <message id="formula-editor-manual-dilution-processing">
+        <source>Manual Dilution Calculation</source>
+        <translation>Manuelle Verdünnungsberechnung</translation>
+    </message>
+    <message id="help-formula-editor-manual-dilution-processing">
+        <source>The dilution factor is not automatically multiplied with the result.</source>
+        <translation>Der Verdünnungsfaktor wird nicht automatisch mit dem Ergebnis multipliziert.</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
     </message>
 </context>
 </TS>

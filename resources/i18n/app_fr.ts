@@ -1081,7 +1081,7 @@
     </message>
     <message id="action-delete-workflow-step">
         <source>Delete Workflow Step</source>
-        <translation>Supprimer l'étape du flux de travail</translation>
+        <translation>Supprimer l&apos;étape du flux de travail</translation>
     </message>
     <message id="protocol-workflow-step-info">
         <source>Here you can design a workflow, which will guide you through your assay.</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message id="protocol-kinetic-time-refused">
         <source>The interval must be at least 1 second, the duration at least the interval.</source>
-        <translation>L'intervalle doit être d'au moins 1 seconde et la durée au moins égale à l'intervalle.</translation>
+        <translation>L&apos;intervalle doit être d&apos;au moins 1 seconde et la durée au moins égale à l&apos;intervalle.</translation>
     </message>
     <message id="protocol-kinetic-infinite-duration">
         <source>Run Indefinitely</source>
@@ -1101,11 +1101,127 @@
     </message>
     <message id="protocol-kinetic-infinite-duration-help">
         <source>The kinetic assay runs until it is manually stopped.</source>
-        <translation>Le dosage cinétique s'exécute jusqu'à son arrêt manuel.</translation>
+        <translation>Le dosage cinétique s&apos;exécute jusqu&apos;à son arrêt manuel.</translation>
+    </message>
+    <message id="analysis-parameters">
+        <source>Analysis Parameters</source>
+        <translation>Paramètres d&apos;analyse</translation>
+    </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitative</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>Utiliser une courbe d&apos;étalonnage prédéfinie</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>Supprimer la validation</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>Nouvelle validation</translation>
+    </message>
+    <message id="assay-validation">
+        <source>Assay Validation</source>
+        <translation>Validation du test</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>Forcer le terme constant à zéro</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>Force à zéro le terme constant de l&apos;équation : la courbe d&apos;étalonnage passe par l&apos;origine.</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="formula">
+        <source>Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message id="formulaeditor-mainheading">
+        <source>Formula Editor</source>
+        <translation>Éditeur de formules</translation>
+    </message>
+    <message id="formulaeditor-heading-symbols">
+        <source>Symbols</source>
+        <translation>Symboles</translation>
+    </message>
+    <message id="formulaeditor-heading-operators">
+        <source>Operators</source>
+        <translation>Opérateurs</translation>
+    </message>
+    <message id="tooltip-formula-operator-addition">
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message id="tooltip-formula-operator-subtraction">
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message id="tooltip-formula-operator-multiplication">
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message id="tooltip-formula-operator-division">
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-than">
+        <source>Less than</source>
+        <translation>Inférieur à</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-than">
+        <source>Greater than</source>
+        <translation>Supérieur à</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-or-equal">
+        <source>Less than or equal</source>
+        <translation>Inférieur ou égal à</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-or-equal">
+        <source>Greater than or equal</source>
+        <translation>Supérieur ou égal à</translation>
+    </message>
+    <message id="evaluation-unit">
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message id="formula-editor-auto-blank-processing">
+        <source>Automatic Blank Correction</source>
+        <translation>Correction automatique du blanc</translation>
+    </message>
+    <message id="help-formula-editor-auto-blank-processing">
+        <source>All measurements are corrected by the blank measurement.</source>
+        <translation>Toutes les mesures sont corrigées par la mesure du blanc.</translation>
+    </message>
+    <message id="formula-editor-manual-dilution-processing">
+        <source>Manual Dilution Calculation</source>
+        <translation>Calcul manuel de la dilution</translation>
+    </message>
+    <message id="help-formula-editor-manual-dilution-processing">
+        <source>The dilution factor is not automatically multiplied with the result.</source>
+        <translation>Le facteur de dilution n&apos;est pas multiplié automatiquement par le résultat.</translation>
     </message>
     <message id="help-with-blank">
         <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
-        <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette de contrôle à blanc.</translation>
+        <translation>Pendant la lecture, l&apos;utilisateur sera invité à mesurer une cuvette de contrôle à blanc.</translation>
     </message>
     <message id="mvx-filter-set-green-channel">
         <source>Green Channel</source>
@@ -1117,11 +1233,11 @@
     </message>
     <message id="mvx-integration-time-ms">
         <source>Integration Time (ms)</source>
-        <translation>Temps d'intégration (ms)</translation>
+        <translation>Temps d&apos;intégration (ms)</translation>
     </message>
     <message id="plate-help-auto-measure">
         <source>The measurement triggers automatically when a plate is inserted into the device.</source>
-        <translation>La mesure démarre automatiquement lorsqu'une plaque est insérée dans l'appareil.</translation>
+        <translation>La mesure démarre automatiquement lorsqu&apos;une plaque est insérée dans l&apos;appareil.</translation>
     </message>
     <message id="wavelength-suggestions">
         <source>Suggestions</source>
@@ -1129,7 +1245,7 @@
     </message>
     <message id="help-auto-measure">
         <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
-        <translation>La mesure démarre automatiquement lorsqu'une cuvette est insérée dans l'appareil.</translation>
+        <translation>La mesure démarre automatiquement lorsqu&apos;une cuvette est insérée dans l&apos;appareil.</translation>
     </message>
     <message id="protocol-details">
         <source>Protocol Details</source>
@@ -1181,11 +1297,7 @@
     </message>
     <message id="device-parameters">
         <source>Device Parameters</source>
-        <translation>Paramètres de l'appareil</translation>
-    </message>
-    <message id="analysis-parameters">
-        <source>Analysis Parameters</source>
-        <translation>Paramètres d'analyse</translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message id="protocol-assay-components">
         <source>Assay Components</source>
@@ -1206,10 +1318,6 @@
     <message id="protocol-plate-layout">
         <source>Plate Layout</source>
         <translation>Plan de plaque</translation>
-    </message>
-    <message id="assay-validation">
-        <source>Assay Validation</source>
-        <translation>Validation du dosage</translation>
     </message>
     <message id="restriction-policy-option-editable">
         <source>Editable</source>
@@ -1269,7 +1377,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>Supprimer le protocole '%1' ? Cette action est irréversible.</translation>
+        <translation>Supprimer le protocole &apos;%1&apos; ? Cette action est irréversible.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1285,11 +1393,11 @@
     </message>
     <message id="warning-busy-device">
         <source>Device is busy</source>
-        <translation>L'appareil est occupé</translation>
+        <translation>L&apos;appareil est occupé</translation>
     </message>
     <message id="confirm-run-on-busy-device">
         <source>The device is busy. Running this protocol aborts the readout in progress.</source>
-        <translation>L'appareil est occupé. Lancer ce protocole interrompt la lecture en cours.</translation>
+        <translation>L&apos;appareil est occupé. Lancer ce protocole interrompt la lecture en cours.</translation>
     </message>
     <message id="file-dialog-title-import-protocol">
         <source>Import Protocol</source>
@@ -1301,7 +1409,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>L'importation depuis '%1' a échoué.</translation>
+        <translation>L&apos;importation depuis &apos;%1&apos; a échoué.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1309,7 +1417,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>L'exportation vers '%1' a échoué.</translation>
+        <translation>L&apos;exportation vers &apos;%1&apos; a échoué.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1317,7 +1425,7 @@
     </message>
     <message id="info-duplicate-unlock-verified">
         <source>Verified status will not apply to the copy</source>
-        <translation>Le statut vérifié ne s'appliquera pas à la copie</translation>
+        <translation>Le statut vérifié ne s&apos;appliquera pas à la copie</translation>
     </message>
     <message id="action-duplicate-as-is">
         <source>Duplicate as-is</source>
@@ -1333,7 +1441,7 @@
     </message>
     <message id="action-remove-wavelength">
         <source>Remove wavelength</source>
-        <translation>Retirer la longueur d'onde</translation>
+        <translation>Retirer la longueur d&apos;onde</translation>
     </message>
     <message id="wavelength-chip-input-hint">
         <source>Or type a value and press Space or Enter · 200–1000 nm</source>
@@ -1341,7 +1449,7 @@
     </message>
     <message id="signal-wavelength">
         <source>Signal Wavelength</source>
-        <translation>Longueur d'onde du signal</translation>
+        <translation>Longueur d&apos;onde du signal</translation>
     </message>
     <message id="warning-rapid-measurements-specification">
         <source>Specifications may be affected.</source>
@@ -1358,6 +1466,10 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>Résultats</translation>
     </message>
 </context>
 </TS>

@@ -1359,5 +1359,117 @@
         <source>None</source>
         <translation>なし</translation>
     </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>定量</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>定義済みの標準曲線を使用</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>検証を削除</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>新しい検証</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>定数項をゼロに固定</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>式の定数項をゼロにし、検量線が原点を通るようにします。</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="formula">
+        <source>Formula</source>
+        <translation>数式</translation>
+    </message>
+    <message id="formulaeditor-mainheading">
+        <source>Formula Editor</source>
+        <translation>数式エディター</translation>
+    </message>
+    <message id="formulaeditor-heading-symbols">
+        <source>Symbols</source>
+        <translation>記号</translation>
+    </message>
+    <message id="formulaeditor-heading-operators">
+        <source>Operators</source>
+        <translation>演算子</translation>
+    </message>
+    <message id="tooltip-formula-operator-addition">
+        <source>Addition</source>
+        <translation>加算</translation>
+    </message>
+    <message id="tooltip-formula-operator-subtraction">
+        <source>Subtraction</source>
+        <translation>減算</translation>
+    </message>
+    <message id="tooltip-formula-operator-multiplication">
+        <source>Multiplication</source>
+        <translation>乗算</translation>
+    </message>
+    <message id="tooltip-formula-operator-division">
+        <source>Division</source>
+        <translation>除算</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-than">
+        <source>Less than</source>
+        <translation>より小さい</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-than">
+        <source>Greater than</source>
+        <translation>より大きい</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-or-equal">
+        <source>Less than or equal</source>
+        <translation>以下</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-or-equal">
+        <source>Greater than or equal</source>
+        <translation>以上</translation>
+    </message>
+    <message id="evaluation-unit">
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message id="formula-editor-auto-blank-processing">
+        <source>Automatic Blank Correction</source>
+        <translation>ブランク自動補正</translation>
+    </message>
+    <message id="help-formula-editor-auto-blank-processing">
+        <source>All measurements are corrected by the blank measurement.</source>
+        <translation>すべての測定値がブランク測定で補正されます。</translation>
+    </message>
+    <message id="formula-editor-manual-dilution-processing">
+        <source>Manual Dilution Calculation</source>
+        <translation>希釈の手動計算</translation>
+    </message>
+    <message id="help-formula-editor-manual-dilution-processing">
+        <source>The dilution factor is not automatically multiplied with the result.</source>
+        <translation>希釈係数は結果に自動で掛けられません。</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
 </context>
 </TS>

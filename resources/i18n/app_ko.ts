@@ -1207,6 +1207,30 @@
         <source>Plate Layout</source>
         <translation>플레이트 레이아웃</translation>
     </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>정량</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>미리 정의된 표준 곡선 사용</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>검증 삭제</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>새 검증</translation>
+    </message>
     <message id="assay-validation">
         <source>Assay Validation</source>
         <translation>분석 검증</translation>
@@ -1269,7 +1293,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>프로토콜 '%1'을(를) 삭제하시겠습니까? 이 작업은 되돌릴 수 없습니다.</translation>
+        <translation>프로토콜 &apos;%1&apos;을(를) 삭제하시겠습니까? 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1301,7 +1325,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>'%1'에서 가져오지 못했습니다.</translation>
+        <translation>&apos;%1&apos;에서 가져오지 못했습니다.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1309,7 +1333,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>'%1'(으)로 내보내지 못했습니다.</translation>
+        <translation>&apos;%1&apos;(으)로 내보내지 못했습니다.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1358,6 +1382,94 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>없음</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>상수항을 0으로 고정</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>방정식의 상수항을 0으로 하여 검량선이 원점을 지나도록 합니다.</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="formula">
+        <source>Formula</source>
+        <translation>수식</translation>
+    </message>
+    <message id="formulaeditor-mainheading">
+        <source>Formula Editor</source>
+        <translation>수식 편집기</translation>
+    </message>
+    <message id="formulaeditor-heading-symbols">
+        <source>Symbols</source>
+        <translation>기호</translation>
+    </message>
+    <message id="formulaeditor-heading-operators">
+        <source>Operators</source>
+        <translation>연산자</translation>
+    </message>
+    <message id="tooltip-formula-operator-addition">
+        <source>Addition</source>
+        <translation>더하기</translation>
+    </message>
+    <message id="tooltip-formula-operator-subtraction">
+        <source>Subtraction</source>
+        <translation>빼기</translation>
+    </message>
+    <message id="tooltip-formula-operator-multiplication">
+        <source>Multiplication</source>
+        <translation>곱하기</translation>
+    </message>
+    <message id="tooltip-formula-operator-division">
+        <source>Division</source>
+        <translation>나누기</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-than">
+        <source>Less than</source>
+        <translation>미만</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-than">
+        <source>Greater than</source>
+        <translation>초과</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-or-equal">
+        <source>Less than or equal</source>
+        <translation>이하</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-or-equal">
+        <source>Greater than or equal</source>
+        <translation>이상</translation>
+    </message>
+    <message id="evaluation-unit">
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message id="formula-editor-auto-blank-processing">
+        <source>Automatic Blank Correction</source>
+        <translation>자동 블랭크 보정</translation>
+    </message>
+    <message id="help-formula-editor-auto-blank-processing">
+        <source>All measurements are corrected by the blank measurement.</source>
+        <translation>모든 측정값이 블랭크 측정으로 보정됩니다.</translation>
+    </message>
+    <message id="formula-editor-manual-dilution-processing">
+        <source>Manual Dilution Calculation</source>
+        <translation>수동 희석 계산</translation>
+    </message>
+    <message id="help-formula-editor-manual-dilution-processing">
+        <source>The dilution factor is not automatically multiplied with the result.</source>
+        <translation>희석 배수가 결과에 자동으로 곱해지지 않습니다.</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>결과</translation>
     </message>
 </context>
 </TS>

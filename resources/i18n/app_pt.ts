@@ -1207,6 +1207,30 @@
         <source>Plate Layout</source>
         <translation>Layout da placa</translation>
     </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>Quantitativa</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>Usar curva padrão predefinida</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>Eliminar validação</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>Nova validação</translation>
+    </message>
     <message id="assay-validation">
         <source>Assay Validation</source>
         <translation>Validação do ensaio</translation>
@@ -1269,7 +1293,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>Excluir o protocolo '%1'? Esta ação não pode ser desfeita.</translation>
+        <translation>Excluir o protocolo &apos;%1&apos;? Esta ação não pode ser desfeita.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1301,7 +1325,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>Falha ao importar de '%1'.</translation>
+        <translation>Falha ao importar de &apos;%1&apos;.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1309,7 +1333,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>Falha ao exportar para '%1'.</translation>
+        <translation>Falha ao exportar para &apos;%1&apos;.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1358,6 +1382,94 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>Nenhum</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>Forçar o termo constante a zero</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>Força a zero o termo constante da equação, fazendo a curva de calibração passar pela origem.</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="formula">
+        <source>Formula</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message id="formulaeditor-mainheading">
+        <source>Formula Editor</source>
+        <translation>Editor de fórmulas</translation>
+    </message>
+    <message id="formulaeditor-heading-symbols">
+        <source>Symbols</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message id="formulaeditor-heading-operators">
+        <source>Operators</source>
+        <translation>Operadores</translation>
+    </message>
+    <message id="tooltip-formula-operator-addition">
+        <source>Addition</source>
+        <translation>Adição</translation>
+    </message>
+    <message id="tooltip-formula-operator-subtraction">
+        <source>Subtraction</source>
+        <translation>Subtração</translation>
+    </message>
+    <message id="tooltip-formula-operator-multiplication">
+        <source>Multiplication</source>
+        <translation>Multiplicação</translation>
+    </message>
+    <message id="tooltip-formula-operator-division">
+        <source>Division</source>
+        <translation>Divisão</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-than">
+        <source>Less than</source>
+        <translation>Menor que</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-than">
+        <source>Greater than</source>
+        <translation>Maior que</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-or-equal">
+        <source>Less than or equal</source>
+        <translation>Menor ou igual a</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-or-equal">
+        <source>Greater than or equal</source>
+        <translation>Maior ou igual a</translation>
+    </message>
+    <message id="evaluation-unit">
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message id="formula-editor-auto-blank-processing">
+        <source>Automatic Blank Correction</source>
+        <translation>Correção automática do branco</translation>
+    </message>
+    <message id="help-formula-editor-auto-blank-processing">
+        <source>All measurements are corrected by the blank measurement.</source>
+        <translation>Todas as medições são corrigidas pela medição do branco.</translation>
+    </message>
+    <message id="formula-editor-manual-dilution-processing">
+        <source>Manual Dilution Calculation</source>
+        <translation>Cálculo manual da diluição</translation>
+    </message>
+    <message id="help-formula-editor-manual-dilution-processing">
+        <source>The dilution factor is not automatically multiplied with the result.</source>
+        <translation>O fator de diluição não é multiplicado automaticamente pelo resultado.</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>Resultados</translation>
     </message>
 </context>
 </TS>

@@ -1207,6 +1207,30 @@
         <source>Plate Layout</source>
         <translation>板布局</translation>
     </message>
+    <message id="evaluation-method-none">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message id="evaluation-method-quantitative">
+        <source>Quantitative</source>
+        <translation>定量</translation>
+    </message>
+    <message id="use-predefined-standard-curve">
+        <source>Use Predefined Standard Curve</source>
+        <translation>使用预定义标准曲线</translation>
+    </message>
+    <message id="protocol-validation-name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="action-delete-validation">
+        <source>Delete validation</source>
+        <translation>删除验证</translation>
+    </message>
+    <message id="protocol-new-validation">
+        <source>New Validation</source>
+        <translation>新建验证</translation>
+    </message>
     <message id="assay-validation">
         <source>Assay Validation</source>
         <translation>检测验证</translation>
@@ -1358,6 +1382,94 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>无</translation>
+    </message>
+    <message id="evaluation-force-zero-intercept">
+        <source>Force constant term to zero</source>
+        <translation>强制常数项为零</translation>
+    </message>
+    <message id="help-evaluation-force-zero-intercept">
+        <source>Forces the constant term of the equation to zero, making the calibration curve pass through the origin.</source>
+        <translation>将方程的常数项设为零，使校准曲线通过原点。</translation>
+    </message>
+    <message id="weight-mode-inverse-y">
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message id="weight-mode-inverse-y-squared">
+        <source>1/y²</source>
+        <translation>1/y²</translation>
+    </message>
+    <message id="formula">
+        <source>Formula</source>
+        <translation>公式</translation>
+    </message>
+    <message id="formulaeditor-mainheading">
+        <source>Formula Editor</source>
+        <translation>公式编辑器</translation>
+    </message>
+    <message id="formulaeditor-heading-symbols">
+        <source>Symbols</source>
+        <translation>符号</translation>
+    </message>
+    <message id="formulaeditor-heading-operators">
+        <source>Operators</source>
+        <translation>运算符</translation>
+    </message>
+    <message id="tooltip-formula-operator-addition">
+        <source>Addition</source>
+        <translation>加法</translation>
+    </message>
+    <message id="tooltip-formula-operator-subtraction">
+        <source>Subtraction</source>
+        <translation>减法</translation>
+    </message>
+    <message id="tooltip-formula-operator-multiplication">
+        <source>Multiplication</source>
+        <translation>乘法</translation>
+    </message>
+    <message id="tooltip-formula-operator-division">
+        <source>Division</source>
+        <translation>除法</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-than">
+        <source>Less than</source>
+        <translation>小于</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-than">
+        <source>Greater than</source>
+        <translation>大于</translation>
+    </message>
+    <message id="tooltip-formula-operator-less-or-equal">
+        <source>Less than or equal</source>
+        <translation>小于或等于</translation>
+    </message>
+    <message id="tooltip-formula-operator-greater-or-equal">
+        <source>Greater than or equal</source>
+        <translation>大于或等于</translation>
+    </message>
+    <message id="evaluation-unit">
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message id="formula-editor-auto-blank-processing">
+        <source>Automatic Blank Correction</source>
+        <translation>自动空白校正</translation>
+    </message>
+    <message id="help-formula-editor-auto-blank-processing">
+        <source>All measurements are corrected by the blank measurement.</source>
+        <translation>所有测量值均按空白测量值校正。</translation>
+    </message>
+    <message id="formula-editor-manual-dilution-processing">
+        <source>Manual Dilution Calculation</source>
+        <translation>手动稀释计算</translation>
+    </message>
+    <message id="help-formula-editor-manual-dilution-processing">
+        <source>The dilution factor is not automatically multiplied with the result.</source>
+        <translation>稀释倍数不会自动乘以结果。</translation>
+    </message>
+    <message id="results-title">
+        <source>Results</source>
+        <translation>结果</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "stored_protocols.h"
 
+#include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/miravex/miravex_protocol_serializer.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
@@ -91,6 +92,34 @@ QVariantList StoredProtocols::workflow_steps(QObject* stored) const
         steps.append(step);
     }
     return steps;
+}
+
+QVariantMap StoredProtocols::fitting_parameter_values(QObject* stored) const
+{
+    QVariantMap values;
+    auto const* read = qobject_cast<BaseProtocol*>(stored);
+    if (read == nullptr)
+        return values;
+    auto const* parameters = read->fitting_parameters();
+    for (std::size_t index = 0; index < parameters->count(); ++index) {
+        auto const parameter = parameters->parameter(index);
+        if (parameter && parameter->value && std::holds_alternative<double>(*parameter->value))
+            values.insert(QString::fromStdString(parameter->name), std::get<double>(*parameter->value));
+    }
+    return values;
+}
+
+QVariantList StoredProtocols::validation_criteria(QObject* stored) const
+{
+    QVariantList criteria;
+    if (auto const* read = qobject_cast<BaseProtocol*>(stored)) {
+        for (auto const& criterion : read->validation_criteria())
+            criteria.append(QVariantMap{{"name", QString::fromStdString(criterion.name)},
+                                        {"enabled", criterion.enabled},
+                                        {"formula", QString::fromStdString(criterion.formula.text)},
+                                        {"blank", criterion.formula.use_blank_correction}});
+    }
+    return criteria;
 }
 
 } // namespace kivo::test

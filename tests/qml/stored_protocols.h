@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     Q_INVOKABLE QObject* read_back(QObject* protocol);
     // The workflow steps of a protocol `read_back` answered, one map per step by role name.
     Q_INVOKABLE QVariantList workflow_steps(QObject* stored) const;
+    // The numeric fitting parameters of a protocol, by name (those without a number are left out).
+    Q_INVOKABLE QVariantMap fitting_parameter_values(QObject* stored) const;
+    // The validation criteria of a protocol in order, each a map of "name", "enabled", "formula"
+    // (the text) and "blank" (blank processing).
+    Q_INVOKABLE QVariantList validation_criteria(QObject* stored) const;
 
 private:
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry_;

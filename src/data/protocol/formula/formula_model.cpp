@@ -100,6 +100,9 @@ public:
     bool tokenize_and_check(QString const& text, FormulaVariableTableModel const* variables);
     void check_result_type(QString const& text, FormulaVariableTableModel const* variables,
                            osr::foundation::math::Formula::ResultType expected);
+    // Whether the variables model offers every variable of the elements. A name it does not offer
+    // (one it stopped offering, kept in the text) would silently read as 0.
+    [[nodiscard]] bool offers_every_variable(FormulaVariableTableModel const* variables) const;
 
 private:
     void add_element(FormulaModel::ElementType type, QString const& source, FormulaVariableTableModel const* variables);
@@ -271,6 +274,25 @@ void FormulaModelPrivate::check_result_type(QString const& text, FormulaVariable
         acceptable = false;
 }
 
+bool FormulaModelPrivate::offers_every_variable(FormulaVariableTableModel const* variables) const
+{
+    if (variables == nullptr)
+        return true;
+    auto offered = variables->vector_variables();
+    offered.append(QString::fromLatin1(DILUTION_VARIABLE));
+    QSet<QString> bases;
+    for (auto const& name : offered)
+        bases.insert(variable_base(name).toLower());
+    return std::ranges::all_of(elements, [&](Element const& element) {
+        if (element.type != FormulaModel::VariableType)
+            return true;
+        if (offered.contains(element.source, Qt::CaseInsensitive))
+            return true;
+        // A whole vector, without an element number.
+        return !element.source.contains(QLatin1Char('[')) && bases.contains(element.source.toLower());
+    });
+}
+
 } // namespace detail
 
 FormulaModel::FormulaModel(QObject* parent) : QAbstractListModel(parent), d(std::make_unique<detail::FormulaModelPrivate>())
@@ -318,6 +340,7 @@ void FormulaModel::update(std::shared_ptr<Formula> const& formula, FormulaVariab
     if (formula && !formula->text().isEmpty()) {
         auto const text = formula->text();
         d->acceptable = d->tokenize_and_check(text, variables);
+        d->acceptable = d->offers_every_variable(variables) && d->acceptable;
         d->check_result_type(text, variables, expected);
         for (auto const& element : d->elements)
             d->character_count += element.character_count;

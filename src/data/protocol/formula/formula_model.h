@@ -2,7 +2,8 @@
 
 // The formula as a row of display elements (numbers, variables with their display names and
 // colours, operators, brackets), and whether it is acceptable: it compiles over the offered vector
-// variables (names nobody offers read as 0) and its kind of result matches the expected one. It also
+// variables, uses no variable the variables model does not offer, and its kind of result matches
+// the expected one. It also
 // converts cursor positions between a character position in the text and an (element, offset)
 // pair; the editor moves the cursor through them. Every update rebuilds the whole model.
 //

@@ -4,6 +4,7 @@
 // header (kivo_qml_types in CMakeLists.txt).
 
 #include "data/protocol/formula/formula.h"
+#include "data/protocol/formula/formula_controller.h"
 #include "data/protocol/formula/formula_model.h"
 #include "data/protocol/formula/formula_variable_table_model.h"
 
@@ -29,4 +30,11 @@ struct FormulaModelForeign {
     QML_FOREIGN(data::protocol::formula::FormulaModel)
     QML_NAMED_ELEMENT(FormulaModel)
     QML_UNCREATABLE("")
+};
+
+// Each formula field makes its own.
+struct FormulaControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::formula::FormulaController)
+    QML_NAMED_ELEMENT(FormulaController)
 };

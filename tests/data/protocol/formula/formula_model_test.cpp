@@ -102,12 +102,19 @@ TEST_F(FormulaModelTest, AnOfferedVariableShowsItsDisplayNameAndColours)
     EXPECT_TRUE(model.is_acceptable());
 }
 
-TEST_F(FormulaModelTest, AnUnknownNameIsAVariableInFallbackColours)
+// A name nobody offers (a variable that went away) would evaluate as 0: it is shown, but flagged.
+TEST_F(FormulaModelTest, AnUnknownNameIsAVariableInFallbackColoursAndNotAcceptable)
 {
     EXPECT_EQ(show("XY"), (std::vector<Shown>{{variable, "XY", 2}}));
     EXPECT_EQ(model.data(model.index(0), FormulaModel::BackgroundColorRole).value<QColor>(), QColor("#FFFFFF"));
     EXPECT_EQ(model.data(model.index(0), FormulaModel::ForegroundRole).value<QColor>(), QColor("#000000"));
-    EXPECT_TRUE(model.is_acceptable());
+    EXPECT_FALSE(model.is_acceptable());
+    show("BK[3]*2");
+    EXPECT_FALSE(model.is_acceptable());
+    for (auto const* offered : {"BK[2]*2", "bk[2]*2", "OD[0]/ST_0[1]", "DILUTION[0]*OD[1]"}) {
+        show(offered);
+        EXPECT_TRUE(model.is_acceptable()) << offered;
+    }
 }
 
 TEST_F(FormulaModelTest, DilutionIsOneElementThoughNoVectorIsDeclared)

@@ -1,0 +1,5 @@
+import QtQuick
+
+// The equation of a four-parameter logistic fit.
+LogisticEquation {
+}

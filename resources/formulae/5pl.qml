@@ -1,0 +1,6 @@
+import QtQuick
+
+// The equation of a five-parameter logistic fit.
+LogisticEquation {
+    asymmetric: true
+}
