@@ -8,6 +8,7 @@
 #include "data/protocol/miravex/miravex_protocol.h"
 
 #include "foundation/data/database/database.h"
+#include "foundation/json/codec.h"
 
 #include "bench_timing.h"
 
@@ -113,6 +114,9 @@ void BM_KineticResultCodec(benchmark::State& state)
     std::vector<double> parse;
     std::vector<double> encode;
     std::vector<double> dump;
+    // The encoding apart: the ordered tree the codec builds, then that tree's text.
+    std::vector<double> tree;
+    std::vector<double> tree_dump;
     for (auto _ : state) {
         auto const t0 = Clock::now();
         auto const read = Serializer::deserialize(text);
@@ -123,6 +127,13 @@ void BM_KineticResultCodec(benchmark::State& state)
         auto const t3 = Clock::now();
         auto const dumped = json.dump();
         auto const t4 = Clock::now();
+        auto const built = osr::foundation::json::to_json(read);
+        auto const t5 = Clock::now();
+        auto const built_text = built.dump();
+        auto const t6 = Clock::now();
+        benchmark::DoNotOptimize(built_text.size());
+        tree.push_back(milliseconds(t5 - t4));
+        tree_dump.push_back(milliseconds(t6 - t5));
         benchmark::DoNotOptimize(parsed.size());
         benchmark::DoNotOptimize(dumped.size());
         if (written.size() != text.size())
@@ -135,9 +146,11 @@ void BM_KineticResultCodec(benchmark::State& state)
     }
     summaries["kinetic"] = fmt::format(
         "kinetic result 96 x 500: stored {:.1f} MiB; medians: decode {:.1f} ms against parse {:.1f} ms (ratio {:.2f}, "
-        "limit 2.5), encode {:.1f} ms against dump {:.1f} ms (ratio {:.2f}, limit 2.5)",
+        "limit 2.5), encode {:.1f} ms against dump {:.1f} ms (ratio {:.2f}, limit 2.5); of the encoding, building the "
+        "ordered tree {:.1f} ms and its dump {:.1f} ms",
         static_cast<double>(text.size()) / (1024.0 * 1024.0), median(decode), median(parse),
-        median(decode) / median(parse), median(encode), median(dump), median(encode) / median(dump));
+        median(decode) / median(parse), median(encode), median(dump), median(encode) / median(dump), median(tree),
+        median(tree_dump));
 }
 BENCHMARK(BM_KineticResultCodec)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

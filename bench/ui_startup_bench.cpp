@@ -1,10 +1,15 @@
 // Start-up and scrolling of the user interface over a large protocol store. Fills a private data
 // folder with `count` stored protocols (10000 by default), then starts Kivo on it several times as
-// the application starts (its own process, simulated readers) and reports:
+// the application starts (its own process, simulated readers), and as often on an empty store, the
+// baseline of the same run. Medians of the starts:
 //   - the time from the process start to the first frame of the workspace (the protocols page,
-//     whose document list shows the stored protocols), and then to the first frame of the home page;
+//     whose document list shows the stored protocols), and then to the first frame of the home page,
+//     with the CPU time the process and its GUI thread had spent by then (on a busy machine the
+//     wall time mostly tells how long the process waited for a core);
+//   - the longest the GUI thread was kept from its event loop while the list filled;
 //   - the frame times while the protocols' document list is scrolled from top to bottom.
-// Usage: bench_ui_startup [count]
+// Usage: bench_ui_startup [count] [folder]
+// A folder given is kept: the protocols are stored into it once, and later runs start on it.
 
 #include "data/database/application_database.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -22,6 +27,7 @@
 #include "foundation/logging/manager.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQuickItem>
@@ -29,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -87,16 +95,49 @@ void fill_store(int count, int argc, char** argv)
 struct Probe {
     enum class Stage { FirstFrame, HomeFrame, WaitingForList, Scrolling } stage = Stage::FirstFrame;
     QElapsedTimer step_timer;
+    double step_cpu_ms = 0;
     std::vector<double> frame_ms;
+    // The CPU time the process spent on each frame: a frame whose wall time is far longer waited
+    // for a core.
+    std::vector<double> frame_cpu_ms;
+    QElapsedTimer tick_timer;
+    double tick_cpu_ms = 0;
+    double longest_gap_ms = 0;
+    // The most CPU time the GUI thread spent between two ticks: the gap without the waits for a core.
+    double longest_gap_cpu_ms = 0;
 };
+
+double thread_cpu_ms()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double cpu_ms(int who)
+{
+    rusage usage{};
+    ::getrusage(who, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+// A frame line: its name, then the CPU milliseconds of the process and of the GUI thread.
+void print_frame(char const* name)
+{
+    std::printf("%s %.1f %.1f\n", name, cpu_ms(RUSAGE_SELF), cpu_ms(RUSAGE_THREAD));
+    std::fflush(stdout);
+}
 
 void report_and_quit(Probe& probe)
 {
     std::sort(probe.frame_ms.begin(), probe.frame_ms.end());
     auto const n = probe.frame_ms.size();
     auto const mean = n ? std::accumulate(probe.frame_ms.begin(), probe.frame_ms.end(), 0.0) / static_cast<double>(n) : 0.0;
-    std::printf("scroll-frames %zu mean-ms %.2f p95-ms %.2f max-ms %.2f\n", n, mean,
-                n ? probe.frame_ms[n * 95 / 100] : 0.0, n ? probe.frame_ms.back() : 0.0);
+    std::sort(probe.frame_cpu_ms.begin(), probe.frame_cpu_ms.end());
+    std::printf("scroll-frames %zu mean-ms %.2f p95-ms %.2f max-ms %.2f cpu-p95-ms %.2f cpu-max-ms %.2f\n", n, mean,
+                n ? probe.frame_ms[n * 95 / 100] : 0.0, n ? probe.frame_ms.back() : 0.0,
+                n ? probe.frame_cpu_ms[n * 95 / 100] : 0.0, n ? probe.frame_cpu_ms.back() : 0.0);
     std::fflush(stdout);
     QCoreApplication::quit();
 }
@@ -111,17 +152,25 @@ void scroll_step(Probe& probe)
         return;
     }
     probe.step_timer.start();
+    probe.step_cpu_ms = cpu_ms(RUSAGE_SELF);
     list->setProperty("contentY", std::min(end, y + 0.75 * list->height()));
 }
 
-// Scrolls once the list holds every stored protocol (it fills in the background).
+// Scrolls once the list holds every stored protocol (it fills in the background); until then a
+// timer ticking every millisecond measures how long the event loop is kept from it.
 void scroll_when_listed(std::shared_ptr<Probe> const& probe, int count)
 {
     auto* list = find_item(QStringLiteral("documentList"));
     if (!list || list->property("count").toInt() < count) {
-        QTimer::singleShot(100, [probe, count] { scroll_when_listed(probe, count); });
+        probe->longest_gap_ms = std::max(probe->longest_gap_ms, static_cast<double>(probe->tick_timer.nsecsElapsed()) / 1e6);
+        probe->longest_gap_cpu_ms = std::max(probe->longest_gap_cpu_ms, thread_cpu_ms() - probe->tick_cpu_ms);
+        probe->tick_timer.start();
+        probe->tick_cpu_ms = thread_cpu_ms();
+        QTimer::singleShot(1, Qt::PreciseTimer, [probe, count] { scroll_when_listed(probe, count); });
         return;
     }
+    std::printf("listed %.1f %.1f\n", probe->longest_gap_ms, probe->longest_gap_cpu_ms);
+    std::fflush(stdout);
     probe->stage = Probe::Stage::Scrolling;
     scroll_step(*probe);
 }
@@ -130,16 +179,16 @@ void on_frame(std::shared_ptr<Probe> const& probe, QQuickWindow* window)
 {
     switch (probe->stage) {
     case Probe::Stage::FirstFrame:
-        std::printf("first-frame\n");
-        std::fflush(stdout);
+        print_frame("first-frame");
         probe->stage = Probe::Stage::HomeFrame;
         kivo::test::click(QStringLiteral("homeNavigationButton"));
         window->update();
         return;
     case Probe::Stage::HomeFrame:
-        std::printf("home-frame\n");
-        std::fflush(stdout);
+        print_frame("home-frame");
         probe->stage = Probe::Stage::WaitingForList;
+        probe->tick_timer.start();
+        probe->tick_cpu_ms = thread_cpu_ms();
         kivo::test::click(QStringLiteral("navigationButton0"));
         scroll_when_listed(probe, qEnvironmentVariableIntValue("KIVO_BENCH_UI_COUNT"));
         return;
@@ -147,6 +196,7 @@ void on_frame(std::shared_ptr<Probe> const& probe, QQuickWindow* window)
         return;
     case Probe::Stage::Scrolling:
         probe->frame_ms.push_back(static_cast<double>(probe->step_timer.nsecsElapsed()) / 1e6);
+        probe->frame_cpu_ms.push_back(cpu_ms(RUSAGE_SELF) - probe->step_cpu_ms);
         QTimer::singleShot(0, window, [probe] { scroll_step(*probe); });
         return;
     }
@@ -176,33 +226,55 @@ int run_child(char** argv)
     return run_ui(logging_manager, 1, argv);
 }
 
+struct Start {
+    double first_ms = -1;
+    double first_cpu_ms = -1;
+    double first_gui_cpu_ms = -1;
+    double home_ms = -1;
+    double longest_gap_ms = -1;
+    double longest_gap_cpu_ms = -1;
+    double scroll_max_ms = -1;
+    double scroll_p95_ms = -1;
+    double scroll_cpu_max_ms = -1;
+};
+
 // One start of the application: milliseconds from the process start to the lines it prints.
-void time_one_start(QString const& program, int count)
+Start time_one_start(QString const& program, QString const& home, int count)
 {
     QProcess child;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(child_variable), QStringLiteral("1"));
     environment.insert(QStringLiteral("KIVO_BENCH_UI_COUNT"), QString::number(count));
+    for (auto const& [variable, path] : kivo::test::make_private_folders(home))
+        environment.insert(variable, path);
     child.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
     child.start(program, {});
-    qint64 first = -1;
-    qint64 home = -1;
+    Start start;
     QByteArray pending;
     while (child.state() != QProcess::NotRunning || child.bytesAvailable() > 0) {
         child.waitForReadyRead(100);
         pending += child.readAllStandardOutput();
         while (pending.contains('\n')) {
             auto const end = pending.indexOf('\n');
-            auto const line = pending.left(end);
+            auto const words = pending.left(end).split(' ');
             pending.remove(0, end + 1);
-            if (line == "first-frame" && first < 0)
-                first = timer.elapsed();
-            else if (line == "home-frame" && home < 0)
-                home = timer.elapsed();
-            else if (line.startsWith("scroll-frames"))
-                std::printf("  %s\n", line.constData());
+            auto const number = [&](int index) { return words.size() > index ? words[index].toDouble() : -1.0; };
+            if (words[0] == "first-frame" && start.first_ms < 0) {
+                start.first_ms = static_cast<double>(timer.elapsed());
+                start.first_cpu_ms = number(1);
+                start.first_gui_cpu_ms = number(2);
+            } else if (words[0] == "home-frame" && start.home_ms < 0) {
+                start.home_ms = static_cast<double>(timer.elapsed());
+            } else if (words[0] == "listed") {
+                start.longest_gap_ms = number(1);
+                start.longest_gap_cpu_ms = number(2);
+            } else if (words[0] == "scroll-frames") {
+                start.scroll_p95_ms = number(5);
+                start.scroll_max_ms = number(7);
+                start.scroll_cpu_max_ms = number(11);
+            }
         }
         if (timer.elapsed() > 120000) {
             child.kill();
@@ -210,8 +282,27 @@ void time_one_start(QString const& program, int count)
         }
     }
     child.waitForFinished();
-    std::printf("  start to first frame: %lld ms; to the home page's first frame: %lld ms\n",
-                static_cast<long long>(first), static_cast<long long>(home));
+    std::printf("  first frame %.0f ms (CPU %.0f ms, GUI thread %.0f ms), home page %.0f ms, longest GUI gap while "
+                "listing %.1f ms (CPU %.1f ms), scroll frames p95 %.1f ms max %.1f ms (CPU max %.1f ms)\n",
+                start.first_ms, start.first_cpu_ms, start.first_gui_cpu_ms, start.home_ms, start.longest_gap_ms,
+                start.longest_gap_cpu_ms,
+                start.scroll_p95_ms, start.scroll_max_ms, start.scroll_cpu_max_ms);
+    std::fflush(stdout);
+    return start;
+}
+
+Start median_start(std::vector<Start> const& starts)
+{
+    auto const of = [&](double Start::*field) {
+        std::vector<double> values;
+        for (auto const& start : starts)
+            values.push_back(start.*field);
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    return {of(&Start::first_ms),       of(&Start::first_cpu_ms),  of(&Start::first_gui_cpu_ms), of(&Start::home_ms),
+            of(&Start::longest_gap_ms), of(&Start::longest_gap_cpu_ms), of(&Start::scroll_max_ms),
+            of(&Start::scroll_p95_ms), of(&Start::scroll_cpu_max_ms)};
 }
 
 } // namespace
@@ -221,15 +312,37 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet(child_variable))
         return run_child(argv);
     auto const count = argc > 1 ? std::atoi(argv[1]) : 10000;
-    QTemporaryDir home;
-    for (auto const& [variable, path] : kivo::test::make_private_folders(home.path()))
-        qputenv(variable.toLatin1().constData(), path.toUtf8());
+    QTemporaryDir temporary;
+    auto const home = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+    auto const empty_home = home + QStringLiteral("-empty");
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
-    fill_store(count, argc, argv);
-    for (int run = 1; run <= 3; ++run) {
-        std::printf("run %d with %d stored protocols:\n", run, count);
-        time_one_start(QString::fromLocal8Bit(argv[0]), count);
+    for (auto const& [folder, stored] : {std::pair{empty_home, 0}, std::pair{home, count}}) {
+        if (argc > 2 && QDir(folder).exists())
+            continue;
+        for (auto const& [variable, path] : kivo::test::make_private_folders(folder))
+            qputenv(variable.toLatin1().constData(), path.toUtf8());
+        fill_store(stored, argc, argv);
     }
+    constexpr int starts = 5;
+    std::vector<Start> empty;
+    std::vector<Start> full;
+    for (int run = 1; run <= starts; ++run) {
+        std::printf("start %d, empty store and %d stored protocols:\n", run, count);
+        empty.push_back(time_one_start(QString::fromLocal8Bit(argv[0]), empty_home, 0));
+        full.push_back(time_one_start(QString::fromLocal8Bit(argv[0]), home, count));
+    }
+    auto const none = median_start(empty);
+    auto const listed = median_start(full);
+    std::printf("medians of %d starts           empty    %d protocols\n", starts, count);
+    std::printf("  first frame, ms            %7.0f  %7.0f  (%.2fx)\n", none.first_ms, listed.first_ms,
+                listed.first_ms / none.first_ms);
+    std::printf("  CPU by then, ms            %7.0f  %7.0f\n", none.first_cpu_ms, listed.first_cpu_ms);
+    std::printf("  GUI thread CPU by then, ms %7.0f  %7.0f\n", none.first_gui_cpu_ms, listed.first_gui_cpu_ms);
+    std::printf("  home page frame, ms        %7.0f  %7.0f\n", none.home_ms, listed.home_ms);
+    std::printf("  longest GUI gap listing, ms         %7.1f (GUI thread CPU in a gap: max %.1f)\n",
+                listed.longest_gap_ms, listed.longest_gap_cpu_ms);
+    std::printf("  scroll frames p95 / max, ms         %7.1f / %.1f (CPU of the process in the frame: max %.1f)\n",
+                listed.scroll_p95_ms, listed.scroll_max_ms, listed.scroll_cpu_max_ms);
     return 0;
 }

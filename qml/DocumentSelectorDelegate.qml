@@ -14,8 +14,9 @@ H.ListSelectorDelegate {
     readonly property bool logoShown: protocol !== null && protocol.verified
         && !protocol.restriction_policy(Protocol.Logo).hidden && rightImage.has_image
 
+    // Only a verified protocol shows its logo: decoding the others' while scrolling costs frames.
     function copyLogo() {
-        if (protocol)
+        if (protocol && protocol.verified)
             rightImage.image = protocol.logo;
         else
             rightImage.clear_image();
@@ -45,6 +46,9 @@ H.ListSelectorDelegate {
         ignoreUnknownSignals: true
 
         function onLogo_changed() {
+            row.copyLogo();
+        }
+        function onVerified_changed() {
             row.copyLogo();
         }
     }

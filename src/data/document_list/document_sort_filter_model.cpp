@@ -44,9 +44,22 @@ DocumentSortFilterModel::DocumentSortFilterModel(SortingRoles&& roles, Predicate
     set_filter_function([this](QModelIndex const& source) { return d->predicate(d->filter, source); });
     set_lt_sort_function([this](QModelIndex const& left, QModelIndex const& right) { return less_than(left, right); });
     sort(0, order_of(d->sorting));
-    for (auto const signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(this, signal, this, &DocumentSortFilterModel::update_group_favorites);
-    connect(this, &QAbstractItemModel::dataChanged, this, &DocumentSortFilterModel::update_group_favorites);
+    // Only what can change the answer is looked at: a long list fills in many insertions, and a
+    // search of every row after each made the filling quadratic.
+    connect(this, &QAbstractItemModel::rowsInserted, this, [this](QModelIndex const&, int first, int last) {
+        if (!d->group_favorites && any_favorite(first, last))
+            set_group_favorites(true);
+    });
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (d->group_favorites)
+            update_group_favorites();
+    });
+    connect(this, &QAbstractItemModel::dataChanged, this, [this](QModelIndex const& top_left, QModelIndex const& bottom_right) {
+        if (!d->group_favorites)
+            set_group_favorites(any_favorite(top_left.row(), bottom_right.row()));
+        else
+            update_group_favorites();
+    });
     connect(this, &QAbstractItemModel::modelReset, this, &DocumentSortFilterModel::update_group_favorites);
     // A new search filters again as a layout change, without row signals.
     connect(this, &QAbstractItemModel::layoutChanged, this, &DocumentSortFilterModel::update_group_favorites);
@@ -102,15 +115,26 @@ bool DocumentSortFilterModel::less_than(QModelIndex const& left, QModelIndex con
     return left.data(d->roles.date_role).toDateTime() < right.data(d->roles.date_role).toDateTime();
 }
 
+bool DocumentSortFilterModel::any_favorite(int first, int last) const
+{
+    if (auto const role = d->roles.favorite_role)
+        for (int row = first; row <= last; ++row)
+            if (index(row, 0).data(*role).toBool())
+                return true;
+    return false;
+}
+
+// Favourites sort first, so while there are any the search ends at the first row.
 void DocumentSortFilterModel::update_group_favorites()
 {
-    auto found = false;
-    if (auto const role = d->roles.favorite_role)
-        for (int row = 0; row < rowCount() && !found; ++row)
-            found = index(row, 0).data(*role).toBool();
-    if (found == d->group_favorites)
+    set_group_favorites(any_favorite(0, rowCount() - 1));
+}
+
+void DocumentSortFilterModel::set_group_favorites(bool group)
+{
+    if (group == d->group_favorites)
         return;
-    d->group_favorites = found;
+    d->group_favorites = group;
     Q_EMIT group_favorites_changed();
 }
 

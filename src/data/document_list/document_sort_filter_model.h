@@ -56,7 +56,9 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] bool less_than(QModelIndex const& left, QModelIndex const& right) const;
+    [[nodiscard]] bool any_favorite(int first, int last) const;
     void update_group_favorites();
+    void set_group_favorites(bool group);
 
     std::unique_ptr<detail::DocumentSortFilterModelPrivate> d;
 };

@@ -11,6 +11,9 @@ namespace data::protocol {
 QImage BaseProtocol::q_logo() const
 {
     auto const bytes = logo();
+    // Most protocols have no logo; an image reader asked to guess the format of nothing is costly.
+    if (bytes.empty())
+        return {};
     return QImage::fromData(QByteArray::fromStdString(bytes));
 }
 

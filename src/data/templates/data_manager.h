@@ -69,7 +69,7 @@ std::optional<boost::uuids::uuid> parse_id(std::string const& text);
 // that are added are stored unless the database has them, rows whose document reports a storable
 // change are stored again, removed rows are removed, and documents that other database handles
 // change are loaded again (and their rows removed when those handles removed them). The first
-// load starts on construction.
+// load starts when the event loop first runs after construction.
 //
 // Model is the type's list model: a StorableQAbstractListModel and a DataModel<Doc>, default
 // constructible. Storage is DataStorage<Doc>.
@@ -104,7 +104,11 @@ public:
         storage_->set_failing_callback([target = changed_ids_target_, this](bool failing) {
             target->post([this, failing] { list_model_.set_store_failing(failing); });
         });
-        DataManager::load();
+        // The first load starts once the event loop runs, so that it does not share the cores with
+        // the rest of the start-up (the window's first frame); the list is loading from now on.
+        list_model_.set_loading(true);
+        QMetaObject::invokeMethod(
+            &list_model_, [this] { if (!load_started_) DataManager::load(); }, Qt::QueuedConnection);
     }
 
     ~DataManager() override
@@ -146,6 +150,7 @@ public:
     {
         if (load_future_)
             return;
+        load_started_ = true;
         list_model_.set_loading(true);
         start_task([](Storage& storage) { return Loaded{.records = storage.load(), .gone = {}}; });
     }
@@ -316,6 +321,7 @@ private:
     // removed them).
     bool removal_not_stored_ = false;
     bool leave_documents_to_exit_ = false;
+    bool load_started_ = false;
     std::shared_ptr<detail::ChangedIdsTarget> changed_ids_target_;
     // The collection, for the log.
     std::string scope_;

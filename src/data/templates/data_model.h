@@ -1,12 +1,14 @@
 #pragma once
 
 #include <boost/uuid/uuid.hpp>
+#include <boost/uuid/uuid_hash.hpp>
 
 #include <QList>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,9 +18,9 @@ namespace osr::foundation::data {
 // flag. It knows nothing of Qt's item models; a list model derives from its Qt list model first
 // and from this second, and turns the six hooks into Qt's row calls and signals.
 //
-// T needs `id()` (a boost::uuids::uuid), a move constructor, a move assignment that replaces the
-// content of the object in place, and the constructors that callers of `emplace` use. A document
-// that derives from std::enable_shared_from_this<T> is linked to the pointer made here.
+// T needs `id()` (a boost::uuids::uuid that stays while the document is listed), a move
+// constructor, a move assignment that replaces the content of the object in place, and the
+// constructors that callers of `emplace` use. A document that derives from std::enable_shared_from_this<T> is linked to the pointer made here.
 template<class T>
 class DataModel {
 public:
@@ -49,6 +51,8 @@ public:
             return;
         auto const last = first + count - 1;
         data_rows_removing_begins(first, last);
+        for (int row = first; row <= last; ++row)
+            unlist(rows_[row]->id());
         rows_.remove(first, count);
         data_rows_removed(first, last);
     }
@@ -69,6 +73,7 @@ public:
         auto const last = static_cast<int>(rows_.size()) - 1;
         data_rows_removing_begins(0, last);
         static_cast<void>(new Rows(std::exchange(rows_, {})));
+        listed_ids_.clear();
         data_rows_removed(0, last);
     }
 
@@ -79,6 +84,7 @@ public:
         index = std::clamp(index, 0, static_cast<int>(rows_.size()));
         data_rows_adding_begins(index, index);
         auto document = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+        ++listed_ids_[document->id()];
         rows_.insert(index, document);
         data_rows_added(index, index);
         return document;
@@ -92,6 +98,8 @@ public:
     // The first row whose document has that id, or -1.
     [[nodiscard]] int row_of(boost::uuids::uuid const& id) const
     {
+        if (!listed(id))
+            return -1;
         for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
             if (rows_[row]->id() == id)
                 return row;
@@ -153,12 +161,25 @@ private:
         auto const first = index < 0 ? 0 : std::min(index, static_cast<int>(rows_.size()));
         auto const last = first + static_cast<int>(pending.size()) - 1;
         data_rows_adding_begins(first, last);
+        for (auto const& document : pending)
+            ++listed_ids_[document->id()];
         rows_.insert(first, pending.size(), nullptr);
         std::ranges::move(pending, rows_.begin() + first);
         data_rows_added(first, last);
     }
 
+    // Whether a row holds the id, without a search of the rows: a search per inserted document
+    // made filling a long list quadratic.
+    [[nodiscard]] bool listed(boost::uuids::uuid const& id) const { return listed_ids_.contains(id); }
+    void unlist(boost::uuids::uuid const& id)
+    {
+        if (auto const found = listed_ids_.find(id); found != listed_ids_.end() && --found->second == 0)
+            listed_ids_.erase(found);
+    }
+
     Rows rows_;
+    // How many rows hold each id; a listed document keeps its id.
+    std::unordered_map<boost::uuids::uuid, int> listed_ids_;
     bool loading_ = false;
     ReplacedObserver replaced_observer_;
 };

@@ -166,6 +166,25 @@ TEST(DocumentSortFilterModel, GroupsFavouritesWhileOneIsListed)
     EXPECT_EQ(grouped.count(), 4);
 }
 
+// The list fills in insertions and loses rows in removals, not only through edits and searches.
+TEST(DocumentSortFilterModel, FavouritesArrivingAndLeavingAsRowsGroupAndUngroup)
+{
+    Documents documents({{"plain", 1}, {"other", 2}});
+    auto const model = protocol_list(documents);
+    QSignalSpy const grouped(model.get(), &DocumentSortFilterModel::group_favorites_changed);
+
+    documents.appendRow(Documents({{"more", 3}}).takeRow(0));
+    EXPECT_FALSE(model->group_favorites());
+    documents.appendRow(Documents({{"favourite", 4, true}, {"second", 5, true}}).takeRow(0));
+    EXPECT_TRUE(model->group_favorites());
+    documents.removeRows(0, 1);
+    EXPECT_TRUE(model->group_favorites());
+    documents.removeRows(2, 1);
+    EXPECT_FALSE(model->group_favorites());
+
+    EXPECT_EQ(grouped.count(), 2);
+}
+
 TEST(DocumentSortFilterModel, AListWithoutFavouritesNeverGroups)
 {
     Documents documents({{"assay", 1, true}});

@@ -160,6 +160,25 @@ TEST_F(DataModelTest, RemovesRowRangesAndTheUppermostRowOfAnId)
     EXPECT_EQ(rows.names(), (std::vector<std::string>{"other", "a", "d", "e"}));
 }
 
+// An id stays known while any row holds it, and is new again once none does.
+TEST_F(DataModelTest, AnIdIsKnownWhileARowHoldsIt)
+{
+    auto const c = rows.rows().at(2)->data();
+    rows.emplace(0, auto(c));
+    rows.remove_items(0, 1);
+    rows.calls.clear();
+
+    rows.add_item(renamed(rows, 2, "C"), 0);
+    EXPECT_EQ(rows.calls, std::vector<std::string>{"changed 2"});
+    rows.remove_by_id(c.common.id);
+    rows.calls.clear();
+    rows.add_item(TestDocument(auto(c)), 0);
+
+    EXPECT_EQ(rows.calls, (std::vector<std::string>{"adding 0..0", "added 0..0"}));
+    EXPECT_EQ(rows.names(), (std::vector<std::string>{"c", "a", "b", "d", "e"}));
+    EXPECT_EQ(rows.row_of(make_test_data("nowhere").common.id), -1);
+}
+
 TEST_F(DataModelTest, EmplaceInsertsOneNewDocumentAndHandsItOut)
 {
     RecordingRows empty;

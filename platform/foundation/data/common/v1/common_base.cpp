@@ -48,7 +48,9 @@ void CommonBase::q_set_name(QString const& name)
 QDateTime CommonBase::q_last_modified() const
 {
     auto const since_epoch = std::chrono::duration_cast<std::chrono::milliseconds>(last_modified().time_since_epoch());
-    return QDateTime::fromMSecsSinceEpoch(since_epoch.count());
+    // In UTC: the same instant, and comparing or sorting it needs no look-up of the local time zone
+    // (each of which reads the zone file again). Shown, it is converted to local time.
+    return QDateTime::fromMSecsSinceEpoch(since_epoch.count(), Qt::UTC);
 }
 
 std::string_view to_string(CommonBase::Type type)
