@@ -12,6 +12,7 @@
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/zorvane/zorvane_assay.h"
 #include "foundation/flow/graph.h"
+#include "foundation/util/heap_policy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -182,6 +183,8 @@ BENCHMARK(BM_PlateKineticNoEvaluationThroughTheCoordinator)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
+    // As the application starts: the figures are what a user waits for.
+    osr::foundation::util::keep_freed_heap_memory();
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
