@@ -35,16 +35,6 @@ double logistic(double x)
     return 2.0 + (0.05 - 2.0) / (1.0 + std::pow(x / 4.0, 1.5));
 }
 
-void add_criterion(data::protocol::BaseProtocol& protocol, std::size_t index, std::string const& text, bool corrected)
-{
-    data::protocol::BaseProtocol::Criterion criterion;
-    criterion.enabled = true;
-    criterion.name = text;
-    criterion.formula.text = text;
-    criterion.formula.use_blank_correction = corrected;
-    protocol.add_validation_criteria(index, criterion);
-}
-
 std::shared_ptr<data::assay::zorvane::ZorvaneAssay> regression_plate()
 {
     std::vector<double> concentrations;

@@ -34,17 +34,6 @@ using namespace std::chrono_literals;
 // A sample name holding the CSV delimiter of a comma locale, quotes and a line break.
 constexpr char const* awkward_name = "Serum; \"A\"\nlot 7";
 
-void add_criterion(data::protocol::BaseProtocol& protocol, std::size_t index, std::string const& formula,
-                   bool corrected)
-{
-    data::protocol::BaseProtocol::Criterion criterion;
-    criterion.enabled = true;
-    criterion.name = formula;
-    criterion.formula.text = formula;
-    criterion.formula.use_blank_correction = corrected;
-    protocol.add_validation_criteria(index, criterion);
-}
-
 void evaluate_through_the_coordinator(std::shared_ptr<data::assay::BaseAssay> const& assay)
 {
     qRegisterMetaType<data::assay::BaseAssay*>();
