@@ -12,6 +12,7 @@
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/zorvane/zorvane_assay.h"
 #include "foundation/flow/graph.h"
+#include "foundation/util/heap_policy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,16 +33,6 @@ constexpr std::size_t wells = 96;
 double logistic(double x)
 {
     return 2.0 + (0.05 - 2.0) / (1.0 + std::pow(x / 4.0, 1.5));
-}
-
-void add_criterion(data::protocol::BaseProtocol& protocol, std::size_t index, std::string const& text, bool corrected)
-{
-    data::protocol::BaseProtocol::Criterion criterion;
-    criterion.enabled = true;
-    criterion.name = text;
-    criterion.formula.text = text;
-    criterion.formula.use_blank_correction = corrected;
-    protocol.add_validation_criteria(index, criterion);
 }
 
 std::shared_ptr<data::assay::zorvane::ZorvaneAssay> regression_plate()
@@ -182,6 +173,8 @@ BENCHMARK(BM_PlateKineticNoEvaluationThroughTheCoordinator)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
+    // As the application starts: the figures are what a user waits for.
+    osr::foundation::util::keep_freed_heap_memory();
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

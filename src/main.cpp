@@ -6,6 +6,7 @@
 #include "foundation/crash/crash_reporter.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/manager.h"
+#include "foundation/util/heap_policy.h"
 #include "foundation/version.h"
 
 #include <QFileInfo>
@@ -16,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
 int main(int argc, char** argv)
 {
+    osr::foundation::util::keep_freed_heap_memory();
     osr::foundation::logging::Manager logging_manager(identity::application_id);
     logging_manager.create_logger(&log_c_app, false);
     logging_manager.create_logger(&log_c_sentry, false);

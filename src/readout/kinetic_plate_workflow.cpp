@@ -134,7 +134,9 @@ public:
         auto const now = clock();
         auto const end = q->timer_end_time();
         auto const bounded = !q->timer_infinite() && end.isValid();
-        if (bounded && now > end && last_cycle) {
+        // Once the last cycle is read the run is over, also within the end's own millisecond: a
+        // reading done in it must not start another one.
+        if (bounded && now >= end && last_cycle) {
             Q_EMIT decisions.sequence_over();
             return;
         }

@@ -53,16 +53,16 @@ public:
     void compute() override
     {
         if (this->template input<0>().dirty()) {
-            auto const texts = this->template read<0>();
+            auto const& texts = this->template read<0>();
             formulas_.resize(texts.size());
             for (std::size_t i = 0; i < texts.size(); ++i)
                 formulas_[i].set_expression(texts[i], 1);
         }
         if (this->template input<1>().dirty()) {
-            auto environments = this->template read<1>();
+            auto const& environments = this->template read<1>();
             for (std::size_t i = 0; i < formulas_.size(); ++i) {
                 if (i < environments.size())
-                    formulas_[i].set_environment(std::move(environments[i]));
+                    formulas_[i].set_environment(environments[i]);
                 else
                     formulas_[i].clear_environment();
             }
@@ -96,12 +96,11 @@ public:
         if (this->template input<0>().dirty())
             formula_.set_expression(this->template read<0>(), 1);
         formula_.clear_environment();
-        // The input is our own copy, so each environment moves into the formula.
-        auto environments = this->template read<1>();
+        auto const& environments = this->template read<1>();
         FormulaResults<Result> results;
         results.reserve(environments.size());
-        for (auto& environment : environments) {
-            formula_.set_environment(std::move(environment));
+        for (auto const& environment : environments) {
+            formula_.set_environment(environment);
             results.push_back(detail::typed_value<Result>(formula_));
         }
         this->template store<0>(std::move(results));

@@ -42,10 +42,10 @@ OutputPort<std::vector<math::FittingParameter>>& Fitter::parameters()
 
 void Fitter::compute()
 {
-    auto const points = read<0>();
+    auto const& points = read<0>();
     auto const curve = read<1>();
-    auto const fitting_options = read<2>();
-    auto const bounds = read<3>();
+    auto const& fitting_options = read<2>();
+    auto const& bounds = read<3>();
     auto fitted = math::fit_curve(points, curve, fitting_options, bounds);
     if (!fitted) {
         logging::detail::logger(log_c_foundation())

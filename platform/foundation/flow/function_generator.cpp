@@ -29,7 +29,7 @@ OutputPort<ImageFunction>& FunctionGenerator::inverse_image_function()
 void FunctionGenerator::compute()
 {
     auto const curve = read<0>();
-    auto const values = read<1>();
+    auto const& values = read<1>();
     store<0>(math::make_inverse_image_function(curve, values));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // The input of a node: reads the value of the output port it is connected to. Reading takes the
-// source's generation, so the input is clean until the source stores again.
+// source's generation, so the input is clean until the source stores again. A read is a reference
+// into the source, never a copy: a plate's readings travel through a dozen nodes, and copying them
+// at every one costs more than the evaluation itself.
 
 #include "foundation/flow/output_port.h"
 #include "foundation/flow/port_base.h"
@@ -29,15 +31,17 @@ public:
         source_ = &source;
     }
 
-    // A copy of the source's value, taking its generation; a default value without a source or
-    // while the source holds none.
-    [[nodiscard]] T read()
+    // The source's value, taking its generation; a default value without a source or while the
+    // source holds none. Valid until the source's node computes again, which it cannot do while
+    // this input's node computes.
+    [[nodiscard]] T const& read()
     {
+        static T const none{};
         if (source_ == nullptr)
-            return T{};
+            return none;
         set_generation(source_->generation());
         auto const& value = source_->value();
-        return value ? *value : T{};
+        return value ? *value : none;
     }
 
 private:

@@ -75,9 +75,9 @@ public:
     }
 
 protected:
-    // The value of input I: a copy of its source's value, or a default value.
+    // The value of input I: its source's value (not a copy), or a default value.
     template<std::size_t I>
-    [[nodiscard]] auto read()
+    [[nodiscard]] decltype(auto) read()
     {
         return std::get<I>(inputs_).read();
     }

@@ -1,7 +1,9 @@
 #pragma once
 
-// A node that computes one value from its inputs, read in order and passed by value. An empty
-// function throws std::bad_function_call; an exception leaves the output as it was.
+// A node that computes one value from its inputs, read in order and passed as references to their
+// sources' values; the value it returns is moved into its output. A function that needs its own
+// copy of an input takes it by value. An empty function throws std::bad_function_call; an
+// exception leaves the output as it was.
 
 #include "foundation/flow/node.h"
 
@@ -12,7 +14,7 @@ namespace osr::foundation::flow {
 template<typename Out, typename... In>
 class Transform : public Node<std::tuple<In...>, std::tuple<Out>> {
 public:
-    using Function = std::function<Out(In...)>;
+    using Function = std::function<Out(In const&...)>;
 
     Transform(Graph& graph, std::string_view name, Function function)
         : Node<std::tuple<In...>, std::tuple<Out>>(graph, name), function_(std::move(function))
@@ -26,8 +28,8 @@ private:
     void compute(std::index_sequence<I...>)
     {
         // Braced initialisation reads the inputs in order.
-        std::tuple<In...> values{this->template read<I>()...};
-        this->template store<0>(std::apply(function_, std::move(values)));
+        std::tuple<In const&...> const values{this->template read<I>()...};
+        this->template store<0>(std::apply(function_, values));
     }
 
     Function function_;

@@ -114,11 +114,11 @@ void BaseEvaluationGraph::add_assay_validation_to_graph(osr::foundation::flow::S
                 batch.push_back(criterion.formula.use_blank_correction ? corrected : uncorrected);
             return batch;
         });
-    auto& formulas = add_node<flow::Transform<std::vector<std::string>, Criteria>>("Build Formula Batch", [](Criteria all) {
+    auto& formulas = add_node<flow::Transform<std::vector<std::string>, Criteria>>("Build Formula Batch", [](Criteria const& all) {
         std::vector<std::string> texts;
         texts.reserve(all.size());
-        for (auto& criterion : all)
-            texts.push_back(std::move(criterion.formula.text));
+        for (auto const& criterion : all)
+            texts.push_back(criterion.formula.text);
         return texts;
     });
     auto& evaluator = add_node<flow::BatchEvaluator<bool>>("Evaluator");

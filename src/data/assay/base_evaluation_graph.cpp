@@ -94,8 +94,7 @@ std::shared_ptr<BaseAssay> const& BaseEvaluationGraph::assay() const
 osr::foundation::flow::Transform<ReducedList, LabelledList>& BaseEvaluationGraph::add_reduce_duplicates_node(
     osr::foundation::flow::OutputPort<LabelledList> const& input, std::string_view name)
 {
-    auto& node = add_node<osr::foundation::flow::Transform<ReducedList, LabelledList>>(
-        name, [](LabelledList entries) { return reduce_replicates(entries); });
+    auto& node = add_node<osr::foundation::flow::Transform<ReducedList, LabelledList>>(name, reduce_replicates);
     node.input<0>().do_set_source(input);
     return node;
 }
@@ -103,8 +102,7 @@ osr::foundation::flow::Transform<ReducedList, LabelledList>& BaseEvaluationGraph
 osr::foundation::flow::Transform<LabelledList, ReducedList>& BaseEvaluationGraph::add_reduced_to_label_node(
     osr::foundation::flow::OutputPort<ReducedList> const& input, std::string_view name)
 {
-    auto& node = add_node<osr::foundation::flow::Transform<LabelledList, ReducedList>>(
-        name, [](ReducedList groups) { return to_labelled_measurements(groups); });
+    auto& node = add_node<osr::foundation::flow::Transform<LabelledList, ReducedList>>(name, to_labelled_measurements);
     node.input<0>().do_set_source(input);
     return node;
 }

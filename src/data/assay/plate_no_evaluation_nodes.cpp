@@ -13,13 +13,13 @@ namespace data::assay::detail {
 
 namespace {
 
-using EndpointTableNode = flow::Transform<TableValue, PlateGroups, PlateWells, PlateWells>;
-using KineticTableNode = flow::Transform<TableValue, PlateGroups, Schedule>;
-using KineticControlNode = flow::Transform<TableValue, PlateGroups, PlateGroups, Schedule>;
+using EndpointTableNode = flow::Transform<ResultTable, PlateGroups, PlateWells, PlateWells>;
+using KineticTableNode = flow::Transform<ResultTable, PlateGroups, Schedule>;
+using KineticControlNode = flow::Transform<ResultTable, PlateGroups, PlateGroups, Schedule>;
 
-KineticTiming timing_of(PlateAssay const& assay, Schedule schedule)
+KineticTiming timing_of(PlateAssay const& assay, Schedule const& schedule)
 {
-    return {std::move(schedule), assay.protocol_base()->kinetic_duration()};
+    return {schedule, assay.protocol_base()->kinetic_duration()};
 }
 
 } // namespace
@@ -46,8 +46,7 @@ TablePort const& PlateEvaluationGraphPrivate::add_no_evaluation_endpoint_result_
     auto& table = graph->add_node<EndpointTableNode>(
         "Endpoint Results Table",
         [columns, assay = assay](PlateGroups const& g, PlateWells const& raw, PlateWells const& corrected) {
-            return std::make_shared<ResultTable const>(
-                make_endpoint_result_table(reading_format(*assay), columns, g, raw, corrected));
+            return make_endpoint_result_table(reading_format(*assay), columns, g, raw, corrected);
         });
     table.input<0>().do_set_source(groups);
     table.input<1>().do_set_source(measurements.output<0>());
@@ -75,9 +74,8 @@ void PlateEvaluationGraphPrivate::add_no_evaluation_kinetic_result_table(GroupsP
                                                                          SchedulePort const& schedule, int columns)
 {
     auto& table = graph->add_node<KineticTableNode>(
-        "Kinetic Results Table", [columns, assay = assay](PlateGroups const& g, Schedule s) {
-            return std::make_shared<ResultTable const>(
-                make_kinetic_samples_table(reading_format(*assay), columns, timing_of(*assay, std::move(s)), g));
+        "Kinetic Results Table", [columns, assay = assay](PlateGroups const& g, Schedule const& s) {
+            return make_kinetic_samples_table(reading_format(*assay), columns, timing_of(*assay, s), g);
         });
     table.input<0>().do_set_source(groups);
     table.input<1>().do_set_source(schedule);
@@ -90,9 +88,9 @@ void PlateEvaluationGraphPrivate::add_no_evaluation_kinetic_control_result_table
     int columns)
 {
     auto& table = graph->add_node<KineticControlNode>(
-        table_name, [kind, columns, assay = assay](PlateGroups const& raw, PlateGroups const& corrected, Schedule s) {
-            return std::make_shared<ResultTable const>(make_kinetic_control_table(
-                kind, reading_format(*assay), columns, timing_of(*assay, std::move(s)), raw, corrected));
+        table_name, [kind, columns, assay = assay](PlateGroups const& raw, PlateGroups const& corrected, Schedule const& s) {
+            return make_kinetic_control_table(
+                kind, reading_format(*assay), columns, timing_of(*assay, s), raw, corrected);
         });
     table.input<0>().do_set_source(raw_groups);
     table.input<1>().do_set_source(groups);

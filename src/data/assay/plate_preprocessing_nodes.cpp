@@ -22,15 +22,14 @@ using Points = std::vector<math::Point2D>;
 
 WellsNode& PlateEvaluationGraphPrivate::add_subtraction_node(WellsPort const& wells)
 {
-    auto& node = graph->add_node<WellsNode>("Subtraction", [](PlateWells input) { return subtract_blanks(std::move(input)); });
+    auto& node = graph->add_node<WellsNode>("Subtraction", subtract_blanks);
     node.input<0>().do_set_source(wells);
     return node;
 }
 
 WellsNode& PlateEvaluationGraphPrivate::add_b0_adjustment_node(WellsPort const& wells)
 {
-    auto& node = graph->add_node<WellsNode>("B0 Percentage",
-                                            [](PlateWells input) { return to_b0_percentages(std::move(input)); });
+    auto& node = graph->add_node<WellsNode>("B0 Percentage", to_b0_percentages);
     node.input<0>().do_set_source(wells);
     return node;
 }

@@ -13,11 +13,11 @@ namespace data::assay::detail {
 
 namespace {
 
-using LabelTableNode = flow::Transform<TableValue, PlateGroups, GroupedValues, GroupedValues, std::vector<double>,
+using LabelTableNode = flow::Transform<ResultTable, PlateGroups, GroupedValues, GroupedValues, std::vector<double>,
                                        std::vector<double>, GroupedValues, Variations, Variations, std::vector<double>,
                                        std::vector<double>>;
-using ControlTableNode = flow::Transform<TableValue, PlateGroups, GroupedValues, GroupedValues, std::size_t>;
-using PlateWellNode = flow::Transform<PlateWellValue, PlateWells, PlateWells>;
+using ControlTableNode = flow::Transform<ResultTable, PlateGroups, GroupedValues, GroupedValues, std::size_t>;
+using PlateWellNode = flow::Transform<PlateWellTables, PlateWells, PlateWells>;
 
 char const* kind_word(well_data::LabelType type)
 {
@@ -47,10 +47,10 @@ TablePort const& PlateEvaluationGraphPrivate::add_result_for_label_node(well_dat
                                   Variations const& corrected_variation, Variations const& concentration_variation,
                                   std::vector<double> const& /*per well, wired for the graph's shape*/,
                                   std::vector<double> const& concentrations) {
-            return std::make_shared<ResultTable const>(make_label_result_table(
+            return make_label_result_table(
                 settings, reading_format(*assay),
                 {groups, readings, corrected, means, mean_b0, b0, corrected_variation, concentration_variation,
-                 concentrations}));
+                 concentrations});
         });
     table.input<0>().do_set_source(ports.groups);
     table.input<1>().do_set_source(ports.readings);
@@ -76,8 +76,7 @@ void PlateEvaluationGraphPrivate::add_result_for_control_label_node(well_data::C
         fmt::format("Result Table {}", control_word(kind)),
         [kind, plate_columns, assay = assay](PlateGroups const& g, GroupedValues const& r, GroupedValues const& c,
                                              std::size_t count) {
-            return std::make_shared<ResultTable const>(
-                make_control_result_table(kind, reading_format(*assay), plate_columns, g, r, c, count));
+            return make_control_result_table(kind, reading_format(*assay), plate_columns, g, r, c, count);
         });
     table.input<0>().do_set_source(groups);
     table.input<1>().do_set_source(readings);
@@ -89,8 +88,8 @@ void PlateEvaluationGraphPrivate::add_result_for_control_label_node(well_data::C
 
 CountPort const& PlateEvaluationGraphPrivate::add_column_count_node(TablePort const& table, std::string_view name)
 {
-    auto& node = graph->add_node<flow::Transform<std::size_t, TableValue>>(
-        name, [](TableValue const& input) { return input ? input->first.size() : std::size_t{0}; });
+    auto& node = graph->add_node<flow::Transform<std::size_t, ResultTable>>(
+        name, [](ResultTable const& input) { return input.first.size(); });
     node.input<0>().do_set_source(table);
     return node.output<0>();
 }
@@ -98,11 +97,8 @@ CountPort const& PlateEvaluationGraphPrivate::add_column_count_node(TablePort co
 void PlateEvaluationGraphPrivate::add_result_sink(TablePort const& table, well_data::LabelType type,
                                                   std::string_view name)
 {
-    auto& sink = graph->add_node<flow::Sink<TableValue>>(
-        [this, type](TableValue const& result) {
-            if (result)
-                assay->set_result(type, result->first, result->second);
-        },
+    auto& sink = graph->add_node<flow::Sink<ResultTable>>(
+        [this, type](ResultTable const& result) { assay->set_result(type, result.first, result.second); },
         name);
     sink.input<0>().do_set_source(table);
 }
@@ -112,14 +108,13 @@ void PlateEvaluationGraphPrivate::add_plate_well_result_sink(WellsPort const& ra
     auto const format = reading_format(*assay);
     auto& table = graph->add_node<PlateWellNode>(
         "Plate Well Result", [format](PlateWells const& r, PlateWells const& p) {
-            return std::make_shared<PlateWellTables const>(make_plate_well_tables(format, r, p));
+            return make_plate_well_tables(format, r, p);
         });
     table.input<0>().do_set_source(raw);
     table.input<1>().do_set_source(processed);
-    auto& sink = graph->add_node<flow::Sink<PlateWellValue>>(
-        [this](PlateWellValue const& tables) {
-            if (tables)
-                assay->set_plate_well_result(tables->first, tables->second.first, tables->second.second);
+    auto& sink = graph->add_node<flow::Sink<PlateWellTables>>(
+        [this](PlateWellTables const& tables) {
+            assay->set_plate_well_result(tables.first, tables.second.first, tables.second.second);
         },
         "Plate Well Result Sink");
     sink.input<0>().do_set_source(table.output<0>());

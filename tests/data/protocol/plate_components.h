@@ -1,8 +1,8 @@
 #pragma once
 
 // Well-data components for the plate tests: a standard series, a sample group and controls, with
-// their input tables, a layout writer, and a Miravex protocol (the plate base's concrete class
-// here) made of them.
+// their input tables, a layout writer, a Miravex protocol (the plate base's concrete class here)
+// made of them, and validation criteria for it.
 
 #include "data/protocol/miravex/miravex_protocol.h"
 
@@ -109,6 +109,18 @@ typename Protocol::Data record_of(PlateSetup const& setup)
         record.control_components.push_back(std::make_shared<Component>(component));
     record.plate_layout = setup.layout;
     return record;
+}
+
+// Adds a validation criterion at `index`, switched on and named by its formula.
+inline void add_criterion(data::protocol::BaseProtocol& protocol, std::size_t index, std::string const& formula,
+                          bool blank_corrected)
+{
+    data::protocol::BaseProtocol::Criterion criterion;
+    criterion.enabled = true;
+    criterion.name = formula;
+    criterion.formula.text = formula;
+    criterion.formula.use_blank_correction = blank_corrected;
+    protocol.add_validation_criteria(index, criterion);
 }
 
 } // namespace kivo::test::plate

@@ -1,5 +1,5 @@
 // The readout job manager over a database of the test's own, with the real evaluation and the
-// simulated readers.
+// simulated readers: single-cuvette and Miravex runs from start to a stored, evaluated result.
 
 #include "readout/jobs/job.h"
 #include "readout/jobs/job_manager.h"
@@ -11,9 +11,13 @@
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "instant_bench.h"
 #include "log_capture.h"
+#include "miravex/miravex_bench.h"
+#include "plate_fixture.h"
 #include "readout/pelquin/pelquin_direct_workflow.h"
 #include "readout/pelquin/pelquin_kinetic_workflow.h"
 #include "readout/pelquin/pelquin_regression_workflow.h"
+#include "readout/miravex/miravex_endpoint_workflow.h"
+#include "readout/miravex/miravex_kinetic_workflow.h"
 #include "readout_fixture.h"
 
 #include "devices/simulation/bench.h"
@@ -35,6 +39,8 @@
 namespace {
 
 using data::assay::BaseAssay;
+using data::assay::miravex::MiravexAssay;
+using data::assay::miravex::MiravexAssayManager;
 using data::assay::pelquin::PelquinAssay;
 using data::assay::pelquin::PelquinAssayManager;
 using data::protocol::Analysis;
@@ -45,6 +51,7 @@ using osr::devices::simulation::SimulatedReader;
 using readout::Job;
 using readout::JobManager;
 using readout::test::settle;
+using data::well_data::LabelType;
 
 PelquinProtocol run_protocol(std::string const& name = "Run", Analysis analysis = Analysis::NoAnalysis,
                              MeasurementMethod method = MeasurementMethod::Endpoint)
@@ -78,7 +85,7 @@ protected:
     JobManagerTest()
     {
         assays->emplace_manager<PelquinAssayManager>(database, "assay", "plq");
-        assays->emplace_manager<data::assay::miravex::MiravexAssayManager>(database, "assay", "mvx");
+        assays->emplace_manager<MiravexAssayManager>(database, "assay", "mvx");
         EXPECT_TRUE(QTest::qWaitFor([this] { return !assays->loading(); }, 10000));
     }
 
@@ -335,6 +342,95 @@ TEST_F(JobManagerTest, AWorkflowThatCannotBeBuiltLeavesNoResult)
     EXPECT_TRUE(log.contains("JobManager failed to generate job from protocol Broken"));
     EXPECT_EQ(result_count(), 0);
     EXPECT_TRUE(signal_log.names.empty());
+}
+
+// A Miravex run through the job manager, and the stored result read back as the next start would.
+class MiravexJobTest : public JobManagerTest {
+protected:
+    // Waits until the evaluated result is written, then loads it through a list of its own.
+    std::shared_ptr<MiravexAssay> stored_copy(BaseAssay const& assay)
+    {
+        if (!evaluated(assay) || !assays->manager<MiravexAssayManager>()->stored(assay.id()))
+            return nullptr;
+        osr::foundation::data::DataManagerRegistry fresh;
+        fresh.emplace_manager<MiravexAssayManager>(database, "assay", "mvx");
+        if (!QTest::qWaitFor([&fresh] { return !fresh.loading(); }, 10000))
+            return nullptr;
+        for (auto const& row : fresh.manager<MiravexAssayManager>()->list_model().rows())
+            if (row->id() == assay.id())
+                return row;
+        return nullptr;
+    }
+
+    std::shared_ptr<SimulatedReader> miravex = bench->add(Model::Miravex);
+};
+
+TEST_F(MiravexJobTest, AnEndpointRunOfTwoFilterSetsEndsAsAStoredEvaluatedResult)
+{
+    auto protocol = readout::test::miravex_protocol({readout::test::green, readout::test::orange});
+    protocol.set_name("Fluorescence endpoint");
+    auto job = manager.create(protocol, miravex);
+    ASSERT_TRUE(job);
+    EXPECT_NE(dynamic_cast<readout::miravex::MiravexEndpointWorkflow*>(job->workflow()), nullptr);
+    settle(*miravex);
+    miravex->insert();
+    settle(*miravex);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(manager.has_job(*miravex));
+    EXPECT_EQ(signal_log.names, (std::vector<std::string>{"created", "finished"}));
+
+    auto const assay = std::static_pointer_cast<MiravexAssay>(job->assay()->shared_ptr());
+    job.reset();
+    EXPECT_EQ(assay->workflow_state(), BaseAssay::WorkflowState::Finished);
+    ASSERT_EQ(assay->endpoint_measurements().size(), 2U);
+    auto const stored = stored_copy(*assay);
+    ASSERT_NE(stored, nullptr);
+    for (auto const& result : {assay, stored}) {
+        EXPECT_EQ(result->result(LabelType::Samples).size(), readout::test::labelled_wells);
+        EXPECT_EQ(result->plate_well_result_headers(),
+                  (std::vector<std::string>{"Ex 470-490 nm, Em 510-530 nm", "Ex 530-550 nm, Em 580-600 nm"}));
+        for (std::size_t plate = 0; plate < 2; ++plate)
+            EXPECT_EQ(result->plate_raw_well_values(plate)[5], assay->endpoint_measurements()[plate].values[5].value)
+                << "the evaluation reads what the reader measured";
+    }
+    EXPECT_EQ(stored->result(LabelType::Samples), assay->result(LabelType::Samples));
+}
+
+TEST_F(MiravexJobTest, AKineticRunEndsByItselfAsAStoredEvaluatedResult)
+{
+    auto protocol = readout::test::kinetic(readout::test::miravex_protocol({readout::test::green}), 10, 20, false);
+    protocol.set_name("Fluorescence kinetic");
+    auto job = manager.create(protocol, miravex);
+    ASSERT_TRUE(job);
+    auto* workflow = dynamic_cast<readout::miravex::MiravexKineticWorkflow*>(job->workflow());
+    ASSERT_NE(workflow, nullptr);
+    readout::test::SteppedClock clock;
+    auto const origin = clock.now;
+    clock.attach(*workflow);
+    settle(*miravex);
+    miravex->insert();
+    settle(*miravex);
+    readout::test::interval_over(*workflow, clock, origin.addSecs(10), *miravex);
+    // The last cycle at the end's own moment: the reader answers at once, so the run must end
+    // within that millisecond instead of reading again.
+    readout::test::interval_over(*workflow, clock, origin.addSecs(20), *miravex);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(manager.has_job(*miravex));
+
+    auto const assay = std::static_pointer_cast<MiravexAssay>(job->assay()->shared_ptr());
+    job.reset();
+    EXPECT_EQ(assay->workflow_state(), BaseAssay::WorkflowState::Finished);
+    ASSERT_EQ(assay->kinetic_measurement_schedule().size(), 3U);
+    auto const stored = stored_copy(*assay);
+    ASSERT_NE(stored, nullptr);
+    for (auto const& result : {assay, stored}) {
+        auto const header = result->result_header(LabelType::Samples);
+        EXPECT_EQ(header, (std::vector<std::string>{"name", "well", "|00:00", "|00:10", "|00:20"}));
+        EXPECT_EQ(result->result(LabelType::Samples).size(), readout::test::labelled_wells);
+        EXPECT_EQ(result->plate_well_result_measurement_count(), 3U);
+        EXPECT_EQ(result->kinetic_measurement_schedule(), assay->kinetic_measurement_schedule());
+    }
+    EXPECT_EQ(stored->result(LabelType::Samples), assay->result(LabelType::Samples));
 }
 
 } // namespace

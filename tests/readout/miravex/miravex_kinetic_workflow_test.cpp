@@ -104,6 +104,16 @@ TEST_F(MiravexKineticTest, AFiniteRunMeasuresOnTheGridAndEndsByItselfAtItsEnd)
               (std::vector{time_point_of(origin), time_point_of(after(10s)), time_point_of(after(20s))}));
 }
 
+TEST_F(MiravexKineticTest, ALastReadingDoneInTheEndsOwnMillisecondEndsTheRun)
+{
+    auto workflow = start(readout::test::kinetic(readout::test::miravex_protocol({green}), 10, 20, false));
+    act([&] { bench.reader.insert(); });
+    interval_over(*workflow, clock, after(10s), bench.reader);
+    interval_over(*workflow, clock, after(20s), bench.reader);
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    EXPECT_EQ(assay->kinetic_measurements().size(), 3U) << "no reading after the last cycle";
+}
+
 TEST_F(MiravexKineticTest, AReadingOverrunningItsIntervalIsFollowedAtOnceAndStampedWithTheLastBoundary)
 {
     auto workflow = start(readout::test::kinetic(readout::test::miravex_protocol({green}), 10, 60, false));

@@ -32,11 +32,7 @@ using ValuesPort = flow::OutputPort<std::vector<double>>;
 using GroupedPort = flow::OutputPort<GroupedValues>;
 using VariationPort = flow::OutputPort<Variations>;
 using InversePort = flow::OutputPort<InverseFunction>;
-// Tables travel shared and unchanged: a sink reads a copy of its input, and a kinetic plate's
-// tables hold a cell per well and cycle.
-using TableValue = std::shared_ptr<ResultTable const>;
-using PlateWellValue = std::shared_ptr<PlateWellTables const>;
-using TablePort = flow::OutputPort<TableValue>;
+using TablePort = flow::OutputPort<ResultTable>;
 using CountPort = flow::OutputPort<std::size_t>;
 using Schedule = std::vector<std::chrono::system_clock::time_point>;
 using SchedulePort = flow::OutputPort<Schedule>;
