@@ -1,5 +1,5 @@
 // The Miravex immunoassay road with a reader that answers at once: from the start of the readout
-// (the plate goes in, the job starts) to the evaluated result the database holds, over the
+// (the plate goes in, the readout page starts the protocol) to the evaluated result the database holds, over the
 // application's objects as start-up makes them. Runs the road `runs` times (20 by default) in one
 // application, each run a new result, and reports the median, the fastest and the slowest run
 // against the 1 s the lab user may wait. Settings and data go to private folders.
@@ -30,15 +30,14 @@ int main(int argc, char** argv)
 
     QTemporaryDir data;
     auto const scenario = kivo::test::road::immunoassay();
-    kivo::test::road::Application road(data.path(), scenario);
-    if (!road.loaded())
+    kivo::test::ApplicationObjects road(data.path());
+    if (!road.loaded() || !kivo::test::road::plug_reader(road, scenario))
         return 1;
     auto const protocol = kivo::test::road::immunoassay_protocol(*road.protocol_registry, scenario);
     auto& results = *road.assay_registry->manager<data::assay::miravex::MiravexAssayManager>();
 
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
-        road.reader->remove();
         auto const start = std::chrono::steady_clock::now();
         auto const assay = kivo::test::road::run(road, *protocol);
         if (!assay || !results.stored(assay->id())) {

@@ -1,41 +1,30 @@
 #pragma once
 
-// The Miravex immunoassay road, from a stored protocol to an evaluated, stored result, over the
-// application's objects as start-up makes them and a simulated reader that answers at once. The
-// reader's fluorescence follows a four-parameter logistic curve of the scenario's well
-// concentrations, so every back-fitted concentration has a known truth.
+// The Miravex immunoassay road, from a stored protocol run through the readout page to an
+// evaluated, stored result, over the application's objects as start-up makes them and a
+// simulated reader that answers at once. The reader's fluorescence follows a four-parameter
+// logistic curve of the scenario's well concentrations, so every back-fitted concentration has a
+// known truth.
 //
 // The plate: column 1 blanks, columns 2 and 3 the scenario's eight standards (100 down to
 // 0.78125) in duplicate, then 40 samples from A4 on, row by row (concentrations 1 to 40).
 
+#include "application_objects.h"
 #include "plate_components.h"
-#include "simulated_readers.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
-#include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
-#include "data/protocol/protocol_error_detection.h"
-#include "data/protocol/protocol_list_model.h"
-#include "data/settings/application_settings.h"
-#include "data_managers.h"
-#include "readout/jobs/job.h"
-#include "readout/jobs/job_manager.h"
-#include "result_controller.h"
-#include "utility/plate_warning_service.h"
+#include "readout/base_workflow.h"
 
 #include "devices/simulation/bench.h"
 #include "devices/simulation/scenario.h"
-#include "foundation/data/database/database.h"
-#include "foundation/data/registry/data_manager_registry.h"
+#include "devices/simulation/simulated_reader.h"
 
 #include <QString>
 #include <QTest>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,59 +96,30 @@ immunoassay_protocol(osr::foundation::data::DataManagerRegistry& protocols, osr:
     return protocol;
 }
 
-// The application's objects below the user interface, made and wired as start-up makes them,
-// over a database in `folder`.
-struct Application {
-    explicit Application(QString const& folder, osr::devices::simulation::Scenario const& scenario)
-        : database(std::make_shared<osr::foundation::data::Database>(
-              "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, std::filesystem::path(folder.toStdString())))
-    {
-        data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
-        register_data_managers(*protocol_registry, *assay_registry, database);
-        assay_files = data::persistence::create_assay_persistence_manager(assay_registry);
-        job_manager = std::make_shared<readout::JobManager>(assay_registry, plate_warnings, evaluation_coordinator);
-        result_controller =
-            std::make_shared<ResultController>(assay_registry, settings, assay_files, evaluation_coordinator);
-        readers.bench->set_scenario(scenario);
-        reader = readers.bench->add(osr::devices::simulation::Model::Miravex);
-    }
-    ~Application() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
-    Application(Application const&) = delete;
-    Application& operator=(Application const&) = delete;
-
-    [[nodiscard]] bool loaded() const
-    {
-        return QTest::qWaitFor([this] { return !protocol_registry->loading() && !assay_registry->loading(); }, 10000);
-    }
-
-    bool settings_cleared = (start_with_empty_settings(), true);
-    SimulatedReaders readers;
-    std::shared_ptr<data::settings::ApplicationSettings> settings = std::make_shared<data::settings::ApplicationSettings>();
-    std::shared_ptr<osr::foundation::data::Database> database;
-    std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocol_registry =
-        std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assay_registry =
-        std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    std::shared_ptr<data::persistence::AssayPersistenceManager> assay_files;
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> evaluation_coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
-    std::shared_ptr<utility::PlateWarningService> plate_warnings =
-        std::make_shared<utility::PlateWarningService>(readers.manager);
-    std::shared_ptr<readout::JobManager> job_manager;
-    std::shared_ptr<ResultController> result_controller;
-    std::shared_ptr<osr::devices::simulation::SimulatedReader> reader;
-};
-
-// Runs the protocol on the reader: the plate goes in, the readout runs and the result is
-// evaluated. The result, or null when no readout started.
-inline std::shared_ptr<data::assay::miravex::MiravexAssay> run(Application& application,
-                                                             data::protocol::miravex::MiravexProtocol const& protocol)
+// Plugs a Miravex reading the scenario in; true once the readout page has made it current.
+inline bool plug_reader(ApplicationObjects& application, osr::devices::simulation::Scenario const& scenario)
 {
-    application.reader->insert();
-    auto const job = application.job_manager->create(protocol, application.reader);
-    if (!job)
+    application.readers.bench->set_scenario(scenario);
+    auto const reader = application.readers.bench->add(osr::devices::simulation::Model::Miravex);
+    return QTest::qWaitFor([&] { return application.readout_controller->current_device() == reader.get(); }, 10000);
+}
+
+// Runs the protocol through the readout page on its current reader: the plate goes in, the
+// readout runs and the result is evaluated. The result, or null when it was not evaluated.
+inline std::shared_ptr<data::assay::miravex::MiravexAssay> run(ApplicationObjects& application,
+                                                             data::protocol::miravex::MiravexProtocol& protocol)
+{
+    auto& readout = *application.readout_controller;
+    auto* const reader = dynamic_cast<osr::devices::simulation::SimulatedReader*>(readout.current_device());
+    if (reader == nullptr)
         return nullptr;
-    auto assay = std::dynamic_pointer_cast<data::assay::miravex::MiravexAssay>(job->assay()->shared_ptr());
+    reader->insert();
+    readout.set_current_protocol(&protocol);
+    readout.start_workflow();
+    auto* const workflow = readout.current_workflow();
+    if (workflow == nullptr)
+        return nullptr;
+    auto assay = std::dynamic_pointer_cast<data::assay::miravex::MiravexAssay>(workflow->assay_ptr()->shared_ptr());
     using State = data::assay::BaseAssay::WorkflowState;
     auto const evaluated = QTest::qWaitFor(
         [&assay] {
@@ -167,6 +127,7 @@ inline std::shared_ptr<data::assay::miravex::MiravexAssay> run(Application& appl
                    && !assay->result(data::well_data::LabelType::Samples).empty();
         },
         10000);
+    reader->remove();
     return evaluated ? assay : nullptr;
 }
 

@@ -70,6 +70,7 @@ protected:
     {
         qRegisterMetaType<data::assay::BaseAssay*>();
         EXPECT_TRUE(application.loaded());
+        EXPECT_TRUE(plug_reader(application, scenario));
     }
 
     [[nodiscard]] QString file(QString const& name) const { return QDir(folder.path()).filePath(name); }
@@ -95,7 +96,7 @@ protected:
 
     QTemporaryDir folder;
     osr::devices::simulation::Scenario scenario = immunoassay();
-    Application application{folder.path(), scenario};
+    ApplicationObjects application{folder.path()};
     ResultController& controller = *application.result_controller;
 };
 
@@ -171,7 +172,7 @@ TEST_F(MiravexRoadTest, TheRunIsEvaluatedStoredExportedAndRefitted)
     // What the next start lists.
     ASSERT_TRUE(results().stored(assay->id()));
     auto const refitted_tables = table_texts(assay.get());
-    Application restarted{folder.path(), scenario};
+    ApplicationObjects restarted{folder.path()};
     ASSERT_TRUE(restarted.loaded());
     std::shared_ptr<MiravexAssay> stored;
     for (auto const& row : restarted.assay_registry->manager<MiravexAssayManager>()->list_model().rows())
