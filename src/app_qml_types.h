@@ -8,6 +8,7 @@
 #include "home_controller.h"
 #include "protocol_controller.h"
 #include "readout_controller.h"
+#include "result_controller.h"
 
 #include <QtQml/qqml.h>
 
@@ -78,5 +79,19 @@ public:
     static ReadoutController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
     {
         return ReadoutController::create(qml_engine, js_engine);
+    }
+};
+
+// The one instance start-up published with register_qml_instance().
+struct ResultControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(ResultController)
+    QML_NAMED_ELEMENT(ResultController)
+    QML_SINGLETON
+
+public:
+    static ResultController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    {
+        return ResultController::create(qml_engine, js_engine);
     }
 };

@@ -20,6 +20,7 @@
 #include "readout/jobs/job_manager.h"
 #include "readout_controller.h"
 #include "readout_jobs_of.h"
+#include "result_controller.h"
 #include "startup_file.h"
 #include "translation.h"
 #include "update/software_update_handler.h"
@@ -90,14 +91,6 @@ std::shared_ptr<T> published(std::shared_ptr<T> singleton)
     singleton->register_qml_instance();
     return singleton;
 }
-
-// Result files open through the result controller, which comes with the result documents.
-struct NoResultImport {
-    void import_assay(QUrl const& url) const
-    {
-        app_log()->warn("Result files cannot be opened by this version: {}", url.toLocalFile().toStdString());
-    }
-};
 
 // The application shows the warnings the service asks for and tells it of the user's dismissals.
 void connect_plate_warnings(utility::PlateWarningService& service, AppController& app)
@@ -180,7 +173,8 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
                      &ProtocolController::on_readout_jobs_changed);
     auto const readout_controller =
         published(std::make_shared<ReadoutController>(device_manager, protocol_registry, job_manager));
-    // ResultController comes here.
+    auto const result_controller = published(
+        std::make_shared<ResultController>(assay_registry, settings, assay_files, evaluation_coordinator));
     auto const home_controller =
         published(std::make_shared<HomeController>(device_manager, update_handler, logging_manager, settings));
     auto const udev_rules = published(std::make_shared<utility::UdevRules>());
@@ -209,8 +203,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     data::persistence::import_protocols_from_directory(data::persistence::bundled_default_protocols_directory(),
                                                        *protocol_files, data::persistence::ImportMode::KeepId);
     device_manager->start_polling();
-    NoResultImport results;
-    load_from_argument(command_line, *protocol_controller, results);
+    load_from_argument(command_line, *protocol_controller, *result_controller);
     if (settings->auto_update()) {
         update_handler->refresh(true);
         device_manager->device_model().firmware_update_cache().refresh_infos();

@@ -15,6 +15,7 @@
 #include "readout/jobs/job_manager.h"
 #include "readout_controller.h"
 #include "readout_jobs_of.h"
+#include "result_controller.h"
 #include "simulated_readers.h"
 #include "utility/plate_warning_service.h"
 
@@ -72,6 +73,8 @@ struct ApplicationObjects {
         readers.manager, protocol_registry, assay_registry, readout_jobs_of(job_manager), protocol_files, settings.get());
     std::shared_ptr<ReadoutController> readout_controller =
         std::make_shared<ReadoutController>(readers.manager, protocol_registry, job_manager);
+    std::shared_ptr<ResultController> result_controller =
+        std::make_shared<ResultController>(assay_registry, settings, assay_files, evaluation_coordinator);
 };
 
 } // namespace kivo::test

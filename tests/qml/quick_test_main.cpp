@@ -15,6 +15,7 @@
 #include "protocol_controller.h"
 #include "readout/jobs/job_manager.h"
 #include "readout_controller.h"
+#include "result_controller.h"
 #include "stored_protocols.h"
 #include "test_bench.h"
 #include "translation.h"
@@ -69,6 +70,7 @@ struct Application {
         home_controller->register_qml_instance();
         udev_rules->register_qml_instance();
         app_controller->register_qml_instance();
+        result_controller->register_qml_instance();
     }
     ~Application() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
 
@@ -87,9 +89,10 @@ struct Application {
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
     std::shared_ptr<data::persistence::ProtocolPersistenceManager> protocol_files =
         data::persistence::create_protocol_persistence_manager(protocol_registry);
+    std::shared_ptr<data::assay::AssayEvaluationCoordinator> evaluation_coordinator =
+        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
     std::shared_ptr<readout::JobManager> job_manager = std::make_shared<readout::JobManager>(
-        assay_registry, std::make_shared<utility::PlateWarningService>(device_manager),
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph));
+        assay_registry, std::make_shared<utility::PlateWarningService>(device_manager), evaluation_coordinator);
     std::shared_ptr<ProtocolController> protocol_controller = std::make_shared<ProtocolController>(
         device_manager, protocol_registry, assay_registry, ReadoutJobs{}, protocol_files, settings.get());
     std::shared_ptr<ReadoutController> readout_controller =
@@ -101,6 +104,10 @@ struct Application {
         std::make_shared<AppController>(database, device_manager, settings, udev_rules);
     std::shared_ptr<kivo::test::StoredProtocols> stored_protocols =
         std::make_shared<kivo::test::StoredProtocols>(protocol_registry, database);
+    std::shared_ptr<ResultController> result_controller =
+        std::make_shared<ResultController>(assay_registry, settings,
+                                           data::persistence::create_assay_persistence_manager(assay_registry),
+                                           evaluation_coordinator);
 };
 
 } // namespace

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "data/assay/plate_result_model.h"
+#include "data/assay/result_model.h"
+#include "data/assay/validation_result_model.h"
+#include "data/document_list/document_sort_filter_model.h"
+#include "data/fitting/fitting_parameter_model.h"
+#include "data/fitting/fitting_parameters_accessor.h"
+#include "data/protocol/formula/formula_variable_table_model.h"
+#include "result_controller.h"
+#include "utility/sort_filter_proxy_model.h"
+
+#include "foundation/math/fitting_algorithm.h"
+#include "foundation/math/fitting_weight_mode.h"
+#include "foundation/plot/plot.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace detail {
+
+struct ResultControllerPrivate {
+    using Parameters = data::fitting::FittingsParametersAccessor::Parameters;
+
+    ResultControllerPrivate(ResultController* q, std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
+                            std::shared_ptr<data::settings::ApplicationSettings> settings,
+                            std::shared_ptr<ResultController::AssayFiles> assay_files,
+                            std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator);
+    ~ResultControllerPrivate();
+    ResultControllerPrivate(ResultControllerPrivate const&) = delete;
+    ResultControllerPrivate& operator=(ResultControllerPrivate const&) = delete;
+
+    // The switch of the current assay: its models rebound, its plots rebuilt, the page told.
+    void rebind();
+    void bind_models();
+    void clear_models();
+    void bind_evaluation_variables();
+    void rebuild_plots();
+    void release_retired_plots();
+    void set_updating(bool updating);
+    void on_evaluation_finished(data::assay::BaseAssay* assay);
+
+    // The current assay exists, holds readings and is not being read out.
+    [[nodiscard]] bool editable() const;
+    void request_reevaluation();
+
+    // The fitting editor's working copy.
+    void reset_overlay();
+    void drop_overlay_model();
+    void clear_overlay_choices();
+    void ensure_overlay_fitting_model(Parameters parameters);
+    void finish_overlay_change();
+    [[nodiscard]] bool is_similar_assay(QModelIndex const& index) const;
+
+    ResultController* q;
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays;
+    std::shared_ptr<data::settings::ApplicationSettings> settings;
+    std::shared_ptr<ResultController::AssayFiles> assay_files;
+    std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator;
+    std::shared_ptr<data::assay::BaseAssay> current_assay;
+    data::assay::ResultModel blanks_result_model;
+    data::assay::ResultModel standards_result_model;
+    data::assay::ResultModel samples_result_model;
+    data::assay::ValidationResultModel validation_result_model;
+    data::fitting::FittingParameterModel fitting_parameter_model;
+    std::unique_ptr<data::fitting::FittingParameterModel> overlay_fitting_parameter_model;
+    data::assay::PlateResultModel plate_result_model;
+    std::unique_ptr<osr::foundation::plot::Plot> kinetic_plot;
+    std::unique_ptr<osr::foundation::plot::Plot> regression_plot;
+    // Plots replaced while QML may still show them; deleted after the change signals.
+    std::vector<QObject*> retired_plots;
+    utility::SortFilterProxyModel fitting_parameter_proxy;
+    utility::SortFilterProxyModel overlay_fitting_parameter_proxy;
+    utility::SortFilterProxyModel similar_assay_candidates;
+    data::document_list::DocumentSortFilterModel assay_list;
+    data::document_list::DocumentSortFilterModel similar_assay_list;
+    std::shared_ptr<data::protocol::formula::FormulaVariableTableModel> evaluation_variable_model;
+
+    std::shared_ptr<data::fitting::FittingsParametersAccessor> overlay_accessor;
+    Parameters overlay_parameters;
+    std::optional<osr::foundation::math::FittingAlgorithm> overlay_algorithm;
+    std::optional<osr::foundation::math::FittingWeightMode> overlay_weight_mode;
+    std::optional<bool> overlay_force_zero_intercept;
+    bool overlay_changed = false;
+    // Set while the controller itself replaces the working list: the accessor's signals are then
+    // no user edits.
+    bool overlay_updating = false;
+    bool overlay_loaded_from_assay = false;
+
+    bool result_models_updating = false;
+    bool refresh_scheduled = false;
+    // Counts the immediate rebindings; a deferred rebinding posted before one of them is stale.
+    int refresh_generation = 0;
+};
+
+} // namespace detail

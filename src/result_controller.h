@@ -1,0 +1,182 @@
+#pragma once
+
+#include "utility/qml_singleton.h"
+
+#include "data/protocol/protocol_enums.h"
+
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace data::assay {
+class AssayEvaluationCoordinator;
+class BaseAssay;
+class PlateResultModel;
+class ResultModel;
+class ValidationResultModel;
+} // namespace data::assay
+namespace data::document_list {
+class DocumentSortFilterModel;
+}
+namespace data::settings {
+class ApplicationSettings;
+}
+namespace data::persistence {
+template<class T>
+class PersistenceManager;
+}
+namespace data::protocol::formula {
+class FormulaVariableTableModel;
+}
+namespace osr::foundation::data {
+class DataManagerRegistry;
+}
+namespace osr::foundation::plot {
+class Plot;
+}
+
+namespace detail {
+struct ResultControllerPrivate;
+}
+
+// The result pages' controller. It holds the result (assay) the user looks at, the current assay,
+// and publishes what shows it: the blanks, standards and samples tables, the validation table, the
+// plate heat map, the fitting parameters, the kinetic and regression plots and, for a single-cuvette
+// result, its formula variables. It lists the stored results and carries out the user's edits of
+// the current one (excluded wells, renamed result rows, the fitting of its standard curve), each
+// followed by a re-evaluation, and deletes, imports and exports results.
+//
+// A switch of the current assay is announced at once (resultModelsUpdating turns true) and the
+// models are rebound in a later turn of the event loop, once for any number of switches before
+// it; clearing the current assay takes effect at once. Evaluations run on the coordinator's
+// workers; the models follow the assay's own change signals. Published to QML as the singleton
+// "ResultController". GUI thread only.
+class ResultController : public QObject, public utility::QmlSingleton<ResultController> {
+    Q_OBJECT
+    Q_MOC_INCLUDE("data/assay/base_assay.h")
+    Q_MOC_INCLUDE("data/assay/plate_result_model.h")
+    Q_MOC_INCLUDE("data/assay/result_model.h")
+    Q_MOC_INCLUDE("data/assay/validation_result_model.h")
+    Q_MOC_INCLUDE("data/document_list/document_sort_filter_model.h")
+    Q_MOC_INCLUDE("data/protocol/formula/formula_variable_table_model.h")
+    Q_MOC_INCLUDE("foundation/plot/plot.h")
+    Q_PROPERTY(data::document_list::DocumentSortFilterModel* assays READ assays CONSTANT FINAL)
+    Q_PROPERTY(data::assay::BaseAssay* current_assay READ current_assay WRITE set_current_assay NOTIFY
+                   current_assay_changed FINAL)
+    Q_PROPERTY(data::assay::ResultModel* blanks_result_model READ blanks_result_model NOTIFY result_models_changed FINAL)
+    Q_PROPERTY(data::assay::ResultModel* standards_result_model READ standards_result_model NOTIFY
+                   result_models_changed FINAL)
+    Q_PROPERTY(data::assay::ResultModel* samples_result_model READ samples_result_model NOTIFY result_models_changed FINAL)
+    Q_PROPERTY(data::assay::ValidationResultModel* validation_result_model READ validation_result_model NOTIFY
+                   result_models_changed FINAL)
+    Q_PROPERTY(QAbstractItemModel* fitting_parameter_model READ fitting_parameter_model_ptr NOTIFY
+                   result_models_changed FINAL)
+    Q_PROPERTY(QAbstractItemModel* overlayFittingParameterModel READ overlay_fitting_parameter_model_ptr NOTIFY
+                   overlay_fitting_changed FINAL)
+    Q_PROPERTY(QString overlayFittingFormulaSource READ overlay_fitting_formula_source NOTIFY overlay_fitting_changed FINAL)
+    Q_PROPERTY(osr::foundation::plot::Plot* kineticPlot READ kinetic_plot NOTIFY result_plots_changed FINAL)
+    Q_PROPERTY(osr::foundation::plot::Plot* regressionPlot READ regression_plot NOTIFY result_plots_changed FINAL)
+    Q_PROPERTY(data::assay::PlateResultModel* plate_result_model READ plate_result_model NOTIFY result_models_changed FINAL)
+    Q_PROPERTY(data::protocol::formula::FormulaVariableTableModel* evaluationVariableModel READ
+                   evaluation_variable_model_ptr NOTIFY evaluation_variable_model_changed FINAL)
+    Q_PROPERTY(QString assayFileExtension READ assay_file_extension CONSTANT FINAL)
+    Q_PROPERTY(bool usesPredefinedCurve READ uses_predefined_curve NOTIFY result_capabilities_changed FINAL)
+    Q_PROPERTY(bool canReevaluate READ can_reevaluate NOTIFY result_capabilities_changed FINAL)
+    Q_PROPERTY(bool canChangeFittingMethod READ can_change_fitting_method NOTIFY result_capabilities_changed FINAL)
+    Q_PROPERTY(bool resultModelsUpdating READ result_models_updating NOTIFY result_models_updating_changed FINAL)
+    Q_PROPERTY(data::protocol::WeightMode overlayFittingWeightMode READ overlay_fitting_weight_mode NOTIFY
+                   overlay_fitting_changed FINAL)
+    Q_PROPERTY(bool overlayForceZeroIntercept READ overlay_force_zero_intercept NOTIFY overlay_fitting_changed FINAL)
+    Q_PROPERTY(data::document_list::DocumentSortFilterModel* assaysSimilarToCurrent READ assays_similar_to_current
+                   CONSTANT FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loading_changed FINAL)
+
+public:
+    enum ExportFormat { OSRX = 0, CSV = 1 };
+    Q_ENUM(ExportFormat)
+    enum ExportResult { Failed = 0, Succeeded = 1, SkippedEvaluating = 2 };
+    Q_ENUM(ExportResult)
+
+    using AssayFiles = data::persistence::PersistenceManager<data::assay::BaseAssay>;
+
+    // `settings` and `assay_files` may be null: the CSV export then takes the locale's separators,
+    // and result files can be neither imported nor exported.
+    ResultController(std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
+                     std::shared_ptr<data::settings::ApplicationSettings> settings,
+                     std::shared_ptr<AssayFiles> assay_files,
+                     std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator);
+    ~ResultController() override;
+
+    [[nodiscard]] data::document_list::DocumentSortFilterModel* assays() const;
+    [[nodiscard]] data::assay::BaseAssay* current_assay() const;
+    [[nodiscard]] std::shared_ptr<data::assay::BaseAssay> current_assay_ptr() const;
+    [[nodiscard]] data::assay::ResultModel* blanks_result_model() const;
+    [[nodiscard]] data::assay::ResultModel* standards_result_model() const;
+    [[nodiscard]] data::assay::ResultModel* samples_result_model() const;
+    [[nodiscard]] data::assay::ValidationResultModel* validation_result_model() const;
+    [[nodiscard]] QAbstractItemModel* fitting_parameter_model_ptr() const;
+    [[nodiscard]] QAbstractItemModel* overlay_fitting_parameter_model_ptr() const;
+    [[nodiscard]] QString overlay_fitting_formula_source() const;
+    [[nodiscard]] osr::foundation::plot::Plot* kinetic_plot() const;
+    [[nodiscard]] osr::foundation::plot::Plot* regression_plot() const;
+    [[nodiscard]] data::assay::PlateResultModel* plate_result_model() const;
+    [[nodiscard]] data::protocol::formula::FormulaVariableTableModel* evaluation_variable_model_ptr() const;
+    [[nodiscard]] QString assay_file_extension() const;
+    [[nodiscard]] bool uses_predefined_curve() const;
+    [[nodiscard]] bool can_reevaluate() const;
+    // As can_reevaluate, for a regression whose evaluation method the protocol neither hides nor
+    // locks.
+    [[nodiscard]] bool can_change_fitting_method() const;
+    [[nodiscard]] bool result_models_updating() const;
+    [[nodiscard]] data::protocol::WeightMode overlay_fitting_weight_mode() const;
+    [[nodiscard]] bool overlay_force_zero_intercept() const;
+    [[nodiscard]] data::document_list::DocumentSortFilterModel* assays_similar_to_current() const;
+    [[nodiscard]] bool loading() const;
+
+public Q_SLOTS:
+    // Writes the current assay as CSV (".csv" is added when the name does not end with it) or as
+    // a result file (to the path as given). Refused while the assay is evaluated.
+    ExportResult export_current_assay(QUrl const& filename, ExportFormat format);
+    // Reads a result file as a new result and makes it current; false when nothing was read.
+    bool import_assay(QUrl const& filename);
+    // Clears the current assay, then removes its document.
+    void delete_current_assay();
+    void set_current_assay(data::assay::BaseAssay* assay);
+    void set_current_assay(std::shared_ptr<data::assay::BaseAssay> assay);
+
+    // The fitting editor: prepare_fitting_popup starts a working copy (the overlay) of the
+    // current assay's fitting, the setters fill it, apply_fitting_popup writes it into the assay's
+    // overrides and asks for a re-evaluation. All do nothing unless can_change_fitting_method.
+    void set_fitting_mode(data::protocol::FittingMode mode);
+    void set_overlay_fitting_weight_mode(data::protocol::WeightMode mode);
+    void set_overlay_force_zero_intercept(bool enable);
+
+    // Edits of the current assay, each followed by a re-evaluation. Well types as the readout
+    // names them: 1 standard, 2 sample; others are ignored.
+    void set_well_excluded(int well_index, bool excluded);
+    void set_result_row_name(int well_type, int row, QString const& name);
+    void clear_result_row_name(int well_type, int row);
+
+    void load_fitting_parameters_from_assay(data::assay::BaseAssay* assay);
+    void prepare_fitting_popup();
+    void apply_fitting_popup();
+    void reevaluate();
+
+Q_SIGNALS:
+    void current_assay_changed();
+    void result_models_changed();
+    void result_models_updating_changed();
+    void result_capabilities_changed();
+    void result_plots_changed();
+    void overlay_fitting_changed();
+    void assay_imported();
+    void evaluation_variable_model_changed();
+    void loading_changed();
+
+private:
+    friend struct detail::ResultControllerPrivate;
+    std::unique_ptr<detail::ResultControllerPrivate> d_;
+};

@@ -1,0 +1,345 @@
+// The result controller over the application's document side: the current result and its models,
+// the edits that re-evaluate it, deletion, import and the command line's result file.
+
+#include "result_fixture.h"
+
+#include "data/assay/miravex/miravex_assay.h"
+#include "data/assay/miravex/miravex_assay_manager.h"
+#include "data/assay/plate_result_model.h"
+#include "data/assay/result_model.h"
+#include "data/assay/validation_result_model.h"
+#include "data/assay/zorvane/zorvane_assay.h"
+#include "data/document_list/document_sort_filter_model.h"
+#include "data/fitting/fitting_parameter_model.h"
+#include "data/fitting/fitting_parameters_accessor.h"
+#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/zorvane/zorvane_protocol.h"
+#include "log_capture.h"
+#include "startup_file.h"
+
+#include "foundation/plot/plot.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <cmath>
+
+namespace kivo::test::results {
+namespace {
+
+using data::well_data::LabelType;
+
+class ResultControllerTest : public ResultControllerFixture {};
+
+TEST_F(ResultControllerTest, SwitchesBeforeTheEventLoopRunsRebindOnceToTheLast)
+{
+    auto const first = evaluated_result("First");
+    auto const second = evaluated_result("Second");
+    QSignalSpy updating(controller.get(), &ResultController::result_models_updating_changed);
+    QSignalSpy models(controller.get(), &ResultController::result_models_changed);
+    QSignalSpy current(controller.get(), &ResultController::current_assay_changed);
+
+    controller->set_current_assay(first);
+    controller->set_current_assay(second);
+    EXPECT_TRUE(controller->result_models_updating());
+    EXPECT_EQ(controller->samples_result_model()->rowCount(), 0) << "the models wait for the rebinding";
+    EXPECT_EQ(models.count(), 0);
+    settle();
+
+    EXPECT_EQ(controller->current_assay(), second.get());
+    EXPECT_FALSE(controller->result_models_updating());
+    EXPECT_EQ(updating.count(), 2);
+    EXPECT_EQ(models.count(), 1);
+    EXPECT_EQ(current.count(), 1);
+    EXPECT_EQ(controller->blanks_result_model()->rowCount(), 1);
+    EXPECT_EQ(controller->standards_result_model()->rowCount(), 4);
+    EXPECT_EQ(controller->samples_result_model()->rowCount(), 1);
+    EXPECT_NE(controller->regression_plot(), nullptr);
+    EXPECT_EQ(controller->kinetic_plot(), nullptr);
+    EXPECT_TRUE(controller->can_reevaluate());
+    EXPECT_TRUE(controller->can_change_fitting_method());
+}
+
+TEST_F(ResultControllerTest, ClearingTakesEffectAtOnceAndTheEarlierRebindingStaysAway)
+{
+    auto const assay = evaluated_result("Run");
+    make_current(assay);
+    auto const other = evaluated_result("Other");
+    QPointer<QObject> const plot = controller->regression_plot();
+    ASSERT_FALSE(plot.isNull());
+
+    controller->set_current_assay(other);
+    QSignalSpy models(controller.get(), &ResultController::result_models_changed);
+    controller->set_current_assay(std::shared_ptr<BaseAssay>());
+    EXPECT_EQ(controller->current_assay(), nullptr);
+    EXPECT_EQ(models.count(), 1);
+    EXPECT_EQ(controller->samples_result_model()->rowCount(), 0);
+    EXPECT_EQ(controller->regression_plot(), nullptr);
+    EXPECT_FALSE(controller->result_models_updating());
+    EXPECT_FALSE(controller->can_reevaluate());
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(models.count(), 1) << "the rebinding posted for the other result found its turn stale";
+    EXPECT_EQ(controller->current_assay(), nullptr);
+    EXPECT_TRUE(plot.isNull()) << "a replaced plot goes once its change was announced";
+}
+
+TEST_F(ResultControllerTest, TheSameResultAgainChangesNothing)
+{
+    auto const assay = evaluated_result("Run");
+    make_current(assay);
+    LogCapture log;
+    QSignalSpy current(controller.get(), &ResultController::current_assay_changed);
+    QSignalSpy updating(controller.get(), &ResultController::result_models_updating_changed);
+    controller->set_current_assay(assay.get());
+    settle();
+    EXPECT_EQ(current.count(), 0);
+    EXPECT_EQ(updating.count(), 0);
+    EXPECT_TRUE(log.texts().empty());
+}
+
+TEST_F(ResultControllerTest, TheSwitchIsLogged)
+{
+    auto const assay = evaluated_result("Run");
+    LogCapture log;
+    make_current(assay);
+    EXPECT_TRUE(log.contains(fmt::format("Currently active assay changed: (none) -> {}", *assay)));
+}
+
+TEST_F(ResultControllerTest, ASingleCuvetteResultHasFormulaVariablesAndNoPlate)
+{
+    auto const assay = evaluated_result("Run");
+    QSignalSpy variables(controller.get(), &ResultController::evaluation_variable_model_changed);
+    make_current(assay);
+    EXPECT_EQ(variables.count(), 1);
+    ASSERT_NE(controller->evaluation_variable_model_ptr(), nullptr);
+    EXPECT_GT(controller->evaluation_variable_model_ptr()->rowCount(), 0);
+    EXPECT_EQ(controller->plate_result_model()->measurement_count(), 0);
+    EXPECT_EQ(controller->validation_result_model()->rowCount(), 0);
+}
+
+TEST_F(ResultControllerTest, APlateResultHasItsHeatMapAndNoFormulaVariables)
+{
+    make_current(evaluated_result("Single cuvette"));
+    QPointer<QObject> const variables(controller->evaluation_variable_model_ptr());
+    auto const plate = assays->manager<data::assay::miravex::MiravexAssayManager>()->list_model().emplace(
+        0, data::protocol::miravex::MiravexProtocol());
+    data::assay::WellMeasurement const reading{1.5, std::chrono::system_clock::now(), {}};
+    plate->add_endpoint_measurement({std::vector<data::assay::WellMeasurement>(96, reading)});
+    coordinator->request(plate);
+    ASSERT_TRUE(evaluation_done(*plate));
+    make_current(plate);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(controller->evaluation_variable_model_ptr(), nullptr);
+    EXPECT_TRUE(variables.isNull()) << "the replaced variable table goes after its change signal";
+    EXPECT_EQ(controller->plate_result_model()->rowCount(), 96);
+    EXPECT_EQ(controller->plate_result_model()->measurement_count(), 1);
+}
+
+TEST_F(ResultControllerTest, ShownFittingParametersAreTheCurvesWithAValue)
+{
+    auto const assay = evaluated_result("Run");
+    make_current(assay);
+    auto* const shown = controller->fitting_parameter_model_ptr();
+    auto const* accessor = assay->fitting_parameters();
+    ASSERT_GT(shown->rowCount(), 0);
+    int expected = 0;
+    for (auto const& parameter : accessor->parameters()) {
+        using Type = osr::foundation::math::FittingParameter::Type;
+        auto const* number = parameter.value ? std::get_if<double>(&*parameter.value) : nullptr;
+        expected += (parameter.type == Type::Base || parameter.type == Type::Derived) && number != nullptr
+                    && !std::isnan(*number);
+    }
+    EXPECT_EQ(shown->rowCount(), expected);
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        auto const type = shown->index(row, 0).data(data::fitting::FittingParameterModel::TypeRole).toInt();
+        EXPECT_TRUE(type == data::fitting::FittingParameterModel::Base || type == data::fitting::FittingParameterModel::Derived);
+    }
+
+    auto parameters = accessor->module_parameters();
+    parameters.front().value.reset();
+    assay->fitting_parameters()->set_module_parameters(parameters);
+    EXPECT_EQ(shown->rowCount(), expected - 1) << "a parameter without a number is no row";
+}
+
+TEST_F(ResultControllerTest, RenamingAResultRowRenamesItAndReEvaluates)
+{
+    auto const assay = evaluated_result("Run");
+    make_current(assay);
+    QSignalSpy finished(coordinator.get(), &data::assay::AssayEvaluationCoordinator::evaluation_finished);
+
+    controller->set_result_row_name(0, 0, QStringLiteral("Water"));
+    controller->set_result_row_name(1, -1, QStringLiteral("Nowhere"));
+    EXPECT_FALSE(assay->evaluation_running()) << "the blank table and negative rows are never renamed";
+
+    controller->set_result_row_name(1, 2, QStringLiteral("Third"));
+    EXPECT_TRUE(assay->evaluation_running());
+    ASSERT_TRUE(evaluation_done(*assay));
+    EXPECT_TRUE(assay->has_result_name_override(LabelType::Standards, 2));
+    auto const* standards = controller->standards_result_model();
+    EXPECT_TRUE(standards->data(standards->index(2, 0), Qt::DisplayRole).toString().startsWith(QStringLiteral("Third")));
+    EXPECT_EQ(finished.count(), 1);
+
+    controller->clear_result_row_name(1, 2);
+    ASSERT_TRUE(evaluation_done(*assay));
+    EXPECT_FALSE(assay->has_result_name_override(LabelType::Standards, 2));
+    EXPECT_TRUE(pelquin_results().stored(assay->id()));
+}
+
+TEST_F(ResultControllerTest, EditsOfARunningReadoutAreIgnored)
+{
+    auto const assay = evaluated_result("Run");
+    make_current(assay);
+    assay->set_workflow_state(BaseAssay::WorkflowState::Running);
+    EXPECT_FALSE(controller->can_reevaluate());
+    controller->set_well_excluded(1, true);
+    controller->reevaluate();
+    EXPECT_FALSE(assay->is_well_excluded(1));
+    EXPECT_FALSE(assay->evaluation_running());
+
+    assay->set_workflow_state(BaseAssay::WorkflowState::Finished);
+    controller->set_well_excluded(-1, true);
+    EXPECT_FALSE(assay->evaluation_running());
+    controller->set_well_excluded(1, true);
+    EXPECT_TRUE(assay->is_well_excluded(1));
+    EXPECT_TRUE(assay->evaluation_running());
+    EXPECT_TRUE(evaluation_done(*assay));
+}
+
+TEST_F(ResultControllerTest, ALockedEvaluationMethodLeavesReEvaluationButNotTheFittingMethod)
+{
+    auto protocol = regression_protocol();
+    protocol.set_read_only_restriction(data::protocol::RestrictionKey::EvaluationMethod, true);
+    make_current(evaluated_result("Locked", protocol));
+    EXPECT_TRUE(controller->can_reevaluate());
+    EXPECT_FALSE(controller->can_change_fitting_method());
+}
+
+TEST_F(ResultControllerTest, AFinishedEvaluationOfTheCurrentResultRenewsItsPlots)
+{
+    auto const assay = evaluated_result("Run");
+    auto const other = evaluated_result("Other");
+    make_current(assay);
+    QPointer<QObject> const before = controller->regression_plot();
+    QSignalSpy plots(controller.get(), &ResultController::result_plots_changed);
+    QSignalSpy models(controller.get(), &ResultController::result_models_changed);
+
+    coordinator->request(other);
+    ASSERT_TRUE(evaluation_done(*other));
+    EXPECT_EQ(plots.count(), 0) << "another result's evaluation leaves the plots";
+
+    controller->reevaluate();
+    ASSERT_TRUE(evaluation_done(*assay));
+    EXPECT_EQ(plots.count(), 1);
+    EXPECT_EQ(models.count(), 0) << "the models follow the result themselves";
+    EXPECT_NE(controller->regression_plot(), nullptr);
+    settle();
+    EXPECT_TRUE(before.isNull());
+}
+
+TEST_F(ResultControllerTest, DeletingClearsTheCurrentResultBeforeItsDocumentGoes)
+{
+    auto const kept = evaluated_result("Kept");
+    auto const assay = evaluated_result("Deleted");
+    make_current(assay);
+    auto const id = assay->id();
+    ASSERT_EQ(controller->assays()->rowCount(), 2);
+    std::vector<int> rows_when_cleared;
+    QObject::connect(controller.get(), &ResultController::current_assay_changed, controller.get(),
+                     [&] { rows_when_cleared.push_back(controller->assays()->rowCount()); });
+
+    controller->delete_current_assay();
+    EXPECT_EQ(rows_when_cleared, std::vector<int>{2});
+    EXPECT_EQ(controller->current_assay(), nullptr);
+    EXPECT_EQ(controller->assays()->rowCount(), 1);
+    EXPECT_FALSE(pelquin_results().stored(id));
+    EXPECT_TRUE(pelquin_results().stored(kept->id()));
+}
+
+TEST_F(ResultControllerTest, AResultWithoutADataManagerIsNotDeleted)
+{
+    auto const stored = evaluated_result("Stored");
+    auto const zorvane =
+        std::make_shared<data::assay::zorvane::ZorvaneAssay>(data::protocol::zorvane::ZorvaneProtocol());
+    make_current(zorvane);
+    LogCapture log;
+    controller->delete_current_assay();
+    EXPECT_EQ(controller->current_assay(), nullptr);
+    EXPECT_TRUE(log.contains(fmt::format("No data manager holds results of type 1: the result {} was not deleted.", *zorvane)));
+    EXPECT_EQ(controller->assays()->rowCount(), 1);
+    EXPECT_TRUE(pelquin_results().stored(stored->id()));
+}
+
+TEST_F(ResultControllerTest, AnImportedResultIsANewCurrentResult)
+{
+    auto const assay = evaluated_result("Exported");
+    make_current(assay);
+    ASSERT_EQ(controller->export_current_assay(QUrl::fromLocalFile(file("run.kvr")), ResultController::OSRX),
+              ResultController::Succeeded);
+    QSignalSpy imported(controller.get(), &ResultController::assay_imported);
+
+    ASSERT_TRUE(controller->import_assay(QUrl::fromLocalFile(file("run.kvr"))));
+    EXPECT_EQ(imported.count(), 1);
+    auto const* current = controller->current_assay();
+    ASSERT_NE(current, nullptr);
+    EXPECT_NE(current->id(), assay->id());
+    EXPECT_EQ(current->name(), "Exported");
+    EXPECT_TRUE(pelquin_results().stored(current->id()));
+    EXPECT_TRUE(pelquin_results().stored(assay->id()));
+    settle();
+    EXPECT_EQ(controller->samples_result_model()->rowCount(), 1);
+}
+
+TEST_F(ResultControllerTest, AFileThatIsNoResultImportsNothing)
+{
+    QFile broken(file("broken.kvr"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no archive");
+    broken.close();
+    QSignalSpy imported(controller.get(), &ResultController::assay_imported);
+    EXPECT_FALSE(controller->import_assay(QUrl::fromLocalFile(file("broken.kvr"))));
+    EXPECT_FALSE(controller->import_assay(QUrl::fromLocalFile(file("missing.kvr"))));
+    EXPECT_EQ(imported.count(), 0);
+    EXPECT_EQ(controller->current_assay(), nullptr);
+    EXPECT_EQ(controller->assays()->rowCount(), 0);
+}
+
+TEST_F(ResultControllerTest, TheCommandLinesResultFileOpensAsTheCurrentResult)
+{
+    make_current(evaluated_result("From the command line"));
+    ASSERT_EQ(controller->export_current_assay(QUrl::fromLocalFile(file("started.kvr")), ResultController::OSRX),
+              ResultController::Succeeded);
+    controller->set_current_assay(std::shared_ptr<BaseAssay>());
+
+    struct NoProtocols {
+        void import_protocol(QUrl const&) { ADD_FAILURE() << "a result file is no protocol"; }
+    } protocols;
+    load_from_argument(utility::CLIParser({QStringLiteral("kivo"), file("started.kvr")}), protocols, *controller);
+    ASSERT_NE(controller->current_assay(), nullptr);
+    EXPECT_EQ(controller->current_assay()->name(), "From the command line");
+    EXPECT_EQ(controller->assays()->rowCount(), 2);
+}
+
+TEST_F(ResultControllerTest, TheResultListFollowsTheStoredResultsAndItsSearch)
+{
+    evaluated_result("Protein A");
+    evaluated_result("Glucose");
+    auto* const list = controller->assays();
+    EXPECT_EQ(list->rowCount(), 2);
+    list->set_filter(QStringLiteral("prot"));
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->index(0, 0).data(260).toString(), QStringLiteral("Protein A"));
+    EXPECT_FALSE(controller->loading());
+    EXPECT_EQ(controller->assay_file_extension(), QStringLiteral("kvr"));
+}
+
+TEST_F(ResultControllerTest, TheQmlSingletonIsTheRegisteredController)
+{
+    EXPECT_EQ(ResultController::create(nullptr, nullptr), nullptr);
+    controller->register_qml_instance();
+    EXPECT_EQ(ResultController::create(nullptr, nullptr), controller.get());
+}
+
+} // namespace
+} // namespace kivo::test::results

@@ -1,0 +1,176 @@
+// The result controller's export: the CSV document as a spreadsheet and python3's csv module read
+// it, the result file, and the refusals.
+
+#include "../data/assay/result_texts.h"
+#include "result_fixture.h"
+
+#include "data/assay/csv_export.h"
+#include "data/settings/csv_options.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kivo::test::results {
+namespace {
+
+// The default locale for one test.
+struct DefaultLocale {
+    explicit DefaultLocale(QLocale const& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before); }
+    DefaultLocale(DefaultLocale const&) = delete;
+    DefaultLocale& operator=(DefaultLocale const&) = delete;
+    QLocale before;
+};
+
+QString read_text(QString const& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+class ResultExportTest : public ResultControllerFixture {
+protected:
+    // A result whose names hold the delimiters, quotes and a line break.
+    std::shared_ptr<PelquinAssay> awkward_result()
+    {
+        auto protocol = regression_protocol();
+        protocol.set_name("Protein; \"BCA\", v2");
+        auto assay = stored_result("Run 1; \"plate\", left\nrepeat", protocol);
+        coordinator->request(assay);
+        EXPECT_TRUE(evaluation_done(*assay));
+        make_current(assay);
+        return assay;
+    }
+
+    ResultController::ExportResult export_csv(QString const& name)
+    {
+        return controller->export_current_assay(QUrl::fromLocalFile(file(name)), ResultController::CSV);
+    }
+
+    // The sample's row as python read it back.
+    static QStringList sample_row(std::vector<QStringList> const& rows)
+    {
+        auto const found = std::ranges::find_if(rows, [](QStringList const& row) { return row.value(0) == QStringLiteral("Serum"); });
+        return found == rows.end() ? QStringList() : *found;
+    }
+};
+
+TEST_F(ResultExportTest, CsvUnderACommaLocaleIsReadBackWithEveryFieldIntact)
+{
+    DefaultLocale const german(QLocale(QLocale::German, QLocale::Germany));
+    awkward_result();
+    ASSERT_EQ(export_csv(QStringLiteral("run.csv")), ResultController::Succeeded);
+
+    auto const text = read_text(file(QStringLiteral("run.csv")));
+    EXPECT_FALSE(text.contains(QLatin1Char('\r')));
+    auto const rows = read_back_by_python(text, QStringLiteral(";"));
+    ASSERT_GE(rows.size(), 3U);
+    EXPECT_EQ(rows[0], QStringList{QStringLiteral("Run 1; \"plate\", left\nrepeat")});
+    EXPECT_EQ(rows[1], QStringList{QStringLiteral("Protein; \"BCA\", v2")});
+    EXPECT_TRUE(QDateTime::fromString(rows[2].value(0), QStringLiteral("yyyy-MM-dd hh:mm")).isValid());
+    EXPECT_NE(std::ranges::find(rows, QStringList{QStringLiteral("well-label-sample")}), rows.end());
+    auto const sample = sample_row(rows);
+    EXPECT_TRUE(sample.contains(QStringLiteral("2,500"))) << sample.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ResultExportTest, CustomOptionsGiveTheirDelimiterAndDecimalPoint)
+{
+    DefaultLocale const german(QLocale(QLocale::German, QLocale::Germany));
+    auto* const options = settings->csv_options_raw();
+    options->set_custom_enabled(true);
+    options->set_delimiter(QStringLiteral("\t"));
+    options->set_decimal_point(QStringLiteral("."));
+    awkward_result();
+    ASSERT_EQ(export_csv(QStringLiteral("tabs.csv")), ResultController::Succeeded);
+
+    auto const rows = read_back_by_python(read_text(file(QStringLiteral("tabs.csv"))), QStringLiteral("\t"));
+    auto const sample = sample_row(rows);
+    EXPECT_TRUE(sample.contains(QStringLiteral("2.500"))) << sample.join(QLatin1Char('|')).toStdString();
+    auto const synopsis_rows = std::ranges::count_if(rows, [](QStringList const& row) { return row.size() == 2; });
+    EXPECT_GT(synopsis_rows, 0) << "the synopsis names and values are tab separated";
+}
+
+TEST_F(ResultExportTest, TheDocumentIsTheResultsCsvDocument)
+{
+    DefaultLocale const english(QLocale(QStringLiteral("en_US")));
+    auto const assay = awkward_result();
+    ASSERT_EQ(export_csv(QStringLiteral("same.csv")), ResultController::Succeeded);
+    auto const expected = data::assay::csv_export_document(
+        *assay,
+        {controller->plate_result_model(), controller->blanks_result_model(), controller->standards_result_model(),
+         controller->samples_result_model(), controller->validation_result_model()},
+        {QStringLiteral("."), QStringLiteral(",")});
+    EXPECT_EQ(read_text(file(QStringLiteral("same.csv"))), expected);
+}
+
+struct CsvNameCase {
+    QString given;
+    QString written;
+};
+
+class CsvFileName : public ResultExportTest, public testing::WithParamInterface<CsvNameCase> {};
+
+TEST_P(CsvFileName, GetsTheLowerCaseExtensionUnlessItEndsWithIt)
+{
+    awkward_result();
+    ASSERT_EQ(export_csv(GetParam().given), ResultController::Succeeded);
+    EXPECT_TRUE(QFileInfo::exists(file(GetParam().written)));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CsvFileName,
+                         testing::Values(CsvNameCase{QStringLiteral("a.csv"), QStringLiteral("a.csv")},
+                                         CsvNameCase{QStringLiteral("a"), QStringLiteral("a.csv")},
+                                         CsvNameCase{QStringLiteral("a.CSV"), QStringLiteral("a.CSV.csv")},
+                                         CsvNameCase{QStringLiteral("a.txt"), QStringLiteral("a.txt.csv")}));
+
+TEST_F(ResultExportTest, AResultFileCarriesTheResultUnderANewIdWhenReadBack)
+{
+    auto const assay = awkward_result();
+    ASSERT_EQ(controller->export_current_assay(QUrl::fromLocalFile(file("run.kvr")), ResultController::OSRX),
+              ResultController::Succeeded);
+    ASSERT_TRUE(QFileInfo::exists(file("run.kvr")));
+    auto const imported = assay_files->import(file("run.kvr").toStdString(), data::persistence::ImportMode::NewId);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_NE(imported->id(), assay->id());
+    EXPECT_EQ(imported->name(), assay->name());
+    EXPECT_EQ(imported->result(data::well_data::LabelType::Samples).size(), 1U);
+}
+
+// The result files' writer gives a name without the result extension that extension, as it does
+// for protocol files.
+TEST_F(ResultExportTest, AResultFileNameWithoutTheExtensionGetsIt)
+{
+    awkward_result();
+    ASSERT_EQ(controller->export_current_assay(QUrl::fromLocalFile(file("run")), ResultController::OSRX),
+              ResultController::Succeeded);
+    EXPECT_TRUE(QFileInfo::exists(file("run.kvr")));
+}
+
+TEST_F(ResultExportTest, NothingIsWrittenWhileTheResultIsEvaluated)
+{
+    auto const assay = awkward_result();
+    coordinator->request(assay);
+    ASSERT_TRUE(assay->evaluation_running());
+    EXPECT_EQ(export_csv(QStringLiteral("busy.csv")), ResultController::SkippedEvaluating);
+    EXPECT_EQ(controller->export_current_assay(QUrl::fromLocalFile(file("busy.kvr")), ResultController::OSRX),
+              ResultController::SkippedEvaluating);
+    ASSERT_TRUE(evaluation_done(*assay));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ResultExportTest, WithoutAResultAFormatOrAWritableFolderTheExportFails)
+{
+    EXPECT_EQ(export_csv(QStringLiteral("none.csv")), ResultController::Failed);
+    awkward_result();
+    EXPECT_EQ(controller->export_current_assay(QUrl::fromLocalFile(file("odd")), static_cast<ResultController::ExportFormat>(7)),
+              ResultController::Failed);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(export_csv(QStringLiteral("missing/folder/run.csv")), ResultController::Failed);
+    EXPECT_EQ(controller->export_current_assay(QUrl::fromLocalFile(file("missing/folder/run.kvr")), ResultController::OSRX),
+              ResultController::Failed);
+}
+
+} // namespace
+} // namespace kivo::test::results
