@@ -5,6 +5,7 @@
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/plate_layout_model.h"
+#include "data/protocol/plate_layout_overlay_model.h"
 #include "data/protocol/plate_protocol.h"
 #include "data/protocol/protocol_enums.h"
 #include "data/protocol/protocol_error.h"
@@ -30,6 +31,13 @@ struct PlateLayoutModelForeign {
     QML_FOREIGN(data::protocol::PlateLayoutModel)
     QML_NAMED_ELEMENT(PlateLayoutModel)
     QML_UNCREATABLE("")
+};
+
+// The plate-layout editor makes its own preview over the protocol's plate layout model.
+struct PlateLayoutOverlayModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::PlateLayoutOverlayModel)
+    QML_NAMED_ELEMENT(PlateLayoutOverlayModel)
 };
 
 // The plate layout's neighbour directions, e.g. Data.TopNeighbor.
