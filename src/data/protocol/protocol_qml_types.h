@@ -17,6 +17,8 @@
 #include "data/protocol/steps_model.h"
 #include "data/protocol/validation_model.h"
 
+#include <QAbstractProxyModel>
+#include <QIdentityProxyModel>
 #include <QtQml/qqml.h>
 
 struct PlateProtocolForeign {
@@ -31,6 +33,19 @@ struct PlateLayoutModelForeign {
     QML_FOREIGN(data::protocol::PlateLayoutModel)
     QML_NAMED_ELEMENT(PlateLayoutModel)
     QML_UNCREATABLE("")
+};
+
+// The bases of the preview model, so that the QML tools know it as an item model.
+struct QAbstractProxyModelForeign {
+    Q_GADGET
+    QML_FOREIGN(QAbstractProxyModel)
+    QML_ANONYMOUS
+};
+
+struct QIdentityProxyModelForeign {
+    Q_GADGET
+    QML_FOREIGN(QIdentityProxyModel)
+    QML_ANONYMOUS
 };
 
 // The plate-layout editor makes its own preview over the protocol's plate layout model.
