@@ -1262,21 +1262,6 @@
     <message id="action-duplicate">
         <source>Duplicate</source>
         <translation>Duplizieren</translation>
-    <message id="assay-components-config-standard-blank">
-        <source>Use the zero-concentration standard for blank correction</source>
-        <translation>Standard mit Konzentration null für die Leerwertkorrektur verwenden</translation>
-    </message>
-    <message id="assay-components-config-subtract-standard">
-        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
-        <translation>Den gemittelten Messwert des Standards mit Konzentration null von allen Messungen abziehen</translation>
-    </message>
-    <message id="assay-components-config-subtract">
-        <source>Subtract average measured value from all measurements</source>
-        <translation>Gemittelten Messwert von allen Messungen abziehen</translation>
-    </message>
-    <message id="assay-components-config-b0">
-        <source>Calculate %B0</source>
-        <translation>%B0 berechnen</translation>
     </message>
     <message id="action-delete">
         <source>Delete</source>
@@ -1284,7 +1269,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>Das Protokoll '%1' löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+        <translation>Das Protokoll &apos;%1&apos; löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1316,7 +1301,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>Import aus '%1' fehlgeschlagen.</translation>
+        <translation>Import aus &apos;%1&apos; fehlgeschlagen.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1324,7 +1309,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>Export nach '%1' fehlgeschlagen.</translation>
+        <translation>Export nach &apos;%1&apos; fehlgeschlagen.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1373,6 +1358,23 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>Standard mit Konzentration null für die Leerwertkorrektur verwenden</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>Den gemittelten Messwert des Standards mit Konzentration null von allen Messungen abziehen</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>Gemittelten Messwert von allen Messungen abziehen</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>%B0 berechnen</translation>
+    </message>
     <message id="well-replication">
         <source>Replication</source>
         <translation>Replikation</translation>

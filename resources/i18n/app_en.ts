@@ -1262,21 +1262,6 @@
     <message id="action-duplicate">
         <source>Duplicate</source>
         <translation>Duplicate</translation>
-    <message id="assay-components-config-standard-blank">
-        <source>Use the zero-concentration standard for blank correction</source>
-        <translation>Use the zero-concentration standard for blank correction</translation>
-    </message>
-    <message id="assay-components-config-subtract-standard">
-        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
-        <translation>Subtract the average measured value of the zero-concentration standard from all measurements</translation>
-    </message>
-    <message id="assay-components-config-subtract">
-        <source>Subtract average measured value from all measurements</source>
-        <translation>Subtract average measured value from all measurements</translation>
-    </message>
-    <message id="assay-components-config-b0">
-        <source>Calculate %B0</source>
-        <translation>Calculate %B0</translation>
     </message>
     <message id="action-delete">
         <source>Delete</source>
@@ -1373,6 +1358,23 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>Use the zero-concentration standard for blank correction</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>Subtract the average measured value of the zero-concentration standard from all measurements</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>Subtract average measured value from all measurements</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calculate %B0</translation>
+    </message>
     <message id="well-replication">
         <source>Replication</source>
         <translation>Replication</translation>

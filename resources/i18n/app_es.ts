@@ -1262,21 +1262,6 @@
     <message id="action-duplicate">
         <source>Duplicate</source>
         <translation>Duplicar</translation>
-    <message id="assay-components-config-standard-blank">
-        <source>Use the zero-concentration standard for blank correction</source>
-        <translation>Usar el estándar de concentración cero para la corrección del blanco</translation>
-    </message>
-    <message id="assay-components-config-subtract-standard">
-        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
-        <translation>Restar el valor medio medido del estándar de concentración cero de todas las mediciones</translation>
-    </message>
-    <message id="assay-components-config-subtract">
-        <source>Subtract average measured value from all measurements</source>
-        <translation>Restar el valor medio medido de todas las mediciones</translation>
-    </message>
-    <message id="assay-components-config-b0">
-        <source>Calculate %B0</source>
-        <translation>Calcular %B0</translation>
     </message>
     <message id="action-delete">
         <source>Delete</source>
@@ -1284,7 +1269,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>¿Eliminar el protocolo '%1'? Esta acción no se puede deshacer.</translation>
+        <translation>¿Eliminar el protocolo &apos;%1&apos;? Esta acción no se puede deshacer.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1316,7 +1301,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>La importación desde '%1' ha fallado.</translation>
+        <translation>La importación desde &apos;%1&apos; ha fallado.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1324,7 +1309,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>La exportación a '%1' ha fallado.</translation>
+        <translation>La exportación a &apos;%1&apos; ha fallado.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1373,6 +1358,23 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>Usar el estándar de concentración cero para la corrección del blanco</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>Restar el valor medio medido del estándar de concentración cero de todas las mediciones</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>Restar el valor medio medido de todas las mediciones</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calcular %B0</translation>
+    </message>
     <message id="well-replication">
         <source>Replication</source>
         <translation>Replicación</translation>

@@ -1081,7 +1081,7 @@
     </message>
     <message id="action-delete-workflow-step">
         <source>Delete Workflow Step</source>
-        <translation>Supprimer l'étape du flux de travail</translation>
+        <translation>Supprimer l&apos;étape du flux de travail</translation>
     </message>
     <message id="protocol-workflow-step-info">
         <source>Here you can design a workflow, which will guide you through your assay.</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message id="protocol-kinetic-time-refused">
         <source>The interval must be at least 1 second, the duration at least the interval.</source>
-        <translation>L'intervalle doit être d'au moins 1 seconde et la durée au moins égale à l'intervalle.</translation>
+        <translation>L&apos;intervalle doit être d&apos;au moins 1 seconde et la durée au moins égale à l&apos;intervalle.</translation>
     </message>
     <message id="protocol-kinetic-infinite-duration">
         <source>Run Indefinitely</source>
@@ -1101,11 +1101,11 @@
     </message>
     <message id="protocol-kinetic-infinite-duration-help">
         <source>The kinetic assay runs until it is manually stopped.</source>
-        <translation>Le dosage cinétique s'exécute jusqu'à son arrêt manuel.</translation>
+        <translation>Le dosage cinétique s&apos;exécute jusqu&apos;à son arrêt manuel.</translation>
     </message>
     <message id="help-with-blank">
         <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
-        <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette de contrôle à blanc.</translation>
+        <translation>Pendant la lecture, l&apos;utilisateur sera invité à mesurer une cuvette de contrôle à blanc.</translation>
     </message>
     <message id="mvx-filter-set-green-channel">
         <source>Green Channel</source>
@@ -1117,11 +1117,11 @@
     </message>
     <message id="mvx-integration-time-ms">
         <source>Integration Time (ms)</source>
-        <translation>Temps d'intégration (ms)</translation>
+        <translation>Temps d&apos;intégration (ms)</translation>
     </message>
     <message id="plate-help-auto-measure">
         <source>The measurement triggers automatically when a plate is inserted into the device.</source>
-        <translation>La mesure démarre automatiquement lorsqu'une plaque est insérée dans l'appareil.</translation>
+        <translation>La mesure démarre automatiquement lorsqu&apos;une plaque est insérée dans l&apos;appareil.</translation>
     </message>
     <message id="wavelength-suggestions">
         <source>Suggestions</source>
@@ -1129,7 +1129,7 @@
     </message>
     <message id="help-auto-measure">
         <source>The measurement triggers automatically when a cuvette is inserted into the device.</source>
-        <translation>La mesure démarre automatiquement lorsqu'une cuvette est insérée dans l'appareil.</translation>
+        <translation>La mesure démarre automatiquement lorsqu&apos;une cuvette est insérée dans l&apos;appareil.</translation>
     </message>
     <message id="protocol-details">
         <source>Protocol Details</source>
@@ -1181,11 +1181,11 @@
     </message>
     <message id="device-parameters">
         <source>Device Parameters</source>
-        <translation>Paramètres de l'appareil</translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message id="analysis-parameters">
         <source>Analysis Parameters</source>
-        <translation>Paramètres d'analyse</translation>
+        <translation>Paramètres d&apos;analyse</translation>
     </message>
     <message id="protocol-assay-components">
         <source>Assay Components</source>
@@ -1262,21 +1262,6 @@
     <message id="action-duplicate">
         <source>Duplicate</source>
         <translation>Dupliquer</translation>
-    <message id="assay-components-config-standard-blank">
-        <source>Use the zero-concentration standard for blank correction</source>
-        <translation>Utiliser l’étalon de concentration nulle pour la correction du blanc</translation>
-    </message>
-    <message id="assay-components-config-subtract-standard">
-        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
-        <translation>Soustraire la valeur moyenne mesurée de l’étalon de concentration nulle de toutes les mesures</translation>
-    </message>
-    <message id="assay-components-config-subtract">
-        <source>Subtract average measured value from all measurements</source>
-        <translation>Soustraire la valeur moyenne mesurée de toutes les mesures</translation>
-    </message>
-    <message id="assay-components-config-b0">
-        <source>Calculate %B0</source>
-        <translation>Calculer %B0</translation>
     </message>
     <message id="action-delete">
         <source>Delete</source>
@@ -1284,7 +1269,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>Supprimer le protocole '%1' ? Cette action est irréversible.</translation>
+        <translation>Supprimer le protocole &apos;%1&apos; ? Cette action est irréversible.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1300,11 +1285,11 @@
     </message>
     <message id="warning-busy-device">
         <source>Device is busy</source>
-        <translation>L'appareil est occupé</translation>
+        <translation>L&apos;appareil est occupé</translation>
     </message>
     <message id="confirm-run-on-busy-device">
         <source>The device is busy. Running this protocol aborts the readout in progress.</source>
-        <translation>L'appareil est occupé. Lancer ce protocole interrompt la lecture en cours.</translation>
+        <translation>L&apos;appareil est occupé. Lancer ce protocole interrompt la lecture en cours.</translation>
     </message>
     <message id="file-dialog-title-import-protocol">
         <source>Import Protocol</source>
@@ -1316,7 +1301,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>L'importation depuis '%1' a échoué.</translation>
+        <translation>L&apos;importation depuis &apos;%1&apos; a échoué.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1324,7 +1309,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>L'exportation vers '%1' a échoué.</translation>
+        <translation>L&apos;exportation vers &apos;%1&apos; a échoué.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1332,7 +1317,7 @@
     </message>
     <message id="info-duplicate-unlock-verified">
         <source>Verified status will not apply to the copy</source>
-        <translation>Le statut vérifié ne s'appliquera pas à la copie</translation>
+        <translation>Le statut vérifié ne s&apos;appliquera pas à la copie</translation>
     </message>
     <message id="action-duplicate-as-is">
         <source>Duplicate as-is</source>
@@ -1348,7 +1333,7 @@
     </message>
     <message id="action-remove-wavelength">
         <source>Remove wavelength</source>
-        <translation>Retirer la longueur d'onde</translation>
+        <translation>Retirer la longueur d&apos;onde</translation>
     </message>
     <message id="wavelength-chip-input-hint">
         <source>Or type a value and press Space or Enter · 200–1000 nm</source>
@@ -1356,7 +1341,7 @@
     </message>
     <message id="signal-wavelength">
         <source>Signal Wavelength</source>
-        <translation>Longueur d'onde du signal</translation>
+        <translation>Longueur d&apos;onde du signal</translation>
     </message>
     <message id="warning-rapid-measurements-specification">
         <source>Specifications may be affected.</source>
@@ -1373,6 +1358,23 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>Utiliser l’étalon de concentration nulle pour la correction du blanc</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>Soustraire la valeur moyenne mesurée de l’étalon de concentration nulle de toutes les mesures</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>Soustraire la valeur moyenne mesurée de toutes les mesures</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calculer %B0</translation>
+    </message>
     <message id="well-replication">
         <source>Replication</source>
         <translation>Réplication</translation>

@@ -1262,21 +1262,6 @@
     <message id="action-duplicate">
         <source>Duplicate</source>
         <translation>複製</translation>
-    <message id="assay-components-config-standard-blank">
-        <source>Use the zero-concentration standard for blank correction</source>
-        <translation>濃度ゼロの標準をブランク補正に使用する</translation>
-    </message>
-    <message id="assay-components-config-subtract-standard">
-        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
-        <translation>濃度ゼロの標準の平均測定値をすべての測定値から差し引きます</translation>
-    </message>
-    <message id="assay-components-config-subtract">
-        <source>Subtract average measured value from all measurements</source>
-        <translation>平均測定値をすべての測定値から差し引く</translation>
-    </message>
-    <message id="assay-components-config-b0">
-        <source>Calculate %B0</source>
-        <translation>%B0 を計算</translation>
     </message>
     <message id="action-delete">
         <source>Delete</source>
@@ -1373,6 +1358,23 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>なし</translation>
+    </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>濃度ゼロの標準をブランク補正に使用する</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>濃度ゼロの標準の平均測定値をすべての測定値から差し引きます</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>平均測定値をすべての測定値から差し引く</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>%B0 を計算</translation>
+    </message>
     <message id="well-replication">
         <source>Replication</source>
         <translation>反復</translation>

@@ -1186,6 +1186,11 @@
     <message id="analysis-parameters">
         <source>Analysis Parameters</source>
         <translation>분석 매개변수</translation>
+    </message>
+    <message id="protocol-assay-components">
+        <source>Assay Components</source>
+        <translation>분석 구성 요소</translation>
+    </message>
     <message id="assay-components-known">
         <source>Known</source>
         <translation>알려진 항목</translation>
@@ -1197,38 +1202,6 @@
     <message id="assay-components-control">
         <source>Control</source>
         <translation>대조</translation>
-    </message>
-    <message id="assay-components-config-standard-blank">
-        <source>Use the zero-concentration standard for blank correction</source>
-        <translation>농도 0 표준을 블랭크 보정에 사용</translation>
-    </message>
-    <message id="assay-components-config-subtract-standard">
-        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
-        <translation>농도 0 표준의 평균 측정값을 모든 측정값에서 뺍니다</translation>
-    </message>
-    <message id="assay-components-config-subtract">
-        <source>Subtract average measured value from all measurements</source>
-        <translation>평균 측정값을 모든 측정값에서 빼기</translation>
-    </message>
-    <message id="assay-components-config-b0">
-        <source>Calculate %B0</source>
-        <translation>%B0 계산</translation>
-    </message>
-    <message id="protocol-assay-components">
-        <source>Assay Components</source>
-        <translation>분석 구성 요소</translation>
-    </message>
-    <message id="assay-components-known">
-        <source>Known</source>
-        <translation>기지</translation>
-    </message>
-    <message id="well-replication">
-        <source>Replication</source>
-        <translation>반복</translation>
-    </message>
-    <message id="next-assay-component-index">
-        <source>Next index to be assigned</source>
-        <translation>다음에 할당할 번호</translation>
     </message>
     <message id="protocol-plate-layout">
         <source>Plate Layout</source>
@@ -1296,7 +1269,7 @@
     </message>
     <message id="confirm-delete-protocol">
         <source>Delete the protocol &apos;%1&apos;? This cannot be undone.</source>
-        <translation>프로토콜 '%1'을(를) 삭제하시겠습니까? 이 작업은 되돌릴 수 없습니다.</translation>
+        <translation>프로토콜 &apos;%1&apos;을(를) 삭제하시겠습니까? 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
     <message id="action-run">
         <source>Run</source>
@@ -1328,7 +1301,7 @@
     </message>
     <message id="file-dialog-title-import-failed">
         <source>Import from &apos;%1&apos; failed.</source>
-        <translation>'%1'에서 가져오지 못했습니다.</translation>
+        <translation>&apos;%1&apos;에서 가져오지 못했습니다.</translation>
     </message>
     <message id="file-dialog-title-export-protocol">
         <source>Export Protocol</source>
@@ -1336,7 +1309,7 @@
     </message>
     <message id="file-dialog-title-export-failed">
         <source>Export to &apos;%1&apos; failed.</source>
-        <translation>'%1'(으)로 내보내지 못했습니다.</translation>
+        <translation>&apos;%1&apos;(으)로 내보내지 못했습니다.</translation>
     </message>
     <message id="warning-duplicate-unlock-hidden">
         <source>Some information contained in the protocol will be discarded. The copy may not be usable without additional modification.</source>
@@ -1385,6 +1358,31 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>없음</translation>
+    </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>농도 0 표준을 블랭크 보정에 사용</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>농도 0 표준의 평균 측정값을 모든 측정값에서 뺍니다</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>평균 측정값을 모든 측정값에서 빼기</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>%B0 계산</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>반복</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>다음에 할당할 번호</translation>
+    </message>
     <message id="action-delete-sample">
         <source>Delete Sample</source>
         <translation>샘플 삭제</translation>

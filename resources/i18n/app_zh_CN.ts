@@ -1262,21 +1262,6 @@
     <message id="action-duplicate">
         <source>Duplicate</source>
         <translation>复制</translation>
-    <message id="assay-components-config-standard-blank">
-        <source>Use the zero-concentration standard for blank correction</source>
-        <translation>使用零浓度标准品进行空白校正</translation>
-    </message>
-    <message id="assay-components-config-subtract-standard">
-        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
-        <translation>从所有测量值中减去零浓度标准品的平均测量值</translation>
-    </message>
-    <message id="assay-components-config-subtract">
-        <source>Subtract average measured value from all measurements</source>
-        <translation>从所有测量值中减去平均测量值</translation>
-    </message>
-    <message id="assay-components-config-b0">
-        <source>Calculate %B0</source>
-        <translation>计算 %B0</translation>
     </message>
     <message id="action-delete">
         <source>Delete</source>
@@ -1373,6 +1358,23 @@
     <message id="no-reference-wavelength">
         <source>None</source>
         <translation>无</translation>
+    </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>使用零浓度标准品进行空白校正</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>从所有测量值中减去零浓度标准品的平均测量值</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>从所有测量值中减去平均测量值</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>计算 %B0</translation>
+    </message>
     <message id="well-replication">
         <source>Replication</source>
         <translation>重复</translation>

@@ -25,19 +25,10 @@ namespace {
 
 using Component = PlateProtocol::Component;
 
-QList<int> const refreshed_roles{Qt::DisplayRole,
-                                 PlateLayoutModel::IdRole,
-                                 PlateLayoutModel::NameRole,
-                                 PlateLayoutModel::RowIndexRole,
-                                 PlateLayoutModel::AssignedRole,
-                                 PlateLayoutModel::LabelRole,
-                                 PlateLayoutModel::ColorRole,
-                                 PlateLayoutModel::NeighborMaskRole,
-                                 PlateLayoutModel::ConfigTypeRole,
-                                 PlateLayoutModel::ConfigRole,
-                                 PlateLayoutModel::RowDataRole,
-                                 PlateLayoutOverlayModel::MarkedForDeletionRole,
-                                 PlateLayoutOverlayModel::IsOverlayedRole};
+// The source's roles of a well and the preview's own two.
+QList<int> const refreshed_roles =
+    PlateLayoutModel::well_roles() +
+    QList<int>{PlateLayoutOverlayModel::MarkedForDeletionRole, PlateLayoutOverlayModel::IsOverlayedRole};
 
 std::optional<boost::uuids::uuid> parse_id(QString const& text)
 {
