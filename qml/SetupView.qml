@@ -487,21 +487,21 @@ Item {
             protocol: plateCards.protocol
             source: "AnalysisSetup.qml"
         }
-        // Slot: the assay components section, AssayComponentsSetup (AssayComponentsSection.qml).
+        // The assay components section.
         SectionSlot {
             id: componentsSlot
             objectName: "assayComponentsSlot"
             Layout.fillWidth: true
             protocol: plateCards.protocol
-            source: ""
+            source: "AssayComponentsSetup.qml"
         }
-        // Slot: the plate layout section, PlateLayoutSetup (PlateLayoutSection.qml).
+        // The plate layout section.
         SectionSlot {
             id: plateLayoutSlot
             objectName: "plateLayoutSlot"
             Layout.fillWidth: true
             protocol: plateCards.protocol
-            source: ""
+            source: "PlateLayoutSetup.qml"
         }
         CustomWorkflowSetup {
             Layout.fillWidth: true

@@ -1471,5 +1471,41 @@
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>Standard mit Konzentration null für die Leerwertkorrektur verwenden</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>Den gemittelten Messwert des Standards mit Konzentration null von allen Messungen abziehen</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>Gemittelten Messwert von allen Messungen abziehen</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>%B0 berechnen</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replikation</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Nächster zuzuweisender Index</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>Probe löschen</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>Standard löschen</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
 </context>
 </TS>

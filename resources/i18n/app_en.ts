@@ -1471,5 +1471,41 @@
         <source>Results</source>
         <translation>Results</translation>
     </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>Use the zero-concentration standard for blank correction</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>Subtract the average measured value of the zero-concentration standard from all measurements</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>Subtract average measured value from all measurements</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calculate %B0</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replication</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Next index to be assigned</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>Delete Sample</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>Delete Standard</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
 </context>
 </TS>

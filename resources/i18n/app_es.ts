@@ -1471,5 +1471,41 @@
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>Usar el estándar de concentración cero para la corrección del blanco</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>Restar el valor medio medido del estándar de concentración cero de todas las mediciones</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>Restar el valor medio medido de todas las mediciones</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calcular %B0</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replicación</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Siguiente índice a asignar</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>Eliminar muestra</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>Eliminar estándar</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
 </context>
 </TS>

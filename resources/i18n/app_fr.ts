@@ -1471,5 +1471,41 @@
         <source>Results</source>
         <translation>Résultats</translation>
     </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>Utiliser l’étalon de concentration nulle pour la correction du blanc</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>Soustraire la valeur moyenne mesurée de l’étalon de concentration nulle de toutes les mesures</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>Soustraire la valeur moyenne mesurée de toutes les mesures</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calculer %B0</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Réplication</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Prochain index à attribuer</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>Supprimer l’échantillon</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>Supprimer l’étalon</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
 </context>
 </TS>

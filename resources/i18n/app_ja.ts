@@ -1471,5 +1471,41 @@
         <source>Results</source>
         <translation>結果</translation>
     </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>濃度ゼロの標準をブランク補正に使用する</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>濃度ゼロの標準の平均測定値をすべての測定値から差し引きます</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>平均測定値をすべての測定値から差し引く</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>%B0 を計算</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>反復</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>次に割り当てる番号</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>サンプルを削除</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>標準を削除</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
 </context>
 </TS>

@@ -1193,15 +1193,15 @@
     </message>
     <message id="assay-components-known">
         <source>Known</source>
-        <translation>기지</translation>
+        <translation>알려진 항목</translation>
     </message>
     <message id="assay-components-unknown">
         <source>Unknown</source>
-        <translation>미지</translation>
+        <translation>미지 항목</translation>
     </message>
     <message id="assay-components-control">
         <source>Control</source>
-        <translation>대조군</translation>
+        <translation>대조</translation>
     </message>
     <message id="protocol-plate-layout">
         <source>Plate Layout</source>
@@ -1470,6 +1470,42 @@
     <message id="results-title">
         <source>Results</source>
         <translation>결과</translation>
+    </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>농도 0 표준을 블랭크 보정에 사용</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>농도 0 표준의 평균 측정값을 모든 측정값에서 뺍니다</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>평균 측정값을 모든 측정값에서 빼기</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>%B0 계산</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>반복</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>다음에 할당할 번호</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>샘플 삭제</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>표준 삭제</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>추가</translation>
     </message>
 </context>
 </TS>

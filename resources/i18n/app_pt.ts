@@ -1471,5 +1471,41 @@
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>Usar o padrão de concentração zero para a correção do branco</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>Subtrair o valor médio medido do padrão de concentração zero de todas as medições</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>Subtrair o valor médio medido de todas as medições</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>Calcular %B0</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>Replicação</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>Próximo índice a atribuir</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>Excluir amostra</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>Excluir padrão</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
 </context>
 </TS>

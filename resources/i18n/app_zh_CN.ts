@@ -1471,5 +1471,41 @@
         <source>Results</source>
         <translation>结果</translation>
     </message>
+    <message id="assay-components-config-standard-blank">
+        <source>Use the zero-concentration standard for blank correction</source>
+        <translation>使用零浓度标准品进行空白校正</translation>
+    </message>
+    <message id="assay-components-config-subtract-standard">
+        <source>Subtract the average measured value of the zero-concentration standard from all measurements</source>
+        <translation>从所有测量值中减去零浓度标准品的平均测量值</translation>
+    </message>
+    <message id="assay-components-config-subtract">
+        <source>Subtract average measured value from all measurements</source>
+        <translation>从所有测量值中减去平均测量值</translation>
+    </message>
+    <message id="assay-components-config-b0">
+        <source>Calculate %B0</source>
+        <translation>计算 %B0</translation>
+    </message>
+    <message id="well-replication">
+        <source>Replication</source>
+        <translation>重复</translation>
+    </message>
+    <message id="next-assay-component-index">
+        <source>Next index to be assigned</source>
+        <translation>下一个要分配的编号</translation>
+    </message>
+    <message id="action-delete-sample">
+        <source>Delete Sample</source>
+        <translation>删除样本</translation>
+    </message>
+    <message id="action-delete-standard">
+        <source>Delete Standard</source>
+        <translation>删除标准品</translation>
+    </message>
+    <message id="action-add-row">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
 </context>
 </TS>

@@ -44,9 +44,10 @@ TypedNumber read_typed_number(QVariant const& value)
     auto const text = value.toString().trimmed().toStdString();
     if (text.empty())
         return {.accepted = true, .number = std::nullopt};
-    auto number = try_parse_double(text, QLocale::c());
+    // The form the user reads and types numbers in comes first, the decimal point second.
+    auto number = try_parse_double(text, QLocale());
     if (!number)
-        number = try_parse_double(text, QLocale());
+        number = try_parse_double(text, QLocale::c());
     // "nan" and "inf" read as numbers, but no cell means them.
     if (!number || !std::isfinite(*number))
         return {};

@@ -21,8 +21,8 @@ struct TypedNumber {
     std::optional<double> number;
 };
 
-// Reads a cell value: a finite number as it is (NaN empties the cell); a text as the C locale or
-// the application's current locale reads it ("1.5" always, "1,5" under a comma locale), blank text
+// Reads a cell value: a finite number as it is (NaN empties the cell); a text as the application's
+// current locale reads it, else as the C locale does ("1,5" under a comma locale, "1.5" always), blank text
 // emptying the cell; an absent value empties it too; anything else, also a text of "nan" or
 // "inf", is refused. Never logs.
 TypedNumber read_typed_number(QVariant const& value);

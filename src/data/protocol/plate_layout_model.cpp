@@ -23,18 +23,6 @@ namespace v3 = osr::foundation::data::module::v3;
 using Component = protocol::PlateProtocol::Component;
 
 
-QList<int> const full_roles{Qt::DisplayRole,
-                            PlateLayoutModel::IdRole,
-                            PlateLayoutModel::NameRole,
-                            PlateLayoutModel::RowIndexRole,
-                            PlateLayoutModel::AssignedRole,
-                            PlateLayoutModel::LabelRole,
-                            PlateLayoutModel::ColorRole,
-                            PlateLayoutModel::NeighborMaskRole,
-                            PlateLayoutModel::ConfigTypeRole,
-                            PlateLayoutModel::ConfigRole,
-                            PlateLayoutModel::RowDataRole};
-
 std::optional<boost::uuids::uuid> parse_id(QString const& text)
 {
     try {
@@ -200,7 +188,7 @@ public:
     void notify_row(int row) const
     {
         if (row >= 0 && row < model->rowCount())
-            Q_EMIT model->dataChanged(model->index(row), model->index(row), full_roles);
+            Q_EMIT model->dataChanged(model->index(row), model->index(row), PlateLayoutModel::well_roles());
     }
 
     void notify_well_and_neighbours(int well) const
@@ -219,7 +207,7 @@ public:
     void notify_all() const
     {
         if (auto const rows = model->rowCount(); rows > 0)
-            Q_EMIT model->dataChanged(model->index(0), model->index(rows - 1), full_roles);
+            Q_EMIT model->dataChanged(model->index(0), model->index(rows - 1), PlateLayoutModel::well_roles());
     }
 
     PlateLayoutModel* model;
@@ -242,6 +230,14 @@ PlateLayoutModel::~PlateLayoutModel() = default;
 protocol::PlateProtocol* PlateLayoutModel::protocol() const
 {
     return d->protocol;
+}
+
+QList<int> const& PlateLayoutModel::well_roles()
+{
+    static QList<int> const roles{Qt::DisplayRole, IdRole,          NameRole,       RowIndexRole,
+                                  AssignedRole,    LabelRole,       ColorRole,      NeighborMaskRole,
+                                  ConfigTypeRole,  ConfigRole,      RowDataRole};
+    return roles;
 }
 
 int PlateLayoutModel::rowCount(QModelIndex const& parent) const

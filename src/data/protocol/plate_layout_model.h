@@ -51,6 +51,8 @@ public:
     ~PlateLayoutModel() override;
 
     [[nodiscard]] PlateProtocol* protocol() const;
+    // Every role a well has, in the order of their values: what a change of a whole well names.
+    [[nodiscard]] static QList<int> const& well_roles();
 
     [[nodiscard]] int rowCount(QModelIndex const& parent = {}) const override;
     [[nodiscard]] QVariant data(QModelIndex const& index, int role) const override;

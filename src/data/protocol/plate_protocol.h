@@ -45,7 +45,8 @@ namespace detail {
 class PlateProtocolPrivate;
 }
 
-class PlateProtocol : public BaseProtocol {
+// The base is named in full: the QML type information finds it only so.
+class PlateProtocol : public data::protocol::BaseProtocol {
     Q_OBJECT
     Q_PROPERTY(bool predefinedParameters READ predefined_parameters WRITE set_predefined_parameters NOTIFY
                    predefined_parameters_changed)

@@ -5,6 +5,7 @@
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/plate_layout_model.h"
+#include "data/protocol/plate_layout_overlay_model.h"
 #include "data/protocol/plate_protocol.h"
 #include "data/protocol/protocol_enums.h"
 #include "data/protocol/protocol_error.h"
@@ -16,6 +17,8 @@
 #include "data/protocol/steps_model.h"
 #include "data/protocol/validation_model.h"
 
+#include <QAbstractProxyModel>
+#include <QIdentityProxyModel>
 #include <QtQml/qqml.h>
 
 struct PlateProtocolForeign {
@@ -30,6 +33,26 @@ struct PlateLayoutModelForeign {
     QML_FOREIGN(data::protocol::PlateLayoutModel)
     QML_NAMED_ELEMENT(PlateLayoutModel)
     QML_UNCREATABLE("")
+};
+
+// The bases of the preview model, so that the QML tools know it as an item model.
+struct QAbstractProxyModelForeign {
+    Q_GADGET
+    QML_FOREIGN(QAbstractProxyModel)
+    QML_ANONYMOUS
+};
+
+struct QIdentityProxyModelForeign {
+    Q_GADGET
+    QML_FOREIGN(QIdentityProxyModel)
+    QML_ANONYMOUS
+};
+
+// The plate-layout editor makes its own preview over the protocol's plate layout model.
+struct PlateLayoutOverlayModelForeign {
+    Q_GADGET
+    QML_FOREIGN(data::protocol::PlateLayoutOverlayModel)
+    QML_NAMED_ELEMENT(PlateLayoutOverlayModel)
 };
 
 // The plate layout's neighbour directions, e.g. Data.TopNeighbor.

@@ -275,10 +275,12 @@ void AbstractWellDataTableModel::notify_components_reset()
 
 void AbstractWellDataTableModel::paste(int row, int column, QString const& text, bool allow_grow)
 {
-    if (!editable())
+    // An empty clipboard carries nothing to paste; it must not wipe the cell it lands on.
+    auto const pasted = text.trimmed();
+    if (pasted.isEmpty() || !editable())
         return;
     static QRegularExpression const line_breaks(QStringLiteral("[\n\r]+"));
-    auto const lines = text.trimmed().split(line_breaks);
+    auto const lines = pasted.split(line_breaks);
     if (allow_grow)
         ensure_rows(row + static_cast<int>(lines.size()));
     for (int line = 0; line < static_cast<int>(lines.size()); ++line) {

@@ -93,7 +93,9 @@ public Q_SLOTS:
     void set_color(QString const& color);
     void notify_components_reset();
     // Pastes clipboard text (lines of tab-separated cells) from view cell (row, column) on, each
-    // cell through setData; with `allow_grow` the table first grows to hold every line.
+    // cell through setData; with `allow_grow` the table first grows to hold every line. A number
+    // cell reads the current locale's form, else the decimal point, and keeps its value when it
+    // reads neither; a blank text pastes nothing.
     void paste(int row, int column, QString const& text, bool allow_grow);
     void paste(int row, int column, QString const& text);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -74,14 +75,30 @@ TEST(KnownWellDataTable, PasteBelowTheEndGrowsWithDefaultRows)
     EXPECT_TRUE(model.is_default_row(4));
     EXPECT_EQ(concentration(*component, 6), 5.0);
 
-    // An empty paste still grows; the cell it writes stays empty, so the row is a default one.
-    auto const empty = known(1);
-    KnownWellDataTableModel blank(empty);
-    blank.paste(2, 1, QString());
-    ASSERT_EQ(blank.rowCount(), 3);
-    EXPECT_TRUE(std::isnan(blank.data(blank.index(2, 1), Qt::DisplayRole).toDouble()));
-    EXPECT_FALSE(empty->table.rows[2][0].has_value());
-    EXPECT_TRUE(blank.is_default_row(2));
+    // A blank clipboard pastes nothing: no growth, no cell emptied.
+    auto const kept = known(1);
+    KnownWellDataTableModel blank(kept);
+    ASSERT_TRUE(blank.setData(blank.index(0, 1), 1.0, KnownWellDataTableModel::ValueRole));
+    for (auto const& text : {QString(), QStringLiteral(" \t\r\n ")}) {
+        blank.paste(0, 1, text, true);
+        ASSERT_EQ(blank.rowCount(), 1);
+        EXPECT_EQ(concentration(*kept, 0), 1.0);
+    }
+}
+
+TEST(KnownWellDataTable, PasteReadsTheLocaleThenTheDecimalPointAndKeepsUnreadableCells)
+{
+    QLocale const previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto const component = known(3);
+    KnownWellDataTableModel model(component);
+    for (int row = 0; row < 3; ++row)
+        ASSERT_TRUE(model.setData(model.index(row, 1), 9.0, KnownWellDataTableModel::ValueRole));
+    model.paste(0, 1, QStringLiteral("1,5\n2.5\nabc"), false);
+    QLocale::setDefault(previous);
+    EXPECT_EQ(concentration(*component, 0), 1.5);
+    EXPECT_EQ(concentration(*component, 1), 2.5);
+    EXPECT_EQ(concentration(*component, 2), 9.0);
 }
 
 TEST(KnownWellDataTable, PasteSetsUnitAndColourThroughTheColumns)

@@ -1,0 +1,447 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// The components of a plate protocol in three lists of chips (known: standards; unknown:
+// samples; control: blanks and the B0 reference) and, for the one selected, its input table and
+// its options. Which components exist is the protocol controller's business; this editor shows
+// them as they are.
+Item {
+    id: editor
+
+    required property PlateProtocol protocol
+
+    readonly property var knownComponentsModel: editor.protocol ? editor.protocol.knownComponentsModel : null
+    readonly property var unknownComponentsModel: editor.protocol ? editor.protocol.unknownComponentsModel : null
+    readonly property var controlComponentsModel: editor.protocol ? editor.protocol.controlComponentsModel : null
+
+    property int selectedCategory: -1
+    property int selectedConfigType: -1
+    property var selectedConfig: null
+    property string selectedUuid: ""
+    readonly property bool hasSelection: editor.selectedUuid !== ""
+    readonly property string currentComponentUuid: editor.selectedUuid
+    readonly property bool tableActive: editor.selectedCategory === WellDataComponentModel.Known
+                                        || editor.selectedCategory === WellDataComponentModel.Unknown
+    property bool detailCommitsEnabled: true
+    property string pendingSelectUuid: ""
+    readonly property bool optionsEditable: editor.hasSelection && editor.categoryDetailEditable(editor.selectedCategory)
+    readonly property bool plateLayoutReadOnly: editor.protocol !== null
+                                                && editor.protocol.restriction_policy(Protocol.PlateLayout).read_only
+
+    function categoryDetailEditable(category) {
+        if (!editor.protocol)
+            return true;
+        switch (category) {
+        case WellDataComponentModel.Known:
+            return !editor.protocol.restriction_policy(Protocol.AssayKnownComponents).read_only;
+        case WellDataComponentModel.Unknown:
+            return !editor.protocol.restriction_policy(Protocol.AssayUnknownComponents).read_only;
+        case WellDataComponentModel.Control:
+            return !editor.protocol.restriction_policy(Protocol.AssayControlComponents).read_only;
+        default:
+            return true;
+        }
+    }
+
+    function categoryVisible(key) {
+        return editor.protocol !== null && !editor.protocol.restriction_policy(key).hidden;
+    }
+
+    function resolveComponentByUuid(uuid) {
+        if (!uuid)
+            return null;
+        for (const model of [editor.knownComponentsModel, editor.unknownComponentsModel, editor.controlComponentsModel]) {
+            if (!model)
+                continue;
+            for (let row = 0; row < model.rowCount(); ++row) {
+                const index = model.index(row, 0);
+                if (model.data(index, WellDataComponentModel.IdRole) !== uuid)
+                    continue;
+                const category = model.data(index, WellDataComponentModel.CategoryRole) ?? -1;
+                const configType = model.data(index, WellDataComponentModel.ConfigTypeRole) ?? -1;
+                const needsTable = category === WellDataComponentModel.Known
+                                   || category === WellDataComponentModel.Unknown;
+                return {
+                    category: category,
+                    configType: configType,
+                    uuid: uuid,
+                    config: model.config_object_for_uuid(uuid),
+                    table: needsTable ? model.table_model_for_uuid(uuid) : null,
+                    needsTable: needsTable
+                };
+            }
+        }
+        return null;
+    }
+
+    function attachResolved(resolved) {
+        const standards = resolved && resolved.category === WellDataComponentModel.Known ? resolved.table : null;
+        const samples = resolved && resolved.category === WellDataComponentModel.Unknown ? resolved.table : null;
+        if (standardsEditor.model !== standards)
+            standardsEditor.model = standards;
+        if (samplesEditor.model !== samples)
+            samplesEditor.model = samples;
+    }
+
+    function releaseTables() {
+        editor.selectedConfig = null;
+        standardsEditor.releaseTable();
+        samplesEditor.releaseTable();
+    }
+
+    function selectComponentByUuid(uuid) {
+        if (ProtocolController.protocolUiUpdating || !editor.protocol)
+            return;
+        if (!uuid) {
+            editor.discardSelectionNow();
+            return;
+        }
+        if (uuid === editor.selectedUuid)
+            return;
+        editor.pendingSelectUuid = uuid;
+        debounce.restart();
+    }
+
+    function applyPendingSelection() {
+        if (ProtocolController.protocolUiUpdating || !editor.protocol)
+            return;
+        const uuid = editor.pendingSelectUuid;
+        editor.pendingSelectUuid = "";
+        if (!uuid)
+            return;
+        const resolved = editor.resolveComponentByUuid(uuid);
+        if (!resolved || uuid === editor.selectedUuid)
+            return;
+        editor.detailCommitsEnabled = false;
+        editor.selectedConfig = null;
+        editor.selectedCategory = resolved.category;
+        editor.selectedConfigType = resolved.configType;
+        editor.attachResolved(resolved);
+        editor.selectedConfig = resolved.config;
+        editor.detailCommitsEnabled = true;
+        editor.selectedUuid = uuid;
+    }
+
+    function clearSelection() {
+        editor.pendingSelectUuid = "";
+        debounce.stop();
+        editor.detailCommitsEnabled = false;
+        editor.selectedUuid = "";
+        editor.selectedConfigType = -1;
+        editor.selectedConfig = null;
+        editor.selectedCategory = -1;
+        editor.releaseTables();
+    }
+
+    function discardSelectionNow() {
+        editor.clearSelection();
+        editor.detailCommitsEnabled = true;
+    }
+
+    // Option writes stay blocked until the next selection is applied.
+    function prepareTeardown() {
+        editor.clearSelection();
+    }
+
+    function restoreSelectedTable() {
+        if (ProtocolController.protocolUiUpdating || !editor.hasSelection || !editor.protocol)
+            return;
+        const resolved = editor.resolveComponentByUuid(editor.selectedUuid);
+        // The component is gone (the standards of a regression that was switched off): nothing
+        // of it is left to show or to write.
+        if (!resolved) {
+            editor.discardSelectionNow();
+            return;
+        }
+        editor.attachResolved(resolved);
+        editor.selectedConfig = resolved.config;
+        editor.selectedConfigType = resolved.configType;
+    }
+
+    // Writes an option of the selected component's configuration.
+    function writeOption(property, checked) {
+        if (!editor.detailCommitsEnabled || !editor.selectedConfig)
+            return;
+        editor.selectedConfig[property] = checked;
+    }
+
+    onProtocolChanged: {
+        if (standardsEditor && samplesEditor)
+            editor.discardSelectionNow();
+    }
+    Component.onDestruction: debounce.stop()
+
+    implicitWidth: layout.implicitWidth
+    implicitHeight: layout.implicitHeight
+    enabled: !ProtocolController.protocolUiUpdating
+
+    Timer {
+        id: debounce
+        interval: 40
+        onTriggered: editor.applyPendingSelection()
+    }
+
+    // Adding or removing a component resets all three lists, which drops their tables and options.
+    Connections {
+        target: editor.knownComponentsModel
+        function onModelAboutToBeReset() { editor.releaseTables(); }
+        function onModelReset() { editor.restoreSelectedTable(); }
+    }
+    Connections {
+        target: editor.unknownComponentsModel
+        function onModelAboutToBeReset() { editor.releaseTables(); }
+        function onModelReset() { editor.restoreSelectedTable(); }
+    }
+    Connections {
+        target: editor.controlComponentsModel
+        function onModelAboutToBeReset() { editor.releaseTables(); }
+        function onModelReset() { editor.restoreSelectedTable(); }
+    }
+
+    component ComponentListView: Column {
+        id: list
+
+        required property string title
+        required property var sourceModel
+        property bool columnVisible: true
+        property string selectedUuid: ""
+
+        signal chosen(string uuid)
+
+        visible: list.columnVisible
+        spacing: 4
+
+        Label {
+            visible: chipRepeater.count > 0
+            text: list.title
+            textFormat: Text.PlainText
+            font: H.Theme.font.small
+            color: H.Theme.shadedForeground
+        }
+        // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
+        // qmllint disable unqualified
+        Repeater {
+            id: chipRepeater
+            model: list.sourceModel
+            delegate: AssayComponentButton {
+                id: chip
+                required property string component_id
+
+                selected: list.selectedUuid === chip.component_id
+                onClicked: list.chosen(chip.component_id)
+            }
+        }
+        // qmllint enable unqualified
+    }
+
+    component CheckOption: RowLayout {
+        id: option
+
+        required property string optionName
+        property var config: null
+        property bool editable: true
+        property alias text: label.text
+        property alias helpText: help.text
+
+        signal toggledTo(string optionName, bool checked)
+
+        spacing: H.Theme.spacing
+
+        H.CheckBox {
+            id: box
+            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+            enabled: option.editable
+            onToggled: option.toggledTo(option.optionName, box.checked)
+
+            // Shows the stored option again after every write, also one that was refused.
+            Binding on checked {
+                value: option.config ? option.config[option.optionName] === true : false
+                restoreMode: Binding.RestoreNone
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Label {
+                id: label
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+            Label {
+                id: help
+                Layout.fillWidth: true
+                visible: help.text !== ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Material.hintTextColor
+            }
+        }
+    }
+
+    RowLayout {
+        id: layout
+
+        anchors.fill: parent
+        spacing: H.Theme.spacing
+
+        Column {
+            id: lists
+            Layout.fillWidth: false
+            Layout.preferredWidth: 140
+            Layout.alignment: Qt.AlignTop
+            spacing: H.Theme.spacing
+
+            ComponentListView {
+                id: knownList
+                selectedUuid: editor.selectedUuid
+                onChosen: uuid => editor.selectComponentByUuid(uuid)
+                //% "Known"
+                title: qsTrId("assay-components-known")
+                sourceModel: editor.knownComponentsModel
+                columnVisible: editor.categoryVisible(Protocol.AssayKnownComponents)
+            }
+            ComponentListView {
+                id: unknownList
+                selectedUuid: editor.selectedUuid
+                onChosen: uuid => editor.selectComponentByUuid(uuid)
+                //% "Unknown"
+                title: qsTrId("assay-components-unknown")
+                sourceModel: editor.unknownComponentsModel
+                columnVisible: editor.categoryVisible(Protocol.AssayUnknownComponents)
+            }
+            ComponentListView {
+                id: controlList
+                selectedUuid: editor.selectedUuid
+                onChosen: uuid => editor.selectComponentByUuid(uuid)
+                //% "Control"
+                title: qsTrId("assay-components-control")
+                sourceModel: editor.controlComponentsModel
+                columnVisible: editor.categoryVisible(Protocol.AssayControlComponents)
+            }
+        }
+
+        H.Divider {
+            orientation: Qt.Vertical
+            visible: knownList.visible || unknownList.visible || controlList.visible
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.alignment: Qt.AlignTop
+            spacing: H.Theme.spacing
+
+            Item {
+                id: tableHost
+
+                readonly property real editorWidth: standardsEditor.visible ? standardsEditor.implicitWidth
+                                                    : samplesEditor.visible ? samplesEditor.implicitWidth : 280
+
+                visible: editor.tableActive
+                Layout.fillHeight: editor.tableActive
+                Layout.preferredHeight: 0
+                Layout.minimumHeight: editor.tableActive ? 160 : 0
+                Layout.preferredWidth: tableHost.editorWidth
+                Layout.maximumWidth: Math.max(400, tableHost.editorWidth)
+
+                TableEditor {
+                    id: standardsEditor
+                    objectName: "standardsEditor"
+                    anchors.fill: parent
+                    visible: editor.selectedCategory === WellDataComponentModel.Known
+                    fillViewport: true
+                    delegate: StandardsInputTableDelegate {}
+                    editingEnabled: editor.categoryDetailEditable(WellDataComponentModel.Known)
+                    rowChangesEnabled: !editor.plateLayoutReadOnly
+                }
+                TableEditor {
+                    id: samplesEditor
+                    objectName: "samplesEditor"
+                    anchors.fill: parent
+                    visible: editor.selectedCategory === WellDataComponentModel.Unknown
+                    fillViewport: true
+                    delegate: SamplesInputTableDelegate {}
+                    editingEnabled: editor.categoryDetailEditable(WellDataComponentModel.Unknown)
+                    rowChangesEnabled: !editor.plateLayoutReadOnly
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: editor.selectedConfigType === WellDataComponentConfigObject.Standard
+                spacing: H.Theme.spacing
+
+                CheckOption {
+                    Layout.fillWidth: true
+                    optionName: "useAsBlank"
+                    config: editor.selectedConfig
+                    editable: editor.optionsEditable
+                    //% "Use the zero-concentration standard for blank correction"
+                    text: qsTrId("assay-components-config-standard-blank")
+                    //% "Subtract the average measured value of the zero-concentration standard from all measurements"
+                    helpText: qsTrId("assay-components-config-subtract-standard")
+                    onToggledTo: (name, checked) => editor.writeOption(name, checked)
+                }
+                ProtocolWarning {
+                    Layout.fillWidth: true
+                    isNew: editor.protocol ? editor.protocol.isNew : false
+                    protocolError: ProtocolController.currentProtocolError
+                    errorType: ProtocolError.StandardBlankUndefined
+                }
+                ProtocolWarning {
+                    Layout.fillWidth: true
+                    isNew: editor.protocol ? editor.protocol.isNew : false
+                    protocolError: ProtocolController.currentProtocolError
+                    errorType: ProtocolError.BlankReferenceConflict
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: editor.selectedConfigType === WellDataComponentConfigObject.Subtraction
+                spacing: H.Theme.spacing
+
+                CheckOption {
+                    Layout.fillWidth: true
+                    optionName: "subtract"
+                    config: editor.selectedConfig
+                    editable: editor.optionsEditable
+                    //% "Subtract average measured value from all measurements"
+                    text: qsTrId("assay-components-config-subtract")
+                    onToggledTo: (name, checked) => editor.writeOption(name, checked)
+                }
+                ProtocolWarning {
+                    Layout.fillWidth: true
+                    isNew: editor.protocol ? editor.protocol.isNew : false
+                    protocolError: ProtocolController.currentProtocolError
+                    errorType: ProtocolError.BlankReferenceConflict
+                }
+            }
+            CheckOption {
+                Layout.fillWidth: true
+                visible: editor.selectedConfigType === WellDataComponentConfigObject.B0
+                optionName: "applyB0"
+                config: editor.selectedConfig
+                editable: editor.optionsEditable
+                //% "Calculate %B0"
+                text: qsTrId("assay-components-config-b0")
+                onToggledTo: (name, checked) => editor.writeOption(name, checked)
+            }
+            ProtocolWarning {
+                Layout.fillWidth: true
+                isNew: editor.protocol ? editor.protocol.isNew : false
+                protocolError: ProtocolController.currentProtocolError
+                errorType: ProtocolError.FittingStandardUndefined
+            }
+            Item {
+                Layout.fillHeight: !editor.tableActive
+            }
+        }
+        H.Spacer {}
+    }
+}

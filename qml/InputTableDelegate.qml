@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// One cell of an input table: the editor of its column, keyboard moves between rows (Return,
+// Enter and Down go on, Up goes back, Return on the last row adds one), pasting the clipboard
+// into the table from this cell on, and the delete button of its row in the last column.
+Item {
+    id: cell
+
+    readonly property var view: TableView.view
+    readonly property bool tableEditingEnabled: cell.view ? cell.view.editingEnabled : false
+    readonly property bool rowChangesEnabled: cell.view ? cell.view.rowChangesEnabled : true
+    readonly property bool canCommit: cell.view !== null && cell.view.model !== null && cell.view.model !== undefined
+                                      && !cell.view.layoutFrozen
+    required property int row
+    required property int column
+    required property var model
+    default property list<Component> components
+    required property string deleteToolTip
+    readonly property bool isCurrent: cell.view !== null && cell.view.holdsFocus && cell.view.activeRow === cell.row
+    readonly property bool isLast: cell.view !== null && cell.row === cell.view.rows - 1
+    readonly property bool isFirst: cell.row === 0
+    readonly property bool isRightMost: cell.view !== null && cell.column === cell.view.columns - 1
+
+    signal commitRequested
+
+    // Pastes the clipboard's lines and tab-separated cells into the table from this cell on.
+    function pasteKeyHandler(event) {
+        // Qt 6.4's qmllint does not know QtQuick's StandardKey.
+        // qmllint disable unqualified
+        if (!cell.canCommit || !event.matches(StandardKey.Paste))
+        // qmllint enable unqualified
+            return;
+        event.accepted = true;
+        // The field writes what it holds before the paste writes over it.
+        if (editorLoader.item)
+            editorLoader.item.focus = false;
+        cell.view.model.paste(cell.row, cell.column, H.Clipboard.text,
+                              cell.rowChangesEnabled && cell.tableEditingEnabled);
+        cell.view.positionViewAtRow(cell.view.rows - 1, TableView.Contain);
+    }
+
+    function next(create = true) {
+        if (!cell.canCommit)
+            return;
+        cell.commitRequested();
+        if (cell.isLast) {
+            if (create && cell.rowChangesEnabled && cell.tableEditingEnabled) {
+                cell.view.model.append();
+                cell.view.activeRow += 1;
+            }
+            return;
+        }
+        cell.view.activeRow += 1;
+    }
+
+    function previous() {
+        if (!cell.canCommit)
+            return;
+        cell.view.activeRow = Math.max(0, cell.view.activeRow - 1);
+    }
+
+    function relayout() {
+        if (cell.view && cell.view.model && !cell.view.layoutFrozen)
+            cell.view.forceLayout();
+    }
+
+    // The keys of a value field, before the field sees them.
+    function navigationKey(event, tabs) {
+        switch (event.key) {
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            event.accepted = true;
+            cell.next();
+            return;
+        case Qt.Key_Up:
+            event.accepted = true;
+            cell.previous();
+            return;
+        case Qt.Key_Down:
+            event.accepted = true;
+            cell.next(false);
+            return;
+        case Qt.Key_Tab:
+            if (tabs && !cell.isLast) {
+                event.accepted = true;
+                cell.next();
+            }
+            return;
+        case Qt.Key_Backtab:
+            if (tabs && !cell.isFirst) {
+                event.accepted = true;
+                cell.previous();
+            }
+            return;
+        default:
+            cell.pasteKeyHandler(event);
+        }
+    }
+
+    // A number typed in the current locale's form; not-a-number for an empty text, undefined for
+    // a text that is no number there (nothing is written then).
+    function readNumber(text) {
+        if (text.trim() === "")
+            return NaN;
+        try {
+            return Number.fromLocaleString(Qt.locale(), text);
+        } catch (error) {
+            return undefined;
+        }
+    }
+
+    // A value field took the focus: its row becomes the active one.
+    function focusTaken(field) {
+        field.selectAll();
+        if (cell.view)
+            cell.view.activeRow = cell.row;
+        field.forceActiveFocus();
+    }
+
+    implicitHeight: 55
+    implicitWidth: Math.max(85, content.implicitWidth)
+    // The columns widen with their content, once per turn of the event loop.
+    onImplicitWidthChanged: relayoutLater.restart()
+
+    Timer {
+        id: relayoutLater
+        interval: 0
+        onTriggered: cell.relayout()
+    }
+
+    RowLayout {
+        id: content
+
+        anchors.fill: parent
+        spacing: 20
+
+        Loader {
+            id: editorLoader
+            Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: true
+            sourceComponent: cell.column < cell.components.length ? cell.components[cell.column] : null
+        }
+        H.Button {
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            visible: cell.isRightMost && cell.tableEditingEnabled && cell.rowChangesEnabled
+            flat: true
+            icon.name: "trash"
+            Material.accent: H.Theme.errorForeground
+            toolTip.text: cell.deleteToolTip
+            onClicked: {
+                if (cell.canCommit)
+                    cell.view.model.remove(cell.row);
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// A microplate: its picture, and over the picture's well field one delegate per entry of `model`
+// (row-major, row 0 at the top). It tells which well the pointer is over, whether the left button
+// is held on the plate and which well was clicked; what that means is its user's business.
+Control {
+    id: view
+
+    required property int rows
+    required property int cols
+    property real pitchPx: 48
+    property var model
+    property Component delegate
+    property int currentCell: -1
+    readonly property bool pressed: pointer.pressed
+
+    signal clicked(int cell)
+
+    // The picture's well field lies 62 and 42 source pixels inside its edges.
+    readonly property real sourceWidth: plate.sourceSize.width > 0 ? plate.sourceSize.width : 800
+    readonly property real sourceHeight: plate.sourceSize.height > 0 ? plate.sourceSize.height : 536
+    readonly property real horizontalPaddingRatio: 62 / view.sourceWidth
+    readonly property real verticalPaddingRatio: 42 / view.sourceHeight
+
+    function track(x, y) {
+        const column = Math.floor(x / view.pitchPx);
+        const row = Math.floor(y / view.pitchPx);
+        if (column < 0 || row < 0 || column >= view.cols || row >= view.rows)
+            return;
+        const cell = row * view.cols + column;
+        if (cell !== view.currentCell)
+            view.currentCell = cell;
+    }
+
+    implicitWidth: view.pitchPx * view.cols / (1 - 2 * view.horizontalPaddingRatio)
+    implicitHeight: view.pitchPx * view.rows / (1 - 2 * view.verticalPaddingRatio)
+    leftPadding: view.horizontalPaddingRatio * view.implicitWidth + 1
+    rightPadding: view.horizontalPaddingRatio * view.implicitWidth + 1
+    topPadding: view.verticalPaddingRatio * view.implicitHeight + 1
+    bottomPadding: view.verticalPaddingRatio * view.implicitHeight + 1
+
+    background: Image {
+        id: plate
+        source: "qrc:/plates/black.png"
+        mipmap: true
+        smooth: true
+    }
+
+    contentItem: Item {
+        GridLayout {
+            anchors.fill: parent
+            columns: view.cols
+            rowSpacing: 0
+            columnSpacing: 0
+
+            Repeater {
+                model: view.model
+                delegate: view.delegate
+            }
+        }
+        MouseArea {
+            id: pointer
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.LeftButton
+            // A surrounding flickable must not take a painting drag over.
+            preventStealing: true
+
+            // The pointer's place, also where it enters: off the area (a drag that left it) no
+            // well is under it.
+            function follow() {
+                if (!pointer.containsMouse)
+                    view.currentCell = -1;
+                else
+                    view.track(pointer.mouseX, pointer.mouseY);
+            }
+
+            onMouseXChanged: pointer.follow()
+            onMouseYChanged: pointer.follow()
+            onContainsMouseChanged: pointer.follow()
+            onClicked: view.clicked(view.currentCell)
+        }
+    }
+}

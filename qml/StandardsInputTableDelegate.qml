@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// A cell of a standards table: the standard's label, its concentration, and the unit, which is
+// one for the whole series and is typed in the first row.
+InputTableDelegate {
+    id: cell
+
+    required property string name
+    required property real value
+    required property string unit
+
+    //% "Delete Standard"
+    deleteToolTip: qsTrId("action-delete-standard")
+
+    // Qt 6.4's qmllint reads the ids of this file as unqualified inside the column editors.
+    // qmllint disable unqualified
+    Component {
+        Label {
+            text: cell.name + " " + (cell.row + 1)
+            textFormat: Text.PlainText
+        }
+    }
+    Component {
+        H.TextField {
+            id: valueField
+            objectName: "valueField"
+
+            function commit() {
+                if (!cell.canCommit)
+                    return;
+                const number = cell.readNumber(valueField.text);
+                if (number !== undefined)
+                    cell.model.value = number;
+            }
+
+            // Grows with the number; never narrower than the other fields, so an empty one can
+            // still be hit.
+            implicitWidth: Math.max(83, valueField.contentWidth + valueField.leftPadding + valueField.rightPadding)
+            enabled: cell.tableEditingEnabled
+            selectByMouse: true
+            horizontalAlignment: TextInput.AlignRight
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            validator: DoubleValidator {}
+            frame.color: H.Theme.shadedBackground
+            Keys.onPressed: event => cell.navigationKey(event, true)
+            onActiveFocusChanged: {
+                if (valueField.activeFocus)
+                    cell.focusTaken(valueField);
+            }
+            onEditingFinished: valueField.commit()
+            Binding on text {
+                when: !valueField.activeFocus
+                value: H.MathUtil.formatNumber(cell.value)
+                restoreMode: Binding.RestoreNone
+            }
+            Connections {
+                target: cell
+                function onCommitRequested() { valueField.commit(); }
+                function onIsCurrentChanged() {
+                    if (cell.isCurrent)
+                        valueField.forceActiveFocus();
+                }
+            }
+            Component.onCompleted: {
+                if (cell.isCurrent)
+                    valueField.forceActiveFocus();
+            }
+        }
+    }
+    Component {
+        StackLayout {
+            currentIndex: cell.row === 0 ? 0 : 1
+
+            H.TextField {
+                id: unitField
+                objectName: "unitField"
+
+                implicitWidth: 83
+                enabled: cell.tableEditingEnabled
+                selectByMouse: true
+                frame.color: H.Theme.shadedBackground
+                onActiveFocusChanged: {
+                    if (unitField.activeFocus) {
+                        unitField.selectAll();
+                        if (cell.view)
+                            cell.view.activeRow = cell.row;
+                    }
+                }
+                onEditingFinished: {
+                    if (cell.canCommit && unitField.text !== cell.unit)
+                        cell.model.unit = unitField.text;
+                }
+                Binding on text {
+                    when: !unitField.activeFocus
+                    value: cell.unit
+                    restoreMode: Binding.RestoreNone
+                }
+            }
+            Label {
+                Layout.alignment: Qt.AlignVCenter
+                leftPadding: unitField.leftPadding
+                text: cell.unit
+                textFormat: Text.PlainText
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+    // qmllint enable unqualified
+}

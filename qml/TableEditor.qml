@@ -1,0 +1,221 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// A small input table (the standards or samples of a component): column headers, the rows with
+// their value fields and delete buttons, an "Add" button and a warning underneath. The editor
+// does not own its model: whoever sets `model` calls releaseTable() before that object goes.
+// While hidden, or while its model is exchanged, the table is frozen: no layout, no scrolling and
+// no writes.
+Control {
+    id: editor
+
+    property bool isNew: false
+    property ProtocolError protocolError: null
+    property int errorType: ProtocolError.General
+    property var model: null
+    property alias delegate: table.delegate
+    property bool editingEnabled: true
+    property bool rowChangesEnabled: true
+    property bool fillViewport: false
+    readonly property bool footerVisible: (editor.editingEnabled && editor.rowChangesEnabled) || warning.visible
+    readonly property bool deleteColumnShown: editor.editingEnabled && editor.rowChangesEnabled
+
+    // Several requests in one turn of the event loop lay out once, at its end.
+    function scheduleLayout() {
+        layoutLater.restart();
+    }
+
+    function relayout() {
+        if (table.layoutFrozen || !editor.visible || !table.model)
+            return;
+        table.forceLayout();
+    }
+
+    function freeze() {
+        table.layoutFrozen = true;
+        table.focus = false;
+        if (table.holdsFocus)
+            editor.forceActiveFocus();
+    }
+
+    function applyModel(newModel) {
+        const wanted = newModel ? table : null;
+        if (table.model === newModel && header.syncView === wanted)
+            return;
+        editor.freeze();
+        header.syncView = null;
+        if (table.model) {
+            table.contentX = 0;
+            table.contentY = 0;
+            table.activeRow = -1;
+        }
+        table.model = newModel ?? null;
+        if (!editor.visible)
+            return;
+        table.layoutFrozen = false;
+        if (table.model) {
+            header.syncView = table;
+            editor.scheduleLayout();
+        }
+    }
+
+    function releaseTable() {
+        editor.freeze();
+        if (editor.model !== null)
+            editor.model = null;
+        else
+            editor.applyModel(null);
+    }
+
+    onModelChanged: editor.applyModel(editor.model)
+    Component.onCompleted: editor.applyModel(editor.model)
+    onEditingEnabledChanged: editor.scheduleLayout()
+    onRowChangesEnabledChanged: editor.scheduleLayout()
+    onVisibleChanged: {
+        if (!editor.visible) {
+            editor.freeze();
+        } else if (table.model) {
+            table.layoutFrozen = false;
+            header.syncView = table;
+            editor.scheduleLayout();
+        }
+    }
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    topPadding: 0
+    bottomPadding: 0
+    leftPadding: H.Theme.spacing
+    rightPadding: 0
+    // The delete buttons stand outside the shaded table.
+    rightInset: editor.deleteColumnShown ? 40 : 0
+    topInset: header.visible ? header.height + 5 : 0
+    bottomInset: footer.visible ? footer.height + footer.Layout.topMargin : 0
+
+    Timer {
+        id: layoutLater
+        interval: 0
+        onTriggered: editor.relayout()
+    }
+
+    background: Rectangle {
+        visible: table.visible
+        color: H.Theme.shadedForeground
+        opacity: 0.1
+        radius: 10
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 5
+
+        HorizontalHeaderView {
+            id: header
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            visible: table.visible
+            clip: true
+            interactive: false
+            syncView: null
+            model: table.model
+
+            delegate: Label {
+                required property var display
+
+                text: display === undefined || display === null || display === "" ? " " : display
+                textFormat: Text.PlainText
+                color: H.Theme.shadedForeground
+                font: H.Theme.font.small
+                verticalAlignment: Text.AlignBottom
+            }
+        }
+
+        TableView {
+            id: table
+
+            property bool editingEnabled: editor.editingEnabled
+            property bool rowChangesEnabled: editor.rowChangesEnabled
+            property bool layoutFrozen: false
+            property int activeRow: -1
+            // The keyboard focus is in the table: one of its fields has it.
+            readonly property bool holdsFocus: {
+                for (let item = table.Window.activeFocusItem; item; item = item.parent) {
+                    if (item === table)
+                        return true;
+                }
+                return false;
+            }
+
+            function scrollToActiveRow() {
+                if (table.layoutFrozen || !table.model || table.activeRow < 0 || table.activeRow >= table.rows)
+                    return;
+                table.positionViewAtRow(table.activeRow, TableView.Contain);
+            }
+
+            onActiveRowChanged: scrollLater.restart()
+
+            Timer {
+                id: scrollLater
+                interval: 0
+                onTriggered: table.scrollToActiveRow()
+            }
+
+            Layout.fillWidth: false
+            Layout.preferredWidth: Math.max(table.contentWidth, 1) + (editor.deleteColumnShown ? 0 : H.Theme.spacing)
+            Layout.fillHeight: editor.fillViewport
+            Layout.preferredHeight: editor.fillViewport ? 0 : table.contentHeight
+            implicitWidth: Math.max(table.contentWidth, 1) + (editor.deleteColumnShown ? 0 : H.Theme.spacing)
+            implicitHeight: table.contentHeight
+            visible: table.rows > 0
+            clip: true
+            reuseItems: false
+            // Clicks belong to the fields; the scroll bar and the wheel scroll.
+            interactive: false
+            columnSpacing: H.Theme.spacing
+            rowSpacing: 1
+            ScrollBar.vertical: H.ScrollBar {}
+        }
+
+        ColumnLayout {
+            id: footer
+
+            Layout.fillWidth: true
+            Layout.topMargin: 10
+            Layout.leftMargin: -editor.leftPadding
+            Layout.rightMargin: -editor.rightPadding + editor.rightInset
+            visible: editor.footerVisible
+            spacing: 5
+
+            H.DashedButton {
+                Layout.fillWidth: true
+                visible: editor.editingEnabled && editor.rowChangesEnabled
+                //% "Add"
+                text: qsTrId("action-add-row")
+                icon.name: "plus"
+                onClicked: {
+                    if (!table.model || table.layoutFrozen)
+                        return;
+                    table.activeRow = table.rows;
+                    table.model.append();
+                }
+            }
+            ProtocolWarning {
+                id: warning
+                Layout.fillWidth: true
+                isNew: editor.isNew
+                protocolError: editor.protocolError
+                errorType: editor.errorType
+            }
+        }
+
+        H.Spacer {
+            visible: table.rows === 0
+        }
+    }
+}

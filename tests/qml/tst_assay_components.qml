@@ -1,0 +1,207 @@
+import QtQuick
+import QtTest
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// The assay components card with the real protocol controller: the chips and what they show, the
+// input tables typed into and pasted into, the options, and components coming and going. After
+// each, the protocol the database holds shows what was done.
+TestCase {
+    id: testCase
+    name: "AssayComponents"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 700
+
+    Component {
+        id: cardComponent
+        AssayComponentsSetup {
+            width: 800
+            protocol: ProtocolController.current_protocol
+        }
+    }
+
+    // The tests share one database with the other pages' tests: what is made here goes again.
+    function cleanup() {
+        if (ProtocolController.current_protocol)
+            ProtocolController.delete_current_protocol();
+        tryVerify(() => ProtocolController.current_protocol === null && settled());
+    }
+
+    function settled() {
+        return !ProtocolController.protocolUiUpdating;
+    }
+
+    function newPlateProtocol() {
+        const before = ProtocolController.current_protocol;
+        ProtocolController.create_protocol();
+        tryVerify(() => ProtocolController.current_protocol !== before && settled());
+        const undecided = ProtocolController.current_protocol;
+        ProtocolController.set_current_protocol_type(4);
+        tryVerify(() => ProtocolController.current_protocol !== undecided && settled());
+        return ProtocolController.current_protocol;
+    }
+
+    function componentId(model, row) {
+        return model.data(model.index(row, 0), WellDataComponentModel.IdRole);
+    }
+
+    function editorOf(card) {
+        let editor = null;
+        tryVerify(() => (editor = findChild(card, "assayComponentsEditor")) !== null);
+        return editor;
+    }
+
+    function select(editor, uuid) {
+        editor.selectComponentByUuid(uuid);
+        tryCompare(editor, "currentComponentUuid", uuid);
+    }
+
+    // The stored rows of the first component's table of a list ("unknown"), each as its
+    // identifier and dilution.
+    function storedRows(protocol, list) {
+        const model = storedProtocols.read_back(protocol)[list + "ComponentsModel"];
+        const table = model.table_model_for_uuid(componentId(model, 0));
+        const rows = [];
+        for (let row = 0; row < table.rowCount(); ++row)
+            rows.push([table.data(table.index(row, 1)), table.data(table.index(row, 2))]);
+        return rows;
+    }
+
+    // The table cell that holds the item.
+    function cellOf(item) {
+        let cell = item;
+        while (cell && cell.deleteToolTip === undefined)
+            cell = cell.parent;
+        return cell ?? {};
+    }
+
+    function field(editor, tableName, fieldName, row) {
+        const table = findChild(editor, tableName);
+        let found = null;
+        tryVerify(() => {
+            found = null;
+            const search = item => {
+                if (item.objectName === fieldName && item.visible && cellOf(item).row === row)
+                    found = item;
+                for (let i = 0; i < item.children.length && !found; ++i)
+                    search(item.children[i]);
+            };
+            search(table);
+            return found !== null;
+        });
+        return found;
+    }
+
+    function test_chipsShowTheirTableAndOptions() {
+        const protocol = newPlateProtocol();
+        protocol.evaluation = Protocol.Quantitative;
+        protocol.analysis = Protocol.Regression;
+        tryVerify(() => protocol.knownComponentsModel.rowCount() === 1);
+        const card = createTemporaryObject(cardComponent, testCase);
+        const editor = editorOf(card);
+
+        select(editor, componentId(protocol.knownComponentsModel, 0));
+        compare(card.currentComponentUuid, editor.currentComponentUuid);
+        verify(findChild(editor, "standardsEditor").visible);
+        verify(!findChild(editor, "samplesEditor").visible);
+        compare(editor.selectedConfigType, WellDataComponentConfigObject.Standard);
+
+        select(editor, componentId(protocol.unknownComponentsModel, 0));
+        verify(findChild(editor, "samplesEditor").visible);
+        verify(!findChild(editor, "standardsEditor").visible);
+
+        // The blank shows no table, and its option writes the stored subtraction.
+        const blank = componentId(protocol.controlComponentsModel, 0);
+        select(editor, blank);
+        verify(!editor.tableActive);
+        verify(editor.selectedConfig.subtract);
+        editor.writeOption("subtract", false);
+        const stored = storedProtocols.read_back(protocol).controlComponentsModel;
+        compare(stored.config_object_for_uuid(componentId(stored, 0)).subtract, false);
+
+        // Two selections within the debounce: only the second is applied.
+        editor.selectComponentByUuid(componentId(protocol.knownComponentsModel, 0));
+        editor.selectComponentByUuid(componentId(protocol.unknownComponentsModel, 0));
+        tryCompare(editor, "currentComponentUuid", componentId(protocol.unknownComponentsModel, 0));
+    }
+
+    function test_typingAndPastingIntoTheSamplesTable() {
+        const protocol = newPlateProtocol();
+        const card = createTemporaryObject(cardComponent, testCase);
+        const editor = editorOf(card);
+        select(editor, componentId(protocol.unknownComponentsModel, 0));
+        const table = findChild(editor, "samplesEditor");
+        table.model.append();
+        compare(storedRows(protocol, "unknown").length, 1);
+
+        // Typed: the identifier as it is, the dilution in the locale's form; Return moves on
+        // and, from the last row, adds one.
+        mouseClick(field(editor, "samplesEditor", "identifierField", 0));
+        keyClick(Qt.Key_P);
+        keyClick(Qt.Key_1);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => storedRows(protocol, "unknown").length === 2);
+        compare(storedRows(protocol, "unknown")[0][0], "p1");
+        verify(field(editor, "samplesEditor", "identifierField", 1).activeFocus);
+
+        mouseClick(field(editor, "samplesEditor", "dilutionField", 0));
+        keyClick("3");
+        keyClick(".");
+        keyClick("5");
+        keyClick(Qt.Key_Down);
+        compare(storedRows(protocol, "unknown")[0][1], 3.5);
+        // Down on the last row stays there and adds nothing.
+        keyClick(Qt.Key_Down);
+        compare(storedRows(protocol, "unknown").length, 2);
+
+        // The delete button of a row removes it.
+        table.model.remove(1);
+        compare(storedRows(protocol, "unknown").length, 1);
+    }
+
+    function test_pasteReadsTheLocaleThenTheDecimalPointAndKeepsWhatItCannotRead() {
+        const protocol = newPlateProtocol();
+        const card = createTemporaryObject(cardComponent, testCase);
+        const editor = editorOf(card);
+        select(editor, componentId(protocol.unknownComponentsModel, 0));
+        const table = findChild(editor, "samplesEditor");
+        table.model.append();
+
+        const identifier = field(editor, "samplesEditor", "identifierField", 0);
+        mouseClick(identifier);
+        H.Clipboard.text = "S1\t2.5\nS2\tabc\nS3\t1,5";
+        keySequence(StandardKey.Paste);
+        let rows = storedRows(protocol, "unknown");
+        compare(rows.length, 3);
+        compare(rows.map(row => row[0]), ["S1", "S2", "S3"]);
+        // "abc" is no number and "1,5" is none in English: both keep the default dilution.
+        compare(rows.map(row => row[1]), [2.5, 1, 1]);
+
+        // An empty clipboard pastes nothing.
+        H.Clipboard.text = "";
+        mouseClick(field(editor, "samplesEditor", "identifierField", 1));
+        keySequence(StandardKey.Paste);
+        rows = storedRows(protocol, "unknown");
+        compare(rows.map(row => row[0]), ["S1", "S2", "S3"]);
+    }
+
+    function test_selectionEndsWhenItsComponentIsGone() {
+        const protocol = newPlateProtocol();
+        protocol.evaluation = Protocol.Quantitative;
+        protocol.analysis = Protocol.Regression;
+        tryVerify(() => protocol.knownComponentsModel.rowCount() === 1);
+        compare(storedProtocols.read_back(protocol).knownComponentsModel.rowCount(), 1);
+        const card = createTemporaryObject(cardComponent, testCase);
+        const editor = editorOf(card);
+        select(editor, componentId(protocol.knownComponentsModel, 0));
+
+        protocol.analysis = Protocol.NoAnalysis;
+        tryVerify(() => protocol.knownComponentsModel.rowCount() === 0);
+        compare(editor.currentComponentUuid, "");
+        compare(card.currentComponentUuid, "");
+        verify(!findChild(editor, "standardsEditor").visible);
+        compare(storedProtocols.read_back(protocol).knownComponentsModel.rowCount(), 0);
+    }
+}
