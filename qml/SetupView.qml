@@ -431,12 +431,11 @@ Item {
                          && cards.protocol.measurementMethod === Protocol.Endpoint
                          && !cards.protocol.restriction_policy(Protocol.EvaluationMethod).hidden
 
-                // Slot: the single-cuvette analysis editor, PlqAnalysisEditor (PlqAnalysisEditor.qml).
                 SectionSlot {
                     id: pelquinAnalysisSlot
                     objectName: "plqAnalysisSlot"
                     protocol: cards.protocol
-                    source: ""
+                    source: "PlqAnalysisEditor.qml"
                 }
             }
             CustomWorkflowSetup {

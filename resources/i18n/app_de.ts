@@ -1507,5 +1507,29 @@
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>Direkt</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>Regression</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>Messungen</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>Während der Messung kann der Benutzer für jede Probe den Verdünnungsfaktor angeben.</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>Während der Messung wird der Benutzer aufgefordert, eine Standard-Kalibrierküvette zu messen.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>Auswerteformel</translation>
+    </message>
 </context>
 </TS>

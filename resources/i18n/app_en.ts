@@ -1507,5 +1507,29 @@
         <source>Add</source>
         <translation>Add</translation>
     </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>Direct</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>Regression</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>Readouts</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>During the readout process the user will be able to set the dilution factor for each sample.</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>During the readout process the user will be prompted to measure a standard calibration cuvette.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>Evaluation Formula</translation>
+    </message>
 </context>
 </TS>

@@ -1507,5 +1507,29 @@
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>Directo</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>Regresión</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>Durante la lectura, el usuario podrá indicar el factor de dilución de cada muestra.</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>Durante la lectura se pedirá al usuario que mida una cubeta de calibración estándar.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>Fórmula de evaluación</translation>
+    </message>
 </context>
 </TS>

@@ -1507,5 +1507,29 @@
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>Directe</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>Régression</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>Lectures</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>Pendant la lecture, l'utilisateur pourra indiquer le facteur de dilution de chaque échantillon.</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette d'étalonnage standard.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>Formule d'évaluation</translation>
+    </message>
 </context>
 </TS>

@@ -1507,5 +1507,29 @@
         <source>Add</source>
         <translation>追加</translation>
     </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>直接</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>回帰</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>測定回数</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>測定中、サンプルごとに希釈係数を設定できます。</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>測定中、標準校正用キュベットを測定するよう求められます。</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>評価式</translation>
+    </message>
 </context>
 </TS>

@@ -1507,5 +1507,29 @@
         <source>Add</source>
         <translation>추가</translation>
     </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>직접</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>회귀</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>판독 횟수</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>판독 중 사용자가 각 시료의 희석 배수를 설정할 수 있습니다.</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>판독 중 표준 교정 큐벳을 측정하라는 안내가 표시됩니다.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>평가 수식</translation>
+    </message>
 </context>
 </TS>

@@ -1507,5 +1507,29 @@
         <source>Add</source>
         <translation>Adicionar</translation>
     </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>Direta</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>Regressão</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>Leituras</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>Durante a leitura, o utilizador poderá definir o fator de diluição de cada amostra.</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>Durante a leitura, o utilizador será solicitado a medir uma cuvete de calibração padrão.</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>Fórmula de avaliação</translation>
+    </message>
 </context>
 </TS>

@@ -1507,5 +1507,29 @@
         <source>Add</source>
         <translation>添加</translation>
     </message>
+    <message id="analysis-method-direct">
+        <source>Direct</source>
+        <translation>直接</translation>
+    </message>
+    <message id="analysis-method-regression">
+        <source>Regression</source>
+        <translation>回归</translation>
+    </message>
+    <message id="readout-count">
+        <source>Readouts</source>
+        <translation>读数次数</translation>
+    </message>
+    <message id="help-with-dilution">
+        <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
+        <translation>读数过程中，用户可为每个样品设置稀释倍数。</translation>
+    </message>
+    <message id="help-with-standard">
+        <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
+        <translation>读数过程中会提示用户测量标准校准比色皿。</translation>
+    </message>
+    <message id="evaluation-formula">
+        <source>Evaluation Formula</source>
+        <translation>评估公式</translation>
+    </message>
 </context>
 </TS>
