@@ -32,7 +32,8 @@ namespace detail {
 class PelquinProtocolPrivate;
 }
 
-class PelquinProtocol : public BaseProtocol {
+// The base is named in full: the QML type information finds it only so.
+class PelquinProtocol : public data::protocol::BaseProtocol {
     Q_OBJECT
     Q_PROPERTY(int wavelength READ wavelength WRITE set_wavelength NOTIFY wavelength_changed)
     Q_PROPERTY(bool automaticMeasurement READ automatic_measurement WRITE set_automatic_measurement NOTIFY
