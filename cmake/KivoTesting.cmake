@@ -1,4 +1,4 @@
-# kivo_add_test(<name> SOURCES ... LIBRARIES ... [PLAIN | GPU] [BATCH <n>])
+# kivo_add_test(<name> SOURCES ... LIBRARIES ... [PLAIN | GPU] [BATCH <n>] [SHUFFLED_SHARDS <n>])
 # One GoogleTest executable per tested area. By default the test's main creates a QApplication on
 # the offscreen platform and points every data and settings folder at a private temporary folder,
 # so no test touches the user's own settings, logs or databases. PLAIN tests (code without Qt) use
@@ -7,9 +7,11 @@
 # Starting a test binary costs more than most of its cases, so ctest runs the cases in batches of
 # up to <n> cases of one suite (8 by default; 1 for binaries whose cases each take seconds). The
 # build lists the cases once the binary is linked (cmake/KivoTestBatches.cmake). ctest also runs
-# the whole executable shuffled and repeated (<name>.shuffled).
+# the whole executable shuffled and repeated (<name>.shuffled); a binary whose whole run takes
+# longer than the rest of the suite is split into <n> shards (<name>.shuffled.<i>), each shuffled
+# and repeated, so that it does not set the suite's wall time alone.
 function(kivo_add_test name)
-  cmake_parse_arguments(ARG "PLAIN;GPU" "BATCH" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "PLAIN;GPU" "BATCH;SHUFFLED_SHARDS" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT ARG_BATCH)
     set(ARG_BATCH 8)
   endif()
@@ -34,8 +36,18 @@ function(kivo_add_test name)
   # The whole binary once more, in a new random order every run and twice over: a test that needs
   # what an earlier one left behind, or leaves something behind for a later one, fails here. The
   # output names the seed (--gtest_random_seed) that repeats the order.
-  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=0)
-  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS shuffled)
+  set(shuffled_command ${name} --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=0)
+  if(NOT ARG_SHUFFLED_SHARDS OR ARG_SHUFFLED_SHARDS LESS 2)
+    add_test(NAME ${name}.shuffled COMMAND ${shuffled_command})
+    set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS shuffled)
+    return()
+  endif()
+  math(EXPR last_shard "${ARG_SHUFFLED_SHARDS} - 1")
+  foreach(shard RANGE ${last_shard})
+    add_test(NAME ${name}.shuffled.${shard} COMMAND ${shuffled_command})
+    set_tests_properties(${name}.shuffled.${shard} PROPERTIES LABELS shuffled ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHUFFLED_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # kivo_add_test_fixtures(<name>)
