@@ -257,7 +257,7 @@ Item {
                 Label {
                     visible: rapidBox.checked
                     //% "Specifications may be affected."
-                    text: qsTrId("warning-rapid-measurements-specification")
+                    text: qsTrId("warning-rapid-measurements-accuracy")
                     font: H.Theme.font.body
                     color: H.Theme.warningForeground
                 }

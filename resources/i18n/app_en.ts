@@ -1367,7 +1367,7 @@
         <source>Signal Wavelength</source>
         <translation>Signal Wavelength</translation>
     </message>
-    <message id="warning-rapid-measurements-specification">
+    <message id="warning-rapid-measurements-accuracy">
         <source>Specifications may be affected.</source>
         <translation>Specifications may be affected.</translation>
     </message>

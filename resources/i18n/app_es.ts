@@ -1367,7 +1367,7 @@
         <source>Signal Wavelength</source>
         <translation>Longitud de onda de señal</translation>
     </message>
-    <message id="warning-rapid-measurements-specification">
+    <message id="warning-rapid-measurements-accuracy">
         <source>Specifications may be affected.</source>
         <translation>Las especificaciones pueden verse afectadas.</translation>
     </message>

@@ -1451,7 +1451,7 @@
         <source>Signal Wavelength</source>
         <translation>Longueur d&apos;onde du signal</translation>
     </message>
-    <message id="warning-rapid-measurements-specification">
+    <message id="warning-rapid-measurements-accuracy">
         <source>Specifications may be affected.</source>
         <translation>Les spécifications peuvent être affectées.</translation>
     </message>

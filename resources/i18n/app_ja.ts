@@ -1343,7 +1343,7 @@
         <source>Signal Wavelength</source>
         <translation>測定波長</translation>
     </message>
-    <message id="warning-rapid-measurements-specification">
+    <message id="warning-rapid-measurements-accuracy">
         <source>Specifications may be affected.</source>
         <translation>仕様に影響する場合があります。</translation>
     </message>

@@ -1367,7 +1367,7 @@
         <source>Signal Wavelength</source>
         <translation>신호 파장</translation>
     </message>
-    <message id="warning-rapid-measurements-specification">
+    <message id="warning-rapid-measurements-accuracy">
         <source>Specifications may be affected.</source>
         <translation>사양에 영향을 줄 수 있습니다.</translation>
     </message>

@@ -1367,7 +1367,7 @@
         <source>Signal Wavelength</source>
         <translation>Comprimento de onda do sinal</translation>
     </message>
-    <message id="warning-rapid-measurements-specification">
+    <message id="warning-rapid-measurements-accuracy">
         <source>Specifications may be affected.</source>
         <translation>As especificações podem ser afetadas.</translation>
     </message>

@@ -1367,7 +1367,7 @@
         <source>Signal Wavelength</source>
         <translation>信号波长</translation>
     </message>
-    <message id="warning-rapid-measurements-specification">
+    <message id="warning-rapid-measurements-accuracy">
         <source>Specifications may be affected.</source>
         <translation>可能会影响规格指标。</translation>
     </message>
