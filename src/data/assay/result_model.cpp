@@ -2,6 +2,7 @@
 
 #include "data/assay/base_assay.h"
 #include "data/assay/csv_writer.h"
+#include "data/assay/detail/rebind_assay.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "utility/language_change.h"
@@ -318,13 +319,10 @@ ResultModel::~ResultModel() = default;
 
 void ResultModel::set_assay(std::shared_ptr<BaseAssay> assay)
 {
-    if (assay == d->assay) {
+    if (!detail::rebind_assay(d->assay, std::move(assay), this)) {
         d->refresh();
         return;
     }
-    if (d->assay)
-        d->assay->disconnect(this);
-    d->assay = std::move(assay);
     d->pelquin_protocol =
         d->assay ? std::dynamic_pointer_cast<protocol::pelquin::PelquinProtocol>(d->assay->protocol_base()) : nullptr;
     auto const protocol = d->assay ? d->assay->protocol_base() : nullptr;

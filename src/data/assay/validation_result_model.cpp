@@ -3,6 +3,7 @@
 #include "data/assay/base_assay.h"
 #include "data/assay/csv_writer.h"
 #include "data/assay/detail/base_assay_p.h"
+#include "data/assay/detail/rebind_assay.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/formula/formula_variable_table_model.h"
 #include "utility/language_change.h"
@@ -231,13 +232,10 @@ ValidationResultModel::~ValidationResultModel() = default;
 
 void ValidationResultModel::set_assay(std::shared_ptr<BaseAssay> assay)
 {
-    if (assay == d->assay) {
+    if (!detail::rebind_assay(d->assay, std::move(assay), this)) {
         d->refresh();
         return;
     }
-    if (d->assay)
-        d->assay->disconnect(this);
-    d->assay = std::move(assay);
     if (d->assay)
         connect(d->assay.get(), &BaseAssay::validation_result_changed, this, [this] { d->refresh(); });
     d->refresh();
