@@ -150,6 +150,8 @@ Item {
                 }
             }
 
+            // Each page is made on its first visit and then kept, so the start builds only the
+            // page it shows and a page comes back as the user left it.
             StackLayout {
                 id: mainViewStack
                 objectName: "mainViewStack"
@@ -158,17 +160,49 @@ Item {
                 currentIndex: workspace.protocolsEnabled ? workspace.navigationTarget.protocol
                                                          : workspace.navigationTarget.readout
 
-                SetupView {}
-                PagePlaceholder {
-                    //% "Readout"
-                    title: qsTrId("navigation-readout")
+                PageLoader {
+                    objectName: "protocolPageLoader"
+                    page: workspace.navigationTarget.protocol
+                    sourceComponent: SetupView {}
                 }
-                PagePlaceholder {
-                    //% "Results"
-                    title: qsTrId("navigation-results")
+                PageLoader {
+                    objectName: "readoutPageLoader"
+                    page: workspace.navigationTarget.readout
+                    sourceComponent: PagePlaceholder {
+                        //% "Readout"
+                        title: qsTrId("navigation-readout")
+                    }
                 }
-                HomeView {}
+                PageLoader {
+                    objectName: "resultPageLoader"
+                    page: workspace.navigationTarget.result
+                    sourceComponent: PagePlaceholder {
+                        //% "Results"
+                        title: qsTrId("navigation-results")
+                    }
+                }
+                PageLoader {
+                    objectName: "homePageLoader"
+                    page: workspace.navigationTarget.home
+                    sourceComponent: HomeView {}
+                }
             }
+        }
+    }
+
+    // A page of the stack: loaded when it is first shown, kept from then on.
+    component PageLoader: Loader {
+        id: pageLoader
+
+        required property int page
+        readonly property StackLayout stack: pageLoader.parent as StackLayout
+        readonly property bool shown: pageLoader.stack !== null && pageLoader.stack.currentIndex === pageLoader.page
+        property bool visited: false
+
+        active: pageLoader.visited || pageLoader.shown
+        onShownChanged: {
+            if (pageLoader.shown)
+                pageLoader.visited = true;
         }
     }
 

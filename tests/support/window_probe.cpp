@@ -14,11 +14,31 @@ QQuickWindow* main_window()
     return nullptr;
 }
 
+namespace {
+
+// Items a repeater or a view makes have no owner among the objects, only a visual parent.
+QQuickItem* find_visual_child(QQuickItem* item, QString const& name)
+{
+    for (auto* child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (auto* found = find_visual_child(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QQuickItem* find_item(QString const& name)
 {
     // The window owns what its QML declares; the content item holds it only visually.
     auto* window = main_window();
-    return window ? window->findChild<QQuickItem*>(name) : nullptr;
+    if (!window)
+        return nullptr;
+    if (auto* owned = window->findChild<QQuickItem*>(name))
+        return owned;
+    return find_visual_child(window->contentItem(), name);
 }
 
 bool click(QString const& name)

@@ -168,8 +168,7 @@ void drive()
          [] { save(main_window()->grabWindow(), QStringLiteral("home.png")); }},
         {[] { return true; }, [] { scroll_into_view(first_device_card()); }},
         {[] { return true; }, [] { save(grab_item(first_device_card()), QStringLiteral("device_card.png")); }},
-        // The navigation buttons come from a repeater, out of reach by name: the stack is switched.
-        {[] { return true; }, [] { item(QStringLiteral("mainViewStack"))->setProperty("currentIndex", 0); }},
+        {[] { return true; }, [] { click(QStringLiteral("navigationButton0")); }},
         {[] { return item(QStringLiteral("protocolSelector")) && item(QStringLiteral("protocolSelector"))->isVisible(); },
          [] { protocols()->create_protocol(); }},
         {[] { return settled_current<data::protocol::BaseProtocol>() != nullptr; },
