@@ -16,8 +16,11 @@ target_precompile_headers(kivo_pch PRIVATE
   <boost/describe.hpp> <boost/mp11.hpp> <boost/uuid/uuid.hpp>
   <fmt/format.h> <nlohmann/json.hpp>)
 
-# True in <result> when <target> links osr_foundation, directly or through other targets.
-function(kivo_links_foundation target result)
+# True in <result> when <target> compiles with osr_foundation's usage requirements: it links
+# osr_foundation itself, or a target that passes it on. A private link of a dependency does not
+# count: its compile definitions (fmt's FMT_SHARED) never reach <target>, and GCC would refuse the
+# precompiled header. <own> is ON for the target itself, whose private links count.
+function(kivo_links_foundation target result own)
   set(${result} OFF PARENT_SCOPE)
   if(target STREQUAL "osr_foundation")
     set(${result} ON PARENT_SCOPE)
@@ -28,7 +31,7 @@ function(kivo_links_foundation target result)
   endif()
   get_target_property(type ${target} TYPE)
   set(libraries "")
-  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+  if(own AND NOT type STREQUAL "INTERFACE_LIBRARY")
     get_target_property(direct ${target} LINK_LIBRARIES)
     if(direct)
       list(APPEND libraries ${direct})
@@ -39,7 +42,7 @@ function(kivo_links_foundation target result)
     list(APPEND libraries ${interface})
   endif()
   foreach(library IN LISTS libraries)
-    kivo_links_foundation(${library} links)
+    kivo_links_foundation(${library} links OFF)
     if(links)
       set(${result} ON PARENT_SCOPE)
       return()
@@ -54,7 +57,7 @@ function(kivo_use_precompiled_headers folder)
     get_target_property(type ${target} TYPE)
     # The QML plugins Qt makes around a module see none of the module's own links.
     if(type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$" AND NOT target MATCHES "^kivo_pch$|plugin$")
-      kivo_links_foundation(${target} links)
+      kivo_links_foundation(${target} links ON)
       if(links)
         target_precompile_headers(${target} REUSE_FROM kivo_pch)
       endif()
