@@ -176,10 +176,7 @@ Item {
                 PageLoader {
                     objectName: "resultPageLoader"
                     page: workspace.navigationTarget.result
-                    sourceComponent: PagePlaceholder {
-                        //% "Results"
-                        title: qsTrId("navigation-results")
-                    }
+                    sourceComponent: ResultView {}
                 }
                 PageLoader {
                     objectName: "homePageLoader"
@@ -187,6 +184,13 @@ Item {
                     sourceComponent: HomeView {}
                 }
             }
+        }
+    }
+
+    Connections {
+        target: ResultController
+        function onAssay_imported() {
+            workspace.show(workspace.navigationTarget.result);
         }
     }
 

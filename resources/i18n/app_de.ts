@@ -1531,5 +1531,65 @@
         <source>Evaluation Formula</source>
         <translation>Auswerteformel</translation>
     </message>
+    <message id="action-rename-result-row">
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="action-reset-result-row-name">
+        <source>Reset name</source>
+        <translation>Namen zurücksetzen</translation>
+    </message>
+    <message id="result-row-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>Ergebnistabellen</translation>
+    </message>
+    <message id="file-dialog-export-skipped-evaluating">
+        <source>Export to &apos;%1&apos; was skipped because the result is being evaluated again.</source>
+        <translation>Der Export nach &apos;%1&apos; wurde übersprungen, weil das Ergebnis gerade neu ausgewertet wird.</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>Ergebnis importieren</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-result">
+        <source>Kivo Result</source>
+        <translation>Kivo-Ergebnis</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>Plattenergebnisse</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Grafische Ergebnisse</translation>
+    </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>Ergebnis exportieren</translation>
+    </message>
+    <message id="confirm-delete-result">
+        <source>Delete the result &apos;%1&apos;? This cannot be undone.</source>
+        <translation>Das Ergebnis &apos;%1&apos; löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message id="action-save-osrx">
+        <source>Save in Kivo Format</source>
+        <translation>Im Kivo-Format speichern</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>Formate</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,65 @@
         <source>Evaluation Formula</source>
         <translation>Evaluation Formula</translation>
     </message>
+    <message id="action-rename-result-row">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="action-reset-result-row-name">
+        <source>Reset name</source>
+        <translation>Reset name</translation>
+    </message>
+    <message id="result-row-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>Tabular Results</translation>
+    </message>
+    <message id="file-dialog-export-skipped-evaluating">
+        <source>Export to &apos;%1&apos; was skipped because the result is being evaluated again.</source>
+        <translation>Export to &apos;%1&apos; was skipped because the result is being evaluated again.</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>Import Assay</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-result">
+        <source>Kivo Result</source>
+        <translation>Kivo Result</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>Plate Results</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Graph Results</translation>
+    </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>Export Assay</translation>
+    </message>
+    <message id="confirm-delete-result">
+        <source>Delete the result &apos;%1&apos;? This cannot be undone.</source>
+        <translation>Delete the result &apos;%1&apos;? This cannot be undone.</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message id="action-save-osrx">
+        <source>Save in Kivo Format</source>
+        <translation>Save in Kivo Format</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>Formats</translation>
+    </message>
 </context>
 </TS>

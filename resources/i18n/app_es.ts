@@ -1531,5 +1531,65 @@
         <source>Evaluation Formula</source>
         <translation>Fórmula de evaluación</translation>
     </message>
+    <message id="action-rename-result-row">
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message id="action-reset-result-row-name">
+        <source>Reset name</source>
+        <translation>Restablecer nombre</translation>
+    </message>
+    <message id="result-row-name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>Resultados tabulares</translation>
+    </message>
+    <message id="file-dialog-export-skipped-evaluating">
+        <source>Export to &apos;%1&apos; was skipped because the result is being evaluated again.</source>
+        <translation>La exportación a &apos;%1&apos; se omitió porque el resultado se está evaluando de nuevo.</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>Importar resultado</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-result">
+        <source>Kivo Result</source>
+        <translation>Resultado de Kivo</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>Resultados de la placa</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Resultados gráficos</translation>
+    </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>Exportar resultado</translation>
+    </message>
+    <message id="confirm-delete-result">
+        <source>Delete the result &apos;%1&apos;? This cannot be undone.</source>
+        <translation>¿Eliminar el resultado &apos;%1&apos;? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>Exportar a CSV</translation>
+    </message>
+    <message id="action-save-osrx">
+        <source>Save in Kivo Format</source>
+        <translation>Guardar en formato Kivo</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>Formatos</translation>
+    </message>
 </context>
 </TS>

@@ -1521,15 +1521,75 @@
     </message>
     <message id="help-with-dilution">
         <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
-        <translation>Pendant la lecture, l'utilisateur pourra indiquer le facteur de dilution de chaque échantillon.</translation>
+        <translation>Pendant la lecture, l&apos;utilisateur pourra indiquer le facteur de dilution de chaque échantillon.</translation>
     </message>
     <message id="help-with-standard">
         <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
-        <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette d'étalonnage standard.</translation>
+        <translation>Pendant la lecture, l&apos;utilisateur sera invité à mesurer une cuvette d&apos;étalonnage standard.</translation>
     </message>
     <message id="evaluation-formula">
         <source>Evaluation Formula</source>
-        <translation>Formule d'évaluation</translation>
+        <translation>Formule d&apos;évaluation</translation>
+    </message>
+    <message id="action-rename-result-row">
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message id="action-reset-result-row-name">
+        <source>Reset name</source>
+        <translation>Rétablir le nom</translation>
+    </message>
+    <message id="result-row-name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>Résultats tabulaires</translation>
+    </message>
+    <message id="file-dialog-export-skipped-evaluating">
+        <source>Export to &apos;%1&apos; was skipped because the result is being evaluated again.</source>
+        <translation>L&apos;exportation vers &apos;%1&apos; a été ignorée car le résultat est en cours de réévaluation.</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>Importer un résultat</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-result">
+        <source>Kivo Result</source>
+        <translation>Résultat Kivo</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>Résultats de la plaque</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Résultats graphiques</translation>
+    </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>Exporter le résultat</translation>
+    </message>
+    <message id="confirm-delete-result">
+        <source>Delete the result &apos;%1&apos;? This cannot be undone.</source>
+        <translation>Supprimer le résultat &apos;%1&apos; ? Cette action est irréversible.</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message id="action-save-osrx">
+        <source>Save in Kivo Format</source>
+        <translation>Enregistrer au format Kivo</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>Formats</translation>
     </message>
 </context>
 </TS>

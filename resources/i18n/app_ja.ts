@@ -1531,5 +1531,65 @@
         <source>Evaluation Formula</source>
         <translation>評価式</translation>
     </message>
+    <message id="action-rename-result-row">
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message id="action-reset-result-row-name">
+        <source>Reset name</source>
+        <translation>名前を元に戻す</translation>
+    </message>
+    <message id="result-row-name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>結果表</translation>
+    </message>
+    <message id="file-dialog-export-skipped-evaluating">
+        <source>Export to &apos;%1&apos; was skipped because the result is being evaluated again.</source>
+        <translation>結果を再評価中のため、&apos;%1&apos; へのエクスポートはスキップされました。</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>結果をインポート</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-result">
+        <source>Kivo Result</source>
+        <translation>Kivo 結果</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>プレート結果</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>グラフ結果</translation>
+    </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>結果をエクスポート</translation>
+    </message>
+    <message id="confirm-delete-result">
+        <source>Delete the result &apos;%1&apos;? This cannot be undone.</source>
+        <translation>結果 &apos;%1&apos; を削除しますか？ この操作は元に戻せません。</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>CSV にエクスポート</translation>
+    </message>
+    <message id="action-save-osrx">
+        <source>Save in Kivo Format</source>
+        <translation>Kivo 形式で保存</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>形式</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,65 @@
         <source>Evaluation Formula</source>
         <translation>평가 수식</translation>
     </message>
+    <message id="action-rename-result-row">
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message id="action-reset-result-row-name">
+        <source>Reset name</source>
+        <translation>이름 초기화</translation>
+    </message>
+    <message id="result-row-name">
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>결과 표</translation>
+    </message>
+    <message id="file-dialog-export-skipped-evaluating">
+        <source>Export to &apos;%1&apos; was skipped because the result is being evaluated again.</source>
+        <translation>결과를 다시 평가하는 중이므로 &apos;%1&apos;(으)로 내보내기를 건너뛰었습니다.</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>결과 가져오기</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-result">
+        <source>Kivo Result</source>
+        <translation>Kivo 결과</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>플레이트 결과</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>그래프 결과</translation>
+    </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>결과 내보내기</translation>
+    </message>
+    <message id="confirm-delete-result">
+        <source>Delete the result &apos;%1&apos;? This cannot be undone.</source>
+        <translation>결과 &apos;%1&apos;을(를) 삭제하시겠습니까? 이 작업은 취소할 수 없습니다.</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>CSV로 내보내기</translation>
+    </message>
+    <message id="action-save-osrx">
+        <source>Save in Kivo Format</source>
+        <translation>Kivo 형식으로 저장</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>형식</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,65 @@
         <source>Evaluation Formula</source>
         <translation>Fórmula de avaliação</translation>
     </message>
+    <message id="action-rename-result-row">
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message id="action-reset-result-row-name">
+        <source>Reset name</source>
+        <translation>Repor nome</translation>
+    </message>
+    <message id="result-row-name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>Resultados em tabela</translation>
+    </message>
+    <message id="file-dialog-export-skipped-evaluating">
+        <source>Export to &apos;%1&apos; was skipped because the result is being evaluated again.</source>
+        <translation>A exportação para &apos;%1&apos; foi ignorada porque o resultado está a ser avaliado novamente.</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>Importar resultado</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-result">
+        <source>Kivo Result</source>
+        <translation>Resultado Kivo</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>Resultados da placa</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Resultados gráficos</translation>
+    </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>Exportar resultado</translation>
+    </message>
+    <message id="confirm-delete-result">
+        <source>Delete the result &apos;%1&apos;? This cannot be undone.</source>
+        <translation>Eliminar o resultado &apos;%1&apos;? Esta ação não pode ser anulada.</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>Exportar para CSV</translation>
+    </message>
+    <message id="action-save-osrx">
+        <source>Save in Kivo Format</source>
+        <translation>Guardar no formato Kivo</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>Formatos</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,65 @@
         <source>Evaluation Formula</source>
         <translation>评估公式</translation>
     </message>
+    <message id="action-rename-result-row">
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message id="action-reset-result-row-name">
+        <source>Reset name</source>
+        <translation>恢复名称</translation>
+    </message>
+    <message id="result-row-name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="result-table-title">
+        <source>Tabular Results</source>
+        <translation>结果表格</translation>
+    </message>
+    <message id="file-dialog-export-skipped-evaluating">
+        <source>Export to &apos;%1&apos; was skipped because the result is being evaluated again.</source>
+        <translation>结果正在重新评估，已跳过导出到“%1”。</translation>
+    </message>
+    <message id="file-dialog-title-import-assay">
+        <source>Import Assay</source>
+        <translation>导入结果</translation>
+    </message>
+    <message id="file-dialog-filter-kivo-result">
+        <source>Kivo Result</source>
+        <translation>Kivo 结果</translation>
+    </message>
+    <message id="plate-result-title">
+        <source>Plate Results</source>
+        <translation>板结果</translation>
+    </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>图表结果</translation>
+    </message>
+    <message id="action-save-as">
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message id="file-dialog-title-export-assay">
+        <source>Export Assay</source>
+        <translation>导出结果</translation>
+    </message>
+    <message id="confirm-delete-result">
+        <source>Delete the result &apos;%1&apos;? This cannot be undone.</source>
+        <translation>删除结果“%1”？此操作无法撤销。</translation>
+    </message>
+    <message id="action-export-csv">
+        <source>Export to CSV</source>
+        <translation>导出为 CSV</translation>
+    </message>
+    <message id="action-save-osrx">
+        <source>Save in Kivo Format</source>
+        <translation>以 Kivo 格式保存</translation>
+    </message>
+    <message id="export-formats">
+        <source>Formats</source>
+        <translation>格式</translation>
+    </message>
 </context>
 </TS>

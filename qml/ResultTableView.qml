@@ -1,0 +1,703 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Ostrel.App
+import Ostrel.Highlight as H
+import Ostrel.Highlight.FrostedGlass
+
+// One result table of a result (blanks, standards or samples): the name column stays pinned at the
+// left while the data columns scroll under it. A tag names the table's kind; the header row runs
+// above. The view only displays, apart from the formula icons and the name cells' rename buttons.
+//
+// The data table is laid out at its full width inside a flickable and never scrolled itself: a
+// scrolled table view misplaces columns of varying widths when it rebuilds. The name column is a
+// second table over its own column range, not a hidden column of the data table, so that forced
+// layouts do not reload every cell. While the columns scroll, a frosted glass under the pinned
+// column, carets in every row and shadows at the edges show that more columns continue.
+Control {
+    id: control
+
+    property alias wellType: titleTag.type
+    readonly property bool canRename: wellType === ReadoutsModel.Standard || wellType === ReadoutsModel.Sample
+    property alias title: titleTag.text
+    property alias titleForeground: titleTag.foreground
+    property alias titleBackground: titleTag.background
+    property ResultModel model: null
+    readonly property alias rows: dataTable.rows
+    property real rowHeight: 54
+    property bool withLabel: true
+    property Flickable scrollContainer: null
+    property real bottomObstruction: 0
+    property bool scrollBarEnabled: true
+    property alias contentX: dataFlickable.contentX
+    readonly property real maximumContentX: Math.max(0, dataFlickable.contentWidth + dataFlickable.rightMargin - dataFlickable.width)
+    property real viewportTopY: 0
+    readonly property real viewportBottomY: scrollContainer ? viewportTopY + scrollContainer.height - bottomObstruction : height
+    property bool scrollBarFollowsViewportPastBottom: false
+    readonly property bool scrollBarFitsAtViewportBottom:
+        viewportBottomY - (scrollBar.hovered || scrollBar.pressed ? 0 : scrollBar.height) >= tableAreaY
+
+    readonly property real readoutColumnWidth: 100
+    readonly property real resultColumnWidth: 80
+    readonly property real formulaColumnWidth: 30
+    readonly property int formulaColumns: model !== null && model.hasFormula ? 1 : 0
+    readonly property int resultColumn: dataTable.columns - 1 - formulaColumns
+    readonly property int stretchColumn: dataTable.columns - 2 - formulaColumns
+    readonly property real baseColumnsWidth: dataTable.columns <= 0 ? 0
+        : (dataTable.columns - formulaColumns) * readoutColumnWidth + resultColumnWidth
+          + formulaColumns * formulaColumnWidth + dataTable.columns * dataTable.columnSpacing
+    readonly property real stretchAvailableWidth: Math.max(0, tableArea.width - baseColumnsWidth)
+    readonly property real nameColumnWidth: readoutColumnWidth + stretchAvailableWidth / 2
+    readonly property real pinnedWidth: nameColumnWidth + dataTable.columnSpacing
+    readonly property real dataColumnsWidth: baseColumnsWidth + stretchAvailableWidth / 2 - readoutColumnWidth - dataTable.columnSpacing
+
+    // The scroll cues' colours and states.
+    readonly property color tableColor: H.Theme.mix(H.Theme.shadedForeground, Material.background, 0.1)
+    readonly property bool atEnd: dataFlickable.contentX + dataFlickable.width
+                                  >= dataFlickable.contentWidth + dataFlickable.rightMargin - 1
+    property real leftCaretOpacity: dataFlickable.contentX > 0 ? 1 : 0
+    property real rightCaretOpacity: atEnd ? 0 : 1
+
+    // The table area's top and left edge in the view's coordinates.
+    readonly property real tableAreaY: layoutGrid.y + tableArea.y
+    readonly property real tableAreaX: layoutGrid.x + tableArea.x
+    readonly property real backgroundRadius: 10
+
+    // Reads the geometry at the call, not the bound `atEnd`: inside a `contentX` change handler the
+    // bindings on `contentX` may not be updated yet.
+    function isScrolledToEnd() {
+        return dataFlickable.contentX + dataFlickable.width >= dataFlickable.contentWidth + dataFlickable.rightMargin - 1;
+    }
+
+    function updateViewportTopY() {
+        viewportTopY = scrollContainer ? scrollContainer.mapToItem(control, 0, 0).y : 0;
+    }
+
+    function relayout() {
+        if (!visible)
+            return;
+        nameHeader.forceLayout();
+        dataHeader.forceLayout();
+        nameTable.forceLayout();
+        dataTable.forceLayout();
+    }
+
+    // One row is as high in the pinned part as in the scrolling part.
+    function rowHeightFor(row) {
+        const height = Math.max(nameTable.implicitRowHeight(row), dataTable.implicitRowHeight(row));
+        return height > 0 ? height : control.rowHeight;
+    }
+
+    function dataColumnWidth(column) {
+        if (column === stretchColumn)
+            return readoutColumnWidth + stretchAvailableWidth / 2;
+        if (column === resultColumn)
+            return resultColumnWidth;
+        if (formulaColumns > 0 && column === dataTable.columns - 1)
+            return formulaColumnWidth;
+        return readoutColumnWidth;
+    }
+
+    function scheduleRelayout() {
+        relayoutTimer.restart();
+    }
+
+    topPadding: 0
+    bottomPadding: 0
+    leftPadding: H.Theme.spacing + 5
+    rightPadding: H.Theme.spacing
+    implicitWidth: layoutGrid.implicitWidth + leftPadding + rightPadding
+    implicitHeight: layoutGrid.implicitHeight + topPadding + bottomPadding
+
+    onYChanged: updateViewportTopY()
+    onScrollContainerChanged: updateViewportTopY()
+    onWidthChanged: scheduleRelayout()
+    onVisibleChanged: scheduleRelayout()
+    Component.onCompleted: updateViewportTopY()
+
+    Connections {
+        target: control.parent
+        ignoreUnknownSignals: true
+        function onYChanged() {
+            control.updateViewportTopY();
+        }
+    }
+    Connections {
+        target: control.scrollContainer
+        function onContentYChanged() {
+            control.updateViewportTopY();
+        }
+        function onContentHeightChanged() {
+            control.updateViewportTopY();
+        }
+    }
+
+    Behavior on leftCaretOpacity {
+        NumberAnimation { duration: 100; easing.type: Easing.OutQuad }
+    }
+    Behavior on rightCaretOpacity {
+        NumberAnimation { duration: 100; easing.type: Easing.OutQuad }
+    }
+
+    // Layout refreshes, coalesced into one per pass of the event loop.
+    Timer {
+        id: relayoutTimer
+        interval: 0
+        onTriggered: control.relayout()
+    }
+
+    ButtonGroup {
+        id: formulaPopupGroup
+        exclusive: true
+    }
+
+    ColumnRangeProxyModel {
+        id: nameProxy
+        sourceModel: control.model
+        lastColumn: 0
+    }
+    ColumnRangeProxyModel {
+        id: dataProxy
+        sourceModel: control.model
+        firstColumn: 1
+    }
+
+    // Columns continue beyond the right edge: the right corners are square, the rectangle running
+    // on past the clip.
+    background: Item {
+        clip: true
+
+        Rectangle {
+            y: control.topPadding + dataHeader.height + 5
+            width: parent.width + (control.atEnd ? 0 : control.backgroundRadius)
+            height: parent.height - y
+            radius: control.backgroundRadius
+            color: H.Theme.shadedForeground
+            opacity: 0.1
+        }
+    }
+
+    contentItem: GridLayout {
+        id: layoutGrid
+        columns: control.withLabel ? 2 : 1
+        rowSpacing: 5
+        columnSpacing: 32
+
+        Item {
+            visible: control.withLabel
+            implicitWidth: titleTag.implicitWidth
+        }
+        Item {
+            id: headerArea
+            Layout.fillWidth: true
+            implicitHeight: dataHeader.implicitHeight
+
+            HorizontalHeaderView {
+                id: nameHeader
+                width: control.nameColumnWidth
+                height: parent.height
+                syncView: nameTable
+                clip: true
+                interactive: false
+                delegate: headerTitle
+            }
+            Item {
+                x: control.pinnedWidth
+                width: headerArea.width + control.rightPadding - x
+                height: parent.height
+                clip: true
+
+                HorizontalHeaderView {
+                    id: dataHeader
+                    objectName: "dataHeader"
+                    x: -control.contentX
+                    width: control.dataColumnsWidth
+                    height: parent.height
+                    syncView: dataTable
+                    interactive: false
+                    delegate: headerTitle
+                }
+            }
+        }
+
+        WellLabelTag {
+            id: titleTag
+            objectName: "resultTableTitle"
+            visible: control.withLabel
+            z: 1
+            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+            Layout.topMargin: H.Theme.spacing
+        }
+        Item {
+            id: tableArea
+            objectName: "tableArea"
+            Layout.fillWidth: true
+            implicitWidth: 2 * control.readoutColumnWidth + dataTable.columnSpacing
+            implicitHeight: dataTable.contentHeight
+            onWidthChanged: control.scheduleRelayout()
+
+            Item {
+                id: dataClip
+                objectName: "dataClip"
+                x: control.backgroundRadius - control.tableAreaX
+                width: tableArea.width + control.rightPadding - x
+                height: dataTable.height
+                clip: true
+
+                Flickable {
+                    id: dataFlickable
+                    objectName: "dataFlickable"
+                    x: control.pinnedWidth - dataClip.x
+                    width: dataClip.width - x
+                    height: parent.height
+                    contentWidth: dataTable.width
+                    contentHeight: dataTable.height
+                    rightMargin: control.rightPadding
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    TableView {
+                        id: dataTable
+                        objectName: "dataTable"
+                        width: control.dataColumnsWidth
+                        height: contentHeight
+                        interactive: false
+                        model: dataProxy
+                        columnSpacing: H.Theme.spacing
+                        rowSpacing: 1
+                        columnWidthProvider: column => control.dataColumnWidth(column)
+                        rowHeightProvider: row => control.rowHeightFor(row)
+                        delegate: cellComponent
+                        onRowsChanged: control.scheduleRelayout()
+                        onColumnsChanged: control.scheduleRelayout()
+                    }
+                }
+            }
+
+            // The frosted glass under the pinned column, over the part of the table in the page's
+            // viewport only: its backdrop is taken anew on every scroll step.
+            Item {
+                id: pinnedGlass
+                objectName: "pinnedGlass"
+                x: -control.tableAreaX
+                y: Math.min(tableArea.height, Math.max(0, control.viewportTopY - control.tableAreaY))
+                width: control.tableAreaX + control.pinnedWidth
+                height: Math.max(0, Math.min(tableArea.height,
+                                             control.viewportBottomY + control.bottomObstruction - control.tableAreaY) - y)
+                z: 1
+                clip: true
+
+                CornerLeftRectangle {
+                    id: glassShape
+                    y: -pinnedGlass.y
+                    width: pinnedGlass.width
+                    height: tableArea.height
+                    color: control.tableColor
+                }
+                ShaderEffectSource {
+                    id: glassBackdrop
+                    sourceItem: dataClip
+                    sourceRect: Qt.rect(pinnedGlass.x - dataClip.x, pinnedGlass.y, pinnedGlass.width, pinnedGlass.height)
+                    visible: false
+                }
+                ShaderEffectSource {
+                    id: glassMask
+                    sourceItem: glassShape
+                    sourceRect: Qt.rect(0, pinnedGlass.y, pinnedGlass.width, pinnedGlass.height)
+                    visible: false
+                }
+                FrostedGlass {
+                    anchors.fill: parent
+                    visible: control.leftCaretOpacity > 0
+                    source: glassBackdrop
+                    opacityMaskSource: glassMask
+                    fastBlurAmount: 0.5
+                    noiseAmount: 0.02
+                    brightnessContrastBrightness: -0.02
+                    opacity: 0.7
+                }
+            }
+
+            TableView {
+                id: nameTable
+                objectName: "nameTable"
+                width: control.nameColumnWidth
+                height: tableArea.height
+                z: 2
+                interactive: false
+                model: nameProxy
+                syncView: null
+                columnSpacing: H.Theme.spacing
+                rowSpacing: 1
+                columnWidthProvider: () => control.nameColumnWidth
+                rowHeightProvider: row => control.rowHeightFor(row)
+                delegate: cellComponent
+                onRowsChanged: control.scheduleRelayout()
+            }
+
+            H.ScrollBar {
+                id: scrollBar
+                objectName: "tableScrollBar"
+
+                readonly property real floatingY: control.mapToItem(tableArea, 0, control.viewportBottomY).y - height
+                readonly property real bottomY: control.scrollBarFollowsViewportPastBottom ? floatingY : tableArea.height - height
+
+                x: control.pinnedWidth
+                y: Math.max(0, Math.min(bottomY, floatingY))
+                z: 3
+                width: tableArea.width - x
+                orientation: Qt.Horizontal
+                view: dataFlickable
+                // Handed to another table by `scrollBarEnabled`, its policy stays on: switching
+                // the policy on again would fade the handle in anew.
+                policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                visible: control.scrollBarEnabled && size < 1
+            }
+        }
+    }
+
+    ContinuationShadow {
+        objectName: "leftShadow"
+        x: control.tableAreaX + control.pinnedWidth
+        shown: dataFlickable.contentX > 0
+    }
+    ContinuationShadow {
+        objectName: "rightShadow"
+        x: control.width - width
+        mirrored: true
+        shown: !control.atEnd
+    }
+
+    // The caret icons, drawn once; every row shows them through a shader effect.
+    CaretIcon {
+        id: leftCaretIcon
+        name: "caret-left"
+    }
+    CaretIcon {
+        id: rightCaretIcon
+        name: "caret-right"
+    }
+    ShaderEffectSource {
+        id: leftCaretTexture
+        sourceItem: leftCaretIcon
+        hideSource: true
+        visible: false
+    }
+    ShaderEffectSource {
+        id: rightCaretTexture
+        sourceItem: rightCaretIcon
+        hideSource: true
+        visible: false
+    }
+
+    // Qt 6.4's qmllint reads the ids of this file as unqualified inside components.
+    // qmllint disable unqualified
+    Component {
+        id: headerTitle
+        Label {
+            required property string display
+
+            text: display
+            color: H.Theme.shadedForeground
+            font: H.Theme.font.small
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    Component {
+        id: cellComponent
+        Item {
+            id: cell
+
+            required property int row
+            required property int column
+            required property string display
+            required property int type
+            required property var formula
+            required property bool isName
+            required property bool isNameOverridden
+            readonly property TableView table: TableView.view
+            readonly property bool inNameTable: table === nameTable
+            readonly property Item content: contentLoader.item as Item
+
+            implicitWidth: inNameTable ? control.nameColumnWidth : control.dataColumnWidth(column)
+            implicitHeight: Math.max(control.rowHeight, (width > 0 && content ? content.implicitHeight : 0) + 2 * H.Theme.spacing)
+            onImplicitHeightChanged: control.scheduleRelayout()
+
+            H.Divider {
+                y: cell.height
+                width: cell.width + (cell.table ? cell.table.columnSpacing : 0)
+                visible: cell.row < control.rows - 1
+            }
+            Loader {
+                id: contentLoader
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: cell.type === ResultModel.Formula ? formulaIcon
+                                 : cell.isName && control.canRename ? nameLayout : textLabel
+            }
+            Loader {
+                anchors.fill: parent
+                active: cell.inNameTable
+                enabled: false
+                sourceComponent: Component {
+                    RowCarets {}
+                }
+            }
+
+            Component {
+                id: textLabel
+                Label {
+                    objectName: "resultCellText"
+                    text: cell.display
+                    // Names and texts of the result are the user's: shown as written.
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                }
+            }
+            Component {
+                id: formulaIcon
+                Item {
+                    implicitHeight: icon.height
+
+                    FormulaPopupIcon {
+                        id: icon
+                        objectName: "resultFormula"
+                        formula: cell.formula
+                        variablesModel: ResultController.evaluationVariableModel
+                        group: formulaPopupGroup
+                        maxFormulaWidth: control.width
+                    }
+                }
+            }
+            Component {
+                id: nameLayout
+                ResultRowName {
+                    name: cell.display
+                    row: cell.row
+                    overridden: cell.isNameOverridden
+                    wellType: control.wellType
+                }
+            }
+        }
+    }
+
+    // A name cell of the standards or samples table: the name, and while the cell is hovered the
+    // rename and reset buttons of a result that may be re-evaluated.
+    component ResultRowName: RowLayout {
+        id: rowName
+
+        required property string name
+        required property int row
+        required property bool overridden
+        required property int wellType
+        readonly property bool editable: ResultController.canReevaluate
+        readonly property bool showButtons: editable && (hover.hovered || (renamePopup.item !== null && (renamePopup.item as T.Popup).opened))
+
+        spacing: H.Theme.spacing
+
+        HoverHandler {
+            id: hover
+        }
+
+        Label {
+            objectName: "resultCellText"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            text: rowName.name
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        GridLayout {
+            readonly property real needed: renameButton.implicitWidth + resetButton.implicitWidth + H.Theme.spacing + rowName.spacing
+
+            Layout.alignment: Qt.AlignVCenter
+            visible: rowName.showButtons
+            columns: rowName.overridden && rowName.width < needed ? 1 : 2
+            columnSpacing: H.Theme.spacing
+            rowSpacing: 0
+
+            H.Button {
+                id: renameButton
+                objectName: "renameResultRowButton"
+                flat: true
+                visible: rowName.showButtons
+                implicitWidth: 30
+                implicitHeight: 30
+                padding: 0
+                icon.name: "pencil-simple"
+                //% "Rename"
+                toolTip.text: qsTrId("action-rename-result-row")
+                onClicked: {
+                    if (renamePopup.active)
+                        (renamePopup.item as T.Popup).open();
+                    else
+                        renamePopup.active = true;
+                }
+            }
+            H.Button {
+                id: resetButton
+                objectName: "resetResultRowNameButton"
+                flat: true
+                visible: rowName.showButtons && rowName.overridden
+                implicitWidth: 30
+                implicitHeight: 30
+                padding: 0
+                icon.name: "arrow-u-up-left"
+                //% "Reset name"
+                toolTip.text: qsTrId("action-reset-result-row-name")
+                onClicked: ResultController.clear_result_row_name(rowName.wellType, rowName.row)
+            }
+        }
+        Loader {
+            id: renamePopup
+            active: false
+            sourceComponent: Component {
+                H.GlassPopup {
+                    objectName: "renameResultRowPopup"
+                    parent: renameButton
+                    modal: true
+                    dim: false
+                    focus: true
+                    onAboutToShow: nameField.text = rowName.name
+                    Component.onCompleted: open()
+
+                    contentItem: H.TextField {
+                        id: nameField
+                        objectName: "renameResultRowField"
+                        implicitWidth: 180
+                        //% "Name"
+                        placeholderText: qsTrId("result-row-name")
+                        focus: true
+                        onAccepted: {
+                            ResultController.set_result_row_name(rowName.wellType, rowName.row, text);
+                            (renamePopup.item as T.Popup).close();
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The carets of one name cell: where columns are hidden to the left, at the pinned column's
+    // right edge; where they are hidden to the right, at the table's right edge.
+    component RowCarets: Item {
+        RowCaret {
+            x: control.pinnedWidth
+            mirrored: true
+            opacity: control.leftCaretOpacity
+        }
+        RowCaret {
+            x: tableArea.width + control.rightPadding - width
+            opacity: control.rightCaretOpacity
+        }
+    }
+
+    component RowCaret: Rectangle {
+        id: caret
+
+        property bool mirrored: false
+
+        width: 36
+        height: parent ? parent.height : 0
+        visible: opacity > 0
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: caret.mirrored ? control.tableColor : "transparent" }
+            GradientStop { position: caret.mirrored ? 0.55 : 0.45; color: control.tableColor }
+            GradientStop { position: 1; color: caret.mirrored ? "transparent" : control.tableColor }
+        }
+
+        ShaderEffect {
+            readonly property var source: caret.mirrored ? leftCaretTexture : rightCaretTexture
+
+            x: caret.mirrored ? 4 : caret.width - width - 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: leftCaretIcon.width
+            height: leftCaretIcon.height
+        }
+    }
+
+    component CaretIcon: H.Icon {
+        size: 12
+        weight: H.Icon.Bold
+        color: H.Theme.shadedForeground
+    }
+
+    // A soft shadow, as high as the view, cast onto the columns beyond an edge by a strip just
+    // outside the item; it fades in over the header row.
+    component ContinuationShadow: Item {
+        id: shadow
+
+        property bool shown: false
+        property bool mirrored: false
+        readonly property real headerHeight: control.topPadding + dataHeader.height + 5
+
+        width: 2 * H.Theme.padding
+        height: control.height
+        z: 1
+        opacity: shown ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 100; easing.type: Easing.OutQuad }
+        }
+
+        Item {
+            id: shadowSource
+            width: shadow.width
+            height: shadow.height
+            visible: false
+
+            Rectangle {
+                id: strip
+                x: shadow.mirrored ? shadow.width : -width
+                width: H.Theme.padding
+                height: parent.height
+                color: H.Theme.shadow
+                visible: false
+            }
+            BoxShadow {
+                anchors.fill: strip
+                source: strip
+                blurRadius: 10
+                color: H.Theme.shadow
+                opacity: 0.4
+            }
+        }
+        Rectangle {
+            id: shadowMask
+            anchors.fill: parent
+            visible: false
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: shadow.headerHeight / Math.max(1, shadow.height); color: "black" }
+            }
+        }
+        H.OpacityMask {
+            anchors.fill: parent
+            source: shadowSource
+            maskSource: shadowMask
+        }
+    }
+
+    component CornerLeftRectangle: Item {
+        id: corner
+
+        property color color
+
+        clip: true
+
+        Rectangle {
+            width: parent.width + control.backgroundRadius
+            height: parent.height
+            radius: control.backgroundRadius
+            color: corner.color
+        }
+    }
+    // qmllint enable unqualified
+}

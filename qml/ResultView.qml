@@ -1,0 +1,485 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// The results page: the stored results on the left; on the right the cards of the current result,
+// chosen by its kind, and a floating bar with Save As and Delete. Everything it shows and does goes
+// through ResultController. The expensive cards (plate viewer, plots, tables) are made by
+// asynchronous loaders once their data exists; a ready loader stays active while the controller
+// rebuilds its models for another result, so its item is rebound instead of made again.
+Item {
+    id: page
+
+    // Untyped: the name comes from the document base, which the QML tools do not see.
+    readonly property var assay: ResultController.current_assay
+    readonly property bool evaluating: assay !== null && assay.evaluationRunning
+    readonly property bool measuring: assay !== null && assay.workflowState === BaseAssay.Running
+
+    // The name an export proposes: the result's name, else its protocol's, else a generic one.
+    readonly property string currentName: assay && assay.name !== "" ? assay.name
+                                          : assay && assay.protocol && assay.protocol.name !== "" ? assay.protocol.name
+                                          //% "Untitled result"
+                                          : qsTrId("untitled-result-name")
+
+    // The file a format row proposes in `folder`: the name without path separators or control
+    // characters, URL-encoded so that "#" or "?" stay part of the file name and "../" goes nowhere.
+    function proposedFile(folder, extension) {
+        const cleaned = page.currentName.replace(/[\/\\\u0000-\u001f\u007f]/g, "").trim();
+        const base = cleaned.replace(/\./g, "") !== "" ? cleaned : qsTrId("untitled-result-name");
+        return String(folder).replace(/\/$/, "") + "/" + encodeURIComponent(base + "." + extension);
+    }
+
+    function importFrom(url) {
+        if (ResultController.import_assay(url))
+            return;
+        //% "Import from '%1' failed."
+        importError.text = qsTrId("file-dialog-title-import-failed").arg(String(url));
+        importError.open();
+    }
+
+    function exportTo(url, format) {
+        const result = ResultController.export_current_assay(url, format);
+        if (result === ResultController.Succeeded)
+            return;
+        exportError.text = result === ResultController.SkippedEvaluating
+                //% "Export to '%1' was skipped because the result is being evaluated again."
+                ? qsTrId("file-dialog-export-skipped-evaluating").arg(String(url))
+                //% "Export to '%1' failed."
+                : qsTrId("file-dialog-title-export-failed").arg(String(url));
+        exportError.open();
+    }
+
+    RowLayout {
+        id: viewLayout
+        objectName: "viewLayout"
+        anchors.fill: parent
+        spacing: 0
+
+        DocumentSelector {
+            id: resultList
+            objectName: "resultSelector"
+            Layout.fillHeight: true
+            Layout.minimumWidth: 300
+            Layout.preferredWidth: 320
+            Layout.leftMargin: H.Theme.spacing
+            Layout.bottomMargin: H.Theme.spacing
+            //% "Results"
+            title: qsTrId("results-title")
+            model: ResultController.assays
+            loading: ResultController.loading || AppController.databaseMigrating
+            newVisible: false
+            defaultName: qsTrId("untitled-result-name")
+            currentDocument: ResultController.current_assay
+            documentFromModelData: modelData => modelData.assay
+
+            // The selector writes these itself; Binding elements keep following the model after that.
+            Binding on filterText {
+                value: ResultController.assays.filter
+            }
+            Binding on sortingValue {
+                value: ResultController.assays.sorting
+            }
+
+            onFilterTextChanged: ResultController.assays.filter = filterText
+            onSortingValueChanged: ResultController.assays.sorting = sortingValue
+            onItemClicked: modelData => ResultController.current_assay = modelData.assay
+            onImportClicked: fileImportDialog.open()
+
+            FileDialog {
+                id: fileImportDialog
+                objectName: "fileImportDialog"
+                //% "Import Assay"
+                title: qsTrId("file-dialog-title-import-assay")
+                fileMode: FileDialog.OpenFile
+                //% "Kivo Result"
+                nameFilters: [qsTrId("file-dialog-filter-kivo-result") + " (*." + ResultController.assayFileExtension + " *.osr1a)"]
+                onAccepted: page.importFrom(selectedFile)
+            }
+            MessageDialog {
+                id: importError
+                objectName: "importError"
+            }
+        }
+
+        Item {
+            id: resultPane
+            objectName: "resultPane"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: page.assay !== null
+
+            Flickable {
+                id: resultViewContent
+                objectName: "resultViewContent"
+                anchors.fill: parent
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                opacity: page.evaluating ? 0.5 : 1.0
+                contentWidth: Math.max(width, contentLayout.implicitWidth + 2 * H.Theme.spacing)
+                // The last card can always be scrolled clear of the floating action bar.
+                contentHeight: contentLayout.implicitHeight + 2 * H.Theme.spacing + actionPane.height
+                               + actionPane.anchors.bottomMargin + H.Theme.padding
+
+                ColumnLayout {
+                    id: contentLayout
+                    objectName: "contentLayout"
+                    x: H.Theme.spacing
+                    y: H.Theme.spacing
+                    width: resultViewContent.width - 2 * H.Theme.spacing
+                    spacing: H.Theme.spacing
+
+                    // Slot of the assay synopsis (AssaySynopsis.qml), its `assay` the current result.
+                    Item {
+                        id: synopsisSlot
+                        objectName: "synopsisSlot"
+                        Layout.fillWidth: true
+                    }
+
+                    ViewContainer {
+                        id: plateResultContainer
+                        objectName: "plateResultContainer"
+
+                        readonly property bool plateAvailable: page.assay !== null && page.assay.protocol instanceof PlateProtocol
+                                                               && ResultController.plate_result_model !== null
+                                                               && ResultController.plate_result_model.measurementCount > 0
+                        readonly property bool plateLoading: plateAvailable
+                                                             && (ResultController.resultModelsUpdating || plateLoader.status === Loader.Loading)
+                        readonly property real plateMinHeight: {
+                            const model = ResultController.plate_result_model;
+                            const rows = model && model.plateRows > 0 ? model.plateRows : 8;
+                            return 48 * rows / 0.84 + 60 + 16;
+                        }
+
+                        Layout.fillWidth: true
+                        visible: plateAvailable && String(plateLoader.source) !== ""
+                        //% "Plate Results"
+                        title: qsTrId("plate-result-title")
+
+                        Item {
+                            implicitHeight: Math.max(plateResultContainer.plateMinHeight,
+                                                     plateLoader.status === Loader.Ready && plateLoader.item ? (plateLoader.item as Item).implicitHeight : 0)
+
+                            // Holds the plate result viewer (PlateResultViewer.qml) once it is in the module.
+                            Loader {
+                                id: plateLoader
+                                objectName: "plateLoader"
+                                width: parent.width
+                                asynchronous: true
+                                active: plateResultContainer.plateAvailable
+                                        || (ResultController.resultModelsUpdating && status === Loader.Ready)
+                                visible: item !== null
+                            }
+                            Binding {
+                                target: plateLoader.item
+                                property: "plateResultModel"
+                                value: ResultController.plate_result_model
+                                when: plateLoader.item !== null
+                            }
+                            BusyIndicator {
+                                anchors.centerIn: parent
+                                z: 1
+                                running: plateResultContainer.plateLoading
+                            }
+                        }
+                    }
+
+                    // Slot of the regression graph card (GraphResultsCard.qml), shown for a
+                    // regression.
+                    Item {
+                        id: regressionGraphSlot
+                        objectName: "regressionGraphSlot"
+                        Layout.fillWidth: true
+                    }
+
+                    ViewContainer {
+                        id: kineticPlotContainer
+                        objectName: "kineticPlotContainer"
+
+                        readonly property real graphHeight: 300
+                        readonly property bool graphLoading: visible
+                                                             && (ResultController.resultModelsUpdating || kineticPlotLoader.status === Loader.Loading)
+
+                        Layout.fillWidth: true
+                        visible: page.assay !== null && page.assay.isKinetic && String(kineticPlotLoader.source) !== ""
+                        //% "Graph Results"
+                        title: qsTrId("regression-result-title")
+
+                        Item {
+                            implicitHeight: kineticPlotContainer.graphHeight
+
+                            // Holds the plot viewer (PlotViewer.qml) once it is in the module.
+                            Loader {
+                                id: kineticPlotLoader
+                                objectName: "kineticPlotLoader"
+                                anchors.fill: parent
+                                asynchronous: true
+                                // The plot's type is the foundation's, unknown to the QML tools.
+                                // qmllint disable
+                                active: (kineticPlotContainer.visible && ResultController.kineticPlot !== null)
+                                        || (ResultController.resultModelsUpdating && status === Loader.Ready)
+                                visible: item !== null
+                            }
+                            Binding {
+                                target: kineticPlotLoader.item
+                                property: "plot"
+                                value: ResultController.kineticPlot
+                                when: kineticPlotLoader.item !== null
+                            }
+                            // qmllint enable
+                            BusyIndicator {
+                                anchors.centerIn: parent
+                                z: 1
+                                running: kineticPlotContainer.graphLoading
+                            }
+                        }
+                    }
+
+                    ViewContainer {
+                        id: validationTableContainer
+                        objectName: "validationTableContainer"
+                        Layout.fillWidth: true
+                        visible: validationResultTable.rows > 0
+                        //% "Assay Validation"
+                        title: qsTrId("validation-result-table-title")
+
+                        Item {
+                            implicitWidth: validationRow.implicitWidth
+                            implicitHeight: validationRow.implicitHeight
+
+                            RowLayout {
+                                id: validationRow
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                spacing: 0
+
+                                ValidationResultTableView {
+                                    id: validationResultTable
+                                    objectName: "validationResultTable"
+                                    model: ResultController.validation_result_model
+                                    visible: rows > 0
+                                }
+                                H.Spacer {
+                                    Layout.preferredHeight: 1
+                                }
+                            }
+                            BusyIndicator {
+                                anchors.centerIn: parent
+                                running: ResultController.resultModelsUpdating && validationResultTable.rows > 0
+                            }
+                        }
+                    }
+
+                    ResultTablesCard {
+                        id: tableContainer
+                        objectName: "tableContainer"
+                        Layout.fillWidth: true
+                        scrollContainer: resultViewContent
+                        bottomObstruction: actionPane.height + actionPane.anchors.bottomMargin + H.Theme.padding
+                    }
+                }
+            }
+
+            H.ScrollBar {
+                objectName: "resultVerticalScrollBar"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                orientation: Qt.Vertical
+                view: resultViewContent
+                policy: size < 1 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            }
+            H.ScrollBar {
+                objectName: "resultHorizontalScrollBar"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                orientation: Qt.Horizontal
+                view: resultViewContent
+                policy: size < 1 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            }
+            BusyIndicator {
+                objectName: "evaluationIndicator"
+                anchors.centerIn: parent
+                z: 1
+                running: page.evaluating
+            }
+
+            H.GlassPane {
+                id: actionPane
+                objectName: "actionPane"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: H.Theme.spacing + H.Theme.padding
+                anchors.rightMargin: H.Theme.spacing + H.Theme.padding
+                anchors.bottomMargin: H.Theme.spacing
+                z: 2
+                backdropSource: contentLayout
+                radius: height
+                Material.background: H.Theme.shadedBackground
+
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 20
+
+                    H.Button {
+                        id: saveAsButton
+                        objectName: "saveAsButton"
+                        icon.name: "export"
+                        //% "Save As"
+                        text: qsTrId("action-save-as")
+                        enabled: !page.evaluating
+                        rightPadding: caretIcon.width + 2 * H.Theme.spacing
+                        onEnabledChanged: {
+                            if (!enabled)
+                                exportPopup.close();
+                        }
+                        onClicked: exportPopup.open()
+
+                        H.Icon {
+                            id: caretIcon
+                            anchors.right: parent.right
+                            anchors.rightMargin: H.Theme.spacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "caret-down"
+                            size: saveAsButton.icon.width
+                            color: saveAsButton.contentColor
+                        }
+
+                        ExportFormatPopup {
+                            id: exportPopup
+                            y: -height - H.Theme.spacing
+                            currentName: page.currentName
+                            onFormatChosen: row => {
+                                fileExportDialog.nameFilters = row.nameFilters;
+                                fileExportDialog.format = row.format;
+                                fileExportDialog.selectedFile = page.proposedFile(fileExportDialog.currentFolder, row.extension);
+                                fileExportDialog.open();
+                            }
+                        }
+                        FileDialog {
+                            id: fileExportDialog
+                            objectName: "fileExportDialog"
+
+                            property int format: ResultController.OSRX
+
+                            //% "Export Assay"
+                            title: qsTrId("file-dialog-title-export-assay")
+                            fileMode: FileDialog.SaveFile
+                            onAccepted: page.exportTo(selectedFile, format)
+                        }
+                        MessageDialog {
+                            id: exportError
+                            objectName: "exportError"
+                        }
+                    }
+                    H.Button {
+                        id: deleteButton
+                        objectName: "deleteButton"
+                        flat: true
+                        icon.name: "trash"
+                        Material.accent: H.Theme.errorForeground
+                        //% "Delete"
+                        text: qsTrId("action-delete")
+                        // A result being evaluated or still measured would be written again after it went.
+                        enabled: !page.evaluating && !page.measuring
+                        onEnabledChanged: {
+                            if (!enabled)
+                                deleteConfirmation.close();
+                        }
+                        onClicked: deleteConfirmation.open()
+
+                        ConfirmationPopup {
+                            id: deleteConfirmation
+                            objectName: "deleteConfirmation"
+                            y: -height - H.Theme.spacing
+                            //% "Delete the result '%1'? This cannot be undone."
+                            text: qsTrId("confirm-delete-result").arg(page.currentName)
+                            actionText: qsTrId("action-delete")
+                            onConfirmed: {
+                                if (deleteButton.enabled)
+                                    ResultController.delete_current_assay();
+                            }
+                        }
+                    }
+                    H.Spacer {
+                        Layout.preferredHeight: 1
+                    }
+                }
+            }
+        }
+    }
+
+    // The export formats above Save As; a chosen row hands its settings to the export dialog.
+    component ExportFormatPopup: H.GlassPopup {
+        id: formats
+
+        required property string currentName
+
+        signal formatChosen(var row)
+
+        objectName: "exportPopup"
+        padding: 0
+        clip: true
+        modal: true
+        dim: false
+
+        contentItem: ListView {
+            id: formatList
+            objectName: "exportFormatList"
+
+            property int currentHoveredIndex: -1
+            property real maxDelegateWidth: 0
+
+            implicitHeight: contentHeight
+            implicitWidth: Math.max(maxDelegateWidth, headerItem ? headerItem.implicitWidth : 0, 260)
+            interactive: false
+            model: [
+                //% "Export to CSV"
+                { title: qsTrId("action-export-csv"), extension: "csv", format: ResultController.CSV,
+                  nameFilters: ["CSV (*.csv)"] },
+                //% "Save in Kivo Format"
+                { title: qsTrId("action-save-osrx"), extension: ResultController.assayFileExtension,
+                  format: ResultController.OSRX,
+                  //% "Kivo Result"
+                  nameFilters: [qsTrId("file-dialog-filter-kivo-result") + " (*." + ResultController.assayFileExtension + ")"] }
+            ]
+            header: Label {
+                topPadding: 15
+                leftPadding: 20
+                rightPadding: 20
+                //% "Formats"
+                text: qsTrId("export-formats")
+                font: H.Theme.font.small
+                color: H.Theme.shadedForeground
+            }
+
+            // qmllint disable unqualified
+            delegate: H.ListSelectorDelegate {
+                id: exportFormatDelegate
+                required property var modelData
+
+                objectName: "exportFormat" + modelData.extension
+                width: ListView.view.width
+                primaryLabel: modelData.title
+                secondaryLabel: "." + modelData.extension.toUpperCase()
+                topRadius: 0
+                bottomRadius: isLast ? 10 : 0
+                leftRulerPadding: 20
+                rightRulerPadding: 0
+                leftPadding: 20
+                rightPadding: H.Theme.padding
+                bottomPadding: H.Theme.padding
+                onClicked: {
+                    formats.formatChosen(modelData);
+                    formats.close();
+                }
+            }
+            // qmllint enable unqualified
+        }
+    }
+}
