@@ -1531,5 +1531,9 @@
         <source>Evaluation Formula</source>
         <translation>Auswerteformel</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Ergebnisname</translation>
+    </message>
 </context>
 </TS>

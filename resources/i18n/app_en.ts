@@ -1531,5 +1531,9 @@
         <source>Evaluation Formula</source>
         <translation>Evaluation Formula</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Result Name</translation>
+    </message>
 </context>
 </TS>

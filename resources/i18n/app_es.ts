@@ -1531,5 +1531,9 @@
         <source>Evaluation Formula</source>
         <translation>Fórmula de evaluación</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Nombre del resultado</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,9 @@
         <source>Evaluation Formula</source>
         <translation>Formule d'évaluation</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Nom du résultat</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,9 @@
         <source>Evaluation Formula</source>
         <translation>評価式</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>結果名</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,9 @@
         <source>Evaluation Formula</source>
         <translation>평가 수식</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>결과 이름</translation>
+    </message>
 </context>
 </TS>

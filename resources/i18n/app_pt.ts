@@ -1531,5 +1531,9 @@
         <source>Evaluation Formula</source>
         <translation>Fórmula de avaliação</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Nome do resultado</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,9 @@
         <source>Evaluation Formula</source>
         <translation>评估公式</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>结果名称</translation>
+    </message>
 </context>
 </TS>
