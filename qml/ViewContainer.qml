@@ -85,6 +85,8 @@ Pane {
                 Layout.alignment: Qt.AlignTop
                 font: H.Theme.font.heading
                 elide: Text.ElideRight
+                // Titles are often document names, never markup.
+                textFormat: Text.PlainText
             }
             H.Button {
                 id: overflowButton

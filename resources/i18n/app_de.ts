@@ -1591,5 +1591,9 @@
         <source>Formats</source>
         <translation>Formate</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Ergebnisname</translation>
+    </message>
 </context>
 </TS>

@@ -1591,5 +1591,9 @@
         <source>Formats</source>
         <translation>Formatos</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Nombre del resultado</translation>
+    </message>
 </context>
 </TS>

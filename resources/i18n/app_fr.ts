@@ -1591,5 +1591,9 @@
         <source>Formats</source>
         <translation>Formats</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>Nom du résultat</translation>
+    </message>
 </context>
 </TS>

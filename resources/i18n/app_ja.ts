@@ -1591,5 +1591,9 @@
         <source>Formats</source>
         <translation>形式</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>結果名</translation>
+    </message>
 </context>
 </TS>

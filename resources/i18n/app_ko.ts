@@ -1591,5 +1591,9 @@
         <source>Formats</source>
         <translation>형식</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>결과 이름</translation>
+    </message>
 </context>
 </TS>

@@ -1591,5 +1591,9 @@
         <source>Formats</source>
         <translation>格式</translation>
     </message>
+    <message id="assay-name">
+        <source>Result Name</source>
+        <translation>结果名称</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 
 namespace readout {
@@ -81,11 +82,13 @@ bool edit_label(Label& label, QVariant const& value, int role)
         return true;
     }
     if (role == ReadoutsModel::SampleDilutionRole) {
+        // A factor of zero or below (or not finite) would scale the result to nonsense.
         bool ok = false;
         auto const dilution = value.toFloat(&ok);
-        if (ok)
-            sample->dilution = dilution;
-        return ok;
+        if (!ok || !std::isfinite(dilution) || dilution <= 0.0F)
+            return false;
+        sample->dilution = dilution;
+        return true;
     }
     return false;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using readout::ReadoutsModel;
@@ -112,7 +114,9 @@ TEST_F(ReadoutsModelTest, OnlyASamplesNameAndDilutionCanBeEdited)
     measure(ReadoutsModel::Sample, 0.3F);
     EXPECT_TRUE(model.setData(model.index(0), QStringLiteral("Serum"), ReadoutsModel::NameRole));
     EXPECT_TRUE(model.setData(model.index(0), 2.5, ReadoutsModel::SampleDilutionRole));
-    EXPECT_FALSE(model.setData(model.index(0), QStringLiteral("x"), ReadoutsModel::SampleDilutionRole));
+    for (auto const& refused : {QVariant(QStringLiteral("x")), QVariant(0.0), QVariant(-1.0),
+                                QVariant(std::numeric_limits<double>::infinity())})
+        EXPECT_FALSE(model.setData(model.index(0), refused, ReadoutsModel::SampleDilutionRole)) << refused.toString().toStdString();
     EXPECT_FALSE(model.setData(model.index(1), QStringLiteral("Renamed blank"), ReadoutsModel::NameRole));
     auto const sample = std::get<data::well_data::UnknownLabel>(*assay->label(1));
     EXPECT_EQ(sample.name, "Serum");

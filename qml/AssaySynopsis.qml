@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// The card heading an assay: the protocol's name as title (its supplier's logo beside it when the
+// protocol is verified), the result's name to edit, and, folded away at first, the assay's meta
+// data in sections.
+ViewContainer {
+    id: synopsis
+
+    required property var assay
+
+    readonly property real defaultTopContentPadding: 30
+    readonly property real protocolLogoTopContentPadding: -40
+    readonly property real protocolLogoHeight: 50
+    readonly property real protocolLogoWidth: 2 * protocolLogoHeight
+    readonly property var protocol: assay ? assay.protocol : null
+    readonly property bool showProtocolLogo: protocol !== null && protocol.verified
+        && !protocol.restriction_policy(Protocol.Logo).hidden && logo.has_image
+
+    // The value pieces are ids or plain texts (numbers, dates, names): a piece without a
+    // translation comes back as it is.
+    function valueText(value) {
+        return String(value).split("\u001f").filter(piece => piece !== "")
+            .map(piece => qsTrId(piece)).join("");
+    }
+
+    title: assay ? (protocol ? protocol.name : "") : qsTrId("untitled-result-name")
+    collapsible: true
+    collapsed: true
+    collapseTarget: metaDataList
+    topContentPadding: showProtocolLogo ? protocolLogoTopContentPadding : defaultTopContentPadding
+
+    ColumnLayout {
+        id: content
+
+        spacing: synopsis.defaultTopContentPadding - synopsis.protocolLogoTopContentPadding
+                 - synopsis.protocolLogoHeight
+
+        RowLayout {
+            objectName: "protocolLogoRow"
+            Layout.fillWidth: true
+            visible: synopsis.showProtocolLogo
+            spacing: 0
+
+            H.Spacer {
+                Layout.preferredHeight: 1
+            }
+            H.ImageItem {
+                id: logo
+                objectName: "protocolLogo"
+                Layout.preferredWidth: synopsis.protocolLogoWidth
+                Layout.preferredHeight: synopsis.protocolLogoHeight
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+
+                // Without a protocol the item goes back to holding no image.
+                Binding on image {
+                    when: synopsis.protocol !== null
+                    value: synopsis.protocol ? synopsis.protocol.logo : undefined
+                    restoreMode: Binding.RestoreBindingOrValue
+                }
+            }
+            Item {
+                Layout.preferredWidth: 2 * H.Theme.spacing
+            }
+        }
+
+        H.TextField {
+            objectName: "assayNameField"
+            Layout.fillWidth: true
+            Layout.topMargin: 10
+            //% "Result Name"
+            placeholderText: qsTrId("assay-name")
+            text: synopsis.assay ? synopsis.assay.name : ""
+            onTextEdited: {
+                if (synopsis.assay)
+                    synopsis.assay.name = text;
+            }
+        }
+
+        ListView {
+            id: metaDataList
+            objectName: "metaDataList"
+            Layout.preferredWidth: 600
+            Layout.preferredHeight: contentHeight
+            Layout.topMargin: 25 - content.spacing
+            interactive: false
+            spacing: H.Theme.padding
+            model: synopsis.assay ? synopsis.assay.metaData : null
+
+            section.property: "section"
+            section.criteria: ViewSection.FullString
+            section.delegate: Item {
+                width: ListView.view.width
+                height: H.Theme.padding
+
+                H.Divider {
+                    anchors.top: parent.top
+                    width: parent.width
+                    gradiated: true
+                }
+            }
+
+            delegate: RowLayout {
+                id: metaRow
+
+                required property string name
+                required property string value
+                required property int kind
+
+                width: ListView.view.width
+                spacing: H.Theme.spacing
+
+                Label {
+                    text: qsTrId(metaRow.name)
+                    textFormat: Text.PlainText
+                    color: H.Theme.shadedForeground
+                }
+                H.Icon {
+                    visible: metaRow.kind === MetaDataModel.Check
+                    name: "check-circle"
+                }
+                H.Icon {
+                    visible: metaRow.kind === MetaDataModel.Infinity
+                    name: "infinity"
+                }
+                Label {
+                    objectName: "metaValue"
+                    Layout.fillWidth: true
+                    visible: metaRow.kind === MetaDataModel.Text || metaRow.value !== ""
+                    text: synopsis.valueText(metaRow.value)
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+}

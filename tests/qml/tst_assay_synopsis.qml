@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+import Ostrel.App
+
+// The card heading an assay, over the assay of a readout started on a simulated reader.
+TestCase {
+    id: testCase
+    name: "AssaySynopsis"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 900
+
+    Component {
+        id: synopsisComponent
+        AssaySynopsis {
+            width: 800
+            assay: null
+        }
+    }
+
+    function cleanup() {
+        ReadoutController.abort_current_workflow();
+        bench.unplug_all();
+        // An unplugged reader stays current, closed, until another is chosen.
+        ReadoutController.current_device = null;
+    }
+
+    // The assay of a readout without a stored protocol on a single-cuvette reader.
+    function runningAssay() {
+        bench.add("pelquin");
+        tryVerify(() => ReadoutController.current_device !== null && ReadoutController.current_device.isOpen);
+        ReadoutController.set_default_device_protocol();
+        ReadoutController.start_workflow();
+        tryVerify(() => ReadoutController.current_workflow !== null);
+        return ReadoutController.current_workflow.assay;
+    }
+
+    function test_valuePieces_data() {
+        return [
+            { tag: "number and unit", value: "30 \u001funit-seconds", text: "30 seconds" },
+            { tag: "plain text", value: "Serum <b>A</b>", text: "Serum <b>A</b>" },
+            { tag: "only separators", value: "\u001f\u001f", text: "" },
+            { tag: "empty pieces dropped", value: "\u001f5\u001f\u001f mg", text: "5 mg" },
+        ];
+    }
+
+    function test_valuePieces(data) {
+        const synopsis = createTemporaryObject(synopsisComponent, testCase);
+        compare(synopsis.valueText(data.value), data.text);
+    }
+
+    function test_withoutAnAssayTheCardIsUntitledAndEmpty() {
+        const synopsis = createTemporaryObject(synopsisComponent, testCase);
+        compare(synopsis.title, "Untitled result");
+        compare(findChild(synopsis, "assayNameField").text, "");
+        compare(findChild(synopsis, "metaDataList").count, 0);
+        verify(!synopsis.showProtocolLogo);
+        compare(synopsis.topContentPadding, 30);
+        verify(synopsis.collapsed);
+    }
+
+    function test_theNameIsWrittenAsTypedAndFollowsTheAssay() {
+        const assay = runningAssay();
+        const synopsis = createTemporaryObject(synopsisComponent, testCase, { assay: assay });
+        compare(synopsis.title, assay.protocol.name);
+        const field = findChild(synopsis, "assayNameField");
+        field.forceActiveFocus();
+        field.selectAll();
+        keyClick(Qt.Key_A);
+        compare(assay.name, "a");
+        keyClick(Qt.Key_Backspace);
+        compare(assay.name, "", "a cleared field stores the empty name");
+        assay.name = "Elsewhere";
+        compare(field.text, "Elsewhere");
+    }
+
+    function test_theMetaDataStandInSectionsWhenUnfolded() {
+        const assay = runningAssay();
+        const synopsis = createTemporaryObject(synopsisComponent, testCase, { assay: assay });
+        const list = findChild(synopsis, "metaDataList");
+        tryVerify(() => list.count > 0);
+        tryCompare(list, "opacity", 0);
+        mouseClick(findChild(synopsis, "collapseButton"));
+        tryCompare(list, "opacity", 1);
+        tryVerify(() => list.height > 0);
+        compare(list.height, list.contentHeight);
+    }
+}
