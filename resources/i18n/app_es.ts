@@ -1531,5 +1531,41 @@
         <source>Evaluation Formula</source>
         <translation>Fórmula de evaluación</translation>
     </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>Logarítmica</translation>
+    </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>Mostrar más ajustes</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>Eje X</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Eje Y</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>Activar el modo de zoom. Haga clic y arrastre en el gráfico para ampliar la región seleccionada.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
+        <translation>Activar el modo de desplazamiento. Haga clic y arrastre en el gráfico para mover el área visible.</translation>
+    </message>
 </context>
 </TS>

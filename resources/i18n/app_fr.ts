@@ -1521,15 +1521,51 @@
     </message>
     <message id="help-with-dilution">
         <source>During the readout process the user will be able to set the dilution factor for each sample.</source>
-        <translation>Pendant la lecture, l'utilisateur pourra indiquer le facteur de dilution de chaque échantillon.</translation>
+        <translation>Pendant la lecture, l&apos;utilisateur pourra indiquer le facteur de dilution de chaque échantillon.</translation>
     </message>
     <message id="help-with-standard">
         <source>During the readout process the user will be prompted to measure a standard calibration cuvette.</source>
-        <translation>Pendant la lecture, l'utilisateur sera invité à mesurer une cuvette d'étalonnage standard.</translation>
+        <translation>Pendant la lecture, l&apos;utilisateur sera invité à mesurer une cuvette d&apos;étalonnage standard.</translation>
     </message>
     <message id="evaluation-formula">
         <source>Evaluation Formula</source>
-        <translation>Formule d'évaluation</translation>
+        <translation>Formule d&apos;évaluation</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>Logarithmique</translation>
+    </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>Afficher d&apos;autres réglages</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>Axe X</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Axe Y</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>Activer le mode zoom. Cliquez et faites glisser sur le graphique pour agrandir la zone sélectionnée.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
+        <translation>Activer le mode déplacement. Cliquez et faites glisser sur le graphique pour déplacer la zone visible.</translation>
     </message>
 </context>
 </TS>

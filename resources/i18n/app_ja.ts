@@ -1531,5 +1531,41 @@
         <source>Evaluation Formula</source>
         <translation>評価式</translation>
     </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>対数</translation>
+    </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>その他の設定を表示</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>X軸</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>最小値</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>最大値</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Y軸</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>ズームモードを有効にします。グラフ上をクリックしてドラッグすると、選択した範囲を拡大します。</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
+        <translation>移動モードを有効にします。グラフ上をクリックしてドラッグすると、表示範囲を移動します。</translation>
+    </message>
 </context>
 </TS>

@@ -1531,5 +1531,41 @@
         <source>Evaluation Formula</source>
         <translation>평가 수식</translation>
     </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>로그</translation>
+    </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>추가 설정 표시</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>X축</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>최솟값</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>최댓값</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Y축</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>확대 모드를 켭니다. 그래프에서 클릭하고 끌면 선택한 영역이 확대됩니다.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>확대/축소 초기화</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
+        <translation>이동 모드를 켭니다. 그래프에서 클릭하고 끌면 보이는 영역이 이동합니다.</translation>
+    </message>
 </context>
 </TS>
