@@ -1531,9 +1531,33 @@
         <source>Evaluation Formula</source>
         <translation>Auswerteformel</translation>
     </message>
+    <message id="action-exclude-well">
+        <source>Exclude from evaluation</source>
+        <translation>Von der Auswertung ausschließen</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Heatmap-Einstellungen anzeigen</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
     <message id="axis-logarithmic">
         <source>Logarithmic</source>
         <translation>Logarithmisch</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
     </message>
     <message id="action-plot-menu">
         <source>Show additional settings</source>

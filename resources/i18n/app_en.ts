@@ -1531,9 +1531,33 @@
         <source>Evaluation Formula</source>
         <translation>Evaluation Formula</translation>
     </message>
+    <message id="action-exclude-well">
+        <source>Exclude from evaluation</source>
+        <translation>Exclude from evaluation</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Show heatmap settings</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
     <message id="axis-logarithmic">
         <source>Logarithmic</source>
         <translation>Logarithmic</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Reset</translation>
     </message>
     <message id="action-plot-menu">
         <source>Show additional settings</source>

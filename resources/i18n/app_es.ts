@@ -1531,9 +1531,33 @@
         <source>Evaluation Formula</source>
         <translation>Fórmula de evaluación</translation>
     </message>
+    <message id="action-exclude-well">
+        <source>Exclude from evaluation</source>
+        <translation>Excluir de la evaluación</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Mostrar ajustes del mapa de calor</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
     <message id="axis-logarithmic">
         <source>Logarithmic</source>
         <translation>Logarítmica</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Restablecer</translation>
     </message>
     <message id="action-plot-menu">
         <source>Show additional settings</source>

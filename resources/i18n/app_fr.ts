@@ -1531,9 +1531,33 @@
         <source>Evaluation Formula</source>
         <translation>Formule d&apos;évaluation</translation>
     </message>
+    <message id="action-exclude-well">
+        <source>Exclude from evaluation</source>
+        <translation>Exclure de l&apos;évaluation</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Afficher les réglages de la carte thermique</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
     <message id="axis-logarithmic">
         <source>Logarithmic</source>
         <translation>Logarithmique</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
     </message>
     <message id="action-plot-menu">
         <source>Show additional settings</source>

@@ -1531,9 +1531,33 @@
         <source>Evaluation Formula</source>
         <translation>評価式</translation>
     </message>
+    <message id="action-exclude-well">
+        <source>Exclude from evaluation</source>
+        <translation>評価から除外</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>ヒートマップの設定を表示</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>最大値</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>最小値</translation>
+    </message>
     <message id="axis-logarithmic">
         <source>Logarithmic</source>
         <translation>対数</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>リセット</translation>
     </message>
     <message id="action-plot-menu">
         <source>Show additional settings</source>
