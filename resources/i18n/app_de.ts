@@ -1591,5 +1591,17 @@
         <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
         <translation>Verschiebemodus aktivieren. Ziehen Sie auf dem Diagramm, um den sichtbaren Bereich zu verschieben.</translation>
     </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Grafische Ergebnisse</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>Anpassungsmethode ändern</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
 </context>
 </TS>

@@ -1591,5 +1591,17 @@
         <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
         <translation>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</translation>
     </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Graph Results</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>Change fitting method</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 </TS>

@@ -1591,5 +1591,17 @@
         <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
         <translation>Activer le mode déplacement. Cliquez et faites glisser sur le graphique pour déplacer la zone visible.</translation>
     </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Résultats graphiques</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>Changer la méthode d&apos;ajustement</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
 </context>
 </TS>

@@ -1591,5 +1591,17 @@
         <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
         <translation>移動モードを有効にします。グラフ上をクリックしてドラッグすると、表示範囲を移動します。</translation>
     </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>グラフ結果</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>フィッティング方法を変更</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
 </context>
 </TS>

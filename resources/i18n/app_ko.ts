@@ -1591,5 +1591,17 @@
         <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
         <translation>이동 모드를 켭니다. 그래프에서 클릭하고 끌면 보이는 영역이 이동합니다.</translation>
     </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>그래프 결과</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>피팅 방법 변경</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
 </context>
 </TS>

@@ -1591,5 +1591,17 @@
         <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
         <translation>Ativar o modo de deslocamento. Clique e arraste no gráfico para mover a área visível.</translation>
     </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>Resultados gráficos</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>Alterar o método de ajuste</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
 </context>
 </TS>

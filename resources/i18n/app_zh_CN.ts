@@ -1591,5 +1591,17 @@
         <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
         <translation>启用平移模式。在图上点击并拖动以移动可见区域。</translation>
     </message>
+    <message id="regression-result-title">
+        <source>Graph Results</source>
+        <translation>图形结果</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>更改拟合方法</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
 </context>
 </TS>
