@@ -149,7 +149,8 @@ public Q_SLOTS:
 
     // The fitting editor: prepare_fitting_popup starts a working copy (the overlay) of the
     // current assay's fitting, the setters fill it, apply_fitting_popup writes it into the assay's
-    // overrides and asks for a re-evaluation. All do nothing unless can_change_fitting_method.
+    // overrides and asks for a re-evaluation, cancel_fitting_popup drops it and writes nothing.
+    // All but the cancel do nothing unless can_change_fitting_method.
     void set_fitting_mode(data::protocol::FittingMode mode);
     void set_overlay_fitting_weight_mode(data::protocol::WeightMode mode);
     void set_overlay_force_zero_intercept(bool enable);
@@ -163,6 +164,7 @@ public Q_SLOTS:
     void load_fitting_parameters_from_assay(data::assay::BaseAssay* assay);
     void prepare_fitting_popup();
     void apply_fitting_popup();
+    void cancel_fitting_popup();
     void reevaluate();
 
 Q_SIGNALS:

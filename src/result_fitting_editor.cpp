@@ -254,3 +254,11 @@ void ResultController::apply_fitting_popup()
     // After this event: the overrides are stored before the evaluation copies the assay.
     QMetaObject::invokeMethod(this, [this] { d_->request_reevaluation(); }, Qt::QueuedConnection);
 }
+
+// The user closed the popup without applying (Cancel, Esc, a click beside it): the result keeps
+// its fitting.
+void ResultController::cancel_fitting_popup()
+{
+    d_->reset_overlay();
+    d_->finish_overlay_change();
+}

@@ -1563,6 +1563,66 @@
         <source>Plate Results</source>
         <translation>Resultados de la placa</translation>
     </message>
+    <message id="action-exclude-well">
+        <source>Exclude from evaluation</source>
+        <translation>Excluir de la evaluación</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Mostrar ajustes del mapa de calor</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>Logarítmica</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>Mostrar más ajustes</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>Eje X</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Eje Y</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>Activar el modo de zoom. Haga clic y arrastre en el gráfico para ampliar la región seleccionada.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
+        <translation>Activar el modo de desplazamiento. Haga clic y arrastre en el gráfico para mover el área visible.</translation>
+    </message>
     <message id="regression-result-title">
         <source>Graph Results</source>
         <translation>Resultados gráficos</translation>
@@ -1594,6 +1654,14 @@
     <message id="assay-name">
         <source>Result Name</source>
         <translation>Nombre del resultado</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>Cambiar el método de ajuste</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>Aplicar</translation>
     </message>
 </context>
 </TS>

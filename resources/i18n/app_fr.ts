@@ -1563,6 +1563,66 @@
         <source>Plate Results</source>
         <translation>Résultats de la plaque</translation>
     </message>
+    <message id="action-exclude-well">
+        <source>Exclude from evaluation</source>
+        <translation>Exclure de l&apos;évaluation</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Afficher les réglages de la carte thermique</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>Logarithmique</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>Afficher d&apos;autres réglages</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>Axe X</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Axe Y</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>Activer le mode zoom. Cliquez et faites glisser sur le graphique pour agrandir la zone sélectionnée.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
+        <translation>Activer le mode déplacement. Cliquez et faites glisser sur le graphique pour déplacer la zone visible.</translation>
+    </message>
     <message id="regression-result-title">
         <source>Graph Results</source>
         <translation>Résultats graphiques</translation>
@@ -1594,6 +1654,14 @@
     <message id="assay-name">
         <source>Result Name</source>
         <translation>Nom du résultat</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>Changer la méthode d&apos;ajustement</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
     </message>
 </context>
 </TS>

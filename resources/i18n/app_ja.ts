@@ -1563,6 +1563,66 @@
         <source>Plate Results</source>
         <translation>プレート結果</translation>
     </message>
+    <message id="action-exclude-well">
+        <source>Exclude from evaluation</source>
+        <translation>評価から除外</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>ヒートマップの設定を表示</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>最大値</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>最小値</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>対数</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>その他の設定を表示</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>X軸</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>最小値</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>最大値</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Y軸</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>ズームモードを有効にします。グラフ上をクリックしてドラッグすると、選択した範囲を拡大します。</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
+        <translation>移動モードを有効にします。グラフ上をクリックしてドラッグすると、表示範囲を移動します。</translation>
+    </message>
     <message id="regression-result-title">
         <source>Graph Results</source>
         <translation>グラフ結果</translation>
@@ -1594,6 +1654,14 @@
     <message id="assay-name">
         <source>Result Name</source>
         <translation>結果名</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>フィッティング方法を変更</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>適用</translation>
     </message>
 </context>
 </TS>

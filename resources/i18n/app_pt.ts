@@ -1563,6 +1563,66 @@
         <source>Plate Results</source>
         <translation>Resultados da placa</translation>
     </message>
+    <message id="action-exclude-well">
+        <source>Exclude from evaluation</source>
+        <translation>Excluir da avaliação</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>Mostrar definições do mapa de calor</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>Logarítmica</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>Mostrar mais definições</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>Eixo X</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Eixo Y</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>Ativar o modo de zoom. Clique e arraste no gráfico para ampliar a região selecionada.</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>Repor zoom</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
+        <translation>Ativar o modo de deslocamento. Clique e arraste no gráfico para mover a área visível.</translation>
+    </message>
     <message id="regression-result-title">
         <source>Graph Results</source>
         <translation>Resultados gráficos</translation>
@@ -1594,6 +1654,14 @@
     <message id="assay-name">
         <source>Result Name</source>
         <translation>Nome do resultado</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>Alterar o método de ajuste</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>Aplicar</translation>
     </message>
 </context>
 </TS>

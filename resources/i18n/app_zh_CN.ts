@@ -1595,5 +1595,73 @@
         <source>Result Name</source>
         <translation>结果名称</translation>
     </message>
+    <message id="action-exclude-well">
+        <source>Exclude from evaluation</source>
+        <translation>从评估中排除</translation>
+    </message>
+    <message id="action-heatmap-settings">
+        <source>Show heatmap settings</source>
+        <translation>显示热图设置</translation>
+    </message>
+    <message id="heatmap-scale-label">
+        <source>Scale</source>
+        <translation>刻度</translation>
+    </message>
+    <message id="heatmap-upper-bound">
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message id="heatmap-lower-bound">
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message id="axis-logarithmic">
+        <source>Logarithmic</source>
+        <translation>对数</translation>
+    </message>
+    <message id="heatmap-reset-limits">
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message id="action-plot-menu">
+        <source>Show additional settings</source>
+        <translation>显示更多设置</translation>
+    </message>
+    <message id="axis-x">
+        <source>X-Axis</source>
+        <translation>X 轴</translation>
+    </message>
+    <message id="axis-lower-bound">
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message id="axis-upper-bound">
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message id="axis-y">
+        <source>Y-Axis</source>
+        <translation>Y 轴</translation>
+    </message>
+    <message id="action-plot-enable-zoom">
+        <source>Activate zoom mode. Click and drag on the plot to zoom into the selected region.</source>
+        <translation>启用缩放模式。在图上点击并拖动以放大所选区域。</translation>
+    </message>
+    <message id="action-plot-reset-zoom">
+        <source>Reset zoom</source>
+        <translation>重置缩放</translation>
+    </message>
+    <message id="action-plot-pan">
+        <source>Activate pan mode. Click and drag on the plot to move the plot&apos;s visible area.</source>
+        <translation>启用平移模式。在图上点击并拖动以移动可见区域。</translation>
+    </message>
+    <message id="action-change-fitting-method">
+        <source>Change fitting method</source>
+        <translation>更改拟合方法</translation>
+    </message>
+    <message id="action-apply">
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
 </context>
 </TS>

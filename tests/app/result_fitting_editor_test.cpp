@@ -92,6 +92,26 @@ TEST_F(ResultFittingEditorTest, OpeningAndClosingWithoutAChangeWritesNothing)
     EXPECT_EQ(finished.count(), 0);
 }
 
+TEST_F(ResultFittingEditorTest, ACancelledChoiceWritesNothingAndIsGoneAtTheNextApply)
+{
+    auto const assay = evaluated_result("Run");
+    make_current(assay);
+    finished.clear();
+    QSignalSpy overlay(controller.get(), &ResultController::overlay_fitting_changed);
+    controller->prepare_fitting_popup();
+    controller->set_fitting_mode(FittingMode::QuadraticRegression);
+    controller->set_overlay_fitting_weight_mode(WeightMode::InverseY);
+    controller->cancel_fitting_popup();
+    EXPECT_EQ(overlay.count(), 4);
+    EXPECT_EQ(controller->overlay_fitting_formula_source(), QStringLiteral("poly1"));
+    EXPECT_EQ(controller->overlay_fitting_weight_mode(), WeightMode::Unit);
+
+    apply();
+    EXPECT_FALSE(assay->evaluation_overrides().has_value());
+    EXPECT_EQ(assay->effective_fitting_algorithm(), FittingAlgorithm::Linear);
+    EXPECT_EQ(finished.count(), 0);
+}
+
 TEST_F(ResultFittingEditorTest, AnotherMethodIsAppliedReEvaluatedAndStored)
 {
     auto const assay = evaluated_result("Run");

@@ -16,6 +16,7 @@
 #include "readout/jobs/job_manager.h"
 #include "readout_controller.h"
 #include "result_controller.h"
+#include "result_readouts.h"
 #include "stored_protocols.h"
 #include "test_bench.h"
 #include "translation.h"
@@ -30,6 +31,7 @@
 #include "foundation/device/device_manager.h"
 #include "foundation/device/register_qml_types.h"
 #include "foundation/logging/manager.h"
+#include "foundation/plot/register_qml_types.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -108,6 +110,8 @@ struct Application {
         std::make_shared<ResultController>(assay_registry, settings,
                                            data::persistence::create_assay_persistence_manager(assay_registry),
                                            evaluation_coordinator);
+    std::shared_ptr<kivo::test::ResultReadouts> result_readouts =
+        std::make_shared<kivo::test::ResultReadouts>(bench->bench(), protocol_registry, readout_controller);
 };
 
 } // namespace
@@ -129,6 +133,7 @@ public Q_SLOTS:
         install_translation(translator_, QLocale(QStringLiteral("en_US")));
         qmlRegisterUncreatableType<osr::devices::Device>("Ostrel.Devices", 1, 0, "Device", QString());
         osr::foundation::device::register_qml_types();
+        osr::foundation::plot::register_qml_types();
         application_ = std::make_unique<Application>();
     }
 
@@ -137,6 +142,7 @@ public Q_SLOTS:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("bench"), application_->bench.get());
         engine->rootContext()->setContextProperty(QStringLiteral("storedProtocols"), application_->stored_protocols.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("resultReadouts"), application_->result_readouts.get());
     }
 
     // After the QML engine is gone: the controllers it showed go last.

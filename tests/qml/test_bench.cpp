@@ -31,6 +31,11 @@ std::shared_ptr<osr::foundation::device::DeviceManager> TestBench::device_manage
     return manager_;
 }
 
+std::shared_ptr<Bench> TestBench::bench() const
+{
+    return bench_;
+}
+
 void TestBench::add(QString const& model)
 {
     if (auto const parsed = osr::devices::simulation::model_from_name(model))

@@ -25,6 +25,7 @@ public:
     ~TestBench() override;
 
     [[nodiscard]] std::shared_ptr<osr::foundation::device::DeviceManager> device_manager() const;
+    [[nodiscard]] std::shared_ptr<osr::devices::simulation::Bench> bench() const;
 
     // Plugs in a new reader of the model ("pelquin", "miravex", ...).
     Q_INVOKABLE void add(QString const& model);

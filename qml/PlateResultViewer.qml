@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// A plate assay's readings as a heat map: one shaded well per plate position in the model's
+// colours, the time-point slider of a kinetic assay under the plate, and the colour scale with its
+// settings beside it. It shows what the model selects (reading, gradient, raw or processed values)
+// and stays visible itself: its host hides it, so that the 96 wells are not rebuilt.
+RowLayout {
+    id: viewer
+
+    required property PlateResultModel plateResultModel
+    // An exclusion acts on the result controller's current result, so it is offered only for its
+    // heat map: never on a running readout's, whose result is another.
+    readonly property bool excludable: viewer.plateResultModel !== null
+                                       && viewer.plateResultModel === ResultController.plate_result_model
+    readonly property alias plate: plate
+    readonly property alias timeline: timeline
+    readonly property alias settingsButton: settingsButton
+    readonly property alias settingsPopup: settingsPopup
+    readonly property alias scaleBar: scaleBar
+
+    spacing: H.Theme.spacing
+
+    ColumnLayout {
+        Layout.alignment: Qt.AlignTop
+        spacing: H.Theme.spacing
+
+        PlateView {
+            id: plate
+            objectName: "plate"
+            rows: viewer.plateResultModel ? viewer.plateResultModel.plateRows : 8
+            cols: viewer.plateResultModel ? viewer.plateResultModel.plateColumns : 12
+            model: viewer.plateResultModel
+            // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
+            // qmllint disable unqualified
+            delegate: PlateResultDelegate {
+                id: well
+                objectName: "well" + well.index
+                Layout.preferredWidth: 48
+                Layout.preferredHeight: 48
+                excludable: viewer.excludable
+
+                Connections {
+                    target: plate
+                    function onClicked(cell) {
+                        if (cell === well.index)
+                            well.openPopup();
+                    }
+                }
+            }
+            // qmllint enable unqualified
+        }
+        KineticPlateTimeline {
+            id: timeline
+            objectName: "timeline"
+            Layout.fillWidth: true
+            Layout.preferredWidth: plate.implicitWidth
+            plateResultModel: viewer.plateResultModel
+        }
+    }
+    ColumnLayout {
+        Layout.fillHeight: true
+        spacing: 0
+
+        H.Button {
+            id: settingsButton
+            objectName: "settingsButton"
+            flat: true
+            icon.name: "list"
+            //% "Show heatmap settings"
+            toolTip.text: qsTrId("action-heatmap-settings")
+            onClicked: settingsPopup.open()
+
+            H.GlassPopup {
+                id: settingsPopup
+                objectName: "settingsPopup"
+                x: settingsButton.width
+                y: 0
+                width: 220
+                padding: H.Theme.spacing
+
+                contentItem: PlateResultViewerControls {
+                    plateResultModel: viewer.plateResultModel
+                }
+            }
+        }
+        GradientScaleBar {
+            id: scaleBar
+            objectName: "scaleBar"
+            Layout.fillHeight: true
+            Layout.leftMargin: settingsButton.width / 2 - 5
+            plateResultModel: viewer.plateResultModel
+        }
+    }
+    H.Spacer {
+        Layout.fillHeight: false
+    }
+}

@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// The standard curve of a regression result with its fitted parameters beside the equation, and,
+// where the protocol allows it, the popup that changes the fitting method, the curve options or a
+// predefined curve. The choice being made lives in the result controller; Apply writes it into the
+// result, which is evaluated again, while Cancel, Esc and a click beside the popup drop it.
+ViewContainer {
+    id: regressionGraphContainer
+
+    readonly property real graphHeight: 300
+    readonly property BaseAssay assay: ResultController.current_assay
+    readonly property bool regression: assay !== null && assay.protocol !== null
+                                       && assay.protocol.analysis === Protocol.Regression
+    readonly property bool graphLoading: visible && (ResultController.resultModelsUpdating
+                                                     || regressionPlotLoader.status === Loader.Loading)
+    readonly property alias plotLoader: regressionPlotLoader
+    readonly property alias fittingModePopup: fittingModePopup
+
+    objectName: "regressionGraphContainer"
+    //% "Graph Results"
+    title: qsTrId("regression-result-title")
+    visible: regressionGraphContainer.regression
+
+    ColumnLayout {
+        spacing: H.Theme.spacing
+
+        Item {
+            id: regressionGraphHost
+            objectName: "regressionGraphHost"
+            Layout.fillWidth: true
+            Layout.preferredHeight: regressionGraphContainer.graphHeight
+            implicitHeight: regressionGraphContainer.graphHeight
+
+            Loader {
+                id: regressionPlotLoader
+                objectName: "regressionPlotLoader"
+                anchors.fill: parent
+                asynchronous: true
+                // While the result's models are rebuilt the old plot stays until the new one comes.
+                active: regressionGraphContainer.visible
+                        && (ResultController.regressionPlot !== null
+                            || (ResultController.resultModelsUpdating && regressionPlotLoader.status === Loader.Ready))
+
+                // Qt 6.4's qmllint reads the ids of this file as unqualified inside the loader's component.
+                // qmllint disable unqualified
+                sourceComponent: PlotViewer {
+                    implicitWidth: 400
+                    implicitHeight: regressionGraphContainer.graphHeight
+                    plot: ResultController.regressionPlot
+                }
+                // qmllint enable unqualified
+            }
+            BusyIndicator {
+                anchors.centerIn: parent
+                z: 1
+                running: regressionGraphContainer.graphLoading
+            }
+        }
+        Item {
+            id: parameterItem
+            Layout.fillWidth: true
+            implicitHeight: fittingParameterRow.implicitHeight
+            visible: regressionGraphContainer.regression
+
+            RowLayout {
+                id: fittingParameterRow
+                objectName: "fittingParameterRow"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: H.Theme.spacing
+
+                FittingParameter {
+                    id: fittingParameterView
+                    objectName: "fittingParameterView"
+                    visible: fittingParameterView.rows > 0
+                    model: ResultController.fitting_parameter_model
+                    formula_source: regressionGraphContainer.assay ? regressionGraphContainer.assay.effectiveFittingFormulaSource : ""
+                    editable: false
+                }
+                H.Button {
+                    id: changeFittingButton
+                    objectName: "changeFittingButton"
+                    Layout.alignment: Qt.AlignTop
+                    visible: ResultController.canChangeFittingMethod
+                    flat: true
+                    icon.name: "pencil-simple"
+                    //% "Change fitting method"
+                    toolTip.text: qsTrId("action-change-fitting-method")
+                    onClicked: {
+                        ResultController.prepare_fitting_popup();
+                        fittingModePopup.open();
+                    }
+
+                    H.GlassPopup {
+                        id: fittingModePopup
+
+                        // Set by Apply, so that the close that follows does not cancel.
+                        property bool applying: false
+
+                        objectName: "fittingModePopup"
+                        y: changeFittingButton.height
+                        padding: H.Theme.spacing
+                        // Takes the keys while open, so that Esc cancels.
+                        focus: true
+                        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+                        onOpened: fittingAlgorithmCombo.currentIndex = regressionGraphContainer.assay
+                                  ? regressionGraphContainer.assay.effectiveFittingMode : -1
+                        onClosed: {
+                            if (!fittingModePopup.applying)
+                                ResultController.cancel_fitting_popup();
+                            fittingModePopup.applying = false;
+                        }
+
+                        contentItem: ColumnLayout {
+                            spacing: H.Theme.spacing
+
+                            RowLayout {
+                                spacing: H.Theme.spacing
+
+                                Label {
+                                    //% "Fitting Method"
+                                    text: qsTrId("evaluation-fitting-method")
+                                }
+                                FittingAlgorithmCombo {
+                                    id: fittingAlgorithmCombo
+                                    objectName: "fittingAlgorithmCombo"
+                                    bindWhen: false
+                                    fittingMode: regressionGraphContainer.assay ? regressionGraphContainer.assay.effectiveFittingMode : -1
+                                    onActivated: ResultController.set_fitting_mode(fittingAlgorithmCombo.currentIndex)
+                                }
+                            }
+                            FittingCurveOptions {
+                                objectName: "fittingCurveOptions"
+                                Layout.fillWidth: true
+                                visible: !ResultController.usesPredefinedCurve
+                                fittingMode: fittingAlgorithmCombo.currentIndex
+                                forceZeroIntercept: ResultController.overlayForceZeroIntercept
+                                fittingWeightMode: ResultController.overlayFittingWeightMode
+                                onForceZeroInterceptEdited: checked => ResultController.set_overlay_force_zero_intercept(checked)
+                                onFittingWeightModeEdited: index => ResultController.set_overlay_fitting_weight_mode(index)
+                            }
+                            PredefinedCurveEditor {
+                                objectName: "predefinedCurveEditor"
+                                visible: ResultController.usesPredefinedCurve
+                                parameterModel: ResultController.overlayFittingParameterModel
+                                formulaSource: ResultController.overlayFittingFormulaSource
+                                assayModel: ResultController.assaysSimilarToCurrent
+                                onAssaySelected: assay => ResultController.load_fitting_parameters_from_assay(assay)
+                            }
+                            RowLayout {
+                                Layout.alignment: Qt.AlignRight
+                                spacing: H.Theme.spacing
+
+                                H.Button {
+                                    objectName: "cancelFittingButton"
+                                    flat: true
+                                    //% "Cancel"
+                                    text: qsTrId("action-cancel")
+                                    onClicked: fittingModePopup.close()
+                                }
+                                H.Button {
+                                    objectName: "applyFittingButton"
+                                    highlighted: true
+                                    //% "Apply"
+                                    text: qsTrId("action-apply")
+                                    onClicked: {
+                                        fittingModePopup.applying = true;
+                                        ResultController.apply_fitting_popup();
+                                        fittingModePopup.close();
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                H.Spacer {
+                    Layout.fillHeight: false
+                }
+            }
+            BusyIndicator {
+                anchors.centerIn: parent
+                z: 1
+                running: ResultController.resultModelsUpdating && parameterItem.visible
+            }
+        }
+    }
+}

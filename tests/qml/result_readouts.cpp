@@ -1,0 +1,178 @@
+#include "result_readouts.h"
+
+#include "miravex_road.h"
+
+#include "data/assay/pelquin/pelquin_assay.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "readout/base_workflow.h"
+#include "readout_controller.h"
+
+#include "devices/simulation/bench.h"
+#include "devices/simulation/scenario.h"
+#include "devices/simulation/simulated_reader.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTest>
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace kivo::test {
+
+using data::assay::BaseAssay;
+using osr::devices::simulation::Model;
+using osr::devices::simulation::Scenario;
+using osr::devices::simulation::SimulatedReader;
+
+namespace {
+
+using State = BaseAssay::WorkflowState;
+
+// The reader answers what is queued and the state machine takes what it posted.
+void settle(SimulatedReader const& reader)
+{
+    int idle_turns = 0;
+    for (int round = 0; round < 1000 && idle_turns < 10; ++round) {
+        QCoreApplication::processEvents();
+        idle_turns = reader.pending_executions() > 0 ? 0 : idle_turns + 1;
+    }
+}
+
+// A reader of the model reading the scenario, current on the readout page.
+std::shared_ptr<SimulatedReader> plug(osr::devices::simulation::Bench& bench, ReadoutController& readout, Model model,
+                                      Scenario const& scenario)
+{
+    bench.set_scenario(scenario);
+    auto reader = bench.add(model);
+    auto const listed = QTest::qWaitFor(
+        [&] {
+            readout.set_current_device(reader.get());
+            return readout.current_device() == reader.get();
+        },
+        10000);
+    return listed ? reader : nullptr;
+}
+
+// Starts the protocol on the current reader; the started result.
+std::shared_ptr<BaseAssay> start(ReadoutController& readout, data::protocol::BaseProtocol& protocol)
+{
+    readout.set_current_protocol(&protocol);
+    readout.start_workflow();
+    auto* const workflow = readout.current_workflow();
+    return workflow == nullptr ? nullptr : workflow->assay_ptr()->shared_ptr();
+}
+
+// The result stays its data manager's: returned to QML from a method, it would otherwise become
+// the JavaScript collector's to delete.
+QObject* handed_to_qml(std::shared_ptr<BaseAssay> const& assay)
+{
+    QQmlEngine::setObjectOwnership(assay.get(), QQmlEngine::CppOwnership);
+    return assay.get();
+}
+
+bool evaluated(BaseAssay const& assay)
+{
+    return QTest::qWaitFor(
+        [&assay] {
+            return assay.workflow_state() == State::Finished && !assay.evaluation_running()
+                   && !assay.result(data::well_data::LabelType::Samples).empty();
+        },
+        20000);
+}
+
+// The plate run: the plate goes in, the reader reads it (by itself: the protocols measure
+// automatically) and the result is evaluated.
+QObject* run_plate(osr::devices::simulation::Bench& bench, ReadoutController& readout,
+                   data::protocol::BaseProtocol& protocol, Scenario const& scenario)
+{
+    auto const reader = plug(bench, readout, Model::Miravex, scenario);
+    if (!reader)
+        return nullptr;
+    reader->insert();
+    auto const assay = start(readout, protocol);
+    auto const done = assay && evaluated(*assay);
+    reader->remove();
+    bench.unplug(*reader);
+    return done ? handed_to_qml(assay) : nullptr;
+}
+
+} // namespace
+
+ResultReadouts::ResultReadouts(std::shared_ptr<osr::devices::simulation::Bench> bench,
+                               std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols,
+                               std::shared_ptr<ReadoutController> readout)
+    : bench_(std::move(bench))
+    , protocols_(std::move(protocols))
+    , readout_(std::move(readout))
+{
+}
+
+ResultReadouts::~ResultReadouts() = default;
+
+QObject* ResultReadouts::miravex_immunoassay()
+{
+    auto const scenario = road::immunoassay();
+    auto const protocol = road::immunoassay_protocol(*protocols_, scenario);
+    return run_plate(*bench_, *readout_, *protocol, scenario);
+}
+
+QObject* ResultReadouts::miravex_kinetic(int seconds)
+{
+    auto scenario = road::immunoassay();
+    scenario.set_fluorescence(osr::devices::simulation::ChannelResponse{.growth_per_cycle = 0.05, .logistic = road::truth});
+    auto const protocol = road::immunoassay_protocol(*protocols_, scenario);
+    protocol->set_name("Immunoassay kinetic");
+    protocol->set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
+    protocol->set_kinetic_interval_unit(data::protocol::TimeUnit::Seconds);
+    protocol->set_kinetic_interval_value(1);
+    protocol->set_kinetic_duration_unit(data::protocol::TimeUnit::Seconds);
+    protocol->set_kinetic_duration_value(seconds);
+    return run_plate(*bench_, *readout_, *protocol, scenario);
+}
+
+QObject* ResultReadouts::pelquin_regression()
+{
+    Scenario scenario;
+    scenario.set_absorbance({.offset = 0.05, .slope = 0.02});
+    scenario.set_cuvette_concentrations({0, 5, 10, 20, 40, 80, 15, 30, 60});
+    auto const reader = plug(*bench_, *readout_, Model::Pelquin, scenario);
+    if (!reader)
+        return nullptr;
+    auto const protocol = protocols_->manager<data::protocol::pelquin::PelquinProtocolManager>()->list_model().emplace(0);
+    protocol->set_name("Protein");
+    protocol->set_wavelength(405);
+    protocol->set_automatic_measurement(true);
+    protocol->set_evaluation(data::protocol::Evaluation::Quantitative);
+    protocol->set_analysis(data::protocol::Analysis::Regression);
+    protocol->set_evaluation_unit("mg/L");
+    protocol->set_with_blank(true);
+    protocol->set_with_standard(true);
+    protocol->set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::Linear);
+    while (!protocol->standards().empty())
+        protocol->remove_last_standard();
+    for (auto const concentration : {5.0F, 10.0F, 20.0F, 40.0F, 80.0F})
+        protocol->add_new_standard({.name = fmt::format("{} mg/L", concentration),
+                                    .short_name = fmt::format("ST_{}", concentration),
+                                    .concentration = concentration});
+    auto const assay = start(*readout_, *protocol);
+    if (!assay)
+        return nullptr;
+    settle(*reader);
+    for (int cuvette = 0; cuvette < 9; ++cuvette) {
+        reader->insert();
+        settle(*reader);
+        reader->remove();
+        settle(*reader);
+    }
+    if (auto* const workflow = readout_->current_workflow())
+        workflow->next_step();
+    settle(*reader);
+    auto const done = evaluated(*assay);
+    bench_->unplug(*reader);
+    return done ? handed_to_qml(assay) : nullptr;
+}
+
+} // namespace kivo::test

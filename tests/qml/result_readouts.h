@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class ReadoutController;
+namespace osr::devices::simulation {
+class Bench;
+}
+namespace osr::foundation::data {
+class DataManagerRegistry;
+}
+
+namespace kivo::test {
+
+// Results made the way a lab user makes them, for the result pages' QML tests: a stored protocol
+// run through the readout controller on a simulated reader, the result evaluated and stored. Each
+// call plugs a reader of the model in (reading the call's scenario) and returns the evaluated
+// result, or null when the run did not end in one.
+class ResultReadouts : public QObject {
+    Q_OBJECT
+
+public:
+    ResultReadouts(std::shared_ptr<osr::devices::simulation::Bench> bench,
+                   std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols,
+                   std::shared_ptr<ReadoutController> readout);
+    ~ResultReadouts() override;
+
+    // A Miravex immunoassay fitted with a four-parameter logistic curve: blanks in column 1,
+    // eight standards in duplicate in columns 2 and 3, 40 samples from A4 on.
+    Q_INVOKABLE QObject* miravex_immunoassay();
+    // The same plate read kinetically once a second over `seconds` seconds.
+    Q_INVOKABLE QObject* miravex_kinetic(int seconds);
+    // A single-cuvette linear regression: a blank, five standards and three samples.
+    Q_INVOKABLE QObject* pelquin_regression();
+
+private:
+    std::shared_ptr<osr::devices::simulation::Bench> bench_;
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols_;
+    std::shared_ptr<ReadoutController> readout_;
+};
+
+} // namespace kivo::test

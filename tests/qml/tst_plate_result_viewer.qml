@@ -1,0 +1,232 @@
+import QtQuick
+import QtTest
+import Ostrel.App
+import Ostrel.Highlight as H
+
+// The heat map of a Miravex immunoassay that a simulated reader read: the plate of wells, the
+// colour scale and its settings, and excluding a well, which has the result evaluated again.
+TestCase {
+    id: testCase
+    name: "PlateResultViewer"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 700
+
+    property PlateResultModel model: null
+
+    Component {
+        id: viewerComponent
+        PlateResultViewer {
+            plateResultModel: testCase.model
+        }
+    }
+
+    Component {
+        id: scaleComponent
+        GradientScaleBar {
+            plateResultModel: testCase.model
+        }
+    }
+
+    function initTestCase() {
+        const assay = resultReadouts.miravex_immunoassay();
+        verify(assay !== null, "the readout ended in an evaluated result");
+        ResultController.current_assay = assay;
+        tryVerify(() => !ResultController.resultModelsUpdating && ResultController.plate_result_model !== null
+                  && ResultController.plate_result_model.measurementCount > 0, 10000);
+        testCase.model = ResultController.plate_result_model;
+    }
+
+    function cleanup() {
+        model.clearMaxOverride();
+        model.clearMinOverride();
+        model.scaleMode = PlateResultModel.Linear;
+    }
+
+    function makeViewer(properties) {
+        return createTemporaryObject(viewerComponent, testCase, properties ?? {});
+    }
+
+    function well(viewer, index) {
+        return findChild(viewer, "well" + index);
+    }
+
+    function openSettings(viewer) {
+        mouseClick(viewer.settingsButton);
+        tryCompare(viewer.settingsPopup, "opened", true);
+    }
+
+    function type(field, text) {
+        field.forceActiveFocus();
+        field.selectAll();
+        if (text === "")
+            keyClick(Qt.Key_Delete);
+        for (const character of text)
+            keyClick(character);
+        keyClick(Qt.Key_Return);
+    }
+
+    function test_thePlateHasAWellOf48PixelsPerPosition() {
+        const viewer = makeViewer();
+        compare(viewer.plate.rows, 8);
+        compare(viewer.plate.cols, 12);
+        tryVerify(() => well(viewer, 95) !== null);
+        compare(well(viewer, 0).width, 48);
+        compare(well(viewer, 0).height, 48);
+        compare(well(viewer, 13).x - well(viewer, 12).x, 48);
+        verify(viewer.visible);
+        compare(viewer.timeline.visible, false, "an endpoint result has no time points");
+    }
+
+    function test_withoutAModelThePlateIsEmptyAndTheScaleBlank() {
+        const viewer = makeViewer({ plateResultModel: null });
+        compare(viewer.plate.rows, 8);
+        compare(viewer.plate.cols, 12);
+        compare(well(viewer, 0), null);
+        compare(viewer.timeline.visible, false);
+        compare(findChild(viewer.scaleBar, "maxLabel").text, "");
+        compare(findChild(viewer.scaleBar, "minLabel").text, "");
+        openSettings(viewer);
+        compare(findChild(viewer, "maxField").text, "");
+    }
+
+    function test_aWellShowsItsValueAndAWellWithoutAReadingOpensNothing() {
+        const viewer = makeViewer();
+        tryVerify(() => well(viewer, 95) !== null);
+        const sample = well(viewer, 3);
+        verify(sample.hasValue);
+        verify(sample.displayValue !== "");
+        compare(sample.wellCoordinate, "A4");
+        // H12 holds no label: the reader reads nothing there.
+        const empty = well(viewer, 95);
+        compare(empty.hasValue, false);
+        mouseClick(empty);
+        compare(empty.popupLoader.active, false);
+        mouseClick(sample);
+        tryVerify(() => sample.popupLoader.item !== null && sample.popupLoader.item.opened);
+        compare(well(viewer, 4).popupLoader.active, false, "only the clicked well's popup is made");
+    }
+
+    function test_excludingAWellHasTheResultEvaluatedAgain() {
+        const viewer = makeViewer();
+        tryVerify(() => well(viewer, 95) !== null);
+        const assay = ResultController.current_assay;
+        const sample = well(viewer, 3);
+        mouseClick(sample);
+        tryVerify(() => sample.popupLoader.item !== null && sample.popupLoader.item.opened);
+        const button = findChild(sample.popupLoader.item, "excludeButton");
+        verify(button.visible);
+        compare(button.checked, false);
+        const mark = findChild(sample, "excludedMark");
+        compare(mark.visible, false);
+
+        mouseClick(button);
+        tryCompare(sample, "excluded", true);
+        compare(button.checked, true);
+        verify(mark.visible);
+        tryCompare(assay, "evaluationRunning", false, 10000);
+        verify(ResultController.samples_result_model.rowCount() > 0);
+
+        mouseClick(button);
+        tryCompare(sample, "excluded", false);
+        compare(button.checked, false);
+        tryCompare(assay, "evaluationRunning", false, 10000);
+    }
+
+    function test_anotherResultsHeatMapOffersNoExclusion() {
+        const viewer = makeViewer();
+        verify(viewer.excludable);
+        viewer.plateResultModel = ReadoutController.plate_result_model;
+        compare(viewer.excludable, false);
+    }
+
+    function test_aTypedMaximumIsShownAndResetToTheScalesOwnEnd() {
+        const viewer = makeViewer();
+        openSettings(viewer);
+        const field = findChild(viewer, "maxField");
+        compare(Number.fromLocaleString(Qt.locale(), field.text), model.effectiveMax);
+        const reset = findChild(field, "resetButton");
+        compare(reset.visible, false);
+
+        type(field, "1e3");
+        compare(model.hasMaxOverride, true);
+        compare(model.maxOverride, 1000);
+        compare(field.text, "1000");
+        verify(reset.visible);
+
+        mouseClick(reset);
+        compare(model.hasMaxOverride, false);
+        compare(Number.fromLocaleString(Qt.locale(), field.text), model.effectiveMax);
+        compare(reset.visible, false);
+    }
+
+    function test_aFractionalOverrideIsShownInFull() {
+        const viewer = makeViewer();
+        model.maxOverride = 0.4;
+        openSettings(viewer);
+        compare(findChild(viewer, "maxField").text, "0.4");
+    }
+
+    function test_emptyingTheMinimumRemovesItsOverrideAndAnUntouchedFieldWritesNothing() {
+        const viewer = makeViewer();
+        openSettings(viewer);
+        const field = findChild(viewer, "minField");
+        field.forceActiveFocus();
+        findChild(viewer, "maxField").forceActiveFocus();
+        compare(model.hasMinOverride, false);
+        compare(model.hasMaxOverride, false);
+
+        type(field, "250");
+        compare(model.minOverride, 250);
+        type(field, "");
+        compare(model.hasMinOverride, false);
+    }
+
+    function test_theLogarithmicScaleIgnoresANonPositiveMinimumButShowsIt() {
+        const viewer = makeViewer();
+        openSettings(viewer);
+        const box = findChild(viewer, "logarithmicCheckBox");
+        mouseClick(box);
+        compare(model.scaleMode, PlateResultModel.Logarithmic);
+        type(findChild(viewer, "minField"), "-5");
+        compare(findChild(viewer, "minField").text, "-5");
+        verify(model.effectiveMin > 0);
+        compare(findChild(viewer.scaleBar, "minLabel").text, H.MathUtil.formatNumber(model.effectiveMin, { format: "s" }));
+        mouseClick(box);
+        compare(model.scaleMode, PlateResultModel.Linear);
+        tryCompare(box, "checked", false);
+    }
+
+    function test_theScaleBarRunsFromTheMaximumAtTheTopToTheMinimumAtTheBottom() {
+        const viewer = makeViewer();
+        const bar = findChild(viewer.scaleBar, "bar");
+        tryVerify(() => bar.height > 100);
+        compare(viewer.scaleBar.resolution, Math.floor(bar.height / 2));
+        const bands = findChild(viewer.scaleBar, "bands");
+        compare(bands.count, viewer.scaleBar.resolution);
+        compare(bands.itemAt(0).color, model.sampleGradient(1));
+        compare(bands.itemAt(bands.count - 1).color, model.sampleGradient(0));
+        compare(findChild(viewer.scaleBar, "maxLabel").text, H.MathUtil.formatNumber(model.effectiveMax, { format: "s" }));
+
+        const gradient = model.gradientType;
+        model.gradientType = "Ironbow";
+        compare(bands.itemAt(0).color, model.sampleGradient(1));
+        model.gradientType = gradient === "" ? "BlueRed" : gradient;
+    }
+
+    function test_theBarDrawsOneBandPerTwoPixels_data() {
+        return [
+            { tag: "300 px", height: 300, bands: 150 },
+            { tag: "3 px", height: 3, bands: 2 }
+        ];
+    }
+    function test_theBarDrawsOneBandPerTwoPixels(data) {
+        const scale = createTemporaryObject(scaleComponent, testCase, { height: data.height });
+        tryCompare(scale, "resolution", data.bands);
+        const bands = findChild(scale, "bands");
+        compare(bands.count, data.bands);
+        compare(bands.itemAt(0).color, model.sampleGradient(1));
+        compare(bands.itemAt(data.bands - 1).color, model.sampleGradient(0));
+    }
+}
