@@ -55,12 +55,15 @@ ViewContainer {
                 Layout.preferredHeight: synopsis.protocolLogoHeight
                 Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
 
-                // Without a protocol the item goes back to holding no image.
+                // Without a protocol the item goes back to holding no image. (The tools do not
+                // know the image type.)
+                // qmllint disable property
                 Binding on image {
                     when: synopsis.protocol !== null
                     value: synopsis.protocol ? synopsis.protocol.logo : undefined
                     restoreMode: Binding.RestoreBindingOrValue
                 }
+                // qmllint enable property
             }
             Item {
                 Layout.preferredWidth: 2 * H.Theme.spacing
@@ -103,6 +106,7 @@ ViewContainer {
                 }
             }
 
+            // qmllint disable unqualified
             delegate: RowLayout {
                 id: metaRow
 
@@ -135,6 +139,7 @@ ViewContainer {
                     wrapMode: Text.Wrap
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -28,8 +28,23 @@ Item {
             workspace.show(workspace.navigationTarget.readout);
         }
     }
-    // The readout and result controllers' switches (a finished readout, a device manager request,
-    // an imported result) join here with their pages.
+    Connections {
+        target: ReadoutController
+        function onDevice_manager_requested(device) {
+            workspace.show(workspace.navigationTarget.home);
+            HomeController.highlight_device(device);
+        }
+    }
+    // A finished readout is shown as the current result. (The tools do not know the assay's base.)
+    Connections {
+        // qmllint disable type
+        target: ReadoutController.current_workflow ? ReadoutController.current_workflow.assay : null
+        // qmllint enable type
+        function onFinished() {
+            ResultController.current_assay = ReadoutController.current_workflow.assay;
+            workspace.show(workspace.navigationTarget.result);
+        }
+    }
 
     RowLayout {
         id: mainLayout
@@ -168,10 +183,7 @@ Item {
                 PageLoader {
                     objectName: "readoutPageLoader"
                     page: workspace.navigationTarget.readout
-                    sourceComponent: PagePlaceholder {
-                        //% "Readout"
-                        title: qsTrId("navigation-readout")
-                    }
+                    sourceComponent: ReadoutView {}
                 }
                 PageLoader {
                     objectName: "resultPageLoader"

@@ -1663,5 +1663,121 @@
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>Warten auf</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>Messung starten</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>Messung löschen</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>Zur Geräteverwaltung</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>Küvette erkannt</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>Gerät initialisiert</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>Platte erkannt</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="prompt-reconnect-device">
+        <source>Reconnect Device</source>
+        <translation>Gerät erneut verbinden</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>Gerät anschließen</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>Messung ohne Protokoll</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>Protokoll wählen</translation>
+    </message>
+    <message id="readout-without-protocol-unavailable">
+        <source>This reader cannot make a protocol of its own. Choose a stored protocol.</source>
+        <translation>Dieses Gerät kann kein eigenes Protokoll erstellen. Wählen Sie ein gespeichertes Protokoll.</translation>
+    </message>
+    <message id="action-back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>Protokollablauf</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>Setzen Sie die Küvette ein, um die kinetische Messung zu starten.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>Setzen Sie die Küvette ein und drücken Sie Starten, um die kinetische Messung zu beginnen.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>Unbegrenzt fortsetzen</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>Messungen fortsetzen</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>Messungen pausieren</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>Kinetik beenden</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>Timer überspringen</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>Messung abschließen</translation>
+    </message>
 </context>
 </TS>

@@ -1663,5 +1663,121 @@
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>Measure</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>Waiting for</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>Start measurement</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>Delete measurement</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>Go to Device Manager</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>Cuvette detected</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>Device initialized</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>Plate detected</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message id="prompt-reconnect-device">
+        <source>Reconnect Device</source>
+        <translation>Reconnect Device</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>Attach Device</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>Readout without Protocol</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>Choose Protocol</translation>
+    </message>
+    <message id="readout-without-protocol-unavailable">
+        <source>This reader cannot make a protocol of its own. Choose a stored protocol.</source>
+        <translation>This reader cannot make a protocol of its own. Choose a stored protocol.</translation>
+    </message>
+    <message id="action-back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>Protocol Workflow</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>Insert the cuvette to start the kinetic measurement.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>Insert the cuvette and press the run button to start the kinetic measurement.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>Run Indefinitely</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>Continue Measurements</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>Pause Measurements</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>Stop Kinetic</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>Skip Timer</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>Finish Readout</translation>
+    </message>
 </context>
 </TS>

@@ -1663,5 +1663,121 @@
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>Esperando</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>Iniciar medición</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>Eliminar medición</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>Ir al administrador de dispositivos</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>Cubeta detectada</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>Dispositivo inicializado</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>Placa detectada</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message id="prompt-reconnect-device">
+        <source>Reconnect Device</source>
+        <translation>Vuelva a conectar el dispositivo</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>Conecte un dispositivo</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>Lectura sin protocolo</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>Elija un protocolo</translation>
+    </message>
+    <message id="readout-without-protocol-unavailable">
+        <source>This reader cannot make a protocol of its own. Choose a stored protocol.</source>
+        <translation>Este lector no puede crear un protocolo propio. Elija un protocolo guardado.</translation>
+    </message>
+    <message id="action-back">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>Flujo del protocolo</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>Inserte la cubeta para iniciar la medición cinética.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>Inserte la cubeta y pulse el botón de inicio para comenzar la medición cinética.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>Ejecutar indefinidamente</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>Continuar mediciones</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>Pausar mediciones</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>Detener cinética</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>Omitir temporizador</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>Finalizar lectura</translation>
+    </message>
 </context>
 </TS>

@@ -1663,5 +1663,121 @@
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>Iniciar medição</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>Excluir medição</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>Ir para o gerenciador de dispositivos</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>Cubeta detectada</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>Dispositivo inicializado</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>Placa detectada</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message id="prompt-reconnect-device">
+        <source>Reconnect Device</source>
+        <translation>Reconecte o dispositivo</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>Conecte um dispositivo</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>Leitura sem protocolo</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>Escolha um protocolo</translation>
+    </message>
+    <message id="readout-without-protocol-unavailable">
+        <source>This reader cannot make a protocol of its own. Choose a stored protocol.</source>
+        <translation>Este leitor não pode criar um protocolo próprio. Escolha um protocolo salvo.</translation>
+    </message>
+    <message id="action-back">
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>Fluxo do protocolo</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>Insira a cubeta para iniciar a medição cinética.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>Insira a cubeta e pressione o botão de execução para iniciar a medição cinética.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>Abortar</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>Executar indefinidamente</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>Continuar medições</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>Pausar medições</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>Parar cinética</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>Pular temporizador</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>Concluir leitura</translation>
+    </message>
 </context>
 </TS>

@@ -1663,5 +1663,121 @@
         <source>Apply</source>
         <translation>应用</translation>
     </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>等待</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>开始测量</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>删除测量</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>前往设备管理器</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>已检测到比色皿</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>设备已初始化</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>已检测到微孔板</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message id="prompt-reconnect-device">
+        <source>Reconnect Device</source>
+        <translation>请重新连接设备</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>请连接设备</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>无协议读数</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>请选择协议</translation>
+    </message>
+    <message id="readout-without-protocol-unavailable">
+        <source>This reader cannot make a protocol of its own. Choose a stored protocol.</source>
+        <translation>此读数仪无法创建自己的协议。请选择已保存的协议。</translation>
+    </message>
+    <message id="action-back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>协议流程</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>插入比色皿以开始动力学测量。</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>插入比色皿并按运行按钮以开始动力学测量。</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>无限期运行</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>继续测量</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>暂停测量</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>停止动力学测量</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>跳过计时器</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>完成读数</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,16 @@ namespace kivo::test {
 
 using osr::devices::simulation::Bench;
 
+namespace {
+
+osr::devices::simulation::SimulatedReader* newest(Bench const& bench)
+{
+    auto const readers = bench.attached();
+    return readers.empty() ? nullptr : static_cast<osr::devices::simulation::SimulatedReader*>(readers.back().get());
+}
+
+} // namespace
+
 TestBench::TestBench(QString folder)
     : folder_(std::move(folder))
     , bench_(std::make_shared<Bench>())
@@ -50,10 +60,38 @@ void TestBench::unplug_all()
 
 void TestBench::hold_diagnostics()
 {
-    auto const readers = bench_->attached();
-    if (!readers.empty())
-        static_cast<osr::devices::simulation::SimulatedReader&>(*readers.back())
-            .require_action(osr::devices::Device::DF_Diagnostics);
+    if (auto* reader = newest(*bench_))
+        reader->require_action(osr::devices::Device::DF_Diagnostics);
+}
+
+void TestBench::insert()
+{
+    if (auto* reader = newest(*bench_))
+        reader->insert();
+}
+
+void TestBench::remove()
+{
+    if (auto* reader = newest(*bench_))
+        reader->remove();
+}
+
+void TestBench::close_connection()
+{
+    if (auto* reader = newest(*bench_))
+        reader->close_connection();
+}
+
+void TestBench::inject_error(int code, QString const& tr_id)
+{
+    if (auto* reader = newest(*bench_))
+        reader->inject_error(code, tr_id);
+}
+
+void TestBench::fail_next_execution(int feature, int code, QString const& tr_id)
+{
+    if (auto* reader = newest(*bench_))
+        reader->fail_next_execution(static_cast<osr::devices::Device::DeviceFeature>(feature), code, tr_id);
 }
 
 QString TestBench::picture_folder() const

@@ -33,6 +33,15 @@ public:
     Q_INVOKABLE void unplug_all();
     // The newest reader answers its next diagnostics only when asked to (never, in a test).
     Q_INVOKABLE void hold_diagnostics();
+    // The cuvette or plate goes into, or comes out of, the newest reader.
+    Q_INVOKABLE void insert();
+    Q_INVOKABLE void remove();
+    // The newest reader's connection breaks (it stays listed, closed).
+    Q_INVOKABLE void close_connection();
+    // The newest reader reports the error now.
+    Q_INVOKABLE void inject_error(int code, QString const& tr_id);
+    // The newest reader's next execution of the feature fails with the error code and text id.
+    Q_INVOKABLE void fail_next_execution(int feature, int code, QString const& tr_id);
     // A file URL in the private folder.
     Q_INVOKABLE QUrl file(QString const& name) const;
     // The folder named by KIVO_SETUP_PICTURES, where the setup tests save pictures of the pages to

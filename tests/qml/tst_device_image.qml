@@ -12,7 +12,13 @@ TestCase {
 
     Component {
         id: typedImage
-        TypedDeviceImage {}
+        TypedDeviceImage {
+            type: -1
+            occupied: F.DeviceModel.Undetermined
+            initialized: false
+            partsAligned: false
+            refNo: ""
+        }
     }
 
     function layers(image) {
@@ -48,9 +54,9 @@ TestCase {
         const image = createTemporaryObject(typedImage, testCase, {
             type: data.type, occupied: data.occupied, initialized: data.initialized ?? false,
             partsAligned: data.partsAligned ?? false, refNo: data.refNo ?? "" });
-        compare(image.device, data.folder);
-        compare(image.status, data.status);
-        const shown = layers(image).filter(layer => layer.source.toString() !== "");
+        compare(image.item.device, data.folder);
+        compare(image.item.status, data.status);
+        const shown = layers(image.item).filter(layer => layer.source.toString() !== "");
         compare(shown.length, data.count);
         for (const layer of shown)
             tryCompare(layer, "status", Image.Ready);
@@ -59,7 +65,7 @@ TestCase {
     function test_theBaseStaysAndTheStateFades() {
         const image = createTemporaryObject(typedImage, testCase, {
             type: TypedDeviceModel.Miravex, occupied: F.DeviceModel.Empty });
-        const [none, inside, beside, open] = layers(image);
+        const [none, inside, beside, open] = layers(image.item);
         tryCompare(beside, "opacity", 1);
         compare(inside.opacity, 0);
         image.occupied = F.DeviceModel.Occupied;
@@ -71,8 +77,22 @@ TestCase {
 
     function test_anUnknownReaderShowsNothing() {
         const image = createTemporaryObject(typedImage, testCase, { type: -1 });
-        compare(layers(image).filter(layer => layer.source.toString() !== "").length, 0);
+        compare(image.item, null);
+        compare(image.implicitWidth, 0);
+        compare(image.implicitHeight, 0);
+    }
+
+    function test_aChangeOfReferenceSwitchesTheFolderInPlace() {
+        const image = createTemporaryObject(typedImage, testCase, {
+            type: TypedDeviceModel.Miravex, occupied: F.DeviceModel.Empty });
+        const picture = image.item;
+        compare(picture.device, "mvx");
         compare(image.implicitWidth, 145);
-        compare(image.implicitHeight, 82);
+        image.refNo = "R9170";
+        compare(image.item, picture);
+        compare(picture.device, "mvx-alt");
+        image.type = TypedDeviceModel.Pelquin;
+        verify(image.item !== picture);
+        compare(image.item.device, "plq");
     }
 }

@@ -1,7 +1,8 @@
 // Starts Kivo as the application does, on private folders and simulated readers, and saves what a
 // first start shows: the welcome page, then the workspace's first page, its home page, the first
-// device card and the protocols page with a new fluorescence protocol (light theme), as PNG files
-// in the folder named by the first argument. Fails (exit code 1) when a picture is blank or QML
+// device card, the protocols page with a new fluorescence protocol (light theme), and the readout
+// page before, during (a single-cuvette regression with cuvettes read; a plate readout at its
+// prompt) and after a run, as PNG files in the folder named by the first argument. Fails (exit code 1) when a picture is blank or QML
 // warned; the pictures are for looking at.
 
 #include "identity.h"
@@ -9,12 +10,21 @@
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "log_categories.h"
 #include "private_folders.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/standards_model.h"
+#include "device/typed_device_model.h"
 #include "protocol_controller.h"
+#include "readout/pelquin/pelquin_workflow.h"
+#include "readout/readouts_model.h"
+#include "readout_controller.h"
 #include "run_ui.h"
 #include "window_probe.h"
 
+#include "devices/simulation/simulated_reader.h"
+#include "foundation/device/device_model.h"
 #include "foundation/logging/manager.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -59,6 +69,47 @@ QQuickItem* item(QString const& name)
 ProtocolController* protocols()
 {
     return ProtocolController::create(nullptr, nullptr);
+}
+
+ReadoutController* readout()
+{
+    return ReadoutController::create(nullptr, nullptr);
+}
+
+// The listed open reader that measures with the feature; null before it is listed.
+osr::devices::simulation::SimulatedReader* reader_with(osr::devices::Device::DeviceFeature feature)
+{
+    auto const* model = readout()->devices();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        auto* device = model->index(row, 0).data(osr::foundation::device::DeviceModel::DeviceRole).value<osr::devices::Device*>();
+        if (device && device->isOpen() && device->hasFeature(feature))
+            return dynamic_cast<osr::devices::simulation::SimulatedReader*>(device);
+    }
+    return nullptr;
+}
+
+// Plays the lab user at the single-cuvette reader, one move per call: a cuvette goes in when the
+// readout waits for one and comes out once it is read. True once `samples` samples are read.
+bool read_cuvettes(int samples)
+{
+    auto* workflow = qobject_cast<readout::pelquin::PelquinWorkflow*>(readout()->current_workflow());
+    auto* reader = reader_with(osr::devices::Device::DF_AbsorbanceMeasurement);
+    if (!workflow || !reader || workflow->error())
+        return false;
+    auto const* entries = workflow->measurement_model_ptr();
+    int read = 0;
+    for (int row = 0; row < entries->rowCount(); ++row)
+        if (entries->index(row).data(readout::ReadoutsModel::WellTypeRole).toInt() == readout::ReadoutsModel::Sample
+            && entries->index(row).data(readout::ReadoutsModel::StatusRole).toInt() == readout::ReadoutsModel::Done)
+            ++read;
+    if (read >= samples)
+        return true;
+    auto const status = entries->rowCount() > 0 ? entries->index(0).data(readout::ReadoutsModel::StatusRole).toInt() : -1;
+    if (status == readout::ReadoutsModel::WaitingForCuvette && !reader->is_inserted())
+        reader->insert();
+    else if (status != readout::ReadoutsModel::Measuring && reader->is_inserted() && reader->pending_executions() == 0)
+        reader->remove();
+    return false;
 }
 
 // The current protocol once no switch is pending, when it is of the class.
@@ -181,8 +232,59 @@ void drive()
              protocol->set_evaluation(data::protocol::Evaluation::Quantitative);
          }},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("protocols_miravex.png")); }},
+        // A single-cuvette regression protocol with a blank, standards and diluted samples.
+        {[] { return true; }, [] { protocols()->create_protocol(); }},
+        {[] { return settled_current<data::protocol::BaseProtocol>() != nullptr; },
+         [] { protocols()->set_current_protocol_type(0); }},
+        {[] { return settled_current<data::protocol::pelquin::PelquinProtocol>() != nullptr; },
+         [] {
+             auto* protocol = settled_current<data::protocol::pelquin::PelquinProtocol>();
+             protocol->set_name("Nitrate 405 nm");
+             protocol->set_analysis(data::protocol::Analysis::Regression);
+             protocol->set_with_blank(true);
+             protocol->set_with_dilution(true);
+             protocol->set_automatic_measurement(true);
+             protocol->set_wavelength(405);
+             protocol->set_evaluation_unit("mg/L");
+             protocol->set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::Linear);
+             auto* standards = protocols()->standards_model_ptr();
+             for (int row = 0; row < 3; ++row) {
+                 QMetaObject::invokeMethod(standards, "append");
+                 standards->setData(standards->index(row, 0), 10.0 * (row + 1), data::protocol::StandardsModel::ValueRole);
+             }
+         }},
+        // The readout page, on the single-cuvette reader, before a run.
+        {[] { return reader_with(osr::devices::Device::DF_AbsorbanceMeasurement) != nullptr; },
+         [] {
+             readout()->set_current_device(reader_with(osr::devices::Device::DF_AbsorbanceMeasurement));
+             item(QStringLiteral("mainViewStack"))->setProperty("currentIndex", 1);
+         }},
+        {[] { return item(QStringLiteral("readoutProtocolSelector"))->isVisible(); },
+         [] { save(main_window()->grabWindow(), QStringLiteral("readout_before.png")); }},
+        {[] { return true; },
+         [] {
+             readout()->set_current_protocol(protocols()->current_protocol());
+             readout()->start_workflow();
+         }},
+        {[] { return read_cuvettes(2); },
+         [] { save(main_window()->grabWindow(), QStringLiteral("readout_pelquin_running.png")); }},
+        // Finish Readout: the result page shows; the readout page is looked at again.
+        {[] { return true; }, [] { readout()->current_workflow()->next_step(); }},
+        {[] { return readout()->current_workflow() == nullptr; },
+         [] { item(QStringLiteral("mainViewStack"))->setProperty("currentIndex", 1); }},
+        {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("readout_after.png")); }},
+        // A plate readout without a stored protocol, waiting at its first prompt.
+        {[] { return reader_with(osr::devices::Device::DF_FluorescenceMeasurement) != nullptr; },
+         [] {
+             readout()->set_current_device(reader_with(osr::devices::Device::DF_FluorescenceMeasurement));
+             readout()->set_default_device_protocol();
+             readout()->start_workflow();
+         }},
+        {[] { return readout()->current_workflow() && !readout()->current_workflow()->current_sub_step_description().isEmpty(); },
+         [] { save(main_window()->grabWindow(), QStringLiteral("readout_miravex_prompt.png")); }},
+        {[] { return true; }, [] { readout()->abort_current_workflow(); }},
     });
-    QTimer::singleShot(0, [steps] { run_steps(steps, 0, 100); });
+    QTimer::singleShot(0, [steps] { run_steps(steps, 0, 250); });
 }
 
 } // namespace

@@ -1,0 +1,242 @@
+import QtQuick
+import QtTest
+import Ostrel.App
+import Ostrel.Devices
+
+// The readout page over the real readout controller and simulated readers that answer at once:
+// the reader list and prompts, the protocol choice, and whole readouts driven through the page.
+TestCase {
+    id: testCase
+    name: "ReadoutView"
+    when: windowShown
+    visible: true
+    width: 1400
+    height: 900
+
+    Component {
+        id: viewComponent
+        ReadoutView {
+            anchors.fill: parent
+        }
+    }
+
+    SetupProtocols {
+        id: setupProtocols
+        testCase: testCase
+    }
+
+    property var view: null
+
+    function init() {
+        tryVerify(() => !ProtocolController.loading && !ReadoutController.loading);
+        view = createTemporaryObject(viewComponent, testCase);
+    }
+
+    function cleanup() {
+        ReadoutController.abort_current_workflow();
+        bench.unplug_all();
+        // An unplugged reader stays current, closed, until another is chosen.
+        ReadoutController.current_device = null;
+        setupProtocols.removeAll();
+    }
+
+    function stack() {
+        return findChild(view, "readoutStack");
+    }
+
+    // Plugs in a reader of the model and waits until the page works with it, open.
+    function plug(model) {
+        bench.add(model);
+        tryVerify(() => ReadoutController.current_device !== null && ReadoutController.current_device.isOpen);
+        tryCompare(stack(), "currentIndex", view.readoutStackTarget.protocolSelection);
+    }
+
+    function panel() {
+        return findChild(view, "runningReadoutPanel");
+    }
+
+    function measurementRow(index) {
+        const list = findChild(panel(), "measurementList");
+        tryVerify(() => list.count > index && list.itemAtIndex(index) !== null);
+        return list.itemAtIndex(index);
+    }
+
+    function clickVisible(parent, name) {
+        const button = findChild(parent, name);
+        tryVerify(() => button.visible, 3000, name + " is shown");
+        waitForRendering(button);
+        mouseClick(button);
+    }
+
+    // The status and kind of an entry of the running single-cuvette readout.
+    function entry(row) {
+        const model = panel().cuvetteMeasurementModel;
+        if (!model || row >= model.rowCount())
+            return { status: -1, type: -1 };
+        return { status: model.data(model.index(row, 0), 257), type: model.data(model.index(row, 0), 258) };
+    }
+
+    // A cuvette goes in, is read by the reader itself, and comes out again.
+    function measureCuvette() {
+        const workflow = ReadoutController.current_workflow;
+        tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvette, 5000, "a cuvette is awaited");
+        bench.insert();
+        tryVerify(() => workflow.error || entry(0).status === ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure
+                  || entry(0).status === ReadoutsModel.Done, 5000, "the cuvette is read");
+        bench.remove();
+        if (!workflow.error)
+            tryVerify(() => entry(0).status !== ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure, 5000, "the next cuvette");
+    }
+
+    function regressionProtocol() {
+        const protocol = setupProtocols.create(0);
+        protocol.name = "Nitrate";
+        protocol.analysis = Protocol.Regression;
+        protocol.withBlank = true;
+        protocol.withDilution = true;
+        protocol.automaticMeasurement = true;
+        protocol.evaluationUnit = "mg/L";
+        protocol.wavelength = 405;
+        protocol.fittingMode = Protocol.LinearRegression;
+        tryVerify(() => setupProtocols.settled());
+        const standards = ProtocolController.standardsModel;
+        for (let i = 0; i < 2; ++i) {
+            standards.append();
+            standards.setData(standards.index(i, 0), 10 * (i + 1), Qt.UserRole + 2);
+        }
+        return protocol;
+    }
+
+    function test_withoutAReaderThePageAsksForOne() {
+        compare(stack().currentIndex, view.readoutStackTarget.selectDevicePrompt);
+        compare(findChild(view, "devicePromptLabel").text, "Attach Device");
+        compare(findChild(view, "readoutDeviceList").count, 0);
+    }
+
+    function test_aReaderThatClosesAsksToBeReconnected() {
+        plug("pelquin");
+        verify(findChild(view, "protocolPromptLabel").visible);
+        bench.close_connection();
+        tryCompare(stack(), "currentIndex", view.readoutStackTarget.selectDevicePrompt);
+        compare(findChild(view, "devicePromptLabel").text, "Reconnect Device");
+    }
+
+    function test_onlyTheCurrentReadersCardIsOpenAndAClickMovesTheSelection() {
+        plug("pelquin");
+        plug("miravex");
+        const list = findChild(view, "readoutDeviceList");
+        tryVerify(() => list.count === 2 && list.itemAtIndex(1) !== null);
+        const first = list.itemAtIndex(0);
+        const second = list.itemAtIndex(1);
+        verify(first.current !== second.current);
+        const closed = first.current ? second : first;
+        verify(findChild(closed, "selectButton").visible);
+        waitForRendering(closed);
+        mouseClick(findChild(closed, "selectButton"));
+        tryVerify(() => closed.current);
+        compare(closed.state, "expanded");
+        verify(!findChild(closed, "selectButton").visible);
+        tryCompare(findChild(closed, "deviceStatusLayout"), "opacity", 1);
+    }
+
+    function test_theSearchFieldAndTheProtocolFilterFollowEachOther() {
+        plug("pelquin");
+        const selector = findChild(view, "readoutProtocolSelector");
+        selector.filterText = "nitr";
+        compare(ReadoutController.protocols.filter, "nitr");
+        ReadoutController.protocols.filter = "";
+        compare(selector.filterText, "");
+    }
+
+    function test_aReadoutWithoutProtocolOnAMiravexAnswersItsPromptsAndAborts() {
+        plug("miravex");
+        clickVisible(findChild(view, "readoutProtocolSelector"), "topButton");
+        tryCompare(stack(), "currentIndex", view.readoutStackTarget.readout);
+        const workflow = ReadoutController.current_workflow;
+        verify(workflow !== null);
+        const strip = findChild(panel(), "stepStrip");
+        tryVerify(() => strip.visible, 3000, "the readout step's sub-steps are shown");
+        const progress = findChild(panel(), "readoutProgress");
+        tryVerify(() => findChild(progress, "subStepList") !== null && findChild(progress, "subStepList").visible);
+        verify(findChild(panel(), "instructionContainer").visible);
+        verify(findChild(panel(), "instructionLabel").text !== "");
+        verify(!findChild(panel(), "measurementList").visible);
+        verify(findChild(panel(), "plateResultSlot").visible);
+        compare(findChild(panel(), "readoutSynopsis").assay, workflow.assay);
+        // The reader asks for the plate: in it goes, and the user confirms.
+        bench.insert();
+        tryVerify(() => workflow.needsConfirmation || workflow.currentSubStep > 0);
+        if (workflow.needsConfirmation)
+            clickVisible(panel(), "confirmRunButton");
+        clickVisible(panel(), "abortButton");
+        tryCompare(stack(), "currentIndex", view.readoutStackTarget.protocolSelection);
+        compare(ReadoutController.current_protocol, null);
+    }
+
+    function test_aPelquinRegressionReadoutDrivenThroughThePage() {
+        plug("pelquin");
+        const protocol = regressionProtocol();
+        const selector = findChild(view, "readoutProtocolSelector");
+        selector.itemClicked({ protocol: protocol });
+        compare(ReadoutController.currentProtocolErrorsList, []);
+        tryCompare(stack(), "currentIndex", view.readoutStackTarget.readout);
+        const workflow = ReadoutController.current_workflow;
+        const list = findChild(panel(), "measurementList");
+        verify(list.visible);
+        // The blank first, then the standards, each waiting for its cuvette.
+        compare(measurementRow(0).type, ReadoutsModel.Substraction);
+        compare(findChild(measurementRow(0), "statusText").text, "Waiting for");
+        measureCuvette();
+        compare(entry(0).type, ReadoutsModel.Standard);
+        tryVerify(() => measurementRow(0).type === ReadoutsModel.Standard
+                  && findChild(measurementRow(0), "concentrationLabel").visible);
+        measureCuvette();
+        measureCuvette();
+        // The samples: the first one is read, renamed and diluted.
+        compare(entry(0).type, ReadoutsModel.Sample);
+        measureCuvette();
+        // The list has laid out the new entry above the read sample.
+        tryVerify(() => measurementRow(1).type === ReadoutsModel.Sample && entry(1).status === ReadoutsModel.Done);
+        const sample = measurementRow(1);
+        const name = findChild(sample, "nameEditor");
+        name.forceActiveFocus();
+        name.selectAll();
+        keyClick(Qt.Key_S);
+        keyClick(Qt.Key_1);
+        compare(sample.model.name, "s1");
+        const dilution = findChild(sample, "dilutionEditor");
+        dilution.forceActiveFocus();
+        keyClick(Qt.Key_2);
+        keyClick(Qt.Key_Period);
+        keyClick(Qt.Key_5);
+        compare(sample.model.sample_dilution, 2.5);
+        dilution.selectAll();
+        keyClick(Qt.Key_0);
+        compare(sample.model.sample_dilution, 2.5, "a factor of 0 is refused");
+        name.forceActiveFocus();
+        compare(dilution.text, "2.5", "the stored factor shows again once the field is left");
+        // The next sample fails on a reader error and is read again after Retry.
+        bench.fail_next_execution(Device.DF_AbsorbanceMeasurement, 32769, "device-error");
+        measureCuvette();
+        verify(workflow.error);
+        verify(findChild(panel(), "errorPane").visible);
+        compare(findChild(panel(), "errorTitle").text, "Device Error");
+        verify(findChild(panel(), "abortButton").visible);
+        verify(!findChild(panel(), "stepButton").visible);
+        clickVisible(panel(), "retryButton");
+        tryVerify(() => !workflow.error);
+        verify(!findChild(panel(), "errorPane").visible);
+        measureCuvette();
+        // The newest reading is deleted again.
+        const rows = list.count;
+        tryVerify(() => measurementRow(1)._private.removable);
+        const newest = measurementRow(1);
+        clickVisible(newest, "deleteButton");
+        tryVerify(() => list.count === rows - 1, 5000, "the reading is gone");
+        // Finish Readout ends the readout; the page leaves the running panel.
+        compare(findChild(panel(), "stepButton").text, "Finish Readout");
+        clickVisible(panel(), "stepButton");
+        tryVerify(() => ReadoutController.current_workflow === null);
+        verify(stack().currentIndex !== view.readoutStackTarget.readout);
+    }
+}
