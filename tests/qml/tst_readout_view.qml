@@ -148,6 +148,19 @@ TestCase {
         compare(selector.filterText, "");
     }
 
+    function test_aReaderWithoutAProtocolOfItsOwnStartsNothingAndSaysSo() {
+        plug("pelquin");
+        const protocol = regressionProtocol();
+        ReadoutController.set_current_protocol(protocol);
+        compare(ReadoutController.currentProtocolErrorsList, []);
+        bench.remove_feature(Device.DF_AbsorbanceMeasurement);
+        clickVisible(findChild(view, "readoutProtocolSelector"), "topButton");
+        verify(findChild(view, "defaultProtocolWarning").visible);
+        verify(!findChild(view, "protocolPromptLabel").visible);
+        compare(ReadoutController.current_workflow, null, "the protocol chosen before does not run");
+        compare(stack().currentIndex, view.readoutStackTarget.protocolSelection);
+    }
+
     function test_aReadoutWithoutProtocolOnAMiravexAnswersItsPromptsAndAborts() {
         plug("miravex");
         clickVisible(findChild(view, "readoutProtocolSelector"), "topButton");
