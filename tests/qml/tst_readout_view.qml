@@ -174,7 +174,10 @@ TestCase {
         verify(findChild(panel(), "instructionContainer").visible);
         verify(findChild(panel(), "instructionLabel").text !== "");
         verify(!findChild(panel(), "measurementList").visible);
-        verify(findChild(panel(), "plateResultSlot").visible);
+        const heatMap = findChild(panel(), "plateResultLoader");
+        verify(heatMap.visible);
+        tryVerify(() => heatMap.item !== null && heatMap.item.plateResultModel === ReadoutController.plate_result_model);
+        verify(!heatMap.item.excludable, "a running readout's wells are not excluded from here");
         compare(findChild(panel(), "readoutSynopsis").assay, workflow.assay);
         // The reader asks for the plate: in it goes, and the user confirms.
         bench.insert();
