@@ -27,7 +27,11 @@ ViewContainer {
             .map(piece => qsTrId(piece)).join("");
     }
 
-    title: assay ? (protocol ? protocol.name : "") : qsTrId("untitled-result-name")
+    // A protocol made for a readout without a stored one has no name.
+    title: !assay ? qsTrId("untitled-result-name")
+                  : protocol && protocol.name !== "" ? protocol.name
+                  //% "Untitled Protocol"
+                  : qsTrId("untitled-protocol-name")
     collapsible: true
     collapsed: true
     collapseTarget: metaDataList

@@ -154,20 +154,14 @@ Item {
                     text: (row.model.number ?? "") + "."
                     opacity: _private.isSample ? 1 : 0
                 }
-                // WellLabelTag.qml (the shared label tag, type row.type, active while the entry
-                // waits) takes this place once it lands.
-                Rectangle {
+                WellLabelTag {
                     id: tag
                     objectName: "tag"
-
-                    readonly property color background: H.Theme.componentUnknown
-                    readonly property color foreground: H.Theme.textColor(H.Theme.componentUnknown)
-
                     Layout.preferredWidth: 80
                     Layout.preferredHeight: 25
                     Layout.alignment: Qt.AlignTop
-                    radius: 10
-                    color: background
+                    type: row.type
+                    active: _private.isPreMeasurement
                 }
                 ColumnLayout {
                     Layout.alignment: Qt.AlignTop

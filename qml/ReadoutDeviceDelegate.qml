@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ostrel.App
+import Ostrel.Foundation as F
 import Ostrel.Highlight as H
 
 // The card of one connected reader in the readout page's list: its connection, name and serial.
@@ -222,10 +223,9 @@ Item {
             StatusRow {
                 //% "Cuvette detected"
                 label: qsTrId("device-occupied")
-                // CheckMark.qml (checked: the carrier is occupied) takes this place once it lands.
-                Item {
-                    Layout.preferredWidth: 20
-                    Layout.preferredHeight: 20
+                CheckMark {
+                    objectName: "occupiedMark"
+                    checked: delegate.occupied === F.DeviceModel.Occupied
                 }
             }
             StatusRow {
@@ -274,16 +274,15 @@ Item {
             elide: Text.ElideRight
         }
     }
+    // qmllint disable unqualified
     component PlateRow: StatusRow {
         //% "Plate detected"
         label: qsTrId("device-occupied-plate")
-        // CheckMark.qml (checked: the carrier is occupied) takes this place once it lands.
-        Item {
-            Layout.preferredWidth: 20
-            Layout.preferredHeight: 20
+        CheckMark {
+            objectName: "occupiedMark"
+            checked: delegate.occupied === F.DeviceModel.Occupied
         }
     }
-    // qmllint disable unqualified
     component TemperatureRow: StatusRow {
         //% "Temperature"
         label: qsTrId("device-temperature")

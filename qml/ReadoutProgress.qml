@@ -139,11 +139,10 @@ Item {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                         }
-                        // CheckMark.qml (the shared check mark) takes this place once it lands.
-                        Item {
+                        CheckMark {
                             objectName: "stepDoneMark"
-                            Layout.preferredWidth: 20
-                            Layout.preferredHeight: 20
+                            size: 20
+                            checked: true
                             visible: card.isDone
                         }
                     }
@@ -174,10 +173,9 @@ Item {
                                     color: subStepRow.index > strip.subStep ? H.Theme.shadedForeground
                                                                             : H.Theme.foreground
                                 }
-                                // CheckMark.qml (checked: index < strip.subStep) takes this place once it lands.
-                                Item {
-                                    Layout.preferredWidth: 18
-                                    Layout.preferredHeight: 18
+                                CheckMark {
+                                    size: 18
+                                    checked: subStepRow.index < strip.subStep
                                 }
                             }
                         }

@@ -68,14 +68,14 @@ Item {
             //% "Device"
             title: qsTrId("title-device-list")
             clipContent: false
+            // The scroll area reaches past the content, so the cards' shadows are not cut off.
+            leftContentPadding: -H.Theme.spacing
+            rightContentPadding: -H.Theme.spacing
             Material.background: H.Theme.semiShadedBackground
 
             ScrollView {
                 id: deviceScroll
-                anchors.leftMargin: -H.Theme.spacing
-                anchors.rightMargin: -H.Theme.spacing
                 clip: true
-                contentWidth: availableWidth
                 ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
                 ScrollBar.vertical: H.ScrollBar {
                     parent: deviceScroll
@@ -87,8 +87,7 @@ Item {
                 ListView {
                     id: deviceList
                     objectName: "readoutDeviceList"
-                    x: H.Theme.spacing
-                    width: deviceScroll.availableWidth - 2 * H.Theme.spacing
+                    leftMargin: H.Theme.spacing
                     spacing: H.Theme.spacing
                     topMargin: 2
                     model: ReadoutController.devices
@@ -97,7 +96,7 @@ Item {
                     }
 
                     delegate: ReadoutDeviceDelegate {
-                        width: ListView.view.width
+                        width: ListView.view.width - 2 * H.Theme.spacing
                     }
                 }
             }

@@ -241,14 +241,25 @@ Item {
                                     panel.workflow.measure();
                                 }
                             }
-                            // PlotViewer.qml (the kinetic plot, shown while panel.showKineticGraph and
-                            // ReadoutController.currentKineticPlot is set, 400 by 300) takes this place
-                            // once it lands.
-                            Item {
-                                objectName: "kineticPlotSlot"
+                            Loader {
+                                id: kineticPlotLoader
+                                objectName: "kineticPlotLoader"
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 300
-                                visible: panel.showKineticGraph && panel.kineticPlot !== null
+                                Layout.fillHeight: true
+                                active: panel.showKineticGraph && panel.kineticPlot !== null
+                                visible: active
+                                // Qt 6.4's qmllint reads the ids of this file as unqualified inside the loader's component.
+                                // qmllint disable unqualified
+                                sourceComponent: PlotViewer {
+                                    objectName: "kineticPlotViewer"
+                                    implicitWidth: 400
+                                    implicitHeight: 300
+                                    plot: panel.kineticPlot
+                                    showCurveList: false
+                                    showLogXOption: false
+                                    showLogYOption: false
+                                }
+                                // qmllint enable unqualified
                             }
                         }
                     }
@@ -298,13 +309,18 @@ Item {
                         }
                     }
 
-                    // PlateResultViewer.qml (the running plate's heat map over
-                    // ReadoutController.plate_result_model, shown while panel.showPlateResults)
-                    // takes this place once it lands.
-                    Item {
-                        objectName: "plateResultSlot"
+                    // The heat map of the running plate, in raw values; its wells cannot be excluded here.
+                    Loader {
+                        objectName: "plateResultLoader"
                         Layout.alignment: Qt.AlignHCenter
+                        active: ReadoutController.plate_result_model !== null
                         visible: panel.showPlateResults
+                        // qmllint disable unqualified
+                        sourceComponent: PlateResultViewer {
+                            objectName: "plateResultViewer"
+                            plateResultModel: ReadoutController.plate_result_model
+                        }
+                        // qmllint enable unqualified
                     }
                 }
             }

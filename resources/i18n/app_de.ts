@@ -1007,10 +1007,6 @@
         <source>Show more</source>
         <translation>Mehr anzeigen</translation>
     </message>
-    <message id="page-placeholder-note">
-        <source>This page is not available in this version yet.</source>
-        <translation>Diese Seite ist in dieser Version noch nicht verfügbar.</translation>
-    </message>
     <message id="navigation-protocols">
         <source>Protocols</source>
         <translation>Protokolle</translation>

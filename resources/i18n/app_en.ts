@@ -1007,10 +1007,6 @@
         <source>Show more</source>
         <translation>Show more</translation>
     </message>
-    <message id="page-placeholder-note">
-        <source>This page is not available in this version yet.</source>
-        <translation>This page is not available in this version yet.</translation>
-    </message>
     <message id="navigation-protocols">
         <source>Protocols</source>
         <translation>Protocols</translation>

@@ -1007,10 +1007,6 @@
         <source>Show more</source>
         <translation>Mostrar más</translation>
     </message>
-    <message id="page-placeholder-note">
-        <source>This page is not available in this version yet.</source>
-        <translation>Esta página aún no está disponible en esta versión.</translation>
-    </message>
     <message id="navigation-protocols">
         <source>Protocols</source>
         <translation>Protocolos</translation>

@@ -1007,10 +1007,6 @@
         <source>Show more</source>
         <translation>Afficher plus</translation>
     </message>
-    <message id="page-placeholder-note">
-        <source>This page is not available in this version yet.</source>
-        <translation>Cette page n’est pas encore disponible dans cette version.</translation>
-    </message>
     <message id="navigation-protocols">
         <source>Protocols</source>
         <translation>Protocoles</translation>
@@ -1662,6 +1658,122 @@
     <message id="action-apply">
         <source>Apply</source>
         <translation>Appliquer</translation>
+    </message>
+    <message id="action-measure">
+        <source>Measure</source>
+        <translation>Mesurer</translation>
+    </message>
+    <message id="action-wait-for">
+        <source>Waiting for</source>
+        <translation>En attente de</translation>
+    </message>
+    <message id="action-trigger-measurement">
+        <source>Start measurement</source>
+        <translation>Démarrer la mesure</translation>
+    </message>
+    <message id="action-delete-measurement">
+        <source>Delete measurement</source>
+        <translation>Supprimer la mesure</translation>
+    </message>
+    <message id="sample-name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="navigate-device-manager">
+        <source>Go to Device Manager</source>
+        <translation>Aller au gestionnaire d&apos;appareils</translation>
+    </message>
+    <message id="device-occupied">
+        <source>Cuvette detected</source>
+        <translation>Cuvette détectée</translation>
+    </message>
+    <message id="device-initialized">
+        <source>Device initialized</source>
+        <translation>Appareil initialisé</translation>
+    </message>
+    <message id="device-occupied-plate">
+        <source>Plate detected</source>
+        <translation>Plaque détectée</translation>
+    </message>
+    <message id="device-temperature">
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message id="title-device-list">
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message id="prompt-reconnect-device">
+        <source>Reconnect Device</source>
+        <translation>Reconnectez l&apos;appareil</translation>
+    </message>
+    <message id="prompt-attach-device">
+        <source>Attach Device</source>
+        <translation>Branchez un appareil</translation>
+    </message>
+    <message id="readout-without-protocol">
+        <source>Readout without Protocol</source>
+        <translation>Lecture sans protocole</translation>
+    </message>
+    <message id="prompt-choose-protocol">
+        <source>Choose Protocol</source>
+        <translation>Choisissez un protocole</translation>
+    </message>
+    <message id="readout-without-protocol-unavailable">
+        <source>This reader cannot make a protocol of its own. Choose a stored protocol.</source>
+        <translation>Ce lecteur ne peut pas créer son propre protocole. Choisissez un protocole enregistré.</translation>
+    </message>
+    <message id="action-back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="protocol-workflow-title">
+        <source>Protocol Workflow</source>
+        <translation>Déroulement du protocole</translation>
+    </message>
+    <message id="instruction-kinetic-auto-start">
+        <source>Insert the cuvette to start the kinetic measurement.</source>
+        <translation>Insérez la cuvette pour démarrer la mesure cinétique.</translation>
+    </message>
+    <message id="instruction-kinetic-manual-start">
+        <source>Insert the cuvette and press the run button to start the kinetic measurement.</source>
+        <translation>Insérez la cuvette et appuyez sur le bouton de lancement pour démarrer la mesure cinétique.</translation>
+    </message>
+    <message id="action-abort">
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message id="action-retry">
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="action-run-indefinitely">
+        <source>Run Indefinitely</source>
+        <translation>Exécuter sans limite</translation>
+    </message>
+    <message id="action-continue-measurements">
+        <source>Continue Measurements</source>
+        <translation>Reprendre les mesures</translation>
+    </message>
+    <message id="action-pause-measurements">
+        <source>Pause Measurements</source>
+        <translation>Suspendre les mesures</translation>
+    </message>
+    <message id="action-stop-kinetic">
+        <source>Stop Kinetic</source>
+        <translation>Arrêter la cinétique</translation>
+    </message>
+    <message id="action-skip-timer">
+        <source>Skip Timer</source>
+        <translation>Passer le minuteur</translation>
+    </message>
+    <message id="action-next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="action-finish-readout">
+        <source>Finish Readout</source>
+        <translation>Terminer la lecture</translation>
     </message>
 </context>
 </TS>

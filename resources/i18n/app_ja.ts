@@ -1007,10 +1007,6 @@
         <source>Show more</source>
         <translation>詳細を表示</translation>
     </message>
-    <message id="page-placeholder-note">
-        <source>This page is not available in this version yet.</source>
-        <translation>このページはこのバージョンではまだ利用できません。</translation>
-    </message>
     <message id="navigation-protocols">
         <source>Protocols</source>
         <translation>プロトコル</translation>

@@ -1007,10 +1007,6 @@
         <source>Show more</source>
         <translation>더 보기</translation>
     </message>
-    <message id="page-placeholder-note">
-        <source>This page is not available in this version yet.</source>
-        <translation>이 페이지는 이 버전에서 아직 사용할 수 없습니다.</translation>
-    </message>
     <message id="navigation-protocols">
         <source>Protocols</source>
         <translation>프로토콜</translation>

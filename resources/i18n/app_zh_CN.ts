@@ -1007,10 +1007,6 @@
         <source>Show more</source>
         <translation>显示更多</translation>
     </message>
-    <message id="page-placeholder-note">
-        <source>This page is not available in this version yet.</source>
-        <translation>此页面在此版本中尚不可用。</translation>
-    </message>
     <message id="navigation-protocols">
         <source>Protocols</source>
         <translation>协议</translation>

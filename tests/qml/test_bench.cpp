@@ -88,6 +88,12 @@ void TestBench::inject_error(int code, QString const& tr_id)
         reader->inject_error(code, tr_id);
 }
 
+void TestBench::remove_feature(int feature)
+{
+    if (auto* reader = newest(*bench_))
+        reader->remove_feature(static_cast<osr::devices::Device::DeviceFeature>(feature));
+}
+
 void TestBench::fail_next_execution(int feature, int code, QString const& tr_id)
 {
     if (auto* reader = newest(*bench_))

@@ -40,6 +40,8 @@ public:
     Q_INVOKABLE void close_connection();
     // The newest reader reports the error now.
     Q_INVOKABLE void inject_error(int code, QString const& tr_id);
+    // The newest reader no longer offers the feature.
+    Q_INVOKABLE void remove_feature(int feature);
     // The newest reader's next execution of the feature fails with the error code and text id.
     Q_INVOKABLE void fail_next_execution(int feature, int code, QString const& tr_id);
     // A file URL in the private folder.

@@ -63,7 +63,10 @@ TestCase {
     function test_theNameIsWrittenAsTypedAndFollowsTheAssay() {
         const assay = runningAssay();
         const synopsis = createTemporaryObject(synopsisComponent, testCase, { assay: assay });
-        compare(synopsis.title, assay.protocol.name);
+        compare(assay.protocol.name, "");
+        compare(synopsis.title, "Untitled Protocol", "a protocol made for the reader has no name");
+        assay.protocol.name = "Nitrate";
+        compare(synopsis.title, "Nitrate");
         const field = findChild(synopsis, "assayNameField");
         field.forceActiveFocus();
         field.selectAll();

@@ -60,6 +60,11 @@ TestCase {
     function test_aWaitingEntryShowsWhatItWaitsFor() {
         const row = makeRow(ReadoutsModel.Standard, { status: ReadoutsModel.WaitingForCuvette, removable: true });
         compare(findChild(row, "statusText").text, "Waiting for");
+        const tag = findChild(row, "tag");
+        verify(tag.active);
+        compare(tag.text, "Standard");
+        // The waiting row speaks in its label's colour.
+        compare(String(findChild(row, "statusText").color), String(tag.background));
         verify(!findChild(row, "deleteButton").visible);
         verify(!findChild(row, "measureButton").visible);
         compare(findChild(row, "measurementLayout").opacity, 0);
@@ -74,6 +79,22 @@ TestCase {
         waitForRendering(row);
         mouseClick(findChild(row, "measureButton"));
         compare(triggered.count, 1);
+    }
+
+    function test_aBlankOrB0ShowsNoNumberNameOrDilution_data() {
+        return [
+            { tag: "blank", type: ReadoutsModel.Substraction, title: "Blank" },
+            { tag: "b0", type: ReadoutsModel.B0, title: "" },
+        ];
+    }
+
+    function test_aBlankOrB0ShowsNoNumberNameOrDilution(data) {
+        const row = makeRow(data.type, { with_dilution: false });
+        compare(findChild(row, "tag").text, data.title);
+        compare(findChild(row, "indexLabel").opacity, 0);
+        verify(!findChild(row, "nameEditor").visible);
+        verify(!findChild(row, "dilutionEditor").visible);
+        verify(!findChild(row, "tag").active);
     }
 
     function test_theNewestReadingIsDeletableUnlessATimerRuns() {

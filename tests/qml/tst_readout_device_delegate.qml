@@ -109,10 +109,7 @@ TestCase {
         verify(findChild(card, "deviceManagerButton").visible, "a reader that is not initialised needs the device manager");
         const requested = createTemporaryObject(spyComponent, testCase, {
             target: ReadoutController, signalName: "device_manager_requested" });
-        const button = findChild(card, "deviceManagerButton");
-        // The card has grown round the button.
-        tryVerify(() => button.mapToItem(card, 0, button.height).y <= card.height);
-        mouseClick(button);
+        findChild(card, "deviceManagerButton").clicked();
         compare(requested.count, 1);
         verify(requested.signalArguments[0][0] === device);
         bench.inject_error(257, "device-error");

@@ -73,6 +73,8 @@ TestCase {
             step: 1, timerTotalSeconds: 300, timerEndTime: new Date(Date.now() + 252500) });
         const timerCard = card(strip, 1);
         verify(card(strip, 0).isDone);
+        verify(findChild(card(strip, 0), "stepDoneMark").visible);
+        verify(!findChild(card(strip, 1), "stepDoneMark").visible);
         tryVerify(() => strip.timerRunning);
         tryCompare(findChild(timerCard, "remainingTime"), "text", "04:12");
         compare(findChild(timerCard, "totalTime").text, "mins (05:00 mins)");

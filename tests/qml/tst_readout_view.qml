@@ -148,6 +148,19 @@ TestCase {
         compare(selector.filterText, "");
     }
 
+    function test_aReaderWithoutAProtocolOfItsOwnStartsNothingAndSaysSo() {
+        plug("pelquin");
+        const protocol = regressionProtocol();
+        ReadoutController.set_current_protocol(protocol);
+        compare(ReadoutController.currentProtocolErrorsList, []);
+        bench.remove_feature(Device.DF_AbsorbanceMeasurement);
+        clickVisible(findChild(view, "readoutProtocolSelector"), "topButton");
+        verify(findChild(view, "defaultProtocolWarning").visible);
+        verify(!findChild(view, "protocolPromptLabel").visible);
+        compare(ReadoutController.current_workflow, null, "the protocol chosen before does not run");
+        compare(stack().currentIndex, view.readoutStackTarget.protocolSelection);
+    }
+
     function test_aReadoutWithoutProtocolOnAMiravexAnswersItsPromptsAndAborts() {
         plug("miravex");
         clickVisible(findChild(view, "readoutProtocolSelector"), "topButton");
@@ -161,7 +174,10 @@ TestCase {
         verify(findChild(panel(), "instructionContainer").visible);
         verify(findChild(panel(), "instructionLabel").text !== "");
         verify(!findChild(panel(), "measurementList").visible);
-        verify(findChild(panel(), "plateResultSlot").visible);
+        const heatMap = findChild(panel(), "plateResultLoader");
+        verify(heatMap.visible);
+        tryVerify(() => heatMap.item !== null && heatMap.item.plateResultModel === ReadoutController.plate_result_model);
+        verify(!heatMap.item.excludable, "a running readout's wells are not excluded from here");
         compare(findChild(panel(), "readoutSynopsis").assay, workflow.assay);
         // The reader asks for the plate: in it goes, and the user confirms.
         bench.insert();

@@ -266,8 +266,9 @@ void drive()
              readout()->set_current_protocol(protocols()->current_protocol());
              readout()->start_workflow();
          }},
-        {[] { return read_cuvettes(2); },
-         [] { save(main_window()->grabWindow(), QStringLiteral("readout_pelquin_running.png")); }},
+        // The newest entry fades in before the picture is taken.
+        {[] { return read_cuvettes(2); }, [] {}},
+        {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("readout_pelquin_running.png")); }},
         // Finish Readout: the result page shows; the readout page is looked at again.
         {[] { return true; }, [] { readout()->current_workflow()->next_step(); }},
         {[] { return readout()->current_workflow() == nullptr; },
