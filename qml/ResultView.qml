@@ -132,11 +132,10 @@ Item {
                     width: resultViewContent.width - 2 * H.Theme.spacing
                     spacing: H.Theme.spacing
 
-                    // Slot of the assay synopsis (AssaySynopsis.qml), its `assay` the current result.
-                    Item {
-                        id: synopsisSlot
-                        objectName: "synopsisSlot"
+                    AssaySynopsis {
+                        objectName: "assaySynopsis"
                         Layout.fillWidth: true
+                        assay: page.assay
                     }
 
                     ViewContainer {
