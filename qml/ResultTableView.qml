@@ -522,6 +522,8 @@ Control {
                 id: renameButton
                 objectName: "renameResultRowButton"
                 flat: true
+                // Quiet beside every name: the names, not the buttons, are what the table shows.
+                Material.accent: H.Theme.shadedForeground
                 visible: rowName.showButtons
                 implicitWidth: 30
                 implicitHeight: 30
@@ -540,6 +542,7 @@ Control {
                 id: resetButton
                 objectName: "resetResultRowNameButton"
                 flat: true
+                Material.accent: H.Theme.shadedForeground
                 visible: rowName.showButtons && rowName.overridden
                 implicitWidth: 30
                 implicitHeight: 30
