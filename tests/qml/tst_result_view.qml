@@ -177,7 +177,8 @@ TestCase {
         tryCompare(samples, "rows", 40);
         tryVerify(() => samples.maximumContentX > 0, 5000, "a narrow page scrolls the data columns");
         compare(samples.nameColumnWidth, 100);
-        compare(findChild(samples, "tableScrollBar").visible || findChild(standards, "tableScrollBar").visible, true);
+        scrollTo(page, samples);
+        tryVerify(() => findChild(samples, "tableScrollBar").visible || findChild(standards, "tableScrollBar").visible);
         samples.contentX = 40;
         compare(standards.contentX, Math.min(40, standards.maximumContentX));
         verify(samples.leftCaretOpacity > 0 || samples.contentX > 0);
