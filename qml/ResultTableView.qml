@@ -487,8 +487,8 @@ Control {
         }
     }
 
-    // A name cell of the standards or samples table: the name, and while the cell is hovered the
-    // rename and reset buttons of a result that may be re-evaluated.
+    // A name cell of the standards or samples table: the name, with the rename button and, for a
+    // renamed row, the reset button while the result may be re-evaluated.
     component ResultRowName: RowLayout {
         id: rowName
 
@@ -497,13 +497,9 @@ Control {
         required property bool overridden
         required property int wellType
         readonly property bool editable: ResultController.canReevaluate
-        readonly property bool showButtons: editable && (hover.hovered || (renamePopup.item !== null && (renamePopup.item as T.Popup).opened))
+        readonly property bool showButtons: editable
 
         spacing: H.Theme.spacing
-
-        HoverHandler {
-            id: hover
-        }
 
         Label {
             objectName: "resultCellText"
@@ -526,6 +522,8 @@ Control {
                 id: renameButton
                 objectName: "renameResultRowButton"
                 flat: true
+                // Quiet beside every name: the names, not the buttons, are what the table shows.
+                Material.accent: H.Theme.shadedForeground
                 visible: rowName.showButtons
                 implicitWidth: 30
                 implicitHeight: 30
@@ -544,6 +542,7 @@ Control {
                 id: resetButton
                 objectName: "resetResultRowNameButton"
                 flat: true
+                Material.accent: H.Theme.shadedForeground
                 visible: rowName.showButtons && rowName.overridden
                 implicitWidth: 30
                 implicitHeight: 30

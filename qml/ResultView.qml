@@ -53,6 +53,18 @@ Item {
         exportError.open();
     }
 
+    // A viewer that is ready stays while the controller rebuilds its models, to be rebound instead
+    // of made again; decided when the rebuild starts, so that a loader's activity never depends on
+    // its own status.
+    Connections {
+        target: ResultController
+        function onResult_models_updating_changed() {
+            const updating = ResultController.resultModelsUpdating;
+            plateLoader.keep = updating && plateLoader.status === Loader.Ready;
+            kineticPlotLoader.keep = updating && kineticPlotLoader.status === Loader.Ready;
+        }
+    }
+
     RowLayout {
         id: viewLayout
         objectName: "viewLayout"
@@ -132,11 +144,10 @@ Item {
                     width: resultViewContent.width - 2 * H.Theme.spacing
                     spacing: H.Theme.spacing
 
-                    // Slot of the assay synopsis (AssaySynopsis.qml), its `assay` the current result.
-                    Item {
-                        id: synopsisSlot
-                        objectName: "synopsisSlot"
+                    AssaySynopsis {
+                        objectName: "assaySynopsis"
                         Layout.fillWidth: true
+                        assay: page.assay
                     }
 
                     ViewContainer {
@@ -155,7 +166,7 @@ Item {
                         }
 
                         Layout.fillWidth: true
-                        visible: plateAvailable && String(plateLoader.source) !== ""
+                        visible: plateAvailable
                         //% "Plate Results"
                         title: qsTrId("plate-result-title")
 
@@ -163,21 +174,21 @@ Item {
                             implicitHeight: Math.max(plateResultContainer.plateMinHeight,
                                                      plateLoader.status === Loader.Ready && plateLoader.item ? (plateLoader.item as Item).implicitHeight : 0)
 
-                            // Holds the plate result viewer (PlateResultViewer.qml) once it is in the module.
                             Loader {
                                 id: plateLoader
                                 objectName: "plateLoader"
+
+                                property bool keep: false
+
                                 width: parent.width
                                 asynchronous: true
-                                active: plateResultContainer.plateAvailable
-                                        || (ResultController.resultModelsUpdating && status === Loader.Ready)
+                                active: plateResultContainer.plateAvailable || keep
                                 visible: item !== null
-                            }
-                            Binding {
-                                target: plateLoader.item
-                                property: "plateResultModel"
-                                value: ResultController.plate_result_model
-                                when: plateLoader.item !== null
+                                sourceComponent: Component {
+                                    PlateResultViewer {
+                                        plateResultModel: ResultController.plate_result_model
+                                    }
+                                }
                             }
                             BusyIndicator {
                                 anchors.centerIn: parent
@@ -187,11 +198,7 @@ Item {
                         }
                     }
 
-                    // Slot of the regression graph card (GraphResultsCard.qml), shown for a
-                    // regression.
-                    Item {
-                        id: regressionGraphSlot
-                        objectName: "regressionGraphSlot"
+                    RegressionGraphCard {
                         Layout.fillWidth: true
                     }
 
@@ -204,30 +211,35 @@ Item {
                                                              && (ResultController.resultModelsUpdating || kineticPlotLoader.status === Loader.Loading)
 
                         Layout.fillWidth: true
-                        visible: page.assay !== null && page.assay.isKinetic && String(kineticPlotLoader.source) !== ""
+                        visible: page.assay !== null && page.assay.isKinetic
                         //% "Graph Results"
                         title: qsTrId("regression-result-title")
 
                         Item {
                             implicitHeight: kineticPlotContainer.graphHeight
 
-                            // Holds the plot viewer (PlotViewer.qml) once it is in the module.
+                            // The plot's type is the foundation's, unknown to the QML tools.
+                            // qmllint disable
                             Loader {
                                 id: kineticPlotLoader
                                 objectName: "kineticPlotLoader"
+
+                                property bool keep: false
+
                                 anchors.fill: parent
                                 asynchronous: true
-                                // The plot's type is the foundation's, unknown to the QML tools.
-                                // qmllint disable
-                                active: (kineticPlotContainer.visible && ResultController.kineticPlot !== null)
-                                        || (ResultController.resultModelsUpdating && status === Loader.Ready)
+                                active: (kineticPlotContainer.visible && ResultController.kineticPlot !== null) || keep
                                 visible: item !== null
-                            }
-                            Binding {
-                                target: kineticPlotLoader.item
-                                property: "plot"
-                                value: ResultController.kineticPlot
-                                when: kineticPlotLoader.item !== null
+                                sourceComponent: Component {
+                                    PlotViewer {
+                                        implicitWidth: 400
+                                        implicitHeight: 300
+                                        showCurveList: false
+                                        showLogXOption: false
+                                        showLogYOption: false
+                                        plot: ResultController.kineticPlot
+                                    }
+                                }
                             }
                             // qmllint enable
                             BusyIndicator {

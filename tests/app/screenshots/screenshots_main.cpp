@@ -2,7 +2,7 @@
 // first start shows: the welcome page, then the workspace's first page, its home page, the first
 // device card, the protocols page with a new fluorescence protocol (light theme), and the readout
 // page before, during (a single-cuvette regression with cuvettes read; a plate readout at its
-// prompt) and after a run, as PNG files in the folder named by the first argument. Fails (exit code 1) when a picture is blank or QML
+// prompt) and after a run, and the results page with that run's result, as PNG files in the folder named by the first argument. Fails (exit code 1) when a picture is blank or QML
 // warned; the pictures are for looking at.
 
 #include "identity.h"
@@ -17,6 +17,7 @@
 #include "readout/pelquin/pelquin_workflow.h"
 #include "readout/readouts_model.h"
 #include "readout_controller.h"
+#include "result_controller.h"
 #include "run_ui.h"
 #include "window_probe.h"
 
@@ -203,6 +204,14 @@ QQuickItem* first_device_card()
     return nullptr;
 }
 
+// The results page once the current result's tables are made.
+bool results_shown()
+{
+    auto* card = item(QStringLiteral("tableContainer"));
+    return card != nullptr && card->isVisible() && !card->property("tablesLoading").toBool()
+           && !ResultController::create(nullptr, nullptr)->result_models_updating();
+}
+
 void drive()
 {
     previous_handler = qInstallMessageHandler(&collect_qml_warnings);
@@ -271,8 +280,10 @@ void drive()
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("readout_pelquin_running.png")); }},
         // Finish Readout: the result page shows; the readout page is looked at again.
         {[] { return true; }, [] { readout()->current_workflow()->next_step(); }},
-        {[] { return readout()->current_workflow() == nullptr; },
-         [] { item(QStringLiteral("mainViewStack"))->setProperty("currentIndex", 1); }},
+        // The results page with the finished run's result; its cards grow to their tables' height.
+        {[] { return readout()->current_workflow() == nullptr && results_shown(); }, [] {}},
+        {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("results_pelquin.png")); }},
+        {[] { return true; }, [] { item(QStringLiteral("mainViewStack"))->setProperty("currentIndex", 1); }},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("readout_after.png")); }},
         // A plate readout without a stored protocol, waiting at its first prompt.
         {[] { return reader_with(osr::devices::Device::DF_FluorescenceMeasurement) != nullptr; },

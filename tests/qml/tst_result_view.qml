@@ -1,0 +1,367 @@
+import QtQuick
+import QtTest
+import Ostrel.App
+
+// The results page over results made by real readouts on the simulated readers: a Miravex
+// immunoassay fitted with a four-parameter curve and a single-cuvette linear regression.
+TestCase {
+    id: testCase
+    name: "ResultView"
+    when: windowShown
+    visible: true
+    width: 1500
+    height: 900
+
+    property var immunoassay: null
+    property var regression: null
+
+    Component {
+        id: pageComponent
+        ResultView {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function initTestCase() {
+        immunoassay = resultReadouts.miravex_immunoassay();
+        verify(immunoassay !== null, "the plate run ends in an evaluated result");
+        regression = resultReadouts.pelquin_regression();
+        verify(regression !== null, "the cuvette run ends in an evaluated result");
+        tryVerify(() => ResultController.assays.rowCount() >= 2);
+    }
+
+    function cleanup() {
+        ResultController.current_assay = null;
+    }
+
+    // Makes the result current and waits until the page shows its tables.
+    function open(page, assay) {
+        ResultController.current_assay = assay;
+        tryCompare(ResultController, "resultModelsUpdating", false);
+        tryCompare(ResultController, "current_assay", assay);
+        const card = findChild(page, "tableContainer");
+        tryCompare(card, "tablesLoading", false);
+        return card;
+    }
+
+    function tableOf(page, loaderName) {
+        const loader = findChild(page, loaderName);
+        tryVerify(() => loader.item !== null);
+        return loader.item;
+    }
+
+    function cellText(table, row) {
+        const nameTable = findChild(table, "nameTable");
+        const item = nameTable.itemAtCell(Qt.point(0, row));
+        return item ? findChild(item, "resultCellText").text : undefined;
+    }
+
+    function dataCellText(table, row, column) {
+        const dataTable = findChild(table, "dataTable");
+        const item = dataTable.itemAtCell(Qt.point(column, row));
+        const label = item ? findChild(item, "resultCellText") : null;
+        return label ? label.text : undefined;
+    }
+
+    // Scrolls the page so that `item` shows near the top of its viewport.
+    function scrollTo(page, item) {
+        const flickable = findChild(page, "resultViewContent");
+        flickable.contentY = Math.max(0, item.mapToItem(flickable.contentItem, 0, 0).y - 400);
+    }
+
+    function columnOf(model, title) {
+        for (let column = 0; column < model.columnCount(); ++column)
+            if (model.headerData(column, Qt.Horizontal, Qt.DisplayRole) === title)
+                return column;
+        return -1;
+    }
+
+    function test_withoutAResultThePaneIsHidden() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        compare(findChild(page, "resultPane").visible, false);
+        const selector = findChild(page, "resultSelector");
+        compare(selector.newVisible, false);
+        compare(selector.title, "Results");
+        wait(0);
+        compare(findChild(page, "tableContainer").tablesHydrated, false, "no table is made without a result");
+    }
+
+    function test_aPlateResultShowsItsTables() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, immunoassay);
+        compare(findChild(page, "resultPane").visible, true);
+        compare(findChild(page, "tableContainer").tablesHydrated, true);
+        const standards = tableOf(page, "standardsTableLoader");
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(standards, "rows", 8);
+        tryCompare(samples, "rows", 40);
+        compare(findChild(standards, "resultTableTitle").text, "Standard");
+        compare(findChild(samples, "resultTableTitle").text, "Sample");
+        compare(cellText(samples, 0), "S1");
+        compare(findChild(page, "validationTableContainer").visible, false, "the protocol has no validation");
+        // Only one table shows its scroll bar at a time.
+        const tables = findChild(page, "tablesColumn").resultTables;
+        verify(tables.filter(table => table.scrollBarEnabled).length <= 1);
+    }
+
+    function test_aCuvetteResultShowsItsTablesWithoutAPlateCard() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        compare(findChild(page, "plateResultContainer").visible, false);
+        compare(findChild(page, "plateResultContainer").plateAvailable, false);
+        tryCompare(tableOf(page, "blanksTableLoader"), "rows", 1);
+        tryCompare(tableOf(page, "standardsTableLoader"), "rows", 5);
+        tryCompare(tableOf(page, "samplesTableLoader"), "rows", 3);
+        compare(findChild(page, "samplesTableLoader").withLabel, true);
+    }
+
+    function test_theTablesFollowAnExcludedWell() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, immunoassay);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(samples, "rows", 40);
+        const model = ResultController.samples_result_model;
+        // The data table leaves the pinned name column out.
+        const readout = columnOf(model, "Concentration") - 1;
+        verify(readout >= 0);
+        const before = dataCellText(samples, 0, readout);
+        verify(before !== "Excluded");
+        // A4 holds the first sample.
+        ResultController.set_well_excluded(3, true);
+        tryCompare(immunoassay, "evaluationRunning", false);
+        tryVerify(() => dataCellText(samples, 0, readout) === "Excluded");
+        ResultController.set_well_excluded(3, false);
+        tryVerify(() => dataCellText(samples, 0, readout) === before);
+    }
+
+    function test_aResultRowIsRenamedAndReset() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(samples, "rows", 3);
+        let cell = null;
+        tryVerify(() => (cell = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1))) !== null);
+        const original = cellText(samples, 1);
+        verify(original !== "");
+        scrollTo(page, cell);
+        waitForRendering(page);
+        const rename = findChild(cell, "renameResultRowButton");
+        tryCompare(rename, "visible", true);
+        compare(findChild(cell, "resetResultRowNameButton").visible, false, "a name of its own is needed first");
+        rename.clicked();
+        let field = null;
+        tryVerify(() => (field = findChild(cell, "renameResultRowField")) !== null && field.visible);
+        compare(field.text, original);
+        field.forceActiveFocus();
+        field.selectAll();
+        keyClick(Qt.Key_Backspace);
+        keySequence("S");
+        field.text = "Serum <b>7</b>";
+        keyClick(Qt.Key_Return);
+        tryVerify(() => cellText(samples, 1) === "Serum <b>7</b>");
+        tryCompare(findChild(cell, "renameResultRowPopup"), "visible", false);
+        // The re-evaluated table may have made its cells anew.
+        const renamed = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1));
+        const reset = findChild(renamed, "resetResultRowNameButton");
+        tryCompare(reset, "visible", true);
+        reset.clicked();
+        tryVerify(() => cellText(samples, 1) === original);
+    }
+
+    function test_theTablesScrollTogetherAndStartAtZeroForTheNextResult() {
+        const page = createTemporaryObject(pageComponent, testCase, { width: 700 });
+        open(page, immunoassay);
+        const standards = tableOf(page, "standardsTableLoader");
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(samples, "rows", 40);
+        tryVerify(() => samples.maximumContentX > 0, 5000, "a narrow page scrolls the data columns");
+        compare(samples.nameColumnWidth, 100);
+        scrollTo(page, samples);
+        tryVerify(() => findChild(samples, "tableScrollBar").visible || findChild(standards, "tableScrollBar").visible);
+        samples.contentX = 40;
+        compare(standards.contentX, Math.min(40, standards.maximumContentX));
+        verify(samples.leftCaretOpacity > 0 || samples.contentX > 0);
+        samples.contentX = samples.maximumContentX;
+        verify(samples.isScrolledToEnd());
+        open(page, regression);
+        open(page, immunoassay);
+        tryCompare(samples, "contentX", 0);
+    }
+
+    function test_aWidePageGivesTheSpareWidthToNameAndStretchColumns() {
+        const page = createTemporaryObject(pageComponent, testCase, { width: 2600 });
+        open(page, regression);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(samples, "rows", 3);
+        tryVerify(() => samples.stretchAvailableWidth > 0);
+        compare(samples.maximumContentX, 0);
+        compare(samples.nameColumnWidth, 100 + samples.stretchAvailableWidth / 2);
+        compare(samples.dataColumnWidth(samples.stretchColumn), 100 + samples.stretchAvailableWidth / 2);
+        compare(samples.dataColumnWidth(samples.resultColumn), 80);
+        compare(findChild(samples, "tableScrollBar").visible, false);
+        verify(samples.isScrolledToEnd());
+    }
+
+    function test_saveAsProposesTheNameInTheChosenFolder_data() {
+        return [
+            { tag: "plain", name: "Run #3", file: "Run #3.csv" },
+            { tag: "folder", name: "../x", file: "..x.csv" },
+            { tag: "backslash", name: "a\\b", file: "ab.csv" }
+        ];
+    }
+
+    function test_saveAsProposesTheNameInTheChosenFolder(data) {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        const kept = regression.name;
+        regression.name = data.name;
+        const dialog = findChild(page, "fileExportDialog");
+        const proposed = page.proposedFile("file:///tmp/exports", "csv");
+        const url = Qt.resolvedUrl(proposed);
+        compare(decodeURIComponent(String(url).replace("file:///tmp/exports/", "")), data.file);
+        verify(String(url).startsWith("file:///tmp/exports/"));
+        regression.name = kept;
+        verify(dialog !== null);
+    }
+
+    function test_aFormatRowOpensTheExportDialog() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        mouseClick(findChild(page, "saveAsButton"));
+        const popup = findChild(page, "exportPopup");
+        tryCompare(popup, "opened", true);
+        const csvRow = findChild(popup.contentItem, "exportFormatcsv");
+        compare(csvRow.secondaryLabel, ".CSV");
+        mouseClick(csvRow);
+        tryCompare(popup, "visible", false);
+        const dialog = findChild(page, "fileExportDialog");
+        compare(dialog.format, ResultController.CSV);
+        compare(dialog.nameFilters, ["CSV (*.csv)"]);
+        verify(String(dialog.selectedFile).endsWith(".csv"));
+        dialog.close();
+    }
+
+    function test_exportsAndImportsTheResult() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, immunoassay);
+        const exportError = findChild(page, "exportError");
+        page.exportTo(bench.file("immunoassay.csv"), ResultController.CSV);
+        compare(exportError.visible, false);
+        page.exportTo(bench.file("immunoassay.kvr"), ResultController.OSRX);
+        compare(exportError.visible, false);
+        const rows = ResultController.assays.rowCount();
+        page.importFrom(bench.file("immunoassay.kvr"));
+        tryVerify(() => ResultController.assays.rowCount() === rows + 1);
+        verify(ResultController.current_assay !== immunoassay);
+        compare(ResultController.current_assay.name, immunoassay.name);
+        page.exportTo(bench.file("no-such-folder/x.kvr"), ResultController.OSRX);
+        compare(exportError.text, "Export to '" + bench.file("no-such-folder/x.kvr") + "' failed.");
+        exportError.close();
+    }
+
+    function test_aBrokenFileIsNotImported() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        page.exportTo(bench.file("broken.csv"), ResultController.CSV);
+        page.importFrom(bench.file("broken.csv"));
+        const importError = findChild(page, "importError");
+        compare(importError.text, "Import from '" + bench.file("broken.csv") + "' failed.");
+        compare(ResultController.current_assay, regression);
+        importError.close();
+    }
+
+    function test_whileEvaluatingNothingIsSavedOrDeleted() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        const saveAs = findChild(page, "saveAsButton");
+        const remove = findChild(page, "deleteButton");
+        mouseClick(saveAs);
+        const popup = findChild(page, "exportPopup");
+        tryCompare(popup, "opened", true);
+        ResultController.reevaluate();
+        // The result is applied on this thread: until the event loop turns, the evaluation runs.
+        verify(regression.evaluationRunning);
+        page.exportTo(bench.file("skipped.csv"), ResultController.CSV);
+        compare(findChild(page, "exportError").text,
+                "Export to '" + bench.file("skipped.csv") + "' was skipped because the result is being evaluated again.");
+        compare(saveAs.enabled, false);
+        compare(remove.enabled, false);
+        tryCompare(popup, "visible", false);
+        findChild(page, "exportError").close();
+        tryCompare(regression, "evaluationRunning", false);
+        compare(saveAs.enabled, true);
+        compare(remove.enabled, true);
+        popup.close();
+    }
+
+    function test_deleteAsksFirst() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        const doomed = resultReadouts.pelquin_regression();
+        verify(doomed !== null);
+        open(page, doomed);
+        const rows = ResultController.assays.rowCount();
+        const remove = findChild(page, "deleteButton");
+        mouseClick(remove);
+        const confirmation = findChild(page, "deleteConfirmation");
+        tryCompare(confirmation, "opened", true);
+        mouseClick(findChild(confirmation.contentItem, "cancelButton"));
+        tryCompare(confirmation, "visible", false);
+        compare(ResultController.current_assay, doomed);
+        mouseClick(remove);
+        tryCompare(confirmation, "opened", true);
+        mouseClick(findChild(confirmation.contentItem, "confirmButton"));
+        compare(ResultController.current_assay, null);
+        compare(findChild(page, "resultPane").visible, false);
+        tryVerify(() => ResultController.assays.rowCount() === rows - 1);
+    }
+
+    function test_aListRowMakesItsResultCurrent() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        const selector = findChild(page, "resultSelector");
+        ResultController.assays.filter = "Immunoassay";
+        tryVerify(() => ResultController.assays.rowCount() >= 1);
+        const list = findChild(selector, "documentList");
+        verify(list !== null);
+        tryVerify(() => list.itemAtIndex(0) !== null);
+        mouseClick(list.itemAtIndex(0));
+        tryVerify(() => ResultController.current_assay !== null);
+        compare(ResultController.current_assay.protocol.name, "Immunoassay 4PL");
+        ResultController.assays.filter = "";
+    }
+
+    // Pictures of the page and its cards to look at, when KIVO_SETUP_PICTURES names a folder.
+    function test_zz_pictures_data() {
+        return [{ tag: "miravex", width: 1500 }, { tag: "pelquin", width: 1500 }, { tag: "narrow", width: 900 }];
+    }
+
+    function test_zz_pictures(data) {
+        const folder = bench.picture_folder();
+        if (folder === "")
+            skip("KIVO_SETUP_PICTURES names no folder");
+        const page = createTemporaryObject(pageComponent, testCase, { width: data.width });
+        const card = open(page, data.tag === "pelquin" ? regression : immunoassay);
+        wait(500);
+        grabImage(page).save(folder + "/result_" + data.tag + ".png");
+        const flickable = findChild(page, "resultViewContent");
+        flickable.contentY = findChild(page, "tableContainer").mapToItem(flickable.contentItem, 0, 0).y - 16;
+        wait(300);
+        grabImage(page).save(folder + "/result_" + data.tag + "_tables.png");
+        grabImage(card).save(folder + "/result_" + data.tag + "_tables_card.png");
+        const samples = findChild(page, "samplesTableLoader").item;
+        if (samples.maximumContentX > 0) {
+            samples.contentX = samples.maximumContentX / 2;
+            wait(300);
+            grabImage(page).save(folder + "/result_" + data.tag + "_tables_scrolled.png");
+        }
+        mouseClick(findChild(page, "saveAsButton"));
+        wait(300);
+        grabImage(page).save(folder + "/result_" + data.tag + "_save_as.png");
+        findChild(page, "exportPopup").close();
+        tryCompare(findChild(page, "exportPopup"), "visible", false);
+        mouseClick(findChild(page, "deleteButton"));
+        wait(300);
+        grabImage(page).save(folder + "/result_" + data.tag + "_delete.png");
+        findChild(page, "deleteConfirmation").close();
+    }
+}
