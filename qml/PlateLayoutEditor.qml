@@ -173,10 +173,6 @@ Item {
                 neighborMask: neighbor_mask
                 markedForDeletion: marked_for_deletion
                 isOverlayed: is_overlayed
-                Layout.preferredWidth: 48
-                Layout.preferredHeight: 48
-                Layout.minimumWidth: 48
-                Layout.minimumHeight: 48
                 width: 48
                 height: 48
             }
@@ -232,28 +228,38 @@ Item {
             Layout.topMargin: H.Theme.spacing
             spacing: H.Theme.padding
 
-            // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
-            // qmllint disable unqualified
-            Repeater {
-                model: [editor.knownComponentsModel, editor.unknownComponentsModel, editor.controlComponentsModel]
-                delegate: Repeater {
-                    required property var modelData
-                    model: modelData
-                    delegate: AssayComponentButton {
-                        required property string component_id
+            // The chips wrap onto further lines rather than cut a name short, whatever the
+            // language and however many components there are.
+            Flow {
+                objectName: "componentChips"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.alignment: Qt.AlignTop
+                spacing: H.Theme.padding
 
-                        selected: editor.selectedComponentUuid === component_id
-                        enabled: editor.layoutEditingEnabled
-                        Material.accent: color
-                        Material.foreground: H.Theme.textColor(color)
-                        onClicked: chips.select(component_id)
+                // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
+                // qmllint disable unqualified
+                Repeater {
+                    model: [editor.knownComponentsModel, editor.unknownComponentsModel, editor.controlComponentsModel]
+                    delegate: Repeater {
+                        required property var modelData
+                        model: modelData
+                        delegate: AssayComponentButton {
+                            required property string component_id
+
+                            selected: editor.selectedComponentUuid === component_id
+                            enabled: editor.layoutEditingEnabled
+                            Material.accent: color
+                            Material.foreground: H.Theme.textColor(color)
+                            onClicked: chips.select(component_id)
+                        }
                     }
                 }
+                // qmllint enable unqualified
             }
-            // qmllint enable unqualified
-            H.Spacer {}
             H.Button {
                 objectName: "deleteModeButton"
+                Layout.alignment: Qt.AlignTop
                 //% "Delete"
                 text: qsTrId("action-delete")
                 icon.name: "trash"

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Ostrel.App
 import Ostrel.Highlight as H
 
@@ -52,11 +51,11 @@ Control {
     }
 
     contentItem: Item {
-        GridLayout {
-            anchors.fill: parent
+        // A positioner, not a layout: the wells have one fixed size, and a plate of them should
+        // cost no layout pass.
+        Grid {
             columns: view.cols
-            rowSpacing: 0
-            columnSpacing: 0
+            spacing: 0
 
             Repeater {
                 model: view.model
