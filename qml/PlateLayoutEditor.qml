@@ -140,6 +140,22 @@ Item {
         function onDataChanged() { editor.followComponents(); }
     }
 
+    // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
+    // qmllint disable unqualified
+    Component {
+        id: chipDelegate
+        AssayComponentButton {
+            required property string component_id
+
+            selected: editor.selectedComponentUuid === component_id
+            enabled: editor.layoutEditingEnabled
+            Material.accent: color
+            Material.foreground: H.Theme.textColor(color)
+            onClicked: chips.select(component_id)
+        }
+    }
+    // qmllint enable unqualified
+
     PlateLayoutOverlayModel {
         id: overlay
         sourceModel: editor.protocol ? editor.protocol.plateLayoutModel : null
@@ -237,25 +253,19 @@ Item {
                 Layout.alignment: Qt.AlignTop
                 spacing: H.Theme.padding
 
-                // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
-                // qmllint disable unqualified
+                // One repeater per list, in the lists' order: the chips keep that order.
                 Repeater {
-                    model: [editor.knownComponentsModel, editor.unknownComponentsModel, editor.controlComponentsModel]
-                    delegate: Repeater {
-                        required property var modelData
-                        model: modelData
-                        delegate: AssayComponentButton {
-                            required property string component_id
-
-                            selected: editor.selectedComponentUuid === component_id
-                            enabled: editor.layoutEditingEnabled
-                            Material.accent: color
-                            Material.foreground: H.Theme.textColor(color)
-                            onClicked: chips.select(component_id)
-                        }
-                    }
+                    model: editor.knownComponentsModel
+                    delegate: chipDelegate
                 }
-                // qmllint enable unqualified
+                Repeater {
+                    model: editor.unknownComponentsModel
+                    delegate: chipDelegate
+                }
+                Repeater {
+                    model: editor.controlComponentsModel
+                    delegate: chipDelegate
+                }
             }
             H.Button {
                 objectName: "deleteModeButton"
