@@ -9,6 +9,8 @@
 #include "identity.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/plate_layout_overlay_model.h"
+#include "data/well_data/well_data_component_model.h"
 #include "data/settings/application_settings.h"
 #include "log_categories.h"
 #include "private_folders.h"
@@ -222,6 +224,23 @@ QQuickItem* plate_layout_card()
     return editor && card && card->height() > 50 ? card : nullptr;
 }
 
+// Standards in duplicate, a 2 x 2 sample group and, still previewed, a row of three samples: the
+// picture shows joined wells and a fading preview.
+void paint_wells()
+{
+    auto* editor = item(QStringLiteral("plateLayoutEditor"));
+    auto* overlay = editor->property("model").value<data::protocol::PlateLayoutOverlayModel*>();
+    auto const first_id = [editor](char const* list) {
+        auto* model = editor->property(list).value<QAbstractItemModel*>();
+        return model->data(model->index(0, 0), data::well_data::WellDataComponentModel::IdRole).toString();
+    };
+    overlay->begin_overlay(12, first_id("knownComponentsModel"), 0, false, 2, 1);
+    overlay->commit_overlay();
+    overlay->begin_overlay(27, first_id("unknownComponentsModel"), 0, false, 2, 2);
+    overlay->commit_overlay();
+    overlay->begin_overlay(64, first_id("unknownComponentsModel"), 1, false, 3, 1);
+}
+
 void drive()
 {
     previous_handler = qInstallMessageHandler(&collect_qml_warnings);
@@ -252,7 +271,10 @@ void drive()
          }},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("protocols_miravex.png")); }},
         {[] { return plate_layout_card() != nullptr; },
-         [] { scroll_into_view(QStringLiteral("setupScrollView"), plate_layout_card()); }},
+         [] {
+             scroll_into_view(QStringLiteral("setupScrollView"), plate_layout_card());
+             paint_wells();
+         }},
         {[] { return true; }, [] { save(grab_item(plate_layout_card()), QStringLiteral("plate_layout.png")); }},
         // The floating action bar must leave the last card in sight.
         {[] { return true; }, [] { scroll_to_end(QStringLiteral("setupScrollView")); }},
