@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Ostrel.App
 import Ostrel.Highlight as H
 
@@ -51,11 +52,11 @@ Control {
     }
 
     contentItem: Item {
-        // A positioner, not a layout: the wells have one fixed size, and a plate of them should
-        // cost no layout pass.
-        Grid {
+        GridLayout {
+            anchors.fill: parent
             columns: view.cols
-            spacing: 0
+            rowSpacing: 0
+            columnSpacing: 0
 
             Repeater {
                 model: view.model
