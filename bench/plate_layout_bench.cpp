@@ -2,7 +2,9 @@
 //   - the first frame of the editor showing a full 96-well regression layout (blanks, standards in
 //     duplicate, samples), from creating the editor to the frame on screen;
 //   - painting a 12-well block (a 4 x 3 replication pattern): from the preview's start, and from
-//     its commit, to the next frame, against the 16.7 ms of one frame at 60 Hz.
+//     its commit, to the next frame, against the 16.7 ms of one frame at 60 Hz;
+//   - the baseline: a frame of the same window in which nothing changed (with software OpenGL on
+//     a busy machine, drawing the window alone takes a good part of a frame).
 // Usage: bench_plate_layout [repeats]
 
 #include "plate_components.h"
@@ -71,17 +73,15 @@ struct Figures {
     std::vector<double> first_frame;
     std::vector<double> preview;
     std::vector<double> commit;
+    std::vector<double> unchanged;
 };
 
-void measure_once(QQmlEngine& engine, Figures& figures)
+// In a window that already draws, as the editor appears in the running application: a new
+// window's first frames are spent compiling its graphics pipelines.
+void measure_once(QQmlEngine& engine, QQuickWindow& window, Figures& figures)
 {
     auto protocol = full_layout_protocol();
     auto const sample_id = id_text(*protocol.unknown_components().front());
-    QQuickWindow window;
-    window.resize(760, 760);
-    window.show();
-    QSignalSpy exposed(&window, &QQuickWindow::frameSwapped);
-    exposed.wait(2000);
 
     QQmlComponent component(&engine);
     component.setData("import Ostrel.App\nPlateLayoutEditor {}", QUrl());
@@ -103,6 +103,7 @@ void measure_once(QQmlEngine& engine, Figures& figures)
     auto const commit_start = Clock::now();
     overlay->commit_overlay();
     figures.commit.push_back(until_next_frame(window, commit_start));
+    figures.unchanged.push_back(until_next_frame(window, Clock::now()));
 }
 
 } // namespace
@@ -116,16 +117,22 @@ int main(int argc, char** argv)
     auto const repeats = argc > 1 ? std::atoi(argv[1]) : 15;
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQuickWindow window;
+    window.resize(760, 760);
+    window.show();
+    QSignalSpy exposed(&window, &QQuickWindow::frameSwapped);
+    exposed.wait(2000);
     Figures figures;
     // The first round loads the module's types and pictures; it is not counted.
-    measure_once(engine, figures);
+    measure_once(engine, window, figures);
     figures = {};
     for (int round = 0; round < repeats; ++round)
-        measure_once(engine, figures);
+        measure_once(engine, window, figures);
     std::printf("plate layout editor, full 96-well layout, median of %d\n", repeats);
     std::printf("  first frame:                     %7.2f ms\n", kivo::bench::median(figures.first_frame));
     std::printf("  12-well block previewed, frame:  %7.2f ms (one frame at 60 Hz: 16.67 ms)\n",
                 kivo::bench::median(figures.preview));
     std::printf("  12-well block written, frame:    %7.2f ms\n", kivo::bench::median(figures.commit));
+    std::printf("  frame with nothing changed:      %7.2f ms (baseline)\n", kivo::bench::median(figures.unchanged));
     return 0;
 }

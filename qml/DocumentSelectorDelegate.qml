@@ -28,9 +28,10 @@ H.ListSelectorDelegate {
     rightRulerPadding: 10
     showTopRuler: !selector.topButton.visible
     current: document !== null && document !== undefined && selector.currentDocument === document
-    primaryLabel: model.name !== "" && model.name !== undefined ? model.name : selector.defaultName
+    // Each read of a role makes a new script value, and a scrolled list re-reads every role of each
+    // row it reuses: one read per role keeps the garbage collector's pauses out of the frames.
+    primaryLabel: model.name || selector.defaultName
     secondaryLabel: Qt.formatDateTime(model.last_modified, "yyyy-MM-dd hh:mm")
-    secondaryLabelItem.font: H.Theme.font.small
     innerRightIcon.name: model.error === true ? "warning-circle" : ""
     innerRightIcon.weight: H.Icon.Fill
     innerRightIcon.color: H.Theme.warningForeground
@@ -38,7 +39,6 @@ H.ListSelectorDelegate {
 
     Component.onCompleted: copyLogo()
     onProtocolChanged: copyLogo()
-    onModelChanged: copyLogo()
     onClicked: selector.itemClicked(model)
 
     Connections {

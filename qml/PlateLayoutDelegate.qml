@@ -1,14 +1,13 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Ostrel.App
 import Ostrel.Highlight as H
 
 // One well of the plate layout editor: filled with its component's colour and outlined darker.
-// Touching wells of one replicate group (same component, same row) are drawn as one shape: their
-// corners towards each other are square and bridges join them across the shared edges, with a
-// short divider line between them.
+// Touching wells of one replicate group (same component, same row) are drawn as one shape: the
+// body runs on past each shared edge and is cut there, so the corners towards a neighbour are
+// square and the outline continues across the joint; a short divider line separates the wells.
+// A 96-well plate makes 96 of these, so a well is a handful of plain items: no repeaters, no
+// layer, and the deletion mark only when it shows.
 Item {
     id: well
 
@@ -31,92 +30,63 @@ Item {
     readonly property bool squareBottomRight: well.hasBottomNeighbor || well.hasRightNeighbor
     readonly property bool squareBottomLeft: well.hasBottomNeighbor || well.hasLeftNeighbor
     readonly property color fillColor: well.hasContent ? well.color : "transparent"
+    readonly property bool joined: well.hasContent && well.neighborMask !== 0
 
     readonly property real cornerRadius: 6
     readonly property real borderWidth: 1
+    // How far the body reaches past a shared edge: its rounded corner and outline lie beyond the cut.
+    readonly property real overhang: well.cornerRadius + well.borderWidth
+    // The divider stops this far short of the group's side outlines.
+    readonly property real dividerInset: 5
 
+    // The pieces do not overlap but for the text and the mark, so the well fades without a layer.
     opacity: well.isOverlayed ? 0.7 : 1
-    // The body, bridges, text and mark fade together as one picture.
-    layer.enabled: well.opacity < 1
+    // A rectangular cut, drawn by the scissor: only joined wells pay for it.
+    clip: well.joined
 
-    // Qt 6.4 rounds all four corners of a rectangle alike: a rounded outline and a rounded fill
-    // one border width inside it, each with square patches over the corners that must be square.
-    component Corners: Item {
-        id: corners
-
-        property color color
-        property real radius
-        property real inset
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: corners.inset
-            radius: corners.radius
-            color: corners.color
-        }
-        // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
-        // qmllint disable unqualified
-        Repeater {
-            model: [well.squareTopLeft, well.squareTopRight, well.squareBottomRight, well.squareBottomLeft]
-            delegate: Rectangle {
-                required property bool modelData
-                required property int index
-
-                visible: modelData
-                width: well.cornerRadius
-                height: well.cornerRadius
-                x: index === 0 || index === 3 ? corners.inset : corners.width - corners.inset - width
-                y: index < 2 ? corners.inset : corners.height - corners.inset - height
-                color: corners.color
-            }
-        }
-        // qmllint enable unqualified
-    }
-
-    Corners {
-        anchors.fill: parent
+    Rectangle {
         visible: well.hasContent
-        color: well.borderColor
+        x: well.hasLeftNeighbor ? -well.overhang : 0
+        y: well.hasTopNeighbor ? -well.overhang : 0
+        width: well.width - x + (well.hasRightNeighbor ? well.overhang : 0)
+        height: well.height - y + (well.hasBottomNeighbor ? well.overhang : 0)
         radius: well.cornerRadius
-        inset: 0
-    }
-    Corners {
-        anchors.fill: parent
-        visible: well.hasContent
         color: well.fillColor
-        radius: well.cornerRadius - well.borderWidth
-        inset: well.borderWidth
+        border.width: well.borderWidth
+        border.color: well.borderColor
     }
 
-    // Bridges across the shared edges: the top and bottom ones lie across the well's width, the
-    // left and right ones across its height.
-    // qmllint disable unqualified
-    Repeater {
-        model: [well.hasTopNeighbor, well.hasRightNeighbor, well.hasBottomNeighbor, well.hasLeftNeighbor]
-        delegate: Rectangle {
-            id: bridge
-
-            required property bool modelData
-            required property int index
-            readonly property bool across: index === 0 || index === 2
-
-            visible: well.hasContent && modelData
-            width: across ? well.width - 2 : 2 * well.borderWidth
-            height: across ? 2 * well.borderWidth : well.height - 2
-            x: across ? 1 : (index === 1 ? well.width : 0) - well.borderWidth
-            y: across ? (index === 2 ? well.height : 0) - well.borderWidth : 1
-            color: well.fillColor
-
-            Rectangle {
-                x: bridge.across ? 4 : 0
-                y: bridge.across ? 0 : 4
-                width: bridge.across ? bridge.width - 8 : 2
-                height: bridge.across ? 2 : bridge.height - 8
-                color: well.borderColor
-            }
-        }
+    // Each well draws its half of a divider along each shared edge.
+    Rectangle {
+        visible: well.hasContent && well.hasTopNeighbor
+        x: well.dividerInset
+        width: well.width - 2 * well.dividerInset
+        height: well.borderWidth
+        color: well.borderColor
     }
-    // qmllint enable unqualified
+    Rectangle {
+        visible: well.hasContent && well.hasBottomNeighbor
+        x: well.dividerInset
+        y: well.height - height
+        width: well.width - 2 * well.dividerInset
+        height: well.borderWidth
+        color: well.borderColor
+    }
+    Rectangle {
+        visible: well.hasContent && well.hasLeftNeighbor
+        y: well.dividerInset
+        width: well.borderWidth
+        height: well.height - 2 * well.dividerInset
+        color: well.borderColor
+    }
+    Rectangle {
+        visible: well.hasContent && well.hasRightNeighbor
+        x: well.width - width
+        y: well.dividerInset
+        width: well.borderWidth
+        height: well.height - 2 * well.dividerInset
+        color: well.borderColor
+    }
 
     Text {
         anchors.centerIn: parent
@@ -129,10 +99,12 @@ Item {
         font.pixelSize: Math.max(8, 0.3 * well.height)
     }
 
-    H.Icon {
+    Loader {
         anchors.centerIn: parent
-        visible: well.markedForDeletion
-        name: "trash"
-        color: H.Theme.background
+        active: well.markedForDeletion
+        sourceComponent: H.Icon {
+            name: "trash"
+            color: H.Theme.background
+        }
     }
 }

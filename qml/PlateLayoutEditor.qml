@@ -140,6 +140,22 @@ Item {
         function onDataChanged() { editor.followComponents(); }
     }
 
+    // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
+    // qmllint disable unqualified
+    Component {
+        id: chipDelegate
+        AssayComponentButton {
+            required property string component_id
+
+            selected: editor.selectedComponentUuid === component_id
+            enabled: editor.layoutEditingEnabled
+            Material.accent: color
+            Material.foreground: H.Theme.textColor(color)
+            onClicked: chips.select(component_id)
+        }
+    }
+    // qmllint enable unqualified
+
     PlateLayoutOverlayModel {
         id: overlay
         sourceModel: editor.protocol ? editor.protocol.plateLayoutModel : null
@@ -173,10 +189,6 @@ Item {
                 neighborMask: neighbor_mask
                 markedForDeletion: marked_for_deletion
                 isOverlayed: is_overlayed
-                Layout.preferredWidth: 48
-                Layout.preferredHeight: 48
-                Layout.minimumWidth: 48
-                Layout.minimumHeight: 48
                 width: 48
                 height: 48
             }
@@ -232,28 +244,32 @@ Item {
             Layout.topMargin: H.Theme.spacing
             spacing: H.Theme.padding
 
-            // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
-            // qmllint disable unqualified
-            Repeater {
-                model: [editor.knownComponentsModel, editor.unknownComponentsModel, editor.controlComponentsModel]
-                delegate: Repeater {
-                    required property var modelData
-                    model: modelData
-                    delegate: AssayComponentButton {
-                        required property string component_id
+            // The chips wrap onto further lines rather than cut a name short, whatever the
+            // language and however many components there are.
+            Flow {
+                objectName: "componentChips"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.alignment: Qt.AlignTop
+                spacing: H.Theme.padding
 
-                        selected: editor.selectedComponentUuid === component_id
-                        enabled: editor.layoutEditingEnabled
-                        Material.accent: color
-                        Material.foreground: H.Theme.textColor(color)
-                        onClicked: chips.select(component_id)
-                    }
+                // One repeater per list, in the lists' order: the chips keep that order.
+                Repeater {
+                    model: editor.knownComponentsModel
+                    delegate: chipDelegate
+                }
+                Repeater {
+                    model: editor.unknownComponentsModel
+                    delegate: chipDelegate
+                }
+                Repeater {
+                    model: editor.controlComponentsModel
+                    delegate: chipDelegate
                 }
             }
-            // qmllint enable unqualified
-            H.Spacer {}
             H.Button {
                 objectName: "deleteModeButton"
+                Layout.alignment: Qt.AlignTop
                 //% "Delete"
                 text: qsTrId("action-delete")
                 icon.name: "trash"

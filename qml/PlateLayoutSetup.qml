@@ -60,6 +60,7 @@ ViewContainer {
             sectionActive: card.sectionActive
             sectionLoading: card.sectionLoading
             reservedHeight: card.reservedHeight
+            asynchronous: true
             // Qt 6.4's qmllint reads the ids of this file as unqualified inside the loader's component.
             // qmllint disable unqualified
             sourceComponent: PlateLayoutEditor {

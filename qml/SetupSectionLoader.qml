@@ -12,6 +12,8 @@ Item {
     property bool sectionLoading: false
     property real reservedHeight: 0
     property alias sourceComponent: loader.sourceComponent
+    // A heavy section is made over the next frames, so the page shows at once with a busy card.
+    property alias asynchronous: loader.asynchronous
     readonly property alias item: loader.item
     readonly property alias status: loader.status
 
@@ -24,7 +26,6 @@ Item {
         objectName: "sectionLoader"
         width: wrapper.width
         height: wrapper.loadedItem ? wrapper.loadedItem.implicitHeight : wrapper.height
-        asynchronous: false
         active: wrapper.sectionActive
         visible: status === Loader.Ready
     }

@@ -99,244 +99,277 @@ Item {
             Layout.fillHeight: true
             visible: protocol !== null
 
-            ScrollView {
-                id: scrollView
-                objectName: "setupScrollView"
+            // What shows a protocol is made when the first protocol is chosen: a start without
+            // one builds only the list.
+            // Qt 6.4's qmllint reads the ids of this file as unqualified inside nested components.
+            // qmllint disable unqualified
+            KeptLoader {
+                objectName: "setupContentLoader"
                 anchors.fill: parent
-                contentWidth: availableWidth
-                contentHeight: cardColumn.implicitHeight + 2 * H.Theme.spacing + actionBar.height
-                               + actionBar.anchors.bottomMargin + H.Theme.padding
-                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-                ScrollBar.vertical: H.ScrollBar {
-                    parent: scrollView
-                    x: scrollView.width - width
-                    height: scrollView.availableHeight
-                }
-
-                ColumnLayout {
-                    id: cardColumn
-                    x: H.Theme.spacing
-                    y: H.Theme.spacing
-                    width: scrollView.width - 2 * H.Theme.spacing
-                    spacing: H.Theme.spacing
-
-                    ProtocolDetailsSetup {
-                        Layout.fillWidth: true
-                        protocol: content.protocol
-                    }
-                    ViewContainer {
-                        objectName: "deviceParametersCard"
-                        Layout.fillWidth: true
-                        //% "Device Parameters"
-                        title: qsTrId("device-parameters")
+                shown: content.protocol !== null
+                sourceComponent: Item {
+                    ScrollView {
+                        id: scrollView
+                        objectName: "setupScrollView"
+                        anchors.fill: parent
+                        contentWidth: availableWidth
+                        contentHeight: cardColumn.implicitHeight + 2 * H.Theme.spacing + actionBar.height
+                                       + actionBar.anchors.bottomMargin + H.Theme.padding
+                        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                        ScrollBar.vertical: H.ScrollBar {
+                            parent: scrollView
+                            x: scrollView.width - width
+                            height: scrollView.availableHeight
+                        }
 
                         ColumnLayout {
+                            id: cardColumn
+                            x: H.Theme.spacing
+                            y: H.Theme.spacing
+                            width: scrollView.width - 2 * H.Theme.spacing
                             spacing: H.Theme.spacing
 
-                            ProtocolSelector {
+                            ProtocolDetailsSetup {
                                 Layout.fillWidth: true
                                 protocol: content.protocol
                             }
-                            Loader {
-                                id: deviceEditor
-                                objectName: "deviceParametersEditor"
+                            ViewContainer {
+                                objectName: "deviceParametersCard"
                                 Layout.fillWidth: true
-                                visible: status === Loader.Ready
-                                sourceComponent: content.protocol instanceof PelquinProtocol ? pelquinEditor
-                                                 : content.protocol instanceof ZorvaneProtocol ? zorvaneEditor
-                                                 : content.protocol instanceof MiravexProtocol ? miravexEditor : null
+                                //% "Device Parameters"
+                                title: qsTrId("device-parameters")
+
+                                ColumnLayout {
+                                    spacing: H.Theme.spacing
+
+                                    ProtocolSelector {
+                                        Layout.fillWidth: true
+                                        protocol: content.protocol
+                                    }
+                                    // One editor per reader type, made when a protocol of that type is
+                                    // first shown and kept: a switch of type costs no creation.
+                                    KeptLoader {
+                                        objectName: "pelquinDeviceParametersEditor"
+                                        Layout.fillWidth: true
+                                        shown: content.protocol instanceof PelquinProtocol
+                                        sourceComponent: pelquinEditor
+                                    }
+                                    KeptLoader {
+                                        objectName: "zorvaneDeviceParametersEditor"
+                                        Layout.fillWidth: true
+                                        shown: content.protocol instanceof ZorvaneProtocol
+                                        sourceComponent: zorvaneEditor
+                                    }
+                                    KeptLoader {
+                                        objectName: "miravexDeviceParametersEditor"
+                                        Layout.fillWidth: true
+                                        shown: content.protocol instanceof MiravexProtocol
+                                        sourceComponent: miravexEditor
+                                    }
+                                }
+                            }
+                            // The cards of each reader type, kept like the device editors; the hidden
+                            // sets hold no protocol.
+                            KeptLoader {
+                                objectName: "pelquinCards"
+                                Layout.fillWidth: true
+                                shown: content.protocol instanceof PelquinProtocol
+                                sourceComponent: pelquinCards
+                            }
+                            KeptLoader {
+                                objectName: "zorvaneCards"
+                                Layout.fillWidth: true
+                                shown: content.protocol instanceof ZorvaneProtocol
+                                sourceComponent: zorvaneCards
+                            }
+                            KeptLoader {
+                                objectName: "miravexCards"
+                                Layout.fillWidth: true
+                                shown: content.protocol instanceof MiravexProtocol
+                                sourceComponent: miravexCards
+                            }
+                            Item {
+                                objectName: "lockRow"
+                                Layout.fillWidth: true
+                                Layout.minimumHeight: 1
+                                implicitHeight: lockButton.visible ? lockButton.implicitHeight : 1
+
+                                H.Button {
+                                    id: lockButton
+                                    objectName: "lockProtocolButton"
+                                    flat: true
+                                    visible: content.protocol !== null && !content.protocol.verified
+                                    icon.name: "lock"
+                                    //% "Lock Protocol"
+                                    text: qsTrId("action-protocol-lock")
+                                    onVisibleChanged: {
+                                        if (!visible)
+                                            lockPopup.close();
+                                    }
+                                    onClicked: lockPopup.visible ? lockPopup.close() : lockPopup.open()
+                                }
                             }
                         }
                     }
-                    Loader {
-                        id: modelCards
-                        objectName: "modelCards"
-                        Layout.fillWidth: true
-                        active: content.protocol !== null
-                        visible: status === Loader.Ready
-                        sourceComponent: content.protocol instanceof PelquinProtocol ? pelquinCards
-                                         : content.protocol instanceof ZorvaneProtocol ? zorvaneCards
-                                         : content.protocol instanceof MiravexProtocol ? miravexCards : null
-                    }
-                    Item {
-                        objectName: "lockRow"
-                        Layout.fillWidth: true
-                        Layout.minimumHeight: 1
-                        implicitHeight: lockButton.visible ? lockButton.implicitHeight : 1
 
-                        H.Button {
-                            id: lockButton
-                            objectName: "lockProtocolButton"
-                            flat: true
-                            visible: content.protocol !== null && !content.protocol.verified
-                            icon.name: "lock"
-                            //% "Lock Protocol"
-                            text: qsTrId("action-protocol-lock")
-                            onVisibleChanged: {
-                                if (!visible)
-                                    lockPopup.close();
-                            }
-                            onClicked: lockPopup.visible ? lockPopup.close() : lockPopup.open()
-                        }
-                    }
-                }
-            }
+                    H.GlassPopup {
+                        id: lockPopup
+                        objectName: "lockPopup"
 
-            H.GlassPopup {
-                id: lockPopup
-                objectName: "lockPopup"
+                        property real left: 0
 
-                property real left: 0
+                        x: left
+                        y: H.Theme.verticalMargin
+                        width: Math.min(480, content.width - left - H.Theme.spacing)
+                        height: Math.min(implicitHeight, scrollView.height - 2 * H.Theme.verticalMargin)
+                        modal: true
+                        dim: false
+                        clip: true
+                        padding: H.Theme.spacing
+                        onAboutToShow: left = lockButton.mapToItem(content, lockButton.width, 0).x + 32
+                        onOpened: lockEditor.reset()
+                        onClosed: lockEditor.reset()
 
-                x: left
-                y: H.Theme.verticalMargin
-                width: Math.min(480, content.width - left - H.Theme.spacing)
-                height: Math.min(implicitHeight, scrollView.height - 2 * H.Theme.verticalMargin)
-                modal: true
-                dim: false
-                clip: true
-                padding: H.Theme.spacing
-                onAboutToShow: left = lockButton.mapToItem(content, lockButton.width, 0).x + 32
-                onOpened: lockEditor.reset()
-                onClosed: lockEditor.reset()
-
-                Behavior on height {
-                    NumberAnimation { duration: 150 }
-                }
-
-                contentItem: RestrictionPolicyEditor {
-                    id: lockEditor
-                    protocol: content.protocol
-                }
-            }
-
-            H.GlassPane {
-                id: actionBar
-                objectName: "actionBar"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.leftMargin: H.Theme.spacing + H.Theme.padding
-                anchors.rightMargin: H.Theme.spacing + H.Theme.padding
-                anchors.bottomMargin: H.Theme.spacing
-                backdropSource: scrollView
-                radius: height / 2
-                Material.background: H.Theme.shadedBackground
-
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 20
-
-                    H.Button {
-                        objectName: "exportButton"
-                        flat: true
-                        icon.name: "export"
-                        //% "Export..."
-                        text: qsTrId("action-export")
-                        onClicked: {
-                            const dialog = exportDialog.createObject(page);
-                            dialog.selectedFile = dialog.currentFolder + "/"
-                                + page.fileNameOf(content.protocol ? content.protocol.name : "") + "."
-                                + ProtocolController.protocolFileExtension;
-                            dialog.open();
-                        }
-                    }
-                    H.Button {
-                        id: duplicateButton
-                        objectName: "duplicateButton"
-
-                        readonly property bool choice: content.protocol !== null && content.protocol.requiresDuplicateChoice
-
-                        flat: true
-                        icon.name: "copy"
-                        //% "Duplicate"
-                        text: qsTrId("action-duplicate")
-                        rightPadding: choice ? caret.width + 2 * H.Theme.spacing : horizontalPadding
-                        onClicked: {
-                            if (!choice)
-                                ProtocolController.duplicate_current_protocol(false);
-                            else
-                                duplicatePopup.open();
+                        Behavior on height {
+                            NumberAnimation { duration: 150 }
                         }
 
-                        H.Icon {
-                            id: caret
-                            anchors.right: parent.right
-                            anchors.rightMargin: H.Theme.spacing
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: duplicateButton.choice
-                            name: "caret-down"
-                            size: duplicateButton.icon.width
-                            color: duplicateButton.contentColor
-                        }
-
-                        DuplicatePopup {
-                            id: duplicatePopup
-                            y: -height - H.Theme.spacing
+                        contentItem: RestrictionPolicyEditor {
+                            id: lockEditor
                             protocol: content.protocol
                         }
                     }
-                    H.Button {
-                        objectName: "deleteButton"
-                        flat: true
-                        icon.name: "trash"
-                        Material.accent: H.Theme.errorForeground
-                        //% "Delete"
-                        text: qsTrId("action-delete")
-                        onClicked: deleteConfirmation.open()
 
-                        ConfirmationPopup {
-                            id: deleteConfirmation
-                            objectName: "deleteConfirmation"
-                            y: -height - H.Theme.spacing
-                            //% "Delete the protocol '%1'? This cannot be undone."
-                            text: qsTrId("confirm-delete-protocol").arg(content.protocol ? content.protocol.name : "")
-                            actionText: qsTrId("action-delete")
-                            onConfirmed: ProtocolController.delete_current_protocol()
-                        }
-                    }
-                    H.Spacer {
-                        Layout.preferredHeight: 1
-                    }
-                    H.RunButton {
-                        id: runButton
-                        objectName: "runButton"
-                        //% "Run"
-                        actionText: qsTrId("action-run")
-                        //% "Available Devices"
-                        listHeaderText: qsTrId("available-devices")
-                        //% "Filter not supported"
-                        incompatibleMessage: qsTrId("warning-incompatible-device")
-                        //% "Device is busy"
-                        busyMessage: qsTrId("warning-busy-device")
-                        model: ProtocolController.current_compatible_devices
-                        onActionClicked: {
-                            if (currentEntry && currentEntry.busy)
-                                runConfirmation.open();
-                            else
-                                ProtocolController.run_current_protocol(currentValue);
-                        }
+                    H.GlassPane {
+                        id: actionBar
+                        objectName: "actionBar"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.leftMargin: H.Theme.spacing + H.Theme.padding
+                        anchors.rightMargin: H.Theme.spacing + H.Theme.padding
+                        anchors.bottomMargin: H.Theme.spacing
+                        backdropSource: scrollView
+                        radius: height / 2
+                        Material.background: H.Theme.shadedBackground
 
-                        Connections {
-                            target: ProtocolController.current_compatible_devices
-                            function onFirst_compatible_row_index_changed(idx) {
-                                runButton.currentIndex = idx;
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: 20
+
+                            H.Button {
+                                objectName: "exportButton"
+                                flat: true
+                                icon.name: "export"
+                                //% "Export..."
+                                text: qsTrId("action-export")
+                                onClicked: {
+                                    const dialog = exportDialog.createObject(page);
+                                    dialog.selectedFile = dialog.currentFolder + "/"
+                                        + page.fileNameOf(content.protocol ? content.protocol.name : "") + "."
+                                        + ProtocolController.protocolFileExtension;
+                                    dialog.open();
+                                }
                             }
-                        }
+                            H.Button {
+                                id: duplicateButton
+                                objectName: "duplicateButton"
 
-                        ConfirmationPopup {
-                            id: runConfirmation
-                            objectName: "runConfirmation"
-                            x: runButton.width - width
-                            y: -height - H.Theme.spacing
-                            //% "The device is busy. Running this protocol aborts the readout in progress."
-                            text: qsTrId("confirm-run-on-busy-device")
-                            actionText: qsTrId("action-run")
-                            onConfirmed: ProtocolController.run_current_protocol(runButton.currentValue)
+                                readonly property bool choice: content.protocol !== null && content.protocol.requiresDuplicateChoice
+
+                                flat: true
+                                icon.name: "copy"
+                                //% "Duplicate"
+                                text: qsTrId("action-duplicate")
+                                rightPadding: choice ? caret.width + 2 * H.Theme.spacing : horizontalPadding
+                                onClicked: {
+                                    if (!choice)
+                                        ProtocolController.duplicate_current_protocol(false);
+                                    else
+                                        duplicatePopup.open();
+                                }
+
+                                H.Icon {
+                                    id: caret
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: H.Theme.spacing
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: duplicateButton.choice
+                                    name: "caret-down"
+                                    size: duplicateButton.icon.width
+                                    color: duplicateButton.contentColor
+                                }
+
+                                DuplicatePopup {
+                                    id: duplicatePopup
+                                    y: -height - H.Theme.spacing
+                                    protocol: content.protocol
+                                }
+                            }
+                            H.Button {
+                                objectName: "deleteButton"
+                                flat: true
+                                icon.name: "trash"
+                                Material.accent: H.Theme.errorForeground
+                                //% "Delete"
+                                text: qsTrId("action-delete")
+                                onClicked: deleteConfirmation.open()
+
+                                ConfirmationPopup {
+                                    id: deleteConfirmation
+                                    objectName: "deleteConfirmation"
+                                    y: -height - H.Theme.spacing
+                                    //% "Delete the protocol '%1'? This cannot be undone."
+                                    text: qsTrId("confirm-delete-protocol").arg(content.protocol ? content.protocol.name : "")
+                                    actionText: qsTrId("action-delete")
+                                    onConfirmed: ProtocolController.delete_current_protocol()
+                                }
+                            }
+                            H.Spacer {
+                                Layout.preferredHeight: 1
+                            }
+                            H.RunButton {
+                                id: runButton
+                                objectName: "runButton"
+                                //% "Run"
+                                actionText: qsTrId("action-run")
+                                //% "Available Devices"
+                                listHeaderText: qsTrId("available-devices")
+                                //% "Filter not supported"
+                                incompatibleMessage: qsTrId("warning-incompatible-device")
+                                //% "Device is busy"
+                                busyMessage: qsTrId("warning-busy-device")
+                                model: ProtocolController.current_compatible_devices
+                                onActionClicked: {
+                                    if (currentEntry && currentEntry.busy)
+                                        runConfirmation.open();
+                                    else
+                                        ProtocolController.run_current_protocol(currentValue);
+                                }
+
+                                Connections {
+                                    target: ProtocolController.current_compatible_devices
+                                    function onFirst_compatible_row_index_changed(idx) {
+                                        runButton.currentIndex = idx;
+                                    }
+                                }
+
+                                ConfirmationPopup {
+                                    id: runConfirmation
+                                    objectName: "runConfirmation"
+                                    x: runButton.width - width
+                                    y: -height - H.Theme.spacing
+                                    //% "The device is busy. Running this protocol aborts the readout in progress."
+                                    text: qsTrId("confirm-run-on-busy-device")
+                                    actionText: qsTrId("action-run")
+                                    onConfirmed: ProtocolController.run_current_protocol(runButton.currentValue)
+                                }
+                            }
                         }
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

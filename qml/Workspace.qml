@@ -206,20 +206,14 @@ Item {
         }
     }
 
-    // A page of the stack: loaded when it is first shown, kept from then on.
-    component PageLoader: Loader {
+    // A page of the stack: made when it is first shown, kept from then on.
+    component PageLoader: KeptLoader {
         id: pageLoader
 
         required property int page
         readonly property StackLayout stack: pageLoader.parent as StackLayout
-        readonly property bool shown: pageLoader.stack !== null && pageLoader.stack.currentIndex === pageLoader.page
-        property bool visited: false
 
-        active: pageLoader.visited || pageLoader.shown
-        onShownChanged: {
-            if (pageLoader.shown)
-                pageLoader.visited = true;
-        }
+        shown: pageLoader.stack !== null && pageLoader.stack.currentIndex === pageLoader.page
     }
 
     // The pages by their place in the page stack.

@@ -54,10 +54,10 @@ TestCase {
         return model.data(model.index(row, 0), WellDataComponentModel.IdRole);
     }
 
+    // The editor once made: the card makes it over a few frames.
     function editorOf(card) {
-        let editor = null;
-        tryVerify(() => (editor = findChild(card, "plateLayoutEditor")) !== null);
-        return editor;
+        tryCompare(findChild(card, "sectionLoader"), "status", Loader.Ready);
+        return findChild(card, "plateLayoutEditor");
     }
 
     // The stored assignment of every well: "" or the component id and the 1-based row.

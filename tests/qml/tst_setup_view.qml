@@ -38,6 +38,27 @@ TestCase {
         bench.unplug_all();
     }
 
+    // The item of that name as findChild finds it, but not in the hidden cards of another reader
+    // type: the page keeps those once made.
+    function findShown(parent, name) {
+        const visual = shownVisualChild(parent, name);
+        return visual !== null ? visual : findChild(parent, name);
+    }
+    function shownVisualChild(parent, name) {
+        if (!parent || parent.children === undefined || (parent instanceof KeptLoader && !parent.shown))
+            return null;
+        for (let i = 0; i < parent.children.length; ++i) {
+            if (parent.children[i].objectName === name)
+                return parent.children[i];
+        }
+        for (let i = 0; i < parent.children.length; ++i) {
+            const found = shownVisualChild(parent.children[i], name);
+            if (found !== null)
+                return found;
+        }
+        return null;
+    }
+
     function settled() {
         tryVerify(() => !ProtocolController.protocolUiUpdating);
         wait(0);
@@ -47,12 +68,12 @@ TestCase {
     function pageWith(type) {
         const page = createTemporaryObject(setupView, testCase);
         const before = ProtocolController.current_protocol;
-        mouseClick(findChild(page, "newButton"));
+        mouseClick(findShown(page, "newButton"));
         tryVerify(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null);
         settled();
         verify(ProtocolController.current_protocol instanceof UndecidedProtocol);
         if (type === 0 || type === 4) {
-            clickSegment(findChild(page, "measurementTypeBar"), type === 0 ? "Absorbance" : "Fluorescence");
+            clickSegment(findShown(page, "measurementTypeBar"), type === 0 ? "Absorbance" : "Fluorescence");
         } else if (type === 1) {
             ProtocolController.set_current_protocol_type(1);
         }
@@ -72,10 +93,10 @@ TestCase {
         const found = segment(bar, text);
         verify(found !== null, "no entry " + text);
         let page = bar;
-        while (page.parent && !findChild(page, "setupScrollView"))
+        while (page.parent && !findShown(page, "setupScrollView"))
             page = page.parent;
         steady(found);
-        if (findChild(page, "setupScrollView"))
+        if (findShown(page, "setupScrollView"))
             reveal(page, found);
         steady(found);
         mouseClick(found);
@@ -89,7 +110,7 @@ TestCase {
 
     // Scrolls the page's cards so that the item shows, then clicks it.
     function reveal(page, item) {
-        const flickable = findChild(page, "setupScrollView").contentItem;
+        const flickable = findShown(page, "setupScrollView").contentItem;
         const top = item.mapToItem(flickable.contentItem, 0, 0).y;
         flickable.contentY = Math.max(0, Math.min(top - 200, flickable.contentHeight - flickable.height));
         wait(0);
@@ -128,56 +149,84 @@ TestCase {
 
     function test_undecidedShowsTheTypeSelectorAndNoModelCards() {
         const page = pageWith(-1);
-        verify(findChild(page, "setupContent").visible);
-        verify(findChild(page, "measurementTypeBar").enabled);
-        compare(findChild(page, "deviceParametersEditor").status, Loader.Null);
-        compare(findChild(page, "modelCards").status, Loader.Null);
-        verify(findChild(page, "lockProtocolButton").visible);
-        verify(findChild(page, "actionBar").visible);
+        verify(findShown(page, "setupContent").visible);
+        verify(findShown(page, "measurementTypeBar").enabled);
+        for (const type of ["pelquin", "zorvane", "miravex"]) {
+            verify(!findShown(page, type + "DeviceParametersEditor").visible);
+            verify(!findShown(page, type + "Cards").visible);
+        }
+        verify(findShown(page, "lockProtocolButton").visible);
+        verify(findShown(page, "actionBar").visible);
         verify(stored() instanceof UndecidedProtocol);
     }
 
     function test_typeChoice_data() {
         return [
-            { tag: "Pelquin", type: 0, editor: "PlqDeviceParametersEditor" },
-            { tag: "Miravex", type: 4, editor: "MvxDeviceParameterEditor" },
-            { tag: "Zorvane", type: 1, editor: "ZrvDeviceParametersEditor" }
+            { tag: "Pelquin", type: 0, editor: "PlqDeviceParametersEditor", loader: "pelquinDeviceParametersEditor" },
+            { tag: "Miravex", type: 4, editor: "MvxDeviceParameterEditor", loader: "miravexDeviceParametersEditor" },
+            { tag: "Zorvane", type: 1, editor: "ZrvDeviceParametersEditor", loader: "zorvaneDeviceParametersEditor" }
         ];
     }
     function test_typeChoice(data) {
         const page = pageWith(data.type);
         const protocol = ProtocolController.current_protocol;
         verify(!(protocol instanceof UndecidedProtocol));
-        compare(findChild(page, "deviceParametersEditor").status, Loader.Ready);
-        verify(String(findChild(page, "deviceParametersEditor").item).startsWith(data.editor));
-        verify(!findChild(page, "measurementTypeBar").enabled);
-        verify(findChild(page, "measurementTypeBar").currentIndex >= 0);
-        verify(findChild(page, "customWorkflowCard").visible);
+        compare(findShown(page, data.loader).status, Loader.Ready);
+        verify(String(findShown(page, data.loader).item).startsWith(data.editor));
+        verify(!findShown(page, "measurementTypeBar").enabled);
+        verify(findShown(page, "measurementTypeBar").currentIndex >= 0);
+        verify(findShown(page, "customWorkflowCard").visible);
         const readBack = stored();
         compare(readBack.protocolMethod, protocol.protocolMethod);
         compare(readBack.protocolContainer, protocol.protocolContainer);
     }
 
+    // Cards of a reader type, once made, stay for the next protocol of that type: a switch back
+    // finds the same editors, holding the protocol switched to.
+    function test_aSwitchOfReaderTypeKeepsEachTypesCards() {
+        const page = pageWith(0);
+        const cuvette = ProtocolController.current_protocol;
+        const cuvetteEditor = findShown(page, "pelquinDeviceParametersEditor").item;
+        const cuvetteCards = findShown(page, "pelquinCards").item;
+        verify(cuvetteEditor !== null && cuvetteCards !== null);
+        mouseClick(findShown(page, "newButton"));
+        tryVerify(() => ProtocolController.current_protocol !== cuvette && ProtocolController.current_protocol !== null);
+        settled();
+        clickSegment(findShown(page, "measurementTypeBar"), "Fluorescence");
+        settled();
+        verify(ProtocolController.current_protocol instanceof MiravexProtocol);
+        tryVerify(() => findShown(page, "miravexCards").visible);
+        verify(!findShown(page, "pelquinCards").visible);
+        verify(!findShown(page, "pelquinDeviceParametersEditor").visible);
+        ProtocolController.current_protocol = cuvette;
+        settled();
+        verify(findShown(page, "pelquinCards").visible);
+        verify(!findShown(page, "miravexCards").visible);
+        compare(findShown(page, "pelquinDeviceParametersEditor").item, cuvetteEditor);
+        compare(findShown(page, "pelquinCards").item, cuvetteCards);
+        compare(cuvetteEditor.protocol, cuvette);
+    }
+
     function test_detailsAreStored() {
         const page = pageWith(0);
-        commit(findChild(page, "protocolNameField"), "ELISA day 1");
-        commit(findChild(page, "supplierField"), "Lab North");
-        const description = findChild(page, "descriptionArea");
+        commit(findShown(page, "protocolNameField"), "ELISA day 1");
+        commit(findShown(page, "supplierField"), "Lab North");
+        const description = findShown(page, "descriptionArea");
         description.forceActiveFocus();
         typeText("Read at 450");
-        commit(findChild(page, "manualLinkField"), "example.org/manual");
-        mouseClick(findChild(page, "favoriteButton"));
+        commit(findShown(page, "manualLinkField"), "example.org/manual");
+        mouseClick(findShown(page, "favoriteButton"));
         const readBack = stored();
         compare(readBack.name, "ELISA day 1");
         compare(readBack.supplier, "Lab North");
         compare(readBack.description, "Read at 450");
         compare(readBack.manual_link.toString(), "example.org/manual");
         verify(readBack.starred);
-        verify(findChild(page, "lastChangedLabel").text.startsWith("Last changed "));
+        verify(findShown(page, "lastChangedLabel").text.startsWith("Last changed "));
     }
 
     function test_manualLinksOpenOnlyAsWebAddresses() {
-        const details = findChild(createTemporaryObject(setupView, testCase), "protocolDetailsCard").parent;
+        const details = findShown(createTemporaryObject(setupView, testCase), "protocolDetailsCard").parent;
         compare(details.manualUrl("example.org/manual.pdf"), "https://example.org/manual.pdf");
         compare(details.manualUrl("http://example.org"), "http://example.org");
         compare(details.manualUrl("HTTPS://example.org"), "HTTPS://example.org");
@@ -189,43 +238,43 @@ TestCase {
     function test_aPendingEditStaysWithItsProtocol() {
         const page = pageWith(0);
         const first = ProtocolController.current_protocol;
-        commit(findChild(page, "protocolNameField"), "first");
-        mouseClick(findChild(page, "newButton"));
+        commit(findShown(page, "protocolNameField"), "first");
+        mouseClick(findShown(page, "newButton"));
         tryVerify(() => ProtocolController.current_protocol !== first);
         settled();
         const second = ProtocolController.current_protocol;
-        enterText(findChild(page, "protocolNameField"), "typed for the second");
+        enterText(findShown(page, "protocolNameField"), "typed for the second");
         ProtocolController.current_protocol = first;
         settled();
         compare(first.name, "first");
         compare(second.name, "typed for the second");
-        compare(findChild(page, "protocolNameField").text, "first");
+        compare(findShown(page, "protocolNameField").text, "first");
     }
 
     function test_pelquinParameters() {
         const page = pageWith(0);
-        const field = findChild(page, "wavelengthField");
+        const field = findShown(page, "wavelengthField");
         commit(field, "540");
         compare(stored().wavelength, 540);
         // Outside the readers' range: not taken, and the field shows the stored value again.
         commit(field, "150");
-        commit(findChild(page, "protocolNameField"), "x");
+        commit(findShown(page, "protocolNameField"), "x");
         compare(field.text, "540");
         commit(field, "5000");
-        commit(findChild(page, "protocolNameField"), "y");
+        commit(findShown(page, "protocolNameField"), "y");
         compare(stored().wavelength, 540);
-        const automatic = findChild(page, "automaticMeasurementSwitch");
+        const automatic = findShown(page, "automaticMeasurementSwitch");
         const before = automatic.checked;
         clickOn(page, automatic);
         compare(stored().automaticMeasurement, !before);
 
-        clickSegment(findChild(page, "measurementMethodBar"), "Kinetic");
+        clickSegment(findShown(page, "measurementMethodBar"), "Kinetic");
         const kinetic = stored();
         compare(kinetic.measurementMethod, Protocol.Kinetic);
         compare(Number(kinetic.kineticIntervalValue), 30);
         compare(Number(kinetic.kineticDurationValue), 30);
         compare(kinetic.kineticDurationUnit, Protocol.Minutes);
-        const blank = findChild(page, "withBlankBox");
+        const blank = findShown(page, "withBlankBox");
         verify(blank.visible);
         verify(!blank.checked);
         clickOn(page, blank);
@@ -234,16 +283,16 @@ TestCase {
 
     function test_pelquinSuggestionsComeFromTheReaders() {
         const page = pageWith(0);
-        const field = findChild(page, "wavelengthField");
+        const field = findShown(page, "wavelengthField");
         field.forceActiveFocus();
-        const popup = findChild(page, "wavelengthSuggestionPopup");
+        const popup = findShown(page, "wavelengthSuggestionPopup");
         verify(!popup.visible, "no reader, no popup");
-        findChild(page, "protocolNameField").forceActiveFocus();
+        findShown(page, "protocolNameField").forceActiveFocus();
         bench.add("pelquin");
         tryVerify(() => ProtocolController.filteredDevices.rowCount() === 1);
         field.forceActiveFocus();
         tryVerify(() => popup.opened);
-        const button = findChild(popup.contentItem, "wavelengthSuggestionButton");
+        const button = findShown(popup.contentItem, "wavelengthSuggestionButton");
         verify(button !== null);
         const wavelength = parseInt(button.text, 10);
         mouseClick(button);
@@ -254,9 +303,9 @@ TestCase {
 
     function test_kineticTimes() {
         const page = pageWith(4);
-        clickSegment(findChild(page, "measurementMethodBar"), "Kinetic");
-        const interval = findChild(findChild(page, "intervalInput"), "durationField");
-        const intervalUnit = findChild(findChild(page, "intervalInput"), "durationUnitMenu");
+        clickSegment(findShown(page, "measurementMethodBar"), "Kinetic");
+        const interval = findShown(findShown(page, "intervalInput"), "durationField");
+        const intervalUnit = findShown(findShown(page, "intervalInput"), "durationUnitMenu");
         // The number shown stays and takes the new unit.
         intervalUnit.activated(1);
         compare(Number(stored().kineticIntervalValue), 30);
@@ -265,9 +314,9 @@ TestCase {
         // Refused: no interval of 0, none longer than the duration, no duration below the interval.
         commit(interval, "0");
         commit(interval, "31");
-        const duration = findChild(findChild(page, "durationInput"), "durationField");
+        const duration = findShown(findShown(page, "durationInput"), "durationField");
         commit(duration, "5");
-        verify(findChild(page, "kineticTimeHint").visible);
+        verify(findShown(page, "kineticTimeHint").visible);
         const readBack = stored();
         compare(Number(readBack.kineticIntervalValue), 30);
         compare(Number(readBack.kineticDurationValue), 30);
@@ -275,22 +324,22 @@ TestCase {
         compare(duration.text, "30");
         commit(duration, "90");
         compare(Number(stored().kineticDurationValue), 90);
-        verify(!findChild(page, "kineticTimeHint").visible);
+        verify(!findShown(page, "kineticTimeHint").visible);
         // No count of seconds beyond 32 bits.
-        findChild(findChild(page, "durationInput"), "durationUnitMenu").activated(2);
+        findShown(findShown(page, "durationInput"), "durationUnitMenu").activated(2);
         commit(duration, "600000");
         compare(Number(stored().kineticDurationValue), 90);
-        clickOn(page, findChild(page, "infiniteDurationBox"));
+        clickOn(page, findShown(page, "infiniteDurationBox"));
         verify(stored().kineticInfiniteDuration);
-        verify(!findChild(page, "durationInput").visible);
+        verify(!findShown(page, "durationInput").visible);
     }
 
     function test_zorvaneParameters() {
         bench.add("zorvane");
         const page = pageWith(1);
         tryVerify(() => ProtocolController.filteredDevices.rowCount() === 1);
-        const signal = findChild(page, "signalWavelengthInput");
-        const reference = findChild(page, "referenceWavelengthInput");
+        const signal = findShown(page, "signalWavelengthInput");
+        const reference = findShown(page, "referenceWavelengthInput");
         tryCompare(signal, "maximumCount", 9);
         clickOn(page, signal);
         typeText("405");
@@ -311,20 +360,20 @@ TestCase {
         let readBack = stored();
         compare(readBack.wavelengths, [405, 450]);
         compare(readBack.reference_wavelength, -1);
-        verify(!findChild(page, "referenceRow").visible);
+        verify(!findShown(page, "referenceRow").visible);
         signal.textInput.forceActiveFocus();
         keyClick(Qt.Key_Backspace);
         compare(stored().wavelengths, [405]);
-        verify(findChild(page, "referenceRow").visible);
+        verify(findShown(page, "referenceRow").visible);
         compare(reference.selectedWavelengths.length, 0);
         keyClick(Qt.Key_Escape);
 
-        clickSegment(findChild(page, "measurementMethodBar"), "Kinetic");
-        const rapid = findChild(page, "rapidMeasurementBox");
+        clickSegment(findShown(page, "measurementMethodBar"), "Kinetic");
+        const rapid = findShown(page, "rapidMeasurementBox");
         verify(rapid.visible);
         clickOn(page, rapid);
         verify(stored().rapidMeasurement);
-        clickOn(page, findChild(page, "automaticMeasurementBox"));
+        clickOn(page, findShown(page, "automaticMeasurementBox"));
         verify(stored().automaticMeasurement);
     }
 
@@ -332,12 +381,12 @@ TestCase {
         bench.add("zorvane");
         const page = pageWith(1);
         tryVerify(() => ProtocolController.filteredDevices.rowCount() === 1);
-        const signal = findChild(page, "signalWavelengthInput");
+        const signal = findShown(page, "signalWavelengthInput");
         signal.openSuggestions();
         tryVerify(() => signal.popupOpen);
-        const popup = findChild(signal, "suggestionPopup");
-        tryVerify(() => findChild(popup.contentItem, "suggestionPill") !== null);
-        const pill = findChild(popup.contentItem, "suggestionPill");
+        const popup = findShown(signal, "suggestionPopup");
+        tryVerify(() => findShown(popup.contentItem, "suggestionPill") !== null);
+        const pill = findShown(popup.contentItem, "suggestionPill");
         // The pills take their places in the next polish; until then they lie on top of each other.
         verify(waitForRendering(page));
         steady(pill);
@@ -354,13 +403,13 @@ TestCase {
         compare(set.length, 1);
         compare([set[0].excitation_lower, set[0].excitation_upper, set[0].measurement_lower, set[0].measurement_upper],
                 [426, 498, 507, 584]);
-        const integration = findChild(page, "integrationTimeBox");
+        const integration = findShown(page, "integrationTimeBox");
         tryCompare(integration, "currentIndex", 1);
         integration.activated(0);
         compare(stored().integrationTime, 100);
         integration.currentIndex = 3;
         integration.activated(3);
-        const custom = findChild(page, "customIntegrationField");
+        const custom = findShown(page, "customIntegrationField");
         verify(custom.visible);
         compare(custom.text, "100");
         commit(custom, "500");
@@ -370,54 +419,54 @@ TestCase {
         compare(stored().integrationTime, 2000);
         tryCompare(integration, "currentIndex", 1);
         verify(!custom.visible);
-        findChild(page, "orientationBox").activated(2);
+        findShown(page, "orientationBox").activated(2);
         compare(stored().orientation, 2);
-        clickOn(page, findChild(page, "automaticMeasurementBox"));
+        clickOn(page, findShown(page, "automaticMeasurementBox"));
         verify(stored().automaticMeasurement);
     }
 
     function test_lockAndUnlock() {
         const page = pageWith(4);
-        clickOn(page, findChild(page, "lockProtocolButton"));
-        const popup = findChild(page, "lockPopup");
+        clickOn(page, findShown(page, "lockProtocolButton"));
+        const popup = findShown(page, "lockPopup");
         tryVerify(() => popup.opened);
         const editor = popup.contentItem;
         // The first slider of the editor is the protocol name's.
-        const slider = findChild(editor, "restrictionSlider");
+        const slider = findShown(editor, "restrictionSlider");
         slider.value = 2;
         slider.moved();
         let readBack = stored();
         verify(readBack.restriction_policy(Protocol.ProtocolName).hidden);
         verify(readBack.restriction_policy(Protocol.ProtocolName).read_only);
-        verify(!findChild(page, "protocolNameField").visible);
+        verify(!findShown(page, "protocolNameField").visible);
         slider.value = 1;
         slider.moved();
         readBack = stored();
         verify(!readBack.restriction_policy(Protocol.ProtocolName).hidden);
         verify(readBack.restriction_policy(Protocol.ProtocolName).read_only);
-        verify(findChild(page, "protocolNameField").visible);
-        verify(!findChild(page, "protocolNameField").enabled);
+        verify(findShown(page, "protocolNameField").visible);
+        verify(!findShown(page, "protocolNameField").enabled);
 
-        const password = findChild(editor, "passwordField");
+        const password = findShown(editor, "passwordField");
         password.forceActiveFocus();
         keyClick(Qt.Key_Return);
-        verify(findChild(editor, "emptyPasswordWarning").visible);
+        verify(findShown(editor, "emptyPasswordWarning").visible);
         typeText("secret");
-        verify(!findChild(editor, "emptyPasswordWarning").visible);
-        mouseClick(findChild(editor, "lockButton"));
+        verify(!findShown(editor, "emptyPasswordWarning").visible);
+        mouseClick(findShown(editor, "lockButton"));
         verify(stored().locked);
-        compare(findChild(editor, "restrictionSlider"), null);
+        compare(findShown(editor, "restrictionSlider"), null);
         password.forceActiveFocus();
         password.selectAll();
         typeText("wrong");
         keyClick(Qt.Key_Return);
-        verify(findChild(editor, "wrongPasswordWarning").visible);
+        verify(findShown(editor, "wrongPasswordWarning").visible);
         verify(stored().locked);
         popup.close();
         tryVerify(() => !popup.visible);
         compare(password.text, "");
-        verify(!findChild(editor, "wrongPasswordWarning").visible);
-        clickOn(page, findChild(page, "lockProtocolButton"));
+        verify(!findShown(editor, "wrongPasswordWarning").visible);
+        clickOn(page, findShown(page, "lockProtocolButton"));
         tryVerify(() => popup.opened);
         password.forceActiveFocus();
         typeText("secret");
@@ -427,81 +476,81 @@ TestCase {
 
     function test_customWorkflow() {
         const page = pageWith(0);
-        tryVerify(() => findChild(page, "addStepButton") !== null);
+        tryVerify(() => findShown(page, "addStepButton") !== null);
         const steps = () => storedProtocols.workflow_steps(stored());
         const readoutSteps = steps().length;
-        clickOn(page, findChild(page, "addStepButton"));
+        clickOn(page, findShown(page, "addStepButton"));
         compare(steps().length, readoutSteps + 1);
         compare(steps()[0].type, StepsModel.CustomStep);
-        const list = findChild(page, "stepList");
-        const card = findChild(list, "stepCard");
-        commit(findChild(card, "stepHeadline"), "Shake the plate");
-        const description = findChild(card, "stepDescription");
+        const list = findShown(page, "stepList");
+        const card = findShown(list, "stepCard");
+        commit(findShown(card, "stepHeadline"), "Shake the plate");
+        const description = findShown(card, "stepDescription");
         description.forceActiveFocus();
         typeText("Gently");
-        findChild(card, "stepHeadline").forceActiveFocus();
-        clickOn(page, findChild(card, "timerCheckBox"));
+        findShown(card, "stepHeadline").forceActiveFocus();
+        clickOn(page, findShown(card, "timerCheckBox"));
         let step = steps()[0];
         compare(step.name, "Shake the plate");
         compare(step.description, "Gently");
         verify(step.wait_time_enabled);
         compare(step.wait_time_in_sec, 300);
-        const input = findChild(card, "waitTimeInput");
+        const input = findShown(card, "waitTimeInput");
         verify(input.visible);
-        commit(findChild(input, "durationField"), "2");
+        commit(findShown(input, "durationField"), "2");
         compare(steps()[0].wait_time_in_sec, 120);
         // The number shown stays and takes the new unit.
-        findChild(input, "durationUnitMenu").activated(2);
+        findShown(input, "durationUnitMenu").activated(2);
         step = steps()[0];
         compare(step.wait_time_unit, Protocol.Hours);
         compare(step.wait_time_in_sec, 7200);
-        clickOn(page, findChild(card, "imageCheckBox"));
+        clickOn(page, findShown(card, "imageCheckBox"));
         verify(steps()[0].image_enabled);
-        clickOn(page, findChild(card, "deleteStepButton"));
+        clickOn(page, findShown(card, "deleteStepButton"));
         compare(steps().length, readoutSteps);
     }
 
     function test_readOnlyWorkflowOffersNoAddButtons() {
         const page = pageWith(0);
         ProtocolController.current_protocol.restriction_policy(Protocol.CustomWorkflow).read_only = true;
-        tryVerify(() => findChild(page, "addStepButton") !== null);
-        verify(!findChild(page, "addStepButton").visible);
+        tryVerify(() => findShown(page, "addStepButton") !== null);
+        verify(!findShown(page, "addStepButton").visible);
         ProtocolController.current_protocol.restriction_policy(Protocol.CustomWorkflow).hidden = true;
-        verify(!findChild(page, "customWorkflowCard").visible);
+        verify(!findShown(page, "customWorkflowCard").visible);
     }
 
     function test_deleteAsksFirst() {
         const page = pageWith(0);
         const protocol = ProtocolController.current_protocol;
-        mouseClick(findChild(page, "deleteButton"));
-        const question = findChild(page, "deleteConfirmation");
+        mouseClick(findShown(page, "deleteButton"));
+        const question = findShown(page, "deleteConfirmation");
         tryVerify(() => question.opened);
-        mouseClick(findChild(question.contentItem, "cancelButton"));
+        mouseClick(findShown(question.contentItem, "cancelButton"));
         tryVerify(() => !question.visible);
         compare(ProtocolController.current_protocol, protocol);
-        mouseClick(findChild(page, "deleteButton"));
+        mouseClick(findShown(page, "deleteButton"));
         tryVerify(() => question.opened);
-        mouseClick(findChild(question.contentItem, "confirmButton"));
+        mouseClick(findShown(question.contentItem, "confirmButton"));
         tryCompare(ProtocolController, "current_protocol", null);
-        verify(!findChild(page, "setupContent").visible);
+        verify(!findShown(page, "setupContent").visible);
     }
 
     function test_duplicate() {
         const page = pageWith(0);
-        commit(findChild(page, "protocolNameField"), "Original");
+        commit(findShown(page, "protocolNameField"), "Original");
         const original = ProtocolController.current_protocol;
-        mouseClick(findChild(page, "duplicateButton"));
+        mouseClick(findShown(page, "duplicateButton"));
         tryVerify(() => ProtocolController.current_protocol !== original);
         settled();
         compare(stored().name, "Copy of Original");
         // A restricted protocol offers the choice.
         ProtocolController.current_protocol.restriction_policy(Protocol.Supplier).hidden = true;
         const copy = ProtocolController.current_protocol;
-        mouseClick(findChild(page, "duplicateButton"));
-        const choice = findChild(page, "duplicatePopup");
+        mouseClick(findShown(page, "duplicateButton"));
+        const choice = findShown(page, "duplicatePopup");
         tryVerify(() => choice.opened);
         compare(ProtocolController.current_protocol, copy);
-        const unlock = findChild(choice.contentItem, "duplicateAndUnlockOption");
+        const unlock = findShown(choice.contentItem, "duplicateAndUnlockOption");
         mouseClick(unlock);
         tryVerify(() => ProtocolController.current_protocol !== copy);
         settled();
@@ -513,15 +562,15 @@ TestCase {
         const locked = ProtocolController.current_protocol;
         locked.restriction_policy(Protocol.Supplier).read_only = true;
         verify(locked.q_lock("pw"));
-        mouseClick(findChild(page, "duplicateButton"));
-        const choice = findChild(page, "duplicatePopup");
+        mouseClick(findShown(page, "duplicateButton"));
+        const choice = findShown(page, "duplicatePopup");
         tryVerify(() => choice.opened);
-        const password = findChild(choice.contentItem, "duplicatePasswordField");
+        const password = findShown(choice.contentItem, "duplicatePasswordField");
         verify(password.visible);
         password.forceActiveFocus();
         typeText("nope");
         keyClick(Qt.Key_Return);
-        verify(findChild(choice.contentItem, "duplicatePasswordWarning").visible);
+        verify(findShown(choice.contentItem, "duplicatePasswordWarning").visible);
         compare(ProtocolController.current_protocol, locked);
         password.selectAll();
         typeText("pw");
@@ -546,7 +595,7 @@ TestCase {
         verify(ProtocolController.currentProtocolError.has_error(ProtocolError.NoWavelength));
         protocol.isNew = false;
         tryVerify(() => {
-            const row = findChild(page, "wavelengthRow");
+            const row = findShown(page, "wavelengthRow");
             for (let i = 0; i < row.children.length; ++i) {
                 if (row.children[i].text === "The wavelength is missing" && row.children[i].visible)
                     return true;
@@ -565,25 +614,25 @@ TestCase {
             protocol: ProtocolController.current_protocol,
             protocolError: ProtocolController.currentProtocolError
         });
-        const noReference = findChild(card, "noReferenceBar");
+        const noReference = findShown(card, "noReferenceBar");
         compare(noReference.currentIndex, 0);
-        compare(findChild(card, "signalWavelengthBar").currentIndex, -1);
-        clickSegment(findChild(card, "signalWavelengthBar"), "450");
+        compare(findShown(card, "signalWavelengthBar").currentIndex, -1);
+        clickSegment(findShown(card, "signalWavelengthBar"), "450");
         let readBack = stored();
         compare(readBack.wavelengths, [450]);
         compare(readBack.name, "Absorbance 450nm Endpoint");
-        clickSegment(findChild(card, "referenceWavelengthBar"), "620");
+        clickSegment(findShown(card, "referenceWavelengthBar"), "620");
         readBack = stored();
         compare(readBack.reference_wavelength, 620);
         compare(readBack.name, "Absorbance 450nm - 620nm Endpoint");
         compare(noReference.currentIndex, -1);
         clickSegment(noReference, "None");
         compare(stored().reference_wavelength, -1);
-        compare(findChild(card, "referenceWavelengthBar").currentIndex, -1);
+        compare(findShown(card, "referenceWavelengthBar").currentIndex, -1);
         // The method alone renames nothing; the next wavelength choice does.
-        clickSegment(findChild(card, "measurementMethodBar"), "Kinetic");
+        clickSegment(findShown(card, "measurementMethodBar"), "Kinetic");
         compare(stored().name, "Absorbance 450nm Endpoint");
-        clickSegment(findChild(card, "signalWavelengthBar"), "405");
+        clickSegment(findShown(card, "signalWavelengthBar"), "405");
         compare(stored().name, "Absorbance 405nm Kinetic");
     }
 
@@ -599,8 +648,8 @@ TestCase {
             skip("KIVO_SETUP_PICTURES names no folder");
         bench.add(data.reader);
         const page = pageWith(data.type);
-        commit(findChild(page, "protocolNameField"), "Pictured " + data.tag);
-        commit(findChild(page, "supplierField"), "Lab North");
+        commit(findShown(page, "protocolNameField"), "Pictured " + data.tag);
+        commit(findShown(page, "supplierField"), "Lab North");
         const protocol = ProtocolController.current_protocol;
         protocol.description = "Shown as a lab user sees it.";
         if (data.type === 0)
@@ -611,10 +660,10 @@ TestCase {
         }
         protocol.measurementMethod = Protocol.Kinetic;
         protocol.isNew = false;
-        findChild(page, "setupFocusSink").forceActiveFocus();
+        findShown(page, "setupFocusSink").forceActiveFocus();
         wait(300);
         grabImage(page).save(folder + "/setup_" + data.tag + ".png");
-        const flickable = findChild(page, "setupScrollView").contentItem;
+        const flickable = findShown(page, "setupScrollView").contentItem;
         flickable.contentY = Math.max(0, flickable.contentHeight - flickable.height);
         wait(300);
         grabImage(page).save(folder + "/setup_" + data.tag + "_end.png");

@@ -1,13 +1,18 @@
 // Starts Kivo as the application does, on private folders and simulated readers, and saves what a
 // first start shows: the welcome page, then the workspace's first page, its home page, the first
-// device card, the protocols page with a new fluorescence protocol (light theme), and the readout
-// page before, during (a single-cuvette regression with cuvettes read; a plate readout at its
-// prompt) and after a run, and the results page with that run's result, as PNG files in the folder named by the first argument. Fails (exit code 1) when a picture is blank or QML
+// device card, the protocols page with a new fluorescence protocol, its plate layout card and the
+// page scrolled to its end (light theme), the readout page before, during (a single-cuvette
+// regression with cuvettes read; a plate readout at its prompt) and after a run, and the results
+// page with that run's result, as PNG files in the folder named by the first argument;
+// KIVO_SCREENSHOT_LANGUAGE picks the language. Fails (exit code 1) when a picture is blank or QML
 // warned; the pictures are for looking at.
 
 #include "identity.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/plate_layout_overlay_model.h"
+#include "data/well_data/well_data_component_model.h"
+#include "data/settings/application_settings.h"
 #include "log_categories.h"
 #include "private_folders.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -29,6 +34,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -150,16 +156,24 @@ QImage grab_item(QQuickItem* target)
     return window.copy(QRect(box.topLeft() * scale, box.size() * scale));
 }
 
-// Scrolls the home page so that the whole of `target` shows.
-void scroll_into_view(QQuickItem* target)
+// Scrolls the scroll view of that name so that the whole of `target` shows.
+void scroll_into_view(QString const& view_name, QQuickItem* target)
 {
-    auto* view = item(QStringLiteral("homeScrollView"));
+    auto* view = item(view_name);
     auto* flickable = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
     if (!flickable)
         return;
     auto* content = flickable->property("contentItem").value<QQuickItem*>();
     auto const top = target->mapToItem(content, QPointF(0, 0)).y();
     flickable->setProperty("contentY", std::max(0.0, top - 16));
+}
+
+void scroll_to_end(QString const& view_name)
+{
+    auto* view = item(view_name);
+    auto* flickable = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (flickable)
+        flickable->setProperty("contentY", std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height()));
 }
 
 // The steps, each run once its condition holds; polled on the event loop, since the pages build
@@ -212,6 +226,31 @@ bool results_shown()
            && !ResultController::create(nullptr, nullptr)->result_models_updating();
 }
 
+// The plate layout card once its editor is built.
+QQuickItem* plate_layout_card()
+{
+    auto* editor = item(QStringLiteral("plateLayoutEditor"));
+    auto* card = item(QStringLiteral("plateLayoutSlot"));
+    return editor && card && card->height() > 50 ? card : nullptr;
+}
+
+// Standards in duplicate, a 2 x 2 sample group and, still previewed, a row of three samples: the
+// picture shows joined wells and a fading preview.
+void paint_wells()
+{
+    auto* editor = item(QStringLiteral("plateLayoutEditor"));
+    auto* overlay = editor->property("model").value<data::protocol::PlateLayoutOverlayModel*>();
+    auto const first_id = [editor](char const* list) {
+        auto* model = editor->property(list).value<QAbstractItemModel*>();
+        return model->data(model->index(0, 0), data::well_data::WellDataComponentModel::IdRole).toString();
+    };
+    overlay->begin_overlay(12, first_id("knownComponentsModel"), 0, false, 2, 1);
+    overlay->commit_overlay();
+    overlay->begin_overlay(27, first_id("unknownComponentsModel"), 0, false, 2, 2);
+    overlay->commit_overlay();
+    overlay->begin_overlay(64, first_id("unknownComponentsModel"), 1, false, 3, 1);
+}
+
 void drive()
 {
     previous_handler = qInstallMessageHandler(&collect_qml_warnings);
@@ -226,7 +265,7 @@ void drive()
          [] { click(QStringLiteral("homeNavigationButton")); }},
         {[] { return first_device_card() != nullptr; },
          [] { save(main_window()->grabWindow(), QStringLiteral("home.png")); }},
-        {[] { return true; }, [] { scroll_into_view(first_device_card()); }},
+        {[] { return true; }, [] { scroll_into_view(QStringLiteral("homeScrollView"), first_device_card()); }},
         {[] { return true; }, [] { save(grab_item(first_device_card()), QStringLiteral("device_card.png")); }},
         {[] { return true; }, [] { click(QStringLiteral("navigationButton0")); }},
         {[] { return item(QStringLiteral("protocolSelector")) && item(QStringLiteral("protocolSelector"))->isVisible(); },
@@ -241,6 +280,15 @@ void drive()
              protocol->set_evaluation(data::protocol::Evaluation::Quantitative);
          }},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("protocols_miravex.png")); }},
+        {[] { return plate_layout_card() != nullptr; },
+         [] {
+             scroll_into_view(QStringLiteral("setupScrollView"), plate_layout_card());
+             paint_wells();
+         }},
+        {[] { return true; }, [] { save(grab_item(plate_layout_card()), QStringLiteral("plate_layout.png")); }},
+        // The floating action bar must leave the last card in sight.
+        {[] { return true; }, [] { scroll_to_end(QStringLiteral("setupScrollView")); }},
+        {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("protocols_end.png")); }},
         // A single-cuvette regression protocol with a blank, standards and diluted samples.
         {[] { return true; }, [] { protocols()->create_protocol(); }},
         {[] { return settled_current<data::protocol::BaseProtocol>() != nullptr; },
@@ -299,6 +347,16 @@ void drive()
     QTimer::singleShot(0, [steps] { run_steps(steps, 0, 250); });
 }
 
+// The language the next start shows, stored as the user's choice.
+void store_language(QLocale const& language, int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromUtf8(identity::organisation));
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity::application));
+    data::settings::ApplicationSettings settings;
+    settings.set_locale(language);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -312,6 +370,9 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     for (auto const& [variable, path] : kivo::test::make_private_folders(home.path()))
         qputenv(variable.toLatin1().constData(), path.toUtf8());
+    // KIVO_SCREENSHOT_LANGUAGE (a language code) shows the pages in that language.
+    if (auto const language = qEnvironmentVariable("KIVO_SCREENSHOT_LANGUAGE"); !language.isEmpty())
+        store_language(QLocale(language), argc, argv);
     if (qEnvironmentVariableIsEmpty("KIVO_SIMULATED_READERS"))
         qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
     qAddPreRoutine(&drive);
