@@ -17,6 +17,7 @@
 #include "foundation/json/container_codecs.h"
 #include "foundation/json/scalar_codecs.h"
 #include "foundation/json/struct_codec.h"
+#include "foundation/json/text_writer.h"
 #include "foundation/json/tree.h"
 #include "foundation/json/union_codecs.h"
 
@@ -48,15 +49,19 @@ T from_json(Json const& in)
     return value;
 }
 
-// The compact JSON text of `value`.
+// The compact JSON text of `value`: the text nlohmann's dump gives of to_json(value), streamed
+// without building that tree. With TopLevelNulls::LeftOut a member of the top-level object whose
+// value is null is left out, member name and all.
 template<class T>
-std::string write(T const& value)
+std::string write(T const& value, TextWriter::TopLevelNulls nulls = TextWriter::TopLevelNulls::Written)
 {
+    TextWriter writer(nulls);
     try {
-        return to_json(value).dump();
+        Codec<T>::write(value, writer.root());
     } catch (nlohmann::json::exception const& e) {
         write_error(e.what());
     }
+    return writer.finish();
 }
 
 // Reads a T from JSON text. Reading looks members up by name, so the order of the keys in the

@@ -17,8 +17,9 @@
 //     constructor, and a move assignment that replaces the record in place, then calls
 //     BaseAssay::operator=(BaseAssay&&) or sync_meta_data().
 //
-// Stored assays live on the GUI thread and are owned by std::shared_ptr. Only the clones made for
-// an evaluation leave it (move_to_thread); all writers run on the thread that owns the assay.
+// Stored assays live on the GUI thread and are owned by std::shared_ptr: a load builds them on its
+// own threads and hands them over (move_to_thread) before the list takes them. Only the clones
+// made for an evaluation leave it; all writers run on the thread that owns the assay.
 //
 // Signals: the readings' writers and the override setters emit evaluable_data_changed(), on which
 // the readout side and the result controller ask for an evaluation; an evaluation ends in

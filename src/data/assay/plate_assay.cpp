@@ -15,8 +15,7 @@ namespace data::assay {
 
 PlateAssay::PlateAssay(std::shared_ptr<protocol::PlateProtocol> protocol, std::string type)
     : BaseAssay(protocol, type),
-      d(std::make_unique<detail::PlateAssayPrivate>(this, std::nullopt, std::nullopt,
-                                                    protocol ? protocol->assigned_labels() : WellLabels{}))
+      d(std::make_unique<detail::PlateAssayPrivate>(this, std::nullopt, std::nullopt, std::nullopt))
 {
 }
 
@@ -47,7 +46,11 @@ std::shared_ptr<protocol::PlateProtocol> PlateAssay::plate_protocol() const
 
 PlateAssay::WellLabels const& PlateAssay::assigned_labels() const
 {
-    return d->assigned_labels;
+    if (!d->assigned_labels) {
+        auto const* const plate = dynamic_cast<protocol::PlateProtocol const*>(protocol_ptr());
+        d->assigned_labels = plate != nullptr ? plate->assigned_labels() : WellLabels{};
+    }
+    return *d->assigned_labels;
 }
 
 void PlateAssay::drop_transient()
@@ -201,8 +204,8 @@ std::vector<LabelledMeasurements> PlateAssay::measurements() const
     labelled.reserve(wells);
     for (std::size_t well = 0; well < wells; ++well) {
         LabelledMeasurements entry;
-        if (well < d->assigned_labels.size() && d->assigned_labels[well]) {
-            entry.label = *d->assigned_labels[well];
+        if (auto const& labels = assigned_labels(); well < labels.size() && labels[well]) {
+            entry.label = *labels[well];
             apply_effective_name(entry.label);
             entry.excluded = is_well_excluded(well);
         } else {

@@ -54,7 +54,8 @@ public:
 
     // The protocol copy as a plate protocol; throws std::runtime_error when it is none.
     [[nodiscard]] std::shared_ptr<protocol::PlateProtocol> plate_protocol() const;
-    // One entry per layout position, fixed when the assay was made; empty for a well without label.
+    // One entry per layout position of the protocol copy, taken from it on first use; empty for a
+    // well without label.
     [[nodiscard]] WellLabels const& assigned_labels() const;
 
     // Readings. Every stored write drops the transient reading.

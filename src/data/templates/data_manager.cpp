@@ -47,4 +47,9 @@ std::optional<boost::uuids::uuid> parse_id(std::string const& text)
     }
 }
 
+void log_build_failure(std::string const& reason)
+{
+    logging::detail::logger(log_c_foundation())->error("A loaded document could not be built, leaving it out: {}", reason);
+}
+
 } // namespace osr::foundation::data::detail

@@ -9,6 +9,7 @@
 #include <boost/uuid/uuid.hpp>
 
 #include <QMetaObject>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +63,12 @@ void log_contains_failure(char const* reason);
 void log_gone_check_failure(char const* reason);
 // The id a changed-ids report names; nothing for a text that is no uuid.
 std::optional<boost::uuids::uuid> parse_id(std::string const& text);
+void log_build_failure(std::string const& reason);
+
+// A document that can be built on one thread and handed to another whole (its own objects with
+// it), so that a load builds its documents off the GUI thread.
+template<class Doc>
+concept movable_document = requires(Doc& document, QThread* thread) { document.move_to_thread(thread); };
 
 } // namespace detail
 
@@ -175,21 +182,42 @@ public:
     // is in. The manager's own removals, insertions and replacements are not written back.
     void apply_loaded(std::vector<DocData> records, std::vector<boost::uuids::uuid> const& gone = {})
     {
-        removal_not_stored_ = true;
-        for (auto const& id : gone)
-            list_model_.remove_by_id(id);
-        removal_not_stored_ = false;
+        apply_gone(gone);
         loaded_ = std::move(records);
-        applied_ = 0;
-        inserted_ = 0;
-        apply_next_slice();
+        built_.clear();
+        start_applying();
     }
 
 private:
     struct Loaded {
         std::vector<DocData> records;
         std::vector<boost::uuids::uuid> gone;
+        // The records' documents when the load could build them itself (records is empty then).
+        std::vector<std::shared_ptr<Doc>> documents;
     };
+
+    // Builds the documents of the loaded records on every core and hands them to `thread`, where
+    // the list lives, leaving the GUI thread only their insertion. A record whose document
+    // cannot be built is logged and left out.
+    static void build_documents(Loaded& loaded, QThread* thread)
+    {
+        if constexpr (detail::movable_document<Doc>) {
+            auto& records = loaded.records;
+            std::vector<std::shared_ptr<Doc>> documents(records.size());
+            detail::for_each_index_in_parallel(records.size(), [&](std::size_t index) {
+                try {
+                    auto document = std::make_shared<Doc>(std::move(records[index]));
+                    document->move_to_thread(thread);
+                    documents[index] = std::move(document);
+                } catch (...) {
+                    detail::log_build_failure(detail::describe(std::current_exception()));
+                }
+            });
+            records.clear();
+            std::erase(documents, nullptr);
+            loaded.documents = std::move(documents);
+        }
+    }
 
     // The reported ids the database no longer holds. An id it holds but could not read is not
     // gone: its row stays, and so does the document.
@@ -211,14 +239,18 @@ private:
     template<class Load>
     void start_task(Load load)
     {
-        load_future_ = std::make_unique<std::future<void>>(
-            std::async(std::launch::async, [this, storage = storage_, load = std::move(load)]() mutable {
+        load_future_ = std::make_unique<std::future<void>>(std::async(
+            std::launch::async, [this, storage = storage_, load = std::move(load), thread = list_model_.thread()]() mutable {
                 try {
                     Loaded loaded = load(*storage);
+                    build_documents(loaded, thread);
                     QMetaObject::invokeMethod(
                         &list_model_,
                         [this, loaded = std::move(loaded)]() mutable {
-                            apply_loaded(std::move(loaded.records), loaded.gone);
+                            apply_gone(loaded.gone);
+                            loaded_ = std::move(loaded.records);
+                            built_ = std::move(loaded.documents);
+                            start_applying();
                         },
                         Qt::QueuedConnection);
                 } catch (...) {
@@ -229,13 +261,38 @@ private:
             }));
     }
 
+    void apply_gone(std::vector<boost::uuids::uuid> const& gone)
+    {
+        removal_not_stored_ = true;
+        for (auto const& id : gone)
+            list_model_.remove_by_id(id);
+        removal_not_stored_ = false;
+    }
+
+    void start_applying()
+    {
+        applied_ = 0;
+        inserted_ = 0;
+        apply_next_slice();
+    }
+
+    // What waits to go into the list: documents built by the load, or records to build here.
+    [[nodiscard]] std::size_t waiting() const { return built_.empty() ? loaded_.size() : built_.size(); }
+
+    [[nodiscard]] std::shared_ptr<Doc> take_document(std::size_t index)
+    {
+        if (!built_.empty())
+            return std::move(built_[index]);
+        return std::make_shared<Doc>(std::move(loaded_[index]));
+    }
+
     void apply_next_slice()
     {
         auto const started = std::chrono::steady_clock::now();
         std::vector<std::shared_ptr<Doc>> documents;
         std::vector<boost::uuids::uuid> ids;
-        while (applied_ < loaded_.size()) {
-            documents.push_back(std::make_shared<Doc>(std::move(loaded_[applied_++])));
+        while (applied_ < waiting()) {
+            documents.push_back(take_document(applied_++));
             ids.push_back(documents.back()->id());
             if (std::chrono::steady_clock::now() - started >= slice_time)
                 break;
@@ -246,11 +303,12 @@ private:
         list_model_.add_shared_items(std::move(documents), inserted_);
         inserted_ += static_cast<int>(list_model_.rows().size() - rows_before);
         inserting_ids_.reset();
-        if (applied_ < loaded_.size()) {
+        if (applied_ < waiting()) {
             QMetaObject::invokeMethod(&list_model_, [this] { apply_next_slice(); }, Qt::QueuedConnection);
             return;
         }
         loaded_ = {};
+        built_ = {};
         finish_task();
     }
 
@@ -310,8 +368,10 @@ private:
     std::unique_ptr<std::future<void>> load_future_;
     // The GUI thread's time for one slice of a load: half a frame at 60 Hz.
     static constexpr std::chrono::milliseconds slice_time{8};
-    // A load being put into the list: its records, how many are in, and the rows it inserted.
+    // A load being put into the list: its records or built documents, how many are in, and the
+    // rows it inserted.
     std::vector<DocData> loaded_;
+    std::vector<std::shared_ptr<Doc>> built_;
     std::size_t applied_ = 0;
     int inserted_ = 0;
     // Sorted: the ids of the documents the manager is putting into the list itself.

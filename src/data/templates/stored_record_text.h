@@ -7,7 +7,6 @@
 #include "foundation/data/common/flatten.h"
 #include "foundation/json/codec.h"
 
-#include <iterator>
 #include <string>
 
 namespace osr::foundation::data {
@@ -17,16 +16,9 @@ namespace osr::foundation::data {
 template<class Record>
 std::string write_record_leaving_out_absent(Record const& record)
 {
-    auto document = osr::foundation::json::to_json(record);
-    for (auto it = document.begin(); it != document.end();)
-        it = it->is_null() ? document.erase(it) : std::next(it);
-    std::string text;
-    try {
-        text = document.dump();
-    } catch (nlohmann::json::exception const& e) {
-        osr::foundation::json::write_error(e.what());
-    }
-    return osr::foundation::data::common::common_flatten(text);
+    using osr::foundation::json::TextWriter;
+    return osr::foundation::data::common::common_flatten(
+        osr::foundation::json::write(record, TextWriter::TopLevelNulls::LeftOut));
 }
 
 } // namespace osr::foundation::data

@@ -11,7 +11,9 @@ public:
     PlateAssay* owner;
     std::optional<PlateMeasurement> transient;
     std::optional<PlateAssay::TimePoint> transient_start;
-    PlateAssay::WellLabels assigned_labels;
+    // The protocol copy's labels per well, made on first use: a listed result that is never opened
+    // or evaluated never needs them.
+    mutable std::optional<PlateAssay::WellLabels> assigned_labels;
 };
 
 } // namespace data::assay::detail

@@ -7,55 +7,11 @@
 #include <limits>
 
 namespace json = osr::foundation::json;
-using namespace std::chrono_literals;
 
-namespace {
-
-boost::uuids::uuid uuid_of(std::string_view text)
-{
-    return json::from_json<boost::uuids::uuid>(nlohmann::json(text));
-}
-
-sample::Record full_record()
-{
-    sample::Record record;
-    record.name = "Protocol \"A\" – ü";
-    record.starred = true;
-    record.fresh = true;
-    record.marker = 'x';
-    record.tiny = -128;
-    record.small = 65535;
-    record.large = std::numeric_limits<std::int64_t>::min();
-    record.huge = std::numeric_limits<std::uint64_t>::max();
-    record.ratio = 0.1;
-    record.gain = 0.1F;
-    record.created = std::chrono::system_clock::time_point{1'781'358'301'123'456us};
-    record.scheduled_start = decltype(record.scheduled_start){-1us};
-    sample::Kinetic kinetic;
-    kinetic.id = uuid_of("0f8e3a52-9c1d-4b7e-8a21-5d6c7b8e9f01");
-    kinetic.urn = "osr.plq.protocol.kinetic";
-    kinetic.interval = 30;
-    kinetic.unit = sample::Unit::Minutes;
-    kinetic.mode = sample::Kinetic::Mode::Infinite;
-    record.kinetic = kinetic;
-    record.values = {sample::DoubleValue{std::numeric_limits<double>::quiet_NaN()}, sample::StringValue{"blank"},
-                     sample::DoubleVectorValue{{1.5, -std::numeric_limits<double>::infinity()}}};
-    record.wavelengths = sample::MultiSignal{{405, 450}};
-    record.table.id = uuid_of("a1b2c3d4-e5f6-4789-9abc-def012345678");
-    record.table.column_names = {"id", "row", "concentration", "component_id"};
-    record.table.rows = {{sample::Cell{"S1"}, sample::Cell{3}, sample::Cell{2.0}, sample::Cell{kinetic.id}},
-                         {std::nullopt, sample::Cell{"not-a-uuid"}}};
-    record.measurements = {1, 2, 3};
-    record.counts = {{"wells", 96}, {"plates", 1}};
-    record.shared = std::make_shared<sample::Module>(sample::Module{kinetic.id, "shared"});
-    return record;
-}
-
-} // namespace
 
 TEST(JsonCodec, RecordRoundTripsLosslessly)
 {
-    auto const record = full_record();
+    auto const record = sample::full_record();
     auto const text = json::write(record);
     auto const back = json::read<sample::Record>(text);
 
@@ -82,7 +38,7 @@ TEST(JsonCodec, RecordRoundTripsLosslessly)
 
 TEST(JsonCodec, WritesMembersInDeclarationOrderWithTheirEncodings)
 {
-    auto const written = json::to_json(full_record());
+    auto const written = json::to_json(sample::full_record());
     std::vector<std::string> keys;
     for (auto const& [key, value] : written.items())
         keys.push_back(key);
@@ -147,7 +103,7 @@ class JsonCodecReadFailure : public testing::TestWithParam<ReadFailure> {};
 TEST_P(JsonCodecReadFailure, FailsTheDocumentWithTheReadersMessage)
 {
     auto const& failure = GetParam();
-    auto document = json::to_json(full_record());
+    auto document = json::to_json(sample::full_record());
     nlohmann::ordered_json::json_pointer const pointer(std::string(failure.pointer));
     if (failure.erase)
         document[pointer.parent_pointer()].erase(pointer.back());
@@ -211,11 +167,11 @@ TEST(JsonCodec, WriterFailuresCarryTheWriterPrefix)
 {
     constexpr std::string_view prefix = "An error occured while writing to JSON: ";
     auto with_ratio = [](double ratio) {
-        auto record = full_record();
+        auto record = sample::full_record();
         record.ratio = ratio;
         return record;
     };
-    auto invalid_text = full_record();
+    auto invalid_text = sample::full_record();
     invalid_text.name = "\xff\xfe";
     for (auto const& record : {with_ratio(std::numeric_limits<double>::quiet_NaN()),
                                with_ratio(-std::numeric_limits<double>::infinity()), invalid_text}) {

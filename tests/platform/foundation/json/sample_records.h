@@ -6,10 +6,12 @@
 #include "foundation/json/attributes.h"
 
 #include <boost/describe.hpp>
+#include <boost/uuid/string_generator.hpp>
 #include <boost/uuid/uuid.hpp>
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -111,6 +113,43 @@ struct Record {
 BOOST_DESCRIBE_STRUCT(Record, (),
                       (derived_version, name, starred, marker, tiny, small, large, huge, ratio, gain, created,
                        scheduled_start, kinetic, note, values, wavelengths, table, measurements, counts, shared))
+
+// A record with every member set, the texts and numbers in their awkward forms.
+inline Record full_record()
+{
+    using std::chrono::microseconds;
+    boost::uuids::string_generator const uuid_of;
+    Record record;
+    record.name = "Protocol \"A\" – ü";
+    record.starred = true;
+    record.fresh = true;
+    record.marker = 'x';
+    record.tiny = -128;
+    record.small = 65535;
+    record.large = std::numeric_limits<std::int64_t>::min();
+    record.huge = std::numeric_limits<std::uint64_t>::max();
+    record.ratio = 0.1;
+    record.gain = 0.1F;
+    record.created = std::chrono::system_clock::time_point{microseconds{1'781'358'301'123'456}};
+    record.scheduled_start = decltype(record.scheduled_start){microseconds{-1}};
+    Kinetic kinetic;
+    kinetic.id = uuid_of("0f8e3a52-9c1d-4b7e-8a21-5d6c7b8e9f01");
+    kinetic.urn = "osr.plq.protocol.kinetic";
+    kinetic.interval = 30;
+    kinetic.unit = Unit::Minutes;
+    kinetic.mode = Kinetic::Mode::Infinite;
+    record.kinetic = kinetic;
+    record.values = {DoubleValue{std::numeric_limits<double>::quiet_NaN()}, StringValue{"blank"},
+                     DoubleVectorValue{{1.5, -std::numeric_limits<double>::infinity()}}};
+    record.wavelengths = MultiSignal{{405, 450}};
+    record.table.id = uuid_of("a1b2c3d4-e5f6-4789-9abc-def012345678");
+    record.table.column_names = {"id", "row", "concentration", "component_id"};
+    record.table.rows = {{Cell{"S1"}, Cell{3}, Cell{2.0}, Cell{kinetic.id}}, {std::nullopt, Cell{"not-a-uuid"}}};
+    record.measurements = {1, 2, 3};
+    record.counts = {{"wells", 96}, {"plates", 1}};
+    record.shared = std::make_shared<Module>(Module{kinetic.id, "shared"});
+    return record;
+}
 
 } // namespace sample
 

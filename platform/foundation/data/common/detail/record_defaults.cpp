@@ -6,7 +6,11 @@ namespace osr::foundation::data::common::detail {
 
 boost::uuids::uuid new_document_id()
 {
-    return boost::uuids::random_generator()();
+    // One generator per thread, seeded once from the system's entropy: seeding a fresh one for
+    // every id cost a system call and a whole generator state, and every record read or built
+    // takes several ids.
+    thread_local boost::uuids::random_generator generator;
+    return generator();
 }
 
 std::chrono::system_clock::time_point now()

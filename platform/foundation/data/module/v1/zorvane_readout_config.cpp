@@ -11,7 +11,9 @@ using Pair = data::module::v1::SignalReferencePair;
 template<class Json>
 void write_pair(Pair const& value, Json& out)
 {
-    out = Json::array({value.first, value.second});
+    out = Json::array();
+    Codec<std::int32_t>::write(value.first, out.emplace_back());
+    Codec<std::int32_t>::write(value.second, out.emplace_back());
 }
 
 template<class Json>
@@ -32,6 +34,11 @@ void Codec<Pair>::write(Pair const& value, nlohmann::json& out)
 }
 
 void Codec<Pair>::write(Pair const& value, nlohmann::ordered_json& out)
+{
+    write_pair(value, out);
+}
+
+void Codec<Pair>::write(Pair const& value, TextSlot& out)
 {
     write_pair(value, out);
 }

@@ -17,6 +17,10 @@
 #include <variant>
 #include <vector>
 
+namespace osr::foundation::json {
+class TextSlot;
+}
+
 namespace osr::foundation::data::module::v1 {
 
 using SignalReferencePair = std::pair<std::int32_t, std::int32_t>;
@@ -44,6 +48,7 @@ struct osr::foundation::json::Codec<osr::foundation::data::module::v1::SignalRef
 
     static void write(Pair const& value, nlohmann::json& out);
     static void write(Pair const& value, nlohmann::ordered_json& out);
+    static void write(Pair const& value, TextSlot& out);
     static bool read(nlohmann::json const& in, Pair& value, ReadError& error);
     static bool read(nlohmann::ordered_json const& in, Pair& value, ReadError& error);
     static bool read(TreeValue const& in, Pair& value, ReadError& error);

@@ -54,6 +54,7 @@ bool Codec<Cell>::read(Json const& in, Cell& cell, ReadError& error)
 
 template void Codec<Cell>::write(Cell const&, nlohmann::json&);
 template void Codec<Cell>::write(Cell const&, nlohmann::ordered_json&);
+template void Codec<Cell>::write(Cell const&, TextSlot&);
 template bool Codec<Cell>::read(nlohmann::json const&, Cell&, ReadError&);
 template bool Codec<Cell>::read(nlohmann::ordered_json const&, Cell&, ReadError&);
 template bool Codec<Cell>::read(TreeValue const&, Cell&, ReadError&);
