@@ -77,8 +77,8 @@ std::shared_ptr<formula::Formula> const& detail::PelquinProtocolPrivate::formula
         formula = std::make_shared<formula::Formula>();
         // QML reads the formula through a property; its shared owners, never the engine, end it.
         QJSEngine::setObjectOwnership(formula.get(), QJSEngine::CppOwnership);
-        owner->sync_formula();
         link_formula(owner, formula.get());
+        owner->sync_formula();
     }
     return formula;
 }
@@ -148,7 +148,8 @@ PelquinProtocol::~PelquinProtocol() = default;
 
 void PelquinProtocol::finish_construction()
 {
-    sync_formula();
+    // The formula object strips what it is given, and its echo stores the stripped text.
+    static_cast<void>(d->formula_object());
 }
 
 std::shared_ptr<BaseProtocol> PelquinProtocol::clone() const

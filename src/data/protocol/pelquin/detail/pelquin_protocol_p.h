@@ -86,7 +86,7 @@ public:
     // Touches the last-modified time and asks for storage.
     void touch_and_store() const;
 
-    // The formula object, made when first asked for: a stored protocol that nobody edits has none.
+    // The formula object, linked both ways to the stored formula settings.
     std::shared_ptr<formula::Formula> const& formula_object();
 
     PelquinProtocol* owner;
