@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace kivo::bench {
@@ -19,6 +21,15 @@ inline double median(std::vector<double> values)
     std::ranges::sort(values);
     auto const middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The machine's one-minute load average, to print beside figures taken on a shared machine.
+inline std::string load_average()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one_minute;
+    file >> one_minute;
+    return one_minute.empty() ? "unknown" : one_minute;
 }
 
 } // namespace kivo::bench

@@ -21,6 +21,7 @@
 #include "data/templates/document_version.h"
 
 #include "foundation/data/database/database.h"
+#include "foundation/util/heap_policy.h"
 #include "foundation/json/codec.h"
 
 #include "bench_timing.h"
@@ -37,6 +38,7 @@
 
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -193,15 +195,25 @@ void on_terminate(int)
 }
 
 // Tells the parent (fd 3) that the lists are loaded, with the longest the event loop was kept
-// from running while they filled.
-void report(double longest_gap)
+// from running while they filled: in wall time, and in the GUI thread's own CPU time (what it did
+// itself, not what the other threads kept it from).
+void report(double longest_gap, double longest_cpu_gap)
 {
-    auto const line = fmt::format("{:.3f}\n", longest_gap);
+    auto const line = fmt::format("{:.3f} {:.3f}\n", longest_gap, longest_cpu_gap);
     [[maybe_unused]] auto const written = ::write(3, line.data(), line.size());
+}
+
+double thread_cpu_ms()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 int child_load(fs::path const& folder)
 {
+    // As the application starts.
+    osr::foundation::util::keep_freed_heap_memory();
     int argc = 1;
     char name[] = "bench";
     char* argv[] = {name, nullptr};
@@ -216,18 +228,23 @@ int child_load(fs::path const& folder)
     data::protocol::miravex::MiravexProtocolManager miravex(database, "protocol", "mvx");
 
     auto last_tick = Clock::now();
+    auto last_cpu = thread_cpu_ms();
     double longest_gap = 0;
+    double longest_cpu_gap = 0;
     bool reported = false;
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         auto const now = Clock::now();
+        auto const cpu = thread_cpu_ms();
         longest_gap = std::max(longest_gap, ms(now - last_tick));
+        longest_cpu_gap = std::max(longest_cpu_gap, cpu - last_cpu);
         last_tick = now;
+        last_cpu = cpu;
         if (!reported && !pelquin.loading() && !miravex.loading()) {
             reported = true;
             tick.stop();
-            report(longest_gap);
+            report(longest_gap, longest_cpu_gap);
         }
     });
     tick.start();
@@ -250,7 +267,7 @@ int child_select(fs::path const& folder)
         bodies.emplace_back(reinterpret_cast<char const*>(sqlite3_column_text(statement, 0)),
                             static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
     sqlite3_finalize(statement);
-    report(0);
+    report(0, 0);
     ::pause();
     sqlite3_close(db);
     return bodies.empty() ? 1 : 0;
@@ -264,6 +281,7 @@ struct Run {
     double cpu_ms = 0;
     double peak_mb = 0;
     double longest_gap_ms = 0;
+    double longest_cpu_gap_ms = 0;
 };
 
 Run run_child(char const* mode, fs::path const& folder)
@@ -283,7 +301,10 @@ Run run_child(char const* mode, fs::path const& folder)
     auto const got = ::read(pipe_fds[0], line, sizeof line - 1);
     Run run;
     run.loaded_ms = ms(Clock::now() - start);
-    run.longest_gap_ms = got > 0 ? std::stod(line) : -1;
+    run.longest_gap_ms = -1;
+    run.longest_cpu_gap_ms = -1;
+    if (got > 0)
+        std::sscanf(line, "%lf %lf", &run.longest_gap_ms, &run.longest_cpu_gap_ms);
     auto const terminated = Clock::now();
     ::kill(child, SIGTERM);
     int status = 0;
@@ -297,18 +318,16 @@ Run run_child(char const* mode, fs::path const& folder)
     return run;
 }
 
-Run median_run(char const* mode, fs::path const& folder)
+Run median_of(std::vector<Run> const& all)
 {
-    std::vector<Run> all;
-    for (int i = 0; i < runs; ++i)
-        all.push_back(run_child(mode, folder));
     auto const of = [&](double Run::*field) {
         std::vector<double> values;
         for (auto const& run : all)
             values.push_back(run.*field);
         return median(values);
     };
-    return {of(&Run::loaded_ms), of(&Run::exit_ms), of(&Run::cpu_ms), of(&Run::peak_mb), of(&Run::longest_gap_ms)};
+    return {of(&Run::loaded_ms), of(&Run::exit_ms), of(&Run::cpu_ms), of(&Run::peak_mb), of(&Run::longest_gap_ms),
+            of(&Run::longest_cpu_gap_ms)};
 }
 
 int startup(std::size_t count)
@@ -319,15 +338,26 @@ int startup(std::size_t count)
     for (auto const* type : {"plq", "mvx"})
         for (auto const& text : stored_texts(full, type))
             stored += text.size();
-    auto const select = median_run("select", full);
-    auto const none = median_run("load", empty);
-    auto const loaded = median_run("load", full);
+    auto const load_before = kivo::bench::load_average();
+    // The three in turn, so that a busy spell of the shared machine falls on each alike.
+    std::vector<Run> selects;
+    std::vector<Run> empties;
+    std::vector<Run> loads;
+    for (int run = 0; run < runs; ++run) {
+        selects.push_back(run_child("select", full));
+        empties.push_back(run_child("load", empty));
+        loads.push_back(run_child("load", full));
+    }
+    auto const select = median_of(selects);
+    auto const none = median_of(empties);
+    auto const loaded = median_of(loads);
     auto const stored_mb = static_cast<double>(stored) / 1024.0 / 1024.0;
-    fmt::print("{} protocols ({:.1f} MB of stored text), medians of {} processes\n", count, stored_mb, runs);
-    fmt::print("                      loaded ms   exit ms   CPU ms  peak MB  longest GUI gap ms\n");
+    fmt::print("{} protocols ({:.1f} MB of stored text), medians of {} processes, load average {} to {}\n", count,
+               stored_mb, runs, load_before, kivo::bench::load_average());
+    fmt::print("                      loaded ms   exit ms   CPU ms  peak MB  longest GUI gap ms (wall, CPU)\n");
     auto const row = [](char const* name, Run const& run) {
-        fmt::print("  {:<18} {:9.1f} {:9.1f} {:8.1f} {:8.1f} {:8.1f}\n", name, run.loaded_ms, run.exit_ms, run.cpu_ms,
-                   run.peak_mb, run.longest_gap_ms);
+        fmt::print("  {:<18} {:9.1f} {:9.1f} {:8.1f} {:8.1f} {:8.1f} {:8.1f}\n", name, run.loaded_ms, run.exit_ms,
+                   run.cpu_ms, run.peak_mb, run.longest_gap_ms, run.longest_cpu_gap_ms);
     };
     row("sqlite3 SELECT", select);
     row("empty database", none);

@@ -4,27 +4,37 @@
 set -euo pipefail
 build=$1
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-for target in document_file stored_text formula; do
+tests_dir=$(dirname "$source_dir")
+# Each target's seeds: its own corpus folder, or the frozen texts of the stored versions it reads.
+declare -A seeds=(
+    [document_file]="$source_dir/corpus/document_file"
+    [stored_text]="$source_dir/corpus/stored_text"
+    [formula]="$source_dir/corpus/formula"
+    [pelquin_protocol]="$tests_dir/data/protocol/pelquin/fixtures"
+    [miravex_protocol]="$tests_dir/data/protocol/miravex/fixtures"
+)
+targets=(document_file stored_text formula pelquin_protocol miravex_protocol)
+for target in "${targets[@]}"; do
     [ -x "$build/fuzz_$target" ] || { echo "No fuzz_$target in $build: install clang (scripts/install-deps.sh) and build"; exit 1; }
 done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# All targets at once (the test holds three processors).
+# All targets at once.
 run() {
     local target=$1
     mkdir "$work/$target"
-    cp "$source_dir/corpus/$target/"* "$work/$target/"
+    cp "${seeds[$target]}/"* "$work/$target/"
     "$build/fuzz_$target" -max_total_time=5 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/$target-" \
         "$work/$target" 2> "$work/$target.log"
 }
 declare -A runs
-for target in document_file stored_text formula; do
+for target in "${targets[@]}"; do
     run "$target" &
     runs[$target]=$!
 done
 failed=0
-for target in document_file stored_text formula; do
+for target in "${targets[@]}"; do
     if wait "${runs[$target]}"; then
         echo "fuzz_$target: $(grep -h '^Done' "$work/$target.log")"
     else

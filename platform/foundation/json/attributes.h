@@ -38,6 +38,10 @@ template<FixedString Discriminator, class... Alternatives>
 struct TaggedUnion : std::variant<Alternatives...> {
     using std::variant<Alternatives...>::variant;
     using variant_type = std::variant<Alternatives...>;
+    // As a variant starts: the first alternative, value-initialised. Spelled out because clang
+    // takes an alternative nested in a class that is not complete yet for one that cannot be
+    // default-constructed, and would delete the inherited default.
+    TaggedUnion() : variant_type(std::variant_alternative_t<0, variant_type>{}) {}
     static constexpr std::string_view discriminator() { return Discriminator.view(); }
 
     [[nodiscard]] variant_type const& as_variant() const { return *this; }

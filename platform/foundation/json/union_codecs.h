@@ -143,7 +143,7 @@ private:
             if (matched || tag != Alternative::json_tag)
                 return;
             matched = true;
-            ok = Codec<Alternative>::read_members(in, value.as_variant().template emplace<Index>(), error);
+            ok = Codec<Alternative>::read_members(in, value.as_variant().template emplace<Index>(Alternative{}), error);
         };
         (attempt(std::integral_constant<std::size_t, I>{}), ...);
         if (matched)

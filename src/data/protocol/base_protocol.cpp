@@ -79,39 +79,14 @@ void BaseProtocolPrivate::touch_and_store() const
 
 } // namespace detail
 
-namespace {
-
-// The reactions of a protocol to its own signals.
-void connect_reactions(BaseProtocol* protocol)
-{
-    QObject::connect(protocol, &BaseProtocol::analysis_changed, protocol, [protocol] {
-        Q_EMIT protocol->evaluation_changed(protocol->evaluation());
-        if (protocol->analysis() == Analysis::Regression) {
-            Q_EMIT protocol->fitting_mode_changed(data::protocol::to_fitting_mode(protocol->fitting_algorithm()));
-            Q_EMIT protocol->fitting_formula_source_changed(data::protocol::fitting_formula_source(protocol->fitting_algorithm()));
-        }
-    });
-    QObject::connect(protocol, &BaseProtocol::analysis_changed, protocol, &BaseProtocol::analysis_trid_changed);
-    QObject::connect(protocol, &BaseProtocol::evaluation_changed, protocol, &BaseProtocol::evaluation_trid_changed);
-    QObject::connect(protocol, &BaseProtocol::locked_changed, protocol, &BaseProtocol::requires_duplicate_choice_changed);
-    QObject::connect(protocol, &BaseProtocol::verified_changed, protocol,
-                     &BaseProtocol::requires_duplicate_choice_changed);
-}
-
-} // namespace
-
 BaseProtocol::BaseProtocol(std::string type_id)
     : d(std::make_unique<detail::BaseProtocolPrivate>(this, std::move(type_id)))
 {
-    connect_reactions(this);
-    detail::register_base_unlock_handlers(*this);
 }
 
 BaseProtocol::BaseProtocol(BaseProtocol const& other)
     : ProtocolLayers(other), d(std::make_unique<detail::BaseProtocolPrivate>(this, other.d->type_id))
 {
-    connect_reactions(this);
-    detail::register_base_unlock_handlers(*this);
 }
 
 BaseProtocol::BaseProtocol(BaseProtocol&& other) : BaseProtocol(static_cast<BaseProtocol const&>(other)) {}
@@ -122,6 +97,33 @@ BaseProtocol& BaseProtocol::operator=(BaseProtocol&& /*other*/) noexcept
 }
 
 BaseProtocol::~BaseProtocol() = default;
+
+void BaseProtocol::announce_evaluation(Evaluation evaluation)
+{
+    Q_EMIT evaluation_trid_changed();
+    Q_EMIT evaluation_changed(evaluation);
+}
+
+void BaseProtocol::announce_analysis(Analysis analysis)
+{
+    announce_evaluation(evaluation());
+    if (analysis == Analysis::Regression) {
+        Q_EMIT fitting_mode_changed(data::protocol::to_fitting_mode(fitting_algorithm()));
+        Q_EMIT fitting_formula_source_changed(data::protocol::fitting_formula_source(fitting_algorithm()));
+    }
+    Q_EMIT analysis_trid_changed();
+    analysis_follow_ups();
+    Q_EMIT analysis_changed(analysis);
+}
+
+void BaseProtocol::clear_verification()
+{
+    auto const& common = common_data();
+    bool const was_verified = common.verified.value_or(false);
+    ProtocolLayers::clear_verification();
+    if (was_verified)
+        Q_EMIT requires_duplicate_choice_changed();
+}
 
 std::string const& BaseProtocol::type_id() const
 {

@@ -12,9 +12,14 @@
 // time and emits storable_data_changed() (the data manager stores the document on it).
 //
 // A concrete class:
-//   - passes its type id ("osr.plq.protocol", ...) to BaseProtocol(type_id), then registers its
-//     own restriction unlock handlers and fills its record; its copy and move constructors do the
-//     same (the base part of a copy is built afresh, never copied);
+//   - passes its type id ("osr.plq.protocol", ...) to BaseProtocol(type_id) and fills its record;
+//     its copy and move constructors do the same (the base part of a copy is built afresh, never
+//     copied);
+//   - announces a changed analysis or evaluation through announce_analysis / announce_evaluation,
+//     which emit what follows from them before the change itself (the base connects nothing to
+//     its own signals: a list of thousands of stored protocols carries no connections for them);
+//   - answers for the restriction keys of its own parts whether the part holds content and how
+//     to empty it (restricted_part_has_content, clear_restricted_part), passing other keys on;
 //   - implements the pure virtual accessors below, common_data() (of the common layer) and clone();
 //   - offers data() and a constructor from its moved latest record for the storage, and a move
 //     assignment that replaces the record in place (calling BaseProtocol::operator=(BaseProtocol&&))
@@ -117,14 +122,6 @@ public:
     using Criterion = osr::foundation::data::module::v1::AssayValidation::Criterion;
     using FittingParameters = std::vector<osr::foundation::data::module::v2::FittingParameter>;
 
-    // What a restriction key needs to clear a protocol for an unlocked duplicate: whether the
-    // restricted part holds content, and how to empty it. Both act on the protocol that
-    // registered them.
-    struct RestrictionUnlockHandler {
-        std::function<bool()> has_content;
-        std::function<void()> clear_content;
-    };
-
     explicit BaseProtocol(std::string type_id);
     BaseProtocol(BaseProtocol const& other);
     BaseProtocol(BaseProtocol&& other);
@@ -213,6 +210,9 @@ public:
     void set_kinetic_duration_unit(TimeUnit unit);
     void set_kinetic_infinite_duration(bool infinite);
 
+    // Removes the verified flag; a protocol that was verified asks for the duplicate choice again.
+    void clear_verification() override;
+
     // Restriction lock. The password is kept only as a salted slow hash. While the protocol is
     // locked, hidden and read-only flags cannot be changed (unlock first, with the password), and
     // neither can the parts whose key is read-only (see refuses_edit).
@@ -238,8 +238,6 @@ public:
     [[nodiscard]] bool refuses_edit(RestrictionKey key) const;
     [[nodiscard]] bool requires_duplicate_choice() const;
     [[nodiscard]] bool has_nonempty_hidden_restrictions() const;
-    // Registers, or replaces, the handler of a key.
-    void register_restriction_unlock_handler(RestrictionKey key, RestrictionUnlockHandler handler);
 
     // Fitting settings. The stored values belong to the concrete class.
     [[nodiscard]] virtual bool use_blank_correction() const = 0;
@@ -325,6 +323,21 @@ Q_SIGNALS:
     void record_replaced();
 
 protected:
+    // Emits evaluation_trid_changed and evaluation_changed, in that order.
+    void announce_evaluation(Evaluation evaluation);
+    // Emits what follows from a changed analysis, then analysis_changed: the evaluation (as
+    // announce_evaluation), the fitting mode and formula of a regression, analysis_trid_changed
+    // and the concrete class's own analysis_follow_ups, so that a listener of analysis_changed
+    // finds every other property announced.
+    void announce_analysis(Analysis analysis);
+    virtual void analysis_follow_ups() {}
+    // What clearing a protocol for an unlocked duplicate needs of a restriction key: whether the
+    // part under it holds content, and emptying it. A class answers the keys of its own parts and
+    // passes the others to its base; a key no class knows counts as holding content and is left
+    // as it is. Asked only when a duplicate is made or hidden restrictions are checked, so a
+    // stored protocol carries nothing for them.
+    [[nodiscard]] virtual bool restricted_part_has_content(RestrictionKey key) const;
+    virtual void clear_restricted_part(RestrictionKey key);
     // Store the value; true when it changed.
     virtual bool set_fitting_algorithm_impl(osr::foundation::math::FittingAlgorithm algorithm) = 0;
     virtual bool set_fitting_weight_mode_impl(osr::foundation::math::FittingWeightMode mode) = 0;
@@ -339,6 +352,8 @@ private:
     friend struct detail::Duplication;
     friend class detail::BaseProtocolPrivate;
 
+    // Emits requires_duplicate_choice_changed and locked_changed, in that order.
+    void announce_lock();
     // Clears the lock, the verification and every hidden part of a duplicate; reachable only
     // through duplication (duplicate_protocol.h).
     void unlock_duplicate();

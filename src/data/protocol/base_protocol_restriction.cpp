@@ -47,42 +47,11 @@ void remove_custom_steps(BaseProtocol& protocol)
 
 } // namespace
 
-namespace detail {
-
-void register_base_unlock_handlers(BaseProtocol& protocol)
+void BaseProtocol::announce_lock()
 {
-    auto* p = &protocol;
-    auto const text = [p](auto read, auto write) {
-        return BaseProtocol::RestrictionUnlockHandler{[p, read] { return !(p->*read)().empty(); },
-                                                      [p, write] { (p->*write)(std::string{}); }};
-    };
-    protocol.register_restriction_unlock_handler(RestrictionKey::ProtocolName,
-                                                 text(&BaseProtocol::name, &BaseProtocol::set_name));
-    protocol.register_restriction_unlock_handler(RestrictionKey::ProtocolDescription,
-                                                 text(&BaseProtocol::description, &BaseProtocol::set_description));
-    protocol.register_restriction_unlock_handler(RestrictionKey::ManualLink,
-                                                 text(&BaseProtocol::manual_link, &BaseProtocol::set_manual_link));
-    protocol.register_restriction_unlock_handler(RestrictionKey::Supplier,
-                                                 text(&BaseProtocol::supplier, &BaseProtocol::set_supplier));
-    protocol.register_restriction_unlock_handler(RestrictionKey::Logo, text(&BaseProtocol::logo, &BaseProtocol::set_logo));
-    protocol.register_restriction_unlock_handler(
-        RestrictionKey::MeasurementMethod,
-        {[p] { return p->measurement_method() != MeasurementMethod::Endpoint; },
-         [p] { p->set_measurement_method(MeasurementMethod::Endpoint); }});
-    protocol.register_restriction_unlock_handler(RestrictionKey::EvaluationMethod,
-                                                 {[p] { return p->evaluation() != Evaluation::NoEvaluation; },
-                                                  [p] { p->set_evaluation(Evaluation::NoEvaluation); }});
-    protocol.register_restriction_unlock_handler(RestrictionKey::AssayValidation,
-                                                 {[p] { return p->validation_criteria_count() > 0; },
-                                                  [p] {
-                                                      while (p->validation_criteria_count() > 0)
-                                                          p->remove_validation_criteria(0);
-                                                  }});
-    protocol.register_restriction_unlock_handler(RestrictionKey::CustomWorkflow,
-                                                 {[p] { return has_custom_step(*p); }, [p] { remove_custom_steps(*p); }});
+    Q_EMIT requires_duplicate_choice_changed();
+    Q_EMIT locked_changed(locked());
 }
-
-} // namespace detail
 
 bool BaseProtocol::locked() const
 {
@@ -95,7 +64,7 @@ bool BaseProtocol::lock(std::string const& password)
     if (locked() || password.empty())
         return false;
     d->ensure_policy_module().set_password(password);
-    Q_EMIT locked_changed(locked());
+    announce_lock();
     d->touch_and_store();
     return true;
 }
@@ -112,7 +81,7 @@ bool BaseProtocol::unlock(std::string const& password)
     }
     module->set_password("");
     detail::app_log()->info("Unlock: success");
-    Q_EMIT locked_changed(locked());
+    announce_lock();
     d->touch_and_store();
     return true;
 }
@@ -173,16 +142,43 @@ bool BaseProtocol::requires_duplicate_choice() const
 bool BaseProtocol::has_nonempty_hidden_restrictions() const
 {
     return any_key([this](RestrictionKey key) {
-        if (!is_hidden_restriction(key))
-            return false;
-        auto const handler = d->unlock_handlers.find(key);
-        return handler == d->unlock_handlers.end() || handler->second.has_content();
+        return is_hidden_restriction(key) && restricted_part_has_content(key);
     });
 }
 
-void BaseProtocol::register_restriction_unlock_handler(RestrictionKey key, RestrictionUnlockHandler handler)
+bool BaseProtocol::restricted_part_has_content(RestrictionKey key) const
 {
-    d->unlock_handlers.insert_or_assign(key, std::move(handler));
+    switch (key) {
+    case RestrictionKey::ProtocolName: return !name().empty();
+    case RestrictionKey::ProtocolDescription: return !description().empty();
+    case RestrictionKey::ManualLink: return !manual_link().empty();
+    case RestrictionKey::Supplier: return !supplier().empty();
+    case RestrictionKey::Logo: return !logo().empty();
+    case RestrictionKey::MeasurementMethod: return measurement_method() != MeasurementMethod::Endpoint;
+    case RestrictionKey::EvaluationMethod: return evaluation() != Evaluation::NoEvaluation;
+    case RestrictionKey::AssayValidation: return validation_criteria_count() > 0;
+    case RestrictionKey::CustomWorkflow: return has_custom_step(*this);
+    default: return true;
+    }
+}
+
+void BaseProtocol::clear_restricted_part(RestrictionKey key)
+{
+    switch (key) {
+    case RestrictionKey::ProtocolName: set_name({}); return;
+    case RestrictionKey::ProtocolDescription: set_description({}); return;
+    case RestrictionKey::ManualLink: set_manual_link({}); return;
+    case RestrictionKey::Supplier: set_supplier({}); return;
+    case RestrictionKey::Logo: set_logo({}); return;
+    case RestrictionKey::MeasurementMethod: set_measurement_method(MeasurementMethod::Endpoint); return;
+    case RestrictionKey::EvaluationMethod: set_evaluation(Evaluation::NoEvaluation); return;
+    case RestrictionKey::AssayValidation:
+        while (validation_criteria_count() > 0)
+            remove_validation_criteria(0);
+        return;
+    case RestrictionKey::CustomWorkflow: remove_custom_steps(*this); return;
+    default: return;
+    }
 }
 
 RestrictionPolicy* BaseProtocol::restriction_policy(RestrictionKey policy)
@@ -207,12 +203,11 @@ void BaseProtocol::unlock_duplicate()
     clear_verification();
     if (auto* module = d->policy_module(); module != nullptr && !module->is_password_valid("")) {
         module->set_password("");
-        Q_EMIT locked_changed(false);
+        announce_lock();
     }
     each_key([this](RestrictionKey key) {
         if (is_hidden_restriction(key)) {
-            if (auto const handler = d->unlock_handlers.find(key); handler != d->unlock_handlers.end())
-                handler->second.clear_content();
+            clear_restricted_part(key);
             set_hidden_restriction(key, false);
         }
         if (is_read_only_restriction(key))

@@ -1,9 +1,10 @@
 #include "data/protocol/migration_log.h"
 
 #include "data/modules/module_extraction.h"
-#include "data/protocol/detail/base_protocol_p.h"
+#include "log_categories.h"
 
 #include <boost/uuid/uuid_io.hpp>
+#include <spdlog/logger.h>
 
 namespace data::protocol {
 
@@ -11,7 +12,7 @@ void log_modules_left_behind(osr::foundation::data::common::commondata::v8::Comm
                              std::initializer_list<std::size_t> extracted, std::string_view next_version)
 {
     for (auto const kind : modules::protocol_modules_left_behind(common, extracted))
-        detail::app_log()->warn("Migrating protocol {}: a {} module has no place in version {} and is left behind",
+        ::app_log()->warn("Migrating protocol {}: a {} module has no place in version {} and is left behind",
                                 boost::uuids::to_string(common.id), kind, next_version);
 }
 

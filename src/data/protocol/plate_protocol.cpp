@@ -124,13 +124,11 @@ void PlateProtocolPrivate::touch_and_store() const
 PlateProtocol::PlateProtocol(std::string type_id)
     : BaseProtocol(std::move(type_id)), d(std::make_unique<detail::PlateProtocolPrivate>(this))
 {
-    init_restriction_unlock_handlers();
 }
 
 PlateProtocol::PlateProtocol(PlateProtocol const& other)
     : BaseProtocol(other), d(std::make_unique<detail::PlateProtocolPrivate>(this))
 {
-    init_restriction_unlock_handlers();
 }
 
 PlateProtocol::PlateProtocol(PlateProtocol&& other) : PlateProtocol(static_cast<PlateProtocol const&>(other)) {}
@@ -220,21 +218,33 @@ QAbstractListModel* PlateProtocol::q_plate_layout_model()
     return plate_layout_model();
 }
 
-void PlateProtocol::init_restriction_unlock_handlers()
+bool PlateProtocol::restricted_part_has_content(RestrictionKey key) const
 {
-    register_restriction_unlock_handler(
-        RestrictionKey::PlateLayout,
-        {[this] { return std::ranges::any_of(assigned_labels(), [](auto const& label) { return label.has_value(); }); },
-         [this] {
-             mutable_plate_layout() = LayoutTable{.id = osr::foundation::data::common::detail::new_document_id()};
-             // A view on the layout must not keep rows of the old one.
-             if (d->layout_model)
-                 d->layout_model->reset_layout(&mutable_plate_layout());
-             d->touch_and_store();
-         }});
-    for (auto const key : {RestrictionKey::AssayKnownComponents, RestrictionKey::AssayUnknownComponents,
-                           RestrictionKey::AssayControlComponents})
-        register_restriction_unlock_handler(key, {[] { return false; }, [] {}});
+    switch (key) {
+    case RestrictionKey::PlateLayout:
+        return std::ranges::any_of(assigned_labels(), [](auto const& label) { return label.has_value(); });
+    case RestrictionKey::AssayKnownComponents:
+    case RestrictionKey::AssayUnknownComponents:
+    case RestrictionKey::AssayControlComponents: return false;
+    default: return BaseProtocol::restricted_part_has_content(key);
+    }
+}
+
+void PlateProtocol::clear_restricted_part(RestrictionKey key)
+{
+    switch (key) {
+    case RestrictionKey::PlateLayout:
+        mutable_plate_layout() = LayoutTable{.id = osr::foundation::data::common::detail::new_document_id()};
+        // A view on the layout must not keep rows of the old one.
+        if (d->layout_model)
+            d->layout_model->reset_layout(&mutable_plate_layout());
+        d->touch_and_store();
+        return;
+    case RestrictionKey::AssayKnownComponents:
+    case RestrictionKey::AssayUnknownComponents:
+    case RestrictionKey::AssayControlComponents: return;
+    default: BaseProtocol::clear_restricted_part(key); return;
+    }
 }
 
 } // namespace data::protocol

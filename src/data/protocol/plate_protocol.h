@@ -180,12 +180,13 @@ protected:
 
     bool set_fitting_algorithm_impl(osr::foundation::math::FittingAlgorithm algorithm) override;
     bool set_fitting_weight_mode_impl(osr::foundation::math::FittingWeightMode mode) override;
+    [[nodiscard]] bool restricted_part_has_content(RestrictionKey key) const override;
+    void clear_restricted_part(RestrictionKey key) override;
 
 private:
     friend class detail::PlateProtocolPrivate;
     friend class PlateLayoutModel;
 
-    void init_restriction_unlock_handlers();
     // Runs `edit`; every touch and store it asks for becomes one, at its end.
     void in_one_store(std::function<void()> const& edit);
 

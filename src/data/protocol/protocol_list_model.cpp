@@ -63,20 +63,20 @@ QVariant ProtocolListModel::data(QModelIndex const& index, int role) const
 
 void ProtocolListModel::watch(BaseProtocol* protocol)
 {
+    // Two connections a row, for lists of thousands: a changed name or a touched last-modified
+    // time always comes with a storable change, and every storable change may add or clear a
+    // finding of the error check. Only is-new changes without being stored.
     auto const id = protocol->id();
-    auto const refresh = [this, id](Role changed) {
+    auto const refresh = [this, id](QList<int> const& roles) {
         if (auto const row = protocol_row(id); row >= 0)
-            Q_EMIT dataChanged(index(row), index(row), {changed});
+            Q_EMIT dataChanged(index(row), index(row), roles);
     };
-    // Every stored change may add or clear a finding of the error check.
     connect(protocol, &BaseProtocol::storable_data_changed, this, [this, id, refresh] {
         if (auto const row = protocol_row(id); row >= 0)
             Q_EMIT storable_data_changed(row);
-        refresh(ErrorRole);
+        refresh({NameRole, LastModifiedRole, ErrorRole});
     });
-    connect(protocol, &BaseProtocol::name_changed, this, [refresh] { refresh(NameRole); });
-    connect(protocol, &BaseProtocol::last_modified_changed, this, [refresh] { refresh(LastModifiedRole); });
-    connect(protocol, &BaseProtocol::is_new_changed, this, [refresh] { refresh(ErrorRole); });
+    connect(protocol, &BaseProtocol::is_new_changed, this, [refresh] { refresh({ErrorRole}); });
 }
 
 void ProtocolListModel::unwatch(BaseProtocol* protocol)

@@ -8,11 +8,13 @@
 
 #include <boost/uuid/uuid.hpp>
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <exception>
 #include <future>
 #include <memory>
@@ -88,34 +90,34 @@ public:
 
     DataManager(std::shared_ptr<Database> database, std::string const& scope, std::string const& type)
         : storage_(std::make_shared<Storage>(std::move(database), typename Storage::Configuration{scope, type}))
-        , changed_ids_target_(std::make_shared<detail::ChangedIdsTarget>(&list_model_))
+        , changed_ids_target_(std::make_shared<detail::ChangedIdsTarget>(list_model_.get()))
         , scope_(scope)
         , type_(type)
     {
-        QObject::connect(&list_model_, &StorableQAbstractListModel::storable_data_changed, &list_model_,
-                         [this](int row) { storage_->store(*list_model_.rows().at(row)); });
-        QObject::connect(&list_model_, &QAbstractItemModel::rowsAboutToBeRemoved, &list_model_,
+        QObject::connect(list_model_.get(), &StorableQAbstractListModel::storable_data_changed, list_model_.get(),
+                         [this](int row) { storage_->store(*list_model_->rows().at(row)); });
+        QObject::connect(list_model_.get(), &QAbstractItemModel::rowsAboutToBeRemoved, list_model_.get(),
                          [this](QModelIndex const&, int first, int last) {
                              if (removal_not_stored_)
                                  return;
                              for (int row = first; row <= last; ++row)
-                                 storage_->remove(list_model_.rows().at(row)->id());
+                                 storage_->remove(list_model_->rows().at(row)->id());
                          });
-        QObject::connect(&list_model_, &QAbstractItemModel::rowsInserted, &list_model_,
+        QObject::connect(list_model_.get(), &QAbstractItemModel::rowsInserted, list_model_.get(),
                          [this](QModelIndex const&, int first, int last) { on_rows_inserted(first, last); });
-        list_model_.set_replaced_observer([this](int row) { on_row_replaced(row); });
+        list_model_->set_replaced_observer([this](int row) { on_row_replaced(row); });
         storage_->set_changed_callback([target = changed_ids_target_, this](std::vector<std::string> const& ids) {
             if (!ids.empty())
                 target->post([this, ids] { on_changed_ids(ids); });
         });
         storage_->set_failing_callback([target = changed_ids_target_, this](bool failing) {
-            target->post([this, failing] { list_model_.set_store_failing(failing); });
+            target->post([this, failing] { list_model_->set_store_failing(failing); });
         });
         // The first load starts once the event loop runs, so that it does not share the cores with
         // the rest of the start-up (the window's first frame); the list is loading from now on.
-        list_model_.set_loading(true);
+        list_model_->set_loading(true);
         QMetaObject::invokeMethod(
-            &list_model_, [this] { if (!load_started_) DataManager::load(); }, Qt::QueuedConnection);
+            list_model_.get(), [this] { if (!load_started_) DataManager::load(); }, Qt::QueuedConnection);
     }
 
     ~DataManager() override
@@ -126,18 +128,23 @@ public:
         // Waits for a running load; what it posted goes with the model.
         load_future_.reset();
         if (leave_documents_to_exit_) {
-            removal_not_stored_ = true;
-            list_model_.leave_rows_to_exit();
+            // The list and its documents are left to the process exit, which takes their memory
+            // back at once: freeing ten thousand documents and their connections one by one takes
+            // longer than the rest of the shut-down. Nothing in them reaches the manager any more.
+            list_model_->set_replaced_observer({});
+            QObject::disconnect(list_model_.get(), nullptr, list_model_.get(), nullptr);
+            QCoreApplication::removePostedEvents(list_model_.get());
+            static_cast<void>(list_model_.release());
         }
     }
 
     DataManager(DataManager const&) = delete;
     DataManager& operator=(DataManager const&) = delete;
 
-    [[nodiscard]] StorableQAbstractListModel* model() override { return &list_model_; }
-    [[nodiscard]] Model& list_model() { return list_model_; }
-    [[nodiscard]] Model const& list_model() const { return list_model_; }
-    [[nodiscard]] bool loading() const override { return list_model_.loading(); }
+    [[nodiscard]] StorableQAbstractListModel* model() override { return list_model_.get(); }
+    [[nodiscard]] Model& list_model() { return *list_model_; }
+    [[nodiscard]] Model const& list_model() const { return *list_model_; }
+    [[nodiscard]] bool loading() const override { return list_model_->loading(); }
     void leave_documents_to_exit() override { leave_documents_to_exit_ = true; }
 
     // Whether the database holds the document once every write asked for before is done (it
@@ -152,40 +159,47 @@ public:
         }
     }
 
-    // Loads every document of the collection into the list, unless a load runs.
+    // Loads every document of the collection into the list, unless a load runs. The documents go
+    // into the list a batch at a time while the rest are read.
     void load() override
     {
         if (load_future_)
             return;
         load_started_ = true;
-        list_model_.set_loading(true);
-        start_task([](Storage& storage) { return Loaded{.records = storage.load(), .gone = {}}; });
+        list_model_->set_loading(true);
+        start_task([this, thread = list_model_->thread()](Storage& storage) {
+            storage.load_in_batches([this, thread](std::vector<DocData> records) {
+                Loaded batch{.records = std::move(records), .gone = {}, .documents = {}};
+                build_documents(batch, thread);
+                QMetaObject::invokeMethod(
+                    list_model_.get(), [this, batch = std::move(batch)]() mutable { take_batch(std::move(batch)); },
+                    Qt::QueuedConnection);
+            });
+            return Loaded{};
+        });
     }
 
     // Loads again the documents reported as changed, once nothing else loads.
     void flush_pending_changed_ids()
     {
-        if (pending_changed_ids_.empty() || list_model_.loading() || load_future_)
+        if (pending_changed_ids_.empty() || list_model_->loading() || load_future_)
             return;
         std::vector<std::string> ids(pending_changed_ids_.begin(), pending_changed_ids_.end());
         pending_changed_ids_.clear();
-        list_model_.set_loading(true);
+        list_model_->set_loading(true);
         start_task([ids = std::move(ids)](Storage& storage) mutable {
             auto records = storage.load(ids);
             return Loaded{.records = std::move(records), .gone = gone_ids(storage, ids)};
         });
     }
 
-    // Drops the rows of `gone`, documents another handle removed, then puts loaded records into
-    // the list: known ids replace their row, the others go to the top in load order. A slice at a
-    // time, each within a frame's share of the GUI thread; the load is done once the last slice
-    // is in. The manager's own removals, insertions and replacements are not written back.
+    // Ends the running load: drops the rows of `gone`, documents another handle removed, and puts
+    // the last loaded records into the list after those taken before. The load is done once the
+    // last slice is in. The manager's own removals, insertions and replacements are not written
+    // back.
     void apply_loaded(std::vector<DocData> records, std::vector<boost::uuids::uuid> const& gone = {})
     {
-        apply_gone(gone);
-        loaded_ = std::move(records);
-        built_.clear();
-        start_applying();
+        end_load(Loaded{.records = std::move(records), .gone = gone, .documents = {}});
     }
 
 private:
@@ -239,77 +253,94 @@ private:
     template<class Load>
     void start_task(Load load)
     {
+        load_read_ = false;
+        inserted_ = 0;
         load_future_ = std::make_unique<std::future<void>>(std::async(
-            std::launch::async, [this, storage = storage_, load = std::move(load), thread = list_model_.thread()]() mutable {
+            std::launch::async, [this, storage = storage_, load = std::move(load), thread = list_model_->thread()]() mutable {
                 try {
                     Loaded loaded = load(*storage);
                     build_documents(loaded, thread);
                     QMetaObject::invokeMethod(
-                        &list_model_,
-                        [this, loaded = std::move(loaded)]() mutable {
-                            apply_gone(loaded.gone);
-                            loaded_ = std::move(loaded.records);
-                            built_ = std::move(loaded.documents);
-                            start_applying();
-                        },
+                        list_model_.get(),
+                        [this, loaded = std::move(loaded)]() mutable { end_load(std::move(loaded)); },
                         Qt::QueuedConnection);
                 } catch (...) {
                     QMetaObject::invokeMethod(
-                        &list_model_, [this, reason = detail::describe(std::current_exception())] { on_load_failed(reason); },
+                        list_model_.get(), [this, reason = detail::describe(std::current_exception())] { on_load_failed(reason); },
                         Qt::QueuedConnection);
                 }
             }));
     }
 
-    void apply_gone(std::vector<boost::uuids::uuid> const& gone)
+    // Drops the rows of `gone`, documents another handle removed, and puts the last records or
+    // documents of the load into the list after those taken before.
+    void end_load(Loaded loaded)
     {
         removal_not_stored_ = true;
-        for (auto const& id : gone)
-            list_model_.remove_by_id(id);
+        for (auto const& id : loaded.gone)
+            list_model_->remove_by_id(id);
         removal_not_stored_ = false;
+        load_read_ = true;
+        take_batch(std::move(loaded));
     }
 
-    void start_applying()
+    // Loaded records or documents go into the list: known ids replace their row, the others go to
+    // the top in load order. A slice at a time, each within a frame's share of the GUI thread, so
+    // the list fills while the rest is read and the window keeps drawing.
+    void take_batch(Loaded batch)
     {
-        applied_ = 0;
-        inserted_ = 0;
-        apply_next_slice();
+        if (waiting(batch) > 0)
+            arriving_.push_back(std::move(batch));
+        if (!slice_queued_)
+            apply_next_slice();
     }
 
-    // What waits to go into the list: documents built by the load, or records to build here.
-    [[nodiscard]] std::size_t waiting() const { return built_.empty() ? loaded_.size() : built_.size(); }
-
-    [[nodiscard]] std::shared_ptr<Doc> take_document(std::size_t index)
+    // How many documents of a batch wait to go into the list: built by the load, or records to
+    // build here.
+    [[nodiscard]] static std::size_t waiting(Loaded const& batch)
     {
-        if (!built_.empty())
-            return std::move(built_[index]);
-        return std::make_shared<Doc>(std::move(loaded_[index]));
+        return batch.documents.empty() ? batch.records.size() : batch.documents.size();
+    }
+
+    [[nodiscard]] static std::shared_ptr<Doc> take_document(Loaded& batch, std::size_t index)
+    {
+        if (!batch.documents.empty())
+            return std::move(batch.documents[index]);
+        return std::make_shared<Doc>(std::move(batch.records[index]));
     }
 
     void apply_next_slice()
     {
+        slice_queued_ = false;
         auto const started = std::chrono::steady_clock::now();
         std::vector<std::shared_ptr<Doc>> documents;
         std::vector<boost::uuids::uuid> ids;
-        while (applied_ < waiting()) {
-            documents.push_back(take_document(applied_++));
+        while (!arriving_.empty()) {
+            auto& batch = arriving_.front();
+            documents.push_back(take_document(batch, taken_++));
             ids.push_back(documents.back()->id());
+            if (taken_ == waiting(batch)) {
+                arriving_.pop_front();
+                taken_ = 0;
+            }
             if (std::chrono::steady_clock::now() - started >= slice_time)
                 break;
         }
-        std::ranges::sort(ids);
-        inserting_ids_ = std::move(ids);
-        auto const rows_before = list_model_.rows().size();
-        list_model_.add_shared_items(std::move(documents), inserted_);
-        inserted_ += static_cast<int>(list_model_.rows().size() - rows_before);
-        inserting_ids_.reset();
-        if (applied_ < waiting()) {
-            QMetaObject::invokeMethod(&list_model_, [this] { apply_next_slice(); }, Qt::QueuedConnection);
+        if (!documents.empty()) {
+            std::ranges::sort(ids);
+            inserting_ids_ = std::move(ids);
+            auto const rows_before = list_model_->rows().size();
+            list_model_->add_shared_items(std::move(documents), inserted_);
+            inserted_ += static_cast<int>(list_model_->rows().size() - rows_before);
+            inserting_ids_.reset();
+        }
+        if (!arriving_.empty()) {
+            slice_queued_ = true;
+            QMetaObject::invokeMethod(list_model_.get(), [this] { apply_next_slice(); }, Qt::QueuedConnection);
             return;
         }
-        loaded_ = {};
-        built_ = {};
-        finish_task();
+        if (load_read_)
+            finish_task();
     }
 
     // A list never stays loading: a failed load is logged and the manager goes back to idle. The
@@ -318,27 +349,27 @@ private:
     {
         detail::log_load_failure(scope_, type_, reason);
         storage_->hold_writes();
-        finish_task();
+        apply_loaded({});
     }
 
     // The task is gone before the flag falls, so whoever hears of the fall may load again.
     void finish_task()
     {
         load_future_.reset();
-        list_model_.set_loading(false);
+        list_model_->set_loading(false);
         flush_pending_changed_ids();
     }
 
     void on_changed_ids(std::vector<std::string> const& ids)
     {
         pending_changed_ids_.insert(ids.begin(), ids.end());
-        if (!list_model_.loading() && !load_future_)
+        if (!list_model_->loading() && !load_future_)
             flush_pending_changed_ids();
     }
 
     void on_rows_inserted(int first, int last)
     {
-        auto const& rows = list_model_.rows();
+        auto const& rows = list_model_->rows();
         for (int row = first; row <= last; ++row) {
             auto const id = rows.at(row)->id();
             if (is_own_insertion(id))
@@ -346,14 +377,14 @@ private:
             // When the database cannot tell, the document is stored: a store of what is there
             // already changes nothing, while a document left out would be lost.
             if (!stored(id))
-                storage_->store(*rows.at(list_model_.row_of(id)));
+                storage_->store(*rows.at(list_model_->row_of(id)));
         }
     }
 
     // An upsert that replaced a listed document with other content (an import keeping its id).
     void on_row_replaced(int row)
     {
-        auto const& document = *list_model_.rows().at(row);
+        auto const& document = *list_model_->rows().at(row);
         if (!is_own_insertion(document.id()))
             storage_->store(document);
     }
@@ -364,15 +395,20 @@ private:
     }
 
     std::shared_ptr<Storage> storage_;
-    Model list_model_;
+    // Owned, and let go of when the documents are left to the process exit.
+    std::unique_ptr<Model> list_model_ = std::make_unique<Model>();
     std::unique_ptr<std::future<void>> load_future_;
-    // The GUI thread's time for one slice of a load: half a frame at 60 Hz.
-    static constexpr std::chrono::milliseconds slice_time{8};
-    // A load being put into the list: its records or built documents, how many are in, and the
-    // rows it inserted.
-    std::vector<DocData> loaded_;
-    std::vector<std::shared_ptr<Doc>> built_;
-    std::size_t applied_ = 0;
+    // The GUI thread's time for one slice of a load: a quarter of a frame at 60 Hz, as the lists of
+    // several document types fill at once and one turn of the event loop may run a slice of each.
+    static constexpr std::chrono::milliseconds slice_time{4};
+    // A load being put into the list: the batches read and waiting for a slice (the documents of
+    // the first before `taken_` are in the list; a batch goes once all of it is in, so the GUI
+    // thread frees no record one by one), whether a slice is queued, whether the load has read its
+    // last record, and the rows it inserted.
+    std::deque<Loaded> arriving_;
+    std::size_t taken_ = 0;
+    bool slice_queued_ = false;
+    bool load_read_ = false;
     int inserted_ = 0;
     // Sorted: the ids of the documents the manager is putting into the list itself.
     std::optional<std::vector<boost::uuids::uuid>> inserting_ids_;

@@ -63,20 +63,6 @@ public:
             remove_items(row, 1);
     }
 
-    // Lets go of every row without freeing its document, for a process about to end: the exit
-    // takes the memory back at once, while freeing ten thousand documents one by one takes longer
-    // than the rest of the shut-down. The rows leave as a removal.
-    void leave_rows_to_exit()
-    {
-        if (rows_.isEmpty())
-            return;
-        auto const last = static_cast<int>(rows_.size()) - 1;
-        data_rows_removing_begins(0, last);
-        static_cast<void>(new Rows(std::exchange(rows_, {})));
-        listed_ids_.clear();
-        data_rows_removed(0, last);
-    }
-
     // Builds a new document from `arguments` and inserts it at `index` (kept within the rows).
     template<class... Arguments>
     std::shared_ptr<T> emplace(int index, Arguments&&... arguments)

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <thread>
 
 namespace osr::foundation::data::detail {
@@ -40,10 +39,12 @@ std::vector<std::string> load_texts(Database const& database, std::vector<std::s
     return database.load(ids, collection.scope, collection.type);
 }
 
-std::vector<std::string> load_all_texts(Database const& database, CollectionName const& collection)
+void load_all_texts(Database const& database, CollectionName const& collection,
+                    std::function<void(std::vector<std::string>& texts)> const& take)
 {
-    return database.load(std::numeric_limits<std::uint64_t>::max(), collection.scope, collection.type,
-                         "last_user_modified");
+    // A batch keeps every core busy decoding while its texts stay a small part of the collection.
+    constexpr std::size_t batch_size = 256;
+    database.load_in_batches(collection.scope, collection.type, "last_user_modified", batch_size, take);
 }
 
 std::uint64_t add_listener(Database& database, CollectionName const& collection,

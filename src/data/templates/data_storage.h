@@ -8,8 +8,10 @@
 #include <boost/uuid/uuid.hpp>
 
 #include <cstdint>
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <future>
 #include <memory>
@@ -39,7 +41,9 @@ void remove_text(Database& database, std::string const& id, CollectionName const
 [[nodiscard]] bool contains_text(Database const& database, std::string const& id, CollectionName const& collection);
 [[nodiscard]] std::vector<std::string> load_texts(Database const& database, std::vector<std::string> const& ids,
                                                   CollectionName const& collection);
-[[nodiscard]] std::vector<std::string> load_all_texts(Database const& database, CollectionName const& collection);
+// Hands every stored text of the collection to `take` as it is read, a bounded batch at a time.
+void load_all_texts(Database const& database, CollectionName const& collection,
+                    std::function<void(std::vector<std::string>& texts)> const& take);
 std::uint64_t add_listener(Database& database, CollectionName const& collection,
                            std::function<void(std::vector<std::string> const&)> listener);
 void remove_listener(Database& database, std::uint64_t listener_id);
@@ -142,17 +146,33 @@ public:
     // the database reaches the caller.
     [[nodiscard]] std::vector<DocData> load(std::vector<std::string> ids)
     {
-        return run_load([ids = std::move(ids)](Database const& database, Configuration const& collection) {
-            return detail::load_texts(database, ids, collection);
-        });
+        std::vector<DocData> records;
+        run_load(
+            [ids = std::move(ids)](Database const& database, Configuration const& collection, TextsTaker const& take) {
+                auto texts = detail::load_texts(database, ids, collection);
+                take(texts);
+            },
+            [&records](std::vector<DocData> batch) { records = std::move(batch); });
+        return records;
     }
 
     // Every readable document of the collection, oldest user modification first.
     [[nodiscard]] std::vector<DocData> load()
     {
-        return run_load([](Database const& database, Configuration const& collection) {
-            return detail::load_all_texts(database, collection);
-        });
+        std::vector<DocData> records;
+        load_in_batches([&records](std::vector<DocData> batch) { std::ranges::move(batch, std::back_inserter(records)); });
+        return records;
+    }
+
+    // As load(), handed to `take` on the storage's worker a batch at a time, each as soon as it is
+    // read: a caller that passes the batches on gets the first documents before the last are
+    // read, and the texts of one batch are gone before the next is read. A failure of the
+    // database reaches the caller, after the batches read before it.
+    void load_in_batches(std::function<void(std::vector<DocData> records)> const& take)
+    {
+        run_load([](Database const& database, Configuration const& collection,
+                    TextsTaker const& take_texts) { detail::load_all_texts(database, collection, take_texts); },
+                 take);
     }
 
     // The receiver of the ids of documents that other database handles changed; called on a
@@ -320,25 +340,32 @@ private:
         queue_drain();
     }
 
+    using TextsTaker = std::function<void(std::vector<std::string>& texts)>;
+
+    // Runs `fetch` on the worker and waits for it; `fetch` hands the texts it reads to the taker
+    // it gets, which reads them into records for `take`.
     template<class Fetch>
-    std::vector<DocData> run_load(Fetch fetch)
+    void run_load(Fetch const& fetch, std::function<void(std::vector<DocData> records)> const& take)
     {
-        auto const answer = std::make_shared<std::promise<std::vector<DocData>>>();
-        auto result = answer->get_future();
-        worker_.enqueue([answer, fetch = std::move(fetch), database = database_, collection = configuration_] {
+        auto const answer = std::make_shared<std::promise<void>>();
+        auto done = answer->get_future();
+        // The caller waits for the job, so what it references outlives the job.
+        worker_.enqueue([answer, &fetch, &take, database = database_, collection = configuration_] {
             try {
-                answer->set_value(read_all(*database, fetch(*database, collection), collection));
+                fetch(*database, collection,
+                      [&](std::vector<std::string>& texts) { take(read_batch(*database, texts, collection)); });
+                answer->set_value();
             } catch (...) {
                 answer->set_exception(std::current_exception());
             }
         });
-        return result.get();
+        done.get();
     }
 
     // Reads the texts on every core, each text released once read; a migrated record is written
     // back at once, in its latest version.
-    static std::vector<DocData> read_all(Database& database, std::vector<std::string> texts,
-                                         Configuration const& collection)
+    static std::vector<DocData> read_batch(Database& database, std::vector<std::string>& texts,
+                                           Configuration const& collection)
     {
         std::vector<std::optional<DocData>> read(texts.size());
         detail::for_each_index_in_parallel(texts.size(), [&](std::size_t index) {

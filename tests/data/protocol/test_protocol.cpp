@@ -50,7 +50,7 @@ void TestProtocol::set_evaluation(data::protocol::Evaluation evaluation)
     if (evaluation == this->evaluation())
         return;
     data_.evaluation = static_cast<std::int32_t>(evaluation);
-    Q_EMIT evaluation_changed(evaluation);
+    announce_evaluation(evaluation);
     touch_last_modified();
     Q_EMIT storable_data_changed();
 }
@@ -65,7 +65,7 @@ void TestProtocol::set_analysis(data::protocol::Analysis analysis)
     if (analysis == this->analysis())
         return;
     data_.analysis = static_cast<std::int32_t>(analysis);
-    Q_EMIT analysis_changed(analysis);
+    announce_analysis(analysis);
     touch_last_modified();
     Q_EMIT storable_data_changed();
 }

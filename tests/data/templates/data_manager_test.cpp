@@ -89,6 +89,33 @@ TEST_F(DataManagerTest, ListsLoadedDocumentsInTheDatabasesOrder)
     EXPECT_EQ(names(*manager), (std::vector<std::string>{"older", "newer"}));
 }
 
+// A collection of several read batches fills the list in the database's order, and the list is
+// loading until the last document is in.
+TEST_F(DataManagerTest, ACollectionOfManyBatchesFillsTheListInTheDatabasesOrder)
+{
+    constexpr int count = 600;
+    auto const first = make_test_data("0").common.last_user_modified;
+    for (int index = count - 1; index >= 0; --index) {
+        auto data = make_test_data(std::to_string(index));
+        data.common.last_user_modified = first + std::chrono::seconds(index);
+        osr::foundation::data::detail::store_text(
+            *other, osr::foundation::data::Serializer<kivo::test::v2::TestDocumentData>::serialize(data), test_collection);
+    }
+
+    TestManager manager(database, test_collection.scope, test_collection.type);
+    std::vector<int> rows_when_loaded;
+    QObject::connect(manager.model(), &osr::foundation::data::StorableQAbstractListModel::loading_data_changed,
+                     [&] { rows_when_loaded.push_back(manager.list_model().rowCount()); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.loading(); }, 20000));
+
+    std::vector<std::string> expected;
+    for (int index = 0; index < count; ++index)
+        expected.push_back(std::to_string(index));
+    EXPECT_EQ(names(manager), expected);
+    ASSERT_FALSE(rows_when_loaded.empty());
+    EXPECT_EQ(rows_when_loaded.back(), count);
+}
+
 TEST_F(DataManagerTest, AnInsertedDocumentIsStoredOnce)
 {
     auto manager = make_manager();
@@ -150,20 +177,26 @@ TEST_F(DataManagerTest, ReloadsWhatOtherHandlesChangeWithoutWritingItBack)
     EXPECT_EQ(serialized_count(), written + 2);
 }
 
-// At the end of the process the documents are left to the exit: their rows go, yet nothing is
-// removed from the database and the last edit is still stored.
+// At the end of the process the list and its documents are left to the exit: no row goes (nothing
+// is removed from the database), the last edit is still stored, and nothing queued for the list
+// runs into the manager that is gone.
 TEST_F(DataManagerTest, DocumentsLeftToTheExitStayStoredWithTheirLastEdit)
 {
     auto manager = make_manager();
     auto const kept = manager->list_model().emplace(0, make_test_data("kept"));
     kept->set_name("edited last");
-    QSignalSpy const removed(&manager->list_model(), &QAbstractItemModel::rowsRemoved);
+    auto* const list = &manager->list_model();
+    QSignalSpy const removed(list, &QAbstractItemModel::rowsRemoved);
+    manager->load();
 
     manager->leave_documents_to_exit();
     manager.reset();
+    QCoreApplication::sendPostedEvents();
 
-    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(list->rowCount(), 1);
     EXPECT_EQ(stored_name(kept->id()), "edited last");
+    EXPECT_TRUE(TestStorage(other, test_collection).contains(kept->id()));
 }
 
 // A document another handle removed leaves the list; the copy someone still holds is not stored

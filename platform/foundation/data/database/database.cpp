@@ -248,6 +248,32 @@ std::vector<std::string> Database::load(std::uint64_t count, std::string const& 
     return bodies;
 }
 
+void Database::load_in_batches(std::string const& scope, std::string const& type, std::string const& key,
+                               std::size_t batch_size,
+                               std::function<void(std::vector<std::string>& texts)> const& take) const
+{
+    if (key != detail::last_user_modified_key)
+        throw std::invalid_argument(fmt::format("Documents cannot be ordered by '{}'", key));
+    if (batch_size == 0)
+        throw std::invalid_argument("Batches of no documents");
+    auto connection = d_->pool.acquire();
+    auto statement = connection->prepare(detail::sql::select_bodies_by_last_user_modified);
+    statement.bind(1, scope);
+    statement.bind(2, type);
+    statement.bind(3, std::numeric_limits<std::int64_t>::max());
+    std::vector<std::string> batch;
+    batch.reserve(batch_size);
+    while (statement.step()) {
+        batch.push_back(statement.text(0));
+        if (batch.size() == batch_size) {
+            take(batch);
+            batch.clear();
+        }
+    }
+    if (!batch.empty())
+        take(batch);
+}
+
 std::uint64_t Database::add_documents_changed_listener(std::string scope, std::string type,
                                                        DocumentsChangedCallback callback)
 {

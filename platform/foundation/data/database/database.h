@@ -71,6 +71,11 @@ public:
     // is "last_user_modified"; any other raises std::invalid_argument.
     [[nodiscard]] std::vector<std::string> load(std::uint64_t count, std::string const& scope, std::string const& type,
                                                 std::string const& key) const;
+    // Every stored text of the collection in the order of `load(count, ...)`, handed to `take` as
+    // it is read, at most `batch_size` texts at a time, all from one snapshot. The texts are the
+    // taker's: one that is done with a batch before the next never holds the whole collection.
+    void load_in_batches(std::string const& scope, std::string const& type, std::string const& key,
+                         std::size_t batch_size, std::function<void(std::vector<std::string>& texts)> const& take) const;
 
     // The callback gets the ids of documents of the collection that another handle (of this or
     // another process) stored or removed; never those of this handle's own writes. It runs on a

@@ -103,9 +103,10 @@ Connection::Connection(std::filesystem::path const& file, Access access)
     // A committed store survives a power loss: lab results are worth the extra sync.
     if (writes)
         execute("PRAGMA synchronous = FULL");
-    // Reads go straight to the shared page cache of the system: a load in key order visits the
-    // rows in no particular file order, and a copy per page read would double its cost.
-    execute("PRAGMA mmap_size = 1073741824");
+    // Pages are read, not memory-mapped: a mapping makes every page a start-up load touched count
+    // as the process's own memory for as long as the connection lives (tens of megabytes for ten
+    // thousand protocols, against a few of SQLite's page cache) and costs its unmapping at exit,
+    // while the load of a large collection measured no faster with it.
 }
 
 Connection::~Connection()

@@ -18,7 +18,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace data::protocol {
@@ -33,10 +32,6 @@ namespace detail {
 
 // The application's log ("app").
 std::shared_ptr<spdlog::logger> app_log();
-
-// The unlock handlers of the parts every protocol has (name, texts, logo, measurement method,
-// evaluation, validation criteria, custom steps), registered by the base constructor.
-void register_base_unlock_handlers(BaseProtocol& protocol);
 
 using modules::append_module;
 using modules::find_module;
@@ -83,7 +78,6 @@ public:
     std::string assay_validation_urn;
     std::string restriction_policy_urn;
     std::shared_ptr<fitting::FittingsParametersAccessor> fitting_parameters;
-    std::unordered_map<RestrictionKey, BaseProtocol::RestrictionUnlockHandler> unlock_handlers;
     QHash<RestrictionKey, std::shared_ptr<RestrictionPolicy>> restriction_policies;
     RestrictionPolicy::ProtocolAccessor protocol_accessor;
 };

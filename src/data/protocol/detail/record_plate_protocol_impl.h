@@ -71,7 +71,7 @@ void RecordPlateProtocol<Derived, Data, default_regression>::set_analysis(Analys
     else
         record().evaluation.reset();
     set_base_workflow_steps(plate_workflow_steps());
-    Q_EMIT analysis_changed(wanted);
+    this->announce_analysis(wanted);
     touch_and_store();
 }
 

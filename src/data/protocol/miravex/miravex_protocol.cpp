@@ -87,31 +87,26 @@ MiravexProtocol::MiravexProtocol() : RecordPlateProtocol(protocol_type_id), d(st
     record.fresh = true;
     record.readout_config = default_readout_config();
     set_base_workflow_steps(plate_workflow_steps());
-    init_restriction_unlock_handlers();
 }
 
 MiravexProtocol::MiravexProtocol(MiravexProtocol const& other)
     : RecordPlateProtocol(other), d(std::make_unique<detail::MiravexProtocolPrivate>(other.d->record))
 {
-    init_restriction_unlock_handlers();
 }
 
 MiravexProtocol::MiravexProtocol(MiravexProtocol&& other)
     : RecordPlateProtocol(std::move(other)), d(std::make_unique<detail::MiravexProtocolPrivate>(std::move(other.d->record)))
 {
-    init_restriction_unlock_handlers();
 }
 
 MiravexProtocol::MiravexProtocol(Data const& data)
     : RecordPlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(data))
 {
-    init_restriction_unlock_handlers();
 }
 
 MiravexProtocol::MiravexProtocol(Data&& data)
     : RecordPlateProtocol(protocol_type_id), d(std::make_unique<detail::MiravexProtocolPrivate>(std::move(data)))
 {
-    init_restriction_unlock_handlers();
 }
 
 MiravexProtocol& MiravexProtocol::operator=(MiravexProtocol const& other)
@@ -281,21 +276,26 @@ void MiravexProtocol::append_parameter_meta(std::vector<meta::MetaRow>& rows) co
         rows.push_back(parameter_row("auto-measure", {}, meta::MetaKind::Check));
 }
 
-void MiravexProtocol::init_restriction_unlock_handlers()
+bool MiravexProtocol::restricted_part_has_content(RestrictionKey key) const
 {
-    register_restriction_unlock_handler(RestrictionKey::FilterSet,
-                                        {[this] { return !d->record.readout_config.filter_sets.empty(); },
-                                         [this] { set_filter_sets({}); }});
-    register_restriction_unlock_handler(
-        RestrictionKey::FluorescenceIntegrationTime,
-        {[this] { return integration_time_milliseconds() != default_integration_time; },
-         [this] { set_integration_time_milliseconds(default_integration_time); }});
-    register_restriction_unlock_handler(RestrictionKey::ReadoutOrientation,
-                                        {[this] { return orientation() != Orientation::Auto; },
-                                         [this] { set_orientation(Orientation::Auto); }});
-    register_restriction_unlock_handler(RestrictionKey::AutomaticMeasurement,
-                                        {[this] { return automatic_measurement(); },
-                                         [this] { set_automatic_measurement(false); }});
+    switch (key) {
+    case RestrictionKey::FilterSet: return !d->record.readout_config.filter_sets.empty();
+    case RestrictionKey::FluorescenceIntegrationTime: return integration_time_milliseconds() != default_integration_time;
+    case RestrictionKey::ReadoutOrientation: return orientation() != Orientation::Auto;
+    case RestrictionKey::AutomaticMeasurement: return automatic_measurement();
+    default: return PlateProtocol::restricted_part_has_content(key);
+    }
+}
+
+void MiravexProtocol::clear_restricted_part(RestrictionKey key)
+{
+    switch (key) {
+    case RestrictionKey::FilterSet: set_filter_sets({}); return;
+    case RestrictionKey::FluorescenceIntegrationTime: set_integration_time_milliseconds(default_integration_time); return;
+    case RestrictionKey::ReadoutOrientation: set_orientation(Orientation::Auto); return;
+    case RestrictionKey::AutomaticMeasurement: set_automatic_measurement(false); return;
+    default: PlateProtocol::clear_restricted_part(key); return;
+    }
 }
 
 MiravexProtocol::Data& MiravexProtocol::record()

@@ -94,9 +94,11 @@ Q_SIGNALS:
     void automatic_measurement_changed(bool autostart);
     void orientation_changed(osr::foundation::data::module::v1::MiravexReadoutConfig::Orientation orientation);
 
-private:
-    void init_restriction_unlock_handlers();
+protected:
+    [[nodiscard]] bool restricted_part_has_content(RestrictionKey key) const override;
+    void clear_restricted_part(RestrictionKey key) override;
 
+private:
     friend class RecordPlateProtocol;
     Data& record();
     Data const& record() const;

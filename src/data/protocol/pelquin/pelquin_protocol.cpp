@@ -24,8 +24,6 @@ namespace detail {
 PelquinProtocolPrivate::PelquinProtocolPrivate(PelquinProtocol* owner, PelquinProtocol::Data data)
     : owner(owner), data(std::move(data))
 {
-    // QML reads the formula through a property; its shared owners, never the engine, end it.
-    QJSEngine::setObjectOwnership(formula.get(), QJSEngine::CppOwnership);
 }
 
 void PelquinProtocolPrivate::invalid_access(std::string_view operation) const
@@ -55,26 +53,10 @@ std::vector<Steps::Step> no_analysis_steps()
     return {Steps::Readout{.name = qtTrId("workflow-readout-step").toStdString()}};
 }
 
-// The refresh of the workflow properties after a change of analysis, and the two-way link of the
-// formula object with the stored formula settings. The echo of a change finds the value stored.
-void connect_reactions(PelquinProtocol* protocol, formula::Formula* formula)
+// The two-way link of the formula object with the stored formula settings. The echo of a change
+// finds the value stored.
+void link_formula(PelquinProtocol* protocol, formula::Formula* formula)
 {
-    QObject::connect(protocol, &BaseProtocol::analysis_changed, protocol, [protocol] {
-        Q_EMIT protocol->with_blank_changed(protocol->with_blank());
-        Q_EMIT protocol->use_blank_correction_changed(protocol->use_blank_correction());
-        auto const analysis = protocol->analysis();
-        if (analysis == Analysis::Direct) {
-            Q_EMIT protocol->with_standard_changed(protocol->with_standard());
-            Q_EMIT protocol->readout_count_changed(protocol->readout_count());
-            Q_EMIT protocol->with_dilution_changed(protocol->with_dilution());
-            Q_EMIT protocol->evaluation_unit_changed(protocol->q_evaluation_unit());
-        } else if (analysis == Analysis::Regression) {
-            Q_EMIT protocol->with_standard_changed(protocol->with_standard());
-            Q_EMIT protocol->with_dilution_changed(protocol->with_dilution());
-            Q_EMIT protocol->evaluation_unit_changed(protocol->q_evaluation_unit());
-            Q_EMIT protocol->standards_reset();
-        }
-    });
     QObject::connect(formula, &formula::Formula::text_changed, protocol,
                      [protocol](QString const& text) { protocol->set_evaluation_formula(text.toStdString()); });
     QObject::connect(formula, &formula::Formula::blank_auto_processing_changed, protocol, [protocol, formula] {
@@ -89,10 +71,21 @@ void connect_reactions(PelquinProtocol* protocol, formula::Formula* formula)
 
 } // namespace
 
+std::shared_ptr<formula::Formula> const& detail::PelquinProtocolPrivate::formula_object()
+{
+    if (!formula) {
+        formula = std::make_shared<formula::Formula>();
+        // QML reads the formula through a property; its shared owners, never the engine, end it.
+        QJSEngine::setObjectOwnership(formula.get(), QJSEngine::CppOwnership);
+        link_formula(owner, formula.get());
+        owner->sync_formula();
+    }
+    return formula;
+}
+
 PelquinProtocol::PelquinProtocol()
     : BaseProtocol(pelquin_type_id), d(std::make_unique<detail::PelquinProtocolPrivate>(this, Data{}))
 {
-    connect_reactions(this, d->formula.get());
     auto& common = d->data.common;
     common.type = static_cast<std::int32_t>(Type::Pelquin);
     common.creator_name = "Pelquin";
@@ -106,21 +99,18 @@ PelquinProtocol::PelquinProtocol()
 PelquinProtocol::PelquinProtocol(Data const& data)
     : BaseProtocol(pelquin_type_id), d(std::make_unique<detail::PelquinProtocolPrivate>(this, data))
 {
-    connect_reactions(this, d->formula.get());
     finish_construction();
 }
 
 PelquinProtocol::PelquinProtocol(Data&& data)
     : BaseProtocol(pelquin_type_id), d(std::make_unique<detail::PelquinProtocolPrivate>(this, std::move(data)))
 {
-    connect_reactions(this, d->formula.get());
     finish_construction();
 }
 
 PelquinProtocol::PelquinProtocol(PelquinProtocol const& other)
     : BaseProtocol(other), d(std::make_unique<detail::PelquinProtocolPrivate>(this, other.d->data))
 {
-    connect_reactions(this, d->formula.get());
     finish_construction();
 }
 
@@ -128,7 +118,6 @@ PelquinProtocol::PelquinProtocol(PelquinProtocol&& other)
     : BaseProtocol(std::move(other)),
       d(std::make_unique<detail::PelquinProtocolPrivate>(this, std::move(other.d->data)))
 {
-    connect_reactions(this, d->formula.get());
     finish_construction();
 }
 
@@ -159,8 +148,8 @@ PelquinProtocol::~PelquinProtocol() = default;
 
 void PelquinProtocol::finish_construction()
 {
-    sync_formula();
-    init_restriction_unlock_handlers();
+    // The formula object strips what it is given, and its echo stores the stripped text.
+    static_cast<void>(d->formula_object());
 }
 
 std::shared_ptr<BaseProtocol> PelquinProtocol::clone() const
@@ -297,7 +286,7 @@ void PelquinProtocol::set_analysis(Analysis analysis)
     case Analysis::NoAnalysis: data.simple_workflow = default_modules().simple_workflow; break;
     }
     set_base_workflow_steps(default_steps());
-    Q_EMIT analysis_changed(analysis);
+    announce_analysis(analysis);
     d->touch_and_store();
 }
 
@@ -317,7 +306,7 @@ std::vector<PelquinProtocol::Step> PelquinProtocol::default_steps() const
 
 void PelquinProtocol::sync_formula()
 {
-    if (evaluation() != Evaluation::Quantitative || analysis() != Analysis::Direct)
+    if (!d->formula || evaluation() != Evaluation::Quantitative || analysis() != Analysis::Direct)
         return;
     auto& formula = *d->formula;
     formula.set_text(QString::fromStdString(evaluation_formula()));
@@ -426,13 +415,40 @@ void PelquinProtocol::q_set_new_impl(bool is_new)
     d->data.fresh = is_new;
 }
 
-void PelquinProtocol::init_restriction_unlock_handlers()
+void PelquinProtocol::analysis_follow_ups()
 {
-    register_restriction_unlock_handler(RestrictionKey::Wavelength,
-                                        {[this] { return wavelength() != 0; }, [this] { set_wavelength(0); }});
-    register_restriction_unlock_handler(
-        RestrictionKey::AutomaticMeasurement,
-        {[this] { return !automatic_measurement(); }, [this] { set_automatic_measurement(true); }});
+    Q_EMIT with_blank_changed(with_blank());
+    Q_EMIT use_blank_correction_changed(use_blank_correction());
+    auto const analysis = this->analysis();
+    if (analysis == Analysis::Direct) {
+        Q_EMIT with_standard_changed(with_standard());
+        Q_EMIT readout_count_changed(readout_count());
+        Q_EMIT with_dilution_changed(with_dilution());
+        Q_EMIT evaluation_unit_changed(q_evaluation_unit());
+    } else if (analysis == Analysis::Regression) {
+        Q_EMIT with_standard_changed(with_standard());
+        Q_EMIT with_dilution_changed(with_dilution());
+        Q_EMIT evaluation_unit_changed(q_evaluation_unit());
+        Q_EMIT standards_reset();
+    }
+}
+
+bool PelquinProtocol::restricted_part_has_content(RestrictionKey key) const
+{
+    switch (key) {
+    case RestrictionKey::Wavelength: return wavelength() != 0;
+    case RestrictionKey::AutomaticMeasurement: return !automatic_measurement();
+    default: return BaseProtocol::restricted_part_has_content(key);
+    }
+}
+
+void PelquinProtocol::clear_restricted_part(RestrictionKey key)
+{
+    switch (key) {
+    case RestrictionKey::Wavelength: set_wavelength(0); return;
+    case RestrictionKey::AutomaticMeasurement: set_automatic_measurement(true); return;
+    default: BaseProtocol::clear_restricted_part(key); return;
+    }
 }
 
 std::string format_as(PelquinProtocol const& protocol)

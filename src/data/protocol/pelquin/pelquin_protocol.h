@@ -176,6 +176,10 @@ protected:
     [[nodiscard]] WorkflowStepsModule default_workflow_steps_module() const override;
     [[nodiscard]] bool q_is_new_impl() const override;
     void q_set_new_impl(bool is_new) override;
+    // The workflow properties that follow the analysis.
+    void analysis_follow_ups() override;
+    [[nodiscard]] bool restricted_part_has_content(RestrictionKey key) const override;
+    void clear_restricted_part(RestrictionKey key) override;
 
 private:
     friend class detail::PelquinProtocolPrivate;
@@ -186,7 +190,6 @@ private:
     [[nodiscard]] std::vector<Step> default_steps() const;
     // Copies the direct analysis's formula settings into the formula object.
     void sync_formula();
-    void init_restriction_unlock_handlers();
 
     std::unique_ptr<detail::PelquinProtocolPrivate> d;
 };

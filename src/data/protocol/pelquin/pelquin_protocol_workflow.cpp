@@ -208,7 +208,8 @@ void PelquinProtocol::set_evaluation_formula(std::string text)
     if (module == nullptr || !store(module->evaluation_formula.text, text))
         return;
     detail::app_log()->debug("Setting evaluation formula of protocol {} to {}.", *this, text);
-    d->formula->set_text(QString::fromStdString(text));
+    if (d->formula)
+        d->formula->set_text(QString::fromStdString(text));
     d->touch_and_store();
 }
 
@@ -227,7 +228,8 @@ void PelquinProtocol::set_evaluation_formula_with_auto_blank(bool on)
         return;
     detail::app_log()->debug("Setting evaluation formula with auto blank of protocol {} to {}.", *this, on);
     Q_EMIT evaluation_formula_with_auto_blank_changed();
-    d->formula->set_blank_auto_processing(on);
+    if (d->formula)
+        d->formula->set_blank_auto_processing(on);
     d->touch_and_store();
 }
 
@@ -246,7 +248,8 @@ void PelquinProtocol::set_evaluation_formula_with_auto_dilution(bool on)
         return;
     detail::app_log()->debug("Setting evaluation formula with auto dilution of protocol {} to {}.", *this, on);
     Q_EMIT evaluation_formula_with_auto_dilution_changed();
-    d->formula->set_dilution_manual_processing(!on);
+    if (d->formula)
+        d->formula->set_dilution_manual_processing(!on);
     d->touch_and_store();
 }
 
@@ -288,7 +291,8 @@ void PelquinProtocol::set_evaluation_unit(std::string unit)
     if (field == nullptr || !store(*field, unit))
         return;
     detail::app_log()->debug("Setting evaluation unit of protocol {} to {}.", *this, unit);
-    d->formula->set_unit(QString::fromStdString(unit));
+    if (d->formula)
+        d->formula->set_unit(QString::fromStdString(unit));
     Q_EMIT evaluation_unit_changed(q_evaluation_unit());
     d->touch_and_store();
 }
@@ -305,12 +309,12 @@ void PelquinProtocol::q_set_evaluation_unit(QString const& unit)
 
 std::shared_ptr<formula::Formula> PelquinProtocol::q_evaluation_formula() const
 {
-    return d->formula;
+    return d->formula_object();
 }
 
 formula::Formula* PelquinProtocol::q_evaluation_formula_ptr() const
 {
-    return d->formula.get();
+    return d->formula_object().get();
 }
 
 bool PelquinProtocol::use_blank_correction() const

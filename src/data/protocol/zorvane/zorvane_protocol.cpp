@@ -75,32 +75,27 @@ ZorvaneProtocol::ZorvaneProtocol()
     record.common.creator_version = std::string(identity::version);
     record.fresh = true;
     set_base_workflow_steps(plate_workflow_steps());
-    init_restriction_unlock_handlers();
 }
 
 ZorvaneProtocol::ZorvaneProtocol(ZorvaneProtocol const& other)
     : RecordPlateProtocol(other), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, other.d->record))
 {
-    init_restriction_unlock_handlers();
 }
 
 ZorvaneProtocol::ZorvaneProtocol(ZorvaneProtocol&& other)
     : RecordPlateProtocol(std::move(other)),
       d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, std::move(other.d->record)))
 {
-    init_restriction_unlock_handlers();
 }
 
 ZorvaneProtocol::ZorvaneProtocol(Data const& data)
     : RecordPlateProtocol(protocol_type_id), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, data))
 {
-    init_restriction_unlock_handlers();
 }
 
 ZorvaneProtocol::ZorvaneProtocol(Data&& data)
     : RecordPlateProtocol(protocol_type_id), d(std::make_unique<detail::ZorvaneProtocolPrivate>(this, std::move(data)))
 {
-    init_restriction_unlock_handlers();
 }
 
 ZorvaneProtocol& ZorvaneProtocol::operator=(ZorvaneProtocol const& other)
@@ -290,22 +285,27 @@ void ZorvaneProtocol::append_parameter_meta(std::vector<meta::MetaRow>& rows) co
         rows.push_back(parameter_row("auto-measure", {}, meta::MetaKind::Check));
 }
 
-void ZorvaneProtocol::init_restriction_unlock_handlers()
+bool ZorvaneProtocol::restricted_part_has_content(RestrictionKey key) const
 {
-    register_restriction_unlock_handler(
-        RestrictionKey::Wavelength,
-        {[this] {
-             auto const list = wavelengths();
-             return std::ranges::any_of(list, [](int wavelength) { return wavelength != 0; }) ||
-                    (d->record.readout_config && reference_wavelength() != no_reference);
-         },
-         [this] {
-             set_wavelengths({});
-             set_reference_wavelength(no_reference);
-         }});
-    register_restriction_unlock_handler(RestrictionKey::AutomaticMeasurement,
-                                        {[this] { return automatic_measurement(); },
-                                         [this] { set_automatic_measurement(false); }});
+    switch (key) {
+    case RestrictionKey::Wavelength:
+        return std::ranges::any_of(wavelengths(), [](int wavelength) { return wavelength != 0; })
+               || (d->record.readout_config && reference_wavelength() != no_reference);
+    case RestrictionKey::AutomaticMeasurement: return automatic_measurement();
+    default: return PlateProtocol::restricted_part_has_content(key);
+    }
+}
+
+void ZorvaneProtocol::clear_restricted_part(RestrictionKey key)
+{
+    switch (key) {
+    case RestrictionKey::Wavelength:
+        set_wavelengths({});
+        set_reference_wavelength(no_reference);
+        return;
+    case RestrictionKey::AutomaticMeasurement: set_automatic_measurement(false); return;
+    default: PlateProtocol::clear_restricted_part(key); return;
+    }
 }
 
 ZorvaneProtocol::Data& ZorvaneProtocol::record()

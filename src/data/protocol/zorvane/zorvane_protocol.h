@@ -97,9 +97,11 @@ Q_SIGNALS:
     void rapid_measurement_changed(bool enabled);
     void automatic_measurement_changed(bool autostart);
 
-private:
-    void init_restriction_unlock_handlers();
+protected:
+    [[nodiscard]] bool restricted_part_has_content(RestrictionKey key) const override;
+    void clear_restricted_part(RestrictionKey key) override;
 
+private:
     friend class RecordPlateProtocol;
     Data& record();
     Data const& record() const;

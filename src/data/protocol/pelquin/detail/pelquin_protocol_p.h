@@ -86,9 +86,12 @@ public:
     // Touches the last-modified time and asks for storage.
     void touch_and_store() const;
 
+    // The formula object, linked both ways to the stored formula settings.
+    std::shared_ptr<formula::Formula> const& formula_object();
+
     PelquinProtocol* owner;
     PelquinProtocol::Data data;
-    std::shared_ptr<formula::Formula> formula = std::make_shared<formula::Formula>();
+    std::shared_ptr<formula::Formula> formula;
 };
 
 } // namespace data::protocol::pelquin::detail

@@ -146,6 +146,31 @@ TEST_F(DatabaseTest, LoadsAllOrderedByLastUserModifiedAndIdsSkippingMissingOnes)
     EXPECT_THROW((void)database->load(max_count, "assay", "plq", "name; DROP TABLE documents"), std::invalid_argument);
 }
 
+// A collection comes out a batch at a time in the order of the plain load, all from one snapshot:
+// a document stored while the batches are taken is not among them.
+TEST_F(DatabaseTest, HandsTheCollectionOutInBatchesInLoadOrder)
+{
+    auto const database = open();
+    for (auto const* id : {"d", "b", "e", "a", "c"})
+        database->store(document(id, "2026-03-01T10:00:0" + std::to_string(id[0] - 'a') + ".000000Z"), "assay", "plq");
+
+    std::vector<std::size_t> sizes;
+    std::vector<std::string> ids;
+    database->load_in_batches("assay", "plq", "last_user_modified", 2, [&](std::vector<std::string>& texts) {
+        sizes.push_back(texts.size());
+        for (auto const& text : texts)
+            ids.push_back(nlohmann::json::parse(text)["common"]["id"]);
+        if (sizes.size() == 1)
+            open()->store(document("z", "2026-03-01T10:00:09.000000Z"), "assay", "plq");
+    });
+
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{2, 2, 1}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    auto const ignore = [](std::vector<std::string>&) {};
+    EXPECT_THROW(database->load_in_batches("assay", "plq", "name", 2, ignore), std::invalid_argument);
+    EXPECT_THROW(database->load_in_batches("assay", "plq", "last_user_modified", 0, ignore), std::invalid_argument);
+}
+
 TEST_F(DatabaseTest, ListenerHearsOtherHandlesButNotItsOwnWrites)
 {
     auto const listening = open();

@@ -1,0 +1,10 @@
+// Stored Miravex protocols of every version.
+
+#include "data/protocol/miravex/miravex_protocol_serializer.h"
+
+#include "fuzz_stored_record.h"
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t size)
+{
+    return kivo::fuzz::fuzz_stored_record<data::protocol::miravex::v4::MiravexProtocolData>(bytes, size);
+}
