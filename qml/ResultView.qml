@@ -155,7 +155,7 @@ Item {
                         }
 
                         Layout.fillWidth: true
-                        visible: plateAvailable && String(plateLoader.source) !== ""
+                        visible: plateAvailable
                         //% "Plate Results"
                         title: qsTrId("plate-result-title")
 
@@ -163,7 +163,6 @@ Item {
                             implicitHeight: Math.max(plateResultContainer.plateMinHeight,
                                                      plateLoader.status === Loader.Ready && plateLoader.item ? (plateLoader.item as Item).implicitHeight : 0)
 
-                            // Holds the plate result viewer (PlateResultViewer.qml) once it is in the module.
                             Loader {
                                 id: plateLoader
                                 objectName: "plateLoader"
@@ -172,12 +171,10 @@ Item {
                                 active: plateResultContainer.plateAvailable
                                         || (ResultController.resultModelsUpdating && status === Loader.Ready)
                                 visible: item !== null
-                            }
-                            Binding {
-                                target: plateLoader.item
-                                property: "plateResultModel"
-                                value: ResultController.plate_result_model
-                                when: plateLoader.item !== null
+
+                                sourceComponent: PlateResultViewer {
+                                    plateResultModel: ResultController.plate_result_model
+                                }
                             }
                             BusyIndicator {
                                 anchors.centerIn: parent
@@ -187,11 +184,7 @@ Item {
                         }
                     }
 
-                    // Slot of the regression graph card (GraphResultsCard.qml), shown for a
-                    // regression.
-                    Item {
-                        id: regressionGraphSlot
-                        objectName: "regressionGraphSlot"
+                    RegressionGraphCard {
                         Layout.fillWidth: true
                     }
 
@@ -204,32 +197,29 @@ Item {
                                                              && (ResultController.resultModelsUpdating || kineticPlotLoader.status === Loader.Loading)
 
                         Layout.fillWidth: true
-                        visible: page.assay !== null && page.assay.isKinetic && String(kineticPlotLoader.source) !== ""
+                        visible: page.assay !== null && page.assay.isKinetic
                         //% "Graph Results"
                         title: qsTrId("regression-result-title")
 
                         Item {
                             implicitHeight: kineticPlotContainer.graphHeight
 
-                            // Holds the plot viewer (PlotViewer.qml) once it is in the module.
                             Loader {
                                 id: kineticPlotLoader
                                 objectName: "kineticPlotLoader"
                                 anchors.fill: parent
                                 asynchronous: true
-                                // The plot's type is the foundation's, unknown to the QML tools.
-                                // qmllint disable
                                 active: (kineticPlotContainer.visible && ResultController.kineticPlot !== null)
                                         || (ResultController.resultModelsUpdating && status === Loader.Ready)
                                 visible: item !== null
+
+                                sourceComponent: PlotViewer {
+                                    plot: ResultController.kineticPlot
+                                    showCurveList: false
+                                    showLogXOption: false
+                                    showLogYOption: false
+                                }
                             }
-                            Binding {
-                                target: kineticPlotLoader.item
-                                property: "plot"
-                                value: ResultController.kineticPlot
-                                when: kineticPlotLoader.item !== null
-                            }
-                            // qmllint enable
                             BusyIndicator {
                                 anchors.centerIn: parent
                                 z: 1
