@@ -126,20 +126,29 @@ Item {
                 objectName: "ticks"
                 model: timeline.count
 
+                // Unselected: a selection moves only the selected tick below, not hundreds of these.
                 Rectangle {
                     required property int index
-                    readonly property bool selected: index === timeline.currentIndex
 
                     x: timeline.tickCenterX(index) - width / 2
                     anchors.verticalCenter: parent.verticalCenter
                     width: 8
                     height: 8
                     radius: 4
-                    color: selected ? Material.accent : H.Theme.shadedForeground
-                    opacity: selected ? 1 : 0.55
+                    color: H.Theme.shadedForeground
+                    opacity: 0.55
                 }
             }
             // qmllint enable unqualified
+            Rectangle {
+                objectName: "selectedTick"
+                x: timeline.tickCenterX(timeline.currentIndex) - width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 8
+                height: 8
+                radius: 4
+                color: Material.accent
+            }
             Rectangle {
                 id: playhead
                 objectName: "playhead"

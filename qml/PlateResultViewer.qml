@@ -24,6 +24,8 @@ RowLayout {
     spacing: H.Theme.spacing
 
     ColumnLayout {
+        // As wide as the plate, though the timeline fills it.
+        Layout.fillWidth: false
         Layout.alignment: Qt.AlignTop
         spacing: H.Theme.spacing
 

@@ -174,8 +174,9 @@ MouseArea {
         H.ToolTip {
             id: cursorPopup
 
-            readonly property string yText: H.MathUtil.formatNumber(marker.area.y)
-            readonly property string xText: H.MathUtil.formatNumber(marker.area.x)
+            // Six significant digits: a reading, not the fit's last bits.
+            readonly property string yText: H.MathUtil.formatNumber(marker.area.y, { format: "g", decimals: 6 })
+            readonly property string xText: H.MathUtil.formatNumber(marker.area.x, { format: "g", decimals: 6 })
 
             objectName: "cursorPopup"
             visible: marker.visible
