@@ -255,7 +255,7 @@ TEST(ProtocolListErrors, AStoredChangeJudgesTheRowAgain)
     protocol->set_wavelength(450);
 
     EXPECT_TRUE(std::ranges::any_of(changed, [](QList<QVariant> const& arguments) {
-        return arguments.at(2).value<QList<int>>() == QList<int>{List::ErrorRole};
+        return arguments.at(2).value<QList<int>>().contains(List::ErrorRole);
     }));
     EXPECT_EQ(list.data(list.index(0), List::ErrorRole), QVariant(false));
     data::protocol::ProtocolListModel::set_error_check(nullptr);

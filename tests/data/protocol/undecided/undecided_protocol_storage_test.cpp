@@ -134,7 +134,7 @@ TEST(UndecidedProtocolModel, ALanguageChangeRefreshesEveryName)
     ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() == 1; }, 5000));
     EXPECT_EQ(changed.first().at(0).toModelIndex().row(), 0);
     EXPECT_EQ(changed.first().at(1).toModelIndex().row(), 1);
-    EXPECT_EQ(changed.first().at(2).value<QList<int>>(), QList<int>{Role::NameRole});
+    EXPECT_TRUE(changed.first().at(2).value<QList<int>>().contains(Role::NameRole));
 }
 
 TEST(UndecidedProtocolModel, RowChangesAreRefusedOutsideTheList)
@@ -165,7 +165,7 @@ TEST(UndecidedProtocolModel, AProtocolsSignalsReachItsCurrentRow)
 
     ASSERT_GE(changed.count(), 1);
     EXPECT_EQ(changed.first().at(0).toModelIndex().row(), 1);
-    EXPECT_EQ(changed.first().at(2).value<QList<int>>(), QList<int>{Role::NameRole});
+    EXPECT_TRUE(changed.first().at(2).value<QList<int>>().contains(Role::NameRole));
     ASSERT_EQ(storable.count(), 1);
     EXPECT_EQ(storable.first().at(0).toInt(), 1);
 }

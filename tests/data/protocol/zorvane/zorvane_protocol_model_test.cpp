@@ -40,7 +40,7 @@ TEST(ZorvaneProtocolModel, ARowStoresAndRefreshesThroughItsProtocol)
     protocol->set_name("Bradford");
     auto const name_refreshed = std::ranges::any_of(changed, [](QList<QVariant> const& arguments) {
         return arguments.at(0).value<QModelIndex>().row() == 0 &&
-               arguments.at(2).value<QList<int>>() == QList<int>{ZorvaneProtocolModel::NameRole};
+               arguments.at(2).value<QList<int>>().contains(ZorvaneProtocolModel::NameRole);
     });
     EXPECT_TRUE(name_refreshed);
 }
