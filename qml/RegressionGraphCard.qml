@@ -22,6 +22,14 @@ ViewContainer {
     readonly property alias fittingModePopup: fittingModePopup
 
     objectName: "regressionGraphContainer"
+
+    Connections {
+        target: ResultController
+        function onResult_models_updating_changed() {
+            regressionPlotLoader.keep = ResultController.resultModelsUpdating
+                                        && regressionPlotLoader.status === Loader.Ready;
+        }
+    }
     //% "Graph Results"
     title: qsTrId("regression-result-title")
     visible: regressionGraphContainer.regression
@@ -39,12 +47,14 @@ ViewContainer {
             Loader {
                 id: regressionPlotLoader
                 objectName: "regressionPlotLoader"
+                // While the result's models are rebuilt a ready plot stays until the new one comes;
+                // decided when the rebuild starts, so that the activity never depends on the status.
+                property bool keep: false
+
                 anchors.fill: parent
                 asynchronous: true
-                // While the result's models are rebuilt the old plot stays until the new one comes.
                 active: regressionGraphContainer.visible
-                        && (ResultController.regressionPlot !== null
-                            || (ResultController.resultModelsUpdating && regressionPlotLoader.status === Loader.Ready))
+                        && (ResultController.regressionPlot !== null || regressionPlotLoader.keep)
 
                 // Qt 6.4's qmllint reads the ids of this file as unqualified inside the loader's component.
                 // qmllint disable unqualified
