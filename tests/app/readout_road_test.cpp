@@ -15,7 +15,6 @@
 #include "foundation/data/database/database_check.h"
 
 #include <boost/uuid/uuid.hpp>
-#include <fmt/format.h>
 
 #include <QTemporaryDir>
 
@@ -238,12 +237,7 @@ TEST_F(ReadoutRoadTest, ARegressionWithABlankAndFiveStandards)
     protocol->set_with_blank(true);
     protocol->set_with_standard(true);
     protocol->set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::Linear);
-    while (!protocol->standards().empty())
-        protocol->remove_last_standard();
-    for (auto const concentration : {5.0F, 10.0F, 20.0F, 40.0F, 80.0F})
-        protocol->add_new_standard({.name = fmt::format("{} mg/L", concentration),
-                                    .short_name = fmt::format("ST_{}", concentration),
-                                    .concentration = concentration});
+    readout::test::set_standards(*protocol, {5.0F, 10.0F, 20.0F, 40.0F, 80.0F}, "mg/L");
     readout::test::set_steps(*protocol, {readout_step()});
     run(protocol);
     id = assay->id();

@@ -1,6 +1,7 @@
 #include "result_readouts.h"
 
 #include "miravex_road.h"
+#include "../readout/readout_fixture.h"
 
 #include "data/assay/pelquin/pelquin_assay.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -16,7 +17,6 @@
 #include <QQmlEngine>
 #include <QTest>
 
-#include <fmt/format.h>
 
 #include <utility>
 
@@ -151,12 +151,7 @@ QObject* ResultReadouts::pelquin_regression()
     protocol->set_with_blank(true);
     protocol->set_with_standard(true);
     protocol->set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::Linear);
-    while (!protocol->standards().empty())
-        protocol->remove_last_standard();
-    for (auto const concentration : {5.0F, 10.0F, 20.0F, 40.0F, 80.0F})
-        protocol->add_new_standard({.name = fmt::format("{} mg/L", concentration),
-                                    .short_name = fmt::format("ST_{}", concentration),
-                                    .concentration = concentration});
+    readout::test::set_standards(*protocol, {5.0F, 10.0F, 20.0F, 40.0F, 80.0F}, "mg/L");
     auto const assay = start(*readout_, *protocol);
     if (!assay)
         return nullptr;

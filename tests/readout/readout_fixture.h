@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +39,18 @@ inline void set_steps(data::protocol::BaseProtocol& protocol, std::vector<Steps:
         protocol.remove_workflow_step(0);
     for (std::size_t index = 0; index < steps.size(); ++index)
         protocol.add_workflow_step(index, steps[index]);
+}
+
+// Makes the protocol's standards those of `concentrations`, named by concentration and unit.
+inline void set_standards(data::protocol::pelquin::PelquinProtocol& protocol, std::vector<float> const& concentrations,
+                          std::string const& unit)
+{
+    while (!protocol.standards().empty())
+        protocol.remove_last_standard();
+    for (auto const concentration : concentrations)
+        protocol.add_new_standard({.name = fmt::format("{} {}", concentration, unit),
+                                   .short_name = fmt::format("ST_{}", concentration),
+                                   .concentration = concentration});
 }
 
 // The value of the assay's meta-data row `name`, if it has one.
