@@ -27,6 +27,7 @@
 #include "devices/device.h"
 #include "devices/devices.h"
 #include "foundation/data/database/database.h"
+#include "foundation/data/module/password_strength.h"
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/device/device_manager.h"
 #include "foundation/device/register_qml_types.h"
@@ -159,6 +160,8 @@ int main(int argc, char** argv)
     for (auto const& [variable, path] : kivo::test::make_private_folders(home.path()))
         qputenv(variable.toLatin1().constData(), path.toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    namespace module = osr::foundation::data::module;
+    module::set_password_strength(module::PasswordStrength::minimum());
     QApplication application(argc, argv);
     Setup setup;
     auto const failed = quick_test_main_with_setup(argc, argv, "app", QUICK_TEST_SOURCE_DIR, &setup);

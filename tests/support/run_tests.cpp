@@ -1,6 +1,8 @@
 #include "run_tests.h"
 #include "private_folders.h"
 
+#include "foundation/data/module/password_strength.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -10,8 +12,12 @@ namespace kivo::test {
 
 // Every Qt test runs offscreen against private data, settings and cache folders, so tests never
 // read or change what the user's own Kivo keeps, and parallel test runs never share a database.
+// Lock passwords are hashed at the least strength: tests lock protocols by the hundred, and the
+// application's own strength costs most of a second per hash.
 int run_tests(int argc, char** argv)
 {
+    namespace module = osr::foundation::data::module;
+    module::set_password_strength(module::PasswordStrength::minimum());
     QTemporaryDir home;
     if (!home.isValid())
         return 2;

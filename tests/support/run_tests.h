@@ -3,7 +3,8 @@
 namespace kivo::test {
 
 // Runs every test of the binary with a QApplication on the offscreen platform, with every data and
-// settings folder pointed at a private temporary folder.
+// settings folder pointed at a private temporary folder, hashing lock passwords at the least
+// strength.
 int run_tests(int argc, char** argv);
 
 } // namespace kivo::test

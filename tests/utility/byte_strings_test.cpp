@@ -4,10 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -98,17 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Table, DecrementAfterPrefix,
                                          DecrementCase{"ST_18446744073709551616", "ST_18446744073709551616"},
                                          DecrementCase{"ST_10*(ST_2)", "ST_9*(ST_1)"}));
 
-// Most systems carry only a few compiled locales: the Turkish one is compiled from the C library's
-// locale sources into a folder of this test's own, which LOCPATH points the library to. Returns
-// the folder, for removal.
-std::filesystem::path use_compiled_turkish_locale()
+// Most systems carry only a few compiled locales: the build compiles the Turkish one from the C
+// library's locale sources into a folder of the test's own (KIVO_TEST_LOCALES), which LOCPATH
+// points the library to.
+bool use_compiled_turkish_locale()
 {
-    auto const folder = std::filesystem::temp_directory_path() / ("kivo-locales-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    auto const command = "localedef -i tr_TR -f UTF-8 '" + (folder / "tr_TR.UTF-8").string() + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) == 0)
-        ::setenv("LOCPATH", folder.c_str(), 1);
-    return folder;
+    ::setenv("LOCPATH", KIVO_TEST_LOCALES, 1);
+    return std::setlocale(LC_CTYPE, "tr_TR.UTF-8") != nullptr;
 }
 
 // The application runs under the user's C locale (the Qt application object sets it), and in a
@@ -116,13 +109,8 @@ std::filesystem::path use_compiled_turkish_locale()
 TEST(ByteStrings, FoldAsciiCaseUnderATurkishLocale)
 {
     std::string const previous = std::setlocale(LC_CTYPE, nullptr);
-    std::filesystem::path compiled;
-    if (std::setlocale(LC_CTYPE, "tr_TR.UTF-8") == nullptr)
-        compiled = use_compiled_turkish_locale();
-    if (std::setlocale(LC_CTYPE, "tr_TR.UTF-8") == nullptr) {
-        std::filesystem::remove_all(compiled);
-        GTEST_SKIP() << "no Turkish locale on this system and none could be compiled";
-    }
+    if (std::setlocale(LC_CTYPE, "tr_TR.UTF-8") == nullptr && !use_compiled_turkish_locale())
+        GTEST_SKIP() << "no Turkish locale on this system and the build could not compile one";
     EXPECT_TRUE(utility::contains("DILUTION*2", "dilution"));
     EXPECT_TRUE(utility::contains("dilution*2", "DILUTION"));
     std::string formula = "dilution*ID+Dilution";
@@ -132,8 +120,6 @@ TEST(ByteStrings, FoldAsciiCaseUnderATurkishLocale)
     utility::decrement_numbers_after_prefix_case_insensitive(labels, "sti_");
     EXPECT_EQ(labels, "Sti_1+STI_2");
     std::setlocale(LC_CTYPE, previous.c_str());
-    if (!compiled.empty())
-        std::filesystem::remove_all(compiled);
 }
 
 TEST(DecrementAfterPrefix, EmptyPrefixChangesNothing)

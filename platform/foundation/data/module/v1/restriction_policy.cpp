@@ -1,5 +1,6 @@
 #include "foundation/data/module/v1/restriction_policy.h"
 
+#include "foundation/data/module/password_strength.h"
 #include "foundation/logging/logger.h"
 
 #include <sodium.h>
@@ -23,21 +24,24 @@ std::string hash_password(std::string_view password)
 {
     ensure_sodium();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
+    auto const strength = password_strength();
+    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), strength.operations, strength.memory) != 0)
         throw std::runtime_error("Hashing the password failed (out of memory).");
     return hash.data();
 }
 
+bool made_at(std::string const& hash, PasswordStrength strength)
+{
+    return crypto_pwhash_str_needs_rehash(hash.c_str(), strength.operations, strength.memory) == 0;
+}
+
 // Checking a hash costs what its own text asks for. Protocol files come from outside, and a text
 // asking for billions of rounds would hold the application for hours, so only hashes made the way
-// set_password makes them are checked; this application makes no others.
+// set_password makes them are checked: at the application's strength, or at the one a test
+// program chose (which still reads the application's hashes).
 bool has_own_cost(std::string const& hash)
 {
-    return crypto_pwhash_str_needs_rehash(hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-           == 0;
+    return made_at(hash, PasswordStrength::interactive()) || made_at(hash, password_strength());
 }
 
 bool has(std::vector<std::string> const& names, std::string_view name)

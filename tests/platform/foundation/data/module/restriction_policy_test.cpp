@@ -1,3 +1,4 @@
+#include "foundation/data/module/password_strength.h"
 #include "foundation/data/module/v1/restriction_policy.h"
 #include "foundation/json/codec.h"
 
@@ -7,8 +8,55 @@
 #include <array>
 
 using osr::foundation::data::module::v1::RestrictionPolicy;
+namespace module = osr::foundation::data::module;
 
-TEST(RestrictionPolicy, StoresOnlyASaltedHashOfThePassword)
+namespace {
+
+// Hashing at the application's strength costs most of a second: the tests that are not about the
+// strength hash at the least one, as the other test programs do.
+class RestrictionPolicyPassword : public testing::Test {
+protected:
+    void SetUp() override { module::set_password_strength(module::PasswordStrength::minimum()); }
+    void TearDown() override { module::set_password_strength(before_); }
+
+private:
+    module::PasswordStrength before_ = module::password_strength();
+};
+
+} // namespace
+
+// What the application stores: nothing in the program changes the strength, which stays libsodium's
+// interactive one (64 MiB, two passes).
+TEST(RestrictionPolicy, TheApplicationHashesAtTheInteractiveStrength)
+{
+    ASSERT_EQ(module::password_strength(), module::PasswordStrength::interactive());
+    EXPECT_EQ(module::PasswordStrength::interactive(),
+              (module::PasswordStrength{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE}));
+    RestrictionPolicy policy;
+    policy.set_password("s3cret");
+
+    ASSERT_TRUE(policy.password_hash);
+    EXPECT_TRUE(policy.password_hash->starts_with("$argon2id$v=19$m=65536,t=2,p=1$")) << *policy.password_hash;
+    EXPECT_TRUE(policy.is_password_valid("s3cret"));
+}
+
+// A test program's cheap hashes check as the application's do, and a hash the application stored
+// (here of "pw", as an earlier release wrote it) still checks there.
+TEST_F(RestrictionPolicyPassword, ChecksHashesOfTheApplicationsStrengthToo)
+{
+    RestrictionPolicy cheap;
+    cheap.set_password("pw");
+    ASSERT_TRUE(cheap.password_hash);
+    EXPECT_TRUE(cheap.password_hash->starts_with("$argon2id$v=19$m=8,t=1,p=1$")) << *cheap.password_hash;
+    EXPECT_TRUE(cheap.is_password_valid("pw"));
+    EXPECT_FALSE(cheap.is_password_valid("pW"));
+
+    RestrictionPolicy stored;
+    stored.password_hash = "$argon2id$v=19$m=65536,t=2,p=1$8EQDVIoKRZafSRPCr6KcIA$o83Be5sQZpr1IxaT1wwVzP9MyPQDPJ4CwwRsh3+IINw";
+    EXPECT_TRUE(stored.is_password_valid("pw"));
+}
+
+TEST_F(RestrictionPolicyPassword, StoresOnlyASaltedHashOfThePassword)
 {
     RestrictionPolicy first;
     RestrictionPolicy second;
@@ -26,7 +74,7 @@ TEST(RestrictionPolicy, StoresOnlyASaltedHashOfThePassword)
     EXPECT_FALSE(read.is_password_valid(""));
 }
 
-TEST(RestrictionPolicy, EmptyPasswordIsValidExactlyWithoutAPassword)
+TEST_F(RestrictionPolicyPassword, EmptyPasswordIsValidExactlyWithoutAPassword)
 {
     RestrictionPolicy policy;
     EXPECT_TRUE(policy.is_password_valid(""));
