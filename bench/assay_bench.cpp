@@ -9,6 +9,7 @@
 
 #include "foundation/data/database/database.h"
 #include "foundation/json/codec.h"
+#include "foundation/util/heap_policy.h"
 
 #include "bench_timing.h"
 
@@ -158,6 +159,8 @@ BENCHMARK(BM_KineticResultCodec)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
+    // As the application starts.
+    osr::foundation::util::keep_freed_heap_memory();
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -37,20 +37,34 @@ osr::foundation::data::module::v4::Table prepared_table(std::string const& urn, 
 }
 
 osr::foundation::data::module::v4::Table& find_or_add_table(
-    std::optional<std::vector<osr::foundation::data::module::v4::Table>>& tables, std::string_view urn,
-    osr::foundation::data::module::v4::Table prepared)
+    std::optional<std::vector<osr::foundation::data::module::v4::Table>>& tables, std::string const& urn,
+    std::vector<std::string> columns)
 {
-    return modules::find_or_add_module(tables, urn, std::move(prepared));
+    if (auto* found = modules::find_module(tables, urn))
+        return *found;
+    return modules::append_module(tables, prepared_table(urn, std::move(columns)), urn);
 }
 
-BaseAssayPrivate::BaseAssayPrivate(BaseAssay* owner, std::string type)
-    : owner(owner),
-      type(std::move(type)),
-      urns(this->type),
-      prepared_meta_data_table(prepared_table(urns.meta_data, meta_data_columns())),
-      prepared_internal_meta_data_table(prepared_table(urns.internal_meta_data, {"name", "value"})),
-      meta_data_model(std::make_unique<MetaDataModel>(owner, nullptr))
+BaseAssayPrivate::BaseAssayPrivate(BaseAssay* owner, std::string_view type)
+    : owner(owner), urns(AssayTableUrns::of(type)), type(urns.type)
 {
+}
+
+void BaseAssayPrivate::refresh_made_model(BaseAssay const& assay)
+{
+    if (assay.d && assay.d->meta_data_model)
+        assay.d->meta_data_model->refresh();
+}
+
+MetaDataModel* BaseAssayPrivate::meta_data_model_made_on_use()
+{
+    if (!meta_data_model) {
+        meta_data_model = std::make_unique<MetaDataModel>(owner, nullptr);
+        if (meta_data_model->thread() != owner->thread())
+            meta_data_model->moveToThread(owner->thread());
+        meta_data_model->refresh();
+    }
+    return meta_data_model.get();
 }
 
 // The model goes first: it may still point at the owner.
@@ -71,21 +85,21 @@ osr::foundation::data::module::v4::Table* BaseAssayPrivate::find_table(std::stri
 
 osr::foundation::data::module::v4::Table& BaseAssayPrivate::table(std::string const& urn)
 {
-    return find_or_add_table(owner->common_data().tables, urn, prepared_table(urn));
+    return find_or_add_table(owner->common_data().tables, urn);
 }
 
 } // namespace detail
 
 namespace {
 
-// Queues, on the assay's thread, the refresh of its meta-data model and meta_data_changed().
+// Queues, on the assay's thread, the refresh of its meta-data model (when made) and
+// meta_data_changed().
 void queue_meta_data_refresh(BaseAssay* assay)
 {
     QMetaObject::invokeMethod(
         assay,
         [assay] {
-            if (auto* model = assay->q_meta_data_ptr())
-                model->refresh();
+            detail::BaseAssayPrivate::refresh_made_model(*assay);
             Q_EMIT assay->meta_data_changed();
         },
         Qt::QueuedConnection);
@@ -106,16 +120,18 @@ void move_object(QObject* object, QThread* thread)
 
 } // namespace
 
-BaseAssay::BaseAssay(std::shared_ptr<protocol::BaseProtocol> protocol, std::string type)
-    : AssayLayers(std::move(protocol)), d(std::make_unique<detail::BaseAssayPrivate>(this, std::move(type)))
+BaseAssay::BaseAssay(std::shared_ptr<protocol::BaseProtocol> protocol, std::string_view type)
+    : AssayLayers(std::move(protocol)), d(std::make_unique<detail::BaseAssayPrivate>(this, type))
 {
-    queue_meta_data_refresh(this);
 }
+
+BaseAssay::BaseAssay(std::string_view type) : d(std::make_unique<detail::BaseAssayPrivate>(this, type)) {}
 
 BaseAssay::BaseAssay(BaseAssay&& other) : AssayLayers(other), d(std::move(other.d))
 {
     d->owner = this;
-    d->meta_data_model->set_assay(this);
+    if (d->meta_data_model)
+        d->meta_data_model->set_assay(this);
     queue_meta_data_refresh(this);
 }
 
@@ -125,7 +141,8 @@ BaseAssay& BaseAssay::operator=(BaseAssay&& other)
         return *this;
     d = std::move(other.d);
     d->owner = this;
-    d->meta_data_model->set_assay(this);
+    if (d->meta_data_model)
+        d->meta_data_model->set_assay(this);
     queue_meta_data_refresh(this);
     return *this;
 }
@@ -203,8 +220,27 @@ void BaseAssay::move_to_thread(QThread* thread)
         return;
     move_object(d->fitting_parameters.get(), thread);
     move_object(d->meta_data_model.get(), thread);
-    move_object(protocol_base().get(), thread);
+    if (auto* protocol = dynamic_cast<protocol::BaseProtocol*>(made_protocol().get())) {
+        if (protocol->thread() == QThread::currentThread())
+            protocol->move_to_thread(thread);
+        else
+            move_object(protocol, thread);
+    }
     move_object(this, thread);
+}
+
+std::shared_ptr<osr::foundation::data::protocol::v1::BaseProtocol> BaseAssay::make_protocol() const
+{
+    auto protocol = protocol_from_record();
+    // Made by a reader on another thread: it belongs where the assay lives.
+    if (protocol && protocol->thread() != thread())
+        protocol->move_to_thread(thread());
+    return protocol;
+}
+
+std::shared_ptr<protocol::BaseProtocol> BaseAssay::protocol_from_record() const
+{
+    return nullptr;
 }
 
 fitting::FittingsParametersAccessor* BaseAssay::fitting_parameters() const
@@ -254,7 +290,7 @@ void BaseAssay::sync_meta_data()
 
 MetaDataModel* BaseAssay::q_meta_data_ptr() const
 {
-    return d ? d->meta_data_model.get() : nullptr;
+    return d ? d->meta_data_model_made_on_use() : nullptr;
 }
 
 std::string format_as(BaseAssay const& assay)

@@ -8,7 +8,9 @@
 // latest stored version and hands its pieces to this base through the pure virtual accessors. A
 // concrete assay:
 //   - passes its protocol copy and its document type text to BaseAssay(protocol, type) and fills
-//     its record; every table urn comes from that type text (table_urns.h);
+//     its record; every table urn comes from that type text (table_urns.h). An assay built from
+//     its stored record passes only the type (BaseAssay(type)) and makes its protocol object from
+//     the record's protocol when it is first asked for (protocol_from_record);
 //   - implements common_data() (of the common layer), clone_for_evaluation(), make_kinetic_plot(),
 //     make_regression_plot(), is_empty(), measurements(), protocol_base(), evaluation_overrides()
 //     and assay_fitting_parameters_ref() (both forms each); it may extend
@@ -19,7 +21,9 @@
 //
 // Stored assays live on the GUI thread and are owned by std::shared_ptr: a load builds them on its
 // own threads and hands them over (move_to_thread) before the list takes them. Only the clones
-// made for an evaluation leave it; all writers run on the thread that owns the assay.
+// made for an evaluation leave it; all writers run on the thread that owns the assay. What only a
+// result that is looked into needs (its protocol object, its meta-data model, the accessor of its
+// fitting parameters) is made on first use, so a list of thousands carries none of it.
 //
 // Signals: the readings' writers and the override setters emit evaluable_data_changed(), on which
 // the readout side and the result controller ask for an evaluation; an evaluation ends in
@@ -115,7 +119,9 @@ public:
     using FittingParametersModule = osr::foundation::data::module::v2::FittingParameters;
     using ResultRows = std::vector<std::vector<table::ResultTableCell>>;
 
-    BaseAssay(std::shared_ptr<protocol::BaseProtocol> protocol, std::string type);
+    BaseAssay(std::shared_ptr<protocol::BaseProtocol> protocol, std::string_view type);
+    // The protocol object is made from the record on first use (protocol_from_record).
+    explicit BaseAssay(std::string_view type);
     // Takes over the other's private part; the moved-from assay may only be destroyed.
     BaseAssay(BaseAssay&& other);
     BaseAssay& operator=(BaseAssay&& other);
@@ -162,9 +168,9 @@ public:
     // Only the evaluation coordinator sets the flag.
     void set_evaluation_running(bool running);
 
-    // Moves the assay with its fitting-parameter accessor, meta-data model and protocol copy to
-    // `thread`. Only the thread that owns an object can push it away: an object owned by another
-    // thread stays and the refusal is logged.
+    // Moves the assay with its fitting-parameter accessor, meta-data model and protocol copy, those
+    // of them that are made, to `thread`. Only the thread that owns an object can push it away: an
+    // object owned by another thread stays and the refusal is logged.
     void move_to_thread(QThread* thread);
 
     // The accessor over the assay's own fitting parameters, made on first use; its changes touch
@@ -261,6 +267,9 @@ Q_SIGNALS:
     void meta_data_changed();
 
 protected:
+    // The protocol object of an assay built without one, made from its stored protocol record;
+    // null by default.
+    [[nodiscard]] virtual std::shared_ptr<protocol::BaseProtocol> protocol_from_record() const;
     // The urns of this assay's tables, made from the document type text.
     [[nodiscard]] AssayTableUrns const& table_urns() const;
     // Touches the last-modified time and asks for storage.
@@ -275,6 +284,9 @@ protected:
 
 private:
     friend class detail::BaseAssayPrivate;
+
+    // protocol_from_record(), living on the assay's thread.
+    [[nodiscard]] std::shared_ptr<osr::foundation::data::protocol::v1::BaseProtocol> make_protocol() const final;
 
     // The ending of every override writer.
     void overrides_changed();

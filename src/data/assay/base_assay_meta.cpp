@@ -17,12 +17,12 @@ namespace detail {
 
 osr::foundation::data::module::v4::Table& BaseAssayPrivate::meta_data_table()
 {
-    return find_or_add_table(owner->common_data().tables, urns.meta_data, prepared_meta_data_table);
+    return find_or_add_table(owner->common_data().tables, urns.meta_data, meta_data_columns());
 }
 
 osr::foundation::data::module::v4::Table& BaseAssayPrivate::internal_meta_data_table()
 {
-    return find_or_add_table(owner->common_data().tables, urns.internal_meta_data, prepared_internal_meta_data_table);
+    return find_or_add_table(owner->common_data().tables, urns.internal_meta_data, {"name", "value"});
 }
 
 osr::foundation::data::module::v4::Table const* BaseAssayPrivate::optional_meta_data_table() const
@@ -76,7 +76,8 @@ void BaseAssay::add_meta_data(std::vector<meta::MetaRow> const& rows)
         foundation_log()->error("A error occured during adding new meta data. Error: {}", e.what());
         return;
     }
-    d->meta_data_model->refresh();
+    if (d->meta_data_model)
+        d->meta_data_model->refresh();
     Q_EMIT meta_data_changed();
     touch_and_store();
 }

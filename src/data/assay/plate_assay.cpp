@@ -13,9 +13,14 @@
 
 namespace data::assay {
 
-PlateAssay::PlateAssay(std::shared_ptr<protocol::PlateProtocol> protocol, std::string type)
-    : BaseAssay(protocol, type),
+PlateAssay::PlateAssay(std::shared_ptr<protocol::PlateProtocol> protocol, std::string_view type)
+    : BaseAssay(std::move(protocol), type),
       d(std::make_unique<detail::PlateAssayPrivate>(this, std::nullopt, std::nullopt, std::nullopt))
+{
+}
+
+PlateAssay::PlateAssay(std::string_view type)
+    : BaseAssay(type), d(std::make_unique<detail::PlateAssayPrivate>(this, std::nullopt, std::nullopt, std::nullopt))
 {
 }
 

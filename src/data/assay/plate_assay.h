@@ -34,7 +34,9 @@ public:
     using ScaleMode = osr::foundation::data::module::v1::HeatmapConfig::ScaleMode;
     using WellLabels = std::vector<std::optional<well_data::Label>>;
 
-    PlateAssay(std::shared_ptr<protocol::PlateProtocol> protocol, std::string type);
+    PlateAssay(std::shared_ptr<protocol::PlateProtocol> protocol, std::string_view type);
+    // The protocol object is made from the record on first use.
+    explicit PlateAssay(std::string_view type);
     PlateAssay(PlateAssay&& other);
     PlateAssay& operator=(PlateAssay&& other);
     ~PlateAssay() override;

@@ -56,7 +56,7 @@ public:
     [[nodiscard]] std::optional<osr::foundation::data::module::v1::KineticData> const& kinetic_data() const override;
 
 protected:
-    // Over a copy of the record's protocol.
+    // Its protocol object is made from the record's protocol when first asked for.
     RecordPlateAssay(std::string_view type, Data&& data);
     // A new assay for a run of `protocol` (copied): a fresh id, the time stamps now, the type
     // value and creator texts given, the protocol's record embedded.
@@ -65,9 +65,10 @@ protected:
     // Takes the other's base and record.
     RecordPlateAssay(RecordPlateAssay&& other);
     ~RecordPlateAssay() override;
-    // Takes only the other's record (this assay's protocol object and base state stay), then
-    // refreshes the meta data.
+    // Takes only the other's record (this assay's protocol object, when made, and base state
+    // stay), then refreshes the meta data.
     void assign(RecordPlateAssay&& other);
+    [[nodiscard]] std::shared_ptr<protocol::BaseProtocol> protocol_from_record() const override;
 
 private:
     struct Private;

@@ -20,15 +20,14 @@ struct RecordPlateAssay<Derived, Data, Protocol>::Private {
 
 template<class Derived, class Data, class Protocol>
 RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view type, Data&& data)
-    : PlateAssay(std::make_shared<Protocol>(data.protocol), std::string(type)),
-      d(std::make_unique<Private>(std::move(data)))
+    : PlateAssay(type), d(std::make_unique<Private>(std::move(data)))
 {
 }
 
 template<class Derived, class Data, class Protocol>
 RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view type, Protocol const& protocol,
                                                            std::int32_t type_value, std::string creator_name)
-    : PlateAssay(std::make_shared<Protocol>(protocol), std::string(type)), d(std::make_unique<Private>())
+    : PlateAssay(std::make_shared<Protocol>(protocol), type), d(std::make_unique<Private>())
 {
     auto& common = d->data.common;
     common.type = type_value;
@@ -51,6 +50,12 @@ void RecordPlateAssay<Derived, Data, Protocol>::assign(RecordPlateAssay&& other)
 {
     d->data = std::move(other.d->data);
     sync_meta_data();
+}
+
+template<class Derived, class Data, class Protocol>
+std::shared_ptr<protocol::BaseProtocol> RecordPlateAssay<Derived, Data, Protocol>::protocol_from_record() const
+{
+    return std::make_shared<Protocol>(d->data.protocol);
 }
 
 template<class Derived, class Data, class Protocol>

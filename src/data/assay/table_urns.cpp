@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace data::assay {
@@ -46,7 +50,8 @@ std::string meta_data_table_urn(std::string_view type)
 }
 
 AssayTableUrns::AssayTableUrns(std::string_view type)
-    : meta_data(meta_data_table_urn(type)),
+    : type(type),
+      meta_data(meta_data_table_urn(type)),
       internal_meta_data(urn(type, "internal_meta_data")),
       validation_result(urn(type, "validation_result")),
       plate_well_raw(urn(type, "plate_well_raw")),
@@ -54,6 +59,18 @@ AssayTableUrns::AssayTableUrns(std::string_view type)
       results(category_urns(type, "result")),
       fitting_results(category_urns(type, "fitting_result"))
 {
+}
+
+AssayTableUrns const& AssayTableUrns::of(std::string_view type)
+{
+    // A handful of types; their urns are never freed, so every reference stays good.
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<AssayTableUrns const>, std::less<>> made;
+    std::lock_guard const lock(mutex);
+    auto found = made.find(type);
+    if (found == made.end())
+        found = made.emplace(std::string(type), std::make_unique<AssayTableUrns const>(type)).first;
+    return *found->second;
 }
 
 std::string const& AssayTableUrns::result(well_data::LabelType type) const

@@ -19,12 +19,17 @@ std::string meta_data_table_urn(std::string_view type);
 struct AssayTableUrns {
     explicit AssayTableUrns(std::string_view type);
 
+    // The urns of a type, made once for the process: every assay of the type shares them.
+    [[nodiscard]] static AssayTableUrns const& of(std::string_view type);
+
     // The result and fitting-result tables of a category; an empty urn (no table) for a value
     // that names no category. Blanks and B0 have fitting tables of their own; documents of the
     // time when both shared one keep it under the blanks urn, so it reads as the blanks curve.
     [[nodiscard]] std::string const& result(well_data::LabelType type) const;
     [[nodiscard]] std::string const& fitting_result(well_data::LabelType type) const;
 
+    // The document type text they are made from.
+    std::string type;
     std::string meta_data;
     std::string internal_meta_data;
     std::string validation_result;

@@ -7,6 +7,10 @@
 
 #include <fmt/format.h>
 
+#include <QThread>
+
+#include <utility>
+
 namespace data::protocol {
 
 namespace detail {
@@ -97,6 +101,18 @@ BaseProtocol& BaseProtocol::operator=(BaseProtocol&& /*other*/) noexcept
 }
 
 BaseProtocol::~BaseProtocol() = default;
+
+void BaseProtocol::move_to_thread(QThread* thread)
+{
+    if (thread == nullptr || thread == this->thread())
+        return;
+    if (d->fitting_parameters)
+        d->fitting_parameters->moveToThread(thread);
+    for (auto const& policy : std::as_const(d->restriction_policies))
+        policy->moveToThread(thread);
+    move_own_objects_to_thread(thread);
+    moveToThread(thread);
+}
 
 void BaseProtocol::announce_evaluation(Evaluation evaluation)
 {

@@ -26,7 +26,9 @@
 //     and then emits record_replaced().
 //
 // Protocols live on the GUI thread. They are usually owned by a std::shared_ptr, but not always
-// (QML may make one): shared_ptr() answers an empty pointer for those instead of throwing.
+// (QML may make one): shared_ptr() answers an empty pointer for those instead of throwing. A load
+// builds its stored protocols on its own threads and hands them over (move_to_thread) before the
+// list takes them.
 
 #include "data/protocol/protocol_enums.h"
 #include "data/protocol/restriction_policy.h" // complete for the QML slot restriction_policy
@@ -54,6 +56,8 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+class QThread;
 
 namespace data::fitting {
 class FittingsParametersAccessor;
@@ -135,6 +139,10 @@ public:
 
     // A new protocol of the same class with a copy of the data.
     [[nodiscard]] virtual std::shared_ptr<BaseProtocol> clone() const = 0;
+
+    // Hands the protocol and the objects it owns to `thread`; called on the thread the protocol
+    // lives on. Nothing happens for a null thread.
+    void move_to_thread(QThread* thread);
 
     // The shared pointer that owns this protocol; empty when none does.
     [[nodiscard]] std::shared_ptr<BaseProtocol> shared_ptr();
@@ -331,6 +339,8 @@ protected:
     // finds every other property announced.
     void announce_analysis(Analysis analysis);
     virtual void analysis_follow_ups() {}
+    // Hands the objects of the concrete class that are no children of the protocol to `thread`.
+    virtual void move_own_objects_to_thread(QThread* /*thread*/) {}
     // What clearing a protocol for an unlocked duplicate needs of a restriction key: whether the
     // part under it holds content, and emptying it. A class answers the keys of its own parts and
     // passes the others to its base; a key no class knows counts as holding content and is left

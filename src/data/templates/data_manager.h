@@ -170,7 +170,7 @@ public:
         start_task([this, thread = list_model_->thread()](Storage& storage) {
             storage.load_in_batches([this, thread](std::vector<DocData> records) {
                 Loaded batch{.records = std::move(records), .gone = {}, .documents = {}};
-                build_documents(batch, thread);
+                build_documents(batch, *list_model_, thread);
                 QMetaObject::invokeMethod(
                     list_model_.get(), [this, batch = std::move(batch)]() mutable { take_batch(std::move(batch)); },
                     Qt::QueuedConnection);
@@ -210,10 +210,10 @@ private:
         std::vector<std::shared_ptr<Doc>> documents;
     };
 
-    // Builds the documents of the loaded records on every core and hands them to `thread`, where
-    // the list lives, leaving the GUI thread only their insertion. A record whose document
-    // cannot be built is logged and left out.
-    static void build_documents(Loaded& loaded, QThread* thread)
+    // Builds the documents of the loaded records on every core, makes them ready for their rows
+    // and hands them to `thread`, where the list lives, leaving the GUI thread only their
+    // insertion. A record whose document cannot be built is logged and left out.
+    static void build_documents(Loaded& loaded, Model& model, QThread* thread)
     {
         if constexpr (detail::movable_document<Doc>) {
             auto& records = loaded.records;
@@ -221,6 +221,7 @@ private:
             detail::for_each_index_in_parallel(records.size(), [&](std::size_t index) {
                 try {
                     auto document = std::make_shared<Doc>(std::move(records[index]));
+                    model.prepare_row(*document);
                     document->move_to_thread(thread);
                     documents[index] = std::move(document);
                 } catch (...) {
@@ -259,7 +260,7 @@ private:
             std::launch::async, [this, storage = storage_, load = std::move(load), thread = list_model_->thread()]() mutable {
                 try {
                     Loaded loaded = load(*storage);
-                    build_documents(loaded, thread);
+                    build_documents(loaded, *list_model_, thread);
                     QMetaObject::invokeMethod(
                         list_model_.get(),
                         [this, loaded = std::move(loaded)]() mutable { end_load(std::move(loaded)); },
@@ -309,31 +310,14 @@ private:
         return std::make_shared<Doc>(std::move(batch.records[index]));
     }
 
+    // Inserts a few documents at a time and looks at the clock after each few: what a row costs
+    // the GUI thread (building it here, its insertion) decides how many fit into a slice.
     void apply_next_slice()
     {
         slice_queued_ = false;
         auto const started = std::chrono::steady_clock::now();
-        std::vector<std::shared_ptr<Doc>> documents;
-        std::vector<boost::uuids::uuid> ids;
-        while (!arriving_.empty()) {
-            auto& batch = arriving_.front();
-            documents.push_back(take_document(batch, taken_++));
-            ids.push_back(documents.back()->id());
-            if (taken_ == waiting(batch)) {
-                arriving_.pop_front();
-                taken_ = 0;
-            }
-            if (std::chrono::steady_clock::now() - started >= slice_time)
-                break;
-        }
-        if (!documents.empty()) {
-            std::ranges::sort(ids);
-            inserting_ids_ = std::move(ids);
-            auto const rows_before = list_model_->rows().size();
-            list_model_->add_shared_items(std::move(documents), inserted_);
-            inserted_ += static_cast<int>(list_model_->rows().size() - rows_before);
-            inserting_ids_.reset();
-        }
+        while (!arriving_.empty() && std::chrono::steady_clock::now() - started < slice_time)
+            insert_some(started);
         if (!arriving_.empty()) {
             slice_queued_ = true;
             QMetaObject::invokeMethod(list_model_.get(), [this] { apply_next_slice(); }, Qt::QueuedConnection);
@@ -341,6 +325,33 @@ private:
         }
         if (load_read_)
             finish_task();
+    }
+
+    // Up to `rows_at_once` documents of the first batch waiting, or fewer when building them here
+    // uses up the slice that began at `started`, in one insertion.
+    void insert_some(std::chrono::steady_clock::time_point started)
+    {
+        auto& batch = arriving_.front();
+        bool const prepared = !batch.documents.empty();
+        std::vector<std::shared_ptr<Doc>> documents;
+        std::vector<boost::uuids::uuid> ids;
+        while (taken_ < waiting(batch) && documents.size() < rows_at_once) {
+            documents.push_back(take_document(batch, taken_++));
+            ids.push_back(documents.back()->id());
+            if (!prepared && std::chrono::steady_clock::now() - started >= slice_time)
+                break;
+        }
+        if (taken_ == waiting(batch)) {
+            arriving_.pop_front();
+            taken_ = 0;
+        }
+        std::ranges::sort(ids);
+        inserting_ids_ = std::move(ids);
+        auto const rows_before = list_model_->rows().size();
+        list_model_->add_shared_items(std::move(documents), inserted_,
+                                      prepared ? Model::Preparation::Done : Model::Preparation::Pending);
+        inserted_ += static_cast<int>(list_model_->rows().size() - rows_before);
+        inserting_ids_.reset();
     }
 
     // A list never stays loading: a failed load is logged and the manager goes back to idle. The
@@ -401,6 +412,8 @@ private:
     // The GUI thread's time for one slice of a load: a quarter of a frame at 60 Hz, as the lists of
     // several document types fill at once and one turn of the event loop may run a slice of each.
     static constexpr std::chrono::milliseconds slice_time{4};
+    // Documents inserted together: few enough that a slice overruns its time by little.
+    static constexpr std::size_t rows_at_once = 32;
     // A load being put into the list: the batches read and waiting for a slice (the documents of
     // the first before `taken_` are in the list; a batch goes once all of it is in, so the GUI
     // thread frees no record one by one), whether a slice is queued, whether the load has read its

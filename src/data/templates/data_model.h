@@ -42,8 +42,20 @@ public:
         upsert(shared(std::move(documents)), index);
     }
     // As add_items, for documents built where they will live: a new id's document becomes the row
-    // itself, not a copy.
-    void add_shared_items(std::vector<std::shared_ptr<T>> documents, int index) { upsert(std::move(documents), index); }
+    // itself, not a copy. Documents made ready by prepare_row come with Preparation::Done.
+    enum class Preparation : bool { Pending, Done };
+    void add_shared_items(std::vector<std::shared_ptr<T>> documents, int index,
+                          Preparation preparation = Preparation::Pending)
+    {
+        inserting_prepared_ = preparation == Preparation::Done;
+        upsert(std::move(documents), index);
+        inserting_prepared_ = false;
+    }
+    // Does for a document what its list does when it becomes a row (watching its signals), on any
+    // thread, before it is handed to add_shared_items: a load does it on its own threads, so the
+    // GUI thread's share of a row stays small. A prepared document that replaces a row's content
+    // instead takes its preparation with it when it goes.
+    virtual void prepare_row(T& /*document*/) {}
     // Removes `count` rows from `first` on; nothing happens unless `can_remove(first, count)`.
     virtual void remove_items(int first, int count)
     {
@@ -110,6 +122,10 @@ protected:
     // Never destroyed through this base: the list model owns it.
     ~DataModel() = default;
 
+    // Inside data_rows_added: whether the new rows' documents were made ready by prepare_row (a
+    // list that prepares nothing may ignore it).
+    [[nodiscard]] bool inserting_prepared_rows() const { return inserting_prepared_; }
+
     virtual void data_rows_adding_begins(int first, int last) = 0;
     virtual void data_rows_added(int first, int last) = 0;
     virtual void data_row_changed(int row) = 0;
@@ -167,6 +183,7 @@ private:
     // How many rows hold each id; a listed document keeps its id.
     std::unordered_map<boost::uuids::uuid, int> listed_ids_;
     bool loading_ = false;
+    bool inserting_prepared_ = false;
     ReplacedObserver replaced_observer_;
 };
 

@@ -6,8 +6,13 @@
 
 #include <boost/uuid/uuid_io.hpp>
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace osr::foundation::data::detail {
@@ -77,23 +82,75 @@ void log_failure(StorageFailure failure, std::exception const& error)
     }
 }
 
+namespace {
+
+// One call's indices, shared with the helpers it asks for: a helper that starts after every index
+// was taken touches only this, never the caller's job, which may be gone by then.
+struct ParallelRun {
+    ParallelRun(std::size_t count, std::function<void(std::size_t index)> const& job) : count(count), job(&job) {}
+
+    // Takes slices of indices until none are left; true when this call finished the last index.
+    bool work()
+    {
+        // Small runs keep the locality of one thread; larger ones go out in slices.
+        constexpr std::size_t slice = 32;
+        bool finished_last = false;
+        for (auto first = next.fetch_add(slice); first < count; first = next.fetch_add(slice)) {
+            auto const end = std::min(count, first + slice);
+            for (auto index = first; index < end; ++index)
+                (*job)(index);
+            finished_last = done.fetch_add(end - first) + (end - first) == count;
+        }
+        return finished_last;
+    }
+
+    void wait()
+    {
+        std::unique_lock lock(mutex);
+        all_done.wait(lock, [this] { return done.load() == count; });
+    }
+
+    void notify()
+    {
+        std::lock_guard const lock(mutex);
+        all_done.notify_all();
+    }
+
+    std::size_t const count;
+    std::function<void(std::size_t index)> const* job;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    std::mutex mutex;
+    std::condition_variable all_done;
+};
+
+// The helper threads every parallel call shares, kept between calls: a thread made per call cost
+// its stack, its share of the allocator and its seeding of the id generator each time, more than
+// the documents of a batch took to read.
+QThreadPool& helper_pool()
+{
+    static QThreadPool pool;
+    static std::once_flag sized;
+    std::call_once(sized, [] { pool.setMaxThreadCount(static_cast<int>(std::max(2U, std::thread::hardware_concurrency()) - 1)); });
+    return pool;
+}
+
+} // namespace
+
 void for_each_index_in_parallel(std::size_t count, std::function<void(std::size_t index)> const& job)
 {
-    // Small runs keep the locality of one thread; larger ones go out in slices.
-    constexpr std::size_t slice = 32;
-    auto const slices = (count + slice - 1) / slice;
-    auto const threads = std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), slices);
-    std::atomic<std::size_t> next{0};
-    auto const work = [&] {
-        for (auto first = next.fetch_add(slice); first < count; first = next.fetch_add(slice))
-            for (auto index = first; index < std::min(count, first + slice); ++index)
-                job(index);
-    };
-    std::vector<std::jthread> helpers;
-    helpers.reserve(threads > 0 ? threads - 1 : 0);
-    for (std::size_t i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
-    work();
+    if (count == 0)
+        return;
+    auto const run = std::make_shared<ParallelRun>(count, job);
+    auto& pool = helper_pool();
+    auto const helpers = std::min<std::size_t>(static_cast<std::size_t>(pool.maxThreadCount()), (count - 1) / 32);
+    for (std::size_t i = 0; i < helpers; ++i)
+        pool.start([run] {
+            if (run->work())
+                run->notify();
+        });
+    if (!run->work())
+        run->wait();
 }
 
 void log_unstored(std::size_t count)

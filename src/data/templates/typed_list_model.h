@@ -34,6 +34,9 @@ public:
         return true;
     }
 
+    // Connecting is safe from any thread; the connections act on the list's thread.
+    void prepare_row(T& document) override { this->watch(&document); }
+
 protected:
     TypedListModel() = default;
     ~TypedListModel() = default;
@@ -42,6 +45,8 @@ protected:
     void data_rows_added(int first, int last) override
     {
         this->endInsertRows();
+        if (Rows::inserting_prepared_rows())
+            return;
         for (int row = first; row <= last; ++row)
             this->watch(Rows::rows().at(row).get());
     }

@@ -11,7 +11,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <memory>
+#include <thread>
 
 namespace kivo::test::assay {
 namespace {
@@ -166,6 +169,30 @@ TYPED_TEST(RecordPlateAssayTest, AnEvaluationCloneHasItsOwnRecordProtocolAndTheT
     EXPECT_TRUE(clone->has_transient_measurement());
     clone->add_endpoint_measurement(PlateMeasurement{{{0.8, {}, "OD405"}}});
     EXPECT_TRUE(assay->is_empty());
+}
+
+// A stored assay carries no protocol object until one is asked for; each assay then has its own.
+TYPED_TEST(RecordPlateAssayTest, AStoredAssayMakesItsOwnProtocolFromItsRecordWhenFirstAsked)
+{
+    ProtocolOf<TypeParam> stored;
+    stored.set_name("As run");
+    typename AssayOf<TypeParam>::Data record;
+    record.protocol = stored.data();
+    auto copy = record;
+    AssayOf<TypeParam> first{std::move(record)};
+    AssayOf<TypeParam> second{std::move(copy)};
+
+    std::shared_ptr<data::protocol::BaseProtocol> made_elsewhere;
+    std::thread([&] { made_elsewhere = first.protocol_base(); }).join();
+    ASSERT_TRUE(made_elsewhere);
+    EXPECT_EQ(made_elsewhere->thread(), first.thread());
+    EXPECT_EQ(first.protocol(), made_elsewhere);
+    EXPECT_EQ(first.protocol()->name(), "As run");
+
+    first.protocol()->set_name("Edited in the first result");
+    EXPECT_NE(second.protocol(), first.protocol());
+    EXPECT_EQ(second.protocol()->name(), "As run");
+    EXPECT_EQ(first.data().protocol, second.data().protocol);
 }
 
 TYPED_TEST(RecordPlateAssayTest, AssignmentReplacesTheRecordButKeepsTheProtocolObject)

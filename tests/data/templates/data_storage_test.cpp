@@ -13,6 +13,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <limits>
+#include <thread>
+#include <vector>
 
 using kivo::test::make_test_data;
 using kivo::test::TestDocument;
@@ -33,6 +35,26 @@ std::vector<std::string> names(std::vector<kivo::test::v2::TestDocumentData> con
     for (auto const& record : records)
         result.push_back(record.common.name);
     return result;
+}
+
+// Loads of several collections share the helper threads: every call must still see each of its
+// indices once, and return only when all are done.
+TEST(ParallelIndices, ConcurrentCallsEachVisitEveryIndexOnce)
+{
+    constexpr std::size_t count = 1000;
+    std::vector<std::vector<std::atomic<int>>> visits;
+    for (int call = 0; call < 4; ++call)
+        visits.emplace_back(count);
+    std::vector<std::thread> callers;
+    for (auto& counts : visits)
+        callers.emplace_back([&counts] {
+            osr::foundation::data::detail::for_each_index_in_parallel(count, [&counts](std::size_t index) { ++counts[index]; });
+            for (auto const& visited : counts)
+                EXPECT_EQ(visited.load(), 1);
+        });
+    for (auto& caller : callers)
+        caller.join();
+    osr::foundation::data::detail::for_each_index_in_parallel(0, [](std::size_t) { FAIL(); });
 }
 
 TEST_F(DataStorageTest, ContainsRightAfterStoreSeesTheStore)

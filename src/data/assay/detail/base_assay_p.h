@@ -23,16 +23,22 @@ std::shared_ptr<spdlog::logger> app_log();
 osr::foundation::data::module::v4::Table prepared_table(std::string const& urn,
                                                         std::vector<std::string> columns = {});
 
-// The first table of the record under `urn`, or `prepared` appended to the list (given the urn
-// when its own is empty, the list engaged when absent).
+// The first table of the record under `urn`, or a prepared table with the given column names
+// appended to the list (engaged when absent). The table and its fresh id are only made when
+// missing.
 osr::foundation::data::module::v4::Table& find_or_add_table(
-    std::optional<std::vector<osr::foundation::data::module::v4::Table>>& tables, std::string_view urn,
-    osr::foundation::data::module::v4::Table prepared);
+    std::optional<std::vector<osr::foundation::data::module::v4::Table>>& tables, std::string const& urn,
+    std::vector<std::string> columns = {});
 
 class BaseAssayPrivate {
 public:
-    BaseAssayPrivate(BaseAssay* owner, std::string type);
+    BaseAssayPrivate(BaseAssay* owner, std::string_view type);
     ~BaseAssayPrivate();
+
+    // The meta-data model, made (from the assay's rows) on first use, on the assay's thread.
+    [[nodiscard]] MetaDataModel* meta_data_model_made_on_use();
+    // Refreshes the assay's meta-data model when it has one; nothing for a moved-from assay.
+    static void refresh_made_model(BaseAssay const& assay);
 
     // The meta-data tables, added from the prepared ones when missing.
     osr::foundation::data::module::v4::Table& meta_data_table();
@@ -47,14 +53,14 @@ public:
     osr::foundation::data::module::v4::Table& table(std::string const& urn);
 
     BaseAssay* owner;
-    std::string type;
-    AssayTableUrns urns;
-    osr::foundation::data::module::v4::Table prepared_meta_data_table;
-    osr::foundation::data::module::v4::Table prepared_internal_meta_data_table;
+    // The same for every assay of the type, for the whole process.
+    AssayTableUrns const& urns;
+    std::string const& type;
     BaseAssay::WorkflowState workflow_state = BaseAssay::WorkflowState::Unknown;
     bool evaluation_running = false;
     bool reported_unmatchable_name_override = false;
     std::shared_ptr<fitting::FittingsParametersAccessor> fitting_parameters;
+    // Made when the user interface first asks for it: a stored assay in a list has none.
     std::unique_ptr<MetaDataModel> meta_data_model;
 };
 

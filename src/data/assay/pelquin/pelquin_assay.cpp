@@ -19,13 +19,12 @@ using detail::LabelReference;
 using well_data::LabelType;
 
 PelquinAssay::PelquinAssay(Data&& data)
-    : BaseAssay(std::make_shared<protocol::pelquin::PelquinProtocol>(data.protocol), std::string(pelquin_assay_type)),
-      d(std::make_unique<detail::PelquinAssayPrivate>(this, std::move(data)))
+    : BaseAssay(pelquin_assay_type), d(std::make_unique<detail::PelquinAssayPrivate>(this, std::move(data)))
 {
 }
 
 PelquinAssay::PelquinAssay(protocol::pelquin::PelquinProtocol const& protocol)
-    : BaseAssay(std::make_shared<protocol::pelquin::PelquinProtocol>(protocol), std::string(pelquin_assay_type)),
+    : BaseAssay(std::make_shared<protocol::pelquin::PelquinProtocol>(protocol), pelquin_assay_type),
       d(std::make_unique<detail::PelquinAssayPrivate>(this, Data{}))
 {
     auto& common = d->data.common;
@@ -52,6 +51,11 @@ PelquinAssay::~PelquinAssay() = default;
 std::shared_ptr<PelquinAssay> PelquinAssay::shared_ptr()
 {
     return std::static_pointer_cast<PelquinAssay>(BaseAssay::shared_ptr());
+}
+
+std::shared_ptr<protocol::BaseProtocol> PelquinAssay::protocol_from_record() const
+{
+    return std::make_shared<protocol::pelquin::PelquinProtocol>(d->data.protocol);
 }
 
 PelquinAssay::Data PelquinAssay::data() const
@@ -121,6 +125,8 @@ void PelquinAssay::remove_last_measurement(std::size_t readout)
             labels->rows.pop_back();
         touch_and_store();
     }
+    // Changed readings are evaluable data; announced first, as everything follows from them.
+    Q_EMIT evaluable_data_changed();
     Q_EMIT current_measurement_count_changed(readout);
 }
 
@@ -158,6 +164,7 @@ void PelquinAssay::update_label(std::size_t row, well_data::Label const& label)
                 cells[indices[2]] = osr::foundation::data::v2::DoubleValue{double(held.dilution), std::nullopt};
         },
         label);
+    Q_EMIT evaluable_data_changed();
     Q_EMIT label_changed();
     touch_and_store();
 }

@@ -41,7 +41,8 @@ class PelquinAssay : public BaseAssay, public PelquinEvaluable {
 public:
     using Data = v10::PelquinAssayData;
 
-    // A stored assay, after reading and migration.
+    // A stored assay, after reading and migration; its protocol object is made from the record's
+    // protocol when first asked for.
     explicit PelquinAssay(Data&& data);
     // A new, empty assay for a run of the protocol (copied): type Pelquin, creator "Pelquin".
     explicit PelquinAssay(protocol::pelquin::PelquinProtocol const& protocol);
@@ -109,6 +110,9 @@ Q_SIGNALS:
     void current_readout_count_changed();
     void current_measurement_count_changed(std::size_t readout);
     void label_changed();
+
+protected:
+    [[nodiscard]] std::shared_ptr<protocol::BaseProtocol> protocol_from_record() const override;
 
 private:
     friend class detail::PelquinAssayPrivate;

@@ -86,8 +86,6 @@ void log_table_error(std::string const& message)
 PelquinAssayPrivate::PelquinAssayPrivate(PelquinAssay* owner, PelquinAssay::Data record)
     : q(owner), data(std::move(record))
 {
-    QObject::connect(q, &PelquinAssay::current_measurement_count_changed, q, &BaseAssay::evaluable_data_changed);
-    QObject::connect(q, &PelquinAssay::label_changed, q, &BaseAssay::evaluable_data_changed);
 }
 
 Table const* PelquinAssayPrivate::find(std::string_view urn) const
@@ -122,8 +120,7 @@ Table* PelquinAssayPrivate::find_by_id(boost::uuids::uuid const& id)
 
 Table& PelquinAssayPrivate::find_or_create(std::string const& urn, std::vector<std::string> columns)
 {
-    return assay::detail::find_or_add_table(data.common.tables, urn,
-                                            assay::detail::prepared_table(urn, std::move(columns)));
+    return assay::detail::find_or_add_table(data.common.tables, urn, std::move(columns));
 }
 
 std::size_t PelquinAssayPrivate::readout_count() const
@@ -277,6 +274,7 @@ void PelquinAssayPrivate::add_measurement(WellMeasurement const& measurement, st
         table.rows.push_back({osr::foundation::data::v2::DoubleValue{measurement.value, std::nullopt},
                               osr::foundation::util::serialize_timepoint(measurement.timestamp), label.table,
                               label.row});
+        Q_EMIT q->evaluable_data_changed();
         Q_EMIT q->current_measurement_count_changed(readout);
         if (readout_count() != before)
             Q_EMIT q->current_readout_count_changed();

@@ -152,6 +152,12 @@ void PelquinProtocol::finish_construction()
     static_cast<void>(d->formula_object());
 }
 
+void PelquinProtocol::move_own_objects_to_thread(QThread* thread)
+{
+    if (d->formula)
+        d->formula->moveToThread(thread);
+}
+
 std::shared_ptr<BaseProtocol> PelquinProtocol::clone() const
 {
     return std::make_shared<PelquinProtocol>(data());

@@ -180,6 +180,8 @@ protected:
     void analysis_follow_ups() override;
     [[nodiscard]] bool restricted_part_has_content(RestrictionKey key) const override;
     void clear_restricted_part(RestrictionKey key) override;
+    // The formula object, which its shared owners end, goes along.
+    void move_own_objects_to_thread(QThread* thread) override;
 
 private:
     friend class detail::PelquinProtocolPrivate;

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <filesystem>
 #include <memory>
@@ -123,6 +125,42 @@ TEST_F(PelquinStorage, ProtocolsReadBackEqualInANewManager)
     EXPECT_TRUE(locked->locked());
     EXPECT_FALSE(locked->unlock("wrong"));
     EXPECT_TRUE(locked->unlock("secret"));
+}
+
+// A load builds its protocols on other threads: each must arrive on the list's thread with its
+// formula object, still tied to its row and to its formula.
+TEST_F(PelquinStorage, LoadedProtocolsLiveOnTheListsThreadAndTheirEditsAreStored)
+{
+    auto const protocols = sample_protocols();
+    auto const id = protocols.front().common.id;
+    auto database = open_database();
+    {
+        auto const manager = std::make_shared<PelquinProtocolManager>(database, "protocol", "plq");
+        wait_for(*manager);
+        for (auto const& data : protocols)
+            manager->list_model().emplace(0, data);
+    }
+    {
+        auto const manager = std::make_shared<PelquinProtocolManager>(database, "protocol", "plq");
+        wait_for(*manager);
+        auto* loaded = listed(*manager, id);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->thread(), QThread::currentThread());
+        ASSERT_NE(loaded->q_evaluation_formula_ptr(), nullptr);
+        EXPECT_EQ(loaded->q_evaluation_formula_ptr()->thread(), QThread::currentThread());
+
+        QSignalSpy refreshed(&manager->list_model(), &QAbstractItemModel::dataChanged);
+        loaded->set_name("Nitrite, edited");
+        EXPECT_EQ(refreshed.count(), 1);
+        loaded->q_evaluation_formula_ptr()->set_text("OD[0]*2");
+        EXPECT_EQ(loaded->evaluation_formula(), "OD[0]*2");
+    }
+    auto const manager = std::make_shared<PelquinProtocolManager>(database, "protocol", "plq");
+    wait_for(*manager);
+    auto const* reloaded = listed(*manager, id);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->name(), "Nitrite, edited");
+    EXPECT_EQ(reloaded->evaluation_formula(), "OD[0]*2");
 }
 
 TEST_F(PelquinStorage, ProtocolsTravelAsDocumentFiles)
