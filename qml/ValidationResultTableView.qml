@@ -133,7 +133,7 @@ Control {
                 required property bool isFormula
 
                 implicitHeight: control.rowHeight
-                implicitWidth: content.item ? (content.item as Item).implicitWidth : 0
+                implicitWidth: Math.max(1, content.item ? (content.item as Item).implicitWidth : 0)
 
                 Loader {
                     id: content
