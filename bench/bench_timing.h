@@ -2,6 +2,8 @@
 
 // What the benchmarks that print ratios share: durations in milliseconds and medians of them.
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -13,6 +15,15 @@ namespace kivo::bench {
 inline double milliseconds(std::chrono::steady_clock::duration duration)
 {
     return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The CPU time the calling thread has used, in milliseconds: its own work, apart from the waits a
+// loaded machine adds to the wall time.
+inline double thread_cpu_milliseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // The median keeps a pause of the machine in one iteration from deciding a ratio.

@@ -93,6 +93,7 @@ std::shared_ptr<data::assay::BaseAssay> kinetic_result(kivo::test::ApplicationOb
 // which Mesa's software rasteriser here only stands in for.
 struct Frame {
     double change;
+    double change_cpu;
     double sync;
     double swapped;
 };
@@ -114,7 +115,9 @@ Frame measure_frame(QQuickWindow& window, Change&& change)
                                         [&] { stamp(sync_end); }, Qt::DirectConnection);
     QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
     auto const start = Clock::now();
+    auto const cpu_start = kivo::bench::thread_cpu_milliseconds();
     change();
+    auto const cpu = kivo::bench::thread_cpu_milliseconds() - cpu_start;
     auto const changed = Clock::now();
     window.update();
     swapped.wait(5000);
@@ -122,7 +125,7 @@ Frame measure_frame(QQuickWindow& window, Change&& change)
     QObject::disconnect(before);
     QObject::disconnect(after);
     auto const sync = Clock::duration(sync_end.load() - sync_start.load());
-    return {kivo::bench::milliseconds(changed - start), kivo::bench::milliseconds(sync),
+    return {kivo::bench::milliseconds(changed - start), cpu, kivo::bench::milliseconds(sync),
             kivo::bench::milliseconds(end - start)};
 }
 
@@ -151,12 +154,14 @@ ColumnLayout {
 
 struct Series {
     std::vector<double> change;
+    std::vector<double> change_cpu;
     std::vector<double> sync;
     std::vector<double> swapped;
 
     void add(Frame frame)
     {
         change.push_back(frame.change);
+        change_cpu.push_back(frame.change_cpu);
         sync.push_back(frame.sync);
         swapped.push_back(frame.swapped);
     }
@@ -241,11 +246,14 @@ int main(int argc, char** argv)
     figures = {};
     for (int round = 0; round < repeats; ++round)
         measure_once(engine, objects, assay, figures);
-    std::printf("kinetic 96-well result of %zu cycles, %d rounds; medians (95th percentile) in ms\n", cycles, repeats);
-    std::printf("  %-24s %18s %18s %18s\n", "", "change (GUI)", "sync", "on screen");
+    std::printf("kinetic 96-well result of %zu cycles, %d rounds, load %s; medians (95th percentile) in ms\n", cycles,
+                repeats, kivo::bench::load_average().c_str());
+    std::printf("  %-24s %18s %18s %18s %18s\n", "", "change (GUI)", "GUI-thread CPU", "sync", "on screen");
     auto const line = [](char const* what, Series const& series, char const* limit) {
-        std::printf("  %-24s %8.2f (%7.2f) %8.2f (%7.2f) %8.2f (%7.2f)  limit %s\n", what, kivo::bench::median(series.change),
-                    percentile(series.change, 0.95), kivo::bench::median(series.sync), percentile(series.sync, 0.95),
+        std::printf("  %-24s %8.2f (%7.2f) %8.2f (%7.2f) %8.2f (%7.2f) %8.2f (%7.2f)  limit %s\n", what,
+                    kivo::bench::median(series.change), percentile(series.change, 0.95),
+                    kivo::bench::median(series.change_cpu), percentile(series.change_cpu, 0.95),
+                    kivo::bench::median(series.sync), percentile(series.sync, 0.95),
                     kivo::bench::median(series.swapped), percentile(series.swapped, 0.95), limit);
     };
     line("open to first frame", figures.open, "200 ms");

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Ostrel.App
 import Ostrel.Highlight as H
 
 // The parameters of a fitted curve as a table of names and values, beside the picture of the
@@ -10,7 +11,7 @@ import Ostrel.Highlight as H
 Control {
     id: control
 
-    property alias model: parameterTable.model
+    property alias model: viewModel.sourceModel
     readonly property alias rows: parameterTable.rows
     required property string formula_source
     required property bool editable
@@ -19,6 +20,13 @@ Control {
     property real inputWidth: 82
 
     signal loadClicked()
+
+    // Qt 6.4's header view stays connected to its table's model after it is destroyed, and the
+    // next header change of a longer-lived model reaches the freed view. The table shows the given
+    // model through a proxy of its own, which goes together with the header.
+    ColumnRangeProxyModel {
+        id: viewModel
+    }
 
     // Once for the next turn of the event loop, however often the grid changes size before.
     Timer {
@@ -132,6 +140,7 @@ Control {
         TableView {
             id: parameterTable
             objectName: "parameterTable"
+            model: viewModel
             // Wide enough from the start for both columns to be built; they then size the table.
             readonly property real valueColumnMinimum: control.editable ? control.inputWidth : 90
             Layout.fillWidth: true

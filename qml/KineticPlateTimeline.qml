@@ -19,6 +19,7 @@ Item {
     readonly property real playheadWidth: 14
     readonly property real usableWidth: Math.max(1, track.width - timeline.playheadWidth)
     readonly property real step: timeline.count > 1 ? timeline.usableWidth / (timeline.count - 1) : 0
+    readonly property bool denseTicks: timeline.count > 1 && timeline.step < 8
 
     function tickCenterX(index: int): real {
         if (timeline.count <= 1)
@@ -122,9 +123,22 @@ Item {
             }
             // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
             // qmllint disable unqualified
+            // Ticks closer than their own width would merge into a band: one band is drawn
+            // instead of hundreds of overlapping dots.
+            Rectangle {
+                objectName: "tickBand"
+                visible: timeline.denseTicks
+                x: timeline.tickCenterX(0) - 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: timeline.tickCenterX(timeline.count - 1) - timeline.tickCenterX(0) + 8
+                height: 8
+                radius: 4
+                color: H.Theme.shadedForeground
+                opacity: 0.55
+            }
             Repeater {
                 objectName: "ticks"
-                model: timeline.count
+                model: timeline.denseTicks ? 0 : timeline.count
 
                 // Unselected: a selection moves only the selected tick below, not hundreds of these.
                 Rectangle {

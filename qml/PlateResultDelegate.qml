@@ -60,16 +60,21 @@ Item {
         font.pixelSize: Math.max(7, 0.22 * cell.height)
     }
 
-    H.Icon {
-        objectName: "excludedMark"
+    // Made for an excluded well only: most plates have none.
+    Loader {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 2
-        visible: cell.excluded
-        name: "prohibit"
-        color: H.Theme.errorForeground
-        weight: H.Icon.Bold
-        size: Math.max(10, 0.28 * cell.height)
+        active: cell.excluded
+        // qmllint disable unqualified
+        sourceComponent: H.Icon {
+            objectName: "excludedMark"
+            name: "prohibit"
+            color: H.Theme.errorForeground
+            weight: H.Icon.Bold
+            size: Math.max(10, 0.28 * cell.height)
+        }
+        // qmllint enable unqualified
     }
 
     // Made on the first click only: a plate carries no popups for wells never clicked.

@@ -35,6 +35,11 @@ RowLayout {
             rows: viewer.plateResultModel ? viewer.plateResultModel.plateRows : 8
             cols: viewer.plateResultModel ? viewer.plateResultModel.plateColumns : 12
             model: viewer.plateResultModel
+            onClicked: cell => {
+                const well = plate.itemAt(cell) as PlateResultDelegate;
+                if (well)
+                    well.openPopup();
+            }
             // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
             // qmllint disable unqualified
             delegate: PlateResultDelegate {
@@ -43,14 +48,6 @@ RowLayout {
                 Layout.preferredWidth: 48
                 Layout.preferredHeight: 48
                 excludable: viewer.excludable
-
-                Connections {
-                    target: plate
-                    function onClicked(cell) {
-                        if (cell === well.index)
-                            well.openPopup();
-                    }
-                }
             }
             // qmllint enable unqualified
         }
@@ -83,9 +80,18 @@ RowLayout {
                 width: 220
                 padding: H.Theme.spacing
 
-                contentItem: PlateResultViewerControls {
-                    plateResultModel: viewer.plateResultModel
+                // Made on the first opening: the heat map shows without its settings.
+                property bool used: false
+                onAboutToShow: used = true
+
+                // qmllint disable unqualified
+                contentItem: Loader {
+                    active: settingsPopup.used
+                    sourceComponent: PlateResultViewerControls {
+                        plateResultModel: viewer.plateResultModel
+                    }
                 }
+                // qmllint enable unqualified
             }
         }
         GradientScaleBar {

@@ -27,6 +27,11 @@ Control {
     readonly property real horizontalPaddingRatio: 62 / view.sourceWidth
     readonly property real verticalPaddingRatio: 42 / view.sourceHeight
 
+    // The delegate of the cell, null before it is made.
+    function itemAt(cell: int): Item {
+        return cells.itemAt(cell);
+    }
+
     function track(x, y) {
         const column = Math.floor(x / view.pitchPx);
         const row = Math.floor(y / view.pitchPx);
@@ -59,6 +64,7 @@ Control {
             columnSpacing: 0
 
             Repeater {
+                id: cells
                 model: view.model
                 delegate: view.delegate
             }

@@ -135,81 +135,90 @@ Control {
                     y: overflowButton.height + 4
                     width: 150
 
-                    contentItem: ColumnLayout {
-                        spacing: H.Theme.padding
+                    // Made on the first opening: most plots are never set by hand.
+                    property bool used: false
+                    onAboutToShow: used = true
 
-                        Label {
-                            Layout.fillWidth: true
-                            //% "X-Axis"
-                            text: qsTrId("axis-x")
-                            font: H.Theme.font.small
-                        }
-                        BoundField {
-                            objectName: "xLowerBoundField"
-                            bound: viewer.plot ? viewer.plot.range.left : NaN
-                            //% "Minimum"
-                            placeholderText: qsTrId("axis-lower-bound")
-                            onCommitted: value => viewer.writeBound("left", value)
-                        }
-                        BoundField {
-                            objectName: "xUpperBoundField"
-                            bound: viewer.plot ? viewer.plot.range.right : NaN
-                            //% "Maximum"
-                            placeholderText: qsTrId("axis-upper-bound")
-                            onCommitted: value => viewer.writeBound("right", value)
-                        }
-                        H.CheckBox {
-                            objectName: "xLogCheckBox"
-                            Layout.fillWidth: true
-                            visible: viewer.showLogXOption
-                            //% "Logarithmic"
-                            text: qsTrId("axis-logarithmic")
-                            checked: viewer.plot ? viewer.plot.xLog : false
-                            onToggled: {
-                                if (!viewer.plot)
-                                    return;
-                                // A logarithmic axis starts above zero.
-                                if (checked && viewer.plot.range.left <= 0)
-                                    viewer.plot.range.left = 0.001;
-                                viewer.plot.xLog = checked;
+                    // qmllint disable unqualified
+                    contentItem: Loader {
+                        active: overflowPopup.used
+                        sourceComponent: ColumnLayout {
+                            spacing: H.Theme.padding
+
+                            Label {
+                                Layout.fillWidth: true
+                                //% "X-Axis"
+                                text: qsTrId("axis-x")
+                                font: H.Theme.font.small
                             }
-                        }
-                        H.Divider {
-                            Layout.fillWidth: true
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            //% "Y-Axis"
-                            text: qsTrId("axis-y")
-                            font: H.Theme.font.small
-                        }
-                        BoundField {
-                            objectName: "yLowerBoundField"
-                            bound: viewer.plot ? viewer.plot.range.bottom : NaN
-                            placeholderText: qsTrId("axis-lower-bound")
-                            onCommitted: value => viewer.writeBound("bottom", value)
-                        }
-                        BoundField {
-                            objectName: "yUpperBoundField"
-                            bound: viewer.plot ? viewer.plot.range.top : NaN
-                            placeholderText: qsTrId("axis-upper-bound")
-                            onCommitted: value => viewer.writeBound("top", value)
-                        }
-                        H.CheckBox {
-                            objectName: "yLogCheckBox"
-                            Layout.fillWidth: true
-                            visible: viewer.showLogYOption
-                            text: qsTrId("axis-logarithmic")
-                            checked: viewer.plot ? viewer.plot.yLog : false
-                            onToggled: {
-                                if (!viewer.plot)
-                                    return;
-                                if (checked && viewer.plot.range.bottom <= 0)
-                                    viewer.plot.range.bottom = 0.001;
-                                viewer.plot.yLog = checked;
+                            BoundField {
+                                objectName: "xLowerBoundField"
+                                bound: viewer.plot ? viewer.plot.range.left : NaN
+                                //% "Minimum"
+                                placeholderText: qsTrId("axis-lower-bound")
+                                onCommitted: value => viewer.writeBound("left", value)
+                            }
+                            BoundField {
+                                objectName: "xUpperBoundField"
+                                bound: viewer.plot ? viewer.plot.range.right : NaN
+                                //% "Maximum"
+                                placeholderText: qsTrId("axis-upper-bound")
+                                onCommitted: value => viewer.writeBound("right", value)
+                            }
+                            H.CheckBox {
+                                objectName: "xLogCheckBox"
+                                Layout.fillWidth: true
+                                visible: viewer.showLogXOption
+                                //% "Logarithmic"
+                                text: qsTrId("axis-logarithmic")
+                                checked: viewer.plot ? viewer.plot.xLog : false
+                                onToggled: {
+                                    if (!viewer.plot)
+                                        return;
+                                    // A logarithmic axis starts above zero.
+                                    if (checked && viewer.plot.range.left <= 0)
+                                        viewer.plot.range.left = 0.001;
+                                    viewer.plot.xLog = checked;
+                                }
+                            }
+                            H.Divider {
+                                Layout.fillWidth: true
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                //% "Y-Axis"
+                                text: qsTrId("axis-y")
+                                font: H.Theme.font.small
+                            }
+                            BoundField {
+                                objectName: "yLowerBoundField"
+                                bound: viewer.plot ? viewer.plot.range.bottom : NaN
+                                placeholderText: qsTrId("axis-lower-bound")
+                                onCommitted: value => viewer.writeBound("bottom", value)
+                            }
+                            BoundField {
+                                objectName: "yUpperBoundField"
+                                bound: viewer.plot ? viewer.plot.range.top : NaN
+                                placeholderText: qsTrId("axis-upper-bound")
+                                onCommitted: value => viewer.writeBound("top", value)
+                            }
+                            H.CheckBox {
+                                objectName: "yLogCheckBox"
+                                Layout.fillWidth: true
+                                visible: viewer.showLogYOption
+                                text: qsTrId("axis-logarithmic")
+                                checked: viewer.plot ? viewer.plot.yLog : false
+                                onToggled: {
+                                    if (!viewer.plot)
+                                        return;
+                                    if (checked && viewer.plot.range.bottom <= 0)
+                                        viewer.plot.range.bottom = 0.001;
+                                    viewer.plot.yLog = checked;
+                                }
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
             PlotToolButton {

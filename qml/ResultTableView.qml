@@ -41,14 +41,23 @@ Control {
         viewportBottomY - (scrollBar.hovered || scrollBar.pressed ? 0 : scrollBar.height) >= tableAreaY
 
     readonly property real readoutColumnWidth: 100
-    readonly property real resultColumnWidth: 80
+    // A data column is as wide as its widest text, header included, within these bounds: a value
+    // with its unit never wraps, and one long text does not push the others out of sight.
+    property real minimumColumnWidth: 64
+    readonly property real maximumColumnWidth: 260
     readonly property real formulaColumnWidth: 30
     readonly property int formulaColumns: model !== null && model.hasFormula ? 1 : 0
-    readonly property int resultColumn: dataTable.columns - 1 - formulaColumns
     readonly property int stretchColumn: dataTable.columns - 2 - formulaColumns
-    readonly property real baseColumnsWidth: dataTable.columns <= 0 ? 0
-        : (dataTable.columns - formulaColumns) * readoutColumnWidth + resultColumnWidth
-          + formulaColumns * formulaColumnWidth + dataTable.columns * dataTable.columnSpacing
+    // The widest text of each data column, from measureColumns().
+    property var contentWidths: []
+    readonly property real baseColumnsWidth: {
+        if (dataTable.columns <= 0)
+            return 0;
+        let sum = readoutColumnWidth + dataTable.columns * dataTable.columnSpacing;
+        for (let column = 0; column < dataTable.columns; ++column)
+            sum += baseColumnWidth(column);
+        return sum;
+    }
     readonly property real stretchAvailableWidth: Math.max(0, tableArea.width - baseColumnsWidth)
     readonly property real nameColumnWidth: readoutColumnWidth + stretchAvailableWidth / 2
     readonly property real pinnedWidth: nameColumnWidth + dataTable.columnSpacing
@@ -91,14 +100,41 @@ Control {
         return height > 0 ? height : control.rowHeight;
     }
 
-    function dataColumnWidth(column) {
-        if (column === stretchColumn)
-            return readoutColumnWidth + stretchAvailableWidth / 2;
-        if (column === resultColumn)
-            return resultColumnWidth;
+    function baseColumnWidth(column) {
         if (formulaColumns > 0 && column === dataTable.columns - 1)
             return formulaColumnWidth;
-        return readoutColumnWidth;
+        const content = column < contentWidths.length ? contentWidths[column] : 0;
+        return Math.min(maximumColumnWidth, Math.max(minimumColumnWidth, content));
+    }
+
+    function dataColumnWidth(column) {
+        return baseColumnWidth(column) + (column === stretchColumn ? stretchAvailableWidth / 2 : 0);
+    }
+
+    // Measures the header and the longest lines of the cells of each data column; the pinned name
+    // column takes the spare width instead and wraps. Only lines within a few characters of the
+    // longest are measured: a list of readings in a cell has hundreds of lines of equal length.
+    function measureColumns() {
+        const widths = [];
+        const source = control.model;
+        const columns = source !== null ? source.columnCount() : 0;
+        const rows = source !== null ? source.rowCount() : 0;
+        for (let column = 1; column < columns; ++column) {
+            headerMetrics.text = source.headerData(column, Qt.Horizontal, Qt.DisplayRole) ?? "";
+            let lines = [];
+            for (let row = 0; row < rows; ++row)
+                lines = lines.concat(String(source.data(source.index(row, column), Qt.DisplayRole) ?? "").split("\n"));
+            const longest = lines.reduce((length, line) => Math.max(length, line.length), 0);
+            const measured = new Set(lines.filter(line => line.length >= longest - 3));
+            let widest = headerMetrics.advanceWidth;
+            for (const line of measured) {
+                cellMetrics.text = line;
+                widest = Math.max(widest, cellMetrics.advanceWidth);
+            }
+            widths.push(Math.ceil(widest) + 2);
+        }
+        contentWidths = widths;
+        scheduleRelayout();
     }
 
     function scheduleRelayout() {
@@ -116,7 +152,10 @@ Control {
     onScrollContainerChanged: updateViewportTopY()
     onWidthChanged: scheduleRelayout()
     onVisibleChanged: scheduleRelayout()
-    Component.onCompleted: updateViewportTopY()
+    Component.onCompleted: {
+        updateViewportTopY();
+        measureColumns();
+    }
 
     Connections {
         target: control.parent
@@ -147,6 +186,32 @@ Control {
         id: relayoutTimer
         interval: 0
         onTriggered: control.relayout()
+    }
+
+    // Column measures, coalesced likewise; the texts change with the result and the language.
+    Timer {
+        id: measureTimer
+        interval: 0
+        onTriggered: control.measureColumns()
+    }
+    onModelChanged: measureTimer.restart()
+    onBaseColumnsWidthChanged: scheduleRelayout()
+    Connections {
+        target: control.model
+        function onModelReset() { measureTimer.restart(); }
+        function onDataChanged() { measureTimer.restart(); }
+        function onHeaderDataChanged() { measureTimer.restart(); }
+        function onRowsInserted() { measureTimer.restart(); }
+        function onColumnsInserted() { measureTimer.restart(); }
+        function onLayoutChanged() { measureTimer.restart(); }
+    }
+    TextMetrics {
+        id: headerMetrics
+        font: H.Theme.font.small
+    }
+    TextMetrics {
+        id: cellMetrics
+        font: control.font
     }
 
     ButtonGroup {

@@ -10,7 +10,7 @@ import Ostrel.Highlight as H
 Control {
     id: control
 
-    property alias model: table.model
+    property alias model: viewModel.sourceModel
     readonly property alias rows: table.rows
     property real rowHeight: 54
 
@@ -37,6 +37,13 @@ Control {
         id: relayoutTimer
         interval: 0
         onTriggered: control.relayout()
+    }
+
+    // Qt 6.4's header view stays connected to its table's model after it is destroyed, and the
+    // next header change of a longer-lived model reaches the freed view. The table shows the given
+    // model through a proxy of its own, which goes together with the header.
+    ColumnRangeProxyModel {
+        id: viewModel
     }
 
     ButtonGroup {
@@ -100,6 +107,7 @@ Control {
         TableView {
             id: table
             objectName: "validationTable"
+            model: viewModel
             Layout.fillWidth: true
             Layout.preferredHeight: contentHeight
             implicitWidth: contentWidth
@@ -125,7 +133,7 @@ Control {
                 required property bool isFormula
 
                 implicitHeight: control.rowHeight
-                implicitWidth: content.item ? (content.item as Item).implicitWidth : 0
+                implicitWidth: Math.max(1, content.item ? (content.item as Item).implicitWidth : 0)
 
                 Loader {
                     id: content

@@ -465,7 +465,8 @@ TEST(ResultQmlReach, TheHeatMapAndTheResultTablesAreNamedAndReachableInQml)
                       {"gradientNames", ""},
                       {"effectiveMax", "current_measurement_changed"},
                       {"raw", "raw_changed"},
-                      {"kineticLabels", "kinetic_changed"}},
+                      {"kineticLabels", "kinetic_changed"},
+                      {"currentKineticIndex", "kinetic_selection_changed"}},
                      {"clearMinOverride", "clearMaxOverride", "sampleGradient"});
 
     QQmlComponent component(&engine);

@@ -18,6 +18,7 @@
 #include <QTest>
 
 
+#include <string>
 #include <utility>
 
 namespace kivo::test {
@@ -116,6 +117,26 @@ QObject* ResultReadouts::miravex_immunoassay()
 {
     auto const scenario = road::immunoassay();
     auto const protocol = road::immunoassay_protocol(*protocols_, scenario);
+    return run_plate(*bench_, *readout_, *protocol, scenario);
+}
+
+QObject* ResultReadouts::miravex_validated()
+{
+    auto const scenario = road::immunoassay();
+    auto const protocol = road::immunoassay_protocol(*protocols_, scenario);
+    protocol->set_name("Immunoassay validated");
+    auto const criterion = [&protocol](std::string name, std::string formula, bool blank_corrected, bool enabled) {
+        auto criterion = protocol->default_validation_criterion();
+        criterion.enabled = enabled;
+        criterion.name = std::move(name);
+        criterion.formula.text = std::move(formula);
+        criterion.formula.use_blank_correction = blank_corrected;
+        protocol->add_validation_criteria(protocol->validation_criteria_count(), criterion);
+    };
+    criterion("Blank < 500 RFU", "BK[0] < 500", false, true);
+    criterion("Top standard ≥ 41000 RFU", "ST_0[0] >= 41000", false, true);
+    criterion("Not checked", "BK[0] > 1", false, false);
+    criterion("Top standard over blank", "ST_0[0] > 39000", true, true);
     return run_plate(*bench_, *readout_, *protocol, scenario);
 }
 

@@ -30,6 +30,10 @@ public:
     // A Miravex immunoassay fitted with a four-parameter logistic curve: blanks in column 1,
     // eight standards in duplicate in columns 2 and 3, 40 samples from A4 on.
     Q_INVOKABLE QObject* miravex_immunoassay();
+    // The immunoassay with validation criteria: the blank below 500 RFU (passes), the top standard
+    // at 41000 RFU or more (fails: it reads about 39950), the top standard above 39000 RFU once the
+    // blank is subtracted (passes) and one criterion switched off.
+    Q_INVOKABLE QObject* miravex_validated();
     // The same plate read kinetically once a second over `seconds` seconds.
     Q_INVOKABLE QObject* miravex_kinetic(int seconds);
     // A single-cuvette linear regression: a blank, five standards and three samples.

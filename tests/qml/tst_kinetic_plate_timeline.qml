@@ -85,6 +85,19 @@ TestCase {
         tryCompare(playhead, "x", timeline.tickCenterX(0) - playhead.width / 2);
     }
 
+    // Ten ticks a step apart, or one band where they would overlap.
+    function test_ticksCloserThanTheirWidthAreDrawnAsOneBand() {
+        const wide = createTemporaryObject(timelineComponent, testCase);
+        compare(findChild(wide, "ticks").count, 10);
+        compare(findChild(wide, "tickBand").visible, false);
+        const narrow = createTemporaryObject(timelineComponent, testCase, { width: 80 });
+        compare(findChild(narrow, "ticks").count, 0);
+        const band = findChild(narrow, "tickBand");
+        verify(band.visible);
+        compare(band.x, narrow.tickCenterX(0) - 4);
+        compare(band.x + band.width, narrow.tickCenterX(9) + 4);
+    }
+
     function test_theBaseLabelsAreTheEndsAndTwoBetween() {
         const timeline = createTemporaryObject(timelineComponent, testCase);
         compare(timeline.baseLabelIndices(), [0, 3, 6, 9]);

@@ -118,19 +118,19 @@ TestCase {
         const button = findChild(sample.popupLoader.item, "excludeButton");
         verify(button.visible);
         compare(button.checked, false);
-        const mark = findChild(sample, "excludedMark");
-        compare(mark.visible, false);
+        compare(findChild(sample, "excludedMark"), null);
 
         mouseClick(button);
         tryCompare(sample, "excluded", true);
         compare(button.checked, true);
-        verify(mark.visible);
+        verify(findChild(sample, "excludedMark").visible);
         tryCompare(assay, "evaluationRunning", false, 10000);
         verify(ResultController.samples_result_model.rowCount() > 0);
 
         mouseClick(button);
         tryCompare(sample, "excluded", false);
         compare(button.checked, false);
+        tryVerify(() => findChild(sample, "excludedMark") === null);
         tryCompare(assay, "evaluationRunning", false, 10000);
     }
 

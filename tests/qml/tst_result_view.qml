@@ -116,6 +116,40 @@ TestCase {
         compare(findChild(page, "samplesTableLoader").withLabel, true);
     }
 
+    // Each criterion switched on has a row with its mark, its name as the user wrote it and its
+    // formula; the one switched off has none.
+    function test_theValidationTableShowsEachCriterionWithItsMark() {
+        const validated = resultReadouts.miravex_validated();
+        verify(validated !== null, "the plate run with validation criteria ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, validated);
+        tryCompare(findChild(page, "validationTableContainer"), "visible", true);
+        const view = findChild(page, "validationResultTable");
+        tryCompare(view, "rows", 3);
+        const table = findChild(view, "validationTable");
+        const cell = (row, column, name) => {
+            const item = table.itemAtCell(Qt.point(column, row));
+            return item ? findChild(item, name) : null;
+        };
+        const expected = [
+            { status: "Pass", mark: "check", name: "Blank < 500 RFU", formula: "BK[0]<500" },
+            { status: "Fail", mark: "minus", name: "Top standard \u2265 41000 RFU", formula: "ST_0[0]>=41000" },
+            { status: "Pass", mark: "check", name: "Top standard over blank", formula: "ST_0[0]>39000" }
+        ];
+        tryVerify(() => cell(0, 0, "validationStatus") !== null);
+        expected.forEach((row, index) => {
+            compare(cell(index, 0, "validationStatus").text, row.status, "row " + index);
+            compare(cell(index, 0, "validationStatusIcon").name, row.mark, "row " + index);
+            compare(cell(index, 1, "validationName").text, row.name, "row " + index);
+            compare(cell(index, 1, "validationName").textFormat, Text.PlainText);
+            compare(cell(index, 2, "validationFormula").formula.text, row.formula, "row " + index);
+        });
+        const model = ResultController.validation_result_model;
+        compare([0, 1, 2].map(column => model.headerData(column, Qt.Horizontal, Qt.DisplayRole)),
+                ["Status", "Name", "Formula"]);
+        compare(model.columnCount(), 3, "the blank correction is no column of its own");
+    }
+
     function test_theTablesFollowAnExcludedWell() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, immunoassay);
@@ -175,7 +209,10 @@ TestCase {
         const standards = tableOf(page, "standardsTableLoader");
         const samples = tableOf(page, "samplesTableLoader");
         tryCompare(samples, "rows", 40);
-        tryVerify(() => samples.maximumContentX > 0, 5000, "a narrow page scrolls the data columns");
+        // The columns fit the page at their content's width; wider ones make them scroll.
+        samples.minimumColumnWidth = 150;
+        standards.minimumColumnWidth = 150;
+        tryVerify(() => samples.maximumContentX > 0, 5000, "wide data columns scroll");
         compare(samples.nameColumnWidth, 100);
         scrollTo(page, samples);
         tryVerify(() => findChild(samples, "tableScrollBar").visible || findChild(standards, "tableScrollBar").visible);
@@ -189,6 +226,31 @@ TestCase {
         tryCompare(samples, "contentX", 0);
     }
 
+    function test_valuesWithTheirUnitsAndTitlesFitTheirColumnsOnOneLine() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(samples, "rows", 3);
+        const dataTable = findChild(samples, "dataTable");
+        const header = findChild(samples, "dataHeader");
+        tryVerify(() => samples.contentWidths.length === dataTable.columns);
+        const textColumns = dataTable.columns - samples.formulaColumns;
+        tryVerify(() => dataTable.itemAtCell(Qt.point(textColumns - 1, 2)) !== null
+                  && header.itemAtCell(Qt.point(textColumns - 1, 0)) !== null);
+        let withUnit = 0;
+        for (let column = 0; column < textColumns; ++column) {
+            const title = header.itemAtCell(Qt.point(column, 0));
+            tryCompare(title, "truncated", false, 1000, "title of column " + column + " " + title.text);
+            for (let row = 0; row < dataTable.rows; ++row) {
+                const label = findChild(dataTable.itemAtCell(Qt.point(column, row)), "resultCellText");
+                compare(label.lineCount, 1, "cell " + row + "," + column + ": " + label.text);
+                if (label.text.endsWith("mg/L"))
+                    ++withUnit;
+            }
+        }
+        verify(withUnit >= 3, "the samples' concentrations carry their unit");
+    }
+
     function test_aWidePageGivesTheSpareWidthToNameAndStretchColumns() {
         const page = createTemporaryObject(pageComponent, testCase, { width: 2600 });
         open(page, regression);
@@ -197,8 +259,8 @@ TestCase {
         tryVerify(() => samples.stretchAvailableWidth > 0);
         compare(samples.maximumContentX, 0);
         compare(samples.nameColumnWidth, 100 + samples.stretchAvailableWidth / 2);
-        compare(samples.dataColumnWidth(samples.stretchColumn), 100 + samples.stretchAvailableWidth / 2);
-        compare(samples.dataColumnWidth(samples.resultColumn), 80);
+        compare(samples.dataColumnWidth(samples.stretchColumn),
+                samples.baseColumnWidth(samples.stretchColumn) + samples.stretchAvailableWidth / 2);
         compare(findChild(samples, "tableScrollBar").visible, false);
         verify(samples.isScrolledToEnd());
     }

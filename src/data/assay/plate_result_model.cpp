@@ -245,6 +245,17 @@ struct PlateResultModelPrivate {
             Q_EMIT model->dataChanged(model->index(0), model->index(well_count - 1), roles);
     }
 
+    // Another column of readings: what each well shows changes, its names and labels do not, so
+    // a view scrubbing through the time points updates the values only.
+    void values_changed()
+    {
+        all_rows_changed({PlateResultModel::RawValueRole, PlateResultModel::ProcessedValueRole,
+                          PlateResultModel::RawDisplayValueRole, PlateResultModel::ProcessedDisplayValueRole,
+                          PlateResultModel::ValueRole, PlateResultModel::DisplayValueRole,
+                          PlateResultModel::NormalizedValueRole, PlateResultModel::HasValueRole,
+                          PlateResultModel::HeatmapColorRole});
+    }
+
     // NaN removes the stored end; an equal value changes nothing.
     void set_override(double value, std::optional<double> (PlateAssay::*stored)() const,
                       void (PlateAssay::*store)(double), void (PlateAssay::*reset)())
@@ -336,6 +347,7 @@ void PlateResultModel::set_assay(std::shared_ptr<PlateAssay> assay)
     Q_EMIT data_changed();
     Q_EMIT current_measurement_changed();
     Q_EMIT kinetic_changed();
+    Q_EMIT kinetic_selection_changed();
 }
 
 void PlateResultModel::refresh()
@@ -348,6 +360,7 @@ void PlateResultModel::refresh()
     Q_EMIT data_changed();
     Q_EMIT current_measurement_changed();
     Q_EMIT kinetic_changed();
+    Q_EMIT kinetic_selection_changed();
 }
 
 int PlateResultModel::rowCount(QModelIndex const& parent) const
@@ -439,7 +452,7 @@ void PlateResultModel::set_current_measurement(int measurement)
     if (measurement < 0 || measurement >= measurement_count() || measurement == d->current_measurement)
         return;
     d->load_column(measurement);
-    d->all_rows_changed();
+    d->values_changed();
     Q_EMIT current_measurement_changed();
 }
 
@@ -578,9 +591,9 @@ void PlateResultModel::set_current_kinetic_index(int index)
     d->current_kinetic_index = index;
     d->follow_latest = last;
     d->load_column(d->column_of(index, last));
-    d->all_rows_changed();
+    d->values_changed();
     Q_EMIT current_measurement_changed();
-    Q_EMIT kinetic_changed();
+    Q_EMIT kinetic_selection_changed();
 }
 
 bool PlateResultModel::follow_latest() const
@@ -594,9 +607,9 @@ void PlateResultModel::set_follow_latest(bool follow)
         return;
     d->follow_latest = follow;
     d->load_column(d->column_for_time_point());
-    d->all_rows_changed();
+    d->values_changed();
     Q_EMIT current_measurement_changed();
-    Q_EMIT kinetic_changed();
+    Q_EMIT kinetic_selection_changed();
 }
 
 QStringList PlateResultModel::kinetic_labels() const

@@ -47,8 +47,8 @@ class PlateResultModel : public QAbstractListModel {
     Q_PROPERTY(bool isKinetic READ is_kinetic NOTIFY layout_changed)
     Q_PROPERTY(int kineticCount READ kinetic_count NOTIFY kinetic_changed)
     Q_PROPERTY(int currentKineticIndex READ current_kinetic_index WRITE set_current_kinetic_index NOTIFY
-                   kinetic_changed)
-    Q_PROPERTY(bool followLatest READ follow_latest WRITE set_follow_latest NOTIFY kinetic_changed)
+                   kinetic_selection_changed)
+    Q_PROPERTY(bool followLatest READ follow_latest WRITE set_follow_latest NOTIFY kinetic_selection_changed)
     Q_PROPERTY(QStringList kineticLabels READ kinetic_labels NOTIFY kinetic_changed)
 
 public:
@@ -142,7 +142,10 @@ Q_SIGNALS:
     void current_measurement_changed();
     void heatmap_config_changed();
     void raw_changed();
+    // The time points (their number and labels) changed.
     void kinetic_changed();
+    // Another time point is selected, or the newest is followed: only the wells' values change.
+    void kinetic_selection_changed();
 
 private:
     std::unique_ptr<detail::PlateResultModelPrivate> d;

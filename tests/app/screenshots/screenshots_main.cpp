@@ -331,6 +331,15 @@ void drive()
         // The results page with the finished run's result; its cards grow to their tables' height.
         {[] { return readout()->current_workflow() == nullptr && results_shown(); }, [] {}},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("results_pelquin.png")); }},
+        // Its tables, scrolled into view.
+        {[] { return true; },
+         [] {
+             auto* page = item(QStringLiteral("resultViewContent"));
+             auto* tables = item(QStringLiteral("tableContainer"));
+             auto* content = page->property("contentItem").value<QQuickItem*>();
+             page->setProperty("contentY", tables->mapToItem(content, QPointF()).y() - 16);
+         }},
+        {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("results_pelquin_tables.png")); }},
         {[] { return true; }, [] { item(QStringLiteral("mainViewStack"))->setProperty("currentIndex", 1); }},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("readout_after.png")); }},
         // A plate readout without a stored protocol, waiting at its first prompt.

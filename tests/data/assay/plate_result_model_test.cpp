@@ -227,13 +227,22 @@ TEST_F(PlateResultModelTest, KineticCyclesAreTimePointsThatFollowTheNewest)
     EXPECT_EQ(model.current_kinetic_index(), 2);
     EXPECT_EQ(model.current_measurement(), 5);
 
-    QSignalSpy kinetic(&model, &PlateResultModel::kinetic_changed);
+    // A selection changes the wells' values only: the time points, the wells' names and labels stay.
+    QSignalSpy selection(&model, &PlateResultModel::kinetic_selection_changed);
+    QSignalSpy time_points(&model, &PlateResultModel::kinetic_changed);
+    QSignalSpy cells(&model, &PlateResultModel::dataChanged);
     model.set_current_kinetic_index(1);
     EXPECT_EQ(model.current_measurement(), 2);
     EXPECT_FALSE(model.follow_latest());
     EXPECT_DOUBLE_EQ(role(model, 0, PlateResultModel::ValueRole).toDouble(), 1.0);
     model.set_current_kinetic_index(1);
-    EXPECT_EQ(kinetic.count(), 1);
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_EQ(time_points.count(), 0);
+    ASSERT_EQ(cells.count(), 1);
+    auto const roles = cells.at(0).at(2).value<QList<int>>();
+    EXPECT_TRUE(roles.contains(PlateResultModel::HeatmapColorRole));
+    EXPECT_TRUE(roles.contains(PlateResultModel::DisplayValueRole));
+    EXPECT_FALSE(roles.isEmpty() || roles.contains(PlateResultModel::NameRole) || roles.contains(PlateResultModel::ExcludedRole));
     model.set_current_kinetic_index(2);
     EXPECT_TRUE(model.follow_latest());
     EXPECT_EQ(model.current_measurement(), 5);
