@@ -3,13 +3,18 @@
 // the application starts (its own process, simulated readers), and as often on an empty store, the
 // baseline of the same run. Medians of the starts:
 //   - the time from the process start to the first frame of the workspace (the protocols page,
-//     whose document list shows the stored protocols), and then to the first frame of the home page,
-//     with the CPU time the process and its GUI thread had spent by then (on a busy machine the
-//     wall time mostly tells how long the process waited for a core);
+//     whose document list shows the stored protocols);
+//   - the time from the process start to the first frame that shows the home page, which the
+//     probe asks for by a click on the home button as soon as the workspace's first frame is out
+//     (the earliest a user could ask for it);
+//   - with both, the CPU time the process and its GUI thread had spent by then (on a busy machine
+//     the wall time mostly tells how long the process waited for a core);
 //   - the longest the GUI thread was kept from its event loop while the list filled;
 //   - the frame times while the protocols' document list is scrolled from top to bottom.
-// Usage: bench_ui_startup [count] [folder]
+// Usage: bench_ui_startup [count] [folder] [starts] [--start-only]
 // A folder given is kept: the protocols are stored into it once, and later runs start on it.
+// With --start-only each start ends at the home page's frame (no listing and no scrolling), so
+// more starts fit into the same time.
 
 #include "data/database/application_database.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -40,6 +45,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -52,6 +58,7 @@ using kivo::test::find_item;
 using kivo::test::main_window;
 
 constexpr char const* child_variable = "KIVO_BENCH_UI_CHILD";
+constexpr char const* start_only_variable = "KIVO_BENCH_UI_START_ONLY";
 
 void set_identity()
 {
@@ -84,8 +91,8 @@ void fill_store(int count, int argc, char** argv)
         last->q_set_new(false);
     }
     // Waits for every write asked for before.
-    if (last)
-        protocols->manager<data::protocol::pelquin::PelquinProtocolManager>()->stored(last->id());
+    if (last && !protocols->manager<data::protocol::pelquin::PelquinProtocolManager>()->stored(last->id()))
+        std::printf("the last protocol was not stored\n");
     std::printf("stored %d protocols in %.1f s\n", count, static_cast<double>(timer.elapsed()) / 1000.0);
 }
 
@@ -175,17 +182,36 @@ void scroll_when_listed(std::shared_ptr<Probe> const& probe, int count)
     scroll_step(*probe);
 }
 
+// The home page counts as shown once its page is made and visible in the window; a frame before
+// that (the page still being made, or made without being shown yet) is not its first.
+bool home_page_shown()
+{
+    auto const* page = find_item(QStringLiteral("homeScrollView"));
+    return page && page->isVisible();
+}
+
 void on_frame(std::shared_ptr<Probe> const& probe, QQuickWindow* window)
 {
     switch (probe->stage) {
     case Probe::Stage::FirstFrame:
         print_frame("first-frame");
         probe->stage = Probe::Stage::HomeFrame;
-        kivo::test::click(QStringLiteral("homeNavigationButton"));
-        window->update();
+        // Queued, as a user's click comes: after the frame, not inside its presentation.
+        QTimer::singleShot(0, window, [window] {
+            kivo::test::click(QStringLiteral("homeNavigationButton"));
+            window->update();
+        });
         return;
     case Probe::Stage::HomeFrame:
+        if (!home_page_shown()) {
+            window->update();
+            return;
+        }
         print_frame("home-frame");
+        if (qEnvironmentVariableIsSet(start_only_variable)) {
+            QCoreApplication::quit();
+            return;
+        }
         probe->stage = Probe::Stage::WaitingForList;
         probe->tick_timer.start();
         probe->tick_cpu_ms = thread_cpu_ms();
@@ -231,6 +257,8 @@ struct Start {
     double first_cpu_ms = -1;
     double first_gui_cpu_ms = -1;
     double home_ms = -1;
+    double home_cpu_ms = -1;
+    double home_gui_cpu_ms = -1;
     double longest_gap_ms = -1;
     double longest_gap_cpu_ms = -1;
     double scroll_max_ms = -1;
@@ -239,11 +267,13 @@ struct Start {
 };
 
 // One start of the application: milliseconds from the process start to the lines it prints.
-Start time_one_start(QString const& program, QString const& home, int count)
+Start time_one_start(QString const& program, QString const& home, int count, bool start_only)
 {
     QProcess child;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(child_variable), QStringLiteral("1"));
+    if (start_only)
+        environment.insert(QString::fromLatin1(start_only_variable), QStringLiteral("1"));
     environment.insert(QStringLiteral("KIVO_BENCH_UI_COUNT"), QString::number(count));
     for (auto const& [variable, path] : kivo::test::make_private_folders(home))
         environment.insert(variable, path);
@@ -267,6 +297,8 @@ Start time_one_start(QString const& program, QString const& home, int count)
                 start.first_gui_cpu_ms = number(2);
             } else if (words[0] == "home-frame" && start.home_ms < 0) {
                 start.home_ms = static_cast<double>(timer.elapsed());
+                start.home_cpu_ms = number(1);
+                start.home_gui_cpu_ms = number(2);
             } else if (words[0] == "listed") {
                 start.longest_gap_ms = number(1);
                 start.longest_gap_cpu_ms = number(2);
@@ -282,27 +314,52 @@ Start time_one_start(QString const& program, QString const& home, int count)
         }
     }
     child.waitForFinished();
-    std::printf("  first frame %.0f ms (CPU %.0f ms, GUI thread %.0f ms), home page %.0f ms, longest GUI gap while "
-                "listing %.1f ms (CPU %.1f ms), scroll frames p95 %.1f ms max %.1f ms (CPU max %.1f ms)\n",
-                start.first_ms, start.first_cpu_ms, start.first_gui_cpu_ms, start.home_ms, start.longest_gap_ms,
-                start.longest_gap_cpu_ms,
-                start.scroll_p95_ms, start.scroll_max_ms, start.scroll_cpu_max_ms);
+    std::printf("  %5d protocols: first frame %.0f ms (CPU %.0f ms, GUI thread %.0f ms), home page %.0f ms (CPU %.0f ms, "
+                "GUI thread %.0f ms)",
+                count, start.first_ms, start.first_cpu_ms, start.first_gui_cpu_ms, start.home_ms, start.home_cpu_ms,
+                start.home_gui_cpu_ms);
+    if (!start_only)
+        std::printf(", longest GUI gap while listing %.1f ms (CPU %.1f ms), scroll frames p95 %.1f ms max %.1f ms "
+                    "(CPU max %.1f ms)",
+                    start.longest_gap_ms, start.longest_gap_cpu_ms, start.scroll_p95_ms, start.scroll_max_ms,
+                    start.scroll_cpu_max_ms);
+    std::printf("\n");
     std::fflush(stdout);
     return start;
 }
 
+// The medians of the starts that reached the home page; a start that failed is counted apart.
 Start median_start(std::vector<Start> const& starts)
 {
     auto const of = [&](double Start::*field) {
         std::vector<double> values;
         for (auto const& start : starts)
-            values.push_back(start.*field);
+            if (start.home_ms >= 0)
+                values.push_back(start.*field);
         std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
+        return values.empty() ? -1.0 : values[values.size() / 2];
     };
-    return {of(&Start::first_ms),       of(&Start::first_cpu_ms),  of(&Start::first_gui_cpu_ms), of(&Start::home_ms),
+    return {of(&Start::first_ms),       of(&Start::first_cpu_ms),       of(&Start::first_gui_cpu_ms),
+            of(&Start::home_ms),        of(&Start::home_cpu_ms),        of(&Start::home_gui_cpu_ms),
             of(&Start::longest_gap_ms), of(&Start::longest_gap_cpu_ms), of(&Start::scroll_max_ms),
-            of(&Start::scroll_p95_ms), of(&Start::scroll_cpu_max_ms)};
+            of(&Start::scroll_p95_ms),  of(&Start::scroll_cpu_max_ms)};
+}
+
+long failed_starts(std::vector<Start> const& starts)
+{
+    return std::count_if(starts.begin(), starts.end(), [](Start const& start) { return start.home_ms < 0; });
+}
+
+void print_load(char const* when)
+{
+    double load[3] = {};
+    if (::getloadavg(load, 3) == 3)
+        std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
+}
+
+void print_row(char const* name, double empty, double listed)
+{
+    std::printf("  %-28s %7.0f  %7.0f  (%.2fx)\n", name, empty, listed, listed / empty);
 }
 
 } // namespace
@@ -311,35 +368,52 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(child_variable))
         return run_child(argv);
-    auto const count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    std::vector<QString> arguments;
+    bool start_only = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLocal8Bit(argv[i]) == QStringLiteral("--start-only"))
+            start_only = true;
+        else
+            arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    }
+    auto const count = arguments.size() > 0 ? arguments[0].toInt() : 10000;
     QTemporaryDir temporary;
-    auto const home = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+    auto const kept = arguments.size() > 1;
+    auto const home = kept ? arguments[1] : temporary.path();
+    auto const starts = arguments.size() > 2 ? std::max(1, arguments[2].toInt()) : 5;
     auto const empty_home = home + QStringLiteral("-empty");
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
     for (auto const& [folder, stored] : {std::pair{empty_home, 0}, std::pair{home, count}}) {
-        if (argc > 2 && QDir(folder).exists())
+        if (kept && QDir(folder).exists())
             continue;
         for (auto const& [variable, path] : kivo::test::make_private_folders(folder))
             qputenv(variable.toLatin1().constData(), path.toUtf8());
         fill_store(stored, argc, argv);
     }
-    constexpr int starts = 5;
+    print_load("before the starts");
     std::vector<Start> empty;
     std::vector<Start> full;
     for (int run = 1; run <= starts; ++run) {
-        std::printf("start %d, empty store and %d stored protocols:\n", run, count);
-        empty.push_back(time_one_start(QString::fromLocal8Bit(argv[0]), empty_home, 0));
-        full.push_back(time_one_start(QString::fromLocal8Bit(argv[0]), home, count));
+        std::printf("start %d:\n", run);
+        empty.push_back(time_one_start(QString::fromLocal8Bit(argv[0]), empty_home, 0, start_only));
+        full.push_back(time_one_start(QString::fromLocal8Bit(argv[0]), home, count, start_only));
     }
+    print_load("after the starts");
     auto const none = median_start(empty);
     auto const listed = median_start(full);
-    std::printf("medians of %d starts           empty    %d protocols\n", starts, count);
-    std::printf("  first frame, ms            %7.0f  %7.0f  (%.2fx)\n", none.first_ms, listed.first_ms,
-                listed.first_ms / none.first_ms);
-    std::printf("  CPU by then, ms            %7.0f  %7.0f\n", none.first_cpu_ms, listed.first_cpu_ms);
-    std::printf("  GUI thread CPU by then, ms %7.0f  %7.0f\n", none.first_gui_cpu_ms, listed.first_gui_cpu_ms);
-    std::printf("  home page frame, ms        %7.0f  %7.0f\n", none.home_ms, listed.home_ms);
+    std::printf("medians of %d starts (failed: %ld empty, %ld full)  empty  %d protocols\n", starts,
+                failed_starts(empty), failed_starts(full), count);
+    print_row("first frame, ms", none.first_ms, listed.first_ms);
+    print_row("  CPU by then, ms", none.first_cpu_ms, listed.first_cpu_ms);
+    print_row("  GUI thread CPU by then, ms", none.first_gui_cpu_ms, listed.first_gui_cpu_ms);
+    print_row("home page frame, ms", none.home_ms, listed.home_ms);
+    print_row("  CPU by then, ms", none.home_cpu_ms, listed.home_cpu_ms);
+    print_row("  GUI thread CPU by then, ms", none.home_gui_cpu_ms, listed.home_gui_cpu_ms);
+    std::printf("  home page frame / empty store's first frame: %.2fx empty, %.2fx %d protocols\n",
+                none.home_ms / none.first_ms, listed.home_ms / none.first_ms, count);
+    if (start_only)
+        return 0;
     std::printf("  longest GUI gap listing, ms         %7.1f (GUI thread CPU in a gap: max %.1f)\n",
                 listed.longest_gap_ms, listed.longest_gap_cpu_ms);
     std::printf("  scroll frames p95 / max, ms         %7.1f / %.1f (CPU of the process in the frame: max %.1f)\n",

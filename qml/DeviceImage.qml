@@ -29,6 +29,8 @@ Item {
             required property int index
 
             anchors.fill: parent
+            // Drawn off the GUI thread: the card shows at once and its picture a moment later.
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignHCenter
             verticalAlignment: Image.AlignVCenter

@@ -513,35 +513,40 @@ Item {
                       : qsTrId("device-fw-update-check-error")
             }
 
-            Pane {
+            // Made only once an update succeeded.
+            Loader {
                 objectName: "updateSuccessPane"
                 Layout.fillWidth: true
+                active: delegate.updateDone
                 visible: delegate.updateDone
-                Material.background: H.Theme.goodBackground
-                Material.foreground: H.Theme.goodForeground
-                background: Rectangle {
-                    radius: 12
-                    color: H.Theme.goodBackground
-                }
 
-                RowLayout {
-                    width: parent.width
-                    spacing: 15
-
-                    H.Icon {
-                        name: "check"
-                        weight: H.Icon.Regular
-                        size: 36
-                        color: H.Theme.goodForeground
+                sourceComponent: Pane {
+                    Material.background: H.Theme.goodBackground
+                    Material.foreground: H.Theme.goodForeground
+                    background: Rectangle {
+                        radius: 12
+                        color: H.Theme.goodBackground
                     }
-                    Label {
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        verticalAlignment: Text.AlignVCenter
-                        //% "The firmware was successfully updated."
-                        text: qsTrId("device-fw-update-success")
-                        font: H.Theme.font.body
-                        wrapMode: Text.Wrap
+
+                    RowLayout {
+                        width: parent.width
+                        spacing: 15
+
+                        H.Icon {
+                            name: "check"
+                            weight: H.Icon.Regular
+                            size: 36
+                            color: H.Theme.goodForeground
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            verticalAlignment: Text.AlignVCenter
+                            //% "The firmware was successfully updated."
+                            text: qsTrId("device-fw-update-success")
+                            font: H.Theme.font.body
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
             }
@@ -608,9 +613,20 @@ Item {
         }
     }
 
-    component DeviceWarning: H.WarningPane {
-        property bool shown: false
+    // A warning of the card, made only while it is shown: most cards show none.
+    component DeviceWarning: Loader {
+        id: warning
 
-        visible: shown
+        property bool shown: false
+        property string text
+
+        active: warning.shown
+        visible: warning.shown
+
+        // qmllint disable unqualified
+        sourceComponent: H.WarningPane {
+            text: warning.text
+        }
+        // qmllint enable unqualified
     }
 }

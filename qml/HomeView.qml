@@ -79,20 +79,12 @@ Item {
                             //% "Export App Log"
                             text: qsTrId("action-export-log")
                             // The proposed name is asked for on each click: it carries the time of the click.
+                            // The dialog is made for the click and goes when it closes.
                             onClicked: {
-                                logDialog.selectedFile = logDialog.currentFolder + "/"
+                                const dialog = logDialog.createObject(page);
+                                dialog.selectedFile = dialog.currentFolder + "/"
                                     + HomeController.default_log_export_filename();
-                                logDialog.open();
-                            }
-
-                            FileDialog {
-                                id: logDialog
-                                fileMode: FileDialog.SaveFile
-                                title: qsTrId("action-export-log")
-                                //% "Compressed Log File"
-                                nameFilters: [qsTrId("file-dialog-filter-export-log-file") + " (*.zip)"]
-                                defaultSuffix: "zip"
-                                onAccepted: HomeController.export_log_file(selectedFile)
+                                dialog.open();
                             }
                         }
                         H.Spacer {}
@@ -132,4 +124,23 @@ Item {
             }
         }
     }
+
+    // qmllint disable unqualified
+    Component {
+        id: logDialog
+
+        FileDialog {
+            fileMode: FileDialog.SaveFile
+            title: qsTrId("action-export-log")
+            //% "Compressed Log File"
+            nameFilters: [qsTrId("file-dialog-filter-export-log-file") + " (*.zip)"]
+            defaultSuffix: "zip"
+            onAccepted: {
+                HomeController.export_log_file(selectedFile);
+                destroy();
+            }
+            onRejected: destroy()
+        }
+    }
+    // qmllint enable unqualified
 }

@@ -166,7 +166,9 @@ Item {
             }
 
             // Each page is made on its first visit and then kept, so the start builds only the
-            // page it shows and a page comes back as the user left it.
+            // page it shows and a page comes back as the user left it. The readout and results
+            // pages are named by their files: their types (plots, tables, effects) load on the
+            // first visit, not with the start's first page.
             StackLayout {
                 id: mainViewStack
                 objectName: "mainViewStack"
@@ -183,12 +185,12 @@ Item {
                 PageLoader {
                     objectName: "readoutPageLoader"
                     page: workspace.navigationTarget.readout
-                    sourceComponent: ReadoutView {}
+                    source: "ReadoutView.qml"
                 }
                 PageLoader {
                     objectName: "resultPageLoader"
                     page: workspace.navigationTarget.result
-                    sourceComponent: ResultView {}
+                    source: "ResultView.qml"
                 }
                 PageLoader {
                     objectName: "homePageLoader"

@@ -42,13 +42,17 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)
@@ -70,13 +74,11 @@ void on_sigterm()
     QCoreApplication::quit();
 }
 
-// Every creation, also the failed one (a null object), loads the UI kit's fonts; a root object that
-// could not be created ends the event loop with -1. Qt 6.4 announces that failure also through
-// QQmlApplicationEngine::objectCreationFailed; the null root of objectCreated tells the same and
-// keeps both outcomes in one place.
+// A root object that could not be created ends the event loop with -1. Qt 6.4 announces that
+// failure also through QQmlApplicationEngine::objectCreationFailed; the null root of objectCreated
+// tells the same and keeps both outcomes in one place. (The UI kit loads its icon font itself.)
 void on_root_object_created(QObject* root, QUrl const& url)
 {
-    load_fonts(QStringLiteral(":/qt/qml/Ostrel/Highlight/fonts"));
     if (root == nullptr) {
         app_log()->error("The user interface could not be created from {}", url.toString().toStdString());
         QCoreApplication::exit(-1);
@@ -118,21 +120,24 @@ AppNotification damaged_database_notification(std::filesystem::path const& kept_
 } // namespace
 
 // One local per object, in the order of creation: C++ destroys them in the reverse order when
-// run_ui returns, which is the order shut-down releases them in (the QML engine first, the
-// application last). A later object is one line at its place below.
+// run_ui returns, which is the order shut-down releases them in (the application last). The QML
+// engine is the one exception: it is made early, so that the interface's types load on its own
+// thread while the rest starts, and it is released first, since its objects use the controllers.
+// A later object is one line at its place below.
 int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication application(argc, argv);
     set_identity();
+    // The application's fonts load beside the start below; the interface waits for them before it
+    // lays out its first text.
+    auto fonts = std::async(std::launch::async, [] { load_fonts(QStringLiteral(":/fonts")); });
 
     utility::UnixSignalHandler const sigterm_handler;
     QObject::connect(&sigterm_handler, &utility::UnixSignalHandler::terminate_requested, &application, &on_sigterm);
 
     auto const settings = std::make_shared<data::settings::ApplicationSettings>();
     QLocale::setDefault(settings->locale());
-    load_fonts(QStringLiteral(":/fonts"));
-    register_reader_font_family();
     QTranslator translator;
     install_translation(translator, settings->locale());
 
@@ -140,6 +145,12 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     qmlRegisterUncreatableType<osr::devices::Device>("Ostrel.Devices", 1, 0, "Device", QString());
     osr::foundation::device::register_qml_types();
     osr::foundation::plot::register_qml_types();
+    std::optional<QQmlApplicationEngine> engine;
+    engine.emplace();
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Owned by the engine; its load continues on the engine's thread, and the load of the same
+    // file below waits for what is left of it.
+    new QQmlComponent(&*engine, QUrl(main_qml), QQmlComponent::Asynchronous, &*engine);
     auto const device_manager = std::make_shared<osr::foundation::device::DeviceManager>(
         osr::foundation::device::DeviceManager::Configuration{2, {"com.ostrel.pelquin", "com.ostrel.miravex"}, {}});
     auto const opened = data::database::open_application_database(
@@ -184,6 +195,8 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     if (!opened->damaged_kept_at.empty())
         app_controller->add_notification(damaged_database_notification(opened->damaged_kept_at));
 
+    auto const engine_goes_first = qScopeGuard([&engine] { engine.reset(); });
+
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())
         return *code;
@@ -192,13 +205,13 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     data::database::import_database_from_path(&application, migration_progress(app_controller), database,
                                               command_line.import_database_arg());
 
-    QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, &on_root_object_created,
+    fonts.get();
+    register_reader_font_family();
+    QObject::connect(&*engine, &QQmlApplicationEngine::objectCreated, &application, &on_root_object_created,
                      Qt::QueuedConnection);
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(main_qml));
-    QObject::connect(settings.get(), &data::settings::ApplicationSettings::locale_changed, &engine,
-                     [&stored = *settings, &translator, &engine] { follow_locale_change(stored, translator, engine); });
+    engine->load(QUrl(main_qml));
+    QObject::connect(settings.get(), &data::settings::ApplicationSettings::locale_changed, &*engine,
+                     [&stored = *settings, &translator, &qml = *engine] { follow_locale_change(stored, translator, qml); });
 
     data::persistence::import_protocols_from_directory(data::persistence::bundled_default_protocols_directory(),
                                                        *protocol_files, data::persistence::ImportMode::KeepId);

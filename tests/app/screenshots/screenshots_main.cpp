@@ -2,8 +2,8 @@
 // first start shows: the welcome page, then the workspace's first page, its home page, the first
 // device card, the protocols page with a new fluorescence protocol, its plate layout card and the
 // page scrolled to its end (light theme), the readout page before, during (a single-cuvette
-// regression with cuvettes read; a plate readout at its prompt) and after a run, and the results
-// page with that run's result, as PNG files in the folder named by the first argument;
+// regression with cuvettes read; a plate readout at its prompt, also scrolled to its end) and
+// after a run, and the results page with that run's result, as PNG files in the folder named by the first argument;
 // KIVO_SCREENSHOT_LANGUAGE picks the language. Fails (exit code 1) when a picture is blank or QML
 // warned; the pictures are for looking at.
 
@@ -351,6 +351,9 @@ void drive()
          }},
         {[] { return readout()->current_workflow() && !readout()->current_workflow()->current_sub_step_description().isEmpty(); },
          [] { save(main_window()->grabWindow(), QStringLiteral("readout_miravex_prompt.png")); }},
+        // Scrolled to its end, the floating action bar leaves the whole heat map in sight.
+        {[] { return true; }, [] { scroll_to_end(QStringLiteral("readoutScrollView")); }},
+        {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("readout_miravex_end.png")); }},
         {[] { return true; }, [] { readout()->abort_current_workflow(); }},
     });
     QTimer::singleShot(0, [steps] { run_steps(steps, 0, 250); });
