@@ -65,9 +65,11 @@ TEST(PelquinStoredTest, EveryVersionMigratesStepByStepWithItsProtocolAndWritesAs
         LogCapture log;
         auto const loaded = Serializer::deserialize(text_of(std::to_string(version)));
         EXPECT_EQ(migration_steps(log), expected_steps(version));
-        for (auto const& text : log.texts())
-            if (text.starts_with("Migrating assay"))
+        for (auto const& text : log.texts()) {
+            if (text.starts_with("Migrating assay")) {
                 EXPECT_TRUE(text.starts_with(fmt::format("Migrating assay {} from", boost::uuids::to_string(id_of(version)))));
+            }
+        }
         EXPECT_EQ(loaded.common.id, id_of(version));
         EXPECT_EQ(loaded.was_migrated(), version < 10);
         EXPECT_EQ(loaded.evaluation_overrides.has_value(), version == 10);
