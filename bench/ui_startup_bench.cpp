@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSettings>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -387,8 +388,14 @@ int main(int argc, char** argv)
     for (auto const& [folder, stored] : {std::pair{empty_home, 0}, std::pair{home, count}}) {
         if (kept && QDir(folder).exists())
             continue;
-        for (auto const& [variable, path] : kivo::test::make_private_folders(folder))
+        for (auto const& [variable, path] : kivo::test::make_private_folders(folder)) {
             qputenv(variable.toLatin1().constData(), path.toUtf8());
+            // QSettings takes the configuration folder once per process: without this, the second
+            // store's reader types would land in the first store's settings and the next start of
+            // the second store would open on the welcome page.
+            if (variable == QStringLiteral("XDG_CONFIG_HOME"))
+                QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+        }
         fill_store(stored, argc, argv);
     }
     print_load("before the starts");
