@@ -15,6 +15,12 @@ Popup {
     property Formula formula: null
     property alias expectedResultType: editorField.expectedResultType
     property FormulaVariableTableModel variablesModel: null
+    // Qt 6.4's header view stays connected to its table's model after it is destroyed, and the
+    // protocol's variables outlive an editor whose criterion is removed: the table shows them
+    // through a proxy of its own, which goes together with the header.
+    readonly property ColumnRangeProxyModel variablesView: ColumnRangeProxyModel {
+        sourceModel: formulaPopup.variablesModel
+    }
     property bool withUnit: false
     property bool withBlank: false
     property bool withDilution: false
@@ -123,7 +129,7 @@ Popup {
                             Layout.fillWidth: true
                             clip: true
                             interactive: false
-                            syncView: variableTable.model ? variableTable : null
+                            syncView: formulaPopup.variablesModel ? variableTable : null
                             // A table of one readout has empty headers; the row keeps its height.
                             // qmllint disable unqualified
                             delegate: Item {
@@ -150,7 +156,7 @@ Popup {
                             columnSpacing: 40
                             rowSpacing: H.Theme.padding
                             interactive: false
-                            model: formulaPopup.variablesModel
+                            model: formulaPopup.variablesView
 
                             // qmllint disable unqualified
                             delegate: Rectangle {
