@@ -76,8 +76,7 @@ void BaseAssay::add_meta_data(std::vector<meta::MetaRow> const& rows)
         foundation_log()->error("A error occured during adding new meta data. Error: {}", e.what());
         return;
     }
-    if (d->meta_data_model)
-        d->meta_data_model->refresh();
+    detail::BaseAssayPrivate::refresh_made_model(*this);
     Q_EMIT meta_data_changed();
     touch_and_store();
 }

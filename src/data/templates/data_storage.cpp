@@ -84,6 +84,10 @@ void log_failure(StorageFailure failure, std::exception const& error)
 
 namespace {
 
+// Indices handed out at once: small runs keep the locality of one thread; larger ones go out in
+// slices.
+constexpr std::size_t parallel_slice = 32;
+
 // One call's indices, shared with the helpers it asks for: a helper that starts after every index
 // was taken touches only this, never the caller's job, which may be gone by then.
 struct ParallelRun {
@@ -92,11 +96,9 @@ struct ParallelRun {
     // Takes slices of indices until none are left; true when this call finished the last index.
     bool work()
     {
-        // Small runs keep the locality of one thread; larger ones go out in slices.
-        constexpr std::size_t slice = 32;
         bool finished_last = false;
-        for (auto first = next.fetch_add(slice); first < count; first = next.fetch_add(slice)) {
-            auto const end = std::min(count, first + slice);
+        for (auto first = next.fetch_add(parallel_slice); first < count; first = next.fetch_add(parallel_slice)) {
+            auto const end = std::min(count, first + parallel_slice);
             for (auto index = first; index < end; ++index)
                 (*job)(index);
             finished_last = done.fetch_add(end - first) + (end - first) == count;
@@ -143,7 +145,7 @@ void for_each_index_in_parallel(std::size_t count, std::function<void(std::size_
         return;
     auto const run = std::make_shared<ParallelRun>(count, job);
     auto& pool = helper_pool();
-    auto const helpers = std::min<std::size_t>(static_cast<std::size_t>(pool.maxThreadCount()), (count - 1) / 32);
+    auto const helpers = std::min<std::size_t>(static_cast<std::size_t>(pool.maxThreadCount()), (count - 1) / parallel_slice);
     for (std::size_t i = 0; i < helpers; ++i)
         pool.start([run] {
             if (run->work())
