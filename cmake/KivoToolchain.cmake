@@ -16,14 +16,12 @@ find_program(KIVO_CCACHE ccache)
 if(KIVO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${KIVO_CCACHE})
-  # ccache sees the precompiled header through the preprocessed text only with this.
-  add_compile_options(-fpch-preprocess)
+      CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime ${KIVO_CCACHE})
 endif()
 
 # Warnings apply to our own code only; third-party headers come in as system includes.
 add_library(kivo_warnings INTERFACE)
-target_compile_options(kivo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Winvalid-pch)
+target_compile_options(kivo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 # fmt 9 with C++23: spdlog must use the system fmt, not its bundled copy.
 add_compile_definitions(SPDLOG_FMT_EXTERNAL QT_NO_KEYWORDS)

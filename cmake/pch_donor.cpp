@@ -1,1 +1,0 @@
-// The precompiled header of the project is built with this empty unit (cmake/KivoPrecompiledHeaders.cmake).
