@@ -1,4 +1,4 @@
-# Given to a measured configuration as CMAKE_PROJECT_INCLUDE (measure_tests.sh): every target under
+# Given to a measured configuration as CMAKE_PROJECT_INCLUDE (measure.sh --tests): every target under
 # tests/ compiles without ccache and links through launcher.sh, which logs each job's CPU time to
 # KIVO_MEASURE_LOG (links to KIVO_MEASURE_LOG.link); the product code keeps the project's ccache.
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL kivo_time_test_targets ${CMAKE_SOURCE_DIR}/tests)
