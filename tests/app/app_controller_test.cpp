@@ -10,21 +10,18 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
-
 namespace {
 
-using Type = AppNotification::Type;
+using NotificationType = AppNotification::Type;
 
 AppNotification notification(QString const& message, QString const& id = {})
 {
-    return {.message = message, .extended_message = {}, .id = id, .type = Type::Info};
+    return {.message = message, .extended_message = {}, .id = id, .type = NotificationType::Info};
 }
 
 QStringList messages(AppController const& controller)
@@ -122,7 +119,7 @@ TEST_F(AppControllerTest, ServiceWarningsAreOneOfAKindAndWithdrawnSilently)
     controller.add_warning(QStringLiteral("plate"), QStringLiteral("Plate missing"), QStringLiteral("Insert it."));
     controller.add_warning(QStringLiteral("plate"), QStringLiteral("Plate still missing"), {});
     ASSERT_EQ(controller.notifications().size(), 1);
-    EXPECT_EQ(controller.notifications().front().type, Type::Warning);
+    EXPECT_EQ(controller.notifications().front().type, NotificationType::Warning);
     EXPECT_EQ(controller.notifications().front().message, QStringLiteral("Plate still missing"));
 
     controller.close_notification_by_id(QStringLiteral("plate"), false);
@@ -157,7 +154,7 @@ TEST_P(DatabaseWriters, ANewerVersionOfThisApplicationIsReported)
     if (!GetParam().warned)
         return;
     auto const& warning = controller.notifications().front();
-    EXPECT_EQ(warning.type, Type::Warning);
+    EXPECT_EQ(warning.type, NotificationType::Warning);
     EXPECT_TRUE(warning.id.isEmpty());
     EXPECT_EQ(warning.message, QStringLiteral("A database from a future application version has been detected."));
     EXPECT_TRUE(warning.extended_message.contains(QString::fromLatin1(GetParam().version)));

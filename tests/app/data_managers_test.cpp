@@ -39,8 +39,8 @@ using Role = data::protocol::ProtocolListModel::Role;
 using Type = foundation::common::v1::CommonBase::Type;
 
 // One run of the application's document side, built in start-up's order.
-struct Startup : kivo::test::DocumentSide {
-    Startup() { EXPECT_TRUE(QTest::qWaitFor([this] { return !protocols->loading(); }, 10000)); }
+struct ProtocolSideStartup : kivo::test::DocumentSide {
+    ProtocolSideStartup() { EXPECT_TRUE(QTest::qWaitFor([this] { return !protocols->loading(); }, 10000)); }
 
     // A new protocol of the manager's type at the top of its list, as the user creates one.
     template<class Manager>
@@ -80,7 +80,7 @@ TEST_F(DataManagers, ProtocolsStoredOrImportedAreListedAgainAfterARestart)
 {
     QTemporaryDir const exported;
     {
-        Startup run;
+        ProtocolSideStartup run;
         ASSERT_EQ(run.protocols->managers().size(), 3U);
         EXPECT_EQ(run.assays->managers().size(), 2U);
         EXPECT_FALSE(run.protocols->manager<data::protocol::zorvane::ZorvaneProtocolManager>());
@@ -100,7 +100,7 @@ TEST_F(DataManagers, ProtocolsStoredOrImportedAreListedAgainAfterARestart)
         EXPECT_EQ(run.protocols->model()->rowCount(), 5);
     }
 
-    Startup const restarted;
+    ProtocolSideStartup const restarted;
     std::map<QString, std::pair<Type, bool>> const expected{
         {"Pelquin without wavelength", {Type::Pelquin, true}},
         {"Pelquin at 450 nm", {Type::Pelquin, false}},
@@ -113,7 +113,7 @@ TEST_F(DataManagers, ProtocolsStoredOrImportedAreListedAgainAfterARestart)
 
 TEST_F(DataManagers, EachManagerIsRegisteredOnce)
 {
-    Startup const run;
+    ProtocolSideStartup const run;
     EXPECT_THROW(register_data_managers(*run.protocols, *run.assays, run.database), std::runtime_error);
     EXPECT_EQ(run.protocols->managers().size(), 3U);
 }

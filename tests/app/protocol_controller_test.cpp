@@ -37,7 +37,6 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,8 +46,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
 namespace {
 
@@ -64,7 +61,7 @@ using protocol::undecided::UndecidedProtocolManager;
 using Type = ProtocolController::Type;
 
 // The switch of the current protocol, carried out in a later turn, runs.
-void settle()
+void let_posted_events_run()
 {
     QCoreApplication::sendPostedEvents();
 }
@@ -113,7 +110,7 @@ protected:
     void make_current(std::shared_ptr<protocol::BaseProtocol> const& made)
     {
         controller->set_current_protocol(made);
-        settle();
+        let_posted_events_run();
     }
 
     [[nodiscard]] QString file(QString const& name) const { return QDir(folder.path()).filePath(name); }
@@ -148,7 +145,7 @@ TEST_P(CreatedProtocol, HasTheOneRegisteredModel)
     for (auto const type : GetParam().known_types)
         settings->add_protocol_type(type);
     controller->create_protocol();
-    settle();
+    let_posted_events_run();
 
     auto const* created = controller->current_protocol();
     ASSERT_NE(created, nullptr);
@@ -166,7 +163,7 @@ TEST_F(ProtocolControllerTest, ANewPlateProtocolStartsWithASampleGroupAndABlank)
 {
     settings->add_protocol_type(4);
     controller->create_protocol();
-    settle();
+    let_posted_events_run();
 
     auto const created = std::dynamic_pointer_cast<MiravexProtocol>(controller->current_protocol_ptr());
     ASSERT_TRUE(created);
@@ -202,14 +199,14 @@ TEST_F(ProtocolControllerTest, DuplicatesAreNamedAfterTheirOriginal)
     make_current(original);
 
     ASSERT_TRUE(controller->duplicate_current_protocol(false));
-    settle();
+    let_posted_events_run();
     auto const copy = controller->current_protocol_ptr();
     EXPECT_EQ(copy->name(), "Copy of A");
     EXPECT_NE(copy->id(), original->id());
     EXPECT_EQ(list<PelquinProtocolManager>().rows().front(), copy);
 
     ASSERT_TRUE(controller->duplicate_current_protocol(false));
-    settle();
+    let_posted_events_run();
     EXPECT_EQ(controller->current_protocol()->name(), "Copy of Copy of A");
     EXPECT_EQ(list<PelquinProtocolManager>().rows().size(), 3);
 }
@@ -232,7 +229,7 @@ TEST_P(LockedDuplicate, IsUnlockedOnlyWithThePassword)
 
     EXPECT_EQ(controller->duplicate_current_protocol(GetParam().unlock, QString::fromLatin1(GetParam().password)),
               GetParam().copied);
-    settle();
+    let_posted_events_run();
 
     EXPECT_TRUE(original->locked());
     EXPECT_EQ(list<MiravexProtocolManager>().rows().size(), GetParam().copied ? 2 : 1);
@@ -279,7 +276,7 @@ TEST_F(ProtocolControllerTest, TypingAnUndecidedProtocolKeepsWhatTheUserEntered)
     make_current(undecided);
 
     controller->set_current_protocol_type(4);
-    settle();
+    let_posted_events_run();
 
     auto const typed = std::dynamic_pointer_cast<MiravexProtocol>(controller->current_protocol_ptr());
     ASSERT_TRUE(typed);
@@ -310,7 +307,7 @@ TEST_P(RefusedType, ChangesNothing)
     auto const undecided = stored<UndecidedProtocolManager>("Undecided");
     make_current(undecided);
     controller->set_current_protocol_type(GetParam().type);
-    settle();
+    let_posted_events_run();
     EXPECT_EQ(controller->current_protocol(), undecided.get());
     EXPECT_EQ(list<UndecidedProtocolManager>().rows().size(), 1);
     EXPECT_TRUE(log.contains(GetParam().logged));
@@ -327,7 +324,7 @@ TEST_F(ProtocolControllerTest, OnlyAnUndecidedProtocolIsTyped)
     auto const typed = stored<PelquinProtocolManager>("Typed");
     make_current(typed);
     controller->set_current_protocol_type(4);
-    settle();
+    let_posted_events_run();
     EXPECT_EQ(controller->current_protocol(), typed.get());
     EXPECT_TRUE(log.contains("Current protocol is not an UndecidedProtocol, skipping migration to type 4"));
 }
@@ -353,7 +350,7 @@ TEST_F(ProtocolControllerTest, WithoutAnyDataManagerNoProtocolIsCreated)
         readers.manager, std::make_shared<osr::foundation::data::DataManagerRegistry>(), assays, ReadoutJobs{}, files,
         nullptr);
     bare->create_protocol();
-    settle();
+    let_posted_events_run();
     EXPECT_EQ(bare->current_protocol(), nullptr);
     EXPECT_TRUE(log.contains("Failed to create protocol of type 5, falling back to Undecided: no data manager is "
                              "registered for protocols of type 5"));
@@ -371,7 +368,7 @@ TEST_F(ProtocolControllerTest, AnExportedProtocolImportsAsANewCurrentProtocol)
     QSignalSpy const imported(controller.get(), &ProtocolController::protocol_imported);
 
     ASSERT_TRUE(controller->import_protocol(QUrl::fromLocalFile(file(QStringLiteral("shared.kvp")))));
-    settle();
+    let_posted_events_run();
 
     EXPECT_EQ(imported.count(), 1);
     EXPECT_EQ(controller->current_protocol()->name(), "Shared");
@@ -391,7 +388,7 @@ TEST_F(ProtocolControllerTest, AnUnreadableFileImportsNothing)
 
     EXPECT_FALSE(controller->import_protocol(QUrl::fromLocalFile(broken.fileName())));
     EXPECT_FALSE(controller->import_protocol(QUrl::fromLocalFile(file(QStringLiteral("missing.kvp")))));
-    settle();
+    let_posted_events_run();
 
     EXPECT_EQ(imported.count(), 0);
     EXPECT_EQ(controller->current_protocol(), kept.get());
@@ -409,7 +406,7 @@ TEST_F(ProtocolControllerTest, TheCommandLinesProtocolFileBecomesCurrent)
 
     load_from_argument(utility::CLIParser({QStringLiteral("kivo"), file(QStringLiteral("started.kvp"))}), *controller,
                        results);
-    settle();
+    let_posted_events_run();
 
     ASSERT_NE(controller->current_protocol(), nullptr);
     EXPECT_EQ(controller->current_protocol()->name(), "From the command line");
@@ -574,7 +571,7 @@ TEST_F(ProtocolControllerTest, ABurstOfSwitchesEndsAtTheLastRequest)
     EXPECT_EQ(controller->current_protocol(), nullptr);
     controller->set_current_protocol(b);
     controller->set_current_protocol(c);
-    settle();
+    let_posted_events_run();
 
     EXPECT_EQ(controller->current_protocol(), c.get());
     EXPECT_EQ(changed.count(), 1);
@@ -582,7 +579,7 @@ TEST_F(ProtocolControllerTest, ABurstOfSwitchesEndsAtTheLastRequest)
     EXPECT_FALSE(controller->protocol_ui_updating());
 
     controller->set_current_protocol(c);
-    settle();
+    let_posted_events_run();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(updating.count(), 2);
 }
@@ -597,7 +594,7 @@ TEST_F(ProtocolControllerTest, ASwitchRequestedDuringASwitchFollowsIt)
                                        [this, b] { controller->set_current_protocol(b); });
 
     controller->set_current_protocol(a);
-    settle();
+    let_posted_events_run();
     QObject::disconnect(once);
 
     EXPECT_EQ(controller->current_protocol(), b.get());
@@ -776,7 +773,7 @@ TEST_F(ProtocolControllerTest, ALanguageChangeRenamesTheChosenMethod)
 
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    settle();
+    let_posted_events_run();
 
     EXPECT_EQ(containers->property("method").toString(), plate->q_protocol_method());
 }
@@ -808,7 +805,7 @@ TEST_F(ProtocolControllerTest, QmlReachesTheProtocolAndHomeControllers)
 
     QMetaObject::invokeMethod(object.get(), "create");
     EXPECT_TRUE(object->property("updating").toBool());
-    settle();
+    let_posted_events_run();
 
     EXPECT_EQ(object->property("extension").toString(), QStringLiteral("kvp"));
     EXPECT_FALSE(object->property("updating").toBool());

@@ -28,7 +28,6 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -36,8 +35,6 @@
 
 #include <string>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
 namespace {
 
@@ -50,7 +47,7 @@ using protocol::miravex::MiravexProtocol;
 using protocol::pelquin::PelquinProtocol;
 
 // Lets posted events, deferred deletions among them, run.
-void settle()
+void let_posted_events_and_deletions_run()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -398,7 +395,7 @@ TEST_F(ReadoutControllerTest, APlateReadoutPublishesItsHeatMapAndReleasesItLater
     controller->abort_current_workflow();
     EXPECT_EQ(controller->plate_result_model(), nullptr);
     EXPECT_FALSE(heat_map.isNull()) << "QML may still read it in this turn";
-    settle();
+    let_posted_events_and_deletions_run();
     EXPECT_TRUE(heat_map.isNull());
 }
 
@@ -417,7 +414,7 @@ TEST_F(ReadoutControllerTest, AKineticReadoutPublishesItsPlot)
     controller->abort_current_workflow();
     EXPECT_EQ(controller->current_kinetic_plot(), nullptr);
     EXPECT_EQ(plot_changed.count(), 2);
-    settle();
+    let_posted_events_and_deletions_run();
     EXPECT_TRUE(plot.isNull());
 }
 

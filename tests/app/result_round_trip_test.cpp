@@ -25,8 +25,9 @@ using data::assay::pelquin::PelquinAssayManager;
 using data::persistence::ImportMode;
 using namespace std::chrono_literals;
 
-struct Startup : kivo::test::DocumentSide {
-    Startup()
+// One run of the application's document side with the result files, built in start-up's order.
+struct ResultSideStartup : kivo::test::DocumentSide {
+    ResultSideStartup()
     {
         result_files = data::persistence::create_assay_persistence_manager(assays);
         EXPECT_TRUE(QTest::qWaitFor([this] { return !assays->loading(); }, 10000));
@@ -53,7 +54,7 @@ TEST(ResultRoundTrip, ResultsAreListedAgainAfterARestartAndTravelAsFiles)
         return std::filesystem::path(folder.filePath(QString::fromUtf8(name)).toStdString());
     };
     {
-        Startup run;
+        ResultSideStartup run;
         // The application's database lives on between the runs of this binary: start empty.
         for (auto* list : std::initializer_list<QAbstractItemModel*>{&run.results<PelquinAssayManager>(),
                                                                       &run.results<MiravexAssayManager>()})
@@ -81,7 +82,7 @@ TEST(ResultRoundTrip, ResultsAreListedAgainAfterARestartAndTravelAsFiles)
         EXPECT_EQ(run.results<PelquinAssayManager>().rowCount(), 2);
     }
 
-    Startup restarted;
+    ResultSideStartup restarted;
     auto& pelquins = restarted.results<PelquinAssayManager>();
     ASSERT_EQ(pelquins.rowCount(), 2);
     for (auto const& assay : pelquins.rows()) {

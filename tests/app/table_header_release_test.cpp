@@ -4,15 +4,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStandardItemModel>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
-Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)
 
 namespace {
 

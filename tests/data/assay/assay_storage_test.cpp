@@ -3,6 +3,7 @@
 // stored version is migrated on load and written back at once as the latest, and a version newer
 // than the type knows is left out while the others load.
 
+#include "stored_fixture.h"
 #include "test_assay_manager.h"
 
 #include "data/meta/meta_row.h"
@@ -20,9 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace kivo::test::assay {
 namespace {
@@ -33,14 +32,6 @@ using osr::foundation::data::DataManagerRegistry;
 
 constexpr auto scope = "assay";
 constexpr auto type = "tst";
-
-std::string fixture(unsigned version)
-{
-    std::ifstream file(fmt::format("{}/test_assay_v{}.json", KIVO_ASSAY_FIXTURES, version));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class AssayStorageTest : public testing::Test {
 protected:

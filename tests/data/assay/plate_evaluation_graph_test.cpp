@@ -19,7 +19,7 @@
 #include <cmath>
 #include <functional>
 
-namespace kivo::test::assay {
+namespace kivo::test::assay::plate_evaluation_graph {
 namespace {
 
 using namespace kivo::test::plate;
@@ -394,4 +394,4 @@ TEST(PlateEvaluationThroughTheCoordinator, AMiravexResultGetsItsTablesOnTheGuiTh
 }
 
 } // namespace
-} // namespace kivo::test::assay
+} // namespace kivo::test::assay::plate_evaluation_graph

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace kivo::test::assay {
+namespace kivo::test::assay::evaluation_steps {
 namespace {
 
 using namespace data::assay;
@@ -207,4 +207,4 @@ TEST(PlateCurvePoints, BackfitPointsPairWellsWithTheirOwnConcentrations)
 }
 
 } // namespace
-} // namespace kivo::test::assay
+} // namespace kivo::test::assay::evaluation_steps

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace kivo::test::assay {
+namespace kivo::test::assay::kinetic_tables {
 namespace {
 
 using namespace data::assay;
@@ -120,4 +120,4 @@ TEST(PlateKineticTables, BlanksAreRawB0IsCorrectedAndExcludedB0IsMarked)
 }
 
 } // namespace
-} // namespace kivo::test::assay
+} // namespace kivo::test::assay::kinetic_tables

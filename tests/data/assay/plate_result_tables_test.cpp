@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace kivo::test::assay {
+namespace kivo::test::assay::result_tables {
 namespace {
 
 using namespace data::assay;
@@ -296,4 +296,4 @@ TEST(PlateEndpointTable, WithoutBlankOrReplicatesOnlyReadoutsPerReading)
 }
 
 } // namespace
-} // namespace kivo::test::assay
+} // namespace kivo::test::assay::result_tables

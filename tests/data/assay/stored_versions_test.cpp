@@ -2,6 +2,7 @@
 // (frozen texts in fixtures/) reads, migrates step by step with its log lines and writes as the
 // latest; versions outside the table are refused.
 
+#include "stored_fixture.h"
 #include "test_assay.h"
 #include "test_assay_data.h"
 
@@ -13,9 +14,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 
 namespace data::meta {
 void PrintTo(MetaRow const& row, std::ostream* out)
@@ -29,14 +27,6 @@ namespace {
 
 using data::meta::MetaKind;
 using data::meta::MetaRow;
-
-std::string fixture(unsigned version)
-{
-    std::ifstream file(fmt::format("{}/test_assay_v{}.json", KIVO_ASSAY_FIXTURES, version));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::string id_of(unsigned version)
 {

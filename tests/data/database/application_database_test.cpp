@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-osr::foundation::data::DatabaseModifier const modifier{"Kivo", "test"};
+osr::foundation::data::DatabaseModifier const test_modifier{"Kivo", "test"};
 
 void write_file(fs::path const& path, std::string const& bytes)
 {
@@ -40,7 +40,7 @@ fs::path sqlite_file(fs::path const& directory)
 std::string truncated_database(fs::path const& scratch)
 {
     {
-        osr::foundation::data::Database database("kivo_db", modifier, scratch);
+        osr::foundation::data::Database database("kivo_db", test_modifier, scratch);
         for (int index = 0; index < 200; ++index)
             database.store(nlohmann::json{{"id", std::to_string(index)}, {"text", std::string(2000, 'x')}}, "s", "t");
     }
@@ -63,7 +63,7 @@ TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
     auto const before = kivo::test::folder_contents(directory / "kivo_db.cblite2");
     kivo::test::LogCapture const log;
 
-    auto const opened = data::database::open_application_database("kivo_db", modifier, directory);
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     opened->database->store(nlohmann::json{{"id", "fresh"}}, "s", "t");
@@ -88,9 +88,9 @@ TEST(ApplicationDatabase, ASoundDatabaseIsOpenedAsItIs)
 {
     QTemporaryDir dir;
     fs::path const directory(dir.path().toStdString());
-    osr::foundation::data::Database("kivo_db", modifier, directory).store(nlohmann::json{{"id", "kept"}}, "s", "t");
+    osr::foundation::data::Database("kivo_db", test_modifier, directory).store(nlohmann::json{{"id", "kept"}}, "s", "t");
 
-    auto const opened = data::database::open_application_database("kivo_db", modifier, directory);
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
 
     ASSERT_TRUE(opened.has_value());
     EXPECT_TRUE(opened->database->contains("kept", "s", "t"));
@@ -108,7 +108,7 @@ TEST(ApplicationDatabase, ADatabaseThatCannotBeOpenedIsAnErrorWithItsReason)
     write_file(directory / "kivo_db.cblite2", "in the way");
     kivo::test::LogCapture const log;
 
-    auto const opened = data::database::open_application_database("kivo_db", modifier, directory);
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
 
     ASSERT_FALSE(opened.has_value());
     // Untranslated here: the id stands for the text.

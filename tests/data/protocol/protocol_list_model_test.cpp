@@ -12,7 +12,7 @@ using data::protocol::BaseProtocol;
 using data::protocol::ProtocolListModel;
 using data::protocol::undecided::UndecidedProtocol;
 using Model = data::protocol::undecided::UndecidedProtocolModel;
-using Role = ProtocolListModel::Role;
+using ListRole = ProtocolListModel::Role;
 
 // Installs an error check for one test and takes it away again.
 class ErrorCheck {
@@ -31,13 +31,13 @@ TEST(ProtocolListModel, ANewProtocolShowsNoErrorUntilItIsStored)
     auto const& protocol = model.rows().at(1);
     QSignalSpy const changed(&model, &QAbstractItemModel::dataChanged);
 
-    EXPECT_EQ(model.data(model.index(1), Role::ErrorRole), QVariant(false));
+    EXPECT_EQ(model.data(model.index(1), ListRole::ErrorRole), QVariant(false));
     protocol->q_set_new(false);
 
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.first().at(0).toModelIndex().row(), 1);
-    EXPECT_EQ(changed.first().at(2).value<QList<int>>(), QList<int>{Role::ErrorRole});
-    EXPECT_EQ(model.data(model.index(1), Role::ErrorRole), QVariant(true));
+    EXPECT_EQ(changed.first().at(2).value<QList<int>>(), QList<int>{ListRole::ErrorRole});
+    EXPECT_EQ(model.data(model.index(1), ListRole::ErrorRole), QVariant(true));
 }
 
 TEST(ProtocolListModel, WithoutAnErrorCheckAStoredProtocolShowsNoError)
@@ -46,7 +46,7 @@ TEST(ProtocolListModel, WithoutAnErrorCheckAStoredProtocolShowsNoError)
     ASSERT_TRUE(model.insertRows(0, 1));
     model.rows().front()->q_set_new(false);
 
-    EXPECT_EQ(model.data(model.index(0), Role::ErrorRole), QVariant(false));
+    EXPECT_EQ(model.data(model.index(0), ListRole::ErrorRole), QVariant(false));
 }
 
 TEST(ProtocolListModel, InsertingAppendsProtocolsOfTheModelsType)
@@ -57,10 +57,10 @@ TEST(ProtocolListModel, InsertingAppendsProtocolsOfTheModelsType)
     ASSERT_TRUE(model.insertRows(model.rowCount(), 1));
 
     ASSERT_EQ(model.rowCount(), 2);
-    auto* appended = model.data(model.index(1), Role::ProtocolRole).value<UndecidedProtocol*>();
+    auto* appended = model.data(model.index(1), ListRole::ProtocolRole).value<UndecidedProtocol*>();
     EXPECT_EQ(appended, model.rows().at(1).get());
     EXPECT_TRUE(appended->q_is_new());
-    EXPECT_EQ(model.roleNames().value(Role::TypeRole), "type");
+    EXPECT_EQ(model.roleNames().value(ListRole::TypeRole), "type");
 }
 
 TEST(ProtocolListModel, TheLastRowGoesBetweenTheRemovalNotifications)

@@ -1,3 +1,4 @@
+#include "run_sql.h"
 #include "storage_fixture.h"
 
 #include "data/templates/data_manager.h"
@@ -14,12 +15,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <typeinfo>
 
 using kivo::test::make_test_data;
+using kivo::test::run_sql;
 using kivo::test::serialized_count;
 using kivo::test::TestDocument;
 using kivo::test::TestDocumentModel;
@@ -344,19 +344,6 @@ TEST_F(DataManagerTest, RegistersOncePerRegistry)
     }
     EXPECT_EQ(protocols.managers().size(), 1U);
     EXPECT_EQ(protocols.manager<TestManager>()->model(), protocols.managers().front()->model());
-}
-
-} // namespace
-
-namespace {
-
-void run_sql(std::filesystem::path const& file, char const* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_busy_timeout(db, 10'000);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
 }
 
 } // namespace

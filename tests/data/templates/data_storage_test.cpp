@@ -1,3 +1,4 @@
+#include "run_sql.h"
 #include "storage_fixture.h"
 
 #include "log_capture.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 using kivo::test::make_test_data;
+using kivo::test::run_sql;
 using kivo::test::TestDocument;
 using kivo::test::TestStorage;
 using kivo::test::test_collection;
@@ -168,19 +170,6 @@ TEST_F(DataStorageTest, ReportsChangesOfOtherHandlesOnlyToTheCurrentReceiver)
 } // namespace
 
 namespace {
-
-// Runs SQL on the database's file through a connection of its own, as a fault in the file
-// system would be felt: the storage's own handle sees its writes fail.
-void run_sql(std::filesystem::path const& file, char const* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_busy_timeout(db, 10'000);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
-}
 
 constexpr char const* fill_the_disk = R"(
     CREATE TRIGGER full_on_insert BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace kivo::test::assay {
+namespace kivo::test::assay::pelquin_graph {
 namespace {
 
 using data::assay::LabelledMeasurements;
@@ -313,4 +313,4 @@ TEST(PelquinEvaluationGraphTest, SingleBlankForKineticValidationOnEveryPelquinGr
 }
 
 } // namespace
-} // namespace kivo::test::assay
+} // namespace kivo::test::assay::pelquin_graph

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-namespace kivo::test::assay {
+namespace kivo::test::assay::pelquin_helpers {
 namespace {
 
 using namespace data::assay::pelquin::detail;
@@ -194,4 +194,4 @@ TEST(PelquinHelpersTest, KineticSeriesNeedsExactlyOneEntry)
 }
 
 } // namespace
-} // namespace kivo::test::assay
+} // namespace kivo::test::assay::pelquin_helpers

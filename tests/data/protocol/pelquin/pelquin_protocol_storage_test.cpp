@@ -5,6 +5,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 
 #include "../support/protocol_storage_test.h"
+#include "standard_label.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,8 @@ using data::protocol::MeasurementMethod;
 using data::protocol::RestrictionKey;
 using pelquin::PelquinProtocol;
 using pelquin::PelquinProtocolManager;
+using kivo::test::pelquin::standard;
 using Steps = osr::foundation::data::module::v1::WorkflowSteps;
-
-data::well_data::KnownLabel standard(std::string name, std::string short_name, float concentration)
-{
-    data::well_data::KnownLabel label;
-    label.name = std::move(name);
-    label.short_name = std::move(short_name);
-    label.concentration = concentration;
-    return label;
-}
 
 // Protocols that reach every part of the stored form: a direct analysis with its formula, a
 // regression with standards and a fitted curve, a locked kinetic protocol with a custom step and a

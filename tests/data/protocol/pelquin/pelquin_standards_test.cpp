@@ -3,6 +3,7 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
 #include "log_capture.h"
+#include "standard_label.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,8 @@ namespace pelquin = data::protocol::pelquin;
 using data::well_data::KnownLabel;
 using data::protocol::Analysis;
 using pelquin::PelquinProtocol;
+using kivo::test::pelquin::standard;
 using Row = osr::foundation::data::module::v3::TableRow;
-
-KnownLabel standard(std::string name, std::string short_name, float concentration)
-{
-    KnownLabel label;
-    label.name = std::move(name);
-    label.short_name = std::move(short_name);
-    label.concentration = concentration;
-    return label;
-}
 
 std::vector<std::string> names(std::vector<KnownLabel> const& labels)
 {

@@ -17,10 +17,9 @@
 
 namespace data = osr::foundation::data;
 using kivo::test::document;
+using kivo::test::max_count;
 
 namespace {
-
-constexpr auto max_count = std::numeric_limits<std::uint64_t>::max();
 
 class DatabaseMigratorTest : public testing::Test {
     QTemporaryDir dir_;

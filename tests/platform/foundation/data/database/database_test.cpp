@@ -15,12 +15,11 @@
 
 namespace data = osr::foundation::data;
 using kivo::test::document;
+using kivo::test::max_count;
 using kivo::test::ReceivedIds;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr auto max_count = std::numeric_limits<std::uint64_t>::max();
 
 class DatabaseTest : public testing::Test {
 protected:

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +15,9 @@
 #include <vector>
 
 namespace kivo::test {
+
+// A load limit that every test collection stays below: load everything.
+constexpr auto max_count = std::numeric_limits<std::uint64_t>::max();
 
 // A stored document in the envelope the storages write: id and last-user-modified mark in "common".
 inline nlohmann::ordered_json document(std::string const& id, std::optional<std::string> const& last_user_modified = {},

@@ -14,19 +14,19 @@ using nlohmann::ordered_json;
 
 namespace {
 
-auto const some_id = boost::uuids::string_generator()("0f0e0d0c-0b0a-4908-8706-050403020100");
-std::string const id_text = "0f0e0d0c-0b0a-4908-8706-050403020100";
+auto const table_id = boost::uuids::string_generator()("0f0e0d0c-0b0a-4908-8706-050403020100");
+std::string const table_id_text = "0f0e0d0c-0b0a-4908-8706-050403020100";
 
 } // namespace
 
 TEST(TableV3Json, KeepsTheKindOfEveryCell)
 {
     double const nan = std::numeric_limits<double>::quiet_NaN();
-    module::v3::Table const table{some_id, "osr.mvx.protocol.layout", {"text", "int", "double", "uuid", "absent"},
-                                  {{std::string(id_text), 2, 2.0, some_id, std::nullopt}, {std::string(), -1, 1.5}}};
+    module::v3::Table const table{table_id, "osr.mvx.protocol.layout", {"text", "int", "double", "uuid", "absent"},
+                                  {{std::string(table_id_text), 2, 2.0, table_id, std::nullopt}, {std::string(), -1, 1.5}}};
     auto const stored = expect_round_trip(table);
-    EXPECT_EQ(stored["rows"][0], ordered_json::parse(R"([")" + id_text + R"(", 2, {"double": "2"}, {"uuid": ")"
-                                                     + id_text + R"("}, null])"));
+    EXPECT_EQ(stored["rows"][0], ordered_json::parse(R"([")" + table_id_text + R"(", 2, {"double": "2"}, {"uuid": ")"
+                                                     + table_id_text + R"("}, null])"));
 
     module::v3::Table with_nan{.rows = {{nan}}};
     auto const back = osr::foundation::json::read<module::v3::Table>(osr::foundation::json::write(with_nan));
@@ -37,15 +37,15 @@ TEST(TableV4Json, KeepsTheKindOfEveryCell)
 {
     v2data::DoubleValue const value{0.812, v2data::NumberSpec{.format = 'f', .precision = 3, .suffix = "OD"}};
     module::v4::Table const table{
-        some_id, "osr.plq.data.assay.assay.samples_result", {"name", "count", "value", "values", "id"},
-        {{std::string(id_text), 3, value, v2data::DoubleVectorValue{{1.0}, {2.0}}, some_id}, {std::nullopt}}};
+        table_id, "osr.plq.data.assay.assay.samples_result", {"name", "count", "value", "values", "id"},
+        {{std::string(table_id_text), 3, value, v2data::DoubleVectorValue{{1.0}, {2.0}}, table_id}, {std::nullopt}}};
     auto const stored = expect_round_trip(table);
     auto const& row = stored["rows"][0];
-    EXPECT_EQ(row[0], id_text);
+    EXPECT_EQ(row[0], table_id_text);
     EXPECT_EQ(row[1], 3);
     EXPECT_EQ(row[2]["value"], "0.812");
     EXPECT_EQ(row[3][1]["value"], "2");
-    EXPECT_EQ(row[4], ordered_json({{"uuid", id_text}}));
+    EXPECT_EQ(row[4], ordered_json({{"uuid", table_id_text}}));
     EXPECT_EQ(table.rows[0][2]->index(), 2U);
 }
 
