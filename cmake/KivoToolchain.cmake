@@ -27,3 +27,8 @@ target_compile_options(kivo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-mis
 
 # fmt 9 with C++23: spdlog must use the system fmt, not its bundled copy.
 add_compile_definitions(SPDLOG_FMT_EXTERNAL QT_NO_KEYWORDS)
+
+# Unity builds compile several sources of a target as one unit, so the heavy headers and the
+# templates they instantiate are compiled once per batch instead of once per file.
+option(KIVO_UNITY_BUILD "Compile several sources of a target as one unit" ON)
+set(KIVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit in unity builds")
