@@ -19,6 +19,13 @@ if(KIVO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
       CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime ${KIVO_CCACHE})
 endif()
 
+# lld links in about a third of the CPU time of GNU ld, and the project links many test executables.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KIVO_LINKER_LLD)
+if(KIVO_LINKER_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Warnings apply to our own code only; third-party headers come in as system includes.
 add_library(kivo_warnings INTERFACE)
 target_compile_options(kivo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)

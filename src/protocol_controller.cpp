@@ -7,6 +7,7 @@
 #include "data/protocol/plate_protocol.h"
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
+#include "detail/document_sorting.h"
 #include "detail/protocol_controller_p.h"
 #include "log_categories.h"
 #include "protocol_components.h"
@@ -33,16 +34,6 @@ using data::protocol::zorvane::ZorvaneProtocol;
 std::string log_text(BaseProtocol const* protocol)
 {
     return protocol == nullptr ? std::string("(none)") : fmt::format("{}", *protocol);
-}
-
-data::document_list::DocumentSortFilterModel::SortingRoles assay_sorting()
-{
-    return {.favorite_role = std::nullopt, .date_role = 259, .name_role = 260};
-}
-
-data::document_list::DocumentSortFilterModel::SortingRoles protocol_sorting()
-{
-    return {.favorite_role = 261, .date_role = 259, .name_role = 260};
 }
 
 // The fitting parameters the user gives: the base and limit parameters.

@@ -11,6 +11,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
+#include "detail/local_path.h"
 #include "detail/protocol_controller_p.h"
 #include "log_categories.h"
 #include "protocol_components.h"
@@ -125,10 +126,6 @@ bool opens_lock(protocol::BaseProtocol const& locked, QString const& password)
     return locked.clone()->unlock(password.toStdString());
 }
 
-std::filesystem::path local_path(QUrl const& url)
-{
-    return std::filesystem::path(url.toLocalFile().toStdString());
-}
 
 } // namespace
 
@@ -219,7 +216,7 @@ bool ProtocolController::export_current_protocol(QUrl const& filename)
         app_log()->error("Protocol files cannot be written: there is no persistence manager.");
         return false;
     }
-    return d_->protocol_files->export_entity(*d_->current_protocol, local_path(filename));
+    return d_->protocol_files->export_entity(*d_->current_protocol, detail::local_path(filename));
 }
 
 bool ProtocolController::import_protocol(QUrl const& filename)
@@ -230,7 +227,7 @@ bool ProtocolController::import_protocol(QUrl const& filename)
         app_log()->error("Protocol files cannot be read: there is no persistence manager.");
         return false;
     }
-    auto imported = d_->protocol_files->import(local_path(filename), data::persistence::ImportMode::NewId);
+    auto imported = d_->protocol_files->import(detail::local_path(filename), data::persistence::ImportMode::NewId);
     if (!imported)
         return false;
     set_current_protocol(std::move(imported));

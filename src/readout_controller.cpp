@@ -14,6 +14,7 @@
 #include "data/well_data/unknown_well_data_table_model.h"
 #include "data/well_data/well_data_component_model.h"
 #include "detail/qml_model.h"
+#include "detail/document_sorting.h"
 #include "device/typed_device_model.h"
 #include "log_categories.h"
 #include "protocol_components.h"
@@ -49,11 +50,6 @@ std::string log_text(Device const* device)
 {
     return device == nullptr ? std::string("(none)")
                              : (device->name() + QLatin1Char('#') + device->serial()).toStdString();
-}
-
-data::document_list::DocumentSortFilterModel::SortingRoles protocol_sorting()
-{
-    return {.favorite_role = 261, .date_role = 259, .name_role = 260};
 }
 
 // A new Pelquin protocol measuring at the reader's first wavelength; none (logged) when the

@@ -7,6 +7,7 @@
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/fitting_conversions.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "detail/document_sorting.h"
 #include "detail/qml_model.h"
 #include "detail/result_controller_p.h"
 #include "log_categories.h"
@@ -31,11 +32,6 @@ using data::fitting::FittingParameterModel;
 std::string log_text(BaseAssay const* assay)
 {
     return assay == nullptr ? std::string("(none)") : fmt::format("{}", *assay);
-}
-
-data::document_list::DocumentSortFilterModel::SortingRoles assay_sorting()
-{
-    return {.favorite_role = std::nullopt, .date_role = 259, .name_role = 260};
 }
 
 // The result page shows the parameters that make the curve and have a value; the internal and

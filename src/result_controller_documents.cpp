@@ -8,6 +8,7 @@
 #include "data/assay/zorvane/zorvane_assay_manager.h"
 #include "data/persistence/persistence_manager.h"
 #include "data/settings/application_settings.h"
+#include "detail/local_path.h"
 #include "detail/result_controller_p.h"
 #include "log_categories.h"
 #include "result_controller.h"
@@ -20,12 +21,8 @@
 
 namespace {
 
-using Type = osr::foundation::data::common::v1::CommonBase::Type;
+using DocumentType = osr::foundation::data::common::v1::CommonBase::Type;
 
-std::filesystem::path local_path(QUrl const& url)
-{
-    return std::filesystem::path(url.toLocalFile().toStdString());
-}
 
 // The file name the CSV export writes: ".csv" is added unless the name ends with it exactly.
 QString csv_file_name(QUrl const& url)
@@ -70,7 +67,7 @@ ResultController::ExportResult ResultController::export_current_assay(QUrl const
         auto const bytes = text.toUtf8();
         osr::foundation::data::persistence::Persistor writer;
         auto const written = writer.write_file(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                               local_path(QUrl::fromLocalFile(csv_file_name(filename))));
+                                               detail::local_path(QUrl::fromLocalFile(csv_file_name(filename))));
         return written ? Succeeded : Failed;
     }
     case OSRX:
@@ -78,7 +75,7 @@ ResultController::ExportResult ResultController::export_current_assay(QUrl const
             app_log()->error("Result files cannot be written: there is no persistence manager.");
             return Failed;
         }
-        return d_->assay_files->export_entity(*assay, local_path(filename)) ? Succeeded : Failed;
+        return d_->assay_files->export_entity(*assay, detail::local_path(filename)) ? Succeeded : Failed;
     }
     return Failed;
 }
@@ -89,7 +86,7 @@ bool ResultController::import_assay(QUrl const& filename)
         app_log()->error("Result files cannot be read: there is no persistence manager.");
         return false;
     }
-    auto imported = d_->assay_files->import(local_path(filename), data::persistence::ImportMode::NewId);
+    auto imported = d_->assay_files->import(detail::local_path(filename), data::persistence::ImportMode::NewId);
     if (!imported)
         return false;
     set_current_assay(std::move(imported));
@@ -108,9 +105,9 @@ void ResultController::delete_current_assay()
     set_current_assay(std::shared_ptr<data::assay::BaseAssay>());
     bool removed = false;
     switch (type) {
-    case Type::Pelquin: removed = remove_from<data::assay::pelquin::PelquinAssayManager>(*d_->assays, id); break;
-    case Type::Zorvane: removed = remove_from<data::assay::zorvane::ZorvaneAssayManager>(*d_->assays, id); break;
-    case Type::Miravex: removed = remove_from<data::assay::miravex::MiravexAssayManager>(*d_->assays, id); break;
+    case DocumentType::Pelquin: removed = remove_from<data::assay::pelquin::PelquinAssayManager>(*d_->assays, id); break;
+    case DocumentType::Zorvane: removed = remove_from<data::assay::zorvane::ZorvaneAssayManager>(*d_->assays, id); break;
+    case DocumentType::Miravex: removed = remove_from<data::assay::miravex::MiravexAssayManager>(*d_->assays, id); break;
     default:
         app_log()->warn("Unsupported assay type for deletion: {}", static_cast<int>(type));
         return;

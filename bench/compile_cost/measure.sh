@@ -1,26 +1,21 @@
 #!/bin/bash
 # Cold build of a Kivo checkout with every compile job's CPU time recorded.
-#   bench/compile_cost/measure.sh [--tests] <checkout> <new build folder> [jobs, default 8] [-D...]
+#   bench/compile_cost/measure.sh <checkout> <new build folder> [jobs, default 8] [target...]
 # Configures Release without ccache (CCACHE_DISABLE=1 and this folder's launcher in its place),
-# builds everything and leaves in the build folder:
+# builds the targets (default everything) and leaves in the build folder:
 #   compile_cpu.log   one line per compile job: object, user+sys seconds, wall seconds
+#   link_cpu.log      the same for every link of an executable or shared library
 #   build_wall.txt    the build's wall time and the load average before and after
 # The fuzz targets, a clang project of their own, are left out (KIVO_FUZZ_CLANG unset) so that
 # checkouts from before and after they moved into the build compare alike. Summarise with
-# summary.sh; compare two runs with compare.py.
-# With --tests only the targets under tests/ compile without ccache and are logged, links too
-# (compile_cpu.log.link); the product code comes from ccache (time_tests.cmake). Give a build
-# folder inside the checkout, so that the product code hits what other checkouts cached.
+# summary.sh; compare two runs with compare.py. Further configure options (say
+# -DKIVO_UNITY_BUILD=OFF) come from the environment variable MEASURE_CMAKE_ARGS.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-tests_only=false
-if [ "${1:-}" = "--tests" ]; then
-  tests_only=true
-  shift
-fi
 source_dir=$(cd "$1" && pwd)
 build_dir=$2
 jobs=${3:-8}
+targets=("${@:4}")
 if [ -e "$build_dir" ]; then
   echo "$build_dir exists: give a new folder, the build must be cold" >&2
   exit 1
@@ -28,25 +23,21 @@ fi
 mkdir -p "$build_dir"
 build_dir=$(cd "$build_dir" && pwd)
 log=$build_dir/compile_cpu.log
-if $tests_only; then
-  timing=("-DCMAKE_PROJECT_INCLUDE=$here/time_tests.cmake" "-DKIVO_MEASURE_LOG=$log")
-else
-  export CCACHE_DISABLE=1
-  timing=("-DCMAKE_CXX_COMPILER_LAUNCHER=$here/launcher.sh;$log")
-fi
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${timing[@]}" \
-  -DKIVO_FUZZ_CLANG=KIVO_FUZZ_CLANG-NOTFOUND "${@:4}" >"$build_dir/configure.txt"
+link_log=$build_dir/link_cpu.log
+export CCACHE_DISABLE=1
+cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  "-DCMAKE_CXX_COMPILER_LAUNCHER=$here/launcher.sh;$log" \
+  "-DCMAKE_CXX_LINKER_LAUNCHER=$here/launcher.sh;$link_log" -DKIVO_FUZZ_CLANG=KIVO_FUZZ_CLANG-NOTFOUND \
+  ${MEASURE_CMAKE_ARGS:-} \
+  >"$build_dir/configure.txt"
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 start=$(date +%s.%N)
 # Every unit is compiled even when one fails, so that a failure leaves a whole measurement.
 status=0
-nice cmake --build "$build_dir" -j "$jobs" -- -k 0 >"$build_dir/build.txt" || status=$?
+nice cmake --build "$build_dir" -j "$jobs" ${targets[@]:+--target "${targets[@]}"} -- -k 0 >"$build_dir/build.txt" || status=$?
 end=$(date +%s.%N)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 printf 'wall %.0f s with -j%s; load average before %s, after %s; %s; build status %s\n' \
   "$(echo "$end - $start" | awk '{ print $1 - $3 }')" "$jobs" "$load_before" "$load_after" \
   "$(git -C "$source_dir" log -1 --format=%h)" "$status" | tee "$build_dir/build_wall.txt"
 "$here/summary.sh" "$log"
-if $tests_only; then
-  "$here/summary.sh" "$log.link" 3
-fi

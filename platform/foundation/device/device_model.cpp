@@ -17,11 +17,6 @@ namespace {
 
 using osr::devices::Device;
 
-struct Row {
-    std::shared_ptr<Device> device;
-    FirmwareUpdater* updater = nullptr;
-};
-
 // The roles whose value comes from a feature's descriptor or presence.
 QList<int> roles_of(Device::DeviceFeature feature)
 {
@@ -62,20 +57,26 @@ DeviceModel::Occupancy occupancy(Device const& device)
 
 namespace detail {
 
+struct DeviceRow {
+    std::shared_ptr<Device> device;
+    FirmwareUpdater* updater = nullptr;
+};
+
 struct DeviceModelPrivate {
     DeviceModel* q;
     FirmwareUpdateCache cache;
-    std::vector<Row> rows;
+    std::vector<DeviceRow> rows;
 
     [[nodiscard]] int row_of(Device const* device) const
     {
-        auto const found = std::ranges::find_if(rows, [device](Row const& row) { return row.device.get() == device; });
+        auto const found =
+            std::ranges::find_if(rows, [device](DeviceRow const& row) { return row.device.get() == device; });
         return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
     }
 
     [[nodiscard]] int similar_open_devices(Device const& device) const
     {
-        return static_cast<int>(std::ranges::count_if(rows, [&device](Row const& row) {
+        return static_cast<int>(std::ranges::count_if(rows, [&device](DeviceRow const& row) {
             return row.device.get() != &device && row.device->isOpen() &&
                    row.device->deviceInfo().deviceType() == device.deviceInfo().deviceType();
         }));
@@ -239,7 +240,7 @@ std::shared_ptr<osr::devices::Device> DeviceModel::device(int row) const
 
 void DeviceModel::set_devices(std::vector<std::shared_ptr<osr::devices::Device>> const& devices)
 {
-    auto const removed_any = std::ranges::any_of(d->rows, [&devices](Row const& row) {
+    auto const removed_any = std::ranges::any_of(d->rows, [&devices](detail::DeviceRow const& row) {
         return std::ranges::find(devices, row.device) == devices.end();
     });
     for (auto row = rowCount() - 1; row >= 0; --row)

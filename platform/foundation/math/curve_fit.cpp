@@ -2,6 +2,7 @@
 
 #include "foundation/math/detail/levenberg_marquardt.h"
 #include "foundation/math/detail/logistic_curve.h"
+#include "foundation/math/non_finite.h"
 #include "foundation/math/parameter_template.h"
 
 #include <Eigen/QR>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -22,8 +22,6 @@ using Matrix = Eigen::MatrixXd;
 using DataVector = Eigen::VectorXd;
 using detail::Vector;
 using Fitted = std::expected<std::vector<FittingParameter>, std::string>;
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // The points of a fit with the square roots of their weights.
 struct WeightedPoints {

@@ -214,7 +214,7 @@ std::vector<FormulaToken> join_signs(std::vector<FormulaToken> tokens)
         if (is_sign(token) && !joined.empty() && is_sign(joined.back())
             && !(joined.back().text == "+" && token.text == "+")) {
             auto& previous = joined.back();
-            previous.text = previous.text == token.text ? "+" : "-";
+            previous.text.assign(1, previous.text == token.text ? '+' : '-');
             previous.length = token.position + token.length - previous.position;
             continue;
         }

@@ -2,20 +2,17 @@
 
 #include "foundation/math/detail/interpolation.h"
 #include "foundation/math/detail/logistic_curve.h"
+#include "foundation/math/non_finite.h"
 #include "foundation/math/parameter_template.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string_view>
 
 namespace osr::foundation::math {
 
 namespace {
-
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 FittingParameter const* named(std::span<FittingParameter const> parameters, std::string_view name)
 {

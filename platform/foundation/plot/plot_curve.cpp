@@ -16,7 +16,28 @@
 
 namespace osr::foundation::plot {
 
+namespace detail {
+
+struct CurveExtents {
+    std::array<AxisExtent, 2> x; // [linear, logarithmic]
+    std::array<AxisExtent, 2> y;
+};
+
+// What the function sampling was made for; a change of any of it samples again.
+struct CurveSampling {
+    AxisRange x;
+    bool x_log = false;
+    int count = 0;
+
+    friend bool operator==(CurveSampling const&, CurveSampling const&) = default;
+};
+
+} // namespace detail
+
 namespace {
+
+using detail::CurveExtents;
+using detail::CurveSampling;
 
 constexpr float line_width = 1.5f;
 // A function curve takes a sample every this many pixels of the canvas width.
@@ -26,14 +47,9 @@ constexpr int max_function_samples = 4096;
 // Function values beyond this are drawn as gaps: they would overflow the vertex data.
 constexpr double max_function_value = 1e30;
 
-struct Extents {
-    std::array<AxisExtent, 2> x; // [linear, logarithmic]
-    std::array<AxisExtent, 2> y;
-};
-
-Extents extents_of(std::span<QPointF const> points)
+CurveExtents extents_of(std::span<QPointF const> points)
 {
-    Extents extents;
+    CurveExtents extents;
     for (auto const& point : points) {
         for (auto const log : {false, true}) {
             extents.x[log].add(point.x(), log);
@@ -42,15 +58,6 @@ Extents extents_of(std::span<QPointF const> points)
     }
     return extents;
 }
-
-// What the function sampling was made for; a change of any of it samples again.
-struct Sampling {
-    AxisRange x;
-    bool x_log = false;
-    int count = 0;
-
-    friend bool operator==(Sampling const&, Sampling const&) = default;
-};
 
 } // namespace
 
@@ -68,8 +75,8 @@ struct PlotCurvePrivate {
 
     std::vector<QPointF> samples;
     std::function<double(double)> function;
-    std::optional<Sampling> sampling;
-    Extents extents;
+    std::optional<CurveSampling> sampling;
+    CurveExtents extents;
 
     // What the scene graph has to catch up with.
     bool points_dirty = true;
@@ -80,13 +87,13 @@ struct PlotCurvePrivate {
     [[nodiscard]] bool with_line() const { return pen_style != Qt::NoPen; }
     [[nodiscard]] bool with_symbols() const { return symbol != Symbol::None && symbol_size > 0; }
 
-    [[nodiscard]] Sampling sampling_for(Viewport const& view) const
+    [[nodiscard]] CurveSampling sampling_for(Viewport const& view) const
     {
         auto const count = static_cast<int>(view.canvas.width() / function_sample_px);
         return {view.x, view.x_log, std::clamp(count, min_function_samples, max_function_samples)};
     }
 
-    void sample_function(Sampling const& wanted)
+    void sample_function(CurveSampling const& wanted)
     {
         sampling = wanted;
         samples.resize(static_cast<std::size_t>(wanted.count));

@@ -24,7 +24,7 @@ namespace {
 
 using Criterion = protocol::BaseProtocol::Criterion;
 using Criteria = std::vector<Criterion>;
-using Rows = std::vector<std::vector<std::string>>;
+using TextRows = std::vector<std::vector<std::string>>;
 using Results = osr::foundation::flow::FormulaResults<bool>;
 
 bool is_subtracted_blank(LabelledMeasurements const& entry)
@@ -71,9 +71,9 @@ LabelledList blank_corrected(LabelledList entries, bool single_blank)
     return entries;
 }
 
-Rows validation_rows(Criteria const& criteria, Results const& results)
+TextRows validation_rows(Criteria const& criteria, Results const& results)
 {
-    Rows rows;
+    TextRows rows;
     auto const count = std::min(criteria.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) {
         auto const passed = results[i].has_value() && *results[i];
@@ -122,9 +122,9 @@ void BaseEvaluationGraph::add_assay_validation_to_graph(osr::foundation::flow::S
         return texts;
     });
     auto& evaluator = add_node<flow::BatchEvaluator<bool>>("Evaluator");
-    auto& results = add_node<flow::Transform<Rows, Criteria, Results>>("Results", validation_rows);
-    auto& sink = add_node<flow::Sink<Rows>>(
-        [subject](Rows rows) {
+    auto& results = add_node<flow::Transform<TextRows, Criteria, Results>>("Results", validation_rows);
+    auto& sink = add_node<flow::Sink<TextRows>>(
+        [subject](TextRows rows) {
             subject->set_validation_result({"status", "name", "formula", "blank_correction"}, std::move(rows));
         },
         "Results Sink");

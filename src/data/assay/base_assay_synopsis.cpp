@@ -21,7 +21,7 @@ namespace {
 
 namespace module = osr::foundation::data::module;
 
-using Rows = std::vector<meta::MetaRow>;
+using MetaRows = std::vector<meta::MetaRow>;
 
 // The value followed by the mark the view shows as "(overridden)".
 std::string overridden(std::string_view value)
@@ -30,18 +30,18 @@ std::string overridden(std::string_view value)
                        "synopsis-value-overridden");
 }
 
-Rows::iterator find_row(Rows& rows, std::string_view name)
+MetaRows::iterator find_row(MetaRows& rows, std::string_view name)
 {
     return std::ranges::find(rows, name, &meta::MetaRow::name);
 }
 
-void erase_rows(Rows& rows, std::initializer_list<std::string_view> names)
+void erase_rows(MetaRows& rows, std::initializer_list<std::string_view> names)
 {
     std::erase_if(rows, [&](meta::MetaRow const& row) { return std::ranges::find(names, row.name) != names.end(); });
 }
 
 // Inserts `row` after the first row named by one of `after`, tried in order; at the end when none.
-void insert_after(Rows& rows, meta::MetaRow row, std::initializer_list<std::string_view> after)
+void insert_after(MetaRows& rows, meta::MetaRow row, std::initializer_list<std::string_view> after)
 {
     for (auto const name : after)
         if (auto const found = find_row(rows, name); found != rows.end()) {

@@ -1,6 +1,7 @@
 #include "data/assay/plate_evaluation_steps.h"
 
 #include "data/assay/label_identity.h"
+#include "foundation/math/non_finite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ namespace data::assay {
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using osr::foundation::math::nan;
 
 // One addition of a single-precision running sum: computed in double, rounded to single.
 float add_rounded(float sum, double value)

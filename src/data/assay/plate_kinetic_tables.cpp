@@ -1,6 +1,7 @@
 #include "data/assay/plate_kinetic_tables.h"
 
 #include "data/assay/label_identity.h"
+#include "data/well_data/label_name.h"
 
 #include <fmt/format.h>
 
@@ -18,12 +19,9 @@ using Test = std::function<bool(ReducedLabelledMeasurements const&)>;
 
 constexpr std::int64_t seconds_per_hour = 3600;
 
-std::string const& name_of(well_data::Label const& label)
-{
-    return std::visit([](auto const& l) -> std::string const& { return l.name; }, label);
-}
+using well_data::name_of;
 
-std::int64_t seconds_between(system_clock::time_point from, system_clock::time_point to)
+std::int64_t whole_seconds_between(system_clock::time_point from, system_clock::time_point to)
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(to - from).count() / 1'000'000;
 }
@@ -33,7 +31,7 @@ bool reaches_an_hour(KineticTiming const& timing)
     if (timing.duration_seconds >= seconds_per_hour)
         return true;
     return std::ranges::any_of(timing.schedule, [&timing](auto const time) {
-        return seconds_between(timing.schedule.front(), time) >= seconds_per_hour;
+        return whole_seconds_between(timing.schedule.front(), time) >= seconds_per_hour;
     });
 }
 

@@ -6,12 +6,12 @@
 #include "data/assay/plate_assay.h"
 #include "data/format/number_to_string.h"
 #include "data/protocol/plate_protocol.h"
+#include "foundation/math/non_finite.h"
 
 #include <boost/uuid/nil_generator.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace data::assay {
 
@@ -19,7 +19,7 @@ namespace detail {
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using osr::foundation::math::nan;
 constexpr int unassigned_type = 4;
 
 // "1.23k", "∞", and nothing for a well without a value.

@@ -1,13 +1,14 @@
 #include "data/assay/plate_result_tables.h"
 
 #include "data/assay/label_identity.h"
+#include "data/well_data/label_name.h"
 #include "data/format/number_specs.h"
+#include "foundation/math/non_finite.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace data::assay {
 
@@ -18,12 +19,9 @@ using Row = std::vector<Cell>;
 using osr::foundation::data::v2::DoubleValue;
 using well_data::LabelType;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using osr::foundation::math::nan;
 
-std::string const& name_of(well_data::Label const& label)
-{
-    return std::visit([](auto const& l) -> std::string const& { return l.name; }, label);
-}
+using well_data::name_of;
 
 bool is_control_or_b0(well_data::Label const& label)
 {

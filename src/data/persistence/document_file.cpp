@@ -9,7 +9,7 @@ namespace data::persistence::detail {
 
 namespace {
 
-auto log()
+auto foundation_log()
 {
     return osr::foundation::logging::detail::logger(osr::foundation::log_c_foundation());
 }
@@ -20,13 +20,13 @@ std::optional<DocumentMeta> unpack_document_file(ZipBasePersistor& persistor, st
                                                  std::filesystem::path const& folder)
 {
     if (!ZipBasePersistor::extract(file, folder, persistor.content_limit())) {
-        log()->error("Could not extract file: {}", file.string());
+        foundation_log()->error("Could not extract file: {}", file.string());
         persistor.set_error(qtTrId(foundation_persistence::error_id::io_read));
         return std::nullopt;
     }
     auto meta = ZipBasePersistor::read_meta(folder / ZipBasePersistor::META_FILE);
     if (!meta) {
-        log()->error("File '{}' does not contain a valid meta file.", file.string());
+        foundation_log()->error("File '{}' does not contain a valid meta file.", file.string());
         persistor.set_error(qtTrId(foundation_persistence::error_id::invalid_file_content));
     }
     return meta;

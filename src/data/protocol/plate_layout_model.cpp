@@ -1,12 +1,12 @@
 #include "data/protocol/plate_layout_model.h"
 
+#include "data/protocol/detail/component_id.h"
 #include "data/protocol/protocol_enums.h"
 #include "data/protocol/plate_layout_table.h"
 #include "data/protocol/plate_protocol.h"
 #include "data/table/table_qvariant.h"
 #include "data/well_data/well_data_config_conversions.h"
 
-#include <boost/uuid/string_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
 #include <algorithm>
@@ -21,16 +21,6 @@ namespace {
 
 namespace v3 = osr::foundation::data::module::v3;
 using Component = protocol::PlateProtocol::Component;
-
-
-std::optional<boost::uuids::uuid> parse_id(QString const& text)
-{
-    try {
-        return boost::uuids::string_generator()(text.toStdString());
-    } catch (std::runtime_error const&) {
-        return std::nullopt;
-    }
-}
 
 // Stores `value` in the cell; true when the cell held something else.
 template<class T>
@@ -287,7 +277,7 @@ void PlateLayoutModel::set_assignment(int row, QString const& component_id, int 
 {
     if (!d->table || row < 0 || row >= rowCount())
         return;
-    auto const id = detail::parse_id(component_id);
+    auto const id = detail::parse_component_id(component_id);
     auto const written = id ? d->write(row, *id, row_index) : d->clear(row);
     auto const cleared = d->normalise(row);
     if (!written && !cleared)
@@ -321,7 +311,7 @@ void PlateLayoutModel::set_assignments(QString const& component_id, std::vector<
 {
     if (!d->table || assignments.empty())
         return;
-    auto const id = detail::parse_id(component_id);
+    auto const id = detail::parse_component_id(component_id);
     if (!id)
         return;
     bool changed = false;
@@ -352,7 +342,7 @@ void PlateLayoutModel::clear_assignments(std::vector<int> const& wells)
 
 int PlateLayoutModel::reference_count(QString const& component_id, int row_index) const
 {
-    auto const id = detail::parse_id(component_id);
+    auto const id = detail::parse_component_id(component_id);
     if (!d->table || !d->columns() || !id)
         return 0;
     int count = 0;
@@ -367,7 +357,7 @@ int PlateLayoutModel::reference_count(QString const& component_id, int row_index
 
 bool PlateLayoutModel::remove_component_rows_and_reindex(QString const& component_id, std::vector<int> rows)
 {
-    auto const id = detail::parse_id(component_id);
+    auto const id = detail::parse_component_id(component_id);
     if (!d->table || rows.empty() || !d->columns() || !id)
         return false;
     auto const component = d->protocol->find_component_by_uuid(*id);

@@ -2,11 +2,11 @@
 
 #include "data/protocol/plate_layout_model.h"
 #include "data/protocol/plate_protocol.h"
+#include "data/protocol/detail/component_id.h"
 #include "data/protocol/protocol_enums.h"
 #include "data/table/table_qvariant.h"
 #include "data/well_data/well_data_config_conversions.h"
 
-#include <boost/uuid/string_generator.hpp>
 
 #include <algorithm>
 #include <limits>
@@ -29,17 +29,6 @@ using Component = PlateProtocol::Component;
 QList<int> const refreshed_roles =
     PlateLayoutModel::well_roles() +
     QList<int>{PlateLayoutOverlayModel::MarkedForDeletionRole, PlateLayoutOverlayModel::IsOverlayedRole};
-
-std::optional<boost::uuids::uuid> parse_id(QString const& text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    try {
-        return boost::uuids::string_generator()(text.toStdString());
-    } catch (std::runtime_error const&) {
-        return std::nullopt;
-    }
-}
 
 int sign(int value)
 {
@@ -113,7 +102,7 @@ public:
     [[nodiscard]] std::shared_ptr<Component> component_of(QString const& id) const
     {
         auto const* owner = protocol();
-        auto const parsed = parse_id(id);
+        auto const parsed = parse_component_id(id);
         return owner && parsed ? owner->find_component_by_uuid(*parsed) : nullptr;
     }
 
@@ -320,7 +309,7 @@ public:
         }
         source->clear_assignments(cleared);
         for (auto const& [id, rows] : freed) {
-            auto const parsed = parse_id(id);
+            auto const parsed = parse_component_id(id);
             auto const* owner = protocol();
             if (!parsed || !owner)
                 continue;
@@ -347,7 +336,7 @@ public:
             highest = std::max(highest, row);
         }
         if (!assignments.empty())
-            if (auto const parsed = parse_id(id))
+            if (auto const parsed = parse_component_id(id))
                 protocol()->ensure_component_rows(*parsed, highest + 1);
         layout()->set_assignments(id, assignments);
         return assignments.empty() ? -1 : highest + 1;

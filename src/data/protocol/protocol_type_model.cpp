@@ -12,15 +12,20 @@
 
 namespace data::protocol {
 
-namespace {
+namespace detail {
 
-using Type = osr::foundation::data::common::v1::CommonBase::Type;
-
-struct Entry {
+struct ProtocolTypeEntry {
     int type;
     QString measurement_type;
     QString container_type;
 };
+
+} // namespace detail
+
+namespace {
+
+using Type = osr::foundation::data::common::v1::CommonBase::Type;
+using Entry = detail::ProtocolTypeEntry;
 
 template<class Protocol>
 Entry entry_for(int type)

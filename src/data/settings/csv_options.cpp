@@ -10,12 +10,12 @@ namespace data::settings {
 
 namespace {
 
-QString const group = QStringLiteral("CsvOptions");
+QString const csv_options_group = QStringLiteral("CsvOptions");
 
-void store(QString const& key, QVariant const& value)
+void store_csv_option(QString const& key, QVariant const& value)
 {
     QSettings settings;
-    settings.beginGroup(group);
+    settings.beginGroup(csv_options_group);
     settings.setValue(key, value);
 }
 
@@ -31,7 +31,7 @@ void log_refused_pair(QString const& text)
 CsvOptions::CsvOptions()
 {
     QSettings settings;
-    settings.beginGroup(group);
+    settings.beginGroup(csv_options_group);
     custom_enabled_ = settings.value(QStringLiteral("custom_enabled"), false).toBool();
     decimal_point_ = settings.value(QStringLiteral("decimal_point"), QLocale().decimalPoint()).toString();
     delimiter_ = settings.value(QStringLiteral("delimiter"), default_delimiter_for(decimal_point_)).toString();
@@ -59,7 +59,7 @@ void CsvOptions::set_custom_enabled(bool enabled)
     if (enabled == custom_enabled_)
         return;
     custom_enabled_ = enabled;
-    store(QStringLiteral("custom_enabled"), enabled);
+    store_csv_option(QStringLiteral("custom_enabled"), enabled);
     Q_EMIT custom_enabled_changed();
 }
 
@@ -72,7 +72,7 @@ void CsvOptions::set_decimal_point(QString const& decimal_point)
         return;
     }
     decimal_point_ = decimal_point;
-    store(QStringLiteral("decimal_point"), decimal_point);
+    store_csv_option(QStringLiteral("decimal_point"), decimal_point);
     Q_EMIT decimal_point_changed();
 }
 
@@ -85,7 +85,7 @@ void CsvOptions::set_delimiter(QString const& delimiter)
         return;
     }
     delimiter_ = delimiter;
-    store(QStringLiteral("delimiter"), delimiter);
+    store_csv_option(QStringLiteral("delimiter"), delimiter);
     Q_EMIT delimiter_changed();
 }
 

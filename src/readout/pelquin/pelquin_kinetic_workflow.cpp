@@ -6,6 +6,7 @@
 #include "devices/slot_status.h"
 #include "readout/detail/base_signal_helper.h"
 #include "readout/detail/readout_log.h"
+#include "readout/pelquin/detail/absorbance_reading.h"
 #include "readout/pelquin/detail/deadline_timer.h"
 #include "readout/workflow_build_context.h"
 #include "utility/device_transition.h"
@@ -28,9 +29,7 @@ using utility::DeviceTransitionEvent;
 
 namespace {
 
-constexpr auto measurement = Device::DF_AbsorbanceMeasurement;
-
-bool is_reading(QVariant const& value) { return PelquinWorkflow::absorbance_of(value).has_value(); }
+constexpr auto absorbance_measurement = Device::DF_AbsorbanceMeasurement;
 
 data::assay::WellMeasurement reading_now(QVariant const& value)
 {
@@ -137,7 +136,7 @@ public:
     void execute_measurement() const
     {
         if (auto* reader = workflow->device())
-            reader->execute(measurement);
+            reader->execute(absorbance_measurement);
     }
 
     // Waits for the cuvette (or the user's measure), then takes the first reading; the run starts
@@ -165,7 +164,8 @@ public:
                 {});
             inserted->setTargetState(measuring);
             waiting->addTransition(inserted);
-            auto* early = new DeviceTransition(measurement, DeviceTransitionEvent::Executed, DeviceTransition::Predicate(is_reading),
+            auto* early = new DeviceTransition(absorbance_measurement, DeviceTransitionEvent::Executed,
+                                               DeviceTransition::Predicate(detail::is_absorbance_reading),
                                                [this, first_reading](QVariant const& value) {
                                                    kinetic_start();
                                                    first_reading(value);
@@ -192,8 +192,8 @@ public:
         QObject::connect(waiting, &QState::exited, workflow, [this] { workflow->set_kinetic_startable(false); });
 
         QObject::connect(measuring, &QState::entered, workflow, [this] { kinetic_start(); });
-        auto* reading = new DeviceTransition(measurement, DeviceTransitionEvent::Executed,
-                                             DeviceTransition::Predicate(is_reading), first_reading);
+        auto* reading = new DeviceTransition(absorbance_measurement, DeviceTransitionEvent::Executed,
+                                             DeviceTransition::Predicate(detail::is_absorbance_reading), first_reading);
         reading->setTargetState(measured);
         measuring->addTransition(reading);
         workflow->fail_unreadable_readings(measuring);
@@ -220,7 +220,8 @@ public:
 
         QObject::connect(measuring, &QState::entered, workflow, [this] { execute_measurement(); });
         auto* reading = new DeviceTransition(
-            measurement, DeviceTransitionEvent::Executed, DeviceTransition::Predicate(is_reading),
+            absorbance_measurement, DeviceTransitionEvent::Executed,
+            DeviceTransition::Predicate(detail::is_absorbance_reading),
             [this, with_blank](QVariant const& value) { record_repeated_reading(value, with_blank); });
         reading->setTargetState(check);
         measuring->addTransition(reading);

@@ -7,6 +7,7 @@
 #include "devices/device.h"
 #include "devices/slot_status.h"
 #include "readout/detail/base_signal_helper.h"
+#include "readout/pelquin/detail/absorbance_reading.h"
 #include "utility/device_transition.h"
 #include "utility/signal_transition.h"
 
@@ -42,8 +43,6 @@ namespace {
 constexpr auto measurement = Device::DF_AbsorbanceMeasurement;
 constexpr auto calibration = Device::DF_Calibration;
 constexpr auto slot = Device::DF_SlotStatus;
-
-bool is_reading(QVariant const& value) { return PelquinWorkflow::absorbance_of(value).has_value(); }
 
 bool slot_is(QVariant const& value, osr::devices::SlotStatus status)
 {
@@ -96,7 +95,8 @@ std::optional<float> PelquinWorkflow::absorbance_of(QVariant const& value)
 void PelquinWorkflow::fail_unreadable_readings(QState* state)
 {
     state->addTransition(new DeviceTransition(
-        measurement, DeviceTransitionEvent::Executed, [](QVariant const& value) { return !is_reading(value); },
+        measurement, DeviceTransitionEvent::Executed,
+        [](QVariant const& value) { return !detail::is_absorbance_reading(value); },
         [this](QVariant const& value) {
             fail_reading(QStringLiteral("the reader's value %1 is no absorbance").arg(value.toString()));
         }));
@@ -212,7 +212,8 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
         model.set_measurement_result_for_current_entry(*absorbance_of(value));
         model.set_status_for_current_entry(status);
     };
-    auto* measured = new DeviceTransition(measurement, DeviceTransitionEvent::Executed, DeviceTransition::Predicate(is_reading),
+    auto* measured = new DeviceTransition(measurement, DeviceTransitionEvent::Executed,
+                                          DeviceTransition::Predicate(detail::is_absorbance_reading),
                                           [this, record, automatic](QVariant const& value) {
                                               set_transient_value(std::numeric_limits<float>::quiet_NaN());
                                               record(value, automatic ? ReadoutsModel::WaitingForCuvetteRemovalOrRemeasure
@@ -234,7 +235,8 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
     measured->setTargetState(removal);
 
     // The reader measured on its own while the workflow still waited for the cuvette.
-    auto* measured_early = new DeviceTransition(measurement, DeviceTransitionEvent::Executed, DeviceTransition::Predicate(is_reading),
+    auto* measured_early = new DeviceTransition(measurement, DeviceTransitionEvent::Executed,
+                                                DeviceTransition::Predicate(detail::is_absorbance_reading),
                                                 [record](QVariant const& value) {
                                                     record(value, ReadoutsModel::WaitingForCuvetteRemovalOrRemeasure);
                                                 });

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 constexpr auto poll_interval = 50ms;
 constexpr auto prune_interval = 60s;
 
-std::int64_t read_integer(Connection& connection, char const* sql)
+std::int64_t read_counter(Connection& connection, char const* sql)
 {
     auto statement = connection.prepare(sql);
     statement.step();
@@ -64,8 +64,8 @@ void ChangeNotifier::remove(std::uint64_t id)
 void ChangeNotifier::start()
 {
     connection_ = std::make_unique<Connection>(file_);
-    last_seq_ = read_integer(*connection_, sql::last_change);
-    data_version_ = read_integer(*connection_, sql::data_version);
+    last_seq_ = read_counter(*connection_, sql::last_change);
+    data_version_ = read_counter(*connection_, sql::data_version);
     next_prune_ = std::chrono::steady_clock::now() + prune_interval;
     thread_ = std::jthread([this](std::stop_token const& stop) { run(stop); });
 }
@@ -89,7 +89,7 @@ void ChangeNotifier::run(std::stop_token const& stop)
 
 void ChangeNotifier::poll()
 {
-    auto const version = read_integer(*connection_, sql::data_version);
+    auto const version = read_counter(*connection_, sql::data_version);
     if (version == data_version_)
         return;
     data_version_ = version;

@@ -13,8 +13,6 @@ namespace osr::foundation::data {
 
 namespace detail {
 
-namespace {
-
 // Qt 6.4's concatenation knows only the default roles; the views address documents by the
 // role names of the document models, which every model of one family shares.
 class ConcatenatedDocuments : public QConcatenateTablesProxyModel {
@@ -27,8 +25,6 @@ public:
         return names;
     }
 };
-
-} // namespace
 
 class DataManagerRegistryPrivate {
 public:

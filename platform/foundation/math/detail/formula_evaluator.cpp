@@ -14,7 +14,7 @@ namespace osr::foundation::math::detail {
 namespace {
 
 using Error = Formula::Error;
-using Kind = FormulaSlot::Kind;
+using SlotKind = FormulaSlot::Kind;
 
 std::unexpected<Error> evaluation_error(FormulaOp const& op, std::string message,
                                         Formula::ErrorCode code = Formula::ErrorCode::Evaluation)
@@ -37,7 +37,7 @@ double number(FormulaSlot const& slot)
 
 void set_number(FormulaSlot& slot, double value)
 {
-    slot.kind = Kind::Number;
+    slot.kind = SlotKind::Number;
     slot.number = value;
     slot.borrowed = nullptr;
     slot.owned.clear();
@@ -45,7 +45,7 @@ void set_number(FormulaSlot& slot, double value)
 
 void set_boolean(FormulaSlot& slot, bool value)
 {
-    slot.kind = Kind::Boolean;
+    slot.kind = SlotKind::Boolean;
     slot.number = value ? 1.0 : 0.0;
     slot.borrowed = nullptr;
     slot.owned.clear();
@@ -53,7 +53,7 @@ void set_boolean(FormulaSlot& slot, bool value)
 
 void set_vector(FormulaSlot& slot, std::vector<double> values)
 {
-    slot.kind = Kind::Vector;
+    slot.kind = SlotKind::Vector;
     slot.borrowed = nullptr;
     slot.owned = std::move(values);
 }
@@ -65,7 +65,7 @@ void load(FormulaSlot& slot, FormulaValue const& value)
     } else if (auto const* truth = std::get_if<bool>(&value)) {
         set_boolean(slot, *truth);
     } else {
-        slot.kind = Kind::Vector;
+        slot.kind = SlotKind::Vector;
         slot.borrowed = &std::get<std::vector<double>>(value);
         slot.owned.clear();
     }
@@ -133,9 +133,9 @@ public:
         }
         auto& top = stack_[0];
         switch (top.kind) {
-        case Kind::Number: return FormulaValue(top.number);
-        case Kind::Boolean: return FormulaValue(top.number != 0.0);
-        case Kind::Vector: {
+        case SlotKind::Number: return FormulaValue(top.number);
+        case SlotKind::Boolean: return FormulaValue(top.number != 0.0);
+        case SlotKind::Vector: {
             auto const values = elements(top);
             return FormulaValue(std::vector<double>(values.begin(), values.end()));
         }
@@ -212,7 +212,7 @@ private:
             return combine(op, scalar, index, index);
         }
         auto& index = top();
-        if (index.kind == Kind::Vector)
+        if (index.kind == SlotKind::Vector)
             return evaluation_error(op, fmt::format("The index of '{}' must be a single number.",
                                                     program_.variables[op.operand]));
         auto const position = std::trunc(index.number);
@@ -226,7 +226,7 @@ private:
     std::expected<void, Error> negate(FormulaOp const&)
     {
         auto& slot = top();
-        if (slot.kind != Kind::Vector) {
+        if (slot.kind != SlotKind::Vector) {
             set_number(slot, -slot.number);
             return {};
         }
@@ -243,18 +243,18 @@ private:
                                        FormulaSlot& result)
     {
         auto const code = op.code == OpCode::Element ? OpCode::Multiply : op.code;
-        if (left.kind != Kind::Vector && right.kind != Kind::Vector) {
+        if (left.kind != SlotKind::Vector && right.kind != SlotKind::Vector) {
             set_number(result, arithmetic(code, number(left), number(right)));
             return {};
         }
-        auto const size = left.kind == Kind::Vector ? elements(left).size() : elements(right).size();
-        if (left.kind == Kind::Vector && right.kind == Kind::Vector && elements(right).size() != size)
+        auto const size = left.kind == SlotKind::Vector ? elements(left).size() : elements(right).size();
+        if (left.kind == SlotKind::Vector && right.kind == SlotKind::Vector && elements(right).size() != size)
             return evaluation_error(op, fmt::format("Vectors of {} and {} values cannot be combined.", size,
                                                     elements(right).size()));
         std::vector<double> values(size);
         for (std::size_t i = 0; i < size; ++i) {
-            auto const a = left.kind == Kind::Vector ? elements(left)[i] : left.number;
-            auto const b = right.kind == Kind::Vector ? elements(right)[i] : right.number;
+            auto const a = left.kind == SlotKind::Vector ? elements(left)[i] : left.number;
+            auto const b = right.kind == SlotKind::Vector ? elements(right)[i] : right.number;
             values[i] = arithmetic(code, a, b);
         }
         set_vector(result, std::move(values));
@@ -276,20 +276,20 @@ private:
         auto& right = top();
         auto& left = top(1);
         --height_;
-        if (left.kind != Kind::Vector && right.kind != Kind::Vector) {
+        if (left.kind != SlotKind::Vector && right.kind != SlotKind::Vector) {
             set_boolean(left, comparison(op.code, left.number, right.number));
             return {};
         }
-        auto const size = left.kind == Kind::Vector ? elements(left).size() : elements(right).size();
-        if (left.kind == Kind::Vector && right.kind == Kind::Vector && elements(right).size() != size)
+        auto const size = left.kind == SlotKind::Vector ? elements(left).size() : elements(right).size();
+        if (left.kind == SlotKind::Vector && right.kind == SlotKind::Vector && elements(right).size() != size)
             return evaluation_error(op, fmt::format("Vectors of {} and {} values cannot be compared.", size,
                                                     elements(right).size()));
         if (size == 0)
             return evaluation_error(op, "A vector without values cannot be compared.");
         bool all = true;
         for (std::size_t i = 0; i < size && all; ++i) {
-            auto const a = left.kind == Kind::Vector ? elements(left)[i] : left.number;
-            auto const b = right.kind == Kind::Vector ? elements(right)[i] : right.number;
+            auto const a = left.kind == SlotKind::Vector ? elements(left)[i] : left.number;
+            auto const b = right.kind == SlotKind::Vector ? elements(right)[i] : right.number;
             all = comparison(op.code, a, b);
         }
         set_boolean(left, all);
@@ -299,7 +299,7 @@ private:
     // A number is true when it is neither 0 nor NaN: a missing reading never passes a condition.
     static std::expected<bool, Error> truth_of(FormulaOp const& op, FormulaSlot const& slot)
     {
-        if (slot.kind == Kind::Vector)
+        if (slot.kind == SlotKind::Vector)
             return evaluation_error(op, "A vector cannot be true or false; compare it or take one of its values.");
         return slot.number != 0.0 && !std::isnan(slot.number);
     }
@@ -349,13 +349,13 @@ std::expected<FormulaValue, Error> evaluate_formula(FormulaProgram const& progra
 Formula::ResultType formula_result_type(FormulaProgram const& program, std::span<FormulaValue const* const> bindings)
 {
     // The kinds the values would have; a name the environment lacks is a number.
-    std::vector<Kind> kinds;
+    std::vector<SlotKind> kinds;
     kinds.reserve(program.ops.size());
     auto const kind_of = [&bindings](std::uint32_t variable) {
         auto const* value = bindings[variable];
         if (value == nullptr || std::holds_alternative<double>(*value))
-            return Kind::Number;
-        return std::holds_alternative<bool>(*value) ? Kind::Boolean : Kind::Vector;
+            return SlotKind::Number;
+        return std::holds_alternative<bool>(*value) ? SlotKind::Boolean : SlotKind::Vector;
     };
     auto const pop = [&kinds] {
         auto const kind = kinds.back();
@@ -364,33 +364,33 @@ Formula::ResultType formula_result_type(FormulaProgram const& program, std::span
     };
     for (auto const& op : program.ops) {
         switch (op.code) {
-        case OpCode::Number: kinds.push_back(Kind::Number); break;
-        case OpCode::Boolean: kinds.push_back(Kind::Boolean); break;
+        case OpCode::Number: kinds.push_back(SlotKind::Number); break;
+        case OpCode::Boolean: kinds.push_back(SlotKind::Boolean); break;
         case OpCode::Variable: kinds.push_back(kind_of(op.operand)); break;
         case OpCode::Element: {
             auto const index = pop();
             auto const variable = kind_of(op.operand);
-            kinds.push_back(variable != Kind::Vector && index == Kind::Vector ? Kind::Vector : Kind::Number);
+            kinds.push_back(variable != SlotKind::Vector && index == SlotKind::Vector ? SlotKind::Vector : SlotKind::Number);
             break;
         }
-        case OpCode::Negate: kinds.back() = kinds.back() == Kind::Vector ? Kind::Vector : Kind::Number; break;
-        case OpCode::Not: kinds.back() = Kind::Boolean; break;
+        case OpCode::Negate: kinds.back() = kinds.back() == SlotKind::Vector ? SlotKind::Vector : SlotKind::Number; break;
+        case OpCode::Not: kinds.back() = SlotKind::Boolean; break;
         case OpCode::AllOf:
         case OpCode::AnyOf:
             kinds.resize(kinds.size() - op.operand);
-            kinds.push_back(Kind::Boolean);
+            kinds.push_back(SlotKind::Boolean);
             break;
         default: {
             auto const right = pop();
             auto const left = pop();
             if (is_arithmetic(op.code))
-                kinds.push_back(left == Kind::Vector || right == Kind::Vector ? Kind::Vector : Kind::Number);
+                kinds.push_back(left == SlotKind::Vector || right == SlotKind::Vector ? SlotKind::Vector : SlotKind::Number);
             else
-                kinds.push_back(Kind::Boolean);
+                kinds.push_back(SlotKind::Boolean);
         }
         }
     }
-    return kinds.back() == Kind::Boolean ? Formula::ResultType::Boolean : Formula::ResultType::Numeric;
+    return kinds.back() == SlotKind::Boolean ? Formula::ResultType::Boolean : Formula::ResultType::Numeric;
 }
 
 } // namespace osr::foundation::math::detail

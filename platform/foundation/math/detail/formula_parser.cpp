@@ -20,7 +20,7 @@ namespace osr::foundation::math::detail {
 
 namespace {
 
-using Kind = FormulaToken::Kind;
+using TokenKind = FormulaToken::Kind;
 using Error = Formula::Error;
 
 struct BinaryOperator {
@@ -125,11 +125,11 @@ public:
 
     std::expected<FormulaProgram, Error> run()
     {
-        if (current().kind == Kind::End)
+        if (current().kind == TokenKind::End)
             return fail(current(), "The formula is empty.");
         if (!parse_expression(1))
             return std::unexpected(*error_);
-        if (current().kind != Kind::End)
+        if (current().kind != TokenKind::End)
             return std::unexpected(unexpected_token_error(current()));
         return std::move(program_);
     }
@@ -150,7 +150,7 @@ private:
     [[nodiscard]] FormulaToken const& current() const { return tokens_[index_]; }
     void advance()
     {
-        if (tokens_[index_].kind != Kind::End)
+        if (tokens_[index_].kind != TokenKind::End)
             ++index_;
     }
 
@@ -174,14 +174,14 @@ private:
     static Error unexpected_token_error(FormulaToken const& token)
     {
         switch (token.kind) {
-        case Kind::End: return make_error(token, "The formula ends too early.");
-        case Kind::Error:
+        case TokenKind::End: return make_error(token, "The formula ends too early.");
+        case TokenKind::Error:
             return make_error(token, token.text.starts_with("/*") ? "A comment is not closed with */."
                                                                   : fmt::format("Unexpected character '{}'.", token.text));
-        case Kind::NumberError: return make_error(token, fmt::format("'{}' is not a number.", token.text));
-        case Kind::SymbolError: return make_error(token, fmt::format("The name '{}' must start with a letter.", token.text));
-        case Kind::StringError: return make_error(token, "A text is not closed with '.");
-        case Kind::Operator:
+        case TokenKind::NumberError: return make_error(token, fmt::format("'{}' is not a number.", token.text));
+        case TokenKind::SymbolError: return make_error(token, fmt::format("The name '{}' must start with a letter.", token.text));
+        case TokenKind::StringError: return make_error(token, "A text is not closed with '.");
+        case TokenKind::Operator:
             if (token.text.size() == 2 && token.text.back() == '=' && std::string_view(":+-*/%").find(token.text.front()) != std::string_view::npos)
                 return make_error(token, fmt::format("Assignments ('{}') are not available.", token.text));
             return make_error(token, fmt::format("Unexpected '{}'.", token.text));
@@ -210,7 +210,7 @@ private:
 
     [[nodiscard]] std::optional<BinaryOperator> binary_operator(FormulaToken const& token) const
     {
-        if (token.kind != Kind::Operator && token.kind != Kind::Symbol)
+        if (token.kind != TokenKind::Operator && token.kind != TokenKind::Symbol)
             return std::nullopt;
         auto const found = std::ranges::find_if(binary_operators, [&token](BinaryOperator const& op) {
             return equal_ignoring_case(op.text, token.text);
@@ -252,17 +252,17 @@ private:
     {
         auto const& token = current();
         switch (token.kind) {
-        case Kind::Number:
+        case TokenKind::Number:
             advance();
             emit(OpCode::Number, token, number_value(token.text));
             return true;
-        case Kind::String: return parse_text_comparison();
-        case Kind::Symbol: return parse_name();
-        case Kind::Bracket:
+        case TokenKind::String: return parse_text_comparison();
+        case TokenKind::Symbol: return parse_name();
+        case TokenKind::Bracket:
             if (std::string_view("([{").find(token.text.front()) != std::string_view::npos)
                 return parse_group();
             break;
-        case Kind::Operator:
+        case TokenKind::Operator:
             if (token.text == "-" || token.text == "+") {
                 advance();
                 if (!parse_expression(power_precedence))
@@ -280,11 +280,11 @@ private:
 
     bool expect_closing(char closing, FormulaToken const& opening)
     {
-        if (current().kind == Kind::Bracket && current().text.front() == closing) {
+        if (current().kind == TokenKind::Bracket && current().text.front() == closing) {
             advance();
             return true;
         }
-        if (current().kind == Kind::End || current().kind == Kind::Bracket)
+        if (current().kind == TokenKind::End || current().kind == TokenKind::Bracket)
             fail(opening, fmt::format("'{}' is not closed with '{}'.", opening.text, closing));
         else
             error_ = unexpected_token_error(current());
@@ -321,12 +321,12 @@ private:
             return false;
         }
         advance();
-        if (is_reserved_function(name) && current().kind == Kind::Bracket && current().text == "(") {
+        if (is_reserved_function(name) && current().kind == TokenKind::Bracket && current().text == "(") {
             fail(token, fmt::format("Functions such as '{}' are not available.", name));
             return false;
         }
         auto const variable = variable_index(name);
-        if (current().kind == Kind::Bracket && current().text == "[") {
+        if (current().kind == TokenKind::Bracket && current().text == "[") {
             if (!parse_group())
                 return false;
             emit(OpCode::Element, token, 0.0, variable);
@@ -340,7 +340,7 @@ private:
     {
         auto const& token = current();
         advance();
-        if (current().kind != Kind::Bracket || current().text != "(") {
+        if (current().kind != TokenKind::Bracket || current().text != "(") {
             fail(token, fmt::format("'{}' needs its operands in brackets.", token.text));
             return false;
         }
@@ -351,7 +351,7 @@ private:
             if (!parse_expression(1))
                 return false;
             ++count;
-            if (current().kind != Kind::Comma)
+            if (current().kind != TokenKind::Comma)
                 break;
             advance();
         }
@@ -368,13 +368,13 @@ private:
         auto const& left = current();
         advance();
         auto const& op = current();
-        if (op.kind != Kind::Symbol || !is_text_operator(op.text)) {
+        if (op.kind != TokenKind::Symbol || !is_text_operator(op.text)) {
             fail(left, "A text may only be compared with like, ilike or in.");
             return false;
         }
         advance();
         auto const& right = current();
-        if (right.kind != Kind::String) {
+        if (right.kind != TokenKind::String) {
             fail(op, fmt::format("'{}' needs a text on its right.", op.text));
             return false;
         }

@@ -1,15 +1,14 @@
 #include "foundation/math/detail/interpolation.h"
 
+#include "foundation/math/non_finite.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <tuple>
 
 namespace osr::foundation::math::detail {
 
 namespace {
-
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // The root of a continuous function with a sign change between `low` and `high`.
 template<typename Function>

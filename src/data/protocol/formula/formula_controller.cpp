@@ -21,21 +21,24 @@ namespace data::protocol::formula {
 
 namespace detail {
 
-namespace {
-
 // The position of a caret as the views see it (element, offset) and as the text has it.
-struct Cursor {
+struct FormulaCursor {
     int index = 0;
     int offset = 0;
     int absolute = 0;
 
-    bool operator==(Cursor const&) const = default;
+    bool operator==(FormulaCursor const&) const = default;
 };
 
-struct UndoState {
+struct FormulaUndoState {
     QString text;
     int cursor = 0;
 };
+
+namespace {
+
+using Cursor = FormulaCursor;
+using UndoState = FormulaUndoState;
 
 bool is_decimal_comma_locale()
 {

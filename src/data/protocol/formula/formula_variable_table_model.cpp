@@ -16,18 +16,25 @@
 
 namespace data::protocol::formula {
 
-namespace {
+namespace detail {
 
-using osr::highlight::theme_color;
-using osr::highlight::ThemeColor;
-
-struct Variable {
+// One cell of the table: a variable a formula may use.
+struct TableVariable {
     QString display_name;
     QString name;
     QString formula_name;
     QColor foreground;
     QColor background;
 };
+
+} // namespace detail
+
+namespace {
+
+using osr::highlight::theme_color;
+using osr::highlight::ThemeColor;
+
+using Variable = detail::TableVariable;
 using Column = std::vector<Variable>;
 
 // The dilution is no cell of any table, but the lookups know it.

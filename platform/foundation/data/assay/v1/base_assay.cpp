@@ -8,7 +8,7 @@ BaseAssay::BaseAssay(std::shared_ptr<protocol::v1::BaseProtocol> protocol) : pro
 
 BaseAssay::BaseAssay() = default;
 
-BaseAssay::BaseAssay(BaseAssay const& other) : protocol_(other.made_protocol()) {}
+BaseAssay::BaseAssay(BaseAssay const& other) : CommonBase(other), protocol_(other.made_protocol()) {}
 
 BaseAssay& BaseAssay::operator=(BaseAssay const& other)
 {

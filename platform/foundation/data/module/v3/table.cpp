@@ -2,24 +2,19 @@
 
 #include "foundation/data/v2/serializable_double.h"
 #include "foundation/json/codec.h"
+#include "foundation/json/detail/read_alternative.h"
 
 namespace osr::foundation::json {
 
 namespace {
 
-using Cell = data::module::v3::TableCell;
+using V3Cell = data::module::v3::TableCell;
 using data::detail::SerializableDouble;
-
-template<class Alternative, class Json>
-bool read_as(Json const& in, Cell& cell, ReadError& error)
-{
-    return Codec<Alternative>::read(in, cell.template emplace<Alternative>(), error);
-}
 
 } // namespace
 
 template<class Json>
-void Codec<Cell>::write(Cell const& cell, Json& out)
+void Codec<V3Cell>::write(V3Cell const& cell, Json& out)
 {
     std::visit(
         [&]<class Held>(Held const& held) {
@@ -37,17 +32,17 @@ void Codec<Cell>::write(Cell const& cell, Json& out)
 }
 
 template<class Json>
-bool Codec<Cell>::read(Json const& in, Cell& cell, ReadError& error)
+bool Codec<V3Cell>::read(Json const& in, V3Cell& cell, ReadError& error)
 {
     if (in.is_string())
-        return read_as<std::string>(in, cell, error);
+        return detail::read_alternative<std::string>(in, cell, error);
     if (in.is_number_float())
-        return read_as<double>(in, cell, error);
+        return detail::read_alternative<double>(in, cell, error);
     if (in.is_number())
-        return read_as<std::int32_t>(in, cell, error);
+        return detail::read_alternative<std::int32_t>(in, cell, error);
     if (in.is_object()) {
         if (auto const found = in.find("uuid"); found != in.end())
-            return read_as<boost::uuids::uuid>(*found, cell, error);
+            return detail::read_alternative<boost::uuids::uuid>(*found, cell, error);
         if (auto const found = in.find("double"); found != in.end()) {
             SerializableDouble number;
             if (!Codec<SerializableDouble>::read(*found, number, error))
@@ -60,11 +55,11 @@ bool Codec<Cell>::read(Json const& in, Cell& cell, ReadError& error)
     return wrong_type(error, "a table cell", in.type_name());
 }
 
-template void Codec<Cell>::write(Cell const&, nlohmann::json&);
-template void Codec<Cell>::write(Cell const&, nlohmann::ordered_json&);
-template void Codec<Cell>::write(Cell const&, TextSlot&);
-template bool Codec<Cell>::read(nlohmann::json const&, Cell&, ReadError&);
-template bool Codec<Cell>::read(nlohmann::ordered_json const&, Cell&, ReadError&);
-template bool Codec<Cell>::read(TreeValue const&, Cell&, ReadError&);
+template void Codec<V3Cell>::write(V3Cell const&, nlohmann::json&);
+template void Codec<V3Cell>::write(V3Cell const&, nlohmann::ordered_json&);
+template void Codec<V3Cell>::write(V3Cell const&, TextSlot&);
+template bool Codec<V3Cell>::read(nlohmann::json const&, V3Cell&, ReadError&);
+template bool Codec<V3Cell>::read(nlohmann::ordered_json const&, V3Cell&, ReadError&);
+template bool Codec<V3Cell>::read(TreeValue const&, V3Cell&, ReadError&);
 
 } // namespace osr::foundation::json

@@ -1,23 +1,18 @@
 #include "foundation/data/module/v4/table.h"
 
 #include "foundation/json/codec.h"
+#include "foundation/json/detail/read_alternative.h"
 
 namespace osr::foundation::json {
 
 namespace {
 
-using Cell = data::module::v4::TableCell;
-
-template<class Alternative, class Json>
-bool read_as(Json const& in, Cell& cell, ReadError& error)
-{
-    return Codec<Alternative>::read(in, cell.template emplace<Alternative>(), error);
-}
+using V4Cell = data::module::v4::TableCell;
 
 } // namespace
 
 template<class Json>
-void Codec<Cell>::write(Cell const& cell, Json& out)
+void Codec<V4Cell>::write(V4Cell const& cell, Json& out)
 {
     std::visit(
         [&]<class Held>(Held const& held) {
@@ -32,31 +27,31 @@ void Codec<Cell>::write(Cell const& cell, Json& out)
 }
 
 template<class Json>
-bool Codec<Cell>::read(Json const& in, Cell& cell, ReadError& error)
+bool Codec<V4Cell>::read(Json const& in, V4Cell& cell, ReadError& error)
 {
     if (in.is_string())
-        return read_as<std::string>(in, cell, error);
+        return detail::read_alternative<std::string>(in, cell, error);
     if (in.is_number_float()) {
         cell = data::v2::DoubleValue{in.template get<double>(), std::nullopt};
         return true;
     }
     if (in.is_number())
-        return read_as<std::int32_t>(in, cell, error);
+        return detail::read_alternative<std::int32_t>(in, cell, error);
     if (in.is_array())
-        return read_as<data::v2::DoubleVectorValue>(in, cell, error);
+        return detail::read_alternative<data::v2::DoubleVectorValue>(in, cell, error);
     if (in.is_object()) {
         if (auto const found = in.find("uuid"); found != in.end())
-            return read_as<boost::uuids::uuid>(*found, cell, error);
-        return read_as<data::v2::DoubleValue>(in, cell, error);
+            return detail::read_alternative<boost::uuids::uuid>(*found, cell, error);
+        return detail::read_alternative<data::v2::DoubleValue>(in, cell, error);
     }
     return wrong_type(error, "a table cell", in.type_name());
 }
 
-template void Codec<Cell>::write(Cell const&, nlohmann::json&);
-template void Codec<Cell>::write(Cell const&, nlohmann::ordered_json&);
-template void Codec<Cell>::write(Cell const&, TextSlot&);
-template bool Codec<Cell>::read(nlohmann::json const&, Cell&, ReadError&);
-template bool Codec<Cell>::read(nlohmann::ordered_json const&, Cell&, ReadError&);
-template bool Codec<Cell>::read(TreeValue const&, Cell&, ReadError&);
+template void Codec<V4Cell>::write(V4Cell const&, nlohmann::json&);
+template void Codec<V4Cell>::write(V4Cell const&, nlohmann::ordered_json&);
+template void Codec<V4Cell>::write(V4Cell const&, TextSlot&);
+template bool Codec<V4Cell>::read(nlohmann::json const&, V4Cell&, ReadError&);
+template bool Codec<V4Cell>::read(nlohmann::ordered_json const&, V4Cell&, ReadError&);
+template bool Codec<V4Cell>::read(TreeValue const&, V4Cell&, ReadError&);
 
 } // namespace osr::foundation::json

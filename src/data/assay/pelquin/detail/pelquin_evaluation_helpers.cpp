@@ -2,8 +2,10 @@
 
 #include "data/assay/detail/base_assay_p.h"
 #include "data/assay/label_identity.h"
+#include "data/well_data/label_name.h"
 #include "data/format/number_specs.h"
 #include "foundation/math/formula.h"
+#include "foundation/math/non_finite.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -14,7 +16,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace data::assay::pelquin::detail {
 
@@ -25,7 +26,7 @@ using osr::foundation::data::v2::NumberSpec;
 using Cell = table::ResultTableCell;
 using Row = std::vector<Cell>;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using osr::foundation::math::nan;
 constexpr std::int64_t microseconds_per_second = 1'000'000;
 constexpr std::int64_t one_hour = 3600 * microseconds_per_second;
 
@@ -39,10 +40,7 @@ bool is_type(LabelledMeasurements const& entry, well_data::LabelType type)
     return label_type_of(entry.label) == type;
 }
 
-std::string const& name_of(well_data::Label const& label)
-{
-    return std::visit([](auto const& l) -> std::string const& { return l.name; }, label);
-}
+using well_data::name_of;
 
 double dilution_of(LabelledMeasurements const& entry)
 {
