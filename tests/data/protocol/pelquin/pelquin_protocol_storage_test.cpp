@@ -5,6 +5,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 
 #include "../support/protocol_storage_test.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ class PelquinStorage : public kivo::test::stored::ProtocolStorageTest<PelquinPro
 protected:
     static void wait_for(PelquinProtocolManager const& manager)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&manager] { return !manager.loading(); }, 10000));
+        ASSERT_TRUE(kivo::test::wait_for([&manager] { return !manager.loading(); }, 10000));
     }
 
     static PelquinProtocol* listed(PelquinProtocolManager const& manager, boost::uuids::uuid const& id)
