@@ -66,6 +66,14 @@ TestCase {
         return array(findChild(page, "deviceList").contentItem.children).filter(child => child instanceof DeviceManagerDelegate);
     }
 
+    // A finished diagnostics run stays in sight for two seconds before its panel closes; the tests
+    // are about the closing, not about how long the run stays in sight.
+    function closeSoonAfterDiagnostics(card) {
+        const delays = array(card.resources).filter(object => object instanceof Timer && object.interval === 2000);
+        compare(delays.length, 1, "the card has one closing delay");
+        delays[0].interval = 1;
+    }
+
     function init() {
         bench.unplug_all();
         tryVerify(() => HomeController.devices.rowCount() === 0);
@@ -91,6 +99,7 @@ TestCase {
         bench.add("miravex");
         tryVerify(() => cards(page).length === 1);
         const card = cards(page)[0];
+        closeSoonAfterDiagnostics(card);
         tryVerify(() => card.diagnosticsReady);
         findChild(card, "diagnosticsButton").clicked();
         const panel = findChild(card, "diagnosticsPanel");
@@ -109,6 +118,7 @@ TestCase {
         tryVerify(() => cards(page).length === 1);
         bench.hold_diagnostics();
         const card = cards(page)[0];
+        closeSoonAfterDiagnostics(card);
         findChild(card, "diagnosticsButton").clicked();
         card.diagnosticsState.inProgress = true;
         card.runDiagnostics(bench.file("held.txt"));
