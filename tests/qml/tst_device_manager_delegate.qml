@@ -67,7 +67,8 @@ TestCase {
     }
 
     // A finished diagnostics run stays in sight for two seconds before its panel closes; the tests
-    // are about the closing, not about how long the run stays in sight.
+    // are about the closing, not about how long the run stays in sight. A running delay starts
+    // again with the shorter interval.
     function closeSoonAfterDiagnostics(card) {
         const delays = array(card.resources).filter(object => object instanceof Timer && object.interval === 2000);
         compare(delays.length, 1, "the card has one closing delay");
@@ -99,7 +100,6 @@ TestCase {
         bench.add("miravex");
         tryVerify(() => cards(page).length === 1);
         const card = cards(page)[0];
-        closeSoonAfterDiagnostics(card);
         tryVerify(() => card.diagnosticsReady);
         findChild(card, "diagnosticsButton").clicked();
         const panel = findChild(card, "diagnosticsPanel");
@@ -108,6 +108,7 @@ TestCase {
         card.runDiagnostics(bench.file("report.txt"));
         const bar = findChild(card, "diagnosticsProgress");
         tryVerify(() => bar.value === bar.to);
+        closeSoonAfterDiagnostics(card);
         tryCompare(panel, "visible", false, 5000);
         verify(!card.diagnosticsState.inProgress);
     }
