@@ -1,20 +1,33 @@
-# kivo_add_test(<name> SOURCES ... LIBRARIES ... [PLAIN | GPU] [BATCH <n>] [SHUFFLED_SHARDS <n>])
+# kivo_add_test(<name> SOURCES ... LIBRARIES ... [PLAIN | GPU] [SECONDS <s>])
 # One GoogleTest executable per tested area. By default the test's main creates a QApplication on
 # the offscreen platform and points every data and settings folder at a private temporary folder,
 # so no test touches the user's own settings, logs or databases. PLAIN tests (code without Qt) use
 # GoogleTest's own main. GPU tests render with Qt Quick's OpenGL scene graph on a private X display
 # (Xvfb), as the application does on a desktop.
-# Starting a test binary costs more than most of its cases, so ctest runs the cases in batches of
-# up to <n> cases of one suite (8 by default; 1 for binaries whose cases each take seconds). The
-# build lists the cases once the binary is linked (cmake/KivoTestBatches.cmake). ctest also runs
-# the whole executable shuffled and repeated (<name>.shuffled); a binary whose whole run takes
-# longer than the rest of the suite is split into <n> shards (<name>.shuffled.<i>), each shuffled
-# and repeated, so that it does not set the suite's wall time alone.
-function(kivo_add_test name)
-  cmake_parse_arguments(ARG "PLAIN;GPU" "BATCH;SHUFFLED_SHARDS" "SOURCES;LIBRARIES" ${ARGN})
-  if(NOT ARG_BATCH)
-    set(ARG_BATCH 8)
+# ctest runs each executable whole, in a new random order every run and twice over: a test that
+# needs what an earlier one left behind, or leaves something behind for a later one, fails. The
+# output names the seed that repeats the order (--gtest_random_seed) and every failed case.
+# SECONDS is about how long that run takes on an idle core. A binary that takes longer than most
+# runs in shards, <name>.<i>, each every n-th case in a process of its own, so that it does not
+# set the suite's wall time alone; the shards are costed so that ctest starts them first.
+set(KIVO_TEST_SHARD_SECONDS 6)
+# Tests read what the code writes with python3, as an outside reader. Where `python3` is a version
+# manager's launcher, every start costs a second or more: the tests find the interpreter it stands
+# for first on their PATH, and KIVO_TEST_PYTHON names it.
+find_program(KIVO_TEST_PYTHON_ON_PATH python3)
+set(KIVO_TEST_PYTHON ${KIVO_TEST_PYTHON_ON_PATH})
+set(KIVO_TEST_PATH "")
+if(KIVO_TEST_PYTHON_ON_PATH)
+  execute_process(COMMAND ${KIVO_TEST_PYTHON_ON_PATH} -c "import sys; print(sys.executable)"
+                  OUTPUT_VARIABLE interpreter OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
+  if(NOT failed AND EXISTS "${interpreter}" AND NOT interpreter STREQUAL KIVO_TEST_PYTHON_ON_PATH)
+    set(KIVO_TEST_PYTHON ${interpreter})
+    get_filename_component(interpreter_folder ${interpreter} DIRECTORY)
+    set(KIVO_TEST_PATH "PATH=path_list_prepend:${interpreter_folder}")
   endif()
+endif()
+function(kivo_add_test name)
+  cmake_parse_arguments(ARG "PLAIN;GPU" "SECONDS" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_PLAIN)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main kivo_warnings)
@@ -23,30 +36,23 @@ function(kivo_add_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kivo_test_support kivo_warnings)
   endif()
-  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${name}> -D CTEST_FILE=${ctest_file}
-            -D BATCH=${ARG_BATCH} -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
-            -P ${PROJECT_SOURCE_DIR}/cmake/KivoTestBatches.cmake
-    BYPRODUCTS ${ctest_file}
-    VERBATIM)
-  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
-  file(WRITE ${include_file} "if(EXISTS [==[${ctest_file}]==])\n  include([==[${ctest_file}]==])\nelse()\n  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
-  # The whole binary once more, in a new random order every run and twice over: a test that needs
-  # what an earlier one left behind, or leaves something behind for a later one, fails here. The
-  # output names the seed (--gtest_random_seed) that repeats the order.
-  set(shuffled_command ${name} --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=0)
-  if(NOT ARG_SHUFFLED_SHARDS OR ARG_SHUFFLED_SHARDS LESS 2)
-    add_test(NAME ${name}.shuffled COMMAND ${shuffled_command})
-    set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS shuffled)
+  set(command ${name} --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=0)
+  if(NOT ARG_SECONDS OR ARG_SECONDS LESS_EQUAL KIVO_TEST_SHARD_SECONDS)
+    add_test(NAME ${name} COMMAND ${command})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT_MODIFICATION "${KIVO_TEST_PATH}")
+    if(ARG_SECONDS)
+      set_tests_properties(${name} PROPERTIES COST ${ARG_SECONDS})
+    endif()
     return()
   endif()
-  math(EXPR last_shard "${ARG_SHUFFLED_SHARDS} - 1")
+  math(EXPR shards "(${ARG_SECONDS} + ${KIVO_TEST_SHARD_SECONDS} - 1) / ${KIVO_TEST_SHARD_SECONDS}")
+  math(EXPR cost "(${ARG_SECONDS} + ${shards} - 1) / ${shards}")
+  math(EXPR last_shard "${shards} - 1")
   foreach(shard RANGE ${last_shard})
-    add_test(NAME ${name}.shuffled.${shard} COMMAND ${shuffled_command})
-    set_tests_properties(${name}.shuffled.${shard} PROPERTIES LABELS shuffled ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHUFFLED_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    add_test(NAME ${name}.${shard} COMMAND ${command})
+    set_tests_properties(${name}.${shard} PROPERTIES COST ${cost} ENVIRONMENT_MODIFICATION "${KIVO_TEST_PATH}" ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
 

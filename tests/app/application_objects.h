@@ -21,9 +21,9 @@
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
+#include "wait_for.h"
 
 #include <QString>
-#include <QTest>
 
 #include <filesystem>
 #include <memory>
@@ -45,7 +45,7 @@ struct ApplicationObjects {
     // The stored documents of both registries are listed.
     [[nodiscard]] bool loaded() const
     {
-        return QTest::qWaitFor([this] { return !protocol_registry->loading() && !assay_registry->loading(); }, 10000);
+        return kivo::test::wait_for([this] { return !protocol_registry->loading() && !assay_registry->loading(); }, 10000);
     }
 
     bool settings_cleared = (start_with_empty_settings(), true);

@@ -16,12 +16,12 @@
 
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/data/database/database.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <filesystem>
 #include <map>
@@ -40,7 +40,7 @@ using Type = foundation::common::v1::CommonBase::Type;
 
 // One run of the application's document side, built in start-up's order.
 struct ProtocolSideStartup : kivo::test::DocumentSide {
-    ProtocolSideStartup() { EXPECT_TRUE(QTest::qWaitFor([this] { return !protocols->loading(); }, 10000)); }
+    ProtocolSideStartup() { EXPECT_TRUE(kivo::test::wait_for([this] { return !protocols->loading(); }, 10000)); }
 
     // A new protocol of the manager's type at the top of its list, as the user creates one.
     template<class Manager>

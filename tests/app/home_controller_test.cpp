@@ -10,6 +10,7 @@
 #include "devices/devices.h"
 #include "foundation/logging/manager.h"
 #include "foundation/version.h"
+#include "wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -270,7 +271,7 @@ TEST_F(HomeControllerTest, ReinitialisingAnswersTheCalibrationsPromptsOnly)
 
     home->reinitialize_device(reader.get());
     home->reinitialize_device(reader.get());
-    ASSERT_TRUE(QTest::qWaitFor([&executed] { return executed.count() == 2; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&executed] { return executed.count() == 2; }, 5000));
     EXPECT_EQ(executed.at(0).at(0).value<Device::DeviceFeature>(), Device::DF_Calibration);
     EXPECT_TRUE(executed.at(0).at(1).toBool());
     auto const configuration =
@@ -281,7 +282,7 @@ TEST_F(HomeControllerTest, ReinitialisingAnswersTheCalibrationsPromptsOnly)
     reader->require_action(Device::DF_AbsorbanceMeasurement);
     reader->insert();
     reader->execute(Device::DF_AbsorbanceMeasurement);
-    ASSERT_TRUE(QTest::qWaitFor([&prompts] { return prompts.count() == 2; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&prompts] { return prompts.count() == 2; }, 5000));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(executed.count(), 2);
     EXPECT_GE(reader->pending_executions(), 1);

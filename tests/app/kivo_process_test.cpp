@@ -9,6 +9,7 @@
 #include "foundation/data/database/database_check.h"
 #include "foundation/data/registry/data_manager_registry.h"
 #include "private_folders.h"
+#include "wait_for.h"
 
 #include <boost/uuid/string_generator.hpp>
 
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,7 @@ bool write_protocol_file(QString const& path, std::string const& name)
     auto const protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assays = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     register_data_managers(*protocols, *assays, database);
-    if (!QTest::qWaitFor([&protocols] { return !protocols->loading(); }, 10000))
+    if (!kivo::test::wait_for([&protocols] { return !protocols->loading(); }, 10000))
         return false;
     auto const protocol =
         protocols->manager<data::protocol::miravex::MiravexProtocolManager>()->list_model().emplace(0);
@@ -157,7 +157,7 @@ TEST(KivoProcess, AKilledRunKeepsItsLinesInTheLogFile)
     ASSERT_TRUE(kivo.wait_for(QStringLiteral("User interface created"))) << kivo.output().toStdString();
     auto const line = QStringLiteral("[%1] [app] [info] User interface created").arg(kivo.id());
     // The line reaches the file while the run goes on, a moment after the terminal.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kivo.log_file_text().contains(line); }, 10000)) << line.toStdString();
+    ASSERT_TRUE(kivo::test::wait_for([&] { return kivo.log_file_text().contains(line); }, 10000)) << line.toStdString();
     kivo.kill();
     EXPECT_TRUE(kivo.log_file_text().contains(line)) << line.toStdString();
 }

@@ -21,9 +21,9 @@
 #include "devices/simulation/bench.h"
 #include "devices/simulation/scenario.h"
 #include "devices/simulation/simulated_reader.h"
+#include "wait_for.h"
 
 #include <QString>
-#include <QTest>
 
 #include <memory>
 #include <string>
@@ -101,7 +101,7 @@ inline bool plug_reader(ApplicationObjects& application, osr::devices::simulatio
 {
     application.readers.bench->set_scenario(scenario);
     auto const reader = application.readers.bench->add(osr::devices::simulation::Model::Miravex);
-    return QTest::qWaitFor([&] { return application.readout_controller->current_device() == reader.get(); }, 10000);
+    return kivo::test::wait_for([&] { return application.readout_controller->current_device() == reader.get(); }, 10000);
 }
 
 // Runs the protocol through the readout page on its current reader: the plate goes in, the
@@ -121,7 +121,7 @@ inline std::shared_ptr<data::assay::miravex::MiravexAssay> run(ApplicationObject
         return nullptr;
     auto assay = std::dynamic_pointer_cast<data::assay::miravex::MiravexAssay>(workflow->assay_ptr()->shared_ptr());
     using State = data::assay::BaseAssay::WorkflowState;
-    auto const evaluated = QTest::qWaitFor(
+    auto const evaluated = kivo::test::wait_for(
         [&assay] {
             return assay->workflow_state() == State::Finished && !assay->evaluation_running()
                    && !assay->result(data::well_data::LabelType::Samples).empty();

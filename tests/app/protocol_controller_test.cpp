@@ -33,6 +33,7 @@
 #include "foundation/logging/manager.h"
 #include "home_controller.h"
 #include "update/software_update_handler.h"
+#include "wait_for.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -76,7 +77,7 @@ protected:
     ProtocolControllerTest()
     {
         protocol::ProtocolListModel::set_error_check(&protocol::has_protocol_errors);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !protocols->loading(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([this] { return !protocols->loading(); }, 10000));
     }
     ~ProtocolControllerTest() override
     {
@@ -455,7 +456,7 @@ TEST_F(ProtocolControllerTest, ARunThroughTheJobManagerKeepsTheReaderBusy)
     auto const reader = readers.bench->add(Model::Pelquin);
     make_current(stored<PelquinProtocolManager>("Run me"));
     auto* devices = controller->current_compatible_devices();
-    ASSERT_TRUE(QTest::qWaitFor([devices] { return devices->rowCount() == 1; }, 10000));
+    ASSERT_TRUE(kivo::test::wait_for([devices] { return devices->rowCount() == 1; }, 10000));
     auto const busy = [devices] { return devices->index(0, 0).data(device::CompatibleDeviceModel::BusyRole).toBool(); };
     EXPECT_FALSE(busy());
 

@@ -32,6 +32,7 @@
 #include "foundation/data/persistence/zip_base_persistor.h"
 #include "foundation/util/data_location.h"
 #include "foundation/util/zip_helper.h"
+#include "wait_for.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
@@ -41,7 +42,6 @@
 
 #include <QObject>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -214,7 +214,7 @@ struct Start : kivo::test::DocumentSide {
                                                   sources.import_database);
         if (sources.default_protocols)
             data::persistence::import_protocols_from_directory(*sources.default_protocols, *files, ImportMode::KeepId);
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(kivo::test::wait_for(
             [this, awaited] {
                 return !protocols->loading() && !app_controller->database_migrating()
                        && static_cast<std::size_t>(protocols->model()->rowCount()) >= awaited;
@@ -312,7 +312,7 @@ struct Start : kivo::test::DocumentSide {
                               == entry.second.common.last_user_modified;
             });
         };
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(kivo::test::wait_for(
             [&] {
                 return listed(std::type_identity<PelquinProtocolManager>(), expected.pelquin)
                        && listed(std::type_identity<MiravexProtocolManager>(), expected.miravex)
@@ -360,7 +360,7 @@ protected:
         foundation::DataManagerRegistry protocols;
         foundation::DataManagerRegistry assays;
         register_data_managers(protocols, assays, source);
-        EXPECT_TRUE(QTest::qWaitFor([&protocols] { return !protocols.loading(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([&protocols] { return !protocols.loading(); }, 10000));
         auto const created = maker.create_all();
         auto const fill_into = [&]<class Manager>(std::type_identity<Manager>, Records<Manager> const& records) {
             for (auto const& [id, record] : records)

@@ -22,6 +22,7 @@
 #include "devices/simulation/miravex_reader.h"
 #include "devices/simulation/pelquin_reader.h"
 #include "foundation/plot/plot.h"
+#include "wait_for.h"
 
 #include <boost/uuid/uuid_io.hpp>
 
@@ -65,7 +66,7 @@ protected:
         auto const* devices = controller->devices();
         auto const count = devices->rowCount() + 1;
         auto reader = app.readers.bench->add(model);
-        EXPECT_TRUE(QTest::qWaitFor([devices, count] { return devices->rowCount() == count; }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([devices, count] { return devices->rowCount() == count; }, 10000));
         return reader;
     }
 
@@ -359,9 +360,9 @@ TEST_F(ReadoutControllerTest, AFinishedReadoutIsAnnouncedBeforeItsWorkflowGoes)
     QObject::connect(controller.get(), &ReadoutController::current_workflow_changed, &recorder,
                      [&] { alive_when_told = !announced.isNull() && controller->current_workflow() == nullptr; });
     reader->insert();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return announced->next_step_available(); }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return announced->next_step_available(); }, 5000));
     announced->next_step();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.isNull(); }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return announced.isNull(); }, 5000));
     EXPECT_TRUE(alive_when_told);
     EXPECT_EQ(controller->current_workflow(), nullptr);
     EXPECT_NE(controller->current_protocol_ptr(), nullptr) << "a finished readout keeps its protocol";

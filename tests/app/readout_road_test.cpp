@@ -13,6 +13,7 @@
 
 #include "devices/simulation/pelquin_reader.h"
 #include "foundation/data/database/database_check.h"
+#include "wait_for.h"
 
 #include <boost/uuid/uuid.hpp>
 
@@ -132,7 +133,7 @@ protected:
     {
         app->readers.bench->set_scenario(cuvettes);
         auto const added = app->readers.bench->add(osr::devices::simulation::Model::Pelquin);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return app->readout_controller->current_device() == added.get(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([&] { return app->readout_controller->current_device() == added.get(); }, 10000));
         reader = std::dynamic_pointer_cast<PelquinReader>(added);
         return *reader;
     }
@@ -182,7 +183,7 @@ protected:
     // Waits until the evaluation has settled on the expected numbers in the column.
     bool evaluated_to(LabelType type, std::string const& name, std::vector<double> const& expected, double tolerance)
     {
-        return QTest::qWaitFor(
+        return kivo::test::wait_for(
             [&] { return !assay->evaluation_running() && near(column(*assay, type, name), expected, tolerance); }, 10000);
     }
 
@@ -280,7 +281,7 @@ TEST_F(ReadoutRoadTest, AKineticReadoutOverThreeCycles)
     EXPECT_NE(app->readout_controller->current_kinetic_plot(), nullptr);
 
     reader->insert();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return assay->workflow_state() == State::Finished; }, 10000));
+    ASSERT_TRUE(kivo::test::wait_for([this] { return assay->workflow_state() == State::Finished; }, 10000));
 
     EXPECT_EQ(assay->current_readout_count(), 3U);
     std::vector<double> const expected{absorbance(20), 0.05 + 0.02 * 20 * 1.1, 0.05 + 0.02 * 20 * 1.2};

@@ -20,10 +20,10 @@
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
+#include "wait_for.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ protected:
     ResultControllerFixture()
     {
         qRegisterMetaType<BaseAssay*>();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !assays->loading(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([this] { return !assays->loading(); }, 10000));
     }
     ~ResultControllerFixture() override { QSettings().clear(); }
 
@@ -107,7 +107,7 @@ protected:
 
     static bool evaluation_done(BaseAssay const& assay)
     {
-        return QTest::qWaitFor([&assay] { return !assay.evaluation_running(); }, 10000);
+        return kivo::test::wait_for([&assay] { return !assay.evaluation_running(); }, 10000);
     }
 
     // Makes the assay current and lets the deferred rebinding run.
@@ -128,7 +128,7 @@ protected:
         restarted_protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>();
         restarted_assays = std::make_shared<osr::foundation::data::DataManagerRegistry>();
         register_data_managers(*restarted_protocols, *restarted_assays, restarted_database);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !restarted_assays->loading(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([this] { return !restarted_assays->loading(); }, 10000));
         for (auto const& row : restarted_assays->manager<Manager>()->list_model().rows())
             if (row->id() == id)
                 return row;

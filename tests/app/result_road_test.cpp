@@ -9,6 +9,7 @@
 #include "data/assay/plate_result_model.h"
 #include "data/assay/result_model.h"
 #include "readout/jobs/job.h"
+#include "wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,7 +165,7 @@ TEST_F(MiravexRoadTest, TheRunIsEvaluatedStoredExportedAndRefitted)
     controller.set_fitting_mode(data::protocol::FittingMode::FivePLRegression);
     controller.apply_fitting_popup();
     controller.set_well_excluded(2, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0 && !assay->evaluation_running(); }, 10000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return finished.count() > 0 && !assay->evaluation_running(); }, 10000));
     EXPECT_EQ(assay->effective_fitting_algorithm(), FittingAlgorithm::FivePL);
     EXPECT_TRUE(assay->is_well_excluded(2));
     expect_concentrations_within_one_percent(*assay);

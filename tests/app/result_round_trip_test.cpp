@@ -9,11 +9,11 @@
 #include "data/assay/zorvane/zorvane_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <chrono>
 #include <filesystem>
@@ -30,7 +30,7 @@ struct ResultSideStartup : kivo::test::DocumentSide {
     ResultSideStartup()
     {
         result_files = data::persistence::create_assay_persistence_manager(assays);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !assays->loading(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([this] { return !assays->loading(); }, 10000));
     }
 
     template<class Manager>

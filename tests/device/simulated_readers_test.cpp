@@ -17,6 +17,7 @@
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/device/device_manager.h"
 #include "foundation/device/device_model.h"
+#include "wait_for.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,9 +46,9 @@ protected:
         for (auto const model : {Model::Pelquin, Model::Zorvane, Model::ZorvaneAuto, Model::Miravex})
             readers[model] = bench->add(model);
         manager.start_polling();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return typed.rowCount() == 4; }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([this] { return typed.rowCount() == 4; }, 10000));
         assays->emplace_manager<data::assay::pelquin::PelquinAssayManager>(database, "assay", "plq");
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !assays->loading(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([this] { return !assays->loading(); }, 10000));
         QObject::connect(&jobs, &readout::JobManager::has_job_changed, &compatible, &CompatibleDeviceModel::on_busy_changed);
     }
 
@@ -112,7 +113,7 @@ TEST_F(SimulatedReaders, OnlyTheReaderWithAReadoutIsBusy)
 TEST_F(SimulatedReaders, AReaderThatGoesAwayLeavesTheListsWithoutHarm)
 {
     bench->unplug(*readers.at(Model::ZorvaneAuto));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return typed.rowCount() == 3; }, 10000));
+    EXPECT_TRUE(kivo::test::wait_for([this] { return typed.rowCount() == 3; }, 10000));
     EXPECT_EQ(compatible.rowCount(), 3);
     EXPECT_EQ(row_of(Model::ZorvaneAuto), -1);
     EXPECT_FALSE(busy(Model::Miravex));

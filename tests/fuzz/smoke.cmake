@@ -15,5 +15,9 @@ if(KIVO_FUZZ_CLANG)
     BUILD_ALWAYS ON
     INSTALL_COMMAND "")
 endif()
-add_test(NAME fuzz_smoke COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke.sh ${CMAKE_BINARY_DIR}/fuzz)
-set_tests_properties(fuzz_smoke PROPERTIES TIMEOUT 120 PROCESSORS 3)
+# One test per target: each keeps a core busy for its few seconds, and ctest fits them in beside
+# the rest.
+foreach(target document_file stored_text formula pelquin_protocol miravex_protocol)
+  add_test(NAME fuzz_smoke.${target} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke.sh ${CMAKE_BINARY_DIR}/fuzz ${target})
+  set_tests_properties(fuzz_smoke.${target} PROPERTIES TIMEOUT 120 COST 6)
+endforeach()

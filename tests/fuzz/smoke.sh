@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs each fuzz target, built by the main build, for a few seconds on a copy of its seed corpus.
-# Usage: smoke.sh <fuzz build folder>
+# Runs fuzz targets, built by the main build, for a few seconds each on a copy of its seed corpus,
+# all at once. Usage: smoke.sh <fuzz build folder> [target...] (every target when none is named)
 set -euo pipefail
 build=$1
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -14,6 +14,9 @@ declare -A seeds=(
     [miravex_protocol]="$tests_dir/data/protocol/miravex/fixtures"
 )
 targets=(document_file stored_text formula pelquin_protocol miravex_protocol)
+if [ $# -gt 1 ]; then
+    targets=("${@:2}")
+fi
 for target in "${targets[@]}"; do
     [ -x "$build/fuzz_$target" ] || { echo "No fuzz_$target in $build: install clang (scripts/install-deps.sh) and build"; exit 1; }
 done

@@ -7,17 +7,22 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "readout/base_workflow.h"
+#include "readout/kinetic_plate_workflow.h"
 #include "readout_controller.h"
+#include "wait_for.h"
 
 #include "devices/simulation/bench.h"
 #include "devices/simulation/scenario.h"
 #include "devices/simulation/simulated_reader.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QQmlEngine>
-#include <QTest>
+#include <QTimer>
 
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -48,7 +53,7 @@ std::shared_ptr<SimulatedReader> plug(osr::devices::simulation::Bench& bench, Re
 {
     bench.set_scenario(scenario);
     auto reader = bench.add(model);
-    auto const listed = QTest::qWaitFor(
+    auto const listed = kivo::test::wait_for(
         [&] {
             readout.set_current_device(reader.get());
             return readout.current_device() == reader.get();
@@ -76,10 +81,30 @@ QObject* handed_to_qml(std::shared_ptr<BaseAssay> const& assay)
 
 bool evaluated(BaseAssay const& assay)
 {
-    return QTest::qWaitFor(
+    return kivo::test::wait_for(
         [&assay] {
             return assay.workflow_state() == State::Finished && !assay.evaluation_running()
                    && !assay.result(data::well_data::LabelType::Samples).empty();
+        },
+        20000);
+}
+
+// A kinetic run goes on as soon as it waits for its next interval: its clock moves on to the
+// interval's end and the interval timer fires, so the readings carry a real run's times without
+// its waits.
+void skip_interval_waits(readout::KineticPlateWorkflow& workflow, BaseAssay const& assay)
+{
+    auto const ahead_ms = std::make_shared<qint64>(0);
+    workflow.set_clock([ahead_ms] { return QDateTime::currentDateTimeUtc().addMSecs(*ahead_ms); });
+    auto* const timer = workflow.findChild<QTimer*>(QStringLiteral("kinetic interval timer"));
+    kivo::test::wait_for(
+        [&] {
+            if (timer != nullptr && timer->isActive() && timer->remainingTime() > 0) {
+                auto const now = QDateTime::currentDateTimeUtc().addMSecs(*ahead_ms);
+                *ahead_ms += std::max<qint64>(0, now.msecsTo(workflow.sub_timer_end_time()));
+                timer->start(0);
+            }
+            return assay.workflow_state() == State::Finished;
         },
         20000);
 }
@@ -94,6 +119,8 @@ QObject* run_plate(osr::devices::simulation::Bench& bench, ReadoutController& re
         return nullptr;
     reader->insert();
     auto const assay = start(readout, protocol);
+    if (auto* const kinetic = dynamic_cast<readout::KineticPlateWorkflow*>(readout.current_workflow()); assay && kinetic)
+        skip_interval_waits(*kinetic, *assay);
     auto const done = assay && evaluated(*assay);
     reader->remove();
     bench.unplug(*reader);

@@ -34,7 +34,8 @@ public:
     // at 41000 RFU or more (fails: it reads about 39950), the top standard above 39000 RFU once the
     // blank is subtracted (passes) and one criterion switched off.
     Q_INVOKABLE QObject* miravex_validated();
-    // The same plate read kinetically once a second over `seconds` seconds.
+    // The same plate read kinetically once a second over `seconds` seconds, on a clock that moves
+    // on to each interval's end at once instead of waiting for it.
     Q_INVOKABLE QObject* miravex_kinetic(int seconds);
     // A single-cuvette linear regression: a blank, five standards and three samples.
     Q_INVOKABLE QObject* pelquin_regression();

@@ -66,6 +66,15 @@ TestCase {
         return array(findChild(page, "deviceList").contentItem.children).filter(child => child instanceof DeviceManagerDelegate);
     }
 
+    // A finished diagnostics run stays in sight for two seconds before its panel closes; the tests
+    // are about the closing, not about how long the run stays in sight. A running delay starts
+    // again with the shorter interval.
+    function closeSoonAfterDiagnostics(card) {
+        const delays = array(card.resources).filter(object => object instanceof Timer && object.interval === 2000);
+        compare(delays.length, 1, "the card has one closing delay");
+        delays[0].interval = 1;
+    }
+
     function init() {
         bench.unplug_all();
         tryVerify(() => HomeController.devices.rowCount() === 0);
@@ -99,6 +108,7 @@ TestCase {
         card.runDiagnostics(bench.file("report.txt"));
         const bar = findChild(card, "diagnosticsProgress");
         tryVerify(() => bar.value === bar.to);
+        closeSoonAfterDiagnostics(card);
         tryCompare(panel, "visible", false, 5000);
         verify(!card.diagnosticsState.inProgress);
     }
@@ -109,6 +119,7 @@ TestCase {
         tryVerify(() => cards(page).length === 1);
         bench.hold_diagnostics();
         const card = cards(page)[0];
+        closeSoonAfterDiagnostics(card);
         findChild(card, "diagnosticsButton").clicked();
         card.diagnosticsState.inProgress = true;
         card.runDiagnostics(bench.file("held.txt"));

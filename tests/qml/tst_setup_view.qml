@@ -121,16 +121,18 @@ TestCase {
         steady(item);
         mouseClick(item);
     }
-    // Waits until the item stays in place: cards grow animated as their content comes.
+    // Waits until the item stays in place: cards grow animated as their content comes. Looks
+    // once per pause, so an item at rest costs one pause.
     function steady(item) {
         let last = item.mapToItem(null, 0, 0);
-        tryVerify(() => {
+        for (let pause = 0; pause < 100; ++pause) {
             wait(50);
             const now = item.mapToItem(null, 0, 0);
-            const still = now.x === last.x && now.y === last.y;
+            if (now.x === last.x && now.y === last.y)
+                return;
             last = now;
-            return still;
-        });
+        }
+        fail("the item never came to rest");
     }
     function typeText(text) {
         for (const character of text)

@@ -1,4 +1,5 @@
 #include "utility/unix_signal_handler.h"
+#include "wait_for.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -23,7 +24,7 @@ TEST(UnixSignalHandler, EverySigtermBecomesOneEmission)
     QSignalSpy requested(&handler, &utility::UnixSignalHandler::terminate_requested);
     for (int i = 0; i < 3; ++i)
         std::raise(SIGTERM);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return requested.count() >= 3; }, 5000));
+    EXPECT_TRUE(kivo::test::wait_for([&] { return requested.count() >= 3; }, 5000));
     // The handler wrote its bytes while raise() ran: one more pass of the event loop would show a
     // fourth emission.
     QCoreApplication::processEvents();

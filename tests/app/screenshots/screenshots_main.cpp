@@ -32,7 +32,9 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
 #include <QQuickItem>
@@ -43,6 +45,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -183,9 +186,34 @@ struct Step {
     std::function<void()> act;
 };
 
-void run_steps(std::shared_ptr<std::vector<Step>> steps, std::size_t next, int polls_left)
+// The window is still once it has drawn no frame for a while: what the last step started (page
+// changes, card heights, fades) has ended, so the next picture shows it whole. Animations end
+// within a few hundred milliseconds; a window that goes on drawing (a busy indicator) is taken
+// as it is after that.
+constexpr auto still_after = std::chrono::milliseconds(120);
+constexpr auto longest_settling = std::chrono::milliseconds(400);
+constexpr auto poll_interval = std::chrono::milliseconds(20);
+QElapsedTimer since_frame;
+QElapsedTimer since_step;
+
+void watch_frames(QQuickWindow* window)
 {
-    if (next == steps->size() || polls_left == 0) {
+    static QQuickWindow* watched = nullptr;
+    if (window == nullptr || window == watched)
+        return;
+    watched = window;
+    QObject::connect(window, &QQuickWindow::frameSwapped, [] { since_frame.restart(); });
+}
+
+bool settled()
+{
+    return std::chrono::milliseconds(since_frame.elapsed()) >= still_after
+           || std::chrono::milliseconds(since_step.elapsed()) >= longest_settling;
+}
+
+void run_steps(std::shared_ptr<std::vector<Step>> steps, std::size_t next, QDeadlineTimer deadline)
+{
+    if (next == steps->size() || deadline.hasExpired()) {
         if (next != steps->size()) {
             std::fprintf(stderr, "FAIL: step %zu never became ready\n", next);
             ++failures;
@@ -195,13 +223,13 @@ void run_steps(std::shared_ptr<std::vector<Step>> steps, std::size_t next, int p
         QCoreApplication::exit(failures > 0 || !qml_warnings.isEmpty() ? 1 : 0);
         return;
     }
-    auto const& step = (*steps)[next];
-    if (step.ready()) {
+    watch_frames(main_window());
+    if (auto const& step = (*steps)[next]; settled() && step.ready()) {
         step.act();
+        since_step.restart();
         ++next;
     }
-    // Animations (card heights, fades) end within a few hundred milliseconds.
-    QTimer::singleShot(400, [steps, next, polls_left] { run_steps(steps, next, polls_left - 1); });
+    QTimer::singleShot(poll_interval, [steps, next, deadline] { run_steps(steps, next, deadline); });
 }
 
 // The card of the first reader once it is laid out; the list holds its delegates visually.
@@ -356,7 +384,9 @@ void drive()
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("readout_miravex_end.png")); }},
         {[] { return true; }, [] { readout()->abort_current_workflow(); }},
     });
-    QTimer::singleShot(0, [steps] { run_steps(steps, 0, 250); });
+    since_frame.start();
+    since_step.start();
+    QTimer::singleShot(0, [steps] { run_steps(steps, 0, QDeadlineTimer(std::chrono::seconds(100))); });
 }
 
 // The language the next start shows, stored as the user's choice.

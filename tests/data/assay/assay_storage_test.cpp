@@ -10,6 +10,7 @@
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
 #include "log_capture.h"
+#include "wait_for.h"
 
 #include <boost/uuid/uuid_io.hpp>
 #include <fmt/format.h>
@@ -17,7 +18,6 @@
 #include <nlohmann/json.hpp>
 
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -49,7 +49,7 @@ protected:
     {
         auto registry = std::make_shared<DataManagerRegistry>();
         registry->emplace_manager<TestAssayManager>(open(), scope, type);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !registry->loading(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([&] { return !registry->loading(); }, 10000));
         return registry;
     }
 

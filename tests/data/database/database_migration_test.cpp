@@ -9,6 +9,7 @@
 #include "foundation/data/database/database.h"
 #include "foundation/data/database/database_migrator.h"
 #include "foundation/util/data_location.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ protected:
     [[nodiscard]] fs::path folder() const { return fs::path(work.path().toStdString()); }
     bool wait_until_migrated() const
     {
-        return QTest::qWaitFor([this] { return !app_controller->database_migrating(); }, 10000);
+        return kivo::test::wait_for([this] { return !app_controller->database_migrating(); }, 10000);
     }
     // Once migrated: the migrator, with its handle of the source, goes.
     static void let_the_migrator_go() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

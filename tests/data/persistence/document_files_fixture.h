@@ -11,12 +11,12 @@
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/data/database/database.h"
 #include "foundation/data/persistence/document_meta.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <filesystem>
 #include <memory>
@@ -40,7 +40,7 @@ protected:
         registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
         registry->emplace_manager<ProtocolManager>(database, "protocol", "tst");
         registry->emplace_manager<ResultManager>(database, "assay", "tst");
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !registry->loading(); }, 10000));
+        ASSERT_TRUE(kivo::test::wait_for([this] { return !registry->loading(); }, 10000));
         protocols = std::make_shared<Manager>(registry);
         using osr::foundation::data::persistence::ProtocolSignature;
         protocols->register_type<ProtocolManager>(test_type, 1, "kvp", ProtocolSignature(key.public_key()));

@@ -10,6 +10,7 @@
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
+#include "wait_for.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,7 +46,7 @@ protected:
     {
         registry->emplace_manager<data::protocol::pelquin::PelquinProtocolManager>(database, "protocol", "plq");
         registry->emplace_manager<data::protocol::miravex::MiravexProtocolManager>(database, "protocol", "mvx");
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !registry->loading(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([this] { return !registry->loading(); }, 10000));
         for (int const wavelength : {405, 620}) {
             auto const protocol = pelquin().emplace(pelquin().rowCount());
             protocol->set_name("At " + std::to_string(wavelength));

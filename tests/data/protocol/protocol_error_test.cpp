@@ -9,6 +9,7 @@
 #include "data/protocol/protocol_error_detection.h"
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -236,7 +237,7 @@ TEST_F(ProtocolErrorObject, ALanguageChangeTranslatesTheMessagesAgain)
     GermanCatalogue german;
     QCoreApplication::installTranslator(&german); // sends the language change
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return updated.count() == 2; }, 5000));
+    EXPECT_TRUE(kivo::test::wait_for([&] { return updated.count() == 2; }, 5000));
     EXPECT_EQ(error.error_text(Type::NoWavelength), QStringLiteral("Die Wellenlänge fehlt"));
     QCoreApplication::removeTranslator(&german);
 }

@@ -5,6 +5,7 @@
 #include "data/settings/application_settings.h"
 
 #include "../settings/settings_fixture.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST(ProtocolTypeModel, WithoutSettingsItStaysEmpty)
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reset.count() == 1; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return reset.count() == 1; }, 5000));
     EXPECT_EQ(types.rowCount(), 0);
 }
 

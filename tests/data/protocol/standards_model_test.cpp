@@ -3,6 +3,7 @@
 // step with the protocol.
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/standards_model.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,7 @@ TEST(StandardsModel, HeadersAreTranslatedTextsAndEmptyElsewhere)
     QSignalSpy const headers(&model, &StandardsModel::headerDataChanged);
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return headers.count() == 1; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return headers.count() == 1; }, 5000));
     EXPECT_EQ(headers.at(0).at(0).value<Qt::Orientation>(), Qt::Horizontal);
     EXPECT_EQ(headers.at(0).at(1).toInt(), 0);
     EXPECT_EQ(headers.at(0).at(2).toInt(), 2);

@@ -6,6 +6,7 @@
 #include "foundation/data/registry/data_manager_registry.h"
 
 #include "log_capture.h"
+#include "wait_for.h"
 
 #include <boost/uuid/uuid_io.hpp>
 
@@ -35,7 +36,7 @@ protected:
     {
         auto manager = std::make_unique<TestManager>(database, test_collection.scope, test_collection.type);
         EXPECT_TRUE(manager->loading());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !manager->loading(); }, 5000));
+        EXPECT_TRUE(kivo::test::wait_for([&] { return !manager->loading(); }, 5000));
         return manager;
     }
 
@@ -106,7 +107,7 @@ TEST_F(DataManagerTest, ACollectionOfManyBatchesFillsTheListInTheDatabasesOrder)
     std::vector<int> rows_when_loaded;
     QObject::connect(manager.model(), &osr::foundation::data::StorableQAbstractListModel::loading_data_changed,
                      [&] { rows_when_loaded.push_back(manager.list_model().rowCount()); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.loading(); }, 20000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return !manager.loading(); }, 20000));
 
     std::vector<std::string> expected;
     for (int index = 0; index < count; ++index)
@@ -162,7 +163,7 @@ TEST_F(DataManagerTest, ReloadsWhatOtherHandlesChangeWithoutWritingItBack)
 {
     auto manager = make_manager();
     auto const listed = manager->list_model().emplace(0, make_test_data("listed"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored_name(listed->id()) == "listed"; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return stored_name(listed->id()) == "listed"; }, 5000));
     auto changed = listed->data();
     changed.common.name = "changed elsewhere";
     auto const written = serialized_count();
@@ -170,8 +171,8 @@ TEST_F(DataManagerTest, ReloadsWhatOtherHandlesChangeWithoutWritingItBack)
     store_elsewhere(std::move(changed));
     store_elsewhere(make_test_data("added elsewhere"));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->list_model().rowCount() == 2; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listed->name() == "changed elsewhere"; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return manager->list_model().rowCount() == 2; }, 5000));
+    EXPECT_TRUE(kivo::test::wait_for([&] { return listed->name() == "changed elsewhere"; }, 5000));
     EXPECT_EQ(names(*manager), (std::vector<std::string>{"added elsewhere", "changed elsewhere"}));
     manager.reset();
     EXPECT_EQ(serialized_count(), written + 2);
@@ -206,7 +207,7 @@ TEST_F(DataManagerTest, DocumentsOtherHandlesRemoveLeaveTheListForGood)
     auto manager = make_manager();
     auto const removed = manager->list_model().emplace(0, make_test_data("removed"));
     auto const unreadable = manager->list_model().emplace(0, make_test_data("unreadable"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored_name(unreadable->id()) == "unreadable"; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return stored_name(unreadable->id()) == "unreadable"; }, 5000));
     auto newer = osr::foundation::data::Serializer<kivo::test::v2::TestDocumentData>::serialize(unreadable->data());
     auto const version = newer.find(R"("derived_version":"2")");
     ASSERT_NE(version, std::string::npos);
@@ -215,7 +216,7 @@ TEST_F(DataManagerTest, DocumentsOtherHandlesRemoveLeaveTheListForGood)
     TestStorage(other, test_collection).remove(removed->id());
     osr::foundation::data::detail::store_text(*other, newer, test_collection);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->list_model().rowCount() == 1; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return manager->list_model().rowCount() == 1; }, 5000));
     EXPECT_EQ(names(*manager), std::vector<std::string>{"unreadable"});
     removed->set_name("edited after its removal");
     manager.reset();
@@ -228,7 +229,7 @@ TEST_F(DataManagerTest, IdsReportedDuringALoadAreReloadedAfterIt)
 {
     auto const manager = make_manager();
     auto const listed = manager->list_model().emplace(0, make_test_data("listed"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored_name(listed->id()) == "listed"; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return stored_name(listed->id()) == "listed"; }, 5000));
     auto changed = listed->data();
     changed.common.name = "changed during the load";
     manager->list_model().set_loading(true);
@@ -240,7 +241,7 @@ TEST_F(DataManagerTest, IdsReportedDuringALoadAreReloadedAfterIt)
     manager->apply_loaded({});
 
     EXPECT_TRUE(manager->loading());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listed->name() == "changed during the load"; }, 5000));
+    EXPECT_TRUE(kivo::test::wait_for([&] { return listed->name() == "changed during the load"; }, 5000));
 }
 
 // The database does not tell a handle of its own writes, so an edit is never overwritten by a
@@ -253,7 +254,7 @@ TEST_F(DataManagerTest, OwnWritesCauseNoReload)
 
     document->set_name("second");
     document->set_name("third");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored_name(document->id()) == "third"; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return stored_name(document->id()) == "third"; }, 5000));
     hear_earlier_changes(*database);
     QCoreApplication::sendPostedEvents();
 
@@ -267,11 +268,11 @@ TEST_F(DataManagerTest, AReloadedIdThatIsInsertedAgainLaterIsStored)
 {
     auto manager = make_manager();
     auto const listed = manager->list_model().emplace(0, make_test_data("listed"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored_name(listed->id()) == "listed"; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return stored_name(listed->id()) == "listed"; }, 5000));
     auto changed = listed->data();
     changed.common.name = "reloaded";
     store_elsewhere(changed);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listed->name() == "reloaded"; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return listed->name() == "reloaded"; }, 5000));
 
     manager->list_model().removeRows(0, 1);
     manager->list_model().add_item(TestDocument(std::move(changed)), 0);
@@ -306,7 +307,7 @@ TEST_F(DataManagerTest, AFailedLoadEndsTheLoadingStateAndIsLogged)
 
     EXPECT_TRUE(log.contains("Loading the documents of collection test/doc failed: "
                              "an exception outside the standard family"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->list_model().rowCount() == 1; }, 5000));
+    EXPECT_TRUE(kivo::test::wait_for([&] { return manager->list_model().rowCount() == 1; }, 5000));
 }
 
 // Quitting while the first load still runs: the manager waits for its load task, drops what the
@@ -355,7 +356,7 @@ TEST_F(DataManagerTest, ACollectionThatFailedToLoadIsNotWrittenTo)
     run_sql(file(), "ALTER TABLE documents RENAME TO hidden");
     kivo::test::LogCapture const log;
     auto manager = make_manager();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->list_model().store_failing(); }, 5000));
+    EXPECT_TRUE(kivo::test::wait_for([&] { return manager->list_model().store_failing(); }, 5000));
 
     auto const document = manager->list_model().emplace(0, make_test_data("not written over a failed load"));
     run_sql(file(), "ALTER TABLE hidden RENAME TO documents");

@@ -10,6 +10,7 @@
 #include "devices/simulation/pelquin_reader.h"
 #include "devices/simulation/zorvane_reader.h"
 #include "devices/slot_status.h"
+#include "wait_for.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -53,7 +54,7 @@ std::shared_ptr<Reader> make(Arguments&&... arguments)
 
 bool wait_until(std::function<bool()> const& done)
 {
-    return QTest::qWaitFor(done, 5000);
+    return kivo::test::wait_for(done, 5000);
 }
 
 // Waits until the device answered `count` executions, then lets it do what is due at once, so

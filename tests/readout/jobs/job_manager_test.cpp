@@ -23,10 +23,10 @@
 #include "devices/simulation/bench.h"
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
+#include "wait_for.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -86,7 +86,7 @@ protected:
     {
         assays->emplace_manager<PelquinAssayManager>(database, "assay", "plq");
         assays->emplace_manager<MiravexAssayManager>(database, "assay", "mvx");
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !assays->loading(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([this] { return !assays->loading(); }, 10000));
     }
 
     [[nodiscard]] PelquinAssayManager& pelquin_results() const { return *assays->manager<PelquinAssayManager>(); }
@@ -104,7 +104,7 @@ protected:
     // Waits until the coordinator has evaluated the assay since the call.
     bool evaluated(BaseAssay const& assay) const
     {
-        return QTest::qWaitFor([&assay] { return !assay.evaluation_running(); }, 10000);
+        return kivo::test::wait_for([&assay] { return !assay.evaluation_running(); }, 10000);
     }
 
     QTemporaryDir folder;
@@ -354,7 +354,7 @@ protected:
             return nullptr;
         osr::foundation::data::DataManagerRegistry fresh;
         fresh.emplace_manager<MiravexAssayManager>(database, "assay", "mvx");
-        if (!QTest::qWaitFor([&fresh] { return !fresh.loading(); }, 10000))
+        if (!kivo::test::wait_for([&fresh] { return !fresh.loading(); }, 10000))
             return nullptr;
         for (auto const& row : fresh.manager<MiravexAssayManager>()->list_model().rows())
             if (row->id() == assay.id())

@@ -4,6 +4,7 @@
 #include "data/well_data/labels.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +246,7 @@ TEST(FormulaVariableTable, ALanguageChangeRebuildsAndRemovesNothing)
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return removed.count() == 1; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return removed.count() == 1; }, 5000));
     EXPECT_TRUE(removed.first().at(0).toStringList().isEmpty());
     EXPECT_EQ(table->vector_variables().size(), 6);
 }
@@ -260,7 +261,7 @@ TEST(FormulaVariableTable, AGoneProtocolLeavesAnEmptyTable)
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return removed.count() == 1; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return removed.count() == 1; }, 5000));
     EXPECT_EQ(table->columnCount(), 0);
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(removed.first().at(0).toStringList().size(), 6);

@@ -6,6 +6,7 @@
 
 #include "../support/protocol_storage_test.h"
 #include "standard_label.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ class PelquinStorage : public kivo::test::stored::ProtocolStorageTest<PelquinPro
 protected:
     static void wait_for(PelquinProtocolManager const& manager)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&manager] { return !manager.loading(); }, 10000));
+        ASSERT_TRUE(kivo::test::wait_for([&manager] { return !manager.loading(); }, 10000));
     }
 
     static PelquinProtocol* listed(PelquinProtocolManager const& manager, boost::uuids::uuid const& id)

@@ -5,11 +5,11 @@
 
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/data/database/database.h"
+#include "wait_for.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <filesystem>
 #include <memory>
@@ -36,7 +36,7 @@ protected:
     {
         auto made = std::make_shared<osr::foundation::data::DataManagerRegistry>();
         made->emplace_manager<Manager>(open_database(), "protocol", subtype);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !made->loading(); }, 10000));
+        EXPECT_TRUE(kivo::test::wait_for([&] { return !made->loading(); }, 10000));
         return made;
     }
 

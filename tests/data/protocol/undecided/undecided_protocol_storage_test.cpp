@@ -12,6 +12,7 @@
 #include "foundation/data/database/database.h"
 
 #include "log_capture.h"
+#include "wait_for.h"
 
 #include <boost/uuid/uuid_io.hpp>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
     [[nodiscard]] std::unique_ptr<Manager> loaded_manager() const
     {
         auto manager = std::make_unique<Manager>(open(), "protocol", "undecided");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !manager->loading(); }, 5000));
+        EXPECT_TRUE(kivo::test::wait_for([&] { return !manager->loading(); }, 5000));
         return manager;
     }
 
@@ -71,11 +72,11 @@ TEST_F(UndecidedProtocolStorage, ANewRowIsStoredAndEditsAreStoredAgain)
         auto* protocol = model.data(model.index(0), Role::ProtocolRole).value<undecided::UndecidedProtocol*>();
         ASSERT_NE(protocol, nullptr);
         id = protocol->id();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !stored(id).is_null(); }, 5000));
+        EXPECT_TRUE(kivo::test::wait_for([&] { return !stored(id).is_null(); }, 5000));
 
         protocol->set_name("Draft");
         protocol->set_starred(true);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return stored(id).value("starred", false); }, 5000));
+        EXPECT_TRUE(kivo::test::wait_for([&] { return stored(id).value("starred", false); }, 5000));
     }
 
     auto const reloaded = loaded_manager();
@@ -102,7 +103,7 @@ TEST_F(UndecidedProtocolStorage, AVersionOneProtocolIsMigratedOnLoadAndWrittenBa
     auto const migrating = "Migrating protocol " + boost::uuids::to_string(old.common.id) + " from version ";
     EXPECT_EQ(log.count(migrating + "1"), 1U);
     EXPECT_EQ(log.count(migrating + "2"), 1U);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(old.common.id).at("derived_version") == "3"; }, 5000));
+    EXPECT_TRUE(kivo::test::wait_for([&] { return stored(old.common.id).at("derived_version") == "3"; }, 5000));
 }
 
 TEST(UndecidedProtocolModel, RowsShowTheProtocolsRoles)
@@ -131,7 +132,7 @@ TEST(UndecidedProtocolModel, ALanguageChangeRefreshesEveryName)
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() == 1; }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return changed.count() == 1; }, 5000));
     EXPECT_EQ(changed.first().at(0).toModelIndex().row(), 0);
     EXPECT_EQ(changed.first().at(1).toModelIndex().row(), 1);
     EXPECT_TRUE(changed.first().at(2).value<QList<int>>().contains(Role::NameRole));

@@ -5,8 +5,8 @@
 #include "foundation/device/device_model.h"
 #include "foundation/device/firmware_update_cache.h"
 #include "foundation/device/firmware_updater.h"
+#include "wait_for.h"
 
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
     // Runs the event loop until the first updater reaches `status`.
     bool reaches(FirmwareUpdater::Status status)
     {
-        return QTest::qWaitFor([&] { return updater(0)->status() == status; }, 5000);
+        return kivo::test::wait_for([&] { return updater(0)->status() == status; }, 5000);
     }
 
     std::shared_ptr<Bench> bench = std::make_shared<Bench>();

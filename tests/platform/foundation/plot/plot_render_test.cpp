@@ -2,6 +2,7 @@
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
 #include "foundation/plot/viewport.h"
+#include "wait_for.h"
 
 #include <QImage>
 #include <QQuickWindow>
