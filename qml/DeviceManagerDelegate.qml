@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Ostrel.App
 import Ostrel.Devices
@@ -44,6 +43,9 @@ Item {
         feature => Number(feature) === Device.DF_Diagnostics) : false
     readonly property bool initializable: initialized === true || initialized === false
     property bool diagnosticsPanelVisible: false
+
+    // The firmware section shows where the running update is.
+    signal attentionRequested()
     readonly property DiagnosticsState diagnosticsState: DiagnosticsState {}
 
     function highlight() {
@@ -57,11 +59,17 @@ Item {
             diagnosticsState.inProgress = false;
     }
 
+    // The user chose no file for the report: the panel closes a moment later.
+    function cancelDiagnostics() {
+        diagnosticsState.inProgress = false;
+        diagnosticsProgressReset.restart();
+    }
+
     // The end of a diagnostics run, successful, failed or timed out: the bar completes and the
     // panel closes a moment later.
     function finishDiagnostics() {
-        diagnosticsProgress.indeterminate = false;
-        diagnosticsProgress.value = diagnosticsProgress.to;
+        diagnosticsState.indeterminate = false;
+        diagnosticsState.value = diagnosticsState.to;
         diagnosticsProgressReset.restart();
     }
 
@@ -99,9 +107,9 @@ Item {
         function onTransientValue(feature, value) {
             if (feature !== Device.DF_Diagnostics)
                 return;
-            diagnosticsProgress.to = value[1] > 0 ? value[1] : 1;
-            diagnosticsProgress.value = value[0];
-            diagnosticsProgress.indeterminate = value[1] === 0;
+            delegate.diagnosticsState.to = value[1] > 0 ? value[1] : 1;
+            delegate.diagnosticsState.value = value[0];
+            delegate.diagnosticsState.indeterminate = value[1] === 0;
         }
         function onExecuted(feature, ok, value) {
             if (feature === Device.DF_Diagnostics)
@@ -113,10 +121,7 @@ Item {
         id: diagnosticsProgressReset
         interval: 2000
         onTriggered: {
-            diagnosticsProgress.value = 0;
-            diagnosticsProgress.to = 1;
-            diagnosticsProgress.indeterminate = false;
-            delegate.diagnosticsState.inProgress = false;
+            delegate.diagnosticsState.reset();
             delegate.diagnosticsPanelVisible = false;
         }
     }
@@ -262,8 +267,7 @@ Item {
                         text: qsTrId("action-check-for-fw-update")
                         onClicked: {
                             if (delegate.updateInProgress) {
-                                if (!attentionAnimation.running)
-                                    attentionAnimation.start();
+                                delegate.attentionRequested();
                                 return;
                             }
                             delegate.updater.acknowledge();
@@ -287,189 +291,26 @@ Item {
                 }
             }
 
-            ColumnLayout {
+            // Made on its first opening: most cards never show it.
+            KeptLoader {
                 objectName: "diagnosticsPanel"
                 Layout.fillWidth: true
-                visible: delegate.open && delegate.diagnosticsPanelVisible
-                spacing: H.Theme.verticalMargin
+                shown: delegate.open && delegate.diagnosticsPanelVisible
 
-                H.Divider {
-                    gradiated: true
-                    Layout.preferredWidth: 600
-                    Layout.fillWidth: false
-                }
-                Label {
-                    text: qsTrId("device-diagnostics")
-                    font: H.Theme.font.body
-                }
-                RowLayout {
-                    spacing: 60
-
-                    Label {
-                        Layout.preferredWidth: 455
-                        //% "Please ensure the device is empty and closed before running the diagnostic function. The process can take up to a minute to complete."
-                        text: qsTrId("help-device-diagnostics")
-                        font: H.Theme.font.body
-                        color: H.Theme.shadedForeground
-                        wrapMode: Text.Wrap
-                    }
-                    ColumnLayout {
-                        Layout.alignment: Qt.AlignTop
-                        spacing: H.Theme.padding
-
-                        H.ProgressBar {
-                            id: diagnosticsProgress
-                            objectName: "diagnosticsProgress"
-                            Layout.preferredWidth: 200
-                            Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
-                            visible: delegate.diagnosticsState.inProgress
-                            from: 0
-                            to: 1
-                            value: 0
-                            indeterminate: false
-                        }
-                        H.Button {
-                            objectName: "runDiagnosticsButton"
-                            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-                            visible: delegate.open && !delegate.diagnosticsState.inProgress
-                            icon.name: "export"
-                            Material.accent: H.Theme.goodForeground
-                            //% "Generate Device Diagnostics Report"
-                            text: qsTrId("run-device-diagnostics")
-                            onClicked: {
-                                delegate.diagnosticsState.inProgress = true;
-                                diagnosticsDialog.open();
-                            }
-
-                            FileDialog {
-                                id: diagnosticsDialog
-                                fileMode: FileDialog.SaveFile
-                                //% "Export Device Diagnostic Report"
-                                title: qsTrId("file-dialog-title-export-device-diagnostic")
-                                //% "Text files"
-                                nameFilters: [qsTrId("file-dialog-filter-text-file") + " (*.txt)"]
-                                defaultSuffix: "txt"
-                                onRejected: {
-                                    delegate.diagnosticsState.inProgress = false;
-                                    diagnosticsProgressReset.restart();
-                                }
-                                onAccepted: delegate.runDiagnostics(selectedFile)
-                            }
-                        }
-                    }
-                }
+                // qmllint disable unqualified
+                sourceComponent: DeviceDiagnosticsPanel { card: delegate }
+                // qmllint enable unqualified
             }
 
-            Item {
+            // Made once the updater first has something to show.
+            KeptLoader {
                 objectName: "firmwareSection"
                 Layout.fillWidth: true
-                implicitHeight: firmwareContent.implicitHeight
-                visible: delegate.showUpdater
+                shown: delegate.showUpdater
 
-                Rectangle {
-                    id: attentionBox
-                    anchors.fill: parent
-                    anchors.margins: -5
-                    anchors.topMargin: 20
-                    radius: 10
-                    color: H.Theme.warningBackground
-                    border.width: 2
-                    border.color: H.Theme.warningForeground
-                    opacity: 0
-                }
-                ColumnLayout {
-                    id: firmwareContent
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    spacing: H.Theme.verticalMargin
-
-                    H.Divider {
-                        gradiated: true
-                        Layout.preferredWidth: 600
-                        Layout.fillWidth: false
-                        visible: delegate.updateAvailable
-                    }
-                    Label {
-                        //% "Firmware Update"
-                        text: qsTrId("device-fw-update")
-                        font: H.Theme.font.body
-                    }
-                    RowLayout {
-                        spacing: 60
-
-                        Label {
-                            Layout.preferredWidth: 455
-                            text: delegate.updater ? delegate.updater.releaseNote : ""
-                            textFormat: Text.PlainText
-                            font: H.Theme.font.body
-                            color: H.Theme.shadedForeground
-                            wrapMode: Text.Wrap
-                        }
-                        H.Button {
-                            objectName: "applyUpdateButton"
-                            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-                            visible: delegate.open && delegate.updateAvailable
-                                     && (delegate.checkDone || delegate.updateError)
-                                     && !delegate.showTooManyDevicesWarning
-                            icon.name: "play"
-                            Material.accent: H.Theme.goodForeground
-                            //% "Apply Update"
-                            text: qsTrId("action-device-apply-fw-update")
-                            onClicked: delegate.updater.execute()
-                        }
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: false
-                        Layout.preferredWidth: 455
-                        spacing: H.Theme.padding
-
-                        Repeater {
-                            model: delegate.updater ? delegate.updater.stepsModel : null
-
-                            // qmllint disable unqualified
-                            RowLayout {
-                                id: step
-
-                                required property string name
-                                required property bool done
-                                required property real currentProgress
-                                required property real maxProgress
-                                readonly property bool failed: !done && delegate.updateError
-
-                                Layout.fillWidth: true
-
-                                Label {
-                                    Layout.fillWidth: true
-                                    text: qsTrId(step.name)
-                                    font: H.Theme.font.body
-                                }
-                                Item {
-                                    Layout.preferredWidth: 50
-                                    Layout.preferredHeight: 18
-
-                                    H.Icon {
-                                        anchors.centerIn: parent
-                                        visible: step.done || step.failed
-                                        name: step.done ? "check-circle" : "x-circle"
-                                        size: 18
-                                        weight: H.Icon.Fill
-                                        color: step.done ? H.Theme.goodForeground : H.Theme.errorForeground
-                                    }
-                                    H.ProgressBar {
-                                        anchors.centerIn: parent
-                                        width: 50
-                                        visible: !step.done && !step.failed
-                                        from: 0
-                                        to: step.maxProgress > 0 ? step.maxProgress : 1
-                                        value: step.currentProgress
-                                        indeterminate: step.maxProgress === -1
-                                    }
-                                }
-                            }
-                            // qmllint enable unqualified
-                        }
-                    }
-                }
+                // qmllint disable unqualified
+                sourceComponent: DeviceFirmwareSection { card: delegate }
+                // qmllint enable unqualified
             }
 
             DeviceWarning {
@@ -568,16 +409,6 @@ Item {
                                                         : qsTrId("tooltip-wifi-icon")
     }
 
-    ParallelAnimation {
-        id: attentionAnimation
-        alwaysRunToEnd: true
-        NumberAnimation { target: attentionBox; property: "scale"; from: 0.8; to: 1; easing.type: Easing.OutBack }
-        SequentialAnimation {
-            NumberAnimation { target: attentionBox; property: "opacity"; from: 0; to: 1; easing.type: Easing.OutQuad }
-            PauseAnimation { duration: 500 }
-            NumberAnimation { target: attentionBox; property: "opacity"; from: 1; to: 0; easing.type: Easing.InQuad }
-        }
-    }
     SequentialAnimation {
         id: upToDateAnimation
         alwaysRunToEnd: true
@@ -593,6 +424,16 @@ Item {
     // The view state of a diagnostics run: from the click on the report button to its end.
     component DiagnosticsState: QtObject {
         property bool inProgress: false
+        property real value: 0
+        property real to: 1
+        property bool indeterminate: false
+
+        function reset() {
+            inProgress = false;
+            value = 0;
+            to = 1;
+            indeterminate = false;
+        }
     }
 
     component IdentityPair: ColumnLayout {

@@ -716,6 +716,7 @@ Control {
             width: shadow.width
             height: shadow.height
             visible: false
+            layer.enabled: true
 
             Rectangle {
                 id: strip
@@ -737,6 +738,7 @@ Control {
             id: shadowMask
             anchors.fill: parent
             visible: false
+            layer.enabled: true
             gradient: Gradient {
                 GradientStop { position: 0; color: "transparent" }
                 GradientStop { position: shadow.headerHeight / Math.max(1, shadow.height); color: "black" }

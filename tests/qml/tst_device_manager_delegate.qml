@@ -139,6 +139,21 @@ TestCase {
         tryCompare(findChild(second, "deviceCard").border, "width", 0, 5000);
     }
 
+    // The home page's first frame pays for neither section: each is made when first shown.
+    function test_diagnosticsAndFirmwareSectionsAreMadeOnFirstOpening() {
+        const updater = createTemporaryObject(stubUpdater, testCase);
+        const card = createTemporaryObject(stubCard, testCase, { updater: updater });
+        compare(findChild(card, "runDiagnosticsButton"), null);
+        compare(findChild(card, "applyUpdateButton"), null);
+        card.diagnosticsPanelVisible = true;
+        verify(findChild(card, "runDiagnosticsButton").visible);
+        updater.newVersionAvailable = true;
+        updater.status = F.FirmwareUpdater.CheckDone;
+        verify(findChild(card, "applyUpdateButton").visible);
+        updater.status = F.FirmwareUpdater.Idle;
+        verify(!findChild(card, "firmwareSection").visible);
+    }
+
     function test_aRunThatCannotStartReturnsToTheButton() {
         const page = createTemporaryObject(home, testCase);
         bench.add("zorvane");
@@ -172,7 +187,9 @@ TestCase {
             status: data.status, newVersionAvailable: data.available, needsUniqueDevice: data.unique ?? false });
         const card = createTemporaryObject(stubCard, testCase, { updater: updater, similarOpenDevices: data.similar ?? 0 });
         compare(findChild(card, "firmwareSection").visible, data.section);
-        compare(findChild(card, "applyUpdateButton").visible, data.apply && data.section);
+        // The section's content is made only once it is first shown.
+        const apply = findChild(card, "applyUpdateButton");
+        compare(apply !== null && apply.visible, data.apply && data.section);
         const error = findChild(card, "updateErrorWarning");
         compare(error.visible, data.error !== "");
         if (data.error !== "")

@@ -71,6 +71,7 @@ T.Pane {
             anchors.fill: parent
             radius: Math.min(control.radius, height / 2)
             visible: false
+            layer.enabled: true
         }
 
         // The glass is opaque: the backdrop shows only blurred, also where it is transparent itself.
