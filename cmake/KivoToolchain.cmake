@@ -37,3 +37,8 @@ add_compile_definitions(SPDLOG_FMT_EXTERNAL QT_NO_KEYWORDS)
 # templates they instantiate are compiled once per batch instead of once per file.
 option(KIVO_UNITY_BUILD "Compile several sources of a target as one unit" ON)
 set(KIVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit in unity builds")
+if(KIVO_UNITY_BUILD)
+  # GCC reads the sources a unity unit includes as it reads headers, and would take a test's
+  # fixture in its source's anonymous namespace for a header's type used by a test outside it.
+  target_compile_options(kivo_warnings INTERFACE -Wno-subobject-linkage)
+endif()
