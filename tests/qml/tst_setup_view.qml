@@ -121,18 +121,16 @@ TestCase {
         steady(item);
         mouseClick(item);
     }
-    // Waits until the item stays in place: cards grow animated as their content comes. Looks
-    // once per pause, so an item at rest costs one pause.
+    // Waits until the item stays in place: cards grow animated as their content comes.
     function steady(item) {
         let last = item.mapToItem(null, 0, 0);
-        for (let pause = 0; pause < 100; ++pause) {
+        tryVerify(() => {
             wait(50);
             const now = item.mapToItem(null, 0, 0);
-            if (now.x === last.x && now.y === last.y)
-                return;
+            const still = now.x === last.x && now.y === last.y;
             last = now;
-        }
-        fail("the item never came to rest");
+            return still;
+        });
     }
     function typeText(text) {
         for (const character of text)
