@@ -34,9 +34,13 @@ target_compile_options(kivo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-mis
 add_compile_definitions(SPDLOG_FMT_EXTERNAL QT_NO_KEYWORDS)
 
 # Unity builds compile several sources of a target as one unit, so the heavy headers and the
-# templates they instantiate are compiled once per batch instead of once per file.
+# templates they instantiate (the C++ qmlcachegen makes of the QML files included) are compiled
+# once per batch instead of once per file. Every target of the project; a folder may choose its
+# own batch size.
 option(KIVO_UNITY_BUILD "Compile several sources of a target as one unit" ON)
 set(KIVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit in unity builds")
+set(CMAKE_UNITY_BUILD ${KIVO_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${KIVO_UNITY_BATCH_SIZE})
 if(KIVO_UNITY_BUILD)
   # GCC reads the sources a unity unit includes as it reads headers, and would take a test's
   # fixture in its source's anonymous namespace for a header's type used by a test outside it.
