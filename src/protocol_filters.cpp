@@ -150,6 +150,10 @@ QString run_blocker(BaseProtocol const* protocol)
     if (qobject_cast<data::protocol::undecided::UndecidedProtocol const*>(protocol) != nullptr)
         //% "Choose the measurement type first"
         return QString::fromLatin1(QT_TRID_NOOP("run-blocked-no-measurement-type"));
+    auto const* pelquin = qobject_cast<data::protocol::pelquin::PelquinProtocol const*>(protocol);
+    auto const* zorvane = qobject_cast<data::protocol::zorvane::ZorvaneProtocol const*>(protocol);
+    if ((pelquin != nullptr && pelquin->wavelength() < 1) || (zorvane != nullptr && zorvane->wavelengths().empty()))
+        return QString::fromLatin1(QT_TRID_NOOP("protocol-error-no-wavelength"));
     auto const* miravex = qobject_cast<data::protocol::miravex::MiravexProtocol const*>(protocol);
     if (miravex != nullptr && miravex->filter_sets().empty())
         return QString::fromLatin1(QT_TRID_NOOP("no-filter-set-selected"));

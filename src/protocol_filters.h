@@ -44,8 +44,8 @@ device_class_filter(data::protocol::BaseProtocol const* protocol);
 [[nodiscard]] device::CompatibleDeviceModel::Compatibility
 compatibility_function(data::protocol::BaseProtocol const* protocol);
 // The translation id of why no reader can run the protocol as it is (its measurement type is not
-// chosen yet; a fluorescence protocol without a filter set measures nothing); empty when that is
-// the readers' to decide, and for no protocol.
+// chosen yet; it has no wavelength or, for fluorescence, no filter set, and so measures nothing);
+// empty when that is the readers' to decide, and for no protocol.
 [[nodiscard]] QString run_blocker(data::protocol::BaseProtocol const* protocol);
 
 } // namespace detail

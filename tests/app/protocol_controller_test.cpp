@@ -706,8 +706,10 @@ TEST_F(ProtocolControllerTest, TheReadersOfTheCurrentProtocolFollowItsNeeds)
     readers.bench->add(Model::Miravex);
     readers.bench->add(Model::Pelquin);
     auto const cuvette = stored<PelquinProtocolManager>("Cuvette");
-    cuvette->set_wavelength(405);
     make_current(cuvette);
+    EXPECT_EQ(controller->current_compatible_devices()->blocker_tr_id(), QStringLiteral("protocol-error-no-wavelength"));
+    cuvette->set_wavelength(405);
+    EXPECT_TRUE(controller->current_compatible_devices()->blocker_tr_id().isEmpty());
 
     auto const* compatible = controller->current_compatible_devices();
     ASSERT_EQ(controller->filtered_devices()->rowCount(), 1);
