@@ -165,14 +165,27 @@ Item {
                     partsAligned: delegate.partsAligned === true
                     refNo: delegate.refNo
                 }
-                Label {
-                    id: nameLabel
-                    Layout.preferredWidth: 240
+                ColumnLayout {
                     Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-                    text: delegate.name
-                    textFormat: Text.PlainText
-                    font: H.Theme.font.heading
-                    wrapMode: Text.Wrap
+                    spacing: H.Theme.padding
+
+                    Label {
+                        id: nameLabel
+                        Layout.preferredWidth: 240
+                        text: delegate.name
+                        textFormat: Text.PlainText
+                        font: H.Theme.font.heading
+                        wrapMode: Text.Wrap
+                    }
+                    Label {
+                        objectName: "simulatedTag"
+                        Layout.preferredWidth: 240
+                        visible: delegate.device instanceof SimulatedReader
+                        text: qsTrId("device-simulated")
+                        font: H.Theme.font.body
+                        color: H.Theme.shadedForeground
+                        wrapMode: Text.Wrap
+                    }
                 }
                 H.Divider {
                     orientation: Qt.Vertical

@@ -7,7 +7,8 @@ import Ostrel.Highlight as H
 
 // The device parameters of a 96-well fluorescence protocol: filter set, integration time
 // (presets or a number of milliseconds), readout orientation, measurement method and automatic
-// measurement. A protocol that comes without a filter set gets the first one offered.
+// measurement. Opening a protocol changes nothing in it: the controller gives a new protocol its
+// filter set, and one that comes without (an older file) shows no choice until the user picks one.
 Item {
     id: editor
 
@@ -57,10 +58,6 @@ Item {
         protocol.set_filter_set(entry.excitation_lower, entry.excitation_upper, entry.measurement_lower,
                                 entry.measurement_upper);
     }
-    function applyFilterSetIfNoneIsSelected() {
-        if (protocol && filterSetModel.length > 0 && protocol.filterSets.length === 0)
-            applyFilterSet(filterSetModel[0]);
-    }
     function filterSetIndex() {
         if (!protocol || protocol.filterSets.length === 0)
             return -1;
@@ -92,8 +89,6 @@ Item {
             objectName: "filterSetRow"
             visible: editor.protocol !== null && !editor.filterHidden
             spacing: H.Theme.spacing
-
-            Component.onCompleted: editor.applyFilterSetIfNoneIsSelected()
 
             Label {
                 id: filterLabel

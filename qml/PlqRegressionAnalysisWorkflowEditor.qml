@@ -95,7 +95,9 @@ ColumnLayout {
                 Layout.maximumWidth: implicitWidth
                 Layout.preferredHeight: StackLayout.isCurrentItem ? implicitHeight : 0
                 model: regressionEditor.active ? ProtocolController.standardsModel : null
-                delegate: StandardsInputTableDelegate {}
+                delegate: StandardsInputTableDelegate {
+                    numbered: false
+                }
                 isNew: regressionEditor.protocol ? regressionEditor.protocol.isNew : false
                 protocolError: ProtocolController.currentProtocolError
                 errorType: ProtocolError.FittingStandardUndefined

@@ -3,12 +3,14 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ostrel.App
+import Ostrel.Devices
 import Ostrel.Foundation as F
 import Ostrel.Highlight as H
 
 // The card of one connected reader in the readout page's list: its connection, name and serial.
 // The selected reader's card opens up with its picture and a status block for its model; any
-// card shows its reader's error. A click on another card selects its reader.
+// card shows its reader's error. A click on another card selects its reader. A simulated reader
+// says so, and, as no one can put a cuvette or plate into it, its card does that for the user.
 Item {
     id: delegate
 
@@ -32,6 +34,7 @@ Item {
     readonly property bool showDeviceManagerButton: current
         && ((modelType === TypedDeviceModel.Pelquin && initialized !== true) || corruptedFirmware)
     readonly property int errorCode: device ? device.errorCode : 0
+    readonly property SimulatedReader simulated: device as SimulatedReader
 
     implicitHeight: container.implicitHeight
 
@@ -138,6 +141,16 @@ Item {
                     elide: Text.ElideRight
                     color: H.Theme.shadedForeground
                 }
+                Label {
+                    objectName: "simulatedTag"
+                    Layout.fillWidth: true
+                    visible: delegate.simulated !== null
+                    //% "Simulated reader"
+                    text: qsTrId("device-simulated")
+                    elide: Text.ElideRight
+                    font: H.Theme.font.small
+                    color: H.Theme.shadedForeground
+                }
             }
             Item {
                 Layout.preferredHeight: 24 * deviceStatusLayout.opacity
@@ -161,6 +174,35 @@ Item {
                     default:
                         return null;
                     }
+                }
+            }
+            H.Button {
+                id: slotButton
+                objectName: "simulatedSlotButton"
+
+                readonly property bool inserted: delegate.simulated !== null && delegate.simulated.inserted
+                readonly property bool cuvette: delegate.modelType === TypedDeviceModel.Pelquin
+
+                Layout.fillWidth: true
+                Layout.topMargin: H.Theme.verticalMargin
+                visible: delegate.current && delegate.simulated !== null
+                icon.name: inserted ? "arrow-square-out" : "download-simple"
+                text: {
+                    if (cuvette)
+                        //% "Remove Cuvette"
+                        return inserted ? qsTrId("simulated-remove-cuvette")
+                                        //% "Insert Cuvette"
+                                        : qsTrId("simulated-insert-cuvette");
+                    //% "Remove Plate"
+                    return inserted ? qsTrId("simulated-remove-plate")
+                                    //% "Insert Plate"
+                                    : qsTrId("simulated-insert-plate");
+                }
+                onClicked: {
+                    if (inserted)
+                        delegate.simulated.remove();
+                    else
+                        delegate.simulated.insert();
                 }
             }
             H.Button {

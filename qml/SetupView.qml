@@ -325,8 +325,26 @@ Item {
                                     onConfirmed: ProtocolController.delete_current_protocol()
                                 }
                             }
-                            H.Spacer {
-                                Layout.preferredHeight: 1
+                            // Why Run is disabled, in the room the bar has to spare.
+                            Label {
+                                id: runDisabledReason
+                                objectName: "runDisabledReason"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 0
+                                horizontalAlignment: Text.AlignRight
+                                text: runButton.disabledReason
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: H.Theme.warningForeground
+                                font: H.Theme.font.small
+
+                                HoverHandler {
+                                    id: reasonHover
+                                }
+                                H.ToolTip {
+                                    visible: reasonHover.hovered && runDisabledReason.truncated
+                                    text: runDisabledReason.text
+                                }
                             }
                             H.RunButton {
                                 id: runButton
@@ -340,6 +358,8 @@ Item {
                                 //% "Device is busy"
                                 busyMessage: qsTrId("warning-busy-device")
                                 model: ProtocolController.current_compatible_devices
+                                blockedText: ProtocolController.current_compatible_devices.blockerTrId === "" ? ""
+                                             : qsTrId(ProtocolController.current_compatible_devices.blockerTrId)
                                 onActionClicked: {
                                     if (currentEntry && currentEntry.busy)
                                         runConfirmation.open();

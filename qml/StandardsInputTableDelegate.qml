@@ -13,6 +13,9 @@ InputTableDelegate {
     required property string name
     required property real value
     required property string unit
+    // The row's number follows the name, unless the name carries its own: a single-cuvette
+    // protocol names its standards "Standard #1", "Standard #2", ...
+    property bool numbered: true
 
     //% "Delete Standard"
     deleteToolTip: qsTrId("action-delete-standard")
@@ -21,7 +24,8 @@ InputTableDelegate {
     // qmllint disable unqualified
     Component {
         Label {
-            text: cell.name + " " + (cell.row + 1)
+            objectName: "rowName"
+            text: cell.numbered ? cell.name + " " + (cell.row + 1) : cell.name
             textFormat: Text.PlainText
         }
     }

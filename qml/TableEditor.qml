@@ -193,6 +193,7 @@ Control {
             spacing: 5
 
             H.DashedButton {
+                objectName: "addRowButton"
                 Layout.fillWidth: true
                 visible: editor.editingEnabled && editor.rowChangesEnabled
                 //% "Add"

@@ -226,7 +226,7 @@ void ProtocolControllerPrivate::follow(std::shared_ptr<BaseProtocol> const& prot
 
 void ProtocolControllerPrivate::set_compatible_device_function(BaseProtocol const* protocol)
 {
-    compatible_devices.set_compatibility_function(compatibility_function(protocol));
+    compatible_devices.set_compatibility_function(compatibility_function(protocol), run_blocker(protocol));
 }
 
 } // namespace detail
@@ -264,7 +264,7 @@ std::shared_ptr<data::protocol::BaseProtocol> ProtocolController::current_protoc
     return d_->current_protocol;
 }
 
-QAbstractItemModel* ProtocolController::current_compatible_devices() const
+device::CompatibleDeviceModel* ProtocolController::current_compatible_devices() const
 {
     return &d_->compatible_devices;
 }

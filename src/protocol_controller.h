@@ -15,6 +15,9 @@
 namespace data::assay {
 class BaseAssay;
 }
+namespace device {
+class CompatibleDeviceModel;
+}
 namespace data::document_list {
 class DocumentSortFilterModel;
 }
@@ -66,12 +69,13 @@ class ProtocolController : public QObject, public utility::QmlSingleton<Protocol
     Q_MOC_INCLUDE("data/protocol/formula/formula_variable_table_model.h")
     Q_MOC_INCLUDE("data/protocol/protocol_error.h")
     Q_MOC_INCLUDE("data/protocol/steps_model.h")
+    Q_MOC_INCLUDE("device/compatible_device_model.h")
     Q_MOC_INCLUDE("devices/device.h")
     Q_PROPERTY(QAbstractItemModel* filteredDevices READ filtered_devices CONSTANT FINAL)
     Q_PROPERTY(data::document_list::DocumentSortFilterModel* protocols READ protocols CONSTANT FINAL)
     Q_PROPERTY(data::protocol::BaseProtocol* current_protocol READ current_protocol WRITE set_current_protocol NOTIFY
                    current_protocol_changed FINAL)
-    Q_PROPERTY(QAbstractItemModel* current_compatible_devices READ current_compatible_devices CONSTANT FINAL)
+    Q_PROPERTY(device::CompatibleDeviceModel* current_compatible_devices READ current_compatible_devices CONSTANT FINAL)
     Q_PROPERTY(data::document_list::DocumentSortFilterModel* assays_similar_to_current_protocol READ assays_similar_to_current_protocol
                    CONSTANT FINAL)
     Q_PROPERTY(data::protocol::StepsModel* workflow_steps_model READ workflow_steps_model_ptr NOTIFY
@@ -105,7 +109,7 @@ public:
     [[nodiscard]] data::document_list::DocumentSortFilterModel* protocols() const;
     [[nodiscard]] data::protocol::BaseProtocol* current_protocol() const;
     [[nodiscard]] std::shared_ptr<data::protocol::BaseProtocol> current_protocol_ptr() const;
-    [[nodiscard]] QAbstractItemModel* current_compatible_devices() const;
+    [[nodiscard]] device::CompatibleDeviceModel* current_compatible_devices() const;
     [[nodiscard]] data::document_list::DocumentSortFilterModel* assays_similar_to_current_protocol() const;
     [[nodiscard]] data::protocol::StepsModel* workflow_steps_model_ptr() const;
     [[nodiscard]] QAbstractItemModel* fitting_parameter_model_ptr() const;

@@ -7,6 +7,7 @@
 #include "data/settings/application_settings.h"
 #include "data/persistence/persistence_manager.h"
 #include "data/protocol/duplicate_protocol.h"
+#include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
@@ -94,11 +95,17 @@ std::shared_ptr<typename K::DataManager> manager_of(osr::foundation::data::DataM
     return manager;
 }
 
+// What a protocol the user makes starts with, however it is made (new, or typed from an
+// undecided one): a plate's sample group and blank, and a fluorescence protocol's filter set, so
+// that it runs as made.
 template<class K>
 void give_default_components(std::shared_ptr<typename K::Protocol> const& created)
 {
     if constexpr (K::plate)
         detail::ensure_default_plate_components(created);
+    if constexpr (std::is_same_v<typename K::Protocol, protocol::miravex::MiravexProtocol>)
+        if (created->filter_sets().empty())
+            created->set_filter_sets({protocol::miravex::default_filter_set()});
 }
 
 // The type of a new protocol: the one device model the user registered, else undecided; none for

@@ -5,6 +5,7 @@
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/protocol_list_model.h"
+#include "data/protocol/undecided/undecided_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 
 #include "devices/device.h"
@@ -70,7 +71,7 @@ device::CompatibleDeviceModel::Compatibility zorvane_compatibility(data::protoco
 device::CompatibleDeviceModel::Compatibility miravex_compatibility(data::protocol::miravex::MiravexProtocol const& protocol)
 {
     return [filter_sets = protocol.filter_sets()](Device const* reader, DeviceType type) {
-        if (type != DeviceType::Miravex || !reader->hasFeature(Device::DF_FluorescenceMeasurement))
+        if (filter_sets.empty() || type != DeviceType::Miravex || !reader->hasFeature(Device::DF_FluorescenceMeasurement))
             return false;
         auto const offered = reader->descriptor(Device::DF_FluorescenceMeasurement)
                                  .value<osr::devices::FluorescenceMeasurement_descriptor>()
@@ -142,6 +143,21 @@ device::CompatibleDeviceModel::Compatibility compatibility_function(BaseProtocol
     if (auto const* miravex = qobject_cast<data::protocol::miravex::MiravexProtocol const*>(protocol))
         return miravex_compatibility(*miravex);
     return [](Device const*, DeviceType) { return false; };
+}
+
+QString run_blocker(BaseProtocol const* protocol)
+{
+    if (qobject_cast<data::protocol::undecided::UndecidedProtocol const*>(protocol) != nullptr)
+        //% "Choose the measurement type first"
+        return QString::fromLatin1(QT_TRID_NOOP("run-blocked-no-measurement-type"));
+    auto const* pelquin = qobject_cast<data::protocol::pelquin::PelquinProtocol const*>(protocol);
+    auto const* zorvane = qobject_cast<data::protocol::zorvane::ZorvaneProtocol const*>(protocol);
+    if ((pelquin != nullptr && pelquin->wavelength() < 1) || (zorvane != nullptr && zorvane->wavelengths().empty()))
+        return QString::fromLatin1(QT_TRID_NOOP("protocol-error-no-wavelength"));
+    auto const* miravex = qobject_cast<data::protocol::miravex::MiravexProtocol const*>(protocol);
+    if (miravex != nullptr && miravex->filter_sets().empty())
+        return QString::fromLatin1(QT_TRID_NOOP("no-filter-set-selected"));
+    return {};
 }
 
 } // namespace detail

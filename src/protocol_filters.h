@@ -39,8 +39,13 @@ device_type_filter(std::set<device::TypedDeviceModel::DeviceType> types);
 device_class_filter(data::protocol::BaseProtocol const* protocol);
 
 // Whether a reader offers what the protocol needs (wavelengths, filter sets), from the
-// protocol's values now; always false for an undecided protocol or none.
+// protocol's values now; always false for an undecided protocol or none, and for a protocol that
+// no reader can run (run_blocker).
 [[nodiscard]] device::CompatibleDeviceModel::Compatibility
 compatibility_function(data::protocol::BaseProtocol const* protocol);
+// The translation id of why no reader can run the protocol as it is (its measurement type is not
+// chosen yet; it has no wavelength or, for fluorescence, no filter set, and so measures nothing);
+// empty when that is the readers' to decide, and for no protocol.
+[[nodiscard]] QString run_blocker(data::protocol::BaseProtocol const* protocol);
 
 } // namespace detail

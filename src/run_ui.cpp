@@ -142,7 +142,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     install_translation(translator, settings->locale());
 
     osr::devices::init();
-    qmlRegisterUncreatableType<osr::devices::Device>("Ostrel.Devices", 1, 0, "Device", QString());
+    osr::devices::register_qml_types();
     osr::foundation::device::register_qml_types();
     osr::foundation::plot::register_qml_types();
     std::optional<QQmlApplicationEngine> engine;

@@ -4,9 +4,11 @@
 #include "devices/device.h"
 #include "devices/fluorescence_measurement.h"
 #include "devices/orientation_result.h"
+#include "devices/simulation/simulated_reader.h"
 #include "devices/slot_status.h"
 
 #include <QMetaType>
+#include <QtQml/qqml.h>
 
 namespace osr::devices {
 
@@ -22,6 +24,12 @@ void init()
     qRegisterMetaType<FluorescenceMeasurement_resultset>();
     qRegisterMetaType<FluorescenceMeasurement_result>();
     qRegisterMetaType<QList<float>>();
+}
+
+void register_qml_types()
+{
+    qmlRegisterUncreatableType<Device>("Ostrel.Devices", 1, 0, "Device", QString());
+    qmlRegisterUncreatableType<simulation::SimulatedReader>("Ostrel.Devices", 1, 0, "SimulatedReader", QString());
 }
 
 QString version()

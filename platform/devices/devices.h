@@ -11,6 +11,10 @@ namespace osr::devices {
 // further calls do nothing.
 void init();
 
+// Registers the reader types for QML, uncreatable, in "Ostrel.Devices" 1.0: "Device", and
+// "SimulatedReader", by which the window knows a simulated reader. Call it once, after `init`.
+void register_qml_types();
+
 // The device library's version text, as the diagnostics report names the driver.
 QString version();
 

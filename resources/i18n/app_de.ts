@@ -1775,5 +1775,37 @@
         <source>Finish Readout</source>
         <translation>Messung abschließen</translation>
     </message>
+    <message id="run-choose-device">
+        <source>Choose a device</source>
+        <translation>Gerät auswählen</translation>
+    </message>
+    <message id="device-simulated">
+        <source>Simulated reader</source>
+        <translation>Simuliertes Gerät</translation>
+    </message>
+    <message id="simulated-remove-cuvette">
+        <source>Remove Cuvette</source>
+        <translation>Küvette entnehmen</translation>
+    </message>
+    <message id="simulated-insert-cuvette">
+        <source>Insert Cuvette</source>
+        <translation>Küvette einsetzen</translation>
+    </message>
+    <message id="simulated-remove-plate">
+        <source>Remove Plate</source>
+        <translation>Platte entnehmen</translation>
+    </message>
+    <message id="simulated-insert-plate">
+        <source>Insert Plate</source>
+        <translation>Platte einsetzen</translation>
+    </message>
+    <message id="filter-set-not-offered-mitigation">
+        <source>Run the protocol on a reader that offers its filter set.</source>
+        <translation>Führen Sie das Protokoll auf einem Gerät aus, das seinen Filtersatz anbietet.</translation>
+    </message>
+    <message id="run-blocked-no-measurement-type">
+        <source>Choose the measurement type first</source>
+        <translation>Wählen Sie zuerst die Messart</translation>
+    </message>
 </context>
 </TS>

@@ -1775,5 +1775,37 @@
         <source>Finish Readout</source>
         <translation>Finish Readout</translation>
     </message>
+    <message id="run-choose-device">
+        <source>Choose a device</source>
+        <translation>Choose a device</translation>
+    </message>
+    <message id="device-simulated">
+        <source>Simulated reader</source>
+        <translation>Simulated reader</translation>
+    </message>
+    <message id="simulated-remove-cuvette">
+        <source>Remove Cuvette</source>
+        <translation>Remove Cuvette</translation>
+    </message>
+    <message id="simulated-insert-cuvette">
+        <source>Insert Cuvette</source>
+        <translation>Insert Cuvette</translation>
+    </message>
+    <message id="simulated-remove-plate">
+        <source>Remove Plate</source>
+        <translation>Remove Plate</translation>
+    </message>
+    <message id="simulated-insert-plate">
+        <source>Insert Plate</source>
+        <translation>Insert Plate</translation>
+    </message>
+    <message id="filter-set-not-offered-mitigation">
+        <source>Run the protocol on a reader that offers its filter set.</source>
+        <translation>Run the protocol on a reader that offers its filter set.</translation>
+    </message>
+    <message id="run-blocked-no-measurement-type">
+        <source>Choose the measurement type first</source>
+        <translation>Choose the measurement type first</translation>
+    </message>
 </context>
 </TS>

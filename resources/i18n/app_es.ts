@@ -1775,5 +1775,37 @@
         <source>Finish Readout</source>
         <translation>Finalizar lectura</translation>
     </message>
+    <message id="run-choose-device">
+        <source>Choose a device</source>
+        <translation>Elija un dispositivo</translation>
+    </message>
+    <message id="device-simulated">
+        <source>Simulated reader</source>
+        <translation>Lector simulado</translation>
+    </message>
+    <message id="simulated-remove-cuvette">
+        <source>Remove Cuvette</source>
+        <translation>Retirar cubeta</translation>
+    </message>
+    <message id="simulated-insert-cuvette">
+        <source>Insert Cuvette</source>
+        <translation>Insertar cubeta</translation>
+    </message>
+    <message id="simulated-remove-plate">
+        <source>Remove Plate</source>
+        <translation>Retirar placa</translation>
+    </message>
+    <message id="simulated-insert-plate">
+        <source>Insert Plate</source>
+        <translation>Insertar placa</translation>
+    </message>
+    <message id="filter-set-not-offered-mitigation">
+        <source>Run the protocol on a reader that offers its filter set.</source>
+        <translation>Ejecute el protocolo en un lector que ofrezca su conjunto de filtros.</translation>
+    </message>
+    <message id="run-blocked-no-measurement-type">
+        <source>Choose the measurement type first</source>
+        <translation>Elija primero el tipo de medición</translation>
+    </message>
 </context>
 </TS>

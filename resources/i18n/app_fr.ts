@@ -1775,5 +1775,37 @@
         <source>Finish Readout</source>
         <translation>Terminer la lecture</translation>
     </message>
+    <message id="run-choose-device">
+        <source>Choose a device</source>
+        <translation>Choisissez un appareil</translation>
+    </message>
+    <message id="device-simulated">
+        <source>Simulated reader</source>
+        <translation>Lecteur simulé</translation>
+    </message>
+    <message id="simulated-remove-cuvette">
+        <source>Remove Cuvette</source>
+        <translation>Retirer la cuvette</translation>
+    </message>
+    <message id="simulated-insert-cuvette">
+        <source>Insert Cuvette</source>
+        <translation>Insérer la cuvette</translation>
+    </message>
+    <message id="simulated-remove-plate">
+        <source>Remove Plate</source>
+        <translation>Retirer la plaque</translation>
+    </message>
+    <message id="simulated-insert-plate">
+        <source>Insert Plate</source>
+        <translation>Insérer la plaque</translation>
+    </message>
+    <message id="filter-set-not-offered-mitigation">
+        <source>Run the protocol on a reader that offers its filter set.</source>
+        <translation>Exécutez le protocole sur un lecteur qui propose son jeu de filtres.</translation>
+    </message>
+    <message id="run-blocked-no-measurement-type">
+        <source>Choose the measurement type first</source>
+        <translation>Choisissez d'abord le type de mesure</translation>
+    </message>
 </context>
 </TS>

@@ -1775,5 +1775,37 @@
         <source>Finish Readout</source>
         <translation>測定を終了</translation>
     </message>
+    <message id="run-choose-device">
+        <source>Choose a device</source>
+        <translation>装置を選択してください</translation>
+    </message>
+    <message id="device-simulated">
+        <source>Simulated reader</source>
+        <translation>シミュレーションのリーダー</translation>
+    </message>
+    <message id="simulated-remove-cuvette">
+        <source>Remove Cuvette</source>
+        <translation>キュベットを取り出す</translation>
+    </message>
+    <message id="simulated-insert-cuvette">
+        <source>Insert Cuvette</source>
+        <translation>キュベットを挿入</translation>
+    </message>
+    <message id="simulated-remove-plate">
+        <source>Remove Plate</source>
+        <translation>プレートを取り出す</translation>
+    </message>
+    <message id="simulated-insert-plate">
+        <source>Insert Plate</source>
+        <translation>プレートを挿入</translation>
+    </message>
+    <message id="filter-set-not-offered-mitigation">
+        <source>Run the protocol on a reader that offers its filter set.</source>
+        <translation>このプロトコルのフィルターセットを備えたリーダーで実行してください。</translation>
+    </message>
+    <message id="run-blocked-no-measurement-type">
+        <source>Choose the measurement type first</source>
+        <translation>先に測定タイプを選択してください</translation>
+    </message>
 </context>
 </TS>

@@ -1775,5 +1775,37 @@
         <source>Finish Readout</source>
         <translation>판독 완료</translation>
     </message>
+    <message id="run-choose-device">
+        <source>Choose a device</source>
+        <translation>장치를 선택하세요</translation>
+    </message>
+    <message id="device-simulated">
+        <source>Simulated reader</source>
+        <translation>시뮬레이션 리더</translation>
+    </message>
+    <message id="simulated-remove-cuvette">
+        <source>Remove Cuvette</source>
+        <translation>큐벳 꺼내기</translation>
+    </message>
+    <message id="simulated-insert-cuvette">
+        <source>Insert Cuvette</source>
+        <translation>큐벳 넣기</translation>
+    </message>
+    <message id="simulated-remove-plate">
+        <source>Remove Plate</source>
+        <translation>플레이트 꺼내기</translation>
+    </message>
+    <message id="simulated-insert-plate">
+        <source>Insert Plate</source>
+        <translation>플레이트 넣기</translation>
+    </message>
+    <message id="filter-set-not-offered-mitigation">
+        <source>Run the protocol on a reader that offers its filter set.</source>
+        <translation>프로토콜의 필터 세트를 제공하는 리더에서 실행하세요.</translation>
+    </message>
+    <message id="run-blocked-no-measurement-type">
+        <source>Choose the measurement type first</source>
+        <translation>먼저 측정 유형을 선택하세요</translation>
+    </message>
 </context>
 </TS>

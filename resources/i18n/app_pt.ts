@@ -1775,5 +1775,37 @@
         <source>Finish Readout</source>
         <translation>Concluir leitura</translation>
     </message>
+    <message id="run-choose-device">
+        <source>Choose a device</source>
+        <translation>Escolha um dispositivo</translation>
+    </message>
+    <message id="device-simulated">
+        <source>Simulated reader</source>
+        <translation>Leitor simulado</translation>
+    </message>
+    <message id="simulated-remove-cuvette">
+        <source>Remove Cuvette</source>
+        <translation>Retirar cubeta</translation>
+    </message>
+    <message id="simulated-insert-cuvette">
+        <source>Insert Cuvette</source>
+        <translation>Inserir cubeta</translation>
+    </message>
+    <message id="simulated-remove-plate">
+        <source>Remove Plate</source>
+        <translation>Retirar placa</translation>
+    </message>
+    <message id="simulated-insert-plate">
+        <source>Insert Plate</source>
+        <translation>Inserir placa</translation>
+    </message>
+    <message id="filter-set-not-offered-mitigation">
+        <source>Run the protocol on a reader that offers its filter set.</source>
+        <translation>Execute o protocolo num leitor que ofereça o seu conjunto de filtros.</translation>
+    </message>
+    <message id="run-blocked-no-measurement-type">
+        <source>Choose the measurement type first</source>
+        <translation>Escolha primeiro o tipo de medição</translation>
+    </message>
 </context>
 </TS>

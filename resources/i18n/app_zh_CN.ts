@@ -1775,5 +1775,37 @@
         <source>Finish Readout</source>
         <translation>完成读数</translation>
     </message>
+    <message id="run-choose-device">
+        <source>Choose a device</source>
+        <translation>请选择设备</translation>
+    </message>
+    <message id="device-simulated">
+        <source>Simulated reader</source>
+        <translation>模拟读板仪</translation>
+    </message>
+    <message id="simulated-remove-cuvette">
+        <source>Remove Cuvette</source>
+        <translation>取出比色皿</translation>
+    </message>
+    <message id="simulated-insert-cuvette">
+        <source>Insert Cuvette</source>
+        <translation>放入比色皿</translation>
+    </message>
+    <message id="simulated-remove-plate">
+        <source>Remove Plate</source>
+        <translation>取出微孔板</translation>
+    </message>
+    <message id="simulated-insert-plate">
+        <source>Insert Plate</source>
+        <translation>放入微孔板</translation>
+    </message>
+    <message id="filter-set-not-offered-mitigation">
+        <source>Run the protocol on a reader that offers its filter set.</source>
+        <translation>请在提供该协议滤光片组的读板仪上运行协议。</translation>
+    </message>
+    <message id="run-blocked-no-measurement-type">
+        <source>Choose the measurement type first</source>
+        <translation>请先选择测量类型</translation>
+    </message>
 </context>
 </TS>

@@ -19,9 +19,13 @@ CompatibleDeviceModel::CompatibleDeviceModel(QAbstractItemModel* source, Busy bu
 
 CompatibleDeviceModel::~CompatibleDeviceModel() = default;
 
-void CompatibleDeviceModel::set_compatibility_function(Compatibility&& predicate)
+void CompatibleDeviceModel::set_compatibility_function(Compatibility&& predicate, QString blocker_tr_id)
 {
     compatible_ = std::move(predicate);
+    if (blocker_tr_id != blocker_tr_id_) {
+        blocker_tr_id_ = std::move(blocker_tr_id);
+        Q_EMIT blocker_tr_id_changed();
+    }
     if (rowCount() < 1)
         return;
     Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {CompatibleRole});
@@ -31,6 +35,11 @@ void CompatibleDeviceModel::set_compatibility_function(Compatibility&& predicate
 int CompatibleDeviceModel::first_compatible_row_index() const
 {
     return first_compatible_row_;
+}
+
+QString CompatibleDeviceModel::blocker_tr_id() const
+{
+    return blocker_tr_id_;
 }
 
 QVariant CompatibleDeviceModel::data(QModelIndex const& index, int role) const

@@ -18,6 +18,7 @@ namespace device {
 class CompatibleDeviceModel : public QIdentityProxyModel {
     Q_OBJECT
     Q_PROPERTY(int firstCompatibleRowIndex READ first_compatible_row_index NOTIFY first_compatible_row_index_changed)
+    Q_PROPERTY(QString blockerTrId READ blocker_tr_id NOTIFY blocker_tr_id_changed)
 
 public:
     enum Role {
@@ -34,9 +35,11 @@ public:
     CompatibleDeviceModel(QAbstractItemModel* source, Busy busy, QObject* parent = nullptr);
     ~CompatibleDeviceModel() override;
 
-    // An empty predicate makes every reader incompatible.
-    void set_compatibility_function(Compatibility&& predicate);
+    // An empty predicate makes every reader incompatible. `blocker_tr_id` names why no reader can
+    // run the protocol, whatever is connected (a translation id); empty when the readers decide.
+    void set_compatibility_function(Compatibility&& predicate, QString blocker_tr_id = {});
     [[nodiscard]] int first_compatible_row_index() const;
+    [[nodiscard]] QString blocker_tr_id() const;
 
     [[nodiscard]] QVariant data(QModelIndex const& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
@@ -47,6 +50,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void first_compatible_row_index_changed(int idx);
+    void blocker_tr_id_changed();
 
 private:
     void post_first_compatible_row_update();
@@ -54,6 +58,7 @@ private:
 
     Busy busy_;
     Compatibility compatible_;
+    QString blocker_tr_id_;
     int first_compatible_row_ = -1;
 };
 

@@ -3,12 +3,14 @@
 
 #include "../device/fake_device.h"
 #include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/base_assay.h"
 #include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/settings/application_settings.h"
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/persistence/persistence_managers.h"
+#include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/protocol_error_detection.h"
@@ -22,6 +24,7 @@
 #include "protocol_components.h"
 #include "protocol_controller.h"
 #include "protocol_filters.h"
+#include "readout/base_workflow.h"
 #include "readout/jobs/job.h"
 #include "readout/jobs/job_manager.h"
 #include "readout_jobs_of.h"
@@ -181,6 +184,53 @@ TEST_F(ProtocolControllerTest, ANewPlateProtocolStartsWithASampleGroupAndABlank)
     EXPECT_EQ(blank.table.rows.size(), 1U);
     EXPECT_TRUE(created->use_blank_correction());
     EXPECT_TRUE(created->known_components().empty());
+}
+
+// Every Miravex protocol the user makes starts with the filter set the editor offers, the
+// second of a session as the first and one typed from an undecided protocol too, and runs on the
+// simulated reader.
+TEST_F(ProtocolControllerTest, EveryNewMiravexProtocolHasItsFilterSetAndRuns)
+{
+    auto const jobs = std::make_shared<readout::JobManager>(
+        assays, nullptr, std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph));
+    controller = make_controller(readout_jobs_of(jobs));
+    auto const reader = readers.bench->add(Model::Miravex);
+    controller->create_protocol();
+    let_posted_events_run();
+    ASSERT_NE(std::dynamic_pointer_cast<UndecidedProtocol>(controller->current_protocol_ptr()), nullptr);
+    EXPECT_EQ(controller->current_compatible_devices()->blocker_tr_id(), QStringLiteral("run-blocked-no-measurement-type"));
+    controller->set_current_protocol_type(Type::Miravex);
+    let_posted_events_run();
+    std::vector<std::shared_ptr<MiravexProtocol>> made{
+        std::dynamic_pointer_cast<MiravexProtocol>(controller->current_protocol_ptr())};
+    settings->add_protocol_type(4);
+    for (int i = 0; i < 2; ++i) {
+        controller->create_protocol();
+        let_posted_events_run();
+        made.push_back(std::dynamic_pointer_cast<MiravexProtocol>(controller->current_protocol_ptr()));
+    }
+    for (auto const& protocol : made) {
+        ASSERT_NE(protocol, nullptr);
+        EXPECT_EQ(protocol->filter_sets(), std::vector{protocol::miravex::default_filter_set()});
+    }
+
+    auto* devices = controller->current_compatible_devices();
+    ASSERT_TRUE(kivo::test::wait_for([devices] { return devices->first_compatible_row_index() == 0; }, 10000));
+    EXPECT_TRUE(devices->blocker_tr_id().isEmpty());
+    QSignalSpy const job_started(controller.get(), &ProtocolController::job_started);
+    controller->run_current_protocol(reader.get());
+    ASSERT_EQ(job_started.count(), 1);
+    auto const* job = qobject_cast<readout::Job*>(job_started.at(0).at(0).value<QObject*>());
+    ASSERT_NE(job, nullptr);
+    QPointer<readout::BaseWorkflow> const workflow = job->workflow();
+    auto const assay = job->assay()->shared_ptr();
+    // The reader waits for the plate, not on a filter set it lacks.
+    ASSERT_TRUE(kivo::test::wait_for([&workflow] { return workflow && workflow->needs_confirmation(); }, 10000));
+    EXPECT_FALSE(workflow->error());
+    reader->insert();
+    workflow->confirm();
+    EXPECT_TRUE(kivo::test::wait_for(
+        [&assay] { return assay->workflow_state() == data::assay::BaseAssay::WorkflowState::Finished; }, 10000));
 }
 
 TEST_F(ProtocolControllerTest, DefaultComponentsAreLeftOutWhenThereAreSamplesAlready)
@@ -656,8 +706,10 @@ TEST_F(ProtocolControllerTest, TheReadersOfTheCurrentProtocolFollowItsNeeds)
     readers.bench->add(Model::Miravex);
     readers.bench->add(Model::Pelquin);
     auto const cuvette = stored<PelquinProtocolManager>("Cuvette");
-    cuvette->set_wavelength(405);
     make_current(cuvette);
+    EXPECT_EQ(controller->current_compatible_devices()->blocker_tr_id(), QStringLiteral("protocol-error-no-wavelength"));
+    cuvette->set_wavelength(405);
+    EXPECT_TRUE(controller->current_compatible_devices()->blocker_tr_id().isEmpty());
 
     auto const* compatible = controller->current_compatible_devices();
     ASSERT_EQ(controller->filtered_devices()->rowCount(), 1);
@@ -669,10 +721,19 @@ TEST_F(ProtocolControllerTest, TheReadersOfTheCurrentProtocolFollowItsNeeds)
     cuvette->set_wavelength(999);
     EXPECT_FALSE(compatible_now());
 
+    // A plate protocol without a filter set (an older file) measures nothing: no reader runs it,
+    // and the run button is told why.
     auto const plate = stored<MiravexProtocolManager>("Plate");
     make_current(plate);
     ASSERT_EQ(compatible->rowCount(), 1);
+    EXPECT_FALSE(compatible_now());
+    EXPECT_EQ(controller->current_compatible_devices()->blocker_tr_id(), QStringLiteral("no-filter-set-selected"));
+    QSignalSpy const blocker_changed(controller->current_compatible_devices(),
+                                     &device::CompatibleDeviceModel::blocker_tr_id_changed);
+    plate->set_filter_sets({protocol::miravex::default_filter_set()});
     EXPECT_TRUE(compatible_now());
+    EXPECT_TRUE(controller->current_compatible_devices()->blocker_tr_id().isEmpty());
+    EXPECT_EQ(blocker_changed.count(), 1);
     plate->set_filter_sets({{.excitation_wavelength_upper_bound = 700,
                              .excitation_wavelength_lower_bound = 690,
                              .measurement_wavelength_upper_bound = 720,

@@ -7,6 +7,7 @@
 #include "settle.h"
 
 #include "data/assay/plate_result_model.h"
+#include "data/protocol/miravex/miravex_defaults.h"
 #include "data/assay/result_model.h"
 #include "readout/jobs/job.h"
 #include "wait_for.h"
@@ -67,7 +68,7 @@ QString table_texts(data::assay::BaseAssay* assay)
 
 class MiravexRoadTest : public testing::Test {
 protected:
-    MiravexRoadTest()
+    explicit MiravexRoadTest(osr::devices::simulation::Scenario read = immunoassay()) : scenario(std::move(read))
     {
         qRegisterMetaType<data::assay::BaseAssay*>();
         EXPECT_TRUE(application.loaded());
@@ -96,7 +97,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    osr::devices::simulation::Scenario scenario = immunoassay();
+    osr::devices::simulation::Scenario scenario;
     ApplicationObjects application{folder.path()};
     ResultController& controller = *application.result_controller;
 };
@@ -183,6 +184,23 @@ TEST_F(MiravexRoadTest, TheRunIsEvaluatedStoredExportedAndRefitted)
     EXPECT_EQ(stored->effective_fitting_algorithm(), FittingAlgorithm::FivePL);
     EXPECT_TRUE(stored->is_well_excluded(2));
     EXPECT_EQ(table_texts(stored.get()), refitted_tables);
+}
+
+// What a new user meets: the simulated reader as it comes, with its own scenario, and the filter
+// set the protocol editor offers.
+class DefaultReaderRoadTest : public MiravexRoadTest {
+protected:
+    DefaultReaderRoadTest() : MiravexRoadTest(osr::devices::simulation::Scenario{}) {}
+};
+
+TEST_F(DefaultReaderRoadTest, AFourParameterFitOfTheDefaultPlateConvergesAndGivesTheSamplesBack)
+{
+    auto const protocol = immunoassay_protocol(*application.protocol_registry, scenario);
+    protocol->set_filter_sets({data::protocol::miravex::default_filter_set()});
+    auto const assay = run(application, *protocol);
+    ASSERT_NE(assay, nullptr);
+    // A fit that does not converge leaves every sample out of range.
+    expect_concentrations_within_one_percent(*assay);
 }
 
 } // namespace

@@ -132,7 +132,7 @@ public Q_SLOTS:
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         install_translation(translator_, QLocale(QStringLiteral("en_US")));
-        qmlRegisterUncreatableType<osr::devices::Device>("Ostrel.Devices", 1, 0, "Device", QString());
+        osr::devices::register_qml_types();
         osr::foundation::device::register_qml_types();
         osr::foundation::plot::register_qml_types();
         application_ = std::make_unique<Application>();

@@ -89,6 +89,8 @@ TestCase {
         compare(card.type, TypedDeviceModel.Zorvane);
         verify(findChild(card, "firmwareCheckButton").visible);
         compare(findChild(card, "connectionIcon").toolTip.text, "USB");
+        verify(findChild(card, "simulatedTag").visible, "the user is told the reader is simulated");
+        compare(findChild(card, "simulatedTag").text, "Simulated reader");
         bench.add("zorvane-auto");
         tryVerify(() => cards(page).length === 2);
         bench.unplug_all();

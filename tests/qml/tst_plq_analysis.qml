@@ -114,6 +114,31 @@ TestCase {
         verify(stored(protocol).withDilution);
     }
 
+    // The standards carry their number in their names: the table shows each name once.
+    function test_standardsShowTheirNamesOnce() {
+        const protocol = setupProtocols.create(0);
+        protocol.analysis = Protocol.Regression;
+        const editor = createTemporaryObject(editorComponent, testCase);
+        const table = findChild(editor, "standardsTable");
+        tryVerify(() => table.visible && findChild(table, "addRowButton").visible);
+        mouseClick(findChild(table, "addRowButton"));
+        mouseClick(findChild(table, "addRowButton"));
+        compare(ProtocolController.standardsModel.rowCount(), 2);
+        const names = () => {
+            const found = [];
+            const search = item => {
+                if (item.objectName === "rowName" && item.visible)
+                    found.push(item.text);
+                for (let i = 0; i < item.children.length; ++i)
+                    search(item.children[i]);
+            };
+            search(table);
+            return found.sort();
+        };
+        tryVerify(() => names().length === 2);
+        compare(names(), ["Standard #1", "Standard #2"]);
+    }
+
     function test_theDirectEvaluationFormulaIsEditedInItsBox() {
         const protocol = setupProtocols.create(0);
         protocol.analysis = Protocol.Direct;

@@ -189,6 +189,36 @@ TestCase {
         compare(ReadoutController.current_protocol, null);
     }
 
+    // With automatic measurement on, the readout waits for a cuvette no one can put into a
+    // simulated reader: its card says it is simulated and puts the cuvettes in and out.
+    function test_aSimulatedPelquinTakesItsCuvettesFromItsCard() {
+        plug("pelquin");
+        const protocol = regressionProtocol();
+        findChild(view, "readoutProtocolSelector").itemClicked({ protocol: protocol });
+        tryCompare(stack(), "currentIndex", view.readoutStackTarget.readout);
+        const slot = findChild(view, "simulatedSlotButton");
+        tryVerify(() => slot.visible && findChild(view, "simulatedTag").visible);
+        compare(findChild(view, "simulatedTag").text, "Simulated reader");
+        // The card grows and shrinks with the reader's picture (a cuvette in it or not): a click
+        // waits until it is at rest.
+        const card = findChild(view, "deviceCard");
+        const atRest = () => findChild(card, "contentHolder").implicitHeight === findChild(card, "contentContainer").implicitHeight
+                             && slot.mapToItem(card, 0, slot.height).y <= card.height;
+        for (let cuvette = 0; cuvette < 3; ++cuvette) {
+            tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvette, 5000, "a cuvette is awaited");
+            compare(slot.text, "Insert Cuvette");
+            tryVerify(atRest);
+            mouseClick(slot);
+            tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure, 5000, "read by itself");
+            compare(slot.text, "Remove Cuvette");
+            tryVerify(atRest);
+            mouseClick(slot);
+        }
+        // The blank and both standards are read; the first sample is awaited.
+        tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvette && entry(0).type === ReadoutsModel.Sample);
+        verify(!ReadoutController.current_workflow.error);
+    }
+
     function test_aPelquinRegressionReadoutDrivenThroughThePage() {
         plug("pelquin");
         const protocol = regressionProtocol();

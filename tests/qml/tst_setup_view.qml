@@ -425,6 +425,46 @@ TestCase {
         verify(stored().automaticMeasurement);
     }
 
+    // The second fluorescence protocol of a session, made while the page keeps its editor, has
+    // its filter set as the first does, and runs on the simulated reader; Run says why it cannot
+    // while no reader is there.
+    function test_aSecondMiravexProtocolHasItsFilterSetAndRuns() {
+        const page = pageWith(4);
+        const first = ProtocolController.current_protocol;
+        mouseClick(findShown(page, "newButton"));
+        tryVerify(() => ProtocolController.current_protocol !== first && ProtocolController.current_protocol !== null);
+        settled();
+        const reason = findShown(page, "runDisabledReason");
+        compare(reason.text, "Choose the measurement type first");
+        clickSegment(findShown(page, "measurementTypeBar"), "Fluorescence");
+        settled();
+        verify(ProtocolController.current_protocol instanceof MiravexProtocol);
+        const set = stored().filterSets;
+        compare(set.length, 1);
+        compare([set[0].excitation_lower, set[0].excitation_upper, set[0].measurement_lower, set[0].measurement_upper],
+                [426, 498, 507, 584]);
+        tryCompare(findShown(page, "filterSetBox"), "currentIndex", 0);
+
+        const action = findShown(page, "runButtonAction");
+        verify(!action.enabled);
+        compare(reason.text, "No device connected");
+        verify(reason.visible && reason.width > 0);
+        bench.add("miravex");
+        tryVerify(() => action.enabled);
+        compare(reason.text, "");
+        // The page asks the controller to run the protocol on the reader (the controller's own
+        // tests run it to its end).
+        const clicked = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'actionClicked' }", testCase);
+        clicked.target = findShown(page, "runButton");
+        steady(action);
+        mouseClick(action);
+        compare(clicked.count, 1);
+        compare(findShown(page, "runButton").currentValue, ProtocolController.current_compatible_devices.data(
+                    ProtocolController.current_compatible_devices.index(0, 0), 257));
+        bench.unplug_all();
+        tryVerify(() => !action.enabled);
+    }
+
     function test_lockAndUnlock() {
         const page = pageWith(4);
         clickOn(page, findShown(page, "lockProtocolButton"));

@@ -28,7 +28,7 @@ MiravexReader::MiravexReader(int number, QObject* parent)
 
 QList<FluorescenceMeasurement_filterset> MiravexReader::default_filter_sets()
 {
-    return {{0, 470, 490, 510, 530}, {1, 530, 550, 580, 600}, {2, 340, 360, 440, 460}};
+    return {{0, 470, 490, 510, 530}, {1, 530, 550, 580, 600}, {2, 340, 360, 440, 460}, {3, 426, 498, 507, 584}};
 }
 
 void MiravexReader::set_filter_sets(QList<FluorescenceMeasurement_filterset> const& filter_sets)

@@ -19,7 +19,8 @@ public:
     void set_top_side(bool top_side);
 
     // The filter sets a new simulated Miravex offers: 0 Ex 470-490 / Em 510-530,
-    // 1 Ex 530-550 / Em 580-600, 2 Ex 340-360 / Em 440-460.
+    // 1 Ex 530-550 / Em 580-600, 2 Ex 340-360 / Em 440-460, and 3 Ex 426-498 / Em 507-584, the
+    // green channel the protocol editor offers, so that every protocol made in the window runs.
     static QList<FluorescenceMeasurement_filterset> default_filter_sets();
 
 protected:

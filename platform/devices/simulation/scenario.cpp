@@ -15,8 +15,9 @@
 //   "seed": 7, "noise": 0.01,
 //   "absorbance":   {"offset": 0.05, "slope": 0.02, "growth_per_cycle": 0.02},
 //   "fluorescence": {"response": {"model": "4pl", "a": 50, "b": 1.2, "c": 10, "d": 30000}},
-//                                                      a sigmoid in place of offset and slope;
-//                                                      {"model": "linear"} goes back to them
+//                                                      a sigmoid in place of offset and slope (the
+//                                                      default fluorescence is one); {"model":
+//                                                      "linear"} goes back to offset and slope
 //   "wavelengths":  {"450": {"slope": 0.03}},          per wavelength, over "absorbance"
 //   "filter_sets":  {"1": {"offset": 80}},             per reader filter-set index, over "fluorescence"
 //   "plate":        {"A1": 0, "B4": 12.5},             concentrations over the standard plate
@@ -152,7 +153,10 @@ std::optional<QString> read_cuvettes(QJsonValue const& value, Scenario& scenario
 Scenario::Scenario()
     : cuvettes_{0.0, 10.0, 20.0, 40.0, 80.0, 5.0, 15.0, 30.0, 60.0},
       absorbance_{.offset = 0.05, .slope = 0.02, .growth_per_cycle = 0.02},
-      fluorescence_{.offset = 100.0, .slope = 50.0, .growth_per_cycle = 0.02}
+      fluorescence_{.offset = 100.0,
+                    .slope = 50.0,
+                    .growth_per_cycle = 0.02,
+                    .logistic = FourParameterLogistic{.a = 100.0, .b = 1.0, .c = 12.5, .d = 30000.0}}
 {
     auto sample = 1.0;
     for (int well = 0; well < well_count; ++well) {

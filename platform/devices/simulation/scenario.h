@@ -47,8 +47,11 @@ struct ChannelResponse {
 // standards, rows A to H 100, 50, 25, 12.5, 6.25, 3.125, 1.5625, 0.78125; columns 4 to 12 samples
 // 1 to 72, row by row (A4 = 1, A12 = 9, B4 = 10, ..., H12 = 72). Cuvettes: a blank (0), the
 // standards 10, 20, 40, 80, then the samples 5, 15, 30, 60, then again from the start.
-// Absorbance 0.05 + 0.02 × c OD at every wavelength; fluorescence 100 + 50 × c RFU for every filter
-// set; 2 % growth per cycle; no noise.
+// Absorbance 0.05 + 0.02 × c OD at every wavelength. Fluorescence, for every filter set, the sigmoid
+// of an immunoassay, 30000 + (100 - 30000) / (1 + c / 12.5) RFU (a = 100, b = 1, c = 12.5,
+// d = 30000): a four-parameter logistic fit of the standards converges and gives the samples back;
+// its linear part, 100 + 50 × c RFU, is what {"model": "linear"} turns to. 2 % growth per cycle;
+// no noise.
 class Scenario {
 public:
     static constexpr int well_count = 96;

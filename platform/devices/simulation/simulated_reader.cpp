@@ -345,6 +345,7 @@ void SimulatedReader::insert()
     d->cycles.clear();
     set_descriptor(DF_SlotStatus, QVariant::fromValue(SlotStatus::Occupied));
     slot_changed();
+    Q_EMIT insertedChanged();
 }
 
 void SimulatedReader::remove()
@@ -354,6 +355,7 @@ void SimulatedReader::remove()
     d->inserted = false;
     set_descriptor(DF_SlotStatus, QVariant::fromValue(SlotStatus::Empty));
     slot_changed();
+    Q_EMIT insertedChanged();
 }
 
 bool SimulatedReader::is_inserted() const

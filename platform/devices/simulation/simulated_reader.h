@@ -20,9 +20,12 @@ struct SimulatedReaderPrivate;
 // other on the GUI thread: an action request first when one is armed, then the transient values
 // spread over the execution's duration, then exactly one `executed`. Configurations are taken
 // when `execute` is called. The public functions below `stopOperations` are the control surface
-// through which tests (and the bench) play the part of the user and of the hardware.
+// through which tests (and the bench) play the part of the user and of the hardware. The window
+// knows a reader is simulated by this type ("Ostrel.Devices" SimulatedReader) and lets the user
+// put a cuvette or plate in and take it out, which no one could do otherwise.
 class SimulatedReader : public Device {
     Q_OBJECT
+    Q_PROPERTY(bool inserted READ is_inserted NOTIFY insertedChanged)
 
 public:
     ~SimulatedReader() override;
@@ -37,8 +40,8 @@ public:
     void set_scenario(Scenario scenario);
 
     // The cuvette or plate goes in or comes out: the slot-status descriptor follows.
-    void insert();
-    void remove();
+    Q_INVOKABLE void insert();
+    Q_INVOKABLE void remove();
     [[nodiscard]] bool is_inserted() const;
     // The next reading of every channel counts as cycle 0 again (an insertion does the same).
     void reset_cycles();
@@ -72,6 +75,9 @@ public:
     void open_connection();
 
     [[nodiscard]] int pending_executions() const;
+
+Q_SIGNALS:
+    void insertedChanged();
 
 protected:
     SimulatedReader(Identity identity, std::initializer_list<DeviceFeature> features, QObject* parent);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 namespace osr::foundation::device {
 
@@ -21,6 +22,8 @@ struct DeviceManagerPrivate {
     DeviceModel model;
     QTimer poll_timer;
     bool polling = false;
+    // The readers of other types already told of, by type and serial.
+    std::set<QString> unlisted;
 
     [[nodiscard]] bool configured(osr::devices::Device const& device) const
     {
@@ -31,9 +34,29 @@ struct DeviceManagerPrivate {
     void poll()
     {
         std::vector<std::shared_ptr<osr::devices::Device>> devices;
-        std::ranges::copy_if(source->attached(), std::back_inserter(devices),
-                             [this](auto const& device) { return configured(*device); });
+        for (auto const& device : source->attached()) {
+            if (configured(*device))
+                devices.push_back(device);
+            else
+                tell_unlisted(*device);
+        }
         model.set_devices(devices);
+    }
+
+    // Once per reader: a reader that is attached but never appears (a simulated Zorvane, say)
+    // would otherwise leave the user guessing why.
+    void tell_unlisted(osr::devices::Device const& device)
+    {
+        auto const key = device.deviceInfo().deviceType() + QLatin1Char('/') + device.serial();
+        if (!unlisted.insert(key).second)
+            return;
+        std::string types;
+        for (auto const& type : configuration.device_types)
+            types += (types.empty() ? "" : ", ") + type;
+        logging::detail::logger(log_c_foundation())
+            ->info("The reader {} {} is not listed: its type {} is not among the listed types ({}).",
+                   device.name().toStdString(), device.serial().toStdString(),
+                   device.deviceInfo().deviceType().toStdString(), types);
     }
 };
 

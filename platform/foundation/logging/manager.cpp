@@ -43,6 +43,9 @@ Manager::Manager(std::string_view app_id)
     auto const path = util::data_location(app_id) / file_name_for(app_id);
     log_filename_ = path.string();
     sinks_->console = std::make_shared<spdlog::sinks::ansicolor_stderr_sink_mt>();
+    // The console is for whoever started the application: what happens, not how. Every level
+    // still reaches the log file, which the log export hands on.
+    sinks_->console->set_level(spdlog::level::info);
     install(sinks_->console);
     // Without its file the application still starts: a log file it cannot open (one left behind
     // by a run under another user, say) is no reason to refuse the user.

@@ -11,8 +11,9 @@
 namespace osr::foundation::logging {
 
 // Sets up logging for one application: a rotating log file directly in the application's data
-// folder (`util::data_location(app_id)`) and the standard error stream; when the file cannot be
-// opened, the standard error stream alone (and the reason is logged). Create it first in `main`
+// folder (`util::data_location(app_id)`) with every level, and the standard error stream with info
+// and above; when the file cannot be opened, the standard error stream alone (and the reason is
+// logged). Create it first in `main`
 // and keep it until `main` returns; messages logged before it exists or after it is gone reach
 // no output.
 class Manager {

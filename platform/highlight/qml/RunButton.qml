@@ -8,7 +8,9 @@ import Ostrel.Highlight
 // "serial", "compatible" and "busy"). An incompatible reader is listed with `incompatibleMessage`
 // and cannot be chosen; a busy one is listed with `busyMessage` and can be, so the owner may ask
 // before it interrupts the reader. `currentValue` is the chosen row's device, null while no
-// compatible reader is chosen; the action is enabled only then.
+// compatible reader is chosen; the action is enabled only then, and never while `blockedText`
+// says why nothing can run. `disabledReason` tells why the action is disabled (empty while it is
+// not), for the owner to show beside it; hovering the disabled action shows it too.
 T.Control {
     id: control
 
@@ -18,6 +20,23 @@ T.Control {
     property string listHeaderText
     property string incompatibleMessage
     property string busyMessage
+    property string blockedText
+    readonly property string disabledReason: {
+        if (blockedText !== "")
+            return blockedText;
+        if (entries.count === 0)
+            //% "No device connected"
+            return qsTrId("info-no-device-connected");
+        if (currentValue !== null)
+            return "";
+        entries.revision;
+        for (let i = 0; i < entries.count; ++i) {
+            if (entries.objectAt(i) && entries.objectAt(i).compatible)
+                //% "Choose a device"
+                return qsTrId("run-choose-device");
+        }
+        return incompatibleMessage;
+    }
     readonly property var currentEntry: {
         entries.revision;
         return currentIndex >= 0 && currentIndex < entries.count ? entries.objectAt(currentIndex) : null;
@@ -58,6 +77,19 @@ T.Control {
     contentItem: RowLayout {
         spacing: 2
 
+        // A disabled button hears no hover; the row around it does.
+        HoverHandler {
+            id: rowHover
+        }
+        ToolTipLoader {
+            target: action
+            toolTip: ToolTipText {
+                text: control.disabledReason
+            }
+            shown: !action.enabled && rowHover.hovered
+                   && rowHover.point.position.x < action.x + action.width
+        }
+
         Button {
             id: action
             objectName: "runButtonAction"
@@ -67,7 +99,7 @@ T.Control {
             icon.name: "play"
             iconWeight: Icon.Fill
             text: control.actionText
-            enabled: control.enabled && control.currentValue !== null
+            enabled: control.enabled && control.currentValue !== null && control.blockedText === ""
             toolTip.text: control.currentEntry && control.currentEntry.busy ? control.busyMessage : ""
             onClicked: control.actionClicked()
         }
@@ -114,7 +146,6 @@ T.Control {
                 Layout.fillWidth: true
                 Layout.margins: 10
                 visible: entries.count === 0
-                //% "No device connected"
                 text: qsTrId("info-no-device-connected")
                 font: Theme.font.body
                 color: Theme.shadedForeground
@@ -143,7 +174,7 @@ T.Control {
                     enabled: entry !== null && entry.compatible
                     current: index === control.currentIndex
                     primaryLabel: entry ? entry.name : ""
-                    secondaryLabel: !entry ? "" : !entry.compatible ? control.incompatibleMessage
+                    secondaryLabel: !entry ? "" : !entry.compatible ? (control.blockedText || control.incompatibleMessage)
                                     : entry.busy ? control.busyMessage : entry.serial
                     secondaryLabelItem.color: entry && !entry.compatible ? Theme.errorForeground
                                               : entry && entry.busy ? Theme.warningForeground : Theme.shadedForeground

@@ -45,9 +45,11 @@ struct LabelOf {
 
     [[nodiscard]] std::string short_name() const { return fmt::format("{}_{}", component.label, row); }
 
+    // Named from 1, as the component's table numbers its rows and a single-cuvette protocol
+    // names its standards; the short names, which formulas use, count from 0.
     well_data::Label operator()(v1::StandardDataTableConfig const& config) const
     {
-        return well_data::KnownLabel{.name = fmt::format("{} #{}", component.name, row),
+        return well_data::KnownLabel{.name = fmt::format("{} #{}", component.name, row + 1),
                           .short_name = short_name(),
                           .component_id = component.id,
                           .component_row = row,

@@ -39,11 +39,7 @@ BaseWorkflow::StepStates MiravexEndpointWorkflow::make_default_readout_step(Read
                                                                            WorkflowBuildContext& context)
 {
     if (matched_filter_sets().empty())
-        return {make_invalid_configuration_state(
-                    context, QT_TRID_NOOP("no-filter-set-selected"),
-                    //% "Select a filter set the connected reader offers in protocol setup."
-                    QT_TRID_NOOP("no-filter-set-selected-mitigation")),
-                nullptr};
+        return {make_unmatched_filter_set_state(context), nullptr};
     auto const states = make_miravex_step_states(context, "measure-plate");
     connect(states.await_plate, &QState::entered, this, [this, step = static_cast<int>(context.step_index)] {
         set_step(step);

@@ -38,9 +38,7 @@ BaseWorkflow::StepStates MiravexKineticWorkflow::make_default_readout_step(Reado
                                                                           WorkflowBuildContext& context)
 {
     if (matched_filter_sets().empty())
-        return {make_invalid_configuration_state(context, QT_TRID_NOOP("no-filter-set-selected"),
-                                                 QT_TRID_NOOP("no-filter-set-selected-mitigation")),
-                nullptr};
+        return {make_unmatched_filter_set_state(context), nullptr};
     auto const states = make_miravex_step_states(context, "kinetic-measurement");
     auto const automatic = automatic_measurement();
     connect(states.await_plate, &QState::entered, this, [this, step = static_cast<int>(context.step_index)] {

@@ -110,6 +110,20 @@ std::vector<MatchedFilterSet> MiravexWorkflow<Base>::matched_filter_sets() const
 }
 
 template<class Base>
+QState* MiravexWorkflow<Base>::make_unmatched_filter_set_state(WorkflowBuildContext const& context)
+{
+    if (protocol().filter_sets().empty())
+        return this->make_invalid_configuration_state(
+            context, QT_TRID_NOOP("no-filter-set-selected"),
+            //% "Select a filter set the connected reader offers in protocol setup."
+            QT_TRID_NOOP("no-filter-set-selected-mitigation"));
+    return this->make_invalid_configuration_state(
+        context, QT_TRID_NOOP("device-error-incompatible-filter-set"),
+        //% "Run the protocol on a reader that offers its filter set."
+        QT_TRID_NOOP("filter-set-not-offered-mitigation"));
+}
+
+template<class Base>
 QList<QString> const& MiravexWorkflow<Base>::sub_step_names() const
 {
     return sub_step_names_;

@@ -63,6 +63,9 @@ protected:
     // The readings of the filter set in a result, a not-a-number for every well without label.
     [[nodiscard]] data::assay::PlateMeasurement well_readings(FilterSet const& set, std::uint8_t index,
                                                               QVariant const& value) const;
+    // The readout step of a protocol the reader cannot measure: it says why (no filter set, or
+    // none the reader offers) and what to do, asking for nothing the protocol setup cannot give.
+    QState* make_unmatched_filter_set_state(WorkflowBuildContext const& context);
     // The four states of a readout step, the last named `measuring_name`, with their error states.
     MiravexStates make_miravex_step_states(WorkflowBuildContext const& context, char const* measuring_name);
     // Await-plate goes on with the plate (automatic) or the user's confirm, to the orientation

@@ -11,6 +11,9 @@ double well(Scenario const& scenario, char const* name)
     return scenario.well_concentration(*well_index(QString::fromLatin1(name)));
 }
 
+// The default fluorescence: what a lab's immunoassay gives over its standards.
+FourParameterLogistic const immunoassay{.a = 100, .b = 1, .c = 12.5, .d = 30000};
+
 } // namespace
 
 TEST(Scenario, DefaultPlateHoldsBlanksDuplicateStandardsAndNumberedSamples)
@@ -36,7 +39,11 @@ TEST(Scenario, ReadingsFollowTheChannelResponseAndGrowWithCycles)
     EXPECT_DOUBLE_EQ(scenario.reading(channel, 0.0, 5, 1), 0.05);
     EXPECT_DOUBLE_EQ(scenario.reading(channel, 10.0, 0, 1), 0.25);
     EXPECT_DOUBLE_EQ(scenario.reading(channel, 10.0, 1, 1), 0.05 + 0.2 * 1.02);
-    EXPECT_DOUBLE_EQ(scenario.reading(scenario.fluorescence(0), 2.0, 0, 1), 200.0);
+    EXPECT_DOUBLE_EQ(scenario.reading(scenario.fluorescence(0), 2.0, 0, 1), immunoassay(2.0));
+    EXPECT_DOUBLE_EQ(scenario.reading(scenario.fluorescence(3), 12.5, 0, 1), 15050.0) << "halfway at c";
+    auto linear = scenario.fluorescence(0);
+    linear.logistic.reset();
+    EXPECT_DOUBLE_EQ(scenario.reading(linear, 2.0, 0, 1), 200.0) << "the linear part under it";
 }
 
 TEST(Scenario, NoiseIsBoundedAndTheSameForTheSameSample)
@@ -65,8 +72,8 @@ TEST(Scenario, JsonOverridesWhatItNames)
     EXPECT_DOUBLE_EQ(scenario->noise(), 0.5);
     EXPECT_EQ(scenario->absorbance(405), (ChannelResponse{0.1, 0.02, 0.02}));
     EXPECT_EQ(scenario->absorbance(450), (ChannelResponse{0.1, 0.03, 0.02}));
-    EXPECT_EQ(scenario->fluorescence(1), (ChannelResponse{80, 50, 0}));
-    EXPECT_EQ(scenario->fluorescence(0), (ChannelResponse{100, 50, 0.02}));
+    EXPECT_EQ(scenario->fluorescence(1), (ChannelResponse{80, 50, 0, immunoassay}));
+    EXPECT_EQ(scenario->fluorescence(0), (ChannelResponse{100, 50, 0.02, immunoassay}));
     EXPECT_DOUBLE_EQ(well(*scenario, "A1"), 3.0);
     EXPECT_DOUBLE_EQ(well(*scenario, "H12"), 4.5);
     EXPECT_DOUBLE_EQ(well(*scenario, "B2"), 50.0);
@@ -100,6 +107,10 @@ TEST(Scenario, JsonGivesAChannelALogisticResponseThatItsOverridesInherit)
     EXPECT_EQ(scenario->fluorescence(2), (ChannelResponse{100, 50, 0.02, std::nullopt}));
     EXPECT_EQ(scenario->absorbance(450).logistic, (FourParameterLogistic{.a = 0.1, .b = -1, .c = 5, .d = 2}));
     EXPECT_EQ(scenario->absorbance(405).logistic, std::nullopt);
+
+    auto const linear = Scenario::from_json(R"({"fluorescence": {"response": {"model": "linear"}}})");
+    ASSERT_TRUE(linear);
+    EXPECT_EQ(linear->fluorescence(0), (ChannelResponse{100, 50, 0.02, std::nullopt}));
 }
 
 TEST(Scenario, MalformedJsonIsRefusedWithTheReason)

@@ -623,6 +623,43 @@ TEST_F(SimulatedReaderTest, MiravexReadsAPlateThroughALogisticResponse)
     EXPECT_NEAR(values.at(0), 40.0, 0.1) << "the blank in A1 reads a";
 }
 
+// The reader a new user meets offers the filter set the protocol editor offers, and reads its
+// default plate as an immunoassay's sigmoid, so that a protocol made in the window runs and fits.
+TEST_F(SimulatedReaderTest, TheDefaultMiravexOffersTheEditorsGreenChannelAndReadsASigmoid)
+{
+    auto const reader = make<MiravexReader>(1);
+    auto const sets = reader->descriptor(Device::DF_FluorescenceMeasurement).value<FluorescenceMeasurement_descriptor>().filterSets();
+    auto const green = std::ranges::find_if(sets, [](auto const& set) { return set.index() == 3; });
+    ASSERT_NE(green, sets.end());
+    EXPECT_TRUE(*green == FluorescenceMeasurement_filterset(3, 426, 498, 507, 584));
+
+    reader->insert();
+    QSignalSpy executed(reader.get(), &Device::executed);
+    reader->setConfiguration(Device::DF_FluorescenceMeasurement, fluorescence({3}));
+    reader->execute(Device::DF_FluorescenceMeasurement);
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 1; }));
+    ASSERT_TRUE(executed.at(0).at(1).toBool());
+    auto const values = executed.at(0).at(2).value<FluorescenceMeasurement_result>().results().front().values();
+    FourParameterLogistic const sigmoid{.a = 100, .b = 1, .c = 12.5, .d = 30000};
+    for (auto const& [well, concentration] : {std::pair{0, 0.0}, {1, 100.0}, {13, 50.0}, {85, 0.78125}, {3, 1.0}, {95, 72.0}})
+        EXPECT_NEAR(values.at(well), sigmoid(concentration), 0.01) << "well " << well;
+}
+
+// The window follows a simulated reader's slot: the cuvette or plate the user puts in and takes out.
+TEST_F(SimulatedReaderTest, TheWindowHearsTheCuvetteGoInAndOut)
+{
+    auto const reader = make<PelquinReader>(1);
+    QSignalSpy const changed(reader.get(), &SimulatedReader::insertedChanged);
+    EXPECT_FALSE(reader->property("inserted").toBool());
+    EXPECT_TRUE(QMetaObject::invokeMethod(reader.get(), "insert"));
+    reader->insert();
+    EXPECT_TRUE(reader->property("inserted").toBool());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(QMetaObject::invokeMethod(reader.get(), "remove"));
+    EXPECT_FALSE(reader->property("inserted").toBool());
+    EXPECT_EQ(changed.count(), 2);
+}
+
 TEST_F(SimulatedReaderTest, QueuedResultsReplaceTheScenario)
 {
     auto const reader = make<MiravexReader>(1);

@@ -110,16 +110,29 @@ TEST_F(MiravexEndpointTest, AManualReadoutStartsOnTheUsersConfirm)
     EXPECT_EQ(assay->endpoint_measurements().size(), 1U);
 }
 
+// A step the reader cannot measure says why and asks for nothing the protocol setup cannot give:
+// a filter set to choose when the protocol has none, another reader when this one lacks the set.
 TEST_F(MiravexEndpointTest, AFilterSetTheReaderLacksMakesTheStepAnErrorThatCannotBeRetried)
 {
-    auto workflow = start(readout::test::miravex_protocol({green, infrared}));
-    EXPECT_EQ(workflow->active_state_names(), QStringList{"invalid configuration"});
-    EXPECT_TRUE(workflow->error());
-    EXPECT_FALSE(workflow->error_recoverable());
-    EXPECT_EQ(workflow->error_title(), qtTrId("no-filter-set-selected"));
-    act([&] { bench.reader.insert(); });
-    EXPECT_EQ(workflow->active_state_names(), QStringList{"invalid configuration"});
-    EXPECT_FALSE(bench.reader.configuration(Device::DF_FluorescenceMeasurement).isValid());
+    struct Case {
+        std::vector<readout::test::MiravexFilterSet> sets;
+        char const* title;
+        char const* mitigation;
+    };
+    for (auto const& [sets, title, mitigation] :
+         {Case{{green, infrared}, "device-error-incompatible-filter-set", "filter-set-not-offered-mitigation"},
+          Case{{}, "no-filter-set-selected", "no-filter-set-selected-mitigation"}}) {
+        auto workflow = start(readout::test::miravex_protocol(sets));
+        EXPECT_EQ(workflow->active_state_names(), QStringList{"invalid configuration"});
+        EXPECT_TRUE(workflow->error());
+        EXPECT_FALSE(workflow->error_recoverable());
+        EXPECT_EQ(workflow->error_title(), qtTrId(title));
+        EXPECT_EQ(workflow->error_description(), qtTrId(mitigation));
+        act([&] { bench.reader.insert(); });
+        EXPECT_EQ(workflow->active_state_names(), QStringList{"invalid configuration"});
+        EXPECT_FALSE(bench.reader.configuration(Device::DF_FluorescenceMeasurement).isValid());
+        act([&] { bench.reader.remove(); });
+    }
 }
 
 struct OrientationCase {

@@ -22,6 +22,14 @@ module::v1::MiravexReadoutConfig const& default_readout_config()
     return config;
 }
 
+module::v1::FluorescenceFilterSet default_filter_set()
+{
+    return {.excitation_wavelength_upper_bound = 498,
+            .excitation_wavelength_lower_bound = 426,
+            .measurement_wavelength_upper_bound = 584,
+            .measurement_wavelength_lower_bound = 507};
+}
+
 module::v3::RegressionConfig const& default_regression_config()
 {
     static module::v3::RegressionConfig const config = make_plate_regression_config(protocol_type_id);

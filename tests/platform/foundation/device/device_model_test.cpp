@@ -1,4 +1,5 @@
 #include "device_signal_log.h"
+#include "log_capture.h"
 #include "settle.h"
 
 #include "devices/device.h"
@@ -64,6 +65,24 @@ TEST_F(DeviceModelTest, ListsTheReadersOfTheConfiguredTypesOnceItPolls)
 
     bench->add(Model::Pelquin);
     EXPECT_EQ(model.rowCount(), 3) << "a reader plugged in later gets a row at once";
+}
+
+// A reader that is attached but of a type the application does not list (a simulated Zorvane)
+// never shows in the window; the log says so, once, so that the user is not left guessing.
+TEST_F(DeviceModelTest, AReaderOfAnotherTypeIsLeftOutWithALogLine)
+{
+    kivo::test::LogCapture log;
+    bench->add(Model::Zorvane);
+    auto const devices = manager();
+    devices->start_polling();
+    bench->add(Model::Pelquin);
+    EXPECT_EQ(devices->device_model().rowCount(), 1);
+    auto const told = [&log] {
+        return std::ranges::count_if(log.lines(), [](auto const& line) { return line.text.find("ZRV-SIM-0001") != std::string::npos; });
+    };
+    EXPECT_EQ(told(), 1);
+    EXPECT_TRUE(log.contains("The reader Zorvane ZRV-SIM-0001 is not listed: its type com.ostrel.zorvane is not among the "
+                             "listed types (com.ostrel.pelquin, com.ostrel.miravex)."));
 }
 
 TEST_F(DeviceModelTest, RowsCarryTheReadersStateUnderTheirRoles)

@@ -17,7 +17,7 @@
 TEST(DeviceQmlTypes, QmlSeesTheEnumsAndTheReadersMembers)
 {
     osr::devices::init();
-    qmlRegisterUncreatableType<osr::devices::Device>("Ostrel.Devices", 1, 0, "Device", QString());
+    osr::devices::register_qml_types();
     osr::foundation::device::register_qml_types();
     auto const miravex = std::make_shared<osr::devices::simulation::MiravexReader>(1);
     auto const pelquin = std::make_shared<osr::devices::simulation::PelquinReader>(1);
@@ -41,6 +41,8 @@ TEST(DeviceQmlTypes, QmlSeesTheEnumsAndTheReadersMembers)
             property bool open: miravex.isOpen
             property int errorCode: miravex.errorCode
             property string name: miravex.name
+            property bool simulated: pelquin instanceof SimulatedReader
+            property bool inserted: (pelquin as SimulatedReader).inserted
         })",
                       QUrl());
     std::unique_ptr<QObject> object(component.create());
@@ -55,4 +57,8 @@ TEST(DeviceQmlTypes, QmlSeesTheEnumsAndTheReadersMembers)
     EXPECT_TRUE(object->property("open").toBool());
     EXPECT_EQ(object->property("errorCode").toInt(), 0);
     EXPECT_EQ(object->property("name").toString(), QStringLiteral("Miravex"));
+    EXPECT_TRUE(object->property("simulated").toBool());
+    EXPECT_FALSE(object->property("inserted").toBool());
+    pelquin->insert();
+    EXPECT_TRUE(object->property("inserted").toBool()) << "the window follows the slot";
 }

@@ -89,3 +89,26 @@ TEST(Logging, ManagerWithoutItsFileStillLogs)
     manager.reset();
     std::filesystem::remove_all(folder);
 }
+
+// Whoever started the application reads what happens on the console, not the trace of how; the
+// file keeps every level for the log export.
+TEST(Logging, ConsoleShowsInfoAndAboveWhileTheFileKeepsEveryLevel)
+{
+    logging::Manager manager("Ostrel/LoggingConsole");
+    testing::internal::CaptureStderr();
+    auto const logger = logging::detail::logger(log_c_test());
+    logger->trace("trace line");
+    logger->debug("debug line");
+    logger->info("info line");
+    logger->warn("warn line");
+    manager.flush();
+    auto const console = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(console.find("trace line"), std::string::npos) << console;
+    EXPECT_EQ(console.find("debug line"), std::string::npos) << console;
+    EXPECT_NE(console.find("info line"), std::string::npos) << console;
+    EXPECT_NE(console.find("warn line"), std::string::npos) << console;
+    auto const file = read_file(manager.log_filename());
+    for (auto const* line : {"trace line", "debug line", "info line", "warn line"})
+        EXPECT_NE(file.find(line), std::string::npos) << line;
+}

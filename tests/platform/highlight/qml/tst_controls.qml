@@ -192,6 +192,33 @@ TestCase {
         compare(clicked.count, 1);
     }
 
+    // A disabled Run says why, and the owner's reason disables it whatever reader is chosen.
+    function test_run_button_says_why_it_is_disabled() {
+        const button = createTemporaryObject(runButtonComponent, root);
+        const action = findChild(button, "runButtonAction");
+        // The kit's texts are translation ids; this test loads no catalogue.
+        compare(button.disabledReason, "run-choose-device");
+        button.currentIndex = 2;
+        compare(button.disabledReason, "");
+        verify(action.enabled);
+
+        button.blockedText = "No Filter Set Selected";
+        verify(!action.enabled);
+        compare(button.disabledReason, "No Filter Set Selected");
+        mouseClick(findChild(button, "runButtonChooser"));
+        tryCompare(button.popup, "opened", true);
+        compare(findChild(button.popup.contentItem, "runButtonList").itemAtIndex(0).secondaryLabel, "No Filter Set Selected");
+        button.popup.close();
+        button.blockedText = "";
+        verify(action.enabled);
+
+        button.model.setProperty(1, "compatible", false);
+        button.model.setProperty(2, "compatible", false);
+        compare(button.disabledReason, "Filter not supported");
+        button.model.clear();
+        compare(button.disabledReason, "info-no-device-connected");
+    }
+
     function test_run_button_list_refuses_an_incompatible_device() {
         const button = createTemporaryObject(runButtonComponent, root);
         mouseClick(findChild(button, "runButtonChooser"));
