@@ -11,6 +11,8 @@
 //                                               version runs (each is migrated and written back):
 //                                               SIGTERM to exit, against the same start over the
 //                                               same documents stored in their latest version
+//   bench_storage_faults drain [count] [runs]   the storage alone, in this process, going with
+//                                               `count` edited protocols waiting
 //   bench_storage_faults kill [runs]            kill -9 amid a burst of edits (an edit every 2 ms
 //                                               over 50 protocols of ~236 KB): how many accepted
 //                                               edits are not in the database, and how old the
@@ -40,6 +42,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -273,6 +276,14 @@ std::map<std::string, long long> stored_edits(fs::path const& home)
     return edits;
 }
 
+double process_cpu_ms()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+         + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
 void print_load(char const* when)
 {
     std::printf("load average %s: %s\n", when, kivo::bench::load_average().c_str());
@@ -392,6 +403,38 @@ int kill(int runs)
     return 0;
 }
 
+// The storage alone, in this process: `count` edited large protocols waiting as the storage goes,
+// the time its destruction takes (the drain at the end of a run, without the rest of the exit).
+int drain(int count, int runs)
+{
+    auto const store = store_of_large_protocols(static_cast<std::size_t>(count));
+    std::vector<double> times;
+    std::vector<double> cpu_times;
+    for (int run = 0; run < runs; ++run) {
+        QTemporaryDir home;
+        fs::copy(store, home.path().toStdString(), fs::copy_options::recursive);
+        auto const database = open_database(data_folder(home.path().toStdString()));
+        std::mt19937 random(5);
+        std::vector<data::protocol::miravex::MiravexProtocol> protocols;
+        for (int index = 0; index < count; ++index)
+            protocols.push_back(large_protocol(static_cast<std::size_t>(index), random));
+        auto storage = std::make_unique<osr::foundation::data::DataStorage<data::protocol::miravex::MiravexProtocol>>(
+            database, osr::foundation::data::detail::CollectionName{"protocol", "mvx"});
+        auto const start = Clock::now();
+        auto const cpu_start = process_cpu_ms();
+        for (auto const& protocol : protocols)
+            storage->store(protocol);
+        storage.reset();
+        times.push_back(kivo::bench::milliseconds(Clock::now() - start));
+        cpu_times.push_back(process_cpu_ms() - cpu_start);
+    }
+    std::printf("the storage goes with %d protocols of ~236 KB waiting, load average %s\n", count,
+                kivo::bench::load_average().c_str());
+    print_figures("store and drain", times);
+    print_figures("  CPU time of the process", cpu_times);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -405,6 +448,8 @@ int main(int argc, char** argv)
         return load(number(2, 5000), number(3, 5));
     if (mode == "kill")
         return kill(number(2, 10));
+    if (mode == "drain")
+        return drain(number(2, 500), number(3, 5));
     std::printf("usage: bench_storage_faults queue [count] [runs] | load [count] [runs] | kill [runs]\n");
     return 2;
 }
