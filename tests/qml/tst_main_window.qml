@@ -25,23 +25,34 @@ TestCase {
         settings.showWelcomePage = false;
     }
 
+    function init() {
+        while (AppController.notifications.length > 0)
+            AppController.close_notification(0);
+    }
+
     // A window whose current protocol was just starred by a click on the full disk: the change
     // waits, not saved. Gives the window.
     function windowWithAChangeNotSaved() {
+        settings.showWelcomePage = false;
         const window = createTemporaryObject(mainWindow, null);
         protocols.create(0);
         verify(storedProtocols.set_disk_full(true));
-        const star = findChild(window, "favoriteButton");
-        tryVerify(() => star !== null && star.visible);
-        mouseClick(star);
+        tryVerify(() => {
+            const star = findChild(window, "favoriteButton");
+            return star !== null && star.visible;
+        });
+        mouseClick(findChild(window, "favoriteButton"));
         return window;
     }
 
+    // The notice of the changes not saved, once it is shown.
     function notice(window) {
         const list = findChild(window, "notificationList");
         tryCompare(list, "count", 1, 20000);
         tryVerify(() => list.itemAtIndex(0) !== null);
-        return list.itemAtIndex(0);
+        const entry = list.itemAtIndex(0);
+        compare(entry.modelData.id, "changes-not-saved");
+        return entry;
     }
 
     // While changes cannot be saved the workspace says so, and the notice stays: it has no
