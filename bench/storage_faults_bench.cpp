@@ -140,8 +140,10 @@ fs::path store_of_first_versions(std::size_t count, bool latest)
         return home;
     fs::create_directories(data_folder(home));
     auto const database = open_database(data_folder(home));
-    auto const pelquin = nlohmann::ordered_json::parse(source_text("tests/data/protocol/pelquin/fixtures/pelquin_protocol_v1.json"));
-    auto const miravex = nlohmann::ordered_json::parse(source_text("tests/data/protocol/miravex/fixtures/miravex_protocol_v1.json"));
+    auto const pelquin =
+        nlohmann::ordered_json::parse(source_text("tests/data/protocol/pelquin/fixtures/pelquin_protocol_v1.json"));
+    auto const miravex =
+        nlohmann::ordered_json::parse(source_text("tests/data/protocol/miravex/fixtures/miravex_protocol_v1.json"));
     boost::uuids::random_generator random;
     for (std::size_t index = 0; index < count; ++index) {
         auto document = index % 2 == 0 ? pelquin : miravex;

@@ -349,7 +349,8 @@ std::optional<std::string> ZipHelper::read_entry(fs::path const& archive, std::v
     if (!opened)
         return std::nullopt;
     auto const& [zip, entries] = *opened;
-    auto const entry = std::ranges::find_if(entries, [&name](Entry const& entry) { return !entry.directory && entry.relative == name; });
+    auto const entry =
+        std::ranges::find_if(entries, [&name](Entry const& entry) { return !entry.directory && entry.relative == name; });
     if (entry == entries.end()) {
         log()->error("Archive '{}' holds no entry '{}'", archive.string(), name);
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "data/database/application_database.h"
 #include "data/database/integrity_check.h"
 
+#include "file_bytes.h"
 #include "folder_contents.h"
 #include "log_capture.h"
 #include "wait_for.h"
@@ -40,19 +41,6 @@ fs::path sqlite_file(fs::path const& directory)
     return directory / "kivo_db.cblite2" / "db.sqlite3";
 }
 
-std::string bytes_of(fs::path const& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void overwrite(fs::path const& file, std::uintmax_t offset, std::string const& bytes)
-{
-    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-    out.seekp(static_cast<std::streamoff>(offset));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // A closed database of 200 documents of 2 KB in `directory`.
 void write_closed_database(fs::path const& directory)
 {
@@ -65,7 +53,7 @@ void write_closed_database(fs::path const& directory)
 void write_truncated_database(fs::path const& directory)
 {
     write_closed_database(directory);
-    auto const bytes = bytes_of(sqlite_file(directory));
+    auto const bytes = kivo::test::file_bytes(sqlite_file(directory));
     write_file(sqlite_file(directory), bytes.substr(0, bytes.size() / 3));
 }
 
@@ -83,14 +71,15 @@ void write_database_with_damaged_log(fs::path const& directory, std::intmax_t of
     auto log = sqlite_file(directory);
     log += "-wal";
     auto const at = offset >= 0 ? static_cast<std::uintmax_t>(offset) : fs::file_size(log) / 2;
-    overwrite(log, at, std::string(16, '\xEE'));
+    kivo::test::overwrite_bytes(log, at, std::string(16, '\xEE'));
 }
 
 // A closed database whose pages in the middle are overwritten: its header and schema hold.
 void write_database_with_damaged_pages(fs::path const& directory)
 {
     write_closed_database(directory);
-    overwrite(sqlite_file(directory), fs::file_size(sqlite_file(directory)) / 2, std::string(8192, '\x55'));
+    auto const file = sqlite_file(directory);
+    kivo::test::overwrite_bytes(file, fs::file_size(file) / 2, std::string(8192, '\x55'));
 }
 
 class DamagedDatabase : public testing::TestWithParam<std::string> {};

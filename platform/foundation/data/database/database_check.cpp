@@ -40,6 +40,12 @@ DatabaseCheckResult damaged(std::string reason)
     return {DatabaseCheck::Damaged, std::move(reason)};
 }
 
+// A file that is not there: Absent, or Unknown when it could not be told.
+DatabaseCheckResult absent_or_unknown(std::error_code const& error)
+{
+    return error ? DatabaseCheckResult{DatabaseCheck::Unknown, error.message()} : DatabaseCheckResult{DatabaseCheck::Absent, {}};
+}
+
 std::filesystem::path file_of(std::string const& name, std::filesystem::path const& directory)
 {
     return directory / (name + ".cblite2") / detail::database_file_name;
@@ -128,7 +134,7 @@ DatabaseCheckResult check_database_at_open(std::string const& name, std::filesys
     auto const file = file_of(name, directory);
     std::error_code error;
     if (!std::filesystem::exists(file, error))
-        return error ? DatabaseCheckResult{DatabaseCheck::Unknown, error.message()} : DatabaseCheckResult{DatabaseCheck::Absent, {}};
+        return absent_or_unknown(error);
     if (std::filesystem::is_directory(file, error))
         return damaged("a folder stands where the database file belongs");
     auto const size = std::filesystem::file_size(file, error);
@@ -157,7 +163,7 @@ DatabaseCheckResult check_database_pages(std::string const& name, std::filesyste
     auto const file = file_of(name, directory);
     std::error_code error;
     if (!std::filesystem::exists(file, error))
-        return error ? DatabaseCheckResult{DatabaseCheck::Unknown, error.message()} : DatabaseCheckResult{DatabaseCheck::Absent, {}};
+        return absent_or_unknown(error);
     auto opened = open_to_read(file);
     if (auto const* failed = std::get_if<DatabaseCheckResult>(&opened))
         return *failed;

@@ -2,6 +2,7 @@
 #include "foundation/data/database/database_check.h"
 
 #include "database_test_support.h"
+#include "file_bytes.h"
 
 #include <QTemporaryDir>
 
@@ -22,19 +23,6 @@ namespace {
 
 data::DatabaseModifier const check_modifier{"Kivo", "test"};
 constexpr int logged_documents = 100;
-
-std::string read_bytes(fs::path const& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void overwrite(fs::path const& file, std::uintmax_t offset, std::string const& bytes)
-{
-    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-    out.seekp(static_cast<std::streamoff>(offset));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::uint32_t big_endian_at(std::string const& bytes, std::size_t offset)
 {
@@ -73,7 +61,7 @@ public:
     // The offset of frame `index` of the log and the log's page size.
     [[nodiscard]] std::pair<std::uintmax_t, std::uint32_t> frame(std::size_t index) const
     {
-        auto const page_size = big_endian_at(read_bytes(log()), 8);
+        auto const page_size = big_endian_at(kivo::test::file_bytes(log()), 8);
         return {32 + index * (24 + std::uintmax_t{page_size}), page_size};
     }
 
@@ -113,7 +101,7 @@ TEST_F(DatabaseCheckTest, ALogSQLiteReplaysWholeIsSound)
          [](DatabaseCheckTest const& test) {
              // A frame of the log's round that never got its page, then half a frame.
              auto const page_size = test.frame(0).second;
-             auto const salts = read_bytes(test.log()).substr(16, 8);
+             auto const salts = kivo::test::file_bytes(test.log()).substr(16, 8);
              std::string const frame_header = std::string("\0\0\0\1", 4) + std::string(4, '\0') + salts + std::string(8, '\7');
              std::ofstream(test.log(), std::ios::binary | std::ios::app)
                  << frame_header << std::string(page_size, 'x') << frame_header << std::string(page_size / 2, 'x');
@@ -155,14 +143,16 @@ TEST_F(DatabaseCheckTest, ALogThatWouldLoseCommittedDocumentsIsDamage)
         char const* reason;
     };
     std::vector<Case> const cases{
-        {"header", [](DatabaseCheckTest const& test) { overwrite(test.log(), 0, std::string(32, '\xAB')); },
+        {"header",
+         [](DatabaseCheckTest const& test) { kivo::test::overwrite_bytes(test.log(), 0, std::string(32, '\xAB')); },
          "its write-ahead log is damaged: its header is not that of a write-ahead log"},
-        {"header checksum", [](DatabaseCheckTest const& test) { overwrite(test.log(), 24, std::string(8, '\x5A')); },
+        {"header checksum",
+         [](DatabaseCheckTest const& test) { kivo::test::overwrite_bytes(test.log(), 24, std::string(8, '\x5A')); },
          "its write-ahead log is damaged: its header fails its checksum"},
         {"frame",
          [](DatabaseCheckTest const& test) {
              auto const [offset, page_size] = test.frame(test.frames() / 2);
-             overwrite(test.log(), offset + 24 + page_size / 2, std::string(16, '\xCD'));
+             kivo::test::overwrite_bytes(test.log(), offset + 24 + page_size / 2, std::string(16, '\xCD'));
          },
          "its write-ahead log is damaged: frame "},
     };
@@ -192,7 +182,7 @@ TEST_F(DatabaseCheckTest, DamagedPagesAreFoundByTheCheckOfEveryPage)
             database.store(kivo::test::document(document_id(index), {}, std::string(2000, 'x')), "s", "t");
     }
     auto const size = fs::file_size(file());
-    overwrite(file(), size / 2, std::string(4096, '\x55'));
+    kivo::test::overwrite_bytes(file(), size / 2, std::string(4096, '\x55'));
 
     EXPECT_EQ(data::check_database_at_open("kivo_db", folder()).state, data::DatabaseCheck::Sound);
     EXPECT_EQ(data::check_database_pages("kivo_db", folder()).state, data::DatabaseCheck::Damaged);
@@ -210,7 +200,7 @@ TEST_F(DatabaseCheckTest, AMainFileThatIsNoDatabaseOrIsCutShortIsDamage)
         for (int index = 0; index < 200; ++index)
             database.store(kivo::test::document(document_id(index), {}, std::string(2000, 'x')), "s", "t");
     }
-    auto const bytes = read_bytes(file());
+    auto const bytes = kivo::test::file_bytes(file());
     std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 3);
     auto const cut = data::check_database_at_open("kivo_db", folder());
     EXPECT_EQ(cut.state, data::DatabaseCheck::Damaged);
