@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -26,12 +27,6 @@ std::uint32_t big_endian(unsigned char const* bytes)
          | std::uint32_t{bytes[3]};
 }
 
-std::uint32_t little_endian(unsigned char const* bytes)
-{
-    return (std::uint32_t{bytes[3]} << 24) | (std::uint32_t{bytes[2]} << 16) | (std::uint32_t{bytes[1]} << 8)
-         | std::uint32_t{bytes[0]};
-}
-
 struct Checksum {
     std::uint32_t first = 0;
     std::uint32_t second = 0;
@@ -39,15 +34,31 @@ struct Checksum {
     friend bool operator==(Checksum const&, Checksum const&) = default;
 };
 
+template<std::endian Words>
+std::uint32_t word_at(unsigned char const* bytes)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (Words != std::endian::native)
+        word = std::byteswap(word);
+    return word;
+}
+
+template<std::endian Words>
+Checksum add_up_words(Checksum sum, unsigned char const* bytes, std::size_t size)
+{
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+        sum.first += word_at<Words>(bytes + at) + sum.second;
+        sum.second += word_at<Words>(bytes + at + 4) + sum.first;
+    }
+    return sum;
+}
+
 // The log's running checksum over `size` bytes (a multiple of 8), starting from `sum`.
 Checksum add_up(Checksum sum, unsigned char const* bytes, std::size_t size, bool big_endian_words)
 {
-    auto const word = big_endian_words ? &big_endian : &little_endian;
-    for (std::size_t at = 0; at + 8 <= size; at += 8) {
-        sum.first += word(bytes + at) + sum.second;
-        sum.second += word(bytes + at + 4) + sum.first;
-    }
-    return sum;
+    return big_endian_words ? add_up_words<std::endian::big>(sum, bytes, size)
+                            : add_up_words<std::endian::little>(sum, bytes, size);
 }
 
 Checksum stored_checksum(unsigned char const* bytes)
