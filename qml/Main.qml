@@ -35,9 +35,19 @@ ApplicationWindow {
     Material.foreground: H.Theme.foreground
     Material.background: H.Theme.background
 
+    // Set once the user chose to quit although changes could not be saved.
+    property bool quitWithoutSaving: false
+
     Component.onCompleted: applyBranding()
     // The field that had the focus finishes its edit, so its last value is written before the end.
-    onClosing: sacrificialAnode.forceActiveFocus()
+    // While changes cannot be saved, the user is asked first: quitting loses them.
+    onClosing: close => {
+        sacrificialAnode.forceActiveFocus();
+        if (AppController.changesNotSaved && !window.quitWithoutSaving) {
+            close.accepted = false;
+            unsavedQuitConfirmation.open();
+        }
+    }
 
     Connections {
         target: window.settings
@@ -66,6 +76,20 @@ ApplicationWindow {
         objectName: "mainLoader"
         anchors.fill: parent
         sourceComponent: window.settings.showWelcomePage ? welcomePage : workspace
+    }
+
+    ConfirmationPopup {
+        id: unsavedQuitConfirmation
+        objectName: "unsavedQuitConfirmation"
+        anchors.centerIn: Overlay.overlay
+        //% "Your latest changes could not be saved. If you quit now, they are lost."
+        text: qsTrId("confirm-quit-changes-not-saved")
+        //% "Quit without saving"
+        actionText: qsTrId("action-quit-without-saving")
+        onConfirmed: {
+            window.quitWithoutSaving = true;
+            window.close();
+        }
     }
 
     Component {

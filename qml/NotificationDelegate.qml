@@ -6,7 +6,8 @@ import Ostrel.App
 import Ostrel.Highlight as H
 
 // One entry of the workspace's notification list: its message, an OK button that dismisses it
-// and, when it has one, its longer text behind a button that unfolds it.
+// (none for a notice that stays while what it tells of lasts) and, when it has one, its longer
+// text behind a button that unfolds it.
 Pane {
     id: entry
 
@@ -46,6 +47,7 @@ Pane {
 
         H.Button {
             objectName: "dismissButton"
+            visible: !entry.modelData.persistent
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredWidth: 200
             Layout.preferredHeight: 42

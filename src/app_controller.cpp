@@ -5,6 +5,7 @@
 #include "utility/udev_rules.h"
 
 #include "foundation/data/database/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/device/device_manager.h"
 #include "foundation/device/device_model.h"
 #include "foundation/logging/logger.h"
@@ -20,6 +21,7 @@ namespace detail {
 namespace {
 
 QString const device_access_rules_id = QStringLiteral("device-access-rules");
+QString const changes_not_saved_id = QStringLiteral("changes-not-saved");
 // The reference number of the readers that switch the application to the customer variant.
 QString const customer_reference_number = QStringLiteral("TBX 415");
 
@@ -59,6 +61,7 @@ struct AppControllerPrivate {
     std::shared_ptr<utility::UdevRules> udev_rules;
     int features = static_cast<int>(AppController::Feature::All);
     int migrations = 0;
+    bool changes_not_saved = false;
 
     void connect_udev_rules();
     void refresh_udev_rules_notification();
@@ -228,6 +231,45 @@ void AppController::begin_database_migration()
 {
     if (++d_->migrations == 1)
         Q_EMIT database_migrating_changed();
+}
+
+bool AppController::changes_not_saved() const
+{
+    return d_->changes_not_saved;
+}
+
+void AppController::set_changes_not_saved(bool not_saved)
+{
+    if (not_saved == d_->changes_not_saved)
+        return;
+    d_->changes_not_saved = not_saved;
+    if (not_saved) {
+        app_log()->error("Changes of documents cannot be saved: they wait, and are written once the database takes them");
+        add_notification({
+            //% "Your changes are not being saved."
+            .message = qtTrId("notification-changes-not-saved"),
+            //% "Kivo cannot write to its database: the disk may be full, or a part of the database could not be read. Kivo keeps your changes and tries again; this notice goes once they are saved. Quitting now loses them."
+            .extended_message = qtTrId("notification-changes-not-saved-detail"),
+            .id = detail::changes_not_saved_id,
+            .type = AppNotification::Type::Error,
+            .persistent = true,
+        });
+    } else {
+        app_log()->info("Changes of documents are saved again");
+        close_notification_by_id(detail::changes_not_saved_id, false);
+    }
+    Q_EMIT changes_not_saved_changed();
+}
+
+void AppController::follow_unsaved_changes(osr::foundation::data::DataManagerRegistry const& protocols,
+                                           osr::foundation::data::DataManagerRegistry const& assays)
+{
+    auto const update = [this, &protocols, &assays] {
+        set_changes_not_saved(protocols.store_failing() || assays.store_failing());
+    };
+    for (auto const* registry : {&protocols, &assays})
+        connect(registry, &osr::foundation::data::DataManagerRegistry::store_failing_changed, this, update);
+    update();
 }
 
 void AppController::end_database_migration()

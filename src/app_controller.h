@@ -14,6 +14,7 @@ class ApplicationSettings;
 }
 namespace osr::foundation::data {
 class Database;
+class DataManagerRegistry;
 }
 namespace osr::foundation::device {
 class DeviceManager;
@@ -38,6 +39,7 @@ class AppController : public QObject, public utility::QmlSingleton<AppController
     Q_PROPERTY(QList<AppNotification> notifications READ notifications NOTIFY notifications_changed FINAL)
     Q_PROPERTY(data::settings::ApplicationSettings* settings READ settings_ptr CONSTANT FINAL)
     Q_PROPERTY(bool databaseMigrating READ database_migrating NOTIFY database_migrating_changed FINAL)
+    Q_PROPERTY(bool changesNotSaved READ changes_not_saved NOTIFY changes_not_saved_changed FINAL)
 
 public:
     enum class Feature { None = 0, Protocols = 1, All = -1 };
@@ -68,6 +70,15 @@ public:
     // More ends than begins are ignored.
     void end_database_migration();
 
+    // Whether changes of documents wait because they cannot be written (a full disk, a collection
+    // that could not be read): the workspace then shows a notice that stays until they are saved,
+    // and quitting asks first.
+    [[nodiscard]] bool changes_not_saved() const;
+    void set_changes_not_saved(bool not_saved);
+    // Changes are not saved while writes of either registry's documents fail.
+    void follow_unsaved_changes(osr::foundation::data::DataManagerRegistry const& protocols,
+                                osr::foundation::data::DataManagerRegistry const& assays);
+
 public Q_SLOTS:
     // A position past the end is ignored. Closing a notification with an id announces the id.
     void close_notification(std::size_t index);
@@ -82,6 +93,7 @@ Q_SIGNALS:
     void notifications_changed();
     void notification_closed_by_id(QString id);
     void database_migrating_changed();
+    void changes_not_saved_changed();
 
 private:
     std::unique_ptr<detail::AppControllerPrivate> d_;

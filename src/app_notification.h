@@ -11,6 +11,7 @@ class AppNotification {
     Q_PROPERTY(QString extended_message MEMBER extended_message)
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(AppNotification::Type type MEMBER type)
+    Q_PROPERTY(bool persistent MEMBER persistent)
 
 public:
     enum class Type { Error = 0, Warning = 1, Info = 2 };
@@ -23,6 +24,9 @@ public:
     // Empty for a notification that is not one of a kind.
     QString id;
     Type type = Type::Info;
+    // Shown for as long as what it tells of lasts, without a button that dismisses it: its raiser
+    // withdraws it by its id.
+    bool persistent = false;
 
     friend bool operator==(AppNotification const&, AppNotification const&) = default;
 };

@@ -6,6 +6,7 @@
 #include "data/settings/application_settings.h"
 #include "data/database/application_database.h"
 #include "data/database/database_migration.h"
+#include "data/database/integrity_check.h"
 #include "data/persistence/default_protocols.h"
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/protocol_error_detection.h"
@@ -117,6 +118,47 @@ AppNotification damaged_database_notification(std::filesystem::path const& kept_
     return notification;
 }
 
+// Found by the check of every page while the application runs: the documents are still listed,
+// and the user can keep what they need before the next start moves the database aside.
+AppNotification damage_found_notification()
+{
+    AppNotification notification;
+    //% "Kivo found damage in its database. Changes are no longer saved."
+    notification.message = qtTrId("database-damage-found");
+    //% "Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one."
+    notification.extended_message = qtTrId("database-damage-found-detail");
+    notification.type = AppNotification::Type::Error;
+    return notification;
+}
+
+// Nothing more is written into a database found damaged: what waits is not saved, and the next
+// start moves the database aside as it is.
+void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result,
+                      osr::foundation::data::DataManagerRegistry const& protocols,
+                      osr::foundation::data::DataManagerRegistry const& assays, AppController& app)
+{
+    if (result.state != osr::foundation::data::DatabaseCheck::Damaged)
+        return;
+    protocols.hold_writes();
+    assays.hold_writes();
+    app.add_notification(damage_found_notification());
+}
+
+// The check of every page reads the whole database: it starts once the lists are loaded, so that
+// it shares neither the start nor the loads' reading.
+void check_pages_once_loaded(osr::foundation::data::DataManagerRegistry& protocols,
+                             osr::foundation::data::DataManagerRegistry& assays, data::database::IntegrityCheck& check)
+{
+    auto const start_once_loaded = [&protocols, &assays, &check] {
+        if (!protocols.loading() && !assays.loading())
+            check.start();
+    };
+    for (auto* registry : {&protocols, &assays})
+        QObject::connect(registry, &osr::foundation::data::DataManagerRegistry::loading_changed, &check,
+                         start_once_loaded);
+    start_once_loaded();
+}
+
 } // namespace
 
 // One local per object, in the order of creation: C++ destroys them in the reverse order when
@@ -194,6 +236,13 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     connect_plate_warnings(*plate_warnings, *app_controller);
     if (!opened->damaged_kept_at.empty())
         app_controller->add_notification(damaged_database_notification(opened->damaged_kept_at));
+    app_controller->follow_unsaved_changes(*protocol_registry, *assay_registry);
+    data::database::IntegrityCheck integrity_check(
+        std::string(data::database::application_database_name), data::database::application_database_directory(),
+        [&protocols = *protocol_registry, &assays = *assay_registry, &app = *app_controller](auto const& result) {
+            on_pages_checked(result, protocols, assays, app);
+        });
+    check_pages_once_loaded(*protocol_registry, *assay_registry, integrity_check);
 
     auto const engine_goes_first = qScopeGuard([&engine] { engine.reset(); });
 
@@ -223,6 +272,8 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     }
 
     auto const code = QApplication::exec();
+    if (app_controller->changes_not_saved())
+        app_log()->error("Kivo ends with changes of documents that could not be saved");
     // The managers store what waits as they go; the documents they hold are the exit's to free.
     protocol_registry->leave_documents_to_exit();
     assay_registry->leave_documents_to_exit();

@@ -1807,5 +1807,29 @@
         <source>Choose the measurement type first</source>
         <translation>Wählen Sie zuerst die Messart</translation>
     </message>
+    <message id="confirm-quit-changes-not-saved">
+        <source>Your latest changes could not be saved. If you quit now, they are lost.</source>
+        <translation>Ihre letzten Änderungen konnten nicht gespeichert werden. Wenn Sie jetzt beenden, gehen sie verloren.</translation>
+    </message>
+    <message id="action-quit-without-saving">
+        <source>Quit without saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+    <message id="notification-changes-not-saved">
+        <source>Your changes are not being saved.</source>
+        <translation>Ihre Änderungen werden nicht gespeichert.</translation>
+    </message>
+    <message id="notification-changes-not-saved-detail">
+        <source>Kivo cannot write to its database: the disk may be full, or a part of the database could not be read. Kivo keeps your changes and tries again; this notice goes once they are saved. Quitting now loses them.</source>
+        <translation>Kivo kann nicht in seine Datenbank schreiben: Möglicherweise ist der Datenträger voll, oder ein Teil der Datenbank konnte nicht gelesen werden. Kivo behält Ihre Änderungen und versucht es erneut; dieser Hinweis verschwindet, sobald sie gespeichert sind. Wenn Sie Kivo jetzt beenden, gehen sie verloren.</translation>
+    </message>
+    <message id="database-damage-found">
+        <source>Kivo found damage in its database. Changes are no longer saved.</source>
+        <translation>Kivo hat Schäden in seiner Datenbank gefunden. Änderungen werden nicht mehr gespeichert.</translation>
+    </message>
+    <message id="database-damage-found-detail">
+        <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
+        <translation>Exportieren Sie die Dokumente, die Sie benötigen, und beenden Sie dann Kivo: Beim nächsten Start bewahrt Kivo die beschädigte Datenbank unverändert auf und legt eine neue an.</translation>
+    </message>
 </context>
 </TS>

@@ -1807,5 +1807,29 @@
         <source>Choose the measurement type first</source>
         <translation>Elija primero el tipo de medición</translation>
     </message>
+    <message id="confirm-quit-changes-not-saved">
+        <source>Your latest changes could not be saved. If you quit now, they are lost.</source>
+        <translation>No se han podido guardar sus últimos cambios. Si sale ahora, se perderán.</translation>
+    </message>
+    <message id="action-quit-without-saving">
+        <source>Quit without saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+    <message id="notification-changes-not-saved">
+        <source>Your changes are not being saved.</source>
+        <translation>Sus cambios no se están guardando.</translation>
+    </message>
+    <message id="notification-changes-not-saved-detail">
+        <source>Kivo cannot write to its database: the disk may be full, or a part of the database could not be read. Kivo keeps your changes and tries again; this notice goes once they are saved. Quitting now loses them.</source>
+        <translation>Kivo no puede escribir en su base de datos: puede que el disco esté lleno o que no se haya podido leer una parte de la base de datos. Kivo conserva sus cambios y lo vuelve a intentar; este aviso desaparece en cuanto se guardan. Si sale ahora, se perderán.</translation>
+    </message>
+    <message id="database-damage-found">
+        <source>Kivo found damage in its database. Changes are no longer saved.</source>
+        <translation>Kivo ha encontrado daños en su base de datos. Los cambios ya no se guardan.</translation>
+    </message>
+    <message id="database-damage-found-detail">
+        <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
+        <translation>Exporte los documentos que necesite y después cierre Kivo: en el próximo inicio conservará la base de datos dañada sin cambios y creará una nueva.</translation>
+    </message>
 </context>
 </TS>

@@ -1805,7 +1805,31 @@
     </message>
     <message id="run-blocked-no-measurement-type">
         <source>Choose the measurement type first</source>
-        <translation>Choisissez d'abord le type de mesure</translation>
+        <translation>Choisissez d&apos;abord le type de mesure</translation>
+    </message>
+    <message id="confirm-quit-changes-not-saved">
+        <source>Your latest changes could not be saved. If you quit now, they are lost.</source>
+        <translation>Vos dernières modifications n&apos;ont pas pu être enregistrées. Si vous quittez maintenant, elles seront perdues.</translation>
+    </message>
+    <message id="action-quit-without-saving">
+        <source>Quit without saving</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message id="notification-changes-not-saved">
+        <source>Your changes are not being saved.</source>
+        <translation>Vos modifications ne sont pas enregistrées.</translation>
+    </message>
+    <message id="notification-changes-not-saved-detail">
+        <source>Kivo cannot write to its database: the disk may be full, or a part of the database could not be read. Kivo keeps your changes and tries again; this notice goes once they are saved. Quitting now loses them.</source>
+        <translation>Kivo ne peut pas écrire dans sa base de données : le disque est peut-être plein, ou une partie de la base de données n&apos;a pas pu être lue. Kivo conserve vos modifications et réessaie ; cet avis disparaît dès qu&apos;elles sont enregistrées. Si vous quittez maintenant, elles seront perdues.</translation>
+    </message>
+    <message id="database-damage-found">
+        <source>Kivo found damage in its database. Changes are no longer saved.</source>
+        <translation>Kivo a trouvé des dommages dans sa base de données. Les modifications ne sont plus enregistrées.</translation>
+    </message>
+    <message id="database-damage-found-detail">
+        <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
+        <translation>Exportez les documents dont vous avez besoin, puis quittez Kivo : à son prochain démarrage, il conserve la base de données endommagée telle quelle et en crée une nouvelle.</translation>
     </message>
 </context>
 </TS>

@@ -1807,5 +1807,29 @@
         <source>Choose the measurement type first</source>
         <translation>先に測定タイプを選択してください</translation>
     </message>
+    <message id="confirm-quit-changes-not-saved">
+        <source>Your latest changes could not be saved. If you quit now, they are lost.</source>
+        <translation>最新の変更内容を保存できませんでした。今終了すると失われます。</translation>
+    </message>
+    <message id="action-quit-without-saving">
+        <source>Quit without saving</source>
+        <translation>保存せずに終了</translation>
+    </message>
+    <message id="notification-changes-not-saved">
+        <source>Your changes are not being saved.</source>
+        <translation>変更内容が保存されていません。</translation>
+    </message>
+    <message id="notification-changes-not-saved-detail">
+        <source>Kivo cannot write to its database: the disk may be full, or a part of the database could not be read. Kivo keeps your changes and tries again; this notice goes once they are saved. Quitting now loses them.</source>
+        <translation>Kivo はデータベースに書き込めません。ディスクがいっぱいか、データベースの一部を読み取れなかった可能性があります。Kivo は変更内容を保持して再試行します。保存されるとこのお知らせは消えます。今終了すると変更内容は失われます。</translation>
+    </message>
+    <message id="database-damage-found">
+        <source>Kivo found damage in its database. Changes are no longer saved.</source>
+        <translation>Kivo のデータベースに破損が見つかりました。変更内容は今後保存されません。</translation>
+    </message>
+    <message id="database-damage-found-detail">
+        <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
+        <translation>必要なドキュメントをエクスポートしてから Kivo を終了してください。次回の起動時に、破損したデータベースはそのまま保存され、新しいデータベースが作成されます。</translation>
+    </message>
 </context>
 </TS>

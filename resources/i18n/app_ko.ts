@@ -1807,5 +1807,29 @@
         <source>Choose the measurement type first</source>
         <translation>먼저 측정 유형을 선택하세요</translation>
     </message>
+    <message id="confirm-quit-changes-not-saved">
+        <source>Your latest changes could not be saved. If you quit now, they are lost.</source>
+        <translation>최근 변경 내용을 저장하지 못했습니다. 지금 종료하면 손실됩니다.</translation>
+    </message>
+    <message id="action-quit-without-saving">
+        <source>Quit without saving</source>
+        <translation>저장하지 않고 종료</translation>
+    </message>
+    <message id="notification-changes-not-saved">
+        <source>Your changes are not being saved.</source>
+        <translation>변경 내용이 저장되지 않고 있습니다.</translation>
+    </message>
+    <message id="notification-changes-not-saved-detail">
+        <source>Kivo cannot write to its database: the disk may be full, or a part of the database could not be read. Kivo keeps your changes and tries again; this notice goes once they are saved. Quitting now loses them.</source>
+        <translation>Kivo가 데이터베이스에 쓸 수 없습니다. 디스크가 가득 찼거나 데이터베이스의 일부를 읽지 못했을 수 있습니다. Kivo는 변경 내용을 보관하고 다시 시도합니다. 저장되면 이 알림은 사라집니다. 지금 종료하면 변경 내용이 손실됩니다.</translation>
+    </message>
+    <message id="database-damage-found">
+        <source>Kivo found damage in its database. Changes are no longer saved.</source>
+        <translation>Kivo 데이터베이스에서 손상이 발견되었습니다. 변경 내용은 더 이상 저장되지 않습니다.</translation>
+    </message>
+    <message id="database-damage-found-detail">
+        <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
+        <translation>필요한 문서를 내보낸 다음 Kivo를 종료하십시오. 다음에 시작할 때 손상된 데이터베이스는 변경 없이 보관되고 새 데이터베이스가 만들어집니다.</translation>
+    </message>
 </context>
 </TS>

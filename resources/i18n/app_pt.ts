@@ -1807,5 +1807,29 @@
         <source>Choose the measurement type first</source>
         <translation>Escolha primeiro o tipo de medição</translation>
     </message>
+    <message id="confirm-quit-changes-not-saved">
+        <source>Your latest changes could not be saved. If you quit now, they are lost.</source>
+        <translation>Não foi possível salvar as suas últimas alterações. Se sair agora, elas serão perdidas.</translation>
+    </message>
+    <message id="action-quit-without-saving">
+        <source>Quit without saving</source>
+        <translation>Sair sem salvar</translation>
+    </message>
+    <message id="notification-changes-not-saved">
+        <source>Your changes are not being saved.</source>
+        <translation>As suas alterações não estão sendo salvas.</translation>
+    </message>
+    <message id="notification-changes-not-saved-detail">
+        <source>Kivo cannot write to its database: the disk may be full, or a part of the database could not be read. Kivo keeps your changes and tries again; this notice goes once they are saved. Quitting now loses them.</source>
+        <translation>O Kivo não consegue gravar na sua base de dados: o disco pode estar cheio ou não foi possível ler uma parte da base de dados. O Kivo mantém as suas alterações e tenta novamente; este aviso desaparece assim que elas forem salvas. Se sair agora, elas serão perdidas.</translation>
+    </message>
+    <message id="database-damage-found">
+        <source>Kivo found damage in its database. Changes are no longer saved.</source>
+        <translation>O Kivo encontrou danos na sua base de dados. As alterações não são mais salvas.</translation>
+    </message>
+    <message id="database-damage-found-detail">
+        <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
+        <translation>Exporte os documentos de que precisa e depois saia do Kivo: na próxima inicialização, ele mantém a base de dados danificada sem alterações e cria uma nova.</translation>
+    </message>
 </context>
 </TS>

@@ -1807,5 +1807,29 @@
         <source>Choose the measurement type first</source>
         <translation>请先选择测量类型</translation>
     </message>
+    <message id="confirm-quit-changes-not-saved">
+        <source>Your latest changes could not be saved. If you quit now, they are lost.</source>
+        <translation>无法保存您最近的更改。如果现在退出，这些更改将会丢失。</translation>
+    </message>
+    <message id="action-quit-without-saving">
+        <source>Quit without saving</source>
+        <translation>不保存并退出</translation>
+    </message>
+    <message id="notification-changes-not-saved">
+        <source>Your changes are not being saved.</source>
+        <translation>您的更改未被保存。</translation>
+    </message>
+    <message id="notification-changes-not-saved-detail">
+        <source>Kivo cannot write to its database: the disk may be full, or a part of the database could not be read. Kivo keeps your changes and tries again; this notice goes once they are saved. Quitting now loses them.</source>
+        <translation>Kivo 无法写入其数据库：磁盘可能已满，或数据库的一部分无法读取。Kivo 会保留您的更改并重试；保存后此提示即会消失。现在退出将丢失这些更改。</translation>
+    </message>
+    <message id="database-damage-found">
+        <source>Kivo found damage in its database. Changes are no longer saved.</source>
+        <translation>Kivo 在其数据库中发现了损坏。更改将不再被保存。</translation>
+    </message>
+    <message id="database-damage-found-detail">
+        <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
+        <translation>请导出您需要的文档，然后退出 Kivo：下次启动时，它会原样保留已损坏的数据库并新建一个数据库。</translation>
+    </message>
 </context>
 </TS>

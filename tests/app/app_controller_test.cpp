@@ -129,6 +129,30 @@ TEST_F(AppControllerTest, ServiceWarningsAreOneOfAKindAndWithdrawnSilently)
     EXPECT_EQ(closed.count(), 1);
 }
 
+// While changes of documents cannot be written the workspace says so, with a notice the user
+// cannot dismiss; it goes once they are written.
+TEST_F(AppControllerTest, ChangesNotSavedAreShownUntilTheyAreSaved)
+{
+    AppController controller;
+    QSignalSpy const changed(&controller, &AppController::changes_not_saved_changed);
+
+    controller.set_changes_not_saved(true);
+    controller.set_changes_not_saved(true);
+
+    ASSERT_EQ(controller.notifications().size(), 1);
+    auto const notice = controller.notifications().front();
+    EXPECT_EQ(notice.message, QStringLiteral("Your changes are not being saved."));
+    EXPECT_TRUE(notice.extended_message.contains(QStringLiteral("the disk may be full")));
+    EXPECT_EQ(notice.type, NotificationType::Error);
+    EXPECT_TRUE(notice.persistent);
+    EXPECT_TRUE(controller.changes_not_saved());
+
+    controller.set_changes_not_saved(false);
+    EXPECT_TRUE(controller.notifications().isEmpty());
+    EXPECT_FALSE(controller.changes_not_saved());
+    EXPECT_EQ(changed.count(), 2);
+}
+
 struct DatabaseCase {
     char const* writer;
     char const* version;

@@ -32,6 +32,7 @@ QString const source_dir = QStringLiteral(KIVO_SOURCE_DIR);
 // Texts of an id's shape in the code that are no translation ids.
 QSet<QString> const not_ids{
     QStringLiteral("device-access-rules"), // id of a notification
+    QStringLiteral("changes-not-saved"),   // id of a notification
     QStringLiteral("help-all"),        // command-line option
     QStringLiteral("import-database"), // command-line option
     QStringLiteral("mvx-alt"),         // folder of reader pictures

@@ -73,6 +73,7 @@ struct Application {
         home_controller->register_qml_instance();
         udev_rules->register_qml_instance();
         app_controller->register_qml_instance();
+        app_controller->follow_unsaved_changes(*protocol_registry, *assay_registry);
         result_controller->register_qml_instance();
     }
     ~Application() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
@@ -106,7 +107,9 @@ struct Application {
     std::shared_ptr<AppController> app_controller =
         std::make_shared<AppController>(database, device_manager, settings, udev_rules);
     std::shared_ptr<kivo::test::StoredProtocols> stored_protocols =
-        std::make_shared<kivo::test::StoredProtocols>(protocol_registry, database);
+        std::make_shared<kivo::test::StoredProtocols>(
+            protocol_registry, database,
+            std::filesystem::path(folder.path().toStdString()) / "kivo_db.cblite2" / "db.sqlite3");
     std::shared_ptr<ResultController> result_controller =
         std::make_shared<ResultController>(assay_registry, settings,
                                            data::persistence::create_assay_persistence_manager(assay_registry),

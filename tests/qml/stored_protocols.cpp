@@ -13,10 +13,13 @@
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
+#include "full_disk.h"
 
 #include <boost/uuid/uuid_io.hpp>
 
 #include <QQmlEngine>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <utility>
@@ -46,10 +49,22 @@ std::shared_ptr<BaseProtocol> read_stored(osr::foundation::data::DataManagerRegi
 } // namespace
 
 StoredProtocols::StoredProtocols(std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry,
-                                 std::shared_ptr<osr::foundation::data::Database> database)
+                                 std::shared_ptr<osr::foundation::data::Database> database,
+                                 std::filesystem::path database_file)
     : registry_(std::move(registry))
     , database_(std::move(database))
+    , database_file_(std::move(database_file))
 {
+}
+
+bool StoredProtocols::set_disk_full(bool full) const
+{
+    sqlite3* db = nullptr;
+    bool done = sqlite3_open(database_file_.c_str(), &db) == SQLITE_OK;
+    sqlite3_busy_timeout(db, 10'000);
+    done = done && sqlite3_exec(db, full ? fill_the_disk : free_the_disk, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done;
 }
 
 StoredProtocols::~StoredProtocols() = default;

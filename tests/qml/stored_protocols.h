@@ -4,6 +4,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,9 @@ class StoredProtocols : public QObject {
     Q_OBJECT
 
 public:
+    // `database_file` is the database's SQLite file.
     StoredProtocols(std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry,
-                    std::shared_ptr<osr::foundation::data::Database> database);
+                    std::shared_ptr<osr::foundation::data::Database> database, std::filesystem::path database_file);
     ~StoredProtocols() override;
 
     // A new protocol object read from the stored text of `protocol`; null when the database does
@@ -37,10 +39,14 @@ public:
     // The validation criteria of a protocol in order, each a map of "name", "enabled", "formula"
     // (the text) and "blank" (blank processing).
     Q_INVOKABLE QVariantList validation_criteria(QObject* stored) const;
+    // The disk is full for the stored documents from now on, as the storages' writes feel it, or
+    // has room again; false when that could not be done.
+    Q_INVOKABLE bool set_disk_full(bool full) const;
 
 private:
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry_;
     std::shared_ptr<osr::foundation::data::Database> database_;
+    std::filesystem::path database_file_;
     std::vector<std::shared_ptr<data::protocol::BaseProtocol>> read_;
 };
 

@@ -12,9 +12,79 @@ TestCase {
 
     Component { id: mainWindow; Main {} }
 
+    SetupProtocols {
+        id: protocols
+        testCase: testCase
+    }
+
     function cleanup() {
+        storedProtocols.set_disk_full(false);
+        tryVerify(() => !AppController.changesNotSaved, 20000);
+        protocols.removeAll();
         settings.theme = ApplicationSettings.Light;
         settings.showWelcomePage = false;
+    }
+
+    function init() {
+        while (AppController.notifications.length > 0)
+            AppController.close_notification(0);
+    }
+
+    // A window whose current protocol was just starred by a click on the full disk: the change
+    // waits, not saved. Gives the window.
+    function windowWithAChangeNotSaved() {
+        settings.showWelcomePage = false;
+        const window = createTemporaryObject(mainWindow, null);
+        protocols.create(0);
+        verify(storedProtocols.set_disk_full(true));
+        tryVerify(() => {
+            const star = findChild(window, "favoriteButton");
+            return star !== null && star.visible;
+        });
+        mouseClick(findChild(window, "favoriteButton"));
+        return window;
+    }
+
+    // The notice of the changes not saved, once it is shown.
+    function notice(window) {
+        const list = findChild(window, "notificationList");
+        tryCompare(list, "count", 1, 20000);
+        tryVerify(() => list.itemAtIndex(0) !== null);
+        const entry = list.itemAtIndex(0);
+        compare(entry.modelData.id, "changes-not-saved");
+        return entry;
+    }
+
+    // While changes cannot be saved the workspace says so, and the notice stays: it has no
+    // button that dismisses it, and goes once storing resumes.
+    function test_changesNotSavedShowANoticeUntilTheyAreSaved() {
+        const window = windowWithAChangeNotSaved();
+        const entry = notice(window);
+        compare(entry.modelData.message, "Your changes are not being saved.");
+        verify(!findChild(entry, "dismissButton").visible);
+        verify(findChild(entry, "expandButton").visible);
+        verify(storedProtocols.set_disk_full(false));
+        tryCompare(findChild(window, "notificationList"), "count", 0, 20000);
+    }
+
+    // Closing the window while changes are not saved asks first: Cancel keeps the window, and
+    // quitting without saving closes it.
+    function test_quittingWithChangesNotSavedAsksFirst() {
+        const window = windowWithAChangeNotSaved();
+        notice(window);
+        const question = findChild(window, "unsavedQuitConfirmation");
+
+        window.close();
+        tryCompare(question, "opened", true);
+        verify(window.visible);
+        mouseClick(findChild(question.contentItem, "cancelButton"));
+        tryCompare(question, "visible", false);
+        verify(window.visible);
+
+        window.close();
+        tryCompare(question, "opened", true);
+        mouseClick(findChild(question.contentItem, "confirmButton"));
+        tryCompare(window, "visible", false);
     }
 
     function test_titleAndSize() {

@@ -30,12 +30,18 @@ boost::uuids::uuid new_id()
 }
 
 std::atomic<int> serialized{0};
+std::atomic<int> data_taken{0};
 
 } // namespace
 
 int serialized_count()
 {
     return serialized.load();
+}
+
+int data_taken_count()
+{
+    return data_taken.load();
 }
 
 v2::TestDocumentData migrate_one(v1::TestDocumentData&& data)
@@ -106,6 +112,7 @@ double TestDocument::amount() const
 
 v2::TestDocumentData TestDocument::data() const
 {
+    ++data_taken;
     auto copy = data_;
     copy.migrated = false;
     return copy;

@@ -63,6 +63,8 @@ inline constexpr char const* non_standard_failure_name = "throws outside the sta
 
 // How many records the serialiser has written so far, in this process.
 int serialized_count();
+// How many times a document's whole record was taken (data()) so far, in this process.
+int data_taken_count();
 
 // Logs "Migrating test document {} from version {}".
 v2::TestDocumentData migrate_one(v1::TestDocumentData&& data);

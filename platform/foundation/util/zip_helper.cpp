@@ -155,6 +155,60 @@ std::optional<std::vector<Entry>> checked_entries(zip_t* archive, fs::path const
     return entries;
 }
 
+// Hands the entry's bytes to `take` a buffer at a time; false (logged) when the entry cannot be
+// read, holds other than its declared size, or `take` refuses a buffer.
+template<class Take>
+bool read_entry_bytes(zip_t* archive, Entry const& entry, Take&& take)
+{
+    EntryReader reader(zip_fopen_index(archive, entry.index, 0));
+    if (!reader) {
+        log()->error("Cannot read entry '{}': {}", entry.relative.string(), zip_strerror(archive));
+        return false;
+    }
+    std::vector<char> buffer(64 * 1024);
+    zip_uint64_t read = 0;
+    for (;;) {
+        auto const count = zip_fread(reader.get(), buffer.data(), buffer.size());
+        if (count < 0) {
+            log()->error("Cannot read entry '{}': {}", entry.relative.string(), zip_file_strerror(reader.get()));
+            return false;
+        }
+        if (count == 0)
+            break;
+        auto const size = static_cast<zip_uint64_t>(count);
+        if (size > entry.size - read) {
+            log()->error("Entry '{}' holds more than its declared {} bytes", entry.relative.string(), entry.size);
+            return false;
+        }
+        if (!take(buffer.data(), static_cast<std::size_t>(size)))
+            return false;
+        read += size;
+    }
+    if (read != entry.size) {
+        log()->error("Entry '{}' holds fewer than its declared {} bytes", entry.relative.string(), entry.size);
+        return false;
+    }
+    return true;
+}
+
+// An opened archive whose entries passed every check; nothing (logged) when it cannot be opened
+// or an entry fails.
+std::optional<std::pair<Archive, std::vector<Entry>>> open_checked(fs::path const& archive,
+                                                                   std::vector<std::string> const* allowed_entry_names,
+                                                                   std::uint64_t content_limit)
+{
+    int code = 0;
+    Archive zip(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!zip) {
+        log()->error("Cannot open archive '{}': {}", archive.string(), error_text(code));
+        return std::nullopt;
+    }
+    auto entries = checked_entries(zip.get(), archive, allowed_entry_names, content_limit);
+    if (!entries)
+        return std::nullopt;
+    return std::pair{std::move(zip), std::move(*entries)};
+}
+
 bool write_all(int fd, char const* data, std::size_t size)
 {
     while (size > 0) {
@@ -205,36 +259,14 @@ public:
             return false;
         }
         made_.push_back(target);
-        EntryReader reader(zip_fopen_index(archive, entry.index, 0));
-        if (!reader) {
-            log()->error("Cannot read entry '{}': {}", entry.relative.string(), zip_strerror(archive));
+        auto const written = read_entry_bytes(archive, entry, [&](char const* data, std::size_t size) {
+            if (write_all(file.get(), data, size))
+                return true;
+            log()->error("Cannot write file '{}': {}", target.string(), std::strerror(errno));
             return false;
-        }
-        std::vector<char> buffer(64 * 1024);
-        zip_uint64_t written = 0;
-        for (;;) {
-            auto const count = zip_fread(reader.get(), buffer.data(), buffer.size());
-            if (count < 0) {
-                log()->error("Cannot read entry '{}': {}", entry.relative.string(), zip_file_strerror(reader.get()));
-                return false;
-            }
-            if (count == 0)
-                break;
-            auto const size = static_cast<zip_uint64_t>(count);
-            if (size > entry.size - written) {
-                log()->error("Entry '{}' holds more than its declared {} bytes", entry.relative.string(), entry.size);
-                return false;
-            }
-            if (!write_all(file.get(), buffer.data(), static_cast<std::size_t>(size))) {
-                log()->error("Cannot write file '{}': {}", target.string(), std::strerror(errno));
-                return false;
-            }
-            written += size;
-        }
-        if (written != entry.size) {
-            log()->error("Entry '{}' holds fewer than its declared {} bytes", entry.relative.string(), entry.size);
+        });
+        if (!written)
             return false;
-        }
         if (!file.close()) {
             log()->error("Cannot write file '{}': {}", target.string(), std::strerror(errno));
             return false;
@@ -294,17 +326,12 @@ bool ZipHelper::unpack(fs::path const& archive, std::vector<std::string> const* 
 {
     if (!is_existing_directory(directory_))
         return false;
-    int code = 0;
-    Archive zip(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-    if (!zip) {
-        log()->error("Cannot open archive '{}': {}", archive.string(), error_text(code));
+    auto const opened = open_checked(archive, allowed_entry_names, content_limit_);
+    if (!opened)
         return false;
-    }
-    auto const entries = checked_entries(zip.get(), archive, allowed_entry_names, content_limit_);
-    if (!entries)
-        return false;
+    auto const& [zip, entries] = *opened;
     Extraction extraction(directory_);
-    for (auto const& entry : *entries) {
+    for (auto const& entry : entries) {
         auto const done = entry.directory ? extraction.make_directories(entry.relative)
                                           : extraction.write_file(zip.get(), entry);
         if (!done) {
@@ -313,6 +340,29 @@ bool ZipHelper::unpack(fs::path const& archive, std::vector<std::string> const* 
         }
     }
     return true;
+}
+
+std::optional<std::string> ZipHelper::read_entry(fs::path const& archive, std::vector<std::string> const& allowed_entry_names,
+                                                 std::string const& name, std::uint64_t content_limit)
+{
+    auto const opened = open_checked(archive, &allowed_entry_names, std::min(content_limit, max_content_size));
+    if (!opened)
+        return std::nullopt;
+    auto const& [zip, entries] = *opened;
+    auto const entry =
+        std::ranges::find_if(entries, [&name](Entry const& entry) { return !entry.directory && entry.relative == name; });
+    if (entry == entries.end()) {
+        log()->error("Archive '{}' holds no entry '{}'", archive.string(), name);
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(entry->size));
+    if (!read_entry_bytes(zip.get(), *entry, [&bytes](char const* data, std::size_t size) {
+            bytes.append(data, size);
+            return true;
+        }))
+        return std::nullopt;
+    return bytes;
 }
 
 bool ZipHelper::deflate(fs::path const& archive) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ public:
     // As above, but refuses the archive when it holds any entry whose name is not listed.
     [[nodiscard]] bool inflate(std::filesystem::path const& archive,
                                std::vector<std::string> const& allowed_entry_names) const;
+
+    // The bytes of the entry `name` of `archive`, read into memory and written nowhere, once the
+    // whole archive passed the checks of inflate(archive, allowed_entry_names) with
+    // `content_limit`; nothing (logged) when it does not, or has no file entry of that name.
+    [[nodiscard]] static std::optional<std::string> read_entry(std::filesystem::path const& archive,
+                                                               std::vector<std::string> const& allowed_entry_names,
+                                                               std::string const& name,
+                                                               std::uint64_t content_limit = max_content_size);
 
     // Packs the regular files below the folder (links are left out) into `archive`, named by
     // their paths relative to the folder with forward slashes. The archive is written beside

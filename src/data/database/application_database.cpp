@@ -15,6 +15,9 @@
 #include <QString>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace data::database {
@@ -37,6 +40,32 @@ auto logger()
     return osr::foundation::logging::detail::logger(log_c_app());
 }
 
+// The note of a damage an earlier run found, beside the database's folder: the folder holds the
+// database's own files only.
+std::filesystem::path damage_note(std::string const& name, std::filesystem::path const& directory)
+{
+    return directory / (name + ".damage-found");
+}
+
+// Why the database must be set aside: an earlier run found it damaged, or the checks at open do.
+std::optional<std::string> damage(std::string const& name, std::filesystem::path const& directory)
+{
+    auto const note = damage_note(name, directory);
+    std::error_code error;
+    if (std::filesystem::exists(note, error)) {
+        std::ifstream in(note);
+        std::string const reason(std::istreambuf_iterator<char>(in), {});
+        // Whatever happens next, the note has done its work.
+        std::filesystem::remove(note, error);
+        if (std::filesystem::exists(directory / (name + ".cblite2"), error))
+            return "an earlier run found it damaged: " + reason;
+    }
+    auto const check = osr::foundation::data::check_database_at_open(name, directory);
+    if (check.state == osr::foundation::data::DatabaseCheck::Damaged)
+        return check.reason;
+    return std::nullopt;
+}
+
 // Moves the damaged folder aside as it is: a rename keeps every byte and writes nothing.
 std::filesystem::path set_aside(std::string const& name, std::filesystem::path const& directory)
 {
@@ -56,11 +85,12 @@ open_application_database(std::string const& name, osr::foundation::data::Databa
 {
     try {
         OpenedDatabase opened;
-        if (osr::foundation::data::check_database(name, directory) == osr::foundation::data::DatabaseCheck::Damaged) {
+        if (auto const reason = damage(name, directory)) {
             opened.damaged_kept_at = set_aside(name, directory);
             logger()->error("The database '{}' in '{}' is damaged; it was moved to '{}' unchanged and a new one "
                             "is started",
                             name, directory.string(), opened.damaged_kept_at.string());
+            logger()->error("The database was found damaged because {}", *reason);
         }
         opened.database = std::make_shared<osr::foundation::data::Database>(name, modifier, directory);
         return opened;
@@ -71,6 +101,17 @@ open_application_database(std::string const& name, osr::foundation::data::Databa
                                    .arg(QString::fromStdString(directory.string()), QString::fromUtf8(error.what()))
                                    .toStdString());
     }
+}
+
+void note_damage_found(std::string const& name, std::filesystem::path const& directory, std::string const& reason)
+{
+    logger()->error("The database '{}' in '{}' failed the check of its pages ({}); it is moved aside unchanged at the "
+                    "next start",
+                    name, directory.string(), reason);
+    std::ofstream note(damage_note(name, directory));
+    note << reason;
+    if (!note.flush())
+        logger()->error("Could not note the damage beside the database: the next start checks it again");
 }
 
 } // namespace data::database

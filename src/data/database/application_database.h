@@ -27,13 +27,19 @@ struct OpenedDatabase {
     std::filesystem::path damaged_kept_at;
 };
 
-// Opens the database `name` in `directory` for the application's run. A damaged one (not a
-// database file, or one that fails SQLite's quick check) is moved aside whole as
-// "<name>.damaged-<UTC time>.cblite2", never written to, and a fresh one is started; the log and
-// the result say where the old one went. A database that cannot be opened at all (no space, no
-// permission, a foreign layout) gives the translated reason, which is also logged.
+// Opens the database `name` in `directory` for the application's run. A damaged one is moved
+// aside whole as "<name>.damaged-<UTC time>.cblite2", never written to, and a fresh one is
+// started; the log and the result say where the old one went. Damaged is what the checks at open
+// find (check_database_at_open: they cost little whatever the database's size), and a database
+// an earlier run's check of every page found damaged (note_damage_found). A database that cannot
+// be opened at all (no space, no permission, a foreign layout) gives the translated reason, which
+// is also logged.
 std::expected<OpenedDatabase, std::string>
 open_application_database(std::string const& name, osr::foundation::data::DatabaseModifier const& modifier,
                           std::filesystem::path const& directory);
+
+// Notes beside the database `name` in `directory` that a check of its pages found it damaged for
+// `reason`, so that the next open moves it aside; the database itself is not touched. Logged.
+void note_damage_found(std::string const& name, std::filesystem::path const& directory, std::string const& reason);
 
 } // namespace data::database

@@ -17,6 +17,7 @@
 #include <deque>
 #include <exception>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -95,13 +96,15 @@ public:
         , type_(type)
     {
         QObject::connect(list_model_.get(), &StorableQAbstractListModel::storable_data_changed, list_model_.get(),
-                         [this](int row) { storage_->store(*list_model_->rows().at(row)); });
+                         [this](int row) { note_change(list_model_->rows().at(row)); });
         QObject::connect(list_model_.get(), &QAbstractItemModel::rowsAboutToBeRemoved, list_model_.get(),
                          [this](QModelIndex const&, int first, int last) {
-                             if (removal_not_stored_)
-                                 return;
-                             for (int row = first; row <= last; ++row)
-                                 storage_->remove(list_model_->rows().at(row)->id());
+                             for (int row = first; row <= last; ++row) {
+                                 auto const id = list_model_->rows().at(row)->id();
+                                 changed_.erase(id);
+                                 if (!removal_not_stored_)
+                                     storage_->remove(id);
+                             }
                          });
         QObject::connect(list_model_.get(), &QAbstractItemModel::rowsInserted, list_model_.get(),
                          [this](QModelIndex const&, int first, int last) { on_rows_inserted(first, last); });
@@ -122,10 +125,12 @@ public:
 
     ~DataManager() override
     {
+        store_changes();
         storage_->set_changed_callback({});
         storage_->set_failing_callback({});
         changed_ids_target_->release();
-        // Waits for a running load; what it posted goes with the model.
+        // A running load ends after the batch it reads; what it posted goes with the model.
+        storage_->stop_loading();
         load_future_.reset();
         if (leave_documents_to_exit_) {
             // The list and its documents are left to the process exit, which takes their memory
@@ -146,11 +151,13 @@ public:
     [[nodiscard]] Model const& list_model() const { return *list_model_; }
     [[nodiscard]] bool loading() const override { return list_model_->loading(); }
     void leave_documents_to_exit() override { leave_documents_to_exit_ = true; }
+    void hold_writes() override { storage_->hold_writes(); }
 
     // Whether the database holds the document once every write asked for before is done (it
     // waits for them). False, logged, when the database cannot tell.
     [[nodiscard]] bool stored(boost::uuids::uuid const& id)
     {
+        store_changes();
         try {
             return storage_->contains(id);
         } catch (std::exception const& error) {
@@ -265,6 +272,8 @@ private:
                         list_model_.get(),
                         [this, loaded = std::move(loaded)]() mutable { end_load(std::move(loaded)); },
                         Qt::QueuedConnection);
+                } catch (detail::LoadStopped const&) {
+                    // The manager goes.
                 } catch (...) {
                     QMetaObject::invokeMethod(
                         list_model_.get(), [this, reason = detail::describe(std::current_exception())] { on_load_failed(reason); },
@@ -378,11 +387,32 @@ private:
             flush_pending_changed_ids();
     }
 
+    // A storable change of a listed document is stored once the event loop turns: the whole
+    // record is copied for the storage once for all the edits of one turn (a paste into a table,
+    // a script's edits), not once for each.
+    void note_change(std::shared_ptr<Doc> const& document)
+    {
+        changed_.insert_or_assign(document->id(), document);
+        if (store_queued_)
+            return;
+        store_queued_ = true;
+        QMetaObject::invokeMethod(list_model_.get(), [this] { store_changes(); }, Qt::QueuedConnection);
+    }
+
+    void store_changes()
+    {
+        store_queued_ = false;
+        for (auto const& [id, document] : std::exchange(changed_, {}))
+            if (auto const listed = document.lock())
+                storage_->store(*listed);
+    }
+
     void on_rows_inserted(int first, int last)
     {
         auto const& rows = list_model_->rows();
         for (int row = first; row <= last; ++row) {
             auto const id = rows.at(row)->id();
+            changed_.erase(id);
             if (is_own_insertion(id))
                 continue;
             // When the database cannot tell, the document is stored: a store of what is there
@@ -396,6 +426,7 @@ private:
     void on_row_replaced(int row)
     {
         auto const& document = *list_model_->rows().at(row);
+        changed_.erase(document.id());
         if (!is_own_insertion(document.id()))
             storage_->store(document);
     }
@@ -426,6 +457,10 @@ private:
     // Sorted: the ids of the documents the manager is putting into the list itself.
     std::optional<std::vector<boost::uuids::uuid>> inserting_ids_;
     std::set<std::string> pending_changed_ids_;
+    // Listed documents with storable changes not yet handed to the storage, and whether their
+    // store is queued.
+    std::map<boost::uuids::uuid, std::weak_ptr<Doc>> changed_;
+    bool store_queued_ = false;
     // While rows go that the database keeps (the process ends) or no longer holds (another handle
     // removed them).
     bool removal_not_stored_ = false;

@@ -1,6 +1,8 @@
 #include "data/templates/data_storage.h"
 
 #include "foundation/data/database/database.h"
+#include "foundation/data/database/database_document_keys.h"
+#include "foundation/json/tree.h"
 #include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"
 
@@ -13,6 +15,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace osr::foundation::data::detail {
@@ -20,17 +24,6 @@ namespace osr::foundation::data::detail {
 std::string id_text(boost::uuids::uuid const& id)
 {
     return boost::uuids::to_string(id);
-}
-
-void store_text(Database& database, std::string const& stored_text, CollectionName const& collection)
-{
-    // The writer's text goes in as it is: serialising it was the last time it was built.
-    database.store_text(stored_text, collection.scope, collection.type);
-}
-
-void remove_text(Database& database, std::string const& id, CollectionName const& collection)
-{
-    database.remove(id, collection.scope, collection.type);
 }
 
 bool contains_text(Database const& database, std::string const& id, CollectionName const& collection)
@@ -63,23 +56,117 @@ void remove_listener(Database& database, std::uint64_t listener_id)
     database.remove_documents_changed_listener(listener_id);
 }
 
-void log_failure(StorageFailure failure, std::exception const& error)
+namespace {
+
+auto storage_log()
 {
-    auto const log = logging::detail::logger(log_c_foundation());
+    return logging::detail::logger(log_c_foundation());
+}
+
+// The texts a transaction of a drain writes at most before it commits: large enough that the
+// commits of a burst are few, small enough that the first edits of a large drain are soon safe.
+constexpr std::size_t transaction_bytes = 1024 * 1024 * 1024;
+
+void log_failure(StorageFailure failure, std::string const& reason)
+{
     switch (failure) {
     case StorageFailure::Store:
-        log->error("Storing entry failed because of: {}", error.what());
+        storage_log()->error("Storing entry failed because of: {}", reason);
         return;
     case StorageFailure::Remove:
-        log->error("Removing entry failed because of: {}", error.what());
+        storage_log()->error("Removing entry failed because of: {}", reason);
         return;
     case StorageFailure::StoreMigrated:
-        log->error("Storing migrated entry failed because of: {}", error.what());
-        return;
-    case StorageFailure::Load:
-        log->error("Loading storage entry failed (probably because of too new data): {}", error.what());
+        storage_log()->error("Storing migrated entry failed because of: {}", reason);
         return;
     }
+}
+
+// The id a stored text gives, for the log; a note when it gives none.
+std::string id_for_the_log(std::string const& text)
+{
+    json::Tree tree;
+    try {
+        if (tree.parse(text))
+            return document_keys(tree.root()).id;
+    } catch (std::invalid_argument const&) {
+    }
+    return "(without a readable id)";
+}
+
+} // namespace
+
+void write_in_transactions(Database& database, std::vector<TextWrite>& writes, CollectionName const& collection,
+                           WriteFailureLog& failures)
+{
+    for (auto const& write : writes)
+        if (!write.failure.empty())
+            failures.failed(StorageFailure::Store, write.failure);
+    auto next = writes.begin();
+    while (next != writes.end()) {
+        std::vector<TextWrite*> members;
+        std::vector<KeyedText> texts;
+        std::vector<std::string> removed;
+        std::size_t bytes = 0;
+        for (; next != writes.end() && bytes < transaction_bytes; ++next) {
+            if (next->written)
+                continue;
+            members.push_back(&*next);
+            if (next->text) {
+                bytes += next->text->text.size();
+                texts.push_back(std::move(*next->text));
+            } else {
+                removed.push_back(next->id);
+            }
+        }
+        try {
+            database.write(texts, removed, collection.scope, collection.type);
+            for (auto* member : members)
+                member->written = true;
+        } catch (std::exception const& error) {
+            // The database fails (a full disk): what is left waits for the retry with this.
+            failures.failed(texts.empty() ? StorageFailure::Remove : StorageFailure::Store, error.what());
+            return;
+        }
+    }
+}
+
+void write_back_migrated(Database& database, std::vector<KeyedText> const& texts, CollectionName const& collection,
+                         WriteFailureLog& failures)
+{
+    if (texts.empty())
+        return;
+    try {
+        database.write(texts, {}, collection.scope, collection.type);
+    } catch (std::exception const& error) {
+        failures.failed(StorageFailure::StoreMigrated, error.what());
+    }
+}
+
+void WriteFailureLog::failed(StorageFailure failure, std::string const& reason)
+{
+    if (counts_[{failure, reason}]++ == 0)
+        log_failure(failure, reason);
+}
+
+void WriteFailureLog::end(bool resumed)
+{
+    for (auto const& [failure, count] : counts_)
+        if (count > 1)
+            storage_log()->error("The failure \"{}\" came {} times in collection {}/{} until {}", failure.second, count,
+                                 collection_.scope, collection_.type,
+                                 resumed ? "writes succeeded again" : "the storage closed");
+    counts_.clear();
+}
+
+void log_unreadable(std::string const& text, CollectionName const& collection, std::exception const& error)
+{
+    std::string_view const reason = error.what();
+    // The serialisers' own words for a document of a newer version than they know.
+    if (reason.starts_with("Future version "))
+        storage_log()->error("Loading storage entry failed (probably because of too new data): {}", reason);
+    storage_log()->error("Stored document {} of collection {}/{} cannot be read and is left out: {}",
+                         id_for_the_log(text), collection.scope, collection.type, reason);
 }
 
 namespace {
@@ -155,10 +242,10 @@ void for_each_index_in_parallel(std::size_t count, std::function<void(std::size_
         run->wait();
 }
 
-void log_unstored(std::size_t count)
+void log_unstored(std::size_t count, CollectionName const& collection)
 {
-    logging::detail::logger(log_c_foundation())
-        ->error("{} document changes could not be stored before the storage closed", count);
+    storage_log()->error("{} document changes in collection {}/{} could not be stored before the storage closed", count,
+                         collection.scope, collection.type);
 }
 
 } // namespace osr::foundation::data::detail

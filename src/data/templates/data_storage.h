@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/templates/migration_tally.h"
+
+#include "foundation/data/database/database.h"
 #include "data/templates/serializer.h"
 #include "data/templates/store_retry.h"
 
@@ -7,13 +10,14 @@
 
 #include <boost/uuid/uuid.hpp>
 
-#include <cstdint>
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <map>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,8 +28,6 @@
 
 namespace osr::foundation::data {
 
-class Database;
-
 namespace detail {
 
 struct CollectionName {
@@ -35,9 +37,6 @@ struct CollectionName {
 
 // The parts of a storage that do not depend on the document type.
 std::string id_text(boost::uuids::uuid const& id);
-// Stores the stored text in the collection as it is.
-void store_text(Database& database, std::string const& stored_text, CollectionName const& collection);
-void remove_text(Database& database, std::string const& id, CollectionName const& collection);
 [[nodiscard]] bool contains_text(Database const& database, std::string const& id, CollectionName const& collection);
 [[nodiscard]] std::vector<std::string> load_texts(Database const& database, std::vector<std::string> const& ids,
                                                   CollectionName const& collection);
@@ -48,14 +47,57 @@ std::uint64_t add_listener(Database& database, CollectionName const& collection,
                            std::function<void(std::vector<std::string> const&)> listener);
 void remove_listener(Database& database, std::uint64_t listener_id);
 
-enum class StorageFailure { Store, Remove, StoreMigrated, Load };
-// Logs the failure with the text of the exception, error level, category "foundation".
-void log_failure(StorageFailure failure, std::exception const& error);
+// One document's waiting write as the worker takes it: the id, and its stored text with its keys,
+// or nothing to remove it. `written` is set once the database holds it; a write that can never
+// succeed (its text could not be made or is refused: `failure` says why) counts as written too.
+struct TextWrite {
+    std::string id;
+    std::optional<KeyedText> text;
+    bool written = false;
+    std::string failure;
+};
+class WriteFailureLog;
+// Writes a drain's texts and removals in few transactions, each small enough to commit soon, and
+// marks what was written; a failing transaction leaves its writes unmarked.
+void write_in_transactions(Database& database, std::vector<TextWrite>& writes, CollectionName const& collection,
+                           WriteFailureLog& failures);
+// The migrated records of a load, written back in one transaction; a failure is logged, the
+// records stay in use.
+void write_back_migrated(Database& database, std::vector<KeyedText> const& texts, CollectionName const& collection,
+                         WriteFailureLog& failures);
+
+enum class StorageFailure { Store, Remove, StoreMigrated };
+// The storage's write failures for the log: the first of its kind is logged as it comes, the same
+// failure again only counted until writes succeed or the storage closes, and then the count is
+// logged once. Used by the storage's worker only, and at last by the storage as it goes.
+class WriteFailureLog {
+public:
+    explicit WriteFailureLog(CollectionName collection) : collection_(std::move(collection)) {}
+    ~WriteFailureLog() { end(false); }
+    WriteFailureLog(WriteFailureLog const&) = delete;
+    WriteFailureLog& operator=(WriteFailureLog const&) = delete;
+
+    void failed(StorageFailure failure, std::string const& reason);
+    // Writes succeed again (`resumed`), or the storage closes.
+    void end(bool resumed);
+
+private:
+    CollectionName collection_;
+    std::map<std::pair<StorageFailure, std::string>, std::size_t> counts_;
+};
+
+// Logs a stored text that cannot be read, with its id and collection and the reason.
+void log_unreadable(std::string const& text, CollectionName const& collection, std::exception const& error);
 // Calls `job` with every index below `count`, spread over the cores; returns when all are done.
 // `job` must not throw.
 void for_each_index_in_parallel(std::size_t count, std::function<void(std::size_t index)> const& job);
 // Logs the writes that failed at their last chance, as the storage goes.
-void log_unstored(std::size_t count);
+void log_unstored(std::size_t count, CollectionName const& collection);
+
+// Ends a load that the storage was asked to stop; the manager that asked expects it.
+struct LoadStopped : std::exception {
+    [[nodiscard]] char const* what() const noexcept override { return "the load was stopped"; }
+};
 
 } // namespace detail
 
@@ -65,10 +107,11 @@ void log_unstored(std::size_t count);
 // `Doc::data()` returns.
 //
 // Writes wait as the latest state of each document: a burst of edits of one document is one
-// write, so what waits is bounded by the number of changed documents. A write that fails (a full
-// disk) stays waiting and is tried again after a back-off until it succeeds or the storage goes;
-// the state callback hears when writes start and stop failing. Destroying the storage tries once
-// more what still waits.
+// write, so what waits is bounded by the number of changed documents. The worker writes all that
+// waits in few transactions, so a commit follows an edit within the time one such write takes.
+// A write that fails (a full disk) stays waiting and is tried again after a back-off until it
+// succeeds or the storage goes; the state callback hears when writes start and stop failing.
+// Destroying the storage tries once more what still waits.
 template<class Doc>
 class DataStorage {
 public:
@@ -85,6 +128,7 @@ public:
     DataStorage(std::shared_ptr<Database> database, Configuration configuration)
         : database_(std::move(database))
         , configuration_(std::move(configuration))
+        , failures_(configuration_)
     {
         listener_id_ = detail::add_listener(*database_, configuration_, [this](std::vector<std::string> const& ids) {
             ChangedCallback callback;
@@ -101,12 +145,13 @@ public:
     {
         if (database_ && listener_id_ != 0)
             detail::remove_listener(*database_, listener_id_);
+        stop_loading();
         retry_.stop();
         {
             std::lock_guard const lock(pending_mutex_);
             stopping_ = true;
             if (held_ && !pending_.empty())
-                detail::log_unstored(pending_.size());
+                detail::log_unstored(pending_.size(), configuration_);
             queue_drain();
         }
         // The worker runs what is queued before it goes; it is the last member, so it goes first.
@@ -127,7 +172,7 @@ public:
         auto const text = detail::id_text(id);
         {
             std::lock_guard const lock(pending_mutex_);
-            if (latest_write(text) == nullptr)
+            if (!pending_.contains(text) && !writing_.contains(text))
                 return detail::contains_text(*database_, text, configuration_);
         }
         auto const answer = std::make_shared<std::promise<bool>>();
@@ -167,13 +212,19 @@ public:
     // As load(), handed to `take` on the storage's worker a batch at a time, each as soon as it is
     // read: a caller that passes the batches on gets the first documents before the last are
     // read, and the texts of one batch are gone before the next is read. A failure of the
-    // database reaches the caller, after the batches read before it.
+    // database reaches the caller, after the batches read before it; so does detail::LoadStopped
+    // when stop_loading() was called, after the batch being read.
     void load_in_batches(std::function<void(std::vector<DocData> records)> const& take)
     {
         run_load([](Database const& database, Configuration const& collection,
                     TextsTaker const& take_texts) { detail::load_all_texts(database, collection, take_texts); },
                  take);
     }
+
+    // Ends every load, now and later, after the batch it reads: for an owner that goes while its
+    // first load runs. Documents whose migration was not written back yet are migrated again
+    // by the next load.
+    void stop_loading() { loading_stopped_ = true; }
 
     // The receiver of the ids of documents that other database handles changed; called on a
     // thread of the database. An empty function removes it.
@@ -191,8 +242,9 @@ public:
         failing_callback_ = std::move(callback);
     }
 
-    // Keeps every write waiting from now on, for a collection that could not be read: writing
-    // over what could not be read might lose it. The writes count as failing.
+    // Keeps every write waiting from now on, for a collection that could not be read, or a
+    // database found damaged: writing over what could not be read might lose it. The writes count
+    // as failing.
     void hold_writes()
     {
         {
@@ -224,16 +276,6 @@ private:
         queue_drain();
     }
 
-    // The write of the document that is not stored yet, if any; under the lock.
-    [[nodiscard]] Write const* latest_write(std::string const& id) const
-    {
-        if (auto const found = pending_.find(id); found != pending_.end())
-            return &found->second;
-        if (auto const found = writing_.find(id); found != writing_.end())
-            return &found->second;
-        return nullptr;
-    }
-
     // Under the lock.
     void queue_drain()
     {
@@ -243,7 +285,8 @@ private:
         worker_.enqueue([this] { drain(); });
     }
 
-    // Writes what waits, each document once. A failed write waits again unless a newer one came.
+    // Writes what waits, each document once: the texts made on every core, then written in few
+    // transactions. A failed write waits again unless a newer one came.
     void drain()
     {
         {
@@ -251,70 +294,56 @@ private:
             drain_queued_ = false;
             writing_ = std::exchange(pending_, {});
         }
-        std::size_t failed = 0;
         // Only this job changes writing_, and only under the lock; contains reads it under the lock.
-        for (auto it = writing_.begin(); it != writing_.end();) {
-            bool const written = write_one(it->first, it->second);
-            std::lock_guard const lock(pending_mutex_);
-            if (!written) {
-                ++failed;
-                pending_.try_emplace(it->first, std::move(it->second));
-            }
-            it = writing_.erase(it);
+        std::vector<detail::TextWrite> writes(writing_.size());
+        std::vector<Write const*> records;
+        for (auto const& [id, write] : writing_) {
+            writes[records.size()].id = id;
+            records.push_back(&write);
         }
-        settle(failed);
-    }
-
-    // False when the database failed, so the write must wait for a retry. A record that cannot
-    // be written at all is logged and dropped: no retry would write it.
-    [[nodiscard]] bool write_one(std::string const& id, Write const& write)
-    {
-        std::string text;
-        if (write) {
+        detail::for_each_index_in_parallel(writes.size(), [&](std::size_t index) {
+            if (!*records[index])
+                return;
             try {
-                text = Serializer<DocData>::serialize(*write);
+                writes[index].text = Database::keyed(Serializer<DocData>::serialize(**records[index]));
             } catch (std::exception const& error) {
-                detail::log_failure(detail::StorageFailure::Store, error);
-                return true;
+                writes[index].written = true;
+                writes[index].failure = error.what();
             }
-        }
-        try {
-            if (write)
-                detail::store_text(*database_, text, configuration_);
-            else
-                detail::remove_text(*database_, id, configuration_);
-            return true;
-        } catch (std::exception const& error) {
-            detail::log_failure(write ? detail::StorageFailure::Store : detail::StorageFailure::Remove, error);
-            return false;
-        }
-    }
-
-    // After a drain: a retry while writes fail, the callback when the state changes.
-    void settle(std::size_t failed)
-    {
+        });
+        detail::write_in_transactions(*database_, writes, configuration_, failures_);
+        std::size_t failed = 0;
         bool changed = false;
         {
             std::lock_guard const lock(pending_mutex_);
+            for (auto& write : writes) {
+                if (write.written)
+                    continue;
+                ++failed;
+                pending_.try_emplace(write.id, std::move(writing_.at(write.id)));
+            }
+            writing_.clear();
             bool const failing = failed > 0 || (failing_ && !pending_.empty());
             changed = failing != failing_;
             failing_ = failing;
             if (failed > 0 && stopping_)
-                detail::log_unstored(failed);
+                detail::log_unstored(failed, configuration_);
         }
-        if (failed > 0)
+        settle(failed, changed);
+    }
+
+    // After a drain: a retry while writes fail, the callback when the state changed.
+    void settle(std::size_t failed, bool changed)
+    {
+        if (failed > 0) {
             retry_.failed();
-        else
+        } else {
             retry_.succeeded();
-        if (!changed)
-            return;
-        FailingCallback callback;
-        {
-            std::lock_guard const lock(callback_mutex_);
-            callback = failing_callback_;
+            if (changed)
+                failures_.end(true);
         }
-        if (callback)
-            callback(failed > 0);
+        if (changed)
+            call_failing_callback(failed > 0);
     }
 
     void settle_held()
@@ -325,13 +354,18 @@ private:
                 return;
             failing_ = true;
         }
+        call_failing_callback(true);
+    }
+
+    void call_failing_callback(bool failing)
+    {
         FailingCallback callback;
         {
             std::lock_guard const lock(callback_mutex_);
             callback = failing_callback_;
         }
         if (callback)
-            callback(true);
+            callback(failing);
     }
 
     void retry()
@@ -343,58 +377,78 @@ private:
     using TextsTaker = std::function<void(std::vector<std::string>& texts)>;
 
     // Runs `fetch` on the worker and waits for it; `fetch` hands the texts it reads to the taker
-    // it gets, which reads them into records for `take`.
+    // it gets, which reads them into records for `take`. The migration steps of the records read
+    // are logged once for the whole load.
     template<class Fetch>
     void run_load(Fetch const& fetch, std::function<void(std::vector<DocData> records)> const& take)
     {
         auto const answer = std::make_shared<std::promise<void>>();
         auto done = answer->get_future();
         // The caller waits for the job, so what it references outlives the job.
-        worker_.enqueue([answer, &fetch, &take, database = database_, collection = configuration_] {
+        worker_.enqueue([this, answer, &fetch, &take] {
+            detail::MigrationTally tally;
             try {
-                fetch(*database, collection,
-                      [&](std::vector<std::string>& texts) { take(read_batch(*database, texts, collection)); });
+                fetch(*database_, configuration_, [&](std::vector<std::string>& texts) {
+                    if (loading_stopped_)
+                        throw detail::LoadStopped();
+                    take(read_batch(texts, tally));
+                });
+                tally.log(configuration_.scope, configuration_.type);
                 answer->set_value();
             } catch (...) {
+                tally.log(configuration_.scope, configuration_.type);
                 answer->set_exception(std::current_exception());
             }
         });
         done.get();
     }
 
-    // Reads the texts on every core, each text released once read; a migrated record is written
-    // back at once, in its latest version.
-    static std::vector<DocData> read_batch(Database& database, std::vector<std::string>& texts,
-                                           Configuration const& collection)
+    // Reads the texts on every core, each text released once read; migrated records are written
+    // back at once, in their latest version, in one transaction.
+    std::vector<DocData> read_batch(std::vector<std::string>& texts, detail::MigrationTally& tally)
     {
         std::vector<std::optional<DocData>> read(texts.size());
         detail::for_each_index_in_parallel(texts.size(), [&](std::size_t index) {
+            detail::MigrationTally::Counting const counting(tally);
             try {
                 read[index] = Serializer<DocData>::deserialize(texts[index]);
             } catch (std::exception const& error) {
-                detail::log_failure(detail::StorageFailure::Load, error);
+                detail::log_unreadable(texts[index], configuration_, error);
             }
             std::string().swap(texts[index]);
         });
         std::vector<DocData> records;
         records.reserve(read.size());
+        std::vector<std::size_t> migrated;
         for (auto& record : read) {
             if (!record)
                 continue;
             if (record->was_migrated())
-                write_back(database, *record, collection);
+                migrated.push_back(records.size());
             records.push_back(std::move(*record));
         }
+        tally.add_documents(migrated.size());
+        write_back(records, migrated);
         return records;
     }
 
-    static void write_back(Database& database, DocData const& record, Configuration const& collection)
+    void write_back(std::vector<DocData> const& records, std::vector<std::size_t> const& migrated)
     {
-        try {
-            detail::store_text(database, Serializer<DocData>::serialize(record), collection);
-        } catch (std::exception const& error) {
-            detail::log_failure(detail::StorageFailure::StoreMigrated, error);
-        }
+        std::vector<KeyedText> texts(migrated.size());
+        std::vector<std::string> reasons(migrated.size());
+        detail::for_each_index_in_parallel(migrated.size(), [&](std::size_t index) {
+            try {
+                texts[index] = Database::keyed(Serializer<DocData>::serialize(records[migrated[index]]));
+            } catch (std::exception const& error) {
+                reasons[index] = error.what();
+            }
+        });
+        // A record that cannot be written is used all the same.
+        for (auto const& reason : reasons)
+            if (!reason.empty())
+                failures_.failed(detail::StorageFailure::StoreMigrated, reason);
+        std::erase_if(texts, [](KeyedText const& text) { return text.text.empty(); });
+        detail::write_back_migrated(*database_, texts, configuration_, failures_);
     }
 
     std::shared_ptr<Database> database_;
@@ -407,10 +461,13 @@ private:
     bool failing_ = false;
     bool stopping_ = false;
     bool held_ = false;
+    std::atomic<bool> loading_stopped_ = false;
     std::mutex callback_mutex_;
     ChangedCallback changed_callback_;
     FailingCallback failing_callback_;
     std::uint64_t listener_id_ = 0;
+    // The worker's own, and the storage's as it goes, once the worker is gone.
+    detail::WriteFailureLog failures_;
     detail::StoreRetry retry_{[this] { retry(); }};
     util::QueueWorker worker_;
 };

@@ -14,13 +14,20 @@ StoreRetry::~StoreRetry()
     stop();
 }
 
+std::chrono::milliseconds StoreRetry::delay_after(int failures)
+{
+    auto delay = first_delay;
+    for (int failure = 1; failure < failures && delay < longest_delay; ++failure)
+        delay = std::min(delay * 2, longest_delay);
+    return delay;
+}
+
 void StoreRetry::failed()
 {
     std::lock_guard const lock(mutex_);
     if (stopping_)
         return;
-    due_ = Clock::now() + delay_;
-    delay_ = std::min(delay_ * 2, longest_delay);
+    due_ = Clock::now() + delay_after(++failures_);
     if (!thread_.joinable())
         thread_ = std::thread([this] { run(); });
     wake_.notify_one();
@@ -29,7 +36,7 @@ void StoreRetry::failed()
 void StoreRetry::succeeded()
 {
     std::lock_guard const lock(mutex_);
-    delay_ = first_delay;
+    failures_ = 0;
 }
 
 void StoreRetry::stop()

@@ -1,5 +1,7 @@
 #include "data/templates/versioned_data.h"
 
+#include "data/templates/migration_tally.h"
+
 #include "log_categories.h"
 
 #include "foundation/logging/logger.h"
@@ -10,6 +12,10 @@ namespace osr::foundation::data {
 
 void log_migration(boost::uuids::uuid const& id, std::string_view from_version)
 {
+    if (auto* const tally = detail::MigrationTally::current()) {
+        tally->count_step("protocol", from_version);
+        return;
+    }
     logging::detail::logger(log_c_app())
         ->info("Migrating protocol {} from version {}", boost::uuids::to_string(id), from_version);
 }

@@ -1,9 +1,13 @@
 #include "data/database/application_database.h"
+#include "data/database/integrity_check.h"
 
+#include "file_bytes.h"
 #include "folder_contents.h"
 #include "log_capture.h"
+#include "wait_for.h"
 
 #include "foundation/data/database/database.h"
+#include "foundation/data/database/database_check.h"
 #include "foundation/data/database/database_modifier.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -36,17 +41,45 @@ fs::path sqlite_file(fs::path const& directory)
     return directory / "kivo_db.cblite2" / "db.sqlite3";
 }
 
-// A real database cut short: its header is intact, its pages are not.
-std::string truncated_database(fs::path const& scratch)
+// A closed database of 200 documents of 2 KB in `directory`.
+void write_closed_database(fs::path const& directory)
 {
-    {
-        osr::foundation::data::Database database("kivo_db", test_modifier, scratch);
-        for (int index = 0; index < 200; ++index)
-            database.store(nlohmann::json{{"id", std::to_string(index)}, {"text", std::string(2000, 'x')}}, "s", "t");
-    }
-    std::ifstream in(sqlite_file(scratch), std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(in), {});
-    return bytes.substr(0, bytes.size() / 3);
+    osr::foundation::data::Database database("kivo_db", test_modifier, directory);
+    for (int index = 0; index < 200; ++index)
+        database.store(nlohmann::json{{"id", std::to_string(index)}, {"text", std::string(2000, 'x')}}, "s", "t");
+}
+
+// A real database cut short: its header is intact, its pages are not.
+void write_truncated_database(fs::path const& directory)
+{
+    write_closed_database(directory);
+    auto const bytes = kivo::test::file_bytes(sqlite_file(directory));
+    write_file(sqlite_file(directory), bytes.substr(0, bytes.size() / 3));
+}
+
+// The database as a process leaves it that ends without closing it, with 100 documents in its
+// write-ahead log only, and 16 bytes of the log damaged at `offset` (from its end, when negative):
+// SQLite would drop the documents committed from there on.
+void write_database_with_damaged_log(fs::path const& directory, std::intmax_t offset)
+{
+    QTemporaryDir scratch;
+    fs::path const open_folder(scratch.path().toStdString());
+    osr::foundation::data::Database database("kivo_db", test_modifier, open_folder);
+    for (int index = 0; index < 100; ++index)
+        database.store(nlohmann::json{{"id", std::to_string(index)}, {"text", "in the log only"}}, "s", "t");
+    fs::copy(open_folder / "kivo_db.cblite2", directory / "kivo_db.cblite2", fs::copy_options::recursive);
+    auto log = sqlite_file(directory);
+    log += "-wal";
+    auto const at = offset >= 0 ? static_cast<std::uintmax_t>(offset) : fs::file_size(log) / 2;
+    kivo::test::overwrite_bytes(log, at, std::string(16, '\xEE'));
+}
+
+// A closed database whose pages in the middle are overwritten: its header and schema hold.
+void write_database_with_damaged_pages(fs::path const& directory)
+{
+    write_closed_database(directory);
+    auto const file = sqlite_file(directory);
+    kivo::test::overwrite_bytes(file, fs::file_size(file) / 2, std::string(8192, '\x55'));
 }
 
 class DamagedDatabase : public testing::TestWithParam<std::string> {};
@@ -55,11 +88,15 @@ class DamagedDatabase : public testing::TestWithParam<std::string> {};
 TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
 {
     QTemporaryDir dir;
-    QTemporaryDir scratch;
     fs::path const directory(dir.path().toStdString());
-    auto const bytes = GetParam() == "truncated" ? truncated_database(scratch.path().toStdString())
-                                                 : std::string("this is not a database, only text in its place\n");
-    write_file(sqlite_file(directory), bytes);
+    if (GetParam() == "truncated")
+        write_truncated_database(directory);
+    else if (GetParam() == "damaged log header")
+        write_database_with_damaged_log(directory, 8);
+    else if (GetParam() == "damaged log frame")
+        write_database_with_damaged_log(directory, -1);
+    else
+        write_file(sqlite_file(directory), "this is not a database, only text in its place\n");
     auto const before = kivo::test::folder_contents(directory / "kivo_db.cblite2");
     kivo::test::LogCapture const log;
 
@@ -81,7 +118,43 @@ TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedDatabase, testing::Values("garbage", "truncated"));
+INSTANTIATE_TEST_SUITE_P(Files, DamagedDatabase,
+                         testing::Values("garbage", "truncated", "damaged log header", "damaged log frame"));
+
+// Damage that only a read of every page finds is not looked for before the window: the database
+// opens as it is, the check of every page runs beside the application, notes what it found, and
+// the next start moves the database aside as it is.
+TEST(ApplicationDatabase, DamagedPagesAreFoundBesideTheRunAndTheNextStartSetsTheDatabaseAside)
+{
+    QTemporaryDir dir;
+    fs::path const directory(dir.path().toStdString());
+    write_database_with_damaged_pages(directory);
+    kivo::test::LogCapture const log;
+    {
+        auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+        ASSERT_TRUE(opened.has_value()) << opened.error();
+        EXPECT_TRUE(opened->damaged_kept_at.empty());
+
+        std::optional<osr::foundation::data::DatabaseCheckResult> checked;
+        data::database::IntegrityCheck check("kivo_db", directory, [&](auto const& result) { checked = result; });
+        check.start();
+        ASSERT_TRUE(kivo::test::wait_for([&] { return checked.has_value(); }, 60'000));
+        EXPECT_EQ(checked->state, osr::foundation::data::DatabaseCheck::Damaged);
+    }
+    auto const before = kivo::test::folder_contents(directory / "kivo_db.cblite2");
+
+    auto const next = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(next.has_value()) << next.error();
+    ASSERT_FALSE(next->damaged_kept_at.empty());
+    EXPECT_EQ(kivo::test::folder_contents(next->damaged_kept_at), before);
+    EXPECT_FALSE(next->database->contains("0", "s", "t"));
+    EXPECT_TRUE(std::ranges::any_of(log.texts(), [](std::string const& text) {
+        return text.starts_with("The database was found damaged because an earlier run found it damaged: ");
+    }));
+    // The note has done its work: the start after opens the new database as it is.
+    EXPECT_TRUE(data::database::open_application_database("kivo_db", test_modifier, directory)->damaged_kept_at.empty());
+}
 
 // A sound database stays where it is, with its documents.
 TEST(ApplicationDatabase, ASoundDatabaseIsOpenedAsItIs)

@@ -99,8 +99,8 @@ TEST_F(DataManagerTest, ACollectionOfManyBatchesFillsTheListInTheDatabasesOrder)
     for (int index = count - 1; index >= 0; --index) {
         auto data = make_test_data(std::to_string(index));
         data.common.last_user_modified = first + std::chrono::seconds(index);
-        osr::foundation::data::detail::store_text(
-            *other, osr::foundation::data::Serializer<kivo::test::v2::TestDocumentData>::serialize(data), test_collection);
+        other->store_text(osr::foundation::data::Serializer<kivo::test::v2::TestDocumentData>::serialize(data),
+                          test_collection.scope, test_collection.type);
     }
 
     TestManager manager(database, test_collection.scope, test_collection.type);
@@ -214,7 +214,7 @@ TEST_F(DataManagerTest, DocumentsOtherHandlesRemoveLeaveTheListForGood)
     newer.replace(version, 21, R"("derived_version":"9")");
 
     TestStorage(other, test_collection).remove(removed->id());
-    osr::foundation::data::detail::store_text(*other, newer, test_collection);
+    other->store_text(newer, test_collection.scope, test_collection.type);
 
     ASSERT_TRUE(kivo::test::wait_for([&] { return manager->list_model().rowCount() == 1; }, 5000));
     EXPECT_EQ(names(*manager), std::vector<std::string>{"unreadable"});
@@ -363,5 +363,57 @@ TEST_F(DataManagerTest, ACollectionThatFailedToLoadIsNotWrittenTo)
     manager.reset();
 
     EXPECT_EQ(stored_name(document->id()), "<absent>");
-    EXPECT_TRUE(log.contains("1 document changes could not be stored before the storage closed"));
+    EXPECT_TRUE(log.contains("1 document changes in collection test/doc could not be stored before the storage closed"));
+}
+
+// A database found damaged while the application runs is not written to any more: the managers
+// hold their writes, and the registry says so.
+TEST_F(DataManagerTest, HeldWritesWaitAndCountAsFailing)
+{
+    osr::foundation::data::DataManagerRegistry registry;
+    registry.emplace_manager<TestManager>(database, test_collection.scope, test_collection.type);
+    auto const manager = registry.manager<TestManager>();
+    ASSERT_TRUE(kivo::test::wait_for([&] { return !registry.loading(); }, 5000));
+
+    registry.hold_writes();
+    auto const document = manager->list_model().emplace(0, make_test_data("held"));
+
+    EXPECT_TRUE(kivo::test::wait_for([&] { return registry.store_failing(); }, 5000));
+    EXPECT_FALSE(manager->stored(document->id()));
+}
+
+// All the edits of a listed document in one turn of the event loop (a paste into a table, a
+// script) take its whole record once for the storage, not once for each edit; the last is stored.
+TEST_F(DataManagerTest, EditsOfOneTurnTakeTheRecordOnce)
+{
+    auto manager = make_manager();
+    auto const document = manager->list_model().emplace(0, make_test_data("first"));
+    ASSERT_TRUE(manager->stored(document->id()));
+    auto const taken = kivo::test::data_taken_count();
+
+    for (int edit = 0; edit < 100; ++edit)
+        document->set_name("edit " + std::to_string(edit));
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_EQ(kivo::test::data_taken_count() - taken, 1);
+    EXPECT_TRUE(kivo::test::wait_for([&] { return stored_name(document->id()) == "edit 99"; }, 5000));
+}
+
+// An edit still waiting for the turn to end is stored when the manager goes, and a row removed
+// in the same turn is removed, not stored again.
+TEST_F(DataManagerTest, EditsOfTheLastTurnAreStoredAndRemovalsWin)
+{
+    auto manager = make_manager();
+    auto const kept = manager->list_model().emplace(0, make_test_data("kept"));
+    auto const removed = manager->list_model().emplace(0, make_test_data("removed"));
+    ASSERT_TRUE(manager->stored(kept->id()));
+    ASSERT_TRUE(manager->stored(removed->id()));
+
+    kept->set_name("edited last");
+    removed->set_name("edited, then removed");
+    manager->list_model().removeRows(manager->list_model().row_of(removed->id()), 1);
+    manager.reset();
+
+    EXPECT_EQ(stored_name(kept->id()), "edited last");
+    EXPECT_EQ(stored_name(removed->id()), "<absent>");
 }

@@ -1,9 +1,14 @@
+#include "commit_count.h"
 #include "run_sql.h"
 #include "storage_fixture.h"
 
 #include "log_capture.h"
+#include "wait_for.h"
 
+#include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,8 @@
 #include <vector>
 
 using kivo::test::make_test_data;
+using kivo::test::fill_the_disk;
+using kivo::test::free_the_disk;
 using kivo::test::run_sql;
 using kivo::test::TestDocument;
 using kivo::test::TestStorage;
@@ -94,6 +101,41 @@ TEST_F(DataStorageTest, LoadsInOrderOfModificationAndSkipsWhatItCannotRead)
     EXPECT_TRUE(log.contains("Loading storage entry failed (probably because of too new data): Future version 3 (max 2)"));
 }
 
+// A stored document that cannot be read is logged with its id, its collection and what is wrong
+// with it; only one of a newer version is blamed on too new data.
+TEST_F(DataStorageTest, AnUnreadableDocumentIsLoggedWithItsIdCollectionAndReason)
+{
+    struct Case {
+        char const* text;
+        std::vector<std::string> lines;
+    };
+    std::vector<Case> const cases{
+        {R"({"derived_version":"3","common":{"id":"newer"}})",
+         {"Loading storage entry failed (probably because of too new data): Future version 3 (max 2)",
+          "Stored document newer of collection test/doc cannot be read and is left out: Future version 3 (max 2)"}},
+        {R"({"derived_version":"0","common":{"id":"unlisted"}})",
+         {"Stored document unlisted of collection test/doc cannot be read and is left out: Unknown version 0"}},
+    };
+    for (auto const& [text, lines] : cases) {
+        SCOPED_TRACE(text);
+        run_sql(file(), "DELETE FROM documents");
+        put(*database, text);
+        kivo::test::LogCapture const log;
+
+        EXPECT_TRUE(storage.load().empty());
+
+        EXPECT_EQ(log.texts(), lines);
+    }
+    run_sql(file(), "DELETE FROM documents");
+    put(*database, R"({"derived_version":"2","common":{"id":"broken","name":7}})");
+    kivo::test::LogCapture const log;
+    EXPECT_TRUE(storage.load().empty());
+    ASSERT_EQ(log.texts().size(), 1U);
+    EXPECT_TRUE(log.texts().front().starts_with(
+        "Stored document broken of collection test/doc cannot be read and is left out: "))
+        << log.texts().front();
+}
+
 TEST_F(DataStorageTest, WritesAMigratedDocumentBackInTheSameLoad)
 {
     put(*database, v1_text("0f8fad5b-d9cb-469f-a165-70867728950e", "old"));
@@ -108,6 +150,69 @@ TEST_F(DataStorageTest, WritesAMigratedDocumentBackInTheSameLoad)
     EXPECT_FALSE(again[0].was_migrated());
     auto const stored = database->load({"0f8fad5b-d9cb-469f-a165-70867728950e"}, "test", "doc");
     EXPECT_EQ(nlohmann::json::parse(stored.at(0))["derived_version"], "2");
+}
+
+// The migrated documents of a load are written back a batch at a time, each batch in one
+// transaction: a first start over thousands of older documents commits a few times, not once for
+// each of them.
+TEST_F(DataStorageTest, MigratedDocumentsAreWrittenBackInATransactionPerBatch)
+{
+    constexpr int count = 300;
+    for (int index = 0; index < count; ++index)
+        put(*database, v1_text(boost::uuids::to_string(boost::uuids::random_generator()()), "old"));
+    auto const commits = kivo::test::commit_count();
+
+    auto const migrated = storage.load();
+
+    EXPECT_EQ(migrated.size(), static_cast<std::size_t>(count));
+    EXPECT_LE(kivo::test::commit_count() - commits, 2);
+    EXPECT_TRUE(std::ranges::none_of(storage.load(), [](auto const& record) { return record.was_migrated(); }));
+}
+
+// What waits when the worker gets to it is written in one transaction (a few for very much), so
+// that the commit of an edit is never behind a queue of commits of one document each.
+TEST_F(DataStorageTest, WritesThatWaitTogetherAreCommittedTogether)
+{
+    constexpr int count = 300;
+    // Another handle holds the write lock: the first write waits for it, and the rest queue up.
+    sqlite3* blocker = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &blocker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto const commits = kivo::test::commit_count();
+    std::vector<TestDocument> documents;
+    for (int index = 0; index < count; ++index) {
+        documents.emplace_back(make_test_data("doc " + std::to_string(index)));
+        storage.store(documents.back());
+    }
+
+    ASSERT_EQ(sqlite3_exec(blocker, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(blocker);
+    EXPECT_TRUE(storage.contains(documents.back().id()));
+
+    EXPECT_EQ(storage.load().size(), static_cast<std::size_t>(count));
+    EXPECT_LE(kivo::test::commit_count() - commits, 3);
+}
+
+// A load that is asked to stop ends after the batch it reads, with LoadStopped: an owner that
+// goes while its first load runs does not wait for the rest of the collection.
+TEST_F(DataStorageTest, AStoppedLoadEndsAfterTheBatchItReads)
+{
+    constexpr int count = 600;
+    for (int index = 0; index < count; ++index)
+        put(*database, osr::foundation::data::Serializer<kivo::test::v2::TestDocumentData>::serialize(
+                           make_test_data("doc " + std::to_string(index))));
+    std::size_t batches = 0;
+    std::size_t records = 0;
+
+    EXPECT_THROW(storage.load_in_batches([&](std::vector<kivo::test::v2::TestDocumentData> batch) {
+        ++batches;
+        records += batch.size();
+        storage.stop_loading();
+    }),
+                 osr::foundation::data::detail::LoadStopped);
+
+    EXPECT_EQ(batches, 1U);
+    EXPECT_LT(records, static_cast<std::size_t>(count));
 }
 
 // A plain double that is not finite fails the write with a log line; the database never gets
@@ -169,15 +274,6 @@ TEST_F(DataStorageTest, ReportsChangesOfOtherHandlesOnlyToTheCurrentReceiver)
 
 } // namespace
 
-namespace {
-
-constexpr char const* fill_the_disk = R"(
-    CREATE TRIGGER full_on_insert BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;
-    CREATE TRIGGER full_on_update BEFORE UPDATE ON documents BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;)";
-constexpr char const* free_the_disk = "DROP TRIGGER full_on_insert; DROP TRIGGER full_on_update;";
-
-} // namespace
-
 // A write the database refuses (a full disk) is not dropped: it waits, the storage says its
 // writes fail, and a retry stores it once the disk has room again.
 TEST_F(DataStorageTest, AFailedWriteWaitsAndIsRetriedUntilItIsStored)
@@ -209,6 +305,47 @@ TEST_F(DataStorageTest, AFailedWriteWaitsAndIsRetriedUntilItIsStored)
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
     EXPECT_FALSE(storage.failing());
     EXPECT_EQ(names(storage.load()), (std::vector<std::string>{"edited while the disk is full"}));
+}
+
+// While the disk stays full every retry fails alike: the failure is logged once, and its count
+// once writes succeed again.
+TEST_F(DataStorageTest, ARepeatedWriteFailureIsLoggedOnceWithItsCount)
+{
+    run_sql(file(), fill_the_disk);
+    kivo::test::LogCapture const log;
+    std::vector<TestDocument> documents;
+    for (int index = 0; index < 5; ++index) {
+        documents.emplace_back(make_test_data("doc " + std::to_string(index)));
+        storage.store(documents.back());
+        // Asks behind the write, so each write is tried before the next comes.
+        EXPECT_FALSE(storage.contains(documents.back().id()));
+    }
+
+    run_sql(file(), free_the_disk);
+    ASSERT_TRUE(kivo::test::wait_for([&] { return !storage.failing(); }, 20'000));
+
+    std::string const reason = "Running a statement failed: database or disk is full";
+    auto const texts = log.texts();
+    EXPECT_EQ(std::ranges::count(texts, "Storing entry failed because of: " + reason), 1) << fmt::format("{}", fmt::join(texts, "\n"));
+    // Each write was tried at least once; the back-off may have tried them more often.
+    auto const count = std::ranges::count_if(texts, [&](std::string const& text) {
+        return text.starts_with("The failure \"" + reason + "\" came ")
+            && text.ends_with(" times in collection test/doc until writes succeeded again");
+    });
+    EXPECT_EQ(count, 1) << fmt::format("{}", fmt::join(texts, "\n"));
+    EXPECT_EQ(storage.load().size(), documents.size());
+}
+
+// After failures in a row the next try is never further away than a few seconds: writes resume
+// soon once the disk has room again.
+TEST(StoreRetry, TheBackOffDoublesUpToFourSeconds)
+{
+    using osr::foundation::data::detail::StoreRetry;
+    std::vector<long> delays;
+    for (int failures = 1; failures <= 10; ++failures)
+        delays.push_back(static_cast<long>(StoreRetry::delay_after(failures).count()));
+
+    EXPECT_EQ(delays, (std::vector<long>{250, 500, 1000, 2000, 4000, 4000, 4000, 4000, 4000, 4000}));
 }
 
 // A burst of edits is bounded by the documents it touches: each document's latest state is

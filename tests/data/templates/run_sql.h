@@ -3,6 +3,8 @@
 // Runs SQL on a database's file through a connection of its own, as a fault in the file system
 // would be felt: the storage's own handle sees its writes fail.
 
+#include "full_disk.h"
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 
 namespace kivo::test {
+
 
 inline void run_sql(std::filesystem::path const& file, char const* sql)
 {

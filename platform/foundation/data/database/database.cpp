@@ -80,22 +80,53 @@ void record_change(Connection& connection, std::string_view scope, std::string_v
 
 namespace {
 
+// Inside the caller's transaction.
+void upsert_body(DatabasePrivate const& d, Connection& connection, std::string const& id,
+                 std::optional<std::string> const& last_user_modified, std::string_view body, std::string const& scope,
+                 std::string const& type)
+{
+    {
+        auto upsert = connection.prepare(sql::upsert_document);
+        upsert.bind(1, scope);
+        upsert.bind(2, type);
+        upsert.bind(3, id);
+        upsert.bind(4, last_user_modified);
+        upsert.bind(5, body);
+        upsert.run();
+    }
+    record_change(connection, scope, type, id, d.writer);
+}
+
+// Inside the caller's transaction.
+void delete_document(DatabasePrivate const& d, Connection& connection, std::string const& id, std::string const& scope,
+                     std::string const& type)
+{
+    {
+        auto statement = connection.prepare(sql::delete_document);
+        statement.bind(1, scope);
+        statement.bind(2, type);
+        statement.bind(3, id);
+        statement.run();
+    }
+    if (connection.changes() > 0)
+        record_change(connection, scope, type, id, d.writer);
+}
+
 void store_body(DatabasePrivate& d, DocumentKeys const& keys, std::string_view body, std::string const& scope,
                 std::string const& type)
 {
     auto connection = d.pool.acquire();
     Transaction transaction(*connection, Transaction::Kind::Write);
-    {
-        auto upsert = connection->prepare(sql::upsert_document);
-        upsert.bind(1, scope);
-        upsert.bind(2, type);
-        upsert.bind(3, keys.id);
-        upsert.bind(4, keys.last_user_modified);
-        upsert.bind(5, body);
-        upsert.run();
-    }
-    record_change(*connection, scope, type, keys.id, d.writer);
+    upsert_body(d, *connection, keys.id, keys.last_user_modified, body, scope, type);
     transaction.commit();
+}
+
+DocumentKeys keys_of_text(std::string_view text)
+{
+    json::Tree tree;
+    if (!tree.parse(text))
+        throw std::invalid_argument("A stored document must be one standard JSON text");
+    return document_keys(tree.root());
 }
 
 template <class Json>
@@ -178,25 +209,32 @@ void Database::store(nlohmann::json document, std::string const& scope, std::str
 
 void Database::store_text(std::string_view text, std::string const& scope, std::string const& type)
 {
-    json::Tree tree;
-    if (!tree.parse(text))
-        throw std::invalid_argument("A stored document must be one standard JSON text");
-    detail::store_body(*d_, detail::document_keys(tree.root()), text, scope, type);
+    detail::store_body(*d_, detail::keys_of_text(text), text, scope, type);
 }
 
 void Database::remove(std::string const& id, std::string const& scope, std::string const& type)
 {
     auto connection = d_->pool.acquire();
     detail::Transaction transaction(*connection, detail::Transaction::Kind::Write);
-    {
-        auto statement = connection->prepare(detail::sql::delete_document);
-        statement.bind(1, scope);
-        statement.bind(2, type);
-        statement.bind(3, id);
-        statement.run();
-    }
-    if (connection->changes() > 0)
-        detail::record_change(*connection, scope, type, id, d_->writer);
+    detail::delete_document(*d_, *connection, id, scope, type);
+    transaction.commit();
+}
+
+KeyedText Database::keyed(std::string text)
+{
+    auto keys = detail::keys_of_text(text);
+    return {std::move(text), std::move(keys.id), std::move(keys.last_user_modified)};
+}
+
+void Database::write(std::span<KeyedText const> texts, std::span<std::string const> removed_ids,
+                     std::string const& scope, std::string const& type)
+{
+    auto connection = d_->pool.acquire();
+    detail::Transaction transaction(*connection, detail::Transaction::Kind::Write);
+    for (auto const& text : texts)
+        detail::upsert_body(*d_, *connection, text.id, text.last_user_modified, text.text, scope, type);
+    for (auto const& id : removed_ids)
+        detail::delete_document(*d_, *connection, id, scope, type);
     transaction.commit();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,15 @@ namespace detail {
 class DatabasePrivate;
 }
 class DatabaseMigrator;
+
+// A stored text with the keys the database files it under (see Database), read out of it once:
+// reading them takes as long as parsing the text, so writers of many large texts read them on
+// threads of their own (Database::keyed) before they write.
+struct KeyedText {
+    std::string text;
+    std::string id;
+    std::optional<std::string> last_user_modified;
+};
 
 // The document database. A database named N in the folder D lives in the folder "D/N.cblite2",
 // which holds our SQLite file "db.sqlite3" (WAL, synchronous FULL) and nothing else; a folder
@@ -63,6 +73,13 @@ public:
     // the text is not one standard JSON object with an id.
     void store_text(std::string_view text, std::string const& scope, std::string const& type);
     void remove(std::string const& id, std::string const& scope, std::string const& type);
+    // The text with its keys, for write. Raises std::invalid_argument when the text is not one
+    // standard JSON object with an id.
+    [[nodiscard]] static KeyedText keyed(std::string text);
+    // Stores every text as store_text does and removes the documents of `removed_ids`, in one
+    // transaction: all of it is written, or none.
+    void write(std::span<KeyedText const> texts, std::span<std::string const> removed_ids, std::string const& scope,
+               std::string const& type);
     [[nodiscard]] bool contains(std::string const& id, std::string const& scope, std::string const& type) const;
     // The stored texts of those of the ids that exist, in the order of the ids.
     [[nodiscard]] std::vector<std::string> load(std::vector<std::string> const& ids, std::string const& scope,

@@ -1,6 +1,5 @@
 #include "foundation/data/persistence/zip_base_persistor.h"
 
-#include "foundation/data/persistence/temporary_folder.h"
 #include "foundation/util/zip_helper.h"
 
 #include <QCoreApplication>
@@ -38,19 +37,30 @@ std::optional<DocumentMeta> ZipBasePersistor::read_meta(std::filesystem::path co
     return read_meta_text(*text);
 }
 
+namespace {
+
+std::vector<std::string> const& document_file_entries()
+{
+    static std::vector<std::string> const entries{std::string(ZipBasePersistor::META_FILE),
+                                                  std::string(ZipBasePersistor::CONTENT_FILE)};
+    return entries;
+}
+
+} // namespace
+
 bool ZipBasePersistor::extract(std::filesystem::path const& archive, std::filesystem::path const& directory,
                                std::uint64_t content_limit)
 {
-    static std::vector<std::string> const entries{std::string(META_FILE), std::string(CONTENT_FILE)};
-    return util::ZipHelper(directory, content_limit).inflate(archive, entries);
+    return util::ZipHelper(directory, content_limit).inflate(archive, document_file_entries());
 }
 
 std::optional<DocumentMeta> ZipBasePersistor::peek(std::filesystem::path const& archive, std::uint64_t content_limit)
 {
-    auto const folder = TemporaryFolder::make();
-    if (!folder || !extract(archive, folder->path(), content_limit))
+    // Only the meta file is unpacked, into memory: the content is unpacked once, by the read.
+    auto const text = util::ZipHelper::read_entry(archive, document_file_entries(), std::string(META_FILE), content_limit);
+    if (!text)
         return std::nullopt;
-    return read_meta(folder->path() / META_FILE);
+    return read_meta_text(*text);
 }
 
 } // namespace osr::foundation::data::persistence

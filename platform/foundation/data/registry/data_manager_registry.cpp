@@ -30,6 +30,7 @@ class DataManagerRegistryPrivate {
 public:
     std::vector<std::shared_ptr<BaseDataManager>> managers;
     bool loading = false;
+    bool store_failing = false;
     // Declared last, so it lets go of the managers' models before they may go.
     ConcatenatedDocuments documents;
 };
@@ -55,7 +56,9 @@ void DataManagerRegistry::add_manager(std::shared_ptr<BaseDataManager> manager)
     d_->managers.push_back(std::move(manager));
     d_->documents.addSourceModel(model);
     connect(model, &StorableQAbstractListModel::loading_data_changed, this, &DataManagerRegistry::update_loading);
+    connect(model, &StorableQAbstractListModel::store_failing_changed, this, &DataManagerRegistry::update_store_failing);
     update_loading();
+    update_store_failing();
 }
 
 QAbstractItemModel* DataManagerRegistry::model() const
@@ -68,10 +71,21 @@ bool DataManagerRegistry::loading() const
     return d_->loading;
 }
 
+bool DataManagerRegistry::store_failing() const
+{
+    return d_->store_failing;
+}
+
 void DataManagerRegistry::leave_documents_to_exit() const
 {
     for (auto const& manager : d_->managers)
         manager->leave_documents_to_exit();
+}
+
+void DataManagerRegistry::hold_writes() const
+{
+    for (auto const& manager : d_->managers)
+        manager->hold_writes();
 }
 
 std::shared_ptr<BaseDataManager> DataManagerRegistry::find(std::type_info const& type) const
@@ -95,6 +109,16 @@ void DataManagerRegistry::update_loading()
         return;
     d_->loading = loading;
     Q_EMIT loading_changed();
+}
+
+void DataManagerRegistry::update_store_failing()
+{
+    auto const failing =
+        std::ranges::any_of(d_->managers, [](auto const& manager) { return manager->model()->store_failing(); });
+    if (failing == d_->store_failing)
+        return;
+    d_->store_failing = failing;
+    Q_EMIT store_failing_changed();
 }
 
 } // namespace osr::foundation::data

@@ -28,6 +28,7 @@ class DataManagerRegistryPrivate;
 class DataManagerRegistry : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool loading READ loading NOTIFY loading_changed)
+    Q_PROPERTY(bool store_failing READ store_failing NOTIFY store_failing_changed)
 
 public:
     explicit DataManagerRegistry(QObject* parent = nullptr);
@@ -58,16 +59,22 @@ public:
     // role names of their models.
     [[nodiscard]] QAbstractItemModel* model() const;
     [[nodiscard]] bool loading() const;
+    // Whether writes of any manager's documents fail (and wait): changes are not saved.
+    [[nodiscard]] bool store_failing() const;
     // Each manager's leave_documents_to_exit, once nothing shows their lists any more.
     void leave_documents_to_exit() const;
+    // Each manager's hold_writes.
+    void hold_writes() const;
 
 Q_SIGNALS:
     void loading_changed();
+    void store_failing_changed();
 
 private:
     [[nodiscard]] std::shared_ptr<BaseDataManager> find(std::type_info const& type) const;
     [[noreturn]] static void throw_already_registered(char const* type_name);
     void update_loading();
+    void update_store_failing();
 
     std::unique_ptr<detail::DataManagerRegistryPrivate> d_;
 };

@@ -3,6 +3,7 @@
 #include "data/assay/meta_data_migration.h"
 #include "data/assay/table_urns.h"
 #include "data/modules/module_extraction.h"
+#include "data/templates/migration_tally.h"
 #include "foundation/data/common/to_common_data.h"
 #include "foundation/logging/logger.h"
 #include "log_categories.h"
@@ -13,6 +14,10 @@ namespace data::assay::stored {
 
 void log_assay_migration(boost::uuids::uuid const& id, std::string_view from_version)
 {
+    if (auto* const tally = osr::foundation::data::detail::MigrationTally::current()) {
+        tally->count_step("assay", from_version);
+        return;
+    }
     osr::foundation::logging::detail::logger(log_c_app())
         ->info("Migrating assay {} from version {}", boost::uuids::to_string(id), from_version);
 }

@@ -24,8 +24,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -89,21 +91,29 @@ TEST_F(UndecidedProtocolStorage, ANewRowIsStoredAndEditsAreStoredAgain)
     EXPECT_EQ(stored(id).at("derived_version"), "3");
 }
 
-TEST_F(UndecidedProtocolStorage, AVersionOneProtocolIsMigratedOnLoadAndWrittenBack)
+// The load logs its migrations as one line for the collection, with the steps counted, rather
+// than a line for every step of every document.
+TEST_F(UndecidedProtocolStorage, VersionOneProtocolsAreMigratedOnLoadWrittenBackAndLoggedOnce)
 {
-    undecided::v1::UndecidedProtocolData old;
-    old.common.name = "Old";
-    open()->store(nlohmann::json::parse(osr::foundation::data::write_record(old)), "protocol", "undecided");
+    constexpr int count = 3;
+    std::vector<undecided::v1::UndecidedProtocolData> old(count);
+    for (auto& protocol : old) {
+        protocol.common.name = "Old";
+        open()->store(nlohmann::json::parse(osr::foundation::data::write_record(protocol)), "protocol", "undecided");
+    }
     kivo::test::LogCapture log;
 
     auto const manager = loaded_manager();
 
-    ASSERT_EQ(manager->list_model().rows().size(), 1);
+    ASSERT_EQ(manager->list_model().rows().size(), count);
     EXPECT_EQ(manager->list_model().rows().front()->name(), "Old");
-    auto const migrating = "Migrating protocol " + boost::uuids::to_string(old.common.id) + " from version ";
-    EXPECT_EQ(log.count(migrating + "1"), 1U);
-    EXPECT_EQ(log.count(migrating + "2"), 1U);
-    EXPECT_TRUE(kivo::test::wait_for([&] { return stored(old.common.id).at("derived_version") == "3"; }, 5000));
+    EXPECT_EQ(std::ranges::count_if(log.texts(), [](std::string const& text) { return text.starts_with("Migrating protocol"); }),
+              0);
+    EXPECT_EQ(log.count("Migrated 3 stored documents of collection protocol/undecided to their latest version in 6 steps "
+                        "(protocol from version 1: 3, protocol from version 2: 3)"),
+              1U);
+    for (auto const& protocol : old)
+        EXPECT_TRUE(kivo::test::wait_for([&] { return stored(protocol.common.id).at("derived_version") == "3"; }, 5000));
 }
 
 TEST(UndecidedProtocolModel, RowsShowTheProtocolsRoles)

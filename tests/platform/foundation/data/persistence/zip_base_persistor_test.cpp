@@ -92,7 +92,9 @@ TEST(ZipBasePersistor, PeekYieldsNothingForAnythingButAPlainDocumentFile)
     EXPECT_FALSE(fs::exists("/tmp/meta.json"));
 }
 
-TEST(ZipBasePersistor, PeekWithoutATemporaryFolderFailsAndWritesNothingHere)
+// A peek reads the meta file into memory and unpacks nothing: it needs no temporary folder and
+// writes nothing anywhere, and the content is left to the one read that unpacks it.
+TEST(ZipBasePersistor, PeekUnpacksNothing)
 {
     QTemporaryDir work;
     auto const archive = folder_of(work) / "protocol.kvp";
@@ -103,8 +105,10 @@ TEST(ZipBasePersistor, PeekWithoutATemporaryFolderFailsAndWritesNothingHere)
     auto const meta = ZipBasePersistor::peek(archive);
 
     qputenv("TMPDIR", saved);
-    EXPECT_FALSE(meta);
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->type, "com.ostrel.pelquin");
     EXPECT_FALSE(fs::exists(fs::current_path() / "meta.json"));
+    EXPECT_FALSE(fs::exists(folder_of(work) / "missing"));
 }
 
 TEST(Persistor, FileFailuresSetTheirErrorTextsUntilCleared)

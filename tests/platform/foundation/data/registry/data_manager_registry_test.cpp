@@ -57,8 +57,10 @@ public:
     data::StorableQAbstractListModel* model() override { return &list; }
     void load() override { list.q_set_loading(true); }
     [[nodiscard]] bool loading() const override { return list.q_loading(); }
+    void hold_writes() override { ++holds; }
 
     NamesModel list;
+    int holds = 0;
 };
 
 class DerivedManager : public FakeManager<1> {
@@ -122,6 +124,38 @@ TEST(DataManagerRegistryTest, IsLoadingWhileAnyManagerIs)
 
     EXPECT_FALSE(registry.loading());
     EXPECT_EQ(changed.count(), 2);
+}
+
+// Changes are not saved while the writes of any manager fail: the registry says so for all.
+TEST(DataManagerRegistryTest, IsFailingWhileWritesOfAnyManagerFail)
+{
+    data::DataManagerRegistry registry;
+    QSignalSpy const changed(&registry, &data::DataManagerRegistry::store_failing_changed);
+    registry.emplace_manager<FakeManager<1>>(nullptr, "protocol", "plq");
+    registry.emplace_manager<FakeManager<2>>(nullptr, "protocol", "mvx");
+    auto& first = registry.manager<FakeManager<1>>()->list;
+    auto& second = registry.manager<FakeManager<2>>()->list;
+
+    first.set_store_failing(true);
+    second.set_store_failing(true);
+    first.set_store_failing(false);
+    EXPECT_TRUE(registry.store_failing());
+    second.set_store_failing(false);
+
+    EXPECT_FALSE(registry.store_failing());
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(DataManagerRegistryTest, HoldsTheWritesOfEveryManager)
+{
+    data::DataManagerRegistry registry;
+    registry.emplace_manager<FakeManager<1>>(nullptr, "protocol", "plq");
+    registry.emplace_manager<FakeManager<2>>(nullptr, "protocol", "mvx");
+
+    registry.hold_writes();
+
+    EXPECT_EQ(registry.manager<FakeManager<1>>()->holds, 1);
+    EXPECT_EQ(registry.manager<FakeManager<2>>()->holds, 1);
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+// Linked into a copy of the application (the same main and start-up) for bench_storage_faults:
+// once the protocol list has loaded, the driver edits protocols as a user's burst would, through
+// the documents in the list, and tells on the standard output what it did. KIVO_STORAGE_DRIVER
+// says what:
+//   "queue:<n>"          edit the first n listed protocols at once, then print "queued <n>"
+//   "burst:<interval>"   edit the listed protocols in turn, one every <interval> ms, and print
+//                        "edit <seq> <monotonic us> <id>" once each edit is accepted
+//   anything else        print "loaded <count>" once the list has loaded
+// Each edit sets the protocol's description to "driver edit <seq>".
+
+#include "data/document_list/document_sort_filter_model.h"
+#include "data/protocol/base_protocol.h"
+#include "data/protocol/protocol_list_model.h"
+#include "protocol_controller.h"
+
+#include <boost/uuid/uuid_io.hpp>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+long long monotonic_us()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+}
+
+data::protocol::BaseProtocol* protocol_at(QAbstractItemModel& list, int row)
+{
+    auto const value = list.data(list.index(row, 0), data::protocol::ProtocolListModel::ProtocolRole);
+    return qobject_cast<data::protocol::BaseProtocol*>(value.value<QObject*>());
+}
+
+void edit(data::protocol::BaseProtocol& protocol, long long seq)
+{
+    protocol.set_description("driver edit " + std::to_string(seq));
+}
+
+struct Driver {
+    QString mode = qEnvironmentVariable("KIVO_STORAGE_DRIVER");
+    bool started = false;
+    long long seq = 0;
+
+    // Waits for the list, then acts: once, or on every tick of a burst.
+    void tick(QTimer& timer)
+    {
+        auto* controller = ProtocolController::create(nullptr, nullptr);
+        if (controller == nullptr)
+            return;
+        auto& list = *controller->protocols();
+        if (started) {
+            if (mode.startsWith(QStringLiteral("burst:")))
+                burst_step(list);
+            return;
+        }
+        if (controller->loading() || list.rowCount() == 0)
+            return;
+        started = true;
+        if (mode.startsWith(QStringLiteral("queue:"))) {
+            auto const count = std::min(mode.mid(6).toInt(), list.rowCount());
+            for (int row = 0; row < count; ++row)
+                if (auto* protocol = protocol_at(list, row))
+                    edit(*protocol, ++seq);
+            std::printf("queued %d\n", count);
+            timer.stop();
+        } else if (mode.startsWith(QStringLiteral("burst:"))) {
+            timer.setTimerType(Qt::PreciseTimer);
+            timer.setInterval(mode.mid(6).toInt());
+        } else {
+            std::printf("loaded %d\n", list.rowCount());
+            timer.stop();
+        }
+        std::fflush(stdout);
+    }
+
+    void burst_step(QAbstractItemModel& list)
+    {
+        auto* protocol = protocol_at(list, static_cast<int>(seq % list.rowCount()));
+        if (protocol == nullptr)
+            return;
+        edit(*protocol, ++seq);
+        std::printf("edit %lld %lld %s\n", seq, monotonic_us(), boost::uuids::to_string(protocol->id()).c_str());
+        std::fflush(stdout);
+    }
+};
+
+void install_driver()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(5);
+    auto driver = std::make_shared<Driver>();
+    QObject::connect(timer, &QTimer::timeout, timer, [driver, timer] { driver->tick(*timer); });
+    timer->start();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(install_driver)

@@ -1,0 +1,141 @@
+#include "foundation/data/database/write_ahead_log_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace osr::foundation::data::detail {
+
+namespace {
+
+// The log's layout: a 32-byte header, then frames of a 24-byte header and one page each. Numbers
+// are big-endian; the checksums add up 32-bit words in the byte order the header's magic names.
+constexpr std::size_t log_header_size = 32;
+constexpr std::size_t frame_header_size = 24;
+constexpr std::uint32_t log_magic = 0x377f0682;
+constexpr std::uint32_t log_format_version = 3007000;
+
+std::uint32_t big_endian(unsigned char const* bytes)
+{
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8)
+         | std::uint32_t{bytes[3]};
+}
+
+struct Checksum {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+
+    friend bool operator==(Checksum const&, Checksum const&) = default;
+};
+
+template<std::endian Words>
+std::uint32_t word_at(unsigned char const* bytes)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (Words != std::endian::native)
+        word = std::byteswap(word);
+    return word;
+}
+
+template<std::endian Words>
+Checksum add_up_words(Checksum sum, unsigned char const* bytes, std::size_t size)
+{
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+        sum.first += word_at<Words>(bytes + at) + sum.second;
+        sum.second += word_at<Words>(bytes + at + 4) + sum.first;
+    }
+    return sum;
+}
+
+// The log's running checksum over `size` bytes (a multiple of 8), starting from `sum`.
+Checksum add_up(Checksum sum, unsigned char const* bytes, std::size_t size, bool big_endian_words)
+{
+    return big_endian_words ? add_up_words<std::endian::big>(sum, bytes, size)
+                            : add_up_words<std::endian::little>(sum, bytes, size);
+}
+
+Checksum stored_checksum(unsigned char const* bytes)
+{
+    return {big_endian(bytes), big_endian(bytes + 4)};
+}
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+class LogReader {
+public:
+    explicit LogReader(std::filesystem::path const& file) : file_(std::fopen(file.c_str(), "rb")) {}
+
+    [[nodiscard]] bool is_open() const { return file_ != nullptr; }
+
+    // False at the end of the file, before `bytes` is full.
+    bool read(std::vector<unsigned char>& bytes)
+    {
+        return std::fread(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size();
+    }
+
+private:
+    std::unique_ptr<std::FILE, CloseFile> file_;
+};
+
+bool is_page_size(std::uint32_t size)
+{
+    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
+}
+
+} // namespace
+
+std::optional<std::string> write_ahead_log_damage(std::filesystem::path const& file)
+{
+    std::error_code error;
+    auto const size = std::filesystem::file_size(file, error);
+    // No log, or a header alone: there is nothing to replay.
+    if (error || size <= log_header_size)
+        return std::nullopt;
+    LogReader reader(file);
+    if (!reader.is_open())
+        return std::nullopt;
+    std::vector<unsigned char> header(log_header_size);
+    if (!reader.read(header))
+        return std::nullopt;
+    auto const magic = big_endian(header.data());
+    auto const page_size = big_endian(header.data() + 8);
+    if ((magic & ~std::uint32_t{1}) != log_magic || big_endian(header.data() + 4) != log_format_version
+        || !is_page_size(page_size))
+        return fmt::format("its header is not that of a write-ahead log, and {} bytes follow it", size - log_header_size);
+    bool const big_endian_words = (magic & 1) != 0;
+    auto const header_sum = add_up({}, header.data(), log_header_size - 8, big_endian_words);
+    if (header_sum != stored_checksum(header.data() + 24))
+        return fmt::format("its header fails its checksum, and {} bytes follow it", size - log_header_size);
+
+    // Each frame is checked against the sum its predecessor stored, so that one damaged frame does
+    // not hide whether the frames after it check out.
+    std::vector<unsigned char> frame(frame_header_size + page_size);
+    auto previous = header_sum;
+    std::optional<std::size_t> first_failing;
+    for (std::size_t index = 0; reader.read(frame); ++index) {
+        auto const* const frame_header = frame.data();
+        bool const current_round = std::equal(frame_header + 8, frame_header + 16, header.data() + 16);
+        auto sum = add_up(previous, frame_header, 8, big_endian_words);
+        sum = add_up(sum, frame_header + frame_header_size, page_size, big_endian_words);
+        bool const sound = current_round && big_endian(frame_header) != 0 && sum == stored_checksum(frame_header + 16);
+        bool const commits = big_endian(frame_header + 4) != 0;
+        if (sound && commits && first_failing)
+            return fmt::format("frame {} fails its checksum while frame {} after it commits a transaction",
+                               *first_failing, index);
+        if (!sound && !first_failing)
+            first_failing = index;
+        previous = stored_checksum(frame_header + 16);
+    }
+    return std::nullopt;
+}
+
+} // namespace osr::foundation::data::detail

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace osr::foundation::data::detail {
+
+// Why the write-ahead log at `file` would lose committed transactions when SQLite opens it;
+// nothing when it would not (no log, an empty one, or one SQLite replays whole).
+//
+// SQLite replays a log up to its first frame that fails its checksum and quietly drops the rest,
+// and drops the whole log when its header fails. After a crash a log may end in frames of a
+// transaction that never committed, or hold frames of an earlier round of the log: both are
+// dropped rightly. A log is damaged when its header fails while frames follow, or when a frame
+// of the current round fails and a later one commits a transaction that checks out: SQLite would
+// drop that committed transaction and everything after it.
+[[nodiscard]] std::optional<std::string> write_ahead_log_damage(std::filesystem::path const& file);
+
+} // namespace osr::foundation::data::detail

@@ -1,0 +1,73 @@
+#include "data/database/integrity_check.h"
+
+#include "data/database/application_database.h"
+#include "log_categories.h"
+
+#include "foundation/logging/logger.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace data::database {
+
+namespace {
+
+auto integrity_log()
+{
+    return osr::foundation::logging::detail::logger(log_c_app());
+}
+
+// The check yields the cores to the application's own work: it only reads what the user waits for
+// nothing of.
+void lower_this_threads_priority()
+{
+    constexpr int background_niceness = 10;
+    static_cast<void>(::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), background_niceness));
+}
+
+} // namespace
+
+IntegrityCheck::IntegrityCheck(std::string name, std::filesystem::path directory, Done done)
+    : name_(std::move(name))
+    , directory_(std::move(directory))
+    , done_(std::move(done))
+{
+}
+
+IntegrityCheck::~IntegrityCheck() = default;
+
+void IntegrityCheck::start()
+{
+    if (thread_.joinable())
+        return;
+    thread_ = std::jthread([this](std::stop_token const& stop) {
+        lower_this_threads_priority();
+        auto const started = std::chrono::steady_clock::now();
+        auto result = osr::foundation::data::check_database_pages(name_, directory_, stop);
+        auto const took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        switch (result.state) {
+        case osr::foundation::data::DatabaseCheck::Damaged:
+            note_damage_found(name_, directory_, result.reason);
+            break;
+        case osr::foundation::data::DatabaseCheck::Sound:
+            integrity_log()->info("The check of every page of the database '{}' found it sound in {:.1f} s", name_, took);
+            break;
+        case osr::foundation::data::DatabaseCheck::Absent:
+        case osr::foundation::data::DatabaseCheck::Unknown:
+            if (!stop.stop_requested())
+                integrity_log()->warn("The pages of the database '{}' could not be checked: {}", name_, result.reason);
+            break;
+        }
+        if (stop.stop_requested())
+            return;
+        // The thread is joined before the object goes, and a call still queued goes with it.
+        QMetaObject::invokeMethod(this, [this, result = std::move(result)] { done_(result); }, Qt::QueuedConnection);
+    });
+}
+
+} // namespace data::database

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/data/database/database_check.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <QObject>
+
+namespace data::database {
+
+// Checks every page of the database `name` in `directory` while the application runs, on a thread
+// of its own at a low priority: the check reads the whole file, long for a large archive, so it is
+// no part of the start (the checks at open are). A damaged database is noted for the next start to
+// move aside (note_damage_found) before `done` hears of it; `done` runs on the check's thread (the
+// one it was made on), and not after the check is gone. Destroying the check stops a running one
+// soon. Connections made with the check as their context go with it.
+class IntegrityCheck : public QObject {
+    Q_OBJECT
+
+public:
+    using Done = std::function<void(osr::foundation::data::DatabaseCheckResult const& result)>;
+
+    IntegrityCheck(std::string name, std::filesystem::path directory, Done done);
+    ~IntegrityCheck() override;
+    IntegrityCheck(IntegrityCheck const&) = delete;
+    IntegrityCheck& operator=(IntegrityCheck const&) = delete;
+
+    // Starts the check; later calls do nothing.
+    void start();
+
+private:
+    std::string name_;
+    std::filesystem::path directory_;
+    Done done_;
+    // Last: stopped and joined first.
+    std::jthread thread_;
+};
+
+} // namespace data::database
