@@ -87,6 +87,31 @@ ViewContainer {
             }
         }
 
+        // A run that ended early, or is still going, says so above everything that can be folded.
+        RowLayout {
+            objectName: "completenessNote"
+            Layout.fillWidth: true
+            Layout.topMargin: 10
+            visible: completenessLabel.text !== ""
+            spacing: H.Theme.spacing
+
+            H.Icon {
+                name: synopsis.assay && synopsis.assay.completeness === BaseAssay.InProgress ? "clock-clockwise"
+                                                                                         : "warning-circle"
+                weight: H.Icon.Fill
+                color: H.Theme.warningForeground
+            }
+            Label {
+                id: completenessLabel
+                objectName: "completenessText"
+                Layout.fillWidth: true
+                text: synopsis.assay ? synopsis.assay.completenessText : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: H.Theme.warningForeground
+            }
+        }
+
         ListView {
             id: metaDataList
             objectName: "metaDataList"

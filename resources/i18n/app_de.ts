@@ -1775,5 +1775,21 @@
         <source>Finish Readout</source>
         <translation>Messung abschließen</translation>
     </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>Messung läuft</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>Unvollständig: Die Messung wurde unterbrochen</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>Unvollständig: Die Messung wurde abgebrochen</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>Unvollständig: Die Messung endete mit einem Gerätefehler</translation>
+    </message>
 </context>
 </TS>

@@ -1775,5 +1775,21 @@
         <source>Finish Readout</source>
         <translation>Finish Readout</translation>
     </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>Readout running</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>Incomplete: the readout was interrupted</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>Incomplete: the readout was aborted</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>Incomplete: the readout ended in a device error</translation>
+    </message>
 </context>
 </TS>

@@ -1775,5 +1775,21 @@
         <source>Finish Readout</source>
         <translation>Finalizar lectura</translation>
     </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>Lectura en curso</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>Incompleto: la lectura se interrumpió</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>Incompleto: la lectura se canceló</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>Incompleto: la lectura terminó con un error del dispositivo</translation>
+    </message>
 </context>
 </TS>

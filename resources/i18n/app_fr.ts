@@ -1775,5 +1775,21 @@
         <source>Finish Readout</source>
         <translation>Terminer la lecture</translation>
     </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>Lecture en cours</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>Incomplet : la lecture a été interrompue</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>Incomplet : la lecture a été annulée</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>Incomplet : la lecture s&apos;est terminée sur une erreur de l&apos;appareil</translation>
+    </message>
 </context>
 </TS>

@@ -1775,5 +1775,21 @@
         <source>Finish Readout</source>
         <translation>測定を終了</translation>
     </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>測定中</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>不完全：測定が中断されました</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>不完全：測定が中止されました</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>不完全：測定がデバイスエラーで終了しました</translation>
+    </message>
 </context>
 </TS>

@@ -1775,5 +1775,21 @@
         <source>Finish Readout</source>
         <translation>판독 완료</translation>
     </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>측정 진행 중</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>불완전: 측정이 중단되었습니다</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>불완전: 측정이 취소되었습니다</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>불완전: 장치 오류로 측정이 종료되었습니다</translation>
+    </message>
 </context>
 </TS>

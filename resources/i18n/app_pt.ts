@@ -1775,5 +1775,21 @@
         <source>Finish Readout</source>
         <translation>Concluir leitura</translation>
     </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>Leitura em curso</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>Incompleto: a leitura foi interrompida</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>Incompleto: a leitura foi cancelada</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>Incompleto: a leitura terminou com um erro do dispositivo</translation>
+    </message>
 </context>
 </TS>

@@ -1775,5 +1775,21 @@
         <source>Finish Readout</source>
         <translation>完成读数</translation>
     </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>读数进行中</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>不完整：读数被中断</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>不完整：读数已中止</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>不完整：读数因设备错误而结束</translation>
+    </message>
 </context>
 </TS>

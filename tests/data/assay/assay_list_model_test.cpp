@@ -12,12 +12,17 @@ namespace {
 
 using data::assay::AssayListModel;
 
-TEST(AssayListModelTest, FiveRolesWithTheirNames)
+TEST(AssayListModelTest, SevenRolesWithTheirNames)
 {
     TestAssayModel model;
     auto const roles = model.roleNames();
-    EXPECT_EQ(roles, (QHash<int, QByteArray>{{257, "id"}, {258, "assay"}, {259, "last_modified"}, {260, "name"},
-                                             {261, "type"}}));
+    EXPECT_EQ(roles, (QHash<int, QByteArray>{{257, "id"},
+                                             {258, "assay"},
+                                             {259, "last_modified"},
+                                             {260, "name"},
+                                             {261, "type"},
+                                             {262, "completeness"},
+                                             {263, "incomplete"}}));
 }
 
 TEST(AssayListModelTest, AnUnnamedResultShowsTheUntitledText)

@@ -13,6 +13,7 @@
 #include "log_capture.h"
 #include "miravex/miravex_bench.h"
 #include "plate_fixture.h"
+#include "readout/kinetic_plate_workflow.h"
 #include "readout/pelquin/pelquin_direct_workflow.h"
 #include "readout/pelquin/pelquin_kinetic_workflow.h"
 #include "readout/pelquin/pelquin_regression_workflow.h"
@@ -26,6 +27,7 @@
 #include "wait_for.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -105,6 +107,23 @@ protected:
     bool evaluated(BaseAssay const& assay) const
     {
         return kivo::test::wait_for([&assay] { return !assay.evaluation_running(); }, 10000);
+    }
+
+    // Waits until the evaluated result is written, then loads it through a list of its own, as the
+    // next start would.
+    template<class Manager, class Assay>
+    std::shared_ptr<Assay> stored_copy_of(BaseAssay const& assay, std::string const& collection) const
+    {
+        if (!evaluated(assay) || !assays->manager<Manager>()->stored(assay.id()))
+            return nullptr;
+        osr::foundation::data::DataManagerRegistry fresh;
+        fresh.emplace_manager<Manager>(database, "assay", collection);
+        if (!kivo::test::wait_for([&fresh] { return !fresh.loading(); }, 10000))
+            return nullptr;
+        for (auto const& row : fresh.manager<Manager>()->list_model().rows())
+            if (row->id() == assay.id())
+                return row;
+        return nullptr;
     }
 
     QTemporaryDir folder;
@@ -307,7 +326,24 @@ INSTANTIATE_TEST_SUITE_P(
                         protocol->set_name("Open");
                         return protocol;
                     },
-                    {"JobManager failed to generate job from protocol Open"}}),
+                    {"JobManager failed to generate job from protocol Open"}},
+        // The regression workflow refuses timer steps when it is built: the plan sees it first.
+        RefusalCase{"TimerStepInARegression",
+                    [] {
+                        auto protocol = std::make_shared<PelquinProtocol>(run_protocol("Timed", Analysis::Regression));
+                        readout::test::set_steps(*protocol, {readout::test::readout_step(), readout::test::timer_step(5)});
+                        return protocol;
+                    },
+                    {"Failed to generate workflow from assay", "JobManager failed to generate job from protocol Timed"}},
+        RefusalCase{"TimerStepInAKineticRun",
+                    [] {
+                        auto protocol = std::make_shared<PelquinProtocol>(
+                            run_protocol("Timed kinetic", Analysis::NoAnalysis, MeasurementMethod::Kinetic));
+                        readout::test::set_steps(*protocol, {readout::test::readout_step(), readout::test::timer_step(5)});
+                        return protocol;
+                    },
+                    {"Failed to generate workflow from assay",
+                     "JobManager failed to generate job from protocol Timed kinetic"}}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(JobManagerTest, AReaderThatIsMissingOrClosedGetsNoJob)
@@ -347,19 +383,9 @@ TEST_F(JobManagerTest, AWorkflowThatCannotBeBuiltLeavesNoResult)
 // A Miravex run through the job manager, and the stored result read back as the next start would.
 class MiravexJobTest : public JobManagerTest {
 protected:
-    // Waits until the evaluated result is written, then loads it through a list of its own.
-    std::shared_ptr<MiravexAssay> stored_copy(BaseAssay const& assay)
+    std::shared_ptr<MiravexAssay> stored_copy(BaseAssay const& assay) const
     {
-        if (!evaluated(assay) || !assays->manager<MiravexAssayManager>()->stored(assay.id()))
-            return nullptr;
-        osr::foundation::data::DataManagerRegistry fresh;
-        fresh.emplace_manager<MiravexAssayManager>(database, "assay", "mvx");
-        if (!kivo::test::wait_for([&fresh] { return !fresh.loading(); }, 10000))
-            return nullptr;
-        for (auto const& row : fresh.manager<MiravexAssayManager>()->list_model().rows())
-            if (row->id() == assay.id())
-                return row;
-        return nullptr;
+        return stored_copy_of<MiravexAssayManager, MiravexAssay>(assay, "mvx");
     }
 
     std::shared_ptr<SimulatedReader> miravex = bench->add(Model::Miravex);
@@ -432,5 +458,67 @@ TEST_F(MiravexJobTest, AKineticRunEndsByItselfAsAStoredEvaluatedResult)
     }
     EXPECT_EQ(stored->result(LabelType::Samples), assay->result(LabelType::Samples));
 }
+
+// A device error the reader cannot recover from stays until the user ends the run: a cuvette or
+// plate going in and out retries nothing, and the aborted result says it ended in the error, also
+// as stored.
+class FatalError : public MiravexJobTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FatalError, StaysUntilTheUserAbortsAndTheResultSaysSo)
+{
+    auto const plate = GetParam();
+    auto& device = plate ? *miravex : *reader;
+    auto const feature = plate ? osr::devices::Device::DF_FluorescenceMeasurement
+                               : osr::devices::Device::DF_AbsorbanceMeasurement;
+    readout::test::SteppedClock clock;
+    auto job = plate ? manager.create(readout::test::kinetic(readout::test::miravex_protocol({readout::test::green}),
+                                                             10, 60, false),
+                                      miravex)
+                     : manager.create(run_protocol("Fatal"), reader);
+    ASSERT_TRUE(job);
+    auto* workflow = job->workflow();
+    auto const assay = job->assay()->shared_ptr();
+    if (plate)
+        clock.attach(*dynamic_cast<readout::KineticPlateWorkflow*>(workflow));
+    settle(device);
+    // A first reading, so that the result stays when the run is aborted.
+    device.insert();
+    settle(device);
+    device.fail_next_execution(feature, 0x0101, QStringLiteral("device-error"));
+    if (plate) {
+        readout::test::interval_over(*dynamic_cast<readout::KineticPlateWorkflow*>(workflow), clock,
+                                     clock.now.addSecs(10), device);
+    } else {
+        device.remove();
+        settle(device);
+        device.insert();
+        settle(device);
+    }
+    ASSERT_TRUE(workflow->error());
+    EXPECT_FALSE(workflow->error_recoverable());
+
+    QSignalSpy const states(assay.get(), &BaseAssay::workflow_state_changed);
+    for (int round = 0; round < 2; ++round) {
+        device.remove();
+        settle(device);
+        device.insert();
+        settle(device);
+    }
+    EXPECT_TRUE(workflow->error());
+    EXPECT_EQ(states.count(), 0) << "no retry left the error";
+    EXPECT_EQ(assay->completeness(), BaseAssay::Completeness::InProgress);
+
+    job.reset();
+    ASSERT_TRUE(manager.abort(device));
+    EXPECT_EQ(assay->completeness(), BaseAssay::Completeness::DeviceFailed);
+    auto const stored = plate ? std::shared_ptr<BaseAssay>(stored_copy(*assay))
+                              : std::shared_ptr<BaseAssay>(stored_copy_of<PelquinAssayManager, PelquinAssay>(*assay, "plq"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->completeness(), BaseAssay::Completeness::DeviceFailed);
+    EXPECT_EQ(stored->completeness_text(), qtTrId("result-readout-failed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FatalError, testing::Bool(),
+                         [](auto const& info) { return std::string(info.param ? "APlate" : "ACuvette"); });
 
 } // namespace
