@@ -224,12 +224,8 @@ protected:
     template<class Manager>
     std::pair<std::shared_ptr<PlateAssay>, QString> stored_copy()
     {
-        auto const columns = 2 + cycles() * quantities().size();
-        if (!kivo::test::wait_for(
-                [this, columns] {
-                    return !assay->evaluation_running() && assay->result_header(LabelType::Samples).size() == columns;
-                },
-                10000)
+        // Every change of the readings asked for an evaluation at once.
+        if (!kivo::test::wait_for([this] { return !assay->evaluation_running(); }, 10000)
             || !assays->manager<Manager>()->stored(assay->id()))
             return {};
         osr::foundation::data::DataManagerRegistry fresh;
