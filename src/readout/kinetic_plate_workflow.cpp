@@ -153,14 +153,17 @@ public:
         Q_EMIT decisions.measure_cycle();
     }
 
-    // A cycle begins; one that a failure broke off begins again without the plates it had read.
+    // A cycle begins; one that a failure broke off begins again without the plates it had read,
+    // and without the live values of the plate it failed on.
     void begin_cycle()
     {
         auto* assay = q->plate_assay();
-        if (open_cycle)
+        if (open_cycle) {
+            assay->clear_transient_measurement();
             assay->keep_kinetic_records(*open_cycle);
-        else
+        } else {
             open_cycle = assay->kinetic_record_count();
+        }
     }
 
     // The cycle being read was cut short: it keeps the plates it read and gets the others without
@@ -171,6 +174,8 @@ public:
             return;
         auto const first_record = *std::exchange(open_cycle, std::nullopt);
         auto* assay = q->plate_assay();
+        // The plate that was being read is no reading: its live values go.
+        assay->clear_transient_measurement();
         auto const& kinetic = assay->kinetic_data();
         if (!kinetic || kinetic->measurements.size() <= first_record)
             return;
