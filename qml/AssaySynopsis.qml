@@ -89,6 +89,11 @@ ViewContainer {
 
         // A run that ended early, or is still going, says so above everything that can be folded.
         RowLayout {
+            id: completenessNote
+
+            readonly property bool running: !!synopsis.assay && synopsis.assay.completeness === BaseAssay.InProgress
+            readonly property color color: running ? H.Theme.shadedForeground : H.Theme.warningForeground
+
             objectName: "completenessNote"
             Layout.fillWidth: true
             Layout.topMargin: 10
@@ -96,10 +101,9 @@ ViewContainer {
             spacing: H.Theme.spacing
 
             H.Icon {
-                name: synopsis.assay && synopsis.assay.completeness === BaseAssay.InProgress ? "clock-clockwise"
-                                                                                         : "warning-circle"
-                weight: H.Icon.Fill
-                color: H.Theme.warningForeground
+                name: completenessNote.running ? "clock-clockwise" : "warning-circle"
+                weight: completenessNote.running ? H.Icon.Regular : H.Icon.Fill
+                color: completenessNote.color
             }
             Label {
                 id: completenessLabel
@@ -108,7 +112,7 @@ ViewContainer {
                 text: synopsis.assay ? synopsis.assay.completenessText : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: H.Theme.warningForeground
+                color: completenessNote.color
             }
         }
 

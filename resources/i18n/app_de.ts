@@ -1791,5 +1791,9 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>Unvollständig: Die Messung endete mit einem Gerätefehler</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
 </context>
 </TS>

@@ -1791,5 +1791,9 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>Incomplete: the readout ended in a device error</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>Incomplete</translation>
+    </message>
 </context>
 </TS>

@@ -1791,5 +1791,9 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>Incomplet : la lecture s&apos;est terminée sur une erreur de l&apos;appareil</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>Incomplet</translation>
+    </message>
 </context>
 </TS>

@@ -1791,5 +1791,9 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>不完全：測定がデバイスエラーで終了しました</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>不完全</translation>
+    </message>
 </context>
 </TS>

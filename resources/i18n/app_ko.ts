@@ -1791,5 +1791,9 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>불완전: 장치 오류로 측정이 종료되었습니다</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>불완전</translation>
+    </message>
 </context>
 </TS>

@@ -1791,5 +1791,9 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>Incompleto: a leitura terminou com um erro do dispositivo</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>Incompleto</translation>
+    </message>
 </context>
 </TS>

@@ -1791,5 +1791,9 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>不完整：读数因设备错误而结束</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>不完整</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,25 @@
 
 namespace data::assay {
 
+namespace {
+
+bool ended_early(BaseAssay const& assay)
+{
+    auto const completeness = assay.completeness();
+    return completeness != BaseAssay::Completeness::Complete && completeness != BaseAssay::Completeness::InProgress;
+}
+
+// A row has room for a word: why the run ended early is told where the result is shown.
+QString completeness_mark(BaseAssay const& assay)
+{
+    if (ended_early(assay))
+        //% "Incomplete"
+        return qtTrId("result-list-incomplete");
+    return assay.completeness_text();
+}
+
+} // namespace
+
 AssayListModel::AssayListModel()
 {
     utility::on_language_change(this, [this] {
@@ -37,11 +56,8 @@ QVariant AssayListModel::data(QModelIndex const& index, int role) const
         return name.isEmpty() ? qtTrId("untitled-result-name") : name;
     }
     case TypeRole: return QVariant::fromValue(assay.type());
-    case CompletenessRole: return assay.completeness_text();
-    case IncompleteRole: {
-        auto const completeness = assay.completeness();
-        return completeness != BaseAssay::Completeness::Complete && completeness != BaseAssay::Completeness::InProgress;
-    }
+    case CompletenessRole: return completeness_mark(assay);
+    case IncompleteRole: return ended_early(assay);
     default: return {};
     }
 }

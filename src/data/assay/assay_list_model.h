@@ -25,7 +25,7 @@ public:
         LastModifiedRole,          // 259 "last_modified": QDateTime
         NameRole,                  // 260 "name": the name, or "untitled-result-name" translated
         TypeRole,                  // 261 "type": CommonBase::Type
-        CompletenessRole,          // 262 "completeness": what is said of a result that is not complete; empty
+        CompletenessRole,          // 262 "completeness": "Incomplete", "Readout running" or empty, translated
         IncompleteRole,            // 263 "incomplete": the run ended early (interrupted, aborted or failed)
     };
 

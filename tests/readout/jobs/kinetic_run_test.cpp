@@ -333,7 +333,7 @@ TEST_P(KineticRun, KeepsEveryReadingUnderItsQuantityAndTimeAndSaysWhetherItIsCom
         expect_result(*result);
         EXPECT_EQ(result->completeness(), aborted ? Completeness::UserAborted : Completeness::Complete);
     }
-    EXPECT_EQ(listed, aborted ? qtTrId("result-readout-aborted") : QString());
+    EXPECT_EQ(listed, aborted ? qtTrId("result-list-incomplete") : QString());
 }
 
 std::vector<KineticCase> every_case()
