@@ -4,12 +4,10 @@
 #include "readout/jobs/job.h"
 #include "readout/jobs/job_manager.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/protocol/undecided/undecided_protocol.h"
-#include "instant_bench.h"
+#include "job_bench.h"
 #include "log_capture.h"
 #include "miravex/miravex_bench.h"
 #include "plate_fixture.h"
@@ -22,18 +20,14 @@
 #include "readout_fixture.h"
 
 #include "devices/simulation/bench.h"
-#include "foundation/data/database/database.h"
-#include "foundation/data/registry/data_manager_registry.h"
 #include "wait_for.h"
 
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +76,7 @@ struct SignalLog {
     std::size_t changes = 0;
 };
 
-class JobManagerTest : public testing::Test {
+class JobManagerTest : public testing::Test, public readout::test::JobBench {
 protected:
     JobManagerTest()
     {
@@ -103,39 +97,7 @@ protected:
         settle(*reader);
     }
 
-    // Waits until the coordinator has evaluated the assay since the call.
-    bool evaluated(BaseAssay const& assay) const
-    {
-        return kivo::test::wait_for([&assay] { return !assay.evaluation_running(); }, 10000);
-    }
-
-    // Waits until the evaluated result is written, then loads it through a list of its own, as the
-    // next start would.
-    template<class Manager, class Assay>
-    std::shared_ptr<Assay> stored_copy_of(BaseAssay const& assay, std::string const& collection) const
-    {
-        if (!evaluated(assay) || !assays->manager<Manager>()->stored(assay.id()))
-            return nullptr;
-        osr::foundation::data::DataManagerRegistry fresh;
-        fresh.emplace_manager<Manager>(database, "assay", collection);
-        if (!kivo::test::wait_for([&fresh] { return !fresh.loading(); }, 10000))
-            return nullptr;
-        for (auto const& row : fresh.manager<Manager>()->list_model().rows())
-            if (row->id() == assay.id())
-                return row;
-        return nullptr;
-    }
-
-    QTemporaryDir folder;
-    std::shared_ptr<osr::foundation::data::Database> database = std::make_shared<osr::foundation::data::Database>(
-        "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, std::filesystem::path(folder.path().toStdString()));
-    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays =
-        std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
-    std::shared_ptr<osr::devices::simulation::Bench> bench = kivo::test::instant_bench();
     std::shared_ptr<SimulatedReader> reader = bench->add(Model::Pelquin);
-    JobManager manager{assays, nullptr, coordinator};
     SignalLog signal_log{manager};
 };
 
@@ -385,7 +347,7 @@ class MiravexJobTest : public JobManagerTest {
 protected:
     std::shared_ptr<MiravexAssay> stored_copy(BaseAssay const& assay) const
     {
-        return stored_copy_of<MiravexAssayManager, MiravexAssay>(assay, "mvx");
+        return JobBench::stored_copy<MiravexAssayManager, MiravexAssay>(assay, "mvx").assay;
     }
 
     std::shared_ptr<SimulatedReader> miravex = bench->add(Model::Miravex);
@@ -512,7 +474,7 @@ TEST_P(FatalError, StaysUntilTheUserAbortsAndTheResultSaysSo)
     ASSERT_TRUE(manager.abort(device));
     EXPECT_EQ(assay->completeness(), BaseAssay::Completeness::DeviceFailed);
     auto const stored = plate ? std::shared_ptr<BaseAssay>(stored_copy(*assay))
-                              : std::shared_ptr<BaseAssay>(stored_copy_of<PelquinAssayManager, PelquinAssay>(*assay, "plq"));
+                              : std::shared_ptr<BaseAssay>(JobBench::stored_copy<PelquinAssayManager, PelquinAssay>(*assay, "plq").assay);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->completeness(), BaseAssay::Completeness::DeviceFailed);
     EXPECT_EQ(stored->completeness_text(), qtTrId("result-readout-failed"));

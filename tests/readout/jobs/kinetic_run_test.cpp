@@ -6,29 +6,22 @@
 // early says so after a restart.
 
 #include "readout/jobs/job.h"
-#include "readout/jobs/job_manager.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/assay_list_model.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/zorvane/zorvane_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
-#include "instant_bench.h"
+#include "job_bench.h"
 #include "miravex/miravex_bench.h"
 #include "plate_components.h"
 #include "plate_fixture.h"
 #include "readout/kinetic_plate_workflow.h"
 
 #include "devices/simulation/bench.h"
-#include "foundation/data/database/database.h"
-#include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
 #include "wait_for.h"
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +31,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,7 +38,6 @@
 
 namespace {
 
-using data::assay::AssayListModel;
 using data::assay::BaseAssay;
 using data::assay::PlateAssay;
 using data::well_data::LabelType;
@@ -115,7 +106,7 @@ bool same_readings(Records const& left, Records const& right)
     });
 }
 
-class KineticRun : public testing::TestWithParam<KineticCase> {
+class KineticRun : public testing::TestWithParam<KineticCase>, public readout::test::JobBench {
 protected:
     KineticRun()
     {
@@ -219,27 +210,6 @@ protected:
         EXPECT_FALSE(manager.has_job(*reader));
     }
 
-    // Waits until the evaluation of the whole run is in the result and stored, then loads the
-    // result through a list of its own, as the next start does; also what that list says of it.
-    template<class Manager>
-    std::pair<std::shared_ptr<PlateAssay>, QString> stored_copy()
-    {
-        // Every change of the readings asked for an evaluation at once.
-        if (!kivo::test::wait_for([this] { return !assay->evaluation_running(); }, 10000)
-            || !assays->manager<Manager>()->stored(assay->id()))
-            return {};
-        osr::foundation::data::DataManagerRegistry fresh;
-        fresh.emplace_manager<Manager>(database, "assay", miravex() ? "mvx" : "zrv");
-        if (!kivo::test::wait_for([&fresh] { return !fresh.loading(); }, 10000))
-            return {};
-        auto& list = fresh.manager<Manager>()->list_model();
-        auto const row = list.row_of(assay->id());
-        if (row < 0)
-            return {};
-        return {list.rows().at(static_cast<std::size_t>(row)),
-                list.data(list.index(row), AssayListModel::CompletenessRole).toString()};
-    }
-
     // The records, the result table and the plot of `result`, against the readings of the run.
     void expect_result(PlateAssay const& result) const
     {
@@ -302,16 +272,7 @@ protected:
             EXPECT_NEAR(points[k].x(), expected[k], 1e-6) << "reading " << k;
     }
 
-    QTemporaryDir folder;
-    std::shared_ptr<osr::foundation::data::Database> database = std::make_shared<osr::foundation::data::Database>(
-        "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, std::filesystem::path(folder.path().toStdString()));
-    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays =
-        std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
-    std::shared_ptr<osr::devices::simulation::Bench> bench = kivo::test::instant_bench();
     std::shared_ptr<SimulatedReader> reader = bench->add(miravex() ? Model::Miravex : Model::Zorvane);
-    readout::JobManager manager{assays, nullptr, coordinator};
     readout::test::SteppedClock clock;
     QDateTime const origin = clock.now;
     readout::KineticPlateWorkflow* workflow = nullptr;
@@ -325,8 +286,10 @@ TEST_P(KineticRun, KeepsEveryReadingUnderItsQuantityAndTimeAndSaysWhetherItIsCom
         return;
     auto const aborted = road() == Road::AbortMidCycle;
     EXPECT_EQ(assay->workflow_state(), aborted ? BaseAssay::WorkflowState::Aborted : BaseAssay::WorkflowState::Finished);
-    auto const [stored, listed] = miravex() ? stored_copy<data::assay::miravex::MiravexAssayManager>()
-                                            : stored_copy<data::assay::zorvane::ZorvaneAssayManager>();
+    // Every change of the readings asked for an evaluation at once.
+    auto const [stored, listed] =
+        miravex() ? stored_copy<data::assay::miravex::MiravexAssayManager, PlateAssay>(*assay, "mvx")
+                  : stored_copy<data::assay::zorvane::ZorvaneAssayManager, PlateAssay>(*assay, "zrv");
     ASSERT_NE(stored, nullptr);
     for (auto const& result : {assay, stored}) {
         SCOPED_TRACE(result == assay ? "as run" : "as stored");
