@@ -135,7 +135,8 @@ public:
         auto const end = q->timer_end_time();
         auto const bounded = !q->timer_infinite() && end.isValid();
         // Once the last cycle is read the run is over, also within the end's own millisecond: a
-        // reading done in it must not start another one.
+        // reading done in it must not start another one. A last cycle that an error broke off is
+        // read again first.
         if (bounded && now >= end && last_cycle && !open_cycle) {
             Q_EMIT decisions.sequence_over();
             return;

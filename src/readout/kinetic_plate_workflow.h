@@ -7,9 +7,9 @@
 // interval. The model workflow supplies the measuring as a chain factory.
 //
 // A cycle is read whole: a cycle that a device error broke off is read again from its first plate
-// once the user retries (the plates of the broken attempt go, as the last cycle is never done
-// twice), and a cycle cut short by the user's next step or an abort is filled up with unread
-// plates. Every kinetic record thus holds the same plates in the same order.
+// once the user retries (the plates of the broken attempt go, so that none is recorded twice), and
+// a cycle cut short by the user's next step or an abort is filled up with unread plates. Every
+// kinetic record thus holds the same plates in the same order, which the evaluation relies on.
 
 #include "readout/plate_workflow.h"
 

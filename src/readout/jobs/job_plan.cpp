@@ -117,15 +117,12 @@ void remove_from(Registry const& assays, BaseAssay const& assay)
 
 } // namespace
 
-std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Registry const& assays,
-                                std::shared_ptr<utility::PlateWarningService> const& plate_warnings)
+namespace {
+
+std::optional<JobPlan> plan_of_model(data::protocol::BaseProtocol const& protocol, Registry const& assays,
+                                     std::shared_ptr<utility::PlateWarningService> const& plate_warnings)
 {
     namespace result = data::assay;
-    if (!runs_every_step(protocol)) {
-        app_log()->error("The workflow of the protocol cannot run its timer step.");
-        app_log()->error("Failed to generate workflow from assay");
-        return std::nullopt;
-    }
     if (auto const* pelquin = dynamic_cast<data::protocol::pelquin::PelquinProtocol const*>(&protocol))
         return plan_with<result::pelquin::PelquinAssayManager>(*pelquin, assays, &pelquin_workflow);
     if (auto const* zorvane = dynamic_cast<data::protocol::zorvane::ZorvaneProtocol const*>(&protocol))
@@ -139,6 +136,20 @@ std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Re
             plate_workflow<result::miravex::MiravexAssay, miravex::MiravexEndpointWorkflow,
                            miravex::MiravexKineticWorkflow>(plate_warnings));
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Registry const& assays,
+                                std::shared_ptr<utility::PlateWarningService> const& plate_warnings)
+{
+    auto plan = plan_of_model(protocol, assays, plate_warnings);
+    if (plan && !runs_every_step(protocol)) {
+        app_log()->error("The workflow of the protocol cannot run its timer step.");
+        app_log()->error("Failed to generate workflow from assay");
+        return std::nullopt;
+    }
+    return plan;
 }
 
 void remove_assay(BaseAssay const& assay, Registry const& assays)
