@@ -202,7 +202,8 @@ TEST_F(MiravexKineticTest, NextStepWhileAPlateIsReadLeavesNoHalfReadPlate)
 {
     auto workflow = start(readout::test::kinetic(readout::test::miravex_protocol({green, orange}), 10, 60, false));
     act([&] { bench.reader.insert(); });
-    bench.reader.set_timing({400ms, 400ms});
+    // A plate takes two seconds: its live values show halfway, a second before its reading.
+    bench.reader.set_timing({2s, 2s});
     interval_over(*workflow, clock, after(10s), bench.reader);
     ASSERT_TRUE(kivo::test::wait_for([&] { return assay->has_transient_measurement(); }, 5000));
     act([&] { workflow->next_step(); });
