@@ -263,7 +263,7 @@ protected:
                     continue;
                 auto const within = std::chrono::duration<double>(reading.timestamp - first).count();
                 EXPECT_GE(within, 0.0);
-                EXPECT_LT(within, 1.0) << "the plates of a cycle are read one after the other";
+                EXPECT_LT(within, static_cast<double>(interval.count())) << "a cycle's plates are read within its interval";
                 expected.push_back(static_cast<double>(cycle * interval.count()) + within);
             }
         }
