@@ -87,6 +87,35 @@ ViewContainer {
             }
         }
 
+        // A run that ended early, or is still going, says so above everything that can be folded.
+        RowLayout {
+            id: completenessNote
+
+            readonly property bool running: !!synopsis.assay && synopsis.assay.completeness === BaseAssay.InProgress
+            readonly property color color: running ? H.Theme.shadedForeground : H.Theme.warningForeground
+
+            objectName: "completenessNote"
+            Layout.fillWidth: true
+            Layout.topMargin: 10
+            visible: completenessLabel.text !== ""
+            spacing: H.Theme.spacing
+
+            H.Icon {
+                name: completenessNote.running ? "clock-clockwise" : "warning-circle"
+                weight: completenessNote.running ? H.Icon.Regular : H.Icon.Fill
+                color: completenessNote.color
+            }
+            Label {
+                id: completenessLabel
+                objectName: "completenessText"
+                Layout.fillWidth: true
+                text: synopsis.assay ? synopsis.assay.completenessText : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: completenessNote.color
+            }
+        }
+
         ListView {
             id: metaDataList
             objectName: "metaDataList"

@@ -2,8 +2,8 @@ import QtQuick
 import Ostrel.App
 import Ostrel.Highlight as H
 
-// One row of a document selector: name, time of the last change, an error mark and, for a
-// verified protocol, its supplier's logo.
+// One row of a document selector: name, time of the last change (with what is missing of a result
+// that is not complete), an error mark and, for a verified protocol, its supplier's logo.
 H.ListSelectorDelegate {
     id: row
 
@@ -31,8 +31,11 @@ H.ListSelectorDelegate {
     // Each read of a role makes a new script value, and a scrolled list re-reads every role of each
     // row it reuses: one read per role keeps the garbage collector's pauses out of the frames.
     primaryLabel: model.name || selector.defaultName
-    secondaryLabel: Qt.formatDateTime(model.last_modified, "yyyy-MM-dd hh:mm")
-    innerRightIcon.name: model.error === true ? "warning-circle" : ""
+    // A result that is not complete says so beside its time.
+    secondaryLabel: model.completeness ? Qt.formatDateTime(model.last_modified, "yyyy-MM-dd hh:mm") + "  ·  "
+                                         + model.completeness
+                                       : Qt.formatDateTime(model.last_modified, "yyyy-MM-dd hh:mm")
+    innerRightIcon.name: model.error === true || model.incomplete === true ? "warning-circle" : ""
     innerRightIcon.weight: H.Icon.Fill
     innerRightIcon.color: H.Theme.warningForeground
     rightImage.visible: logoShown

@@ -17,7 +17,8 @@ Item {
     // Untyped: the name comes from the document base, which the QML tools do not see.
     readonly property var assay: ResultController.current_assay
     readonly property bool evaluating: assay !== null && assay.evaluationRunning
-    readonly property bool measuring: assay !== null && assay.workflowState === BaseAssay.Running
+    // Also while the readout waits for the user's retry after a device error.
+    readonly property bool measuring: assay !== null && assay.completeness === BaseAssay.InProgress
 
     // The name an export proposes: the result's name, else its protocol's, else a generic one.
     readonly property string currentName: assay && assay.name !== "" ? assay.name

@@ -205,9 +205,14 @@ void ResultControllerPrivate::on_evaluation_finished(BaseAssay* assay)
     release_retired_plots();
 }
 
+// A run waiting for the user's retry after a device error is still running: its result stays as
+// the readout leaves it.
 bool ResultControllerPrivate::editable() const
 {
-    return current_assay && !current_assay->is_empty() && current_assay->workflow_state() != BaseAssay::WorkflowState::Running;
+    if (!current_assay || current_assay->is_empty())
+        return false;
+    auto const state = current_assay->workflow_state();
+    return state != BaseAssay::WorkflowState::Running && state != BaseAssay::WorkflowState::Error;
 }
 
 void ResultControllerPrivate::request_reevaluation()

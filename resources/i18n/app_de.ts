@@ -1831,5 +1831,25 @@
         <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
         <translation>Exportieren Sie die Dokumente, die Sie benötigen, und beenden Sie dann Kivo: Beim nächsten Start bewahrt Kivo die beschädigte Datenbank unverändert auf und legt eine neue an.</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>Messung läuft</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>Unvollständig: Die Messung wurde unterbrochen</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>Unvollständig: Die Messung wurde abgebrochen</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>Unvollständig: Die Messung endete mit einem Gerätefehler</translation>
+    </message>
 </context>
 </TS>

@@ -1831,5 +1831,25 @@
         <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
         <translation>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>Incomplete</translation>
+    </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>Readout running</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>Incomplete: the readout was interrupted</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>Incomplete: the readout was aborted</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>Incomplete: the readout ended in a device error</translation>
+    </message>
 </context>
 </TS>

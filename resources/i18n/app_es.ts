@@ -1831,5 +1831,25 @@
         <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
         <translation>Exporte los documentos que necesite y después cierre Kivo: en el próximo inicio conservará la base de datos dañada sin cambios y creará una nueva.</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>Incompleto</translation>
+    </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>Lectura en curso</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>Incompleto: la lectura se interrumpió</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>Incompleto: la lectura se canceló</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>Incompleto: la lectura terminó con un error del dispositivo</translation>
+    </message>
 </context>
 </TS>

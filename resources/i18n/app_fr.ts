@@ -1831,5 +1831,25 @@
         <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
         <translation>Exportez les documents dont vous avez besoin, puis quittez Kivo : à son prochain démarrage, il conserve la base de données endommagée telle quelle et en crée une nouvelle.</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>Incomplet</translation>
+    </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>Lecture en cours</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>Incomplet : la lecture a été interrompue</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>Incomplet : la lecture a été annulée</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>Incomplet : la lecture s&apos;est terminée sur une erreur de l&apos;appareil</translation>
+    </message>
 </context>
 </TS>

@@ -1831,5 +1831,25 @@
         <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
         <translation>必要なドキュメントをエクスポートしてから Kivo を終了してください。次回の起動時に、破損したデータベースはそのまま保存され、新しいデータベースが作成されます。</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>不完全</translation>
+    </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>測定中</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>不完全：測定が中断されました</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>不完全：測定が中止されました</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>不完全：測定がデバイスエラーで終了しました</translation>
+    </message>
 </context>
 </TS>

@@ -1831,5 +1831,25 @@
         <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
         <translation>필요한 문서를 내보낸 다음 Kivo를 종료하십시오. 다음에 시작할 때 손상된 데이터베이스는 변경 없이 보관되고 새 데이터베이스가 만들어집니다.</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>불완전</translation>
+    </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>측정 진행 중</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>불완전: 측정이 중단되었습니다</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>불완전: 측정이 취소되었습니다</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>불완전: 장치 오류로 측정이 종료되었습니다</translation>
+    </message>
 </context>
 </TS>

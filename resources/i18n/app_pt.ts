@@ -1831,5 +1831,25 @@
         <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
         <translation>Exporte os documentos de que precisa e depois saia do Kivo: na próxima inicialização, ele mantém a base de dados danificada sem alterações e cria uma nova.</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>Incompleto</translation>
+    </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>Leitura em curso</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>Incompleto: a leitura foi interrompida</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>Incompleto: a leitura foi cancelada</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>Incompleto: a leitura terminou com um erro do dispositivo</translation>
+    </message>
 </context>
 </TS>

@@ -1831,5 +1831,25 @@
         <source>Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one.</source>
         <translation>请导出您需要的文档，然后退出 Kivo：下次启动时，它会原样保留已损坏的数据库并新建一个数据库。</translation>
     </message>
+    <message id="result-list-incomplete">
+        <source>Incomplete</source>
+        <translation>不完整</translation>
+    </message>
+    <message id="result-readout-running">
+        <source>Readout running</source>
+        <translation>读数进行中</translation>
+    </message>
+    <message id="result-readout-interrupted">
+        <source>Incomplete: the readout was interrupted</source>
+        <translation>不完整：读数被中断</translation>
+    </message>
+    <message id="result-readout-aborted">
+        <source>Incomplete: the readout was aborted</source>
+        <translation>不完整：读数已中止</translation>
+    </message>
+    <message id="result-readout-failed">
+        <source>Incomplete: the readout ended in a device error</source>
+        <translation>不完整：读数因设备错误而结束</translation>
+    </message>
 </context>
 </TS>

@@ -31,6 +31,7 @@ class QStateMachine;
 
 namespace osr::devices {
 class Device;
+enum class SlotStatus : int;
 }
 
 namespace data::protocol {
@@ -233,6 +234,9 @@ protected:
     void write_start_time_once();
     // Writes the info row "measurements-end-time" while the reader reports no error.
     void write_end_time();
+    // Posts the slot's change to `status` to the state's machine when the reader's slot is so
+    // already: a transition of the state waiting for that change goes on at once.
+    void post_slot_status_if_current(QState* state, osr::devices::SlotStatus status);
 
 private:
     friend class detail::BaseWorkflowPrivate;

@@ -2,10 +2,12 @@
 
 #include "data/protocol/base_protocol.h"
 #include "devices/device.h"
+#include "devices/slot_status.h"
 #include "foundation/util/timepoint.h"
 #include "readout/detail/base_workflow_p.h"
 #include "readout/detail/readout_log.h"
 #include "readout/workflow_build_context.h"
+#include "utility/device_transition_event.h"
 
 #include <QCoreApplication>
 #include <QFinalState>
@@ -223,6 +225,18 @@ void BaseWorkflow::write_end_time()
     d->assay->add_info_meta_data(
         {{"measurements-end-time",
           osr::foundation::util::to_local_date_time_string(std::chrono::system_clock::now()).toStdString()}});
+}
+
+void BaseWorkflow::post_slot_status_if_current(QState* state, osr::devices::SlotStatus status)
+{
+    using osr::devices::Device;
+    auto const* reader = device();
+    if (!state->machine() || !reader || !reader->hasFeature(Device::DF_SlotStatus))
+        return;
+    auto const value = reader->descriptor(Device::DF_SlotStatus);
+    if (value.canConvert<osr::devices::SlotStatus>() && value.value<osr::devices::SlotStatus>() == status)
+        state->machine()->postEvent(new utility::DeviceTransitionEvent(utility::DeviceTransitionEvent::DescriptorChanged,
+                                                                       Device::DF_SlotStatus, QVariant::fromValue(status)));
 }
 
 } // namespace readout

@@ -59,11 +59,13 @@ QState* BaseWorkflow::make_error_state_for(QState* state, char const* name, std:
                     else if (feature == Device::DF_AbsorbanceMeasurement)
                         set_initial_device_configuration();
                 }
-                if (retryable())
+                if (error_recoverable() && retryable())
                     handle_feature_reavailability();
             }));
+            // A cuvette or plate going in or out retries a recoverable error only: an error the
+            // reader cannot recover from stays until the user ends the run.
             connections->add(connect(reader, &Device::descriptorChanged, this, [this, retryable] {
-                if (retryable())
+                if (error_recoverable() && retryable())
                     handle_feature_reavailability();
             }));
         }

@@ -6,15 +6,15 @@
 #include "readout/detail/kinetic_signals.h"
 #include "readout/detail/readout_log.h"
 #include "devices/slot_status.h"
-#include "utility/device_transition_event.h"
 
 #include <QFinalState>
 #include <QState>
-#include <QStateMachine>
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace readout {
 
@@ -135,8 +135,9 @@ public:
         auto const end = q->timer_end_time();
         auto const bounded = !q->timer_infinite() && end.isValid();
         // Once the last cycle is read the run is over, also within the end's own millisecond: a
-        // reading done in it must not start another one.
-        if (bounded && now >= end && last_cycle) {
+        // reading done in it must not start another one. A last cycle that an error broke off is
+        // read again first.
+        if (bounded && now >= end && last_cycle && !open_cycle) {
             Q_EMIT decisions.sequence_over();
             return;
         }
@@ -153,8 +154,47 @@ public:
         Q_EMIT decisions.measure_cycle();
     }
 
+    // A cycle begins; one that a failure broke off begins again without the plates it had read,
+    // and without the live values of the plate it failed on.
+    void begin_cycle()
+    {
+        auto* assay = q->plate_assay();
+        if (open_cycle) {
+            assay->clear_transient_measurement();
+            assay->keep_kinetic_records(*open_cycle);
+        } else {
+            open_cycle = assay->kinetic_record_count();
+        }
+    }
+
+    // The cycle being read was cut short: it keeps the plates it read and gets the others without
+    // values. A cycle that read nothing leaves no record.
+    void close_cut_cycle()
+    {
+        if (!open_cycle)
+            return;
+        auto const first_record = *std::exchange(open_cycle, std::nullopt);
+        auto* assay = q->plate_assay();
+        // The plate that was being read is no reading: its live values go.
+        assay->clear_transient_measurement();
+        auto const& kinetic = assay->kinetic_data();
+        if (!kinetic || kinetic->measurements.size() <= first_record)
+            return;
+        auto const& record = kinetic->measurements.back();
+        auto const start = record.scheduled_start;
+        auto const wells = record.measurements.empty() ? std::size_t{0} : record.measurements.front().values.size();
+        for (auto i = record.measurements.size(); i < cycle_quantities.size(); ++i) {
+            data::assay::PlateMeasurement unread;
+            unread.values.assign(wells, {.value = std::numeric_limits<double>::quiet_NaN(),
+                                         .timestamp = {},
+                                         .quantity = cycle_quantities[i]});
+            assay->add_kinetic_measurement(start, std::move(unread));
+        }
+    }
+
     void finish_sequence()
     {
+        close_cut_cycle();
         q->set_progress(1.0F);
         q->set_timer_end_time({});
         q->set_timer_start_time({});
@@ -185,10 +225,12 @@ public:
         QObject::connect(measuring, &QState::entered, q, [this] {
             if (!start)
                 begin_kinetic_sequence();
+            begin_cycle();
             q->set_kinetic_startable(false);
             q->set_next_step_available(false);
         });
         QObject::connect(finished, &QState::entered, q, [this] {
+            open_cycle.reset();
             arm_if_within_interval();
             q->set_next_step_available(true);
         });
@@ -214,7 +256,11 @@ public:
         // The running measurement is abandoned; its late answer is dropped.
         measuring->addTransition(&q->helper(), &BaseSignalHelper::next_step, finished);
 
-        QObject::connect(cycle_finished, &QState::entered, q, [this] { arm_if_within_interval(); });
+        QObject::connect(measuring, &QState::entered, q, [this] { begin_cycle(); });
+        QObject::connect(cycle_finished, &QState::entered, q, [this] {
+            open_cycle.reset();
+            arm_if_within_interval();
+        });
         QObject::connect(check, &QState::entered, q, [this] { check_status(); });
         QObject::connect(finished, &QState::entered, q, [this] { finish_sequence(); });
         return {repeated, measuring};
@@ -242,6 +288,10 @@ public:
     TimePoint current_scheduled_start{};
     KineticSignals decisions;
     std::function<QDateTime()> now;
+    // While a cycle is being read (begun, not read to its end): the number of records before it.
+    std::optional<std::size_t> open_cycle;
+    // The plates a cycle reads, in reading order.
+    std::vector<std::string> cycle_quantities;
 };
 
 } // namespace detail
@@ -253,7 +303,12 @@ KineticPlateWorkflow::KineticPlateWorkflow(osr::devices::Device& device, std::sh
 {
 }
 
-KineticPlateWorkflow::~KineticPlateWorkflow() = default;
+// An aborted readout keeps the cycle it was reading, filled up.
+KineticPlateWorkflow::~KineticPlateWorkflow()
+{
+    if (is_running())
+        d->close_cut_cycle();
+}
 
 void KineticPlateWorkflow::set_clock(std::function<QDateTime()> clock) { d->now = std::move(clock); }
 
@@ -270,8 +325,10 @@ QState* KineticPlateWorkflow::make_kinetic_states(QState* parent, QAbstractState
 }
 
 void KineticPlateWorkflow::make_kinetic_measurement(QState* kinetic, QAbstractState* final_state,
-                                                    ChainFactory const& make_chain)
+                                                    ChainFactory const& make_chain,
+                                                    std::vector<std::string> cycle_quantities)
 {
+    d->cycle_quantities = std::move(cycle_quantities);
     connect(final_state, &QAbstractState::entered, this, [this] { reset_kinetic_interval_timer(); });
     auto* finished = d->named<QFinalState>("kinetic-finished", kinetic);
     kinetic->setInitialState(make_kinetic_states(kinetic, finished, make_chain));
@@ -311,22 +368,9 @@ void KineticPlateWorkflow::make_kinetic_await_plate(QState* await_plate)
         set_needs_confirmation(!automatic_measurement());
         set_kinetic_startable(true);
         set_next_step_available(false);
-        post_plate_if_inserted(await_plate);
+        post_slot_status_if_current(await_plate, osr::devices::SlotStatus::Occupied);
     });
     connect(await_plate, &QState::exited, this, [this] { set_kinetic_startable(false); });
-}
-
-void KineticPlateWorkflow::post_plate_if_inserted(QState* state)
-{
-    using osr::devices::SlotStatus;
-    auto const* reader = device();
-    if (!state->machine() || !reader || !reader->hasFeature(osr::devices::Device::DF_SlotStatus))
-        return;
-    auto const value = reader->descriptor(osr::devices::Device::DF_SlotStatus);
-    if (value.canConvert<SlotStatus>() && value.value<SlotStatus>() == SlotStatus::Occupied)
-        state->machine()->postEvent(new utility::DeviceTransitionEvent(utility::DeviceTransitionEvent::DescriptorChanged,
-                                                                       osr::devices::Device::DF_SlotStatus,
-                                                                       QVariant::fromValue(SlotStatus::Occupied)));
 }
 
 } // namespace readout

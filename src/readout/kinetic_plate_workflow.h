@@ -5,6 +5,11 @@
 // the moment the sequence began, until the protocol's duration is over or the user ends it (an
 // infinite protocol only then). Every measurement of a cycle is stamped with the start of its
 // interval. The model workflow supplies the measuring as a chain factory.
+//
+// A cycle is read whole: a cycle that a device error broke off is read again from its first plate
+// once the user retries (the plates of the broken attempt go, so that none is recorded twice), and
+// a cycle cut short by the user's next step or an abort is filled up with unread plates. Every
+// kinetic record thus holds the same plates in the same order, which the evaluation relies on.
 
 #include "readout/plate_workflow.h"
 
@@ -13,6 +18,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace data::assay {
 class PlateAssay;
@@ -54,8 +61,11 @@ protected:
     QState* make_kinetic_states(QState* parent, QAbstractState* next, ChainFactory const& make_chain);
     // Fills the step state "kinetic-measurement": the kinetic sequence, ending in its final child
     // "kinetic-finished"; the step's end clears the sub steps, the readout's end (`final_state`)
-    // stops the interval timer.
-    void make_kinetic_measurement(QState* kinetic, QAbstractState* final_state, ChainFactory const& make_chain);
+    // stops the interval timer. `cycle_quantities` names the plates a cycle reads, in reading
+    // order: a cycle that the user's next step or an abort cuts short keeps the plates it read and
+    // gets the others without values, so every cycle holds one plate per quantity.
+    void make_kinetic_measurement(QState* kinetic, QAbstractState* final_state, ChainFactory const& make_chain,
+                                  std::vector<std::string> cycle_quantities);
     // Sets the start of the sequence when it is still missing.
     void ensure_kinetic_start_time();
     // The interval start the measurement being taken belongs to.
@@ -72,9 +82,6 @@ protected:
     void make_kinetic_await_plate(QState* await_plate);
 
 private:
-    // Posts the plate going in to the state's machine when it is in already.
-    void post_plate_if_inserted(QState* state);
-
     friend class detail::KineticPlateWorkflowPrivate;
     std::unique_ptr<detail::KineticPlateWorkflowPrivate> d;
 };

@@ -187,6 +187,8 @@ void ReadoutsModel::set_measurement_result_for_current_entry(float value)
         d->assay->add_subsequent_measurement(reading, d->readout);
 }
 
+bool ReadoutsModel::current_entry_has_reading() const { return d->pending_label && d->pending_has_reading; }
+
 void ReadoutsModel::add_measurement(data::assay::WellMeasurement const& reading, Label const& label)
 {
     // A kinetic list shows one row for the whole series: it grows with the first reading only.

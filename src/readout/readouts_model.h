@@ -66,6 +66,9 @@ public:
     // Stores the reading of the pending entry; a reading of an entry waiting for a re-measure
     // replaces the one before. The caller sets the status next.
     void set_measurement_result_for_current_entry(float value);
+    // The pending entry has its reading stored (it waits for the cuvette's removal or a re-measure,
+    // or a re-measure runs).
+    [[nodiscard]] bool current_entry_has_reading() const;
     // Records a reading that no pending entry stands for (the kinetic sample) as the next row of
     // readout 0, announcing the row when the list gains one.
     void add_measurement(data::assay::WellMeasurement const& reading, data::well_data::Label const& label);

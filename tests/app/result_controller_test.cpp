@@ -187,16 +187,20 @@ TEST_F(ResultControllerTest, RenamingAResultRowRenamesItAndReEvaluates)
     EXPECT_TRUE(pelquin_results().stored(assay->id()));
 }
 
+// Also while the readout waits for the user's retry after a device error.
 TEST_F(ResultControllerTest, EditsOfARunningReadoutAreIgnored)
 {
     auto const assay = evaluated_result("Run");
     make_current(assay);
-    assay->set_workflow_state(BaseAssay::WorkflowState::Running);
-    EXPECT_FALSE(controller->can_reevaluate());
-    controller->set_well_excluded(1, true);
-    controller->reevaluate();
-    EXPECT_FALSE(assay->is_well_excluded(1));
-    EXPECT_FALSE(assay->evaluation_running());
+    for (auto const state : {BaseAssay::WorkflowState::Running, BaseAssay::WorkflowState::Error}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        assay->set_workflow_state(state);
+        EXPECT_FALSE(controller->can_reevaluate());
+        controller->set_well_excluded(1, true);
+        controller->reevaluate();
+        EXPECT_FALSE(assay->is_well_excluded(1));
+        EXPECT_FALSE(assay->evaluation_running());
+    }
 
     assay->set_workflow_state(BaseAssay::WorkflowState::Finished);
     controller->set_well_excluded(-1, true);

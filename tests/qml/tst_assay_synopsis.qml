@@ -89,4 +89,24 @@ TestCase {
         tryVerify(() => list.height > 0);
         compare(list.height, list.contentHeight);
     }
+
+    // A running readout says so quietly; once aborted with a reading, its result says it is
+    // incomplete, folded or not.
+    function test_aResultSaysWhetherItsReadoutIsComplete() {
+        const assay = runningAssay();
+        const synopsis = createTemporaryObject(synopsisComponent, testCase, { assay: assay });
+        const note = findChild(synopsis, "completenessNote");
+        verify(note.visible);
+        compare(findChild(synopsis, "completenessText").text, "Readout running");
+        const entries = ReadoutController.current_workflow.measurementModel;
+        bench.insert();
+        tryVerify(() => entries.data(entries.index(0, 0), 257) === ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure,
+                  5000, "the cuvette is read");
+        ReadoutController.abort_current_workflow();
+        verify(synopsis.collapsed);
+        verify(note.visible);
+        compare(findChild(synopsis, "completenessText").text, "Incomplete: the readout was aborted");
+        compare(findChild(synopsis, "completenessText").color, note.color);
+        verify(!note.running);
+    }
 }

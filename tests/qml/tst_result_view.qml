@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Ostrel.App
+import Ostrel.Devices
 
 // The results page over results made by real readouts on the simulated readers: a Miravex
 // immunoassay fitted with a four-parameter curve and a single-cuvette linear regression.
@@ -355,6 +356,31 @@ TestCase {
         compare(saveAs.enabled, true);
         compare(remove.enabled, true);
         popup.close();
+    }
+
+    // A readout waiting for the user's retry after a device error still runs: its result cannot be
+    // deleted under it.
+    function test_aRunWaitingAfterAnErrorKeepsItsResult() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        // The readers the results were made on stay current, closed, until another is chosen.
+        ReadoutController.current_device = null;
+        bench.add("pelquin");
+        tryVerify(() => ReadoutController.current_device !== null && ReadoutController.current_device.isOpen);
+        ReadoutController.set_default_device_protocol();
+        ReadoutController.start_workflow();
+        tryVerify(() => ReadoutController.current_workflow !== null);
+        const workflow = ReadoutController.current_workflow;
+        ResultController.current_assay = workflow.assay;
+        tryVerify(() => page.assay === workflow.assay);
+        const remove = findChild(page, "deleteButton");
+        compare(remove.enabled, false, "while it measures");
+        bench.fail_next_execution(Device.DF_AbsorbanceMeasurement, 32769, "device-error");
+        bench.insert();
+        tryVerify(() => workflow.error);
+        compare(remove.enabled, false, "while it waits for a retry");
+        ReadoutController.abort_current_workflow();
+        bench.unplug_all();
+        ReadoutController.current_device = null;
     }
 
     function test_deleteAsksFirst() {

@@ -5,11 +5,30 @@
 
 namespace data::assay {
 
+namespace {
+
+bool ended_early(BaseAssay const& assay)
+{
+    auto const completeness = assay.completeness();
+    return completeness != BaseAssay::Completeness::Complete && completeness != BaseAssay::Completeness::InProgress;
+}
+
+// A row has room for a word: why the run ended early is told where the result is shown.
+QString completeness_mark(BaseAssay const& assay)
+{
+    if (ended_early(assay))
+        //% "Incomplete"
+        return qtTrId("result-list-incomplete");
+    return assay.completeness_text();
+}
+
+} // namespace
+
 AssayListModel::AssayListModel()
 {
     utility::on_language_change(this, [this] {
         if (auto const count = rowCount(); count > 0)
-            Q_EMIT dataChanged(index(0), index(count - 1), {NameRole});
+            Q_EMIT dataChanged(index(0), index(count - 1), {NameRole, CompletenessRole});
     });
 }
 
@@ -17,8 +36,9 @@ AssayListModel::~AssayListModel() = default;
 
 QHash<int, QByteArray> AssayListModel::roleNames() const
 {
-    return {{IdRole, "id"}, {LastModifiedRole, "last_modified"}, {NameRole, "name"}, {AssayRole, "assay"},
-            {TypeRole, "type"}};
+    return {{IdRole, "id"},     {LastModifiedRole, "last_modified"}, {NameRole, "name"},
+            {AssayRole, "assay"}, {TypeRole, "type"},                  {CompletenessRole, "completeness"},
+            {IncompleteRole, "incomplete"}};
 }
 
 QVariant AssayListModel::data(QModelIndex const& index, int role) const
@@ -36,6 +56,8 @@ QVariant AssayListModel::data(QModelIndex const& index, int role) const
         return name.isEmpty() ? qtTrId("untitled-result-name") : name;
     }
     case TypeRole: return QVariant::fromValue(assay.type());
+    case CompletenessRole: return completeness_mark(assay);
+    case IncompleteRole: return ended_early(assay);
     default: return {};
     }
 }
@@ -43,16 +65,17 @@ QVariant AssayListModel::data(QModelIndex const& index, int role) const
 void AssayListModel::watch(BaseAssay* assay)
 {
     auto const id = assay->id();
-    auto const refresh = [this, id](Role changed) {
+    auto const refresh = [this, id](QList<int> const& changed) {
         if (auto const row = assay_row(id); row >= 0)
-            Q_EMIT dataChanged(index(row), index(row), {changed});
+            Q_EMIT dataChanged(index(row), index(row), changed);
     };
     connect(assay, &BaseAssay::storable_data_changed, this, [this, id] {
         if (auto const row = assay_row(id); row >= 0)
             Q_EMIT storable_data_changed(row);
     });
-    connect(assay, &BaseAssay::name_changed, this, [refresh] { refresh(NameRole); });
-    connect(assay, &BaseAssay::last_modified_changed, this, [refresh] { refresh(LastModifiedRole); });
+    connect(assay, &BaseAssay::name_changed, this, [refresh] { refresh({NameRole}); });
+    connect(assay, &BaseAssay::last_modified_changed, this, [refresh] { refresh({LastModifiedRole}); });
+    connect(assay, &BaseAssay::workflow_state_changed, this, [refresh] { refresh({CompletenessRole, IncompleteRole}); });
 }
 
 void AssayListModel::unwatch(BaseAssay* assay)

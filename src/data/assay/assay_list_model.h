@@ -25,6 +25,8 @@ public:
         LastModifiedRole,          // 259 "last_modified": QDateTime
         NameRole,                  // 260 "name": the name, or "untitled-result-name" translated
         TypeRole,                  // 261 "type": CommonBase::Type
+        CompletenessRole,          // 262 "completeness": "Incomplete", "Readout running" or empty, translated
+        IncompleteRole,            // 263 "incomplete": the run ended early (interrupted, aborted or failed)
     };
 
     ~AssayListModel() override;
@@ -42,7 +44,7 @@ protected:
     [[nodiscard]] virtual QVariant assay_value(int row) const = 0;
     [[nodiscard]] virtual int assay_row(boost::uuids::uuid const& id) const = 0;
     // Passes the assay's storable changes on as storable_data_changed(row) and refreshes the row's
-    // name and last-modified roles; the row is found by id when a signal comes.
+    // name, last-modified and completeness roles; the row is found by id when a signal comes.
     void watch(BaseAssay* assay);
     // Drops the connections watch() made: an assay that left the list no longer speaks for a row.
     void unwatch(BaseAssay* assay);

@@ -17,6 +17,7 @@
 #include <QUuid>
 
 #include <stdexcept>
+#include <utility>
 
 namespace data::assay {
 
@@ -193,7 +194,8 @@ void BaseAssay::set_workflow_state(WorkflowState state)
 {
     if (d->workflow_state == state)
         return;
-    d->workflow_state = state;
+    auto const previous = std::exchange(d->workflow_state, state);
+    store_readout_outcome(previous);
     Q_EMIT workflow_state_changed(state);
     if (state == WorkflowState::Aborted)
         Q_EMIT aborted();

@@ -98,6 +98,8 @@ class BaseAssay : public AssayLayers {
     Q_PROPERTY(bool isKinetic READ is_kinetic CONSTANT)
     Q_PROPERTY(bool evaluationRunning READ evaluation_running NOTIFY evaluation_running_changed)
     Q_PROPERTY(data::assay::BaseAssay::WorkflowState workflowState READ workflow_state NOTIFY workflow_state_changed)
+    Q_PROPERTY(data::assay::BaseAssay::Completeness completeness READ completeness NOTIFY workflow_state_changed)
+    Q_PROPERTY(QString completenessText READ completeness_text NOTIFY workflow_state_changed)
     Q_PROPERTY(data::assay::MetaDataModel* metaData READ q_meta_data_ptr NOTIFY meta_data_changed)
     Q_PROPERTY(data::protocol::BaseProtocol* protocol READ q_protocol CONSTANT)
     Q_PROPERTY(bool usesPredefinedCurve READ uses_predefined_curve NOTIFY evaluation_overrides_changed)
@@ -114,6 +116,12 @@ public:
     // How the readout of this assay went; not stored, every assay object starts Unknown.
     enum class WorkflowState { Unknown = 0, Running = 1, Finished = 2, Error = 3, Aborted = 4 };
     Q_ENUM(WorkflowState)
+    // Whether the readings are all the run was to take. InProgress while the readout goes on (also
+    // while it waits after a device error). A run that ended early says how, also after a restart:
+    // Interrupted when the application went while it ran, UserAborted, or DeviceFailed when it was
+    // aborted in a device error. A result stored without the mark (older ones too) is Complete.
+    enum class Completeness { Complete = 0, InProgress = 1, Interrupted = 2, UserAborted = 3, DeviceFailed = 4 };
+    Q_ENUM(Completeness)
 
     using EvaluationOverrides = osr::foundation::data::module::v1::EvaluationOverrides;
     using FittingParametersModule = osr::foundation::data::module::v2::FittingParameters;
@@ -161,9 +169,13 @@ public:
     [[nodiscard]] bool is_kinetic() const;
 
     [[nodiscard]] WorkflowState workflow_state() const;
-    // Emits workflow_state_changed(state), then finished() or aborted() for those states; nothing
-    // for the state already held.
+    // Stores how far the run got (see Completeness), then emits workflow_state_changed(state), then
+    // finished() or aborted() for those states; nothing for the state already held.
     void set_workflow_state(WorkflowState state);
+    [[nodiscard]] Completeness completeness() const;
+    // What the result list, the synopsis and the export say of a result that is not complete,
+    // translated; empty for a complete one.
+    [[nodiscard]] QString completeness_text() const;
     [[nodiscard]] bool evaluation_running() const;
     // Only the evaluation coordinator sets the flag.
     void set_evaluation_running(bool running);
@@ -296,6 +308,11 @@ private:
         LabelIdentity const& identity) const;
     // Empties this assay's table `urn`; true when it held a header or rows.
     bool clear_evaluation_table(std::string const& urn);
+    // The internal meta value of `name`, replaced in place or added, and read; none when absent.
+    void set_internal_meta_value(std::string const& name, std::string const& value);
+    [[nodiscard]] std::optional<std::string> internal_meta_value(std::string_view name) const;
+    // Stores the outcome of the readout that the new workflow state means.
+    void store_readout_outcome(WorkflowState previous);
 
     std::unique_ptr<detail::BaseAssayPrivate> d;
 };

@@ -9,7 +9,10 @@
 #include "data/protocol/base_protocol.h"
 #include "foundation/logging/logger.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace data::assay {
 
@@ -43,6 +46,19 @@ namespace {
 std::shared_ptr<spdlog::logger> foundation_log()
 {
     return osr::foundation::logging::detail::logger(osr::foundation::log_c_foundation());
+}
+
+// Where the name and the value are in the internal meta-data table.
+std::pair<std::optional<std::size_t>, std::optional<std::size_t>> internal_columns(
+    osr::foundation::data::module::v4::Table const& table)
+{
+    auto const position = [&table](std::string_view column) -> std::optional<std::size_t> {
+        auto const found = std::ranges::find(table.column_names, column);
+        if (found == table.column_names.end())
+            return std::nullopt;
+        return static_cast<std::size_t>(found - table.column_names.begin());
+    };
+    return {position("name"), position("value")};
 }
 
 // The stored section of a row: "info" unless a text cell says otherwise.
@@ -101,6 +117,40 @@ void BaseAssay::add_internal_meta_data(std::vector<std::pair<std::string, std::s
         return;
     }
     Q_EMIT storable_data_changed();
+}
+
+void BaseAssay::set_internal_meta_value(std::string const& name, std::string const& value)
+{
+    try {
+        auto& table = d->internal_meta_data_table();
+        auto const columns = internal_columns(table);
+        auto const same = std::ranges::find_if(table.rows, [&](auto const& row) {
+            return meta_cell(row, columns.first, lenient_cell_text) == name;
+        });
+        if (same != table.rows.end() && columns.second) {
+            if (same->size() <= *columns.second)
+                same->resize(*columns.second + 1);
+            (*same)[*columns.second] = value;
+        } else {
+            table.rows.push_back({name, value});
+        }
+    } catch (std::exception const& e) {
+        foundation_log()->error("A error occured during setting internal meta data. Error: {}", e.what());
+        return;
+    }
+    Q_EMIT storable_data_changed();
+}
+
+std::optional<std::string> BaseAssay::internal_meta_value(std::string_view name) const
+{
+    auto const* table = d->find_table(d->urns.internal_meta_data);
+    if (table == nullptr)
+        return std::nullopt;
+    auto const columns = internal_columns(*table);
+    for (auto const& row : table->rows)
+        if (meta_cell(row, columns.first, lenient_cell_text) == name)
+            return meta_cell(row, columns.second, lenient_cell_text);
+    return std::nullopt;
 }
 
 std::vector<meta::MetaRow> BaseAssay::meta_rows() const

@@ -75,6 +75,9 @@ QString csv_export_document(BaseAssay const& assay, CsvExportTables const& table
     QString text = csv_line({QString::fromStdString(assay.name())}, delimiter);
     text += csv_line({protocol ? QString::fromStdString(protocol->name()) : QString()}, delimiter);
     text += csv_line({modified.toString(QStringLiteral("yyyy-MM-dd hh:mm"))}, delimiter);
+    // A spreadsheet of a run that ended early says so before any number.
+    if (auto const completeness = assay.completeness_text(); !completeness.isEmpty())
+        text += csv_line({completeness}, delimiter);
     text += synopsis_lines(assay, delimiter);
     text += QLatin1Char('\n');
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The CSV export of a result: its name, protocol and time, the synopsis rows, then the tables the
-// result view shows (the plate heat map, the blanks, standards and samples tables, the validation
-// table), each in its own block.
+// The CSV export of a result: its name, protocol and time, a line saying so when the result is not
+// complete, the synopsis rows, then the tables the result view shows (the plate heat map, the
+// blanks, standards and samples tables, the validation table), each in its own block.
 
 #include "data/assay/csv_writer.h"
 

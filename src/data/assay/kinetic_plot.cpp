@@ -30,20 +30,21 @@ double seconds_between(TimePoint from, TimePoint to)
     return static_cast<double>(microseconds) / 1e6;
 }
 
-// The x of reading k of a well.
-double reading_x(std::vector<TimePoint> const& schedule, std::size_t k, TimePoint timestamp, double unit_factor,
-                 std::int64_t interval_seconds)
+// The x of reading k of a well: the time its plate was read, counted from the first cycle's
+// scheduled start; several plates of one cycle each sit at their own time within it.
+double reading_x(std::vector<PlateAssay::PlateTime> const& times, std::size_t k, TimePoint timestamp,
+                 double unit_factor, std::int64_t interval_seconds)
 {
     auto const by_index = interval_seconds < 1
                               ? 0.0
                               : static_cast<double>(interval_seconds) * static_cast<double>(k) / unit_factor;
-    if (schedule.empty())
+    if (times.empty())
         return by_index;
-    auto const first = schedule.front();
+    auto const first = times.front().cycle_start;
     TimePoint t{};
-    if (k < schedule.size()) {
-        t = schedule[k];
-        if (t == TimePoint{})
+    if (k < times.size()) {
+        t = times[k].read;
+        if (times[k].cycle_start == TimePoint{})
             return by_index;
     } else {
         t = timestamp != TimePoint{} ? timestamp
@@ -77,7 +78,7 @@ void fill_kinetic_plot(PlateAssay const& assay, osr::foundation::plot::Plot& plo
 {
     auto const start = Clock::now();
     auto const wells = assay.measurements();
-    auto const schedule = assay.kinetic_measurement_schedule();
+    auto const times = assay.kinetic_plate_times();
     plot.begin_bulk_update();
     ensure_kinetic_curves(plot, curves, wells.size());
     for (qsizetype j = 0; j < curves->size(); ++j) {
@@ -90,7 +91,7 @@ void fill_kinetic_plot(PlateAssay const& assay, osr::foundation::plot::Plot& plo
             curve->set_name(display_name(well.label));
             for (std::size_t k = 0; k < well.measurements.size(); ++k) {
                 auto const& reading = well.measurements[k];
-                auto const x = reading_x(schedule, k, reading.timestamp, unit_factor, interval_seconds);
+                auto const x = reading_x(times, k, reading.timestamp, unit_factor, interval_seconds);
                 if (std::isfinite(x) && std::isfinite(reading.value))
                     points.emplace_back(x, reading.value);
             }

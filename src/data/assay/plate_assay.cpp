@@ -109,6 +109,24 @@ void PlateAssay::add_kinetic_measurement(TimePoint scheduled_start, PlateMeasure
     Q_EMIT evaluable_data_changed();
 }
 
+std::size_t PlateAssay::kinetic_record_count() const
+{
+    auto const& kinetic = kinetic_data();
+    return kinetic ? kinetic->measurements.size() : 0;
+}
+
+void PlateAssay::keep_kinetic_records(std::size_t count)
+{
+    auto& kinetic = kinetic_data();
+    if (!kinetic || kinetic->measurements.size() <= count)
+        return;
+    kinetic->measurements.resize(count);
+    drop_transient();
+    touch_and_store();
+    Q_EMIT kinetic_result_changed();
+    Q_EMIT evaluable_data_changed();
+}
+
 void PlateAssay::set_transient_measurement(PlateMeasurement measurement)
 {
     d->transient = std::move(measurement);
@@ -163,6 +181,53 @@ std::vector<PlateAssay::TimePoint> PlateAssay::kinetic_measurement_schedule() co
         for (auto const& record : kinetic->measurements)
             schedule.push_back(record.scheduled_start);
     return schedule;
+}
+
+namespace {
+
+// The moment the first well with a time stamp was read; zero when none has one.
+template<class Values>
+PlateAssay::TimePoint plate_read_time(Values const& values)
+{
+    auto const stamped = std::ranges::find_if(values, [](auto const& value) { return value.timestamp != PlateAssay::TimePoint{}; });
+    return stamped == values.end() ? PlateAssay::TimePoint{} : stamped->timestamp;
+}
+
+// The cycle's start moved on by the time since the cycle's first plate; the start itself for the
+// first plate and for a plate or a cycle without time stamps.
+PlateAssay::PlateTime time_in_cycle(PlateAssay::TimePoint cycle_start, PlateAssay::TimePoint first_read,
+                                 PlateAssay::TimePoint read)
+{
+    if (first_read == PlateAssay::TimePoint{} || read == PlateAssay::TimePoint{})
+        return {cycle_start, cycle_start};
+    return {cycle_start, cycle_start + (read - first_read)};
+}
+
+} // namespace
+
+std::vector<PlateAssay::PlateTime> PlateAssay::kinetic_plate_times() const
+{
+    std::vector<PlateTime> times;
+    auto const& endpoint = endpoint_data();
+    if (endpoint && !endpoint->measurements.empty())
+        return times;
+    auto const& kinetic = kinetic_data();
+    if (kinetic)
+        for (auto const& record : kinetic->measurements) {
+            auto const first = record.measurements.empty() ? TimePoint{} : plate_read_time(record.measurements.front().values);
+            for (auto const& plate : record.measurements)
+                times.push_back(time_in_cycle(record.scheduled_start, first, plate_read_time(plate.values)));
+        }
+    if (d->transient && d->transient_start) {
+        // The live plate of a cycle already begun follows that cycle's first plate.
+        auto first = TimePoint{};
+        if (kinetic && !kinetic->measurements.empty() && kinetic->measurements.back().scheduled_start == *d->transient_start
+            && !kinetic->measurements.back().measurements.empty())
+            first = plate_read_time(kinetic->measurements.back().measurements.front().values);
+        auto const read = plate_read_time(d->transient->values);
+        times.push_back(time_in_cycle(*d->transient_start, first == TimePoint{} ? read : first, read));
+    }
+    return times;
 }
 
 namespace {

@@ -66,6 +66,10 @@ public:
     void add_endpoint_measurement(PlateMeasurement measurement);
     // Adds to the last cycle when it has this scheduled start, starts a new cycle otherwise.
     void add_kinetic_measurement(TimePoint scheduled_start, PlateMeasurement measurement);
+    [[nodiscard]] std::size_t kinetic_record_count() const;
+    // The cycles from `count` on go: a cycle read again after a failure starts without the plates
+    // of its broken attempt. Nothing happens when there are no more.
+    void keep_kinetic_records(std::size_t count);
     // The latest reading of a running readout, not stored; evaluated with the stored ones.
     void set_transient_measurement(PlateMeasurement measurement);
     void set_transient_measurement(TimePoint scheduled_start, PlateMeasurement measurement);
@@ -76,6 +80,15 @@ public:
     void copy_transient_state(PlateAssay const& other);
     [[nodiscard]] std::vector<std::vector<PlateMeasurement>> kinetic_measurements() const;
     [[nodiscard]] std::vector<TimePoint> kinetic_measurement_schedule() const;
+    // When a plate an evaluation takes was read: its cycle's scheduled start, and that start moved
+    // on by the time the plate was read after the cycle's first one.
+    struct PlateTime {
+        TimePoint cycle_start{};
+        TimePoint read{};
+    };
+    // One per plate an evaluation takes, in its order: the kinetic records, then the transient
+    // reading when it has a scheduled start. Empty for an endpoint readout.
+    [[nodiscard]] std::vector<PlateTime> kinetic_plate_times() const;
     // One entry per well up to the largest plate read: its label (the layout's, with the user's row
     // name; an unassigned well is a disabled control named by its coordinate), its readings in
     // recording order and whether it is excluded.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <set>
 
 namespace data::assay {
 
@@ -35,25 +37,46 @@ bool reaches_an_hour(KineticTiming const& timing)
     });
 }
 
-std::string column_key(KineticTiming const& timing, PlateGroups const& groups, Test const& test, std::size_t i)
+// The quantity of column i, from the first entry that passes the test and reads it; none when no
+// entry does.
+std::optional<std::string> column_quantity(PlateGroups const& groups, Test const& test, std::size_t i)
 {
-    auto const has_cycle = std::ranges::any_of(
+    auto const found = std::ranges::find_if(
         groups, [&](auto const& group) { return test(group) && group.measurements.size() > i; });
+    if (found == groups.end())
+        return std::nullopt;
+    return found->measurements[i].quantity;
+}
+
+std::string column_key(KineticTiming const& timing, std::optional<std::string> const& quantity, bool named,
+                       std::size_t i)
+{
     std::string key;
-    if (has_cycle && i < timing.schedule.size()) {
+    if (quantity && i < timing.schedule.size()) {
         key = "|" + elapsed_text(timing, timing.schedule[i]);
-    } else if (has_cycle && !timing.schedule.empty()) {
+    } else if (quantity && !timing.schedule.empty()) {
         key = "| >" + elapsed_text(timing, timing.schedule.front() + std::chrono::seconds(timing.duration_seconds));
     }
-    return key.empty() ? fmt::format("value {}", i + 1) : key;
+    if (key.empty())
+        return fmt::format("value {}", i + 1);
+    // A cycle of several filter sets or wavelengths reads several plates at one time: the quantity
+    // tells their columns apart.
+    return named ? *quantity + key : key;
 }
 
 std::vector<std::string> kinetic_header(KineticTiming const& timing, PlateGroups const& groups, Test const& test,
                                         std::size_t cycles)
 {
+    std::vector<std::optional<std::string>> quantities;
+    std::set<std::string> distinct;
+    for (std::size_t i = 0; i < cycles; ++i) {
+        quantities.push_back(column_quantity(groups, test, i));
+        if (quantities.back() && !quantities.back()->empty())
+            distinct.insert(*quantities.back());
+    }
     std::vector<std::string> header{"name", "well"};
     for (std::size_t i = 0; i < cycles; ++i)
-        header.push_back(column_key(timing, groups, test, i));
+        header.push_back(column_key(timing, quantities[i], distinct.size() > 1, i));
     return header;
 }
 

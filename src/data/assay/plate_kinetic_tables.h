@@ -1,8 +1,9 @@
 #pragma once
 
-// The result tables of a kinetic plate readout without evaluation: one column per cycle, titled
-// with the time elapsed since the first scheduled cycle, for the samples, the blanks (before blank
-// subtraction) and the B0 controls (after it).
+// The result tables of a kinetic plate readout without evaluation: one column per plate read,
+// titled with the time elapsed from the first scheduled cycle to its own cycle, and with the
+// measured quantity (filter set or wavelength) when a run reads several; for the samples, the
+// blanks (before blank subtraction) and the B0 controls (after it).
 
 #include "data/assay/plate_result_tables.h"
 
@@ -13,7 +14,8 @@
 
 namespace data::assay {
 
-// The scheduled start of every cycle, and the protocol's kinetic duration (0 when infinite).
+// The scheduled start of the cycle of every column (plate), and the protocol's kinetic duration
+// (0 when infinite).
 struct KineticTiming {
     std::vector<std::chrono::system_clock::time_point> schedule;
     std::int64_t duration_seconds = 0;

@@ -1,5 +1,6 @@
 // The result nodes of a plate readout without evaluation: the samples, blanks and B0 tables of an
-// endpoint readout (per reading position) or of a kinetic one (per cycle).
+// endpoint readout (per reading position) or of a kinetic one (per plate read, headed with its
+// cycle's time).
 
 #include "data/assay/detail/plate_evaluation_graph_p.h"
 #include "data/assay/plate_assay.h"
@@ -58,8 +59,14 @@ TablePort const& PlateEvaluationGraphPrivate::add_no_evaluation_endpoint_result_
 void PlateEvaluationGraphPrivate::add_no_evaluation_kinetic_graph(GroupsPort const& raw_groups, GroupsPort const& groups)
 {
     auto const columns = assay->plate_protocol()->plate_layout_column_count();
+    // One cycle start per plate, so that every column is headed with its own cycle's time.
     auto& schedule = graph->add_node<flow::Source<Schedule>>("Kinetic Schedule");
-    schedule.set_function([this] { return assay->kinetic_measurement_schedule(); });
+    schedule.set_function([this] {
+        Schedule starts;
+        for (auto const& time : assay->kinetic_plate_times())
+            starts.push_back(time.cycle_start);
+        return starts;
+    });
     add_no_evaluation_kinetic_result_table(groups, schedule.output<0>(), columns);
     add_no_evaluation_kinetic_control_result_table(well_data::ControlLabelType::Subtraction,
                                                    well_data::LabelType::Blanks, "Kinetic Blanks Table",

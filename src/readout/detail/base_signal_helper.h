@@ -19,6 +19,8 @@ Q_SIGNALS:
     void delete_non_sample();
     // The step timer reached its end time.
     void step_timer_elapsed();
+    // A cuvette's entry is resumed with the reading it had before a re-measure failed.
+    void reading_kept();
 };
 
 } // namespace readout::detail

@@ -17,6 +17,10 @@
 
 #include "foundation/data/registry/data_manager_registry.h"
 
+#include <algorithm>
+#include <optional>
+#include <variant>
+
 namespace readout::detail {
 
 namespace {
@@ -26,21 +30,53 @@ using data::protocol::Analysis;
 using data::protocol::MeasurementMethod;
 using Registry = osr::foundation::data::DataManagerRegistry;
 
-// The workflow a single-cuvette assay's protocol copy asks for: kinetic whatever the analysis,
-// else by the analysis.
+enum class PelquinRun { Kinetic, Direct, Regression };
+
+// The single-cuvette workflow a protocol asks for: kinetic whatever the analysis, else by the
+// analysis.
+std::optional<PelquinRun> pelquin_run(data::protocol::pelquin::PelquinProtocol const& protocol)
+{
+    if (protocol.measurement_method() == MeasurementMethod::Kinetic)
+        return PelquinRun::Kinetic;
+    switch (protocol.analysis()) {
+    case Analysis::NoAnalysis:
+    case Analysis::Direct: return PelquinRun::Direct;
+    case Analysis::Regression: return PelquinRun::Regression;
+    }
+    return std::nullopt;
+}
+
+// The workflow the single-cuvette assay's protocol copy asks for.
 std::shared_ptr<BaseWorkflow> pelquin_workflow(osr::devices::Device& device, std::shared_ptr<BaseAssay> const& base)
 {
     using namespace readout::pelquin;
     auto const assay = std::static_pointer_cast<data::assay::pelquin::PelquinAssay>(base);
-    auto const protocol = assay->protocol();
-    if (protocol->measurement_method() == MeasurementMethod::Kinetic)
-        return std::make_shared<PelquinKineticWorkflow>(device, assay);
-    switch (protocol->analysis()) {
-    case Analysis::NoAnalysis:
-    case Analysis::Direct: return std::make_shared<PelquinDirectWorkflow>(device, assay);
-    case Analysis::Regression: return std::make_shared<PelquinRegressionWorkflow>(device, assay);
+    auto const run = pelquin_run(*assay->protocol());
+    if (!run)
+        return nullptr;
+    switch (*run) {
+    case PelquinRun::Kinetic: return std::make_shared<PelquinKineticWorkflow>(device, assay);
+    case PelquinRun::Direct: return std::make_shared<PelquinDirectWorkflow>(device, assay);
+    case PelquinRun::Regression: return std::make_shared<PelquinRegressionWorkflow>(device, assay);
     }
     return nullptr;
+}
+
+bool has_timer_step(data::protocol::BaseProtocol const& protocol)
+{
+    return std::ranges::any_of(protocol.workflow_steps(), [](auto const& step) {
+        return std::holds_alternative<osr::foundation::data::module::v1::WorkflowSteps::Timer>(step.as_variant());
+    });
+}
+
+// Only the direct single-cuvette workflow waits in timer steps; the others refuse a protocol with
+// one when they are built, which must never be after a running readout was ended for it.
+bool runs_every_step(data::protocol::BaseProtocol const& protocol)
+{
+    if (!has_timer_step(protocol))
+        return true;
+    auto const* pelquin = dynamic_cast<data::protocol::pelquin::PelquinProtocol const*>(&protocol);
+    return pelquin != nullptr && pelquin_run(*pelquin) == PelquinRun::Direct;
 }
 
 // The workflow a plate assay's protocol copy asks for: kinetic or endpoint; both report their
@@ -81,8 +117,10 @@ void remove_from(Registry const& assays, BaseAssay const& assay)
 
 } // namespace
 
-std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Registry const& assays,
-                                std::shared_ptr<utility::PlateWarningService> const& plate_warnings)
+namespace {
+
+std::optional<JobPlan> plan_of_model(data::protocol::BaseProtocol const& protocol, Registry const& assays,
+                                     std::shared_ptr<utility::PlateWarningService> const& plate_warnings)
 {
     namespace result = data::assay;
     if (auto const* pelquin = dynamic_cast<data::protocol::pelquin::PelquinProtocol const*>(&protocol))
@@ -98,6 +136,20 @@ std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Re
             plate_workflow<result::miravex::MiravexAssay, miravex::MiravexEndpointWorkflow,
                            miravex::MiravexKineticWorkflow>(plate_warnings));
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Registry const& assays,
+                                std::shared_ptr<utility::PlateWarningService> const& plate_warnings)
+{
+    auto plan = plan_of_model(protocol, assays, plate_warnings);
+    if (plan && !runs_every_step(protocol)) {
+        app_log()->error("The workflow of the protocol cannot run its timer step.");
+        app_log()->error("Failed to generate workflow from assay");
+        return std::nullopt;
+    }
+    return plan;
 }
 
 void remove_assay(BaseAssay const& assay, Registry const& assays)

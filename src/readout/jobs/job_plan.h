@@ -2,8 +2,8 @@
 
 // The one place that knows, per protocol type, which result list a run's assay goes into and which
 // workflow runs it. A plan is made, and checked, before anything changes: a protocol of no device
-// model or a type whose result list is not registered gives no plan, so a running readout on the
-// reader goes on.
+// model, a type whose result list is not registered, or steps its workflow cannot run give no
+// plan, so a running readout on the reader goes on.
 
 #include <functional>
 #include <memory>

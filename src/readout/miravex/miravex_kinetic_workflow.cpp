@@ -55,14 +55,22 @@ BaseWorkflow::StepStates MiravexKineticWorkflow::make_default_readout_step(Reado
         show_sub_step(2);
         set_needs_confirmation(false);
     });
-    make_kinetic_measurement(kinetic, context.final_state, [this](QState* parent, QAbstractState* target) {
-        return make_measurement_chain(
-            osr::devices::Device::DF_FluorescenceMeasurement, parent, target,
-            [this](FilterSet const& set, std::uint8_t index, QVariant const& value) {
-                record_kinetic_measurement(set, index, value);
-            },
-            [this](FilterSet const& set, std::uint8_t index, QVariant const& value) { show_transient(set, index, value); });
-    });
+    std::vector<std::string> quantities;
+    for (auto const& matched : matched_filter_sets())
+        quantities.push_back(describe_filter_set(matched.filter_set));
+    make_kinetic_measurement(
+        kinetic, context.final_state,
+        [this](QState* parent, QAbstractState* target) {
+            return make_measurement_chain(
+                osr::devices::Device::DF_FluorescenceMeasurement, parent, target,
+                [this](FilterSet const& set, std::uint8_t index, QVariant const& value) {
+                    record_kinetic_measurement(set, index, value);
+                },
+                [this](FilterSet const& set, std::uint8_t index, QVariant const& value) {
+                    show_transient(set, index, value);
+                });
+        },
+        std::move(quantities));
     return {states.await_plate, kinetic};
 }
 

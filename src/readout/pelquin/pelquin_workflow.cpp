@@ -202,7 +202,12 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
         start->setTargetState(measuring);
         waiting->addTransition(start);
     }
-    connect(waiting, &QState::entered, this, [&model, open_entry = std::move(open_entry), automatic] {
+    connect(waiting, &QState::entered, this, [this, &model, open_entry = std::move(open_entry), automatic] {
+        // A retry after a failed re-measure comes back here: the cuvette keeps the reading it had.
+        if (automatic && model.current_entry_has_reading()) {
+            Q_EMIT helper().reading_kept();
+            return;
+        }
         open_entry();
         model.set_status_for_current_entry(automatic ? ReadoutsModel::WaitingForCuvette
                                                      : ReadoutsModel::WaitingForMeasurementTrigger);
@@ -248,6 +253,17 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
                                          [&model](QVariant const&) { model.set_status_for_current_entry(ReadoutsModel::Done); });
     removed->setTargetState(continuation);
     removal->addTransition(removed);
+
+    // Back to waiting for the removal (or another re-measure); a cuvette taken out during the error
+    // ends the entry at once.
+    auto* kept = new utility::SignalTransition(&helper(), &readout::detail::BaseSignalHelper::reading_kept,
+                                               [this, &model, removal] {
+                                                   model.set_status_for_current_entry(
+                                                       ReadoutsModel::WaitingForCuvetteRemovalOrRemeasure);
+                                                   post_slot_status_if_current(removal, osr::devices::SlotStatus::Empty);
+                                               });
+    kept->setTargetState(removal);
+    waiting->addTransition(kept);
 
     auto* remeasure = new utility::SignalTransition(&helper(), &readout::detail::BaseSignalHelper::measure, [this] {
         if (auto* reader = device())

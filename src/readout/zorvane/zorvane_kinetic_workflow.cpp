@@ -68,12 +68,18 @@ BaseWorkflow::StepStates ZorvaneKineticWorkflow::make_default_readout_step(Reado
         show_sub_step(3);
         set_needs_confirmation(false);
     });
-    make_kinetic_measurement(kinetic, context.final_state, [this](QState* parent, QAbstractState* target) {
-        return make_measurement_chain(
-            osr::devices::Device::DF_AbsorbanceMeasurement, parent, target,
-            [this](int wavelength, QVariant const& value) { record_kinetic_measurement(wavelength, value); },
-            [this](int wavelength, QVariant const& value) { show_transient(wavelength, value); });
-    });
+    std::vector<std::string> quantities;
+    for (auto const wavelength : protocol().wavelengths())
+        quantities.push_back(quantity_of(protocol(), wavelength));
+    make_kinetic_measurement(
+        kinetic, context.final_state,
+        [this](QState* parent, QAbstractState* target) {
+            return make_measurement_chain(
+                osr::devices::Device::DF_AbsorbanceMeasurement, parent, target,
+                [this](int wavelength, QVariant const& value) { record_kinetic_measurement(wavelength, value); },
+                [this](int wavelength, QVariant const& value) { show_transient(wavelength, value); });
+        },
+        std::move(quantities));
     return {states.ensure_empty_slot, kinetic};
 }
 

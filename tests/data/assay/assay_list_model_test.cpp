@@ -12,12 +12,17 @@ namespace {
 
 using data::assay::AssayListModel;
 
-TEST(AssayListModelTest, FiveRolesWithTheirNames)
+TEST(AssayListModelTest, SevenRolesWithTheirNames)
 {
     TestAssayModel model;
     auto const roles = model.roleNames();
-    EXPECT_EQ(roles, (QHash<int, QByteArray>{{257, "id"}, {258, "assay"}, {259, "last_modified"}, {260, "name"},
-                                             {261, "type"}}));
+    EXPECT_EQ(roles, (QHash<int, QByteArray>{{257, "id"},
+                                             {258, "assay"},
+                                             {259, "last_modified"},
+                                             {260, "name"},
+                                             {261, "type"},
+                                             {262, "completeness"},
+                                             {263, "incomplete"}}));
 }
 
 TEST(AssayListModelTest, AnUnnamedResultShowsTheUntitledText)
@@ -40,6 +45,28 @@ TEST(AssayListModelTest, AStoredChangeOfAnAssayReportsItsRow)
     ASSERT_EQ(stored.count(), 1);
     EXPECT_EQ(stored.at(0).at(0).toInt(), 0);
     EXPECT_EQ(model.data(model.index(0), AssayListModel::NameRole).toString(), "Run");
+}
+
+// A run that ended early is marked in its row; the row follows the run.
+TEST(AssayListModelTest, ARowSaysWhetherItsRunIsComplete)
+{
+    using State = data::assay::BaseAssay::WorkflowState;
+    TestAssayModel model;
+    model.add_item(TestPlateAssay(TestAssayData{}), 0);
+    auto const row = model.index(0);
+    auto const& assay = model.rows().front();
+    QSignalSpy const changed(&model, &QAbstractItemModel::dataChanged);
+    EXPECT_EQ(model.data(row, AssayListModel::CompletenessRole).toString(), QString());
+    EXPECT_FALSE(model.data(row, AssayListModel::IncompleteRole).toBool());
+    assay->set_workflow_state(State::Running);
+    EXPECT_EQ(model.data(row, AssayListModel::CompletenessRole).toString(), qtTrId("result-readout-running"));
+    EXPECT_FALSE(model.data(row, AssayListModel::IncompleteRole).toBool());
+    assay->set_workflow_state(State::Aborted);
+    EXPECT_EQ(model.data(row, AssayListModel::CompletenessRole).toString(), qtTrId("result-list-incomplete"));
+    EXPECT_TRUE(model.data(row, AssayListModel::IncompleteRole).toBool());
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.last().at(2).value<QList<int>>(),
+              (QList<int>{AssayListModel::CompletenessRole, AssayListModel::IncompleteRole}));
 }
 
 TEST(AssayListModelTest, ARemovedAssayNoLongerSpeaksForARow)

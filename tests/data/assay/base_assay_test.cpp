@@ -40,6 +40,39 @@ TEST(BaseAssayTest, WorkflowStateSignalsOnceAndNamesTheEndings)
     EXPECT_EQ(aborted.count(), 1);
 }
 
+// How far a run got is stored with its result: a run that was still going when the application
+// went reads as interrupted afterwards, and a result stored without the mark (every older one) as
+// complete.
+TEST(BaseAssayTest, CompletenessIsStoredWithTheResult)
+{
+    using Completeness = BaseAssay::Completeness;
+    struct Case {
+        std::vector<State> states;
+        Completeness live;
+        Completeness stored;
+    };
+    std::vector<Case> const cases{
+        {{}, Completeness::Complete, Completeness::Complete},
+        {{State::Running}, Completeness::InProgress, Completeness::Interrupted},
+        {{State::Running, State::Error}, Completeness::InProgress, Completeness::DeviceFailed},
+        {{State::Running, State::Error, State::Running, State::Finished}, Completeness::Complete, Completeness::Complete},
+        {{State::Running, State::Aborted}, Completeness::UserAborted, Completeness::UserAborted},
+        {{State::Running, State::Error, State::Aborted}, Completeness::DeviceFailed, Completeness::DeviceFailed},
+    };
+    for (auto const& [states, live, stored] : cases) {
+        SCOPED_TRACE(states.size());
+        auto const assay = plate_assay();
+        QSignalSpy const touched(assay.get(), &BaseAssay::last_modified_changed);
+        for (auto const state : states)
+            assay->set_workflow_state(state);
+        EXPECT_EQ(assay->completeness(), live);
+        EXPECT_EQ(touched.count(), 0) << "the mark is no change of the user's";
+        TestPlateAssay const reloaded(assay->data());
+        EXPECT_EQ(reloaded.completeness(), stored);
+        EXPECT_EQ(reloaded.completeness_text().isEmpty(), stored == Completeness::Complete);
+    }
+}
+
 TEST(BaseAssayTest, EvaluationFlagSignalsOnlyChanges)
 {
     auto const assay = cuvette_assay();

@@ -74,5 +74,23 @@ TEST_F(CsvExportTest, TheDocumentHoldsTheHeadTheSynopsisAndTheTablesWithRows)
     EXPECT_EQ(rows.front(), QStringList{"Run; 1"});
 }
 
+// A run that ended early says so in the line after the time, before the synopsis and every number.
+TEST_F(CsvExportTest, AResultThatIsNotCompleteSaysSoBeforeTheSynopsis)
+{
+    for (auto const [ending, text] : {std::pair{data::assay::BaseAssay::WorkflowState::Aborted, "result-readout-aborted"},
+                                      std::pair{data::assay::BaseAssay::WorkflowState::Finished, ""}}) {
+        SCOPED_TRACE(text);
+        auto const assay = cuvette_assay();
+        assay->set_name("Run");
+        assay->add_meta_data({{"info", "row-end", "", MetaKind::Infinity}});
+        assay->set_workflow_state(data::assay::BaseAssay::WorkflowState::Running);
+        assay->set_workflow_state(ending);
+        auto const format = data::assay::csv_export_format(nullptr);
+        auto const lines = data::assay::csv_export_document(*assay, CsvExportTables{}, format).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 5);
+        EXPECT_EQ(lines[3], *text ? qtTrId(text) : QStringLiteral("row-end") + format.delimiter + QStringLiteral("∞"));
+    }
+}
+
 } // namespace
 } // namespace kivo::test::assay

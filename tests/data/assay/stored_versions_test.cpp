@@ -141,6 +141,8 @@ TEST(StoredVersionsTest, TheLatestVersionKeepsItsOverridesAndHeatMap)
     auto const& names = *assay.evaluation_overrides()->name_overrides;
     EXPECT_EQ(names.front().component_index, 1U);
     EXPECT_FALSE(names.front().component_id);
+    EXPECT_EQ(assay.completeness(), data::assay::BaseAssay::Completeness::Complete)
+        << "stored before runs said how they ended";
 }
 
 TEST(StoredVersionsTest, VersionsOutsideTheTableAreRefused)

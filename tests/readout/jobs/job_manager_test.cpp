@@ -4,15 +4,14 @@
 #include "readout/jobs/job.h"
 #include "readout/jobs/job_manager.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/protocol/undecided/undecided_protocol.h"
-#include "instant_bench.h"
+#include "job_bench.h"
 #include "log_capture.h"
 #include "miravex/miravex_bench.h"
 #include "plate_fixture.h"
+#include "readout/kinetic_plate_workflow.h"
 #include "readout/pelquin/pelquin_direct_workflow.h"
 #include "readout/pelquin/pelquin_kinetic_workflow.h"
 #include "readout/pelquin/pelquin_regression_workflow.h"
@@ -21,17 +20,14 @@
 #include "readout_fixture.h"
 
 #include "devices/simulation/bench.h"
-#include "foundation/data/database/database.h"
-#include "foundation/data/registry/data_manager_registry.h"
 #include "wait_for.h"
 
 #include <QPointer>
-#include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +76,7 @@ struct SignalLog {
     std::size_t changes = 0;
 };
 
-class JobManagerTest : public testing::Test {
+class JobManagerTest : public testing::Test, public readout::test::JobBench {
 protected:
     JobManagerTest()
     {
@@ -101,22 +97,7 @@ protected:
         settle(*reader);
     }
 
-    // Waits until the coordinator has evaluated the assay since the call.
-    bool evaluated(BaseAssay const& assay) const
-    {
-        return kivo::test::wait_for([&assay] { return !assay.evaluation_running(); }, 10000);
-    }
-
-    QTemporaryDir folder;
-    std::shared_ptr<osr::foundation::data::Database> database = std::make_shared<osr::foundation::data::Database>(
-        "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, std::filesystem::path(folder.path().toStdString()));
-    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays =
-        std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
-    std::shared_ptr<osr::devices::simulation::Bench> bench = kivo::test::instant_bench();
     std::shared_ptr<SimulatedReader> reader = bench->add(Model::Pelquin);
-    JobManager manager{assays, nullptr, coordinator};
     SignalLog signal_log{manager};
 };
 
@@ -307,7 +288,24 @@ INSTANTIATE_TEST_SUITE_P(
                         protocol->set_name("Open");
                         return protocol;
                     },
-                    {"JobManager failed to generate job from protocol Open"}}),
+                    {"JobManager failed to generate job from protocol Open"}},
+        // The regression workflow refuses timer steps when it is built: the plan sees it first.
+        RefusalCase{"TimerStepInARegression",
+                    [] {
+                        auto protocol = std::make_shared<PelquinProtocol>(run_protocol("Timed", Analysis::Regression));
+                        readout::test::set_steps(*protocol, {readout::test::readout_step(), readout::test::timer_step(5)});
+                        return protocol;
+                    },
+                    {"Failed to generate workflow from assay", "JobManager failed to generate job from protocol Timed"}},
+        RefusalCase{"TimerStepInAKineticRun",
+                    [] {
+                        auto protocol = std::make_shared<PelquinProtocol>(
+                            run_protocol("Timed kinetic", Analysis::NoAnalysis, MeasurementMethod::Kinetic));
+                        readout::test::set_steps(*protocol, {readout::test::readout_step(), readout::test::timer_step(5)});
+                        return protocol;
+                    },
+                    {"Failed to generate workflow from assay",
+                     "JobManager failed to generate job from protocol Timed kinetic"}}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(JobManagerTest, AReaderThatIsMissingOrClosedGetsNoJob)
@@ -347,19 +345,9 @@ TEST_F(JobManagerTest, AWorkflowThatCannotBeBuiltLeavesNoResult)
 // A Miravex run through the job manager, and the stored result read back as the next start would.
 class MiravexJobTest : public JobManagerTest {
 protected:
-    // Waits until the evaluated result is written, then loads it through a list of its own.
-    std::shared_ptr<MiravexAssay> stored_copy(BaseAssay const& assay)
+    std::shared_ptr<MiravexAssay> stored_copy(BaseAssay const& assay) const
     {
-        if (!evaluated(assay) || !assays->manager<MiravexAssayManager>()->stored(assay.id()))
-            return nullptr;
-        osr::foundation::data::DataManagerRegistry fresh;
-        fresh.emplace_manager<MiravexAssayManager>(database, "assay", "mvx");
-        if (!kivo::test::wait_for([&fresh] { return !fresh.loading(); }, 10000))
-            return nullptr;
-        for (auto const& row : fresh.manager<MiravexAssayManager>()->list_model().rows())
-            if (row->id() == assay.id())
-                return row;
-        return nullptr;
+        return JobBench::stored_copy<MiravexAssayManager, MiravexAssay>(assay, "mvx").assay;
     }
 
     std::shared_ptr<SimulatedReader> miravex = bench->add(Model::Miravex);
@@ -432,5 +420,67 @@ TEST_F(MiravexJobTest, AKineticRunEndsByItselfAsAStoredEvaluatedResult)
     }
     EXPECT_EQ(stored->result(LabelType::Samples), assay->result(LabelType::Samples));
 }
+
+// A device error the reader cannot recover from stays until the user ends the run: a cuvette or
+// plate going in and out retries nothing, and the aborted result says it ended in the error, also
+// as stored.
+class FatalError : public MiravexJobTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FatalError, StaysUntilTheUserAbortsAndTheResultSaysSo)
+{
+    auto const plate = GetParam();
+    auto& device = plate ? *miravex : *reader;
+    auto const feature = plate ? osr::devices::Device::DF_FluorescenceMeasurement
+                               : osr::devices::Device::DF_AbsorbanceMeasurement;
+    readout::test::SteppedClock clock;
+    auto job = plate ? manager.create(readout::test::kinetic(readout::test::miravex_protocol({readout::test::green}),
+                                                             10, 60, false),
+                                      miravex)
+                     : manager.create(run_protocol("Fatal"), reader);
+    ASSERT_TRUE(job);
+    auto* workflow = job->workflow();
+    auto const assay = job->assay()->shared_ptr();
+    if (plate)
+        clock.attach(*dynamic_cast<readout::KineticPlateWorkflow*>(workflow));
+    settle(device);
+    // A first reading, so that the result stays when the run is aborted.
+    device.insert();
+    settle(device);
+    device.fail_next_execution(feature, 0x0101, QStringLiteral("device-error"));
+    if (plate) {
+        readout::test::interval_over(*dynamic_cast<readout::KineticPlateWorkflow*>(workflow), clock,
+                                     clock.now.addSecs(10), device);
+    } else {
+        device.remove();
+        settle(device);
+        device.insert();
+        settle(device);
+    }
+    ASSERT_TRUE(workflow->error());
+    EXPECT_FALSE(workflow->error_recoverable());
+
+    QSignalSpy const states(assay.get(), &BaseAssay::workflow_state_changed);
+    for (int round = 0; round < 2; ++round) {
+        device.remove();
+        settle(device);
+        device.insert();
+        settle(device);
+    }
+    EXPECT_TRUE(workflow->error());
+    EXPECT_EQ(states.count(), 0) << "no retry left the error";
+    EXPECT_EQ(assay->completeness(), BaseAssay::Completeness::InProgress);
+
+    job.reset();
+    ASSERT_TRUE(manager.abort(device));
+    EXPECT_EQ(assay->completeness(), BaseAssay::Completeness::DeviceFailed);
+    auto const stored = plate ? std::shared_ptr<BaseAssay>(stored_copy(*assay))
+                              : std::shared_ptr<BaseAssay>(JobBench::stored_copy<PelquinAssayManager, PelquinAssay>(*assay, "plq").assay);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->completeness(), BaseAssay::Completeness::DeviceFailed);
+    EXPECT_EQ(stored->completeness_text(), qtTrId("result-readout-failed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FatalError, testing::Bool(),
+                         [](auto const& info) { return std::string(info.param ? "APlate" : "ACuvette"); });
 
 } // namespace

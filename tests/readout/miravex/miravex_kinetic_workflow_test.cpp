@@ -5,6 +5,7 @@
 
 #include "miravex_bench.h"
 #include "plate_fixture.h"
+#include "wait_for.h"
 
 #include "utility/plate_warning_checker.h"
 #include "utility/plate_warning_service.h"
@@ -193,6 +194,23 @@ TEST_F(MiravexKineticTest, NextStepDuringACycleEndsTheRunWithoutWaitingForItsRea
     EXPECT_FLOAT_EQ(workflow->progress(), 1.0F);
     EXPECT_TRUE(readout::test::meta_value(*assay, "measurements-end-time"));
     EXPECT_EQ(assay->kinetic_measurement_schedule().size(), 1U);
+}
+
+// The live values a plate shows while it is read are no reading: the user's next step leaves none
+// of them in the result.
+TEST_F(MiravexKineticTest, NextStepWhileAPlateIsReadLeavesNoHalfReadPlate)
+{
+    auto workflow = start(readout::test::kinetic(readout::test::miravex_protocol({green, orange}), 10, 60, false));
+    act([&] { bench.reader.insert(); });
+    // A plate takes two seconds: its live values show halfway, a second before its reading.
+    bench.reader.set_timing({2s, 2s});
+    interval_over(*workflow, clock, after(10s), bench.reader);
+    ASSERT_TRUE(kivo::test::wait_for([&] { return assay->has_transient_measurement(); }, 5000));
+    act([&] { workflow->next_step(); });
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    EXPECT_FALSE(assay->has_transient_measurement());
+    EXPECT_EQ(assay->kinetic_measurements().size(), 1U);
+    EXPECT_EQ(assay->measurements().front().measurements.size(), 2U) << "cycle 0's plates, nothing of cycle 1";
 }
 
 TEST_F(MiravexKineticTest, SkippedMeasurementsWaitFromBoundaryToBoundary)

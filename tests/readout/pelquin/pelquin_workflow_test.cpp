@@ -213,6 +213,44 @@ TEST_F(PelquinWorkflowTest, MeasuringAgainBeforeRemovalReplacesTheReading)
               (QStringList{"initial_measurement", "waiting for cuvette removal or remasure"}));
 }
 
+// A re-measure that fails, then the user's retry: the cuvette keeps the reading it had. It waits
+// again for its removal or another re-measure, or, taken out during the error, makes way for the
+// next cuvette.
+TEST_F(PelquinWorkflowTest, AFailedReMeasureThenRetryKeepsTheEarlierReading)
+{
+    for (bool const taken_out : {false, true}) {
+        SCOPED_TRACE(taken_out ? "taken out during the error" : "left in");
+        auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
+        bench.reader.insert();
+        settle(bench.reader);
+        ASSERT_EQ(assay->measurement_count(0), 1U);
+        auto const earlier = assay->measurement(0, 0)->value;
+        bench.reader.fail_next_execution(Device::DF_AbsorbanceMeasurement, Device::recoverable_error_code);
+        press(*workflow, &readout::BaseWorkflow::measure);
+        ASSERT_TRUE(workflow->error());
+        if (taken_out) {
+            bench.reader.remove();
+            settle(bench.reader);
+        }
+        press(*workflow, &readout::BaseWorkflow::retry);
+        EXPECT_FALSE(workflow->error());
+        ASSERT_EQ(assay->measurement_count(0), 1U);
+        EXPECT_EQ(assay->measurement(0, 0)->value, earlier);
+        if (!taken_out) {
+            EXPECT_EQ(workflow->active_state_names(),
+                      (QStringList{"initial_measurement", "waiting for cuvette removal or remasure"}));
+            EXPECT_EQ(workflow->measurement_model().data(workflow->measurement_model().index(0), ReadoutsModel::StatusRole)
+                          .value<ReadoutsModel::EntryStatus>(),
+                      ReadoutsModel::WaitingForCuvetteRemovalOrRemeasure);
+            bench.reader.remove();
+            settle(bench.reader);
+        }
+        bench.cuvette();
+        EXPECT_EQ(assay->measurement_count(0), 2U);
+        EXPECT_EQ(assay->measurement(0, 0)->value, earlier);
+    }
+}
+
 TEST_F(PelquinWorkflowTest, ManualMeasurementsStartOnTheUsersMeasure)
 {
     auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false, 1, false));

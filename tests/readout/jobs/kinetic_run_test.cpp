@@ -1,0 +1,321 @@
+// Kinetic plate runs of two filter sets (Miravex) or two wavelengths (Zorvane) through the job
+// manager on the simulated readers, evaluated by the real coordinator and read back from the
+// database. Whatever errors, retries, next steps and aborts a run meets, every cycle holds one
+// plate per filter set or wavelength, every reading stands in the result table under its own
+// quantity and cycle time, the plot puts each plate at the time it was read, and a run that ended
+// early says so after a restart.
+
+#include "readout/jobs/job.h"
+
+#include "data/assay/miravex/miravex_assay_manager.h"
+#include "data/assay/zorvane/zorvane_assay_manager.h"
+#include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/zorvane/zorvane_protocol.h"
+#include "job_bench.h"
+#include "miravex/miravex_bench.h"
+#include "plate_components.h"
+#include "plate_fixture.h"
+#include "readout/kinetic_plate_workflow.h"
+
+#include "devices/simulation/bench.h"
+#include "foundation/plot/plot.h"
+#include "foundation/plot/plot_curve.h"
+#include "wait_for.h"
+
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using data::assay::BaseAssay;
+using data::assay::PlateAssay;
+using data::well_data::LabelType;
+using osr::devices::Device;
+using osr::devices::simulation::Model;
+using osr::devices::simulation::SimulatedReader;
+using Completeness = BaseAssay::Completeness;
+using namespace std::chrono_literals;
+
+enum class Reader { Miravex, Zorvane };
+// How the run goes: to its end; a device error at the second plate of cycle 1, or of cycle 0,
+// then the user's retry; the user's next step, or an abort, while cycle 2 reads its second plate.
+enum class Road { Clean, RetryInCycleOne, RetryInCycleZero, NextStepMidCycle, AbortMidCycle };
+
+struct KineticCase {
+    Reader reader;
+    Road road;
+};
+
+constexpr std::size_t sample_wells = readout::test::labelled_wells;
+constexpr std::chrono::seconds interval = 10s;
+
+// Every labelled well a sample of its own; the wells after them have no label.
+template<class Protocol>
+Protocol sampled_protocol()
+{
+    namespace plate = kivo::test::plate;
+    auto const group = plate::samples(std::vector<std::string>(sample_wells, "S"));
+    std::vector<plate::Assignment> assignments;
+    for (std::size_t well = 0; well < sample_wells; ++well)
+        assignments.push_back({well, group.id, static_cast<std::int32_t>(well)});
+    // The record of a new protocol, so that it has its readout step.
+    auto record = Protocol().data();
+    record.unknown_components.push_back(std::make_shared<plate::Component>(group));
+    record.plate_layout = plate::layout(96, assignments);
+    Protocol protocol(record);
+    protocol.set_name("Kinetic run");
+    protocol.set_analysis(data::protocol::Analysis::NoAnalysis);
+    protocol.set_automatic_measurement(true);
+    protocol.set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
+    protocol.set_kinetic_interval_unit(data::protocol::TimeUnit::Seconds);
+    protocol.set_kinetic_interval_value(interval.count());
+    protocol.set_kinetic_duration_unit(data::protocol::TimeUnit::Seconds);
+    protocol.set_kinetic_duration_value(3 * interval.count());
+    protocol.set_kinetic_infinite_duration(false);
+    return protocol;
+}
+
+double number_of(data::table::LabelResultCell const& cell)
+{
+    auto const* value = std::get_if<data::format::DisplayValue>(&cell);
+    return value ? value->first : std::nan("");
+}
+
+using Records = std::vector<std::vector<data::assay::PlateMeasurement>>;
+
+// The same plates with the same readings, a missing reading (NaN) matching a missing one.
+bool same_readings(Records const& left, Records const& right)
+{
+    auto const same = [](data::assay::WellMeasurement const& a, data::assay::WellMeasurement const& b) {
+        return a.timestamp == b.timestamp && a.quantity == b.quantity
+               && (a.value == b.value || (std::isnan(a.value) && std::isnan(b.value)));
+    };
+    return std::ranges::equal(left, right, [&same](auto const& a, auto const& b) {
+        return std::ranges::equal(a, b, [&same](auto const& x, auto const& y) { return std::ranges::equal(x.values, y.values, same); });
+    });
+}
+
+class KineticRun : public testing::TestWithParam<KineticCase>, public readout::test::JobBench {
+protected:
+    KineticRun()
+    {
+        assays->emplace_manager<data::assay::miravex::MiravexAssayManager>(database, "assay", "mvx");
+        assays->emplace_manager<data::assay::zorvane::ZorvaneAssayManager>(database, "assay", "zrv");
+        EXPECT_TRUE(kivo::test::wait_for([this] { return !assays->loading(); }, 10000));
+    }
+
+    [[nodiscard]] bool miravex() const { return GetParam().reader == Reader::Miravex; }
+    [[nodiscard]] Road road() const { return GetParam().road; }
+    [[nodiscard]] Device::DeviceFeature feature() const
+    {
+        return miravex() ? Device::DF_FluorescenceMeasurement : Device::DF_AbsorbanceMeasurement;
+    }
+    [[nodiscard]] std::vector<std::string> quantities() const
+    {
+        if (miravex())
+            return {"Ex 470-490 nm, Em 510-530 nm", "Ex 530-550 nm, Em 580-600 nm"};
+        return {"OD@405nm", "OD@450nm"};
+    }
+    [[nodiscard]] bool cut_short() const { return road() == Road::NextStepMidCycle || road() == Road::AbortMidCycle; }
+    [[nodiscard]] std::size_t cycles() const { return cut_short() ? 3 : 4; }
+    [[nodiscard]] QDateTime after(std::chrono::seconds offset) const { return origin.addSecs(offset.count()); }
+
+    // Runs `action` once the reader has read `plates` more plates.
+    void after_plates(int plates, std::function<void()> action)
+    {
+        auto read = std::make_shared<int>(0);
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(reader.get(), &Device::executed, reader.get(),
+                                       [this, read, connection, plates, action](Device::DeviceFeature done, bool ok) {
+                                           if (done != feature() || !ok || ++*read < plates)
+                                               return;
+                                           QObject::disconnect(*connection);
+                                           action();
+                                       });
+    }
+
+    void fail_second_plate()
+    {
+        after_plates(1, [this] { reader->fail_next_execution(feature(), Device::recoverable_error_code); });
+    }
+
+    void retry_at(std::chrono::seconds offset)
+    {
+        ASSERT_TRUE(workflow->error());
+        clock.now = after(offset);
+        workflow->retry();
+        readout::test::settle(*reader);
+        EXPECT_FALSE(workflow->error());
+    }
+
+    void run()
+    {
+        std::shared_ptr<readout::Job> job;
+        if (miravex()) {
+            auto protocol = sampled_protocol<data::protocol::miravex::MiravexProtocol>();
+            protocol.set_filter_sets({readout::test::green, readout::test::orange});
+            job = manager.create(protocol, reader);
+        } else {
+            auto protocol = sampled_protocol<data::protocol::zorvane::ZorvaneProtocol>();
+            protocol.set_wavelengths({405, 450});
+            job = manager.create(protocol, reader);
+        }
+        ASSERT_TRUE(job);
+        workflow = dynamic_cast<readout::KineticPlateWorkflow*>(job->workflow());
+        ASSERT_NE(workflow, nullptr);
+        clock.attach(*workflow);
+        assay = std::static_pointer_cast<PlateAssay>(job->assay()->shared_ptr());
+        // Only the manager holds the job: an abort ends its workflow.
+        job.reset();
+        readout::test::settle(*reader);
+
+        if (road() == Road::RetryInCycleZero)
+            fail_second_plate();
+        reader->insert();
+        readout::test::settle(*reader);
+        if (road() == Road::RetryInCycleZero)
+            retry_at(5s);
+
+        if (road() == Road::RetryInCycleOne)
+            fail_second_plate();
+        readout::test::interval_over(*workflow, clock, after(interval), *reader);
+        if (road() == Road::RetryInCycleOne)
+            retry_at(interval + 2s);
+
+        if (cut_short())
+            after_plates(1, [this] { reader->require_action(feature()); });
+        readout::test::interval_over(*workflow, clock, after(2 * interval), *reader);
+        if (road() == Road::NextStepMidCycle) {
+            ASSERT_TRUE(workflow->needs_confirmation());
+            workflow->next_step();
+        } else if (road() == Road::AbortMidCycle) {
+            ASSERT_TRUE(workflow->needs_confirmation());
+            ASSERT_TRUE(manager.abort(*reader));
+        } else {
+            readout::test::interval_over(*workflow, clock, after(3 * interval), *reader);
+        }
+        readout::test::settle(*reader);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(manager.has_job(*reader));
+    }
+
+    // The records, the result table and the plot of `result`, against the readings of the run.
+    void expect_result(PlateAssay const& result) const
+    {
+        auto const records = assay->kinetic_measurements();
+        auto const schedule = assay->kinetic_measurement_schedule();
+        ASSERT_EQ(records.size(), cycles());
+        EXPECT_TRUE(same_readings(result.kinetic_measurements(), records));
+        std::vector<std::string> header{"name", "well"};
+        for (std::size_t cycle = 0; cycle < records.size(); ++cycle) {
+            EXPECT_EQ(schedule[cycle], readout::test::time_point_of(after(cycle * interval)));
+            ASSERT_EQ(records[cycle].size(), quantities().size()) << "cycle " << cycle;
+            for (std::size_t plate = 0; plate < records[cycle].size(); ++plate) {
+                EXPECT_EQ(records[cycle][plate].values.at(0).quantity, quantities()[plate]);
+                header.push_back(fmt::format("{}|00:{:02}", quantities()[plate], cycle * interval.count()));
+            }
+        }
+        EXPECT_EQ(result.result_header(LabelType::Samples), header);
+
+        auto const rows = result.result(LabelType::Samples);
+        ASSERT_EQ(rows.size(), sample_wells);
+        for (std::size_t well = 0; well < sample_wells; ++well) {
+            std::size_t column = 2;
+            for (auto const& cycle : records)
+                for (auto const& plate : cycle) {
+                    auto const read = plate.values.at(well).value;
+                    auto const shown = number_of(rows[well].at(column++));
+                    if (std::isnan(read))
+                        EXPECT_TRUE(std::isnan(shown)) << "well " << well << ", column " << column;
+                    else
+                        EXPECT_NEAR(shown, read, std::abs(read) * 1e-6) << "well " << well << ", column " << column;
+                }
+        }
+        expect_plot(result, records);
+    }
+
+    // Well 0's curve: each plate at its cycle's time, moved on by the time since the cycle's first
+    // plate was read; a plate without a reading has no point.
+    static void expect_plot(PlateAssay const& result, Records const& records)
+    {
+        auto const plot = result.make_kinetic_plot();
+        ASSERT_TRUE(plot);
+        auto const curves = plot->findChildren<osr::foundation::plot::PlotCurve*>(Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(curves.isEmpty());
+        auto const points = curves.front()->samples();
+        std::vector<double> expected;
+        for (std::size_t cycle = 0; cycle < records.size(); ++cycle) {
+            auto const first = records[cycle].front().values.at(0).timestamp;
+            for (auto const& plate : records[cycle]) {
+                auto const& reading = plate.values.at(0);
+                if (std::isnan(reading.value))
+                    continue;
+                auto const within = std::chrono::duration<double>(reading.timestamp - first).count();
+                EXPECT_GE(within, 0.0);
+                EXPECT_LT(within, static_cast<double>(interval.count())) << "a cycle's plates are read within its interval";
+                expected.push_back(static_cast<double>(cycle * interval.count()) + within);
+            }
+        }
+        ASSERT_EQ(points.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k)
+            EXPECT_NEAR(points[k].x(), expected[k], 1e-6) << "reading " << k;
+    }
+
+    std::shared_ptr<SimulatedReader> reader = bench->add(miravex() ? Model::Miravex : Model::Zorvane);
+    readout::test::SteppedClock clock;
+    QDateTime const origin = clock.now;
+    readout::KineticPlateWorkflow* workflow = nullptr;
+    std::shared_ptr<PlateAssay> assay;
+};
+
+TEST_P(KineticRun, KeepsEveryReadingUnderItsQuantityAndTimeAndSaysWhetherItIsComplete)
+{
+    run();
+    if (HasFatalFailure())
+        return;
+    auto const aborted = road() == Road::AbortMidCycle;
+    EXPECT_EQ(assay->workflow_state(), aborted ? BaseAssay::WorkflowState::Aborted : BaseAssay::WorkflowState::Finished);
+    // Every change of the readings asked for an evaluation at once.
+    auto const [stored, listed] =
+        miravex() ? stored_copy<data::assay::miravex::MiravexAssayManager, PlateAssay>(*assay, "mvx")
+                  : stored_copy<data::assay::zorvane::ZorvaneAssayManager, PlateAssay>(*assay, "zrv");
+    ASSERT_NE(stored, nullptr);
+    for (auto const& result : {assay, stored}) {
+        SCOPED_TRACE(result == assay ? "as run" : "as stored");
+        expect_result(*result);
+        EXPECT_EQ(result->completeness(), aborted ? Completeness::UserAborted : Completeness::Complete);
+    }
+    EXPECT_EQ(listed, aborted ? qtTrId("result-list-incomplete") : QString());
+}
+
+std::vector<KineticCase> every_case()
+{
+    std::vector<KineticCase> cases;
+    for (auto const reader : {Reader::Miravex, Reader::Zorvane})
+        for (auto const road : {Road::Clean, Road::RetryInCycleOne, Road::RetryInCycleZero, Road::NextStepMidCycle,
+                                Road::AbortMidCycle})
+            cases.push_back({reader, road});
+    return cases;
+}
+
+std::string case_name(testing::TestParamInfo<KineticCase> const& info)
+{
+    constexpr std::array roads{"Clean", "RetryInCycleOne", "RetryInCycleZero", "NextStepMidCycle", "AbortMidCycle"};
+    return std::string(info.param.reader == Reader::Miravex ? "Miravex" : "Zorvane")
+           + roads.at(static_cast<std::size_t>(info.param.road));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KineticRun, testing::ValuesIn(every_case()), case_name);
+
+} // namespace
