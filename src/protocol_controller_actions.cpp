@@ -11,7 +11,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
-#include "detail/local_path.h"
+#include "detail/local_file.h"
 #include "detail/protocol_controller_p.h"
 #include "log_categories.h"
 #include "protocol_components.h"
@@ -210,29 +210,49 @@ bool ProtocolController::duplicate_current_protocol(bool unlock, QString const& 
 
 bool ProtocolController::export_current_protocol(QUrl const& filename)
 {
-    if (!d_->current_protocol || !filename.isLocalFile())
+    d_->last_file_error.clear();
+    if (!d_->current_protocol)
         return false;
     if (!d_->protocol_files) {
         app_log()->error("Protocol files cannot be written: there is no persistence manager.");
         return false;
     }
-    return d_->protocol_files->export_entity(*d_->current_protocol, detail::local_path(filename));
+    auto const target = detail::local_file(filename, detail::FileUse::Write, QLatin1Char('.') + protocol_file_extension());
+    if (!target) {
+        d_->last_file_error = target.error();
+        return false;
+    }
+    if (d_->protocol_files->export_entity(*d_->current_protocol, *target))
+        return true;
+    d_->last_file_error = d_->protocol_files->last_error();
+    return false;
 }
 
 bool ProtocolController::import_protocol(QUrl const& filename)
 {
-    if (!filename.isLocalFile())
-        return false;
+    d_->last_file_error.clear();
     if (!d_->protocol_files) {
         app_log()->error("Protocol files cannot be read: there is no persistence manager.");
         return false;
     }
-    auto imported = d_->protocol_files->import(detail::local_path(filename), data::persistence::ImportMode::NewId);
-    if (!imported)
+    auto const source = detail::local_file(filename, detail::FileUse::Read);
+    if (!source) {
+        d_->last_file_error = source.error();
         return false;
+    }
+    auto imported = d_->protocol_files->import(*source, data::persistence::ImportMode::NewId);
+    if (!imported) {
+        d_->last_file_error = d_->protocol_files->last_error();
+        return false;
+    }
     set_current_protocol(std::move(imported));
     Q_EMIT protocol_imported();
     return true;
+}
+
+QString ProtocolController::last_file_error() const
+{
+    return d_->last_file_error;
 }
 
 void ProtocolController::run_current_protocol(osr::devices::Device* device)

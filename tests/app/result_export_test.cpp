@@ -2,6 +2,7 @@
 // it, the result file, and the refusals.
 
 #include "../data/assay/result_texts.h"
+#include "english_texts.h"
 #include "result_fixture.h"
 
 #include "data/assay/csv_export.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace kivo::test::results {
 namespace {
@@ -146,6 +148,36 @@ TEST_F(ResultExportTest, AResultFileNameWithoutTheExtensionGetsIt)
     ASSERT_EQ(controller->export_current_assay(QUrl::fromLocalFile(file("run")), ResultController::OSRX),
               ResultController::Succeeded);
     EXPECT_TRUE(QFileInfo::exists(file("run.kvr")));
+}
+
+// Typed names once reached the export as bare paths or folder URLs, and a URL of another kind
+// wrote a hidden ".csv" into the working folder while reporting success.
+TEST_F(ResultExportTest, TheExportWritesWhereTheUserSaidOrSaysWhyNot)
+{
+    kivo::test::EnglishTexts english;
+    QTemporaryDir working;
+    auto const before = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    awkward_result();
+
+    EXPECT_EQ(controller->export_current_assay(QUrl(file("typed")), ResultController::CSV), ResultController::Succeeded);
+    EXPECT_TRUE(QFileInfo::exists(file("typed.csv")));
+    EXPECT_EQ(controller->export_current_assay(QUrl(file("typed")), ResultController::OSRX), ResultController::Succeeded);
+    EXPECT_TRUE(QFileInfo::exists(file("typed.kvr")));
+    for (auto const format : {ResultController::CSV, ResultController::OSRX}) {
+        EXPECT_EQ(controller->export_current_assay(QUrl(QStringLiteral("https://example.org/run")), format),
+                  ResultController::Failed);
+        EXPECT_EQ(controller->last_file_error(), QStringLiteral("'https://example.org/run' is not a file on this computer."));
+        EXPECT_EQ(controller->export_current_assay(QUrl::fromLocalFile(folder.path() + QLatin1Char('/')), format),
+                  ResultController::Failed);
+        EXPECT_EQ(controller->last_file_error(), QStringLiteral("'%1/' is a folder, not a file.").arg(folder.path()));
+    }
+    EXPECT_EQ(export_csv(QStringLiteral("missing/run")), ResultController::Failed);
+    EXPECT_EQ(controller->last_file_error(), QStringLiteral("The folder '%1' does not exist.").arg(file("missing")));
+
+    EXPECT_TRUE(QDir(working.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(".csv")));
+    QDir::setCurrent(before);
 }
 
 TEST_F(ResultExportTest, NothingIsWrittenWhileTheResultIsEvaluated)

@@ -38,19 +38,39 @@ std::optional<DocumentMeta> ZipBasePersistor::read_meta(std::filesystem::path co
     return read_meta_text(*text);
 }
 
-bool ZipBasePersistor::extract(std::filesystem::path const& archive, std::filesystem::path const& directory,
-                               std::uint64_t content_limit)
+util::Unpacked ZipBasePersistor::extract(std::filesystem::path const& archive, std::filesystem::path const& directory,
+                                         std::uint64_t content_limit)
 {
     static std::vector<std::string> const entries{std::string(META_FILE), std::string(CONTENT_FILE)};
     return util::ZipHelper(directory, content_limit).inflate(archive, entries);
 }
 
-std::optional<DocumentMeta> ZipBasePersistor::peek(std::filesystem::path const& archive, std::uint64_t content_limit)
+std::expected<DocumentMeta, util::UnpackFailure> ZipBasePersistor::peek(std::filesystem::path const& archive,
+                                                                        std::uint64_t content_limit)
 {
     auto const folder = TemporaryFolder::make();
-    if (!folder || !extract(archive, folder->path(), content_limit))
-        return std::nullopt;
-    return read_meta(folder->path() / META_FILE);
+    if (!folder)
+        return std::unexpected(util::UnpackFailure::Unwritable);
+    if (auto const unpacked = extract(archive, folder->path(), content_limit); !unpacked)
+        return std::unexpected(unpacked.error());
+    auto meta = read_meta(folder->path() / META_FILE);
+    if (!meta)
+        return std::unexpected(util::UnpackFailure::Invalid);
+    return std::move(*meta);
+}
+
+QString ZipBasePersistor::failure_text(util::UnpackFailure failure, std::uint64_t content_limit)
+{
+    switch (failure) {
+    case util::UnpackFailure::Invalid:
+        return qtTrId(error_id::not_a_document);
+    case util::UnpackFailure::TooLarge:
+        return qtTrId(error_id::too_large).arg(content_limit / (1024 * 1024));
+    case util::UnpackFailure::Unreadable:
+    case util::UnpackFailure::Unwritable:
+        break;
+    }
+    return qtTrId(error_id::io_read);
 }
 
 } // namespace osr::foundation::data::persistence
