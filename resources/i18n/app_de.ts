@@ -1843,6 +1843,10 @@
         <source>The file holds a kind of document that cannot be opened here.</source>
         <translation>Die Datei enthält eine Art von Dokument, die hier nicht geöffnet werden kann.</translation>
     </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>Anführungszeichen, Zeilenumbrüche und Leerzeichen sind nicht möglich: Keine Tabellenkalkulation könnte die Datei lesen.</translation>
+    </message>
     <message id="file-error-not-a-folder">
         <source>&apos;%1&apos; is not a folder.</source>
         <translation>„%1“ ist kein Ordner.</translation>

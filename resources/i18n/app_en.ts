@@ -1843,6 +1843,10 @@
         <source>The file holds a kind of document that cannot be opened here.</source>
         <translation>The file holds a kind of document that cannot be opened here.</translation>
     </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</translation>
+    </message>
     <message id="file-error-not-a-folder">
         <source>&apos;%1&apos; is not a folder.</source>
         <translation>&apos;%1&apos; is not a folder.</translation>

@@ -1843,6 +1843,10 @@
         <source>The file holds a kind of document that cannot be opened here.</source>
         <translation>El archivo contiene un tipo de documento que no se puede abrir aquí.</translation>
     </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>No se pueden usar comillas, saltos de línea ni espacios: ninguna hoja de cálculo podría leer el archivo.</translation>
+    </message>
     <message id="file-error-not-a-folder">
         <source>&apos;%1&apos; is not a folder.</source>
         <translation>«%1» no es una carpeta.</translation>

@@ -1843,6 +1843,10 @@
         <source>The file holds a kind of document that cannot be opened here.</source>
         <translation>Le fichier contient un type de document qui ne peut pas être ouvert ici.</translation>
     </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>Les guillemets, les sauts de ligne et les espaces ne peuvent pas être utilisés : aucun tableur ne pourrait lire le fichier.</translation>
+    </message>
     <message id="file-error-not-a-folder">
         <source>&apos;%1&apos; is not a folder.</source>
         <translation>« %1 » n’est pas un dossier.</translation>

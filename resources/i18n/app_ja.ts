@@ -1843,6 +1843,10 @@
         <source>The file holds a kind of document that cannot be opened here.</source>
         <translation>このファイルには、ここでは開けない種類のドキュメントが含まれています。</translation>
     </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>引用符、改行、空白は使用できません。どの表計算ソフトでもファイルを読み込めなくなります。</translation>
+    </message>
     <message id="file-error-not-a-folder">
         <source>&apos;%1&apos; is not a folder.</source>
         <translation>「%1」はフォルダーではありません。</translation>

@@ -1843,6 +1843,10 @@
         <source>The file holds a kind of document that cannot be opened here.</source>
         <translation>이 파일에는 여기에서 열 수 없는 종류의 문서가 들어 있습니다.</translation>
     </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>따옴표, 줄 바꿈, 공백은 사용할 수 없습니다. 어떤 스프레드시트에서도 파일을 읽을 수 없게 됩니다.</translation>
+    </message>
     <message id="file-error-not-a-folder">
         <source>&apos;%1&apos; is not a folder.</source>
         <translation>&apos;%1&apos;은(는) 폴더가 아닙니다.</translation>

@@ -1843,6 +1843,10 @@
         <source>The file holds a kind of document that cannot be opened here.</source>
         <translation>O arquivo contém um tipo de documento que não pode ser aberto aqui.</translation>
     </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>Aspas, quebras de linha e espaços não podem ser usados: nenhuma planilha conseguiria ler o arquivo.</translation>
+    </message>
     <message id="file-error-not-a-folder">
         <source>&apos;%1&apos; is not a folder.</source>
         <translation>“%1” não é uma pasta.</translation>

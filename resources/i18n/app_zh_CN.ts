@@ -1843,6 +1843,10 @@
         <source>The file holds a kind of document that cannot be opened here.</source>
         <translation>该文件包含无法在此处打开的文档类型。</translation>
     </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>不能使用引号、换行符和空格：任何电子表格都将无法读取该文件。</translation>
+    </message>
     <message id="file-error-not-a-folder">
         <source>&apos;%1&apos; is not a folder.</source>
         <translation>“%1”不是文件夹。</translation>

@@ -180,6 +180,33 @@ TEST_F(ResultExportTest, TheExportWritesWhereTheUserSaidOrSaysWhyNot)
     QDir::setCurrent(before);
 }
 
+// An imported result file may hold numbers in its meta table, where this application writes
+// texts: they are exported as their text instead of failing the export.
+TEST_F(ResultExportTest, NumbersInTheMetaTableAreExportedAsText)
+{
+    DefaultLocale const english(QLocale(QStringLiteral("en_US")));
+    auto data = stored_result("Imported")->data();
+    ASSERT_TRUE(data.common.tables);
+    auto const meta = std::ranges::find_if(*data.common.tables, [](auto const& table) { return table.urn.ends_with(".meta_data"); });
+    ASSERT_NE(meta, data.common.tables->end());
+    using Cell = osr::foundation::data::module::v4::TableCell;
+    meta->rows.push_back({Cell(std::string("info")), Cell(std::string("Plates")), Cell(std::int32_t{3}), Cell(std::string("text"))});
+    meta->rows.push_back({Cell(std::string("info")), Cell(std::string("Gain")),
+                          Cell(osr::foundation::data::v2::DoubleValue{.value = 2.5, .number_spec = {}}),
+                          Cell(std::string("text"))});
+    data.common.set_new_id();
+    auto const imported = std::dynamic_pointer_cast<PelquinAssay>(pelquin_results().list_model().emplace(0, std::move(data)));
+    ASSERT_NE(imported, nullptr);
+    coordinator->request(imported);
+    ASSERT_TRUE(evaluation_done(*imported));
+    make_current(imported);
+
+    ASSERT_EQ(export_csv(QStringLiteral("imported.csv")), ResultController::Succeeded);
+    auto const rows = read_back_by_python(read_text(file(QStringLiteral("imported.csv"))), QStringLiteral(","));
+    EXPECT_NE(std::ranges::find(rows, QStringList{QStringLiteral("Plates"), QStringLiteral("3")}), rows.end());
+    EXPECT_NE(std::ranges::find(rows, QStringList{QStringLiteral("Gain"), QStringLiteral("2.5")}), rows.end());
+}
+
 TEST_F(ResultExportTest, NothingIsWrittenWhileTheResultIsEvaluated)
 {
     auto const assay = awkward_result();
