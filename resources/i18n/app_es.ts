@@ -1895,5 +1895,9 @@
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo abre archivos de protocolo (.kvp, .osr1p) y de resultados (.kvr, .osr1a).</translation>
     </message>
+    <message id="file-dialog-error-no-image">
+        <source>&apos;%1&apos; holds no picture that can be shown.</source>
+        <translation>«%1» no contiene ninguna imagen que se pueda mostrar.</translation>
+    </message>
 </context>
 </TS>

@@ -1895,5 +1895,9 @@
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo ouvre les fichiers de protocole (.kvp, .osr1p) et de résultats (.kvr, .osr1a).</translation>
     </message>
+    <message id="file-dialog-error-no-image">
+        <source>&apos;%1&apos; holds no picture that can be shown.</source>
+        <translation>« %1 » ne contient aucune image pouvant être affichée.</translation>
+    </message>
 </context>
 </TS>

@@ -1895,5 +1895,9 @@
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo で開けるのはプロトコルファイル（.kvp、.osr1p）と結果ファイル（.kvr、.osr1a）です。</translation>
     </message>
+    <message id="file-dialog-error-no-image">
+        <source>&apos;%1&apos; holds no picture that can be shown.</source>
+        <translation>「%1」には表示できる画像が含まれていません。</translation>
+    </message>
 </context>
 </TS>

@@ -1895,5 +1895,9 @@
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo는 프로토콜 파일(.kvp, .osr1p)과 결과 파일(.kvr, .osr1a)을 엽니다.</translation>
     </message>
+    <message id="file-dialog-error-no-image">
+        <source>&apos;%1&apos; holds no picture that can be shown.</source>
+        <translation>&apos;%1&apos;에는 표시할 수 있는 그림이 없습니다.</translation>
+    </message>
 </context>
 </TS>

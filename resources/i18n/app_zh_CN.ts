@@ -1895,5 +1895,9 @@
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo 可打开协议文件（.kvp、.osr1p）和结果文件（.kvr、.osr1a）。</translation>
     </message>
+    <message id="file-dialog-error-no-image">
+        <source>&apos;%1&apos; holds no picture that can be shown.</source>
+        <translation>“%1”不包含可显示的图片。</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,9 @@ GlassPopup {
     property url currentFolder
     // The name proposed in the name field when the dialog opens.
     property string fileName
+    // A function of a chosen file's URL that says why the file cannot be taken (an empty text when
+    // it can): the dialog then stays open and shows the reason.
+    property var check: null
     property url selectedFile
 
     readonly property bool saving: fileMode === FileDialog.SaveFile
@@ -57,6 +60,11 @@ GlassPopup {
             replacing = choice.url;
             //% "'%1' already exists. Replace it?"
             problemLabel.text = qsTrId("file-dialog-confirm-replace").arg(FilePaths.shownPath(choice.url));
+            return;
+        }
+        const refusal = check ? check(choice.url) : "";
+        if (refusal !== "") {
+            problemLabel.text = refusal;
             return;
         }
         selectedFile = choice.url;

@@ -51,6 +51,8 @@ T.AbstractButton {
             title: control.dialogTitle
             nameFilters: control.dialogNameFilters
             fileMode: FileDialog.OpenFile
+            // A file that holds no picture is refused in the dialog, with the reason.
+            check: url => FilePaths.imageProblem(url)
             onAccepted: {
                 control.selectedFile = selectedFile;
                 control.accepted();

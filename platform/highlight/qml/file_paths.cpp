@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -149,6 +150,14 @@ QUrl FilePaths::parentFolder(QUrl const& folder)
 QStringList FilePaths::globs(QStringList const& name_filters)
 {
     return name_filter_globs(name_filters);
+}
+
+QString FilePaths::imageProblem(QUrl const& file)
+{
+    if (QImageReader(file.toLocalFile()).canRead())
+        return {};
+    //% "'%1' holds no picture that can be shown."
+    return qtTrId("file-dialog-error-no-image").arg(shownPath(file));
 }
 
 } // namespace osr::highlight::qml

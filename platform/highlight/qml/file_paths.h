@@ -61,6 +61,8 @@ public:
     // The folder above, or the folder itself at the root.
     Q_INVOKABLE static QUrl parentFolder(QUrl const& folder);
     Q_INVOKABLE static QStringList globs(QStringList const& name_filters);
+    // Why the file holds no picture that can be shown, in the user's language; empty when it does.
+    Q_INVOKABLE static QString imageProblem(QUrl const& file);
 
 Q_SIGNALS:
     void last_folder_changed();

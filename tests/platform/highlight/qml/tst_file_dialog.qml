@@ -36,6 +36,13 @@ Item {
             id: spyComponent
             SignalSpy {}
         }
+        Component {
+            id: imageSelector
+            H.ImageSelector {
+                dialogTitle: "Select Image"
+                dialogNameFilters: ["Images (*.png *.jpg)"]
+            }
+        }
 
         function file(name) {
             return String(scratchFolder) + "/" + name;
@@ -217,6 +224,27 @@ Item {
             second.open();
             tryCompare(second, "opened", true);
             compare(String(second.currentFolder), file("sub"));
+        }
+
+        // A chosen file that holds no picture is refused in the dialog, which says why; a picture
+        // named without its extension is taken.
+        function test_anImageSelectorTakesOnlyPictures() {
+            const selector = createTemporaryObject(imageSelector, root);
+            const accepted = spy(selector, "accepted");
+            mouseClick(selector);
+            let dialog = null;
+            tryVerify(() => (dialog = findChild(selector, "imageDialog")) !== null && dialog.opened);
+            dialog.currentFolder = scratchFolder;
+            tryCompare(part(dialog, "fileNameTextField"), "activeFocus", true);
+            typeText("fake.png");
+            keyClick(Qt.Key_Return);
+            compare(accepted.count, 0);
+            verify(dialog.problem.startsWith("file-dialog-error-no-image"), dialog.problem);
+            verify(dialog.opened);
+            replaceName(dialog, "picture");
+            keyClick(Qt.Key_Return);
+            compare(accepted.count, 1);
+            compare(String(selector.selectedFile), file("picture.png"));
         }
     }
 }
