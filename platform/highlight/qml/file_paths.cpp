@@ -48,6 +48,10 @@ FileChoice file_to_save(QString path, QString const& suffix)
         return refused(qtTrId("file-error-folder-missing").arg(shown(folder.filePath())));
     if (file.isDir())
         return refused(qtTrId("file-error-is-folder").arg(shown(path)));
+    if (!folder.isWritable())
+        return refused(qtTrId("file-error-folder-not-writable").arg(shown(folder.filePath())));
+    if (file.exists() && !file.isWritable())
+        return refused(qtTrId("file-error-file-not-writable").arg(shown(path)));
     return chosen(FileChoice::Kind::File, path, file.exists());
 }
 
