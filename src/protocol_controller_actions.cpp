@@ -11,7 +11,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
-#include "detail/local_file.h"
+#include "detail/document_files.h"
 #include "detail/protocol_controller_p.h"
 #include "log_categories.h"
 #include "protocol_components.h"
@@ -217,15 +217,11 @@ bool ProtocolController::export_current_protocol(QUrl const& filename)
         app_log()->error("Protocol files cannot be written: there is no persistence manager.");
         return false;
     }
-    auto const target = detail::local_file(filename, detail::FileUse::Write, QLatin1Char('.') + protocol_file_extension());
-    if (!target) {
-        d_->last_file_error = target.error();
-        return false;
-    }
-    if (d_->protocol_files->export_entity(*d_->current_protocol, *target))
-        return true;
-    d_->last_file_error = d_->protocol_files->last_error();
-    return false;
+    auto const written = detail::export_document_file(*d_->protocol_files, *d_->current_protocol, filename,
+                                                      QLatin1Char('.') + protocol_file_extension());
+    if (!written)
+        d_->last_file_error = written.error();
+    return written.has_value();
 }
 
 bool ProtocolController::import_protocol(QUrl const& filename)
@@ -235,17 +231,12 @@ bool ProtocolController::import_protocol(QUrl const& filename)
         app_log()->error("Protocol files cannot be read: there is no persistence manager.");
         return false;
     }
-    auto const source = detail::local_file(filename, detail::FileUse::Read);
-    if (!source) {
-        d_->last_file_error = source.error();
-        return false;
-    }
-    auto imported = d_->protocol_files->import(*source, data::persistence::ImportMode::NewId);
+    auto imported = detail::import_document_file(*d_->protocol_files, filename);
     if (!imported) {
-        d_->last_file_error = d_->protocol_files->last_error();
+        d_->last_file_error = imported.error();
         return false;
     }
-    set_current_protocol(std::move(imported));
+    set_current_protocol(std::move(*imported));
     Q_EMIT protocol_imported();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "data/assay/zorvane/zorvane_assay_manager.h"
 #include "data/persistence/persistence_manager.h"
 #include "data/settings/application_settings.h"
+#include "detail/document_files.h"
 #include "detail/local_file.h"
 #include "detail/result_controller_p.h"
 #include "log_categories.h"
@@ -89,15 +90,10 @@ bool ResultControllerPrivate::export_result_file(data::assay::BaseAssay const& a
         app_log()->error("Result files cannot be written: there is no persistence manager.");
         return false;
     }
-    auto const target = local_file(url, FileUse::Write, QLatin1Char('.') + q->assay_file_extension());
-    if (!target) {
-        last_file_error = target.error();
-        return false;
-    }
-    if (assay_files->export_entity(assay, *target))
-        return true;
-    last_file_error = assay_files->last_error();
-    return false;
+    auto const written = export_document_file(*assay_files, assay, url, QLatin1Char('.') + q->assay_file_extension());
+    if (!written)
+        last_file_error = written.error();
+    return written.has_value();
 }
 
 } // namespace detail
@@ -109,17 +105,12 @@ bool ResultController::import_assay(QUrl const& filename)
         app_log()->error("Result files cannot be read: there is no persistence manager.");
         return false;
     }
-    auto const source = detail::local_file(filename, detail::FileUse::Read);
-    if (!source) {
-        d_->last_file_error = source.error();
-        return false;
-    }
-    auto imported = d_->assay_files->import(*source, data::persistence::ImportMode::NewId);
+    auto imported = detail::import_document_file(*d_->assay_files, filename);
     if (!imported) {
-        d_->last_file_error = d_->assay_files->last_error();
+        d_->last_file_error = imported.error();
         return false;
     }
-    set_current_assay(std::move(imported));
+    set_current_assay(std::move(*imported));
     Q_EMIT assay_imported();
     return true;
 }
