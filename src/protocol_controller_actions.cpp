@@ -217,6 +217,12 @@ bool ProtocolController::export_current_protocol(QUrl const& filename)
         app_log()->error("Protocol files cannot be written: there is no persistence manager.");
         return false;
     }
+    // A protocol without its measurement type has no file format.
+    if (std::dynamic_pointer_cast<protocol::undecided::UndecidedProtocol>(d_->current_protocol)) {
+        //% "Choose the protocol's measurement type before exporting it."
+        d_->last_file_error = qtTrId("protocol-export-error-undecided");
+        return false;
+    }
     auto const written = detail::export_document_file(*d_->protocol_files, *d_->current_protocol, filename,
                                                       QLatin1Char('.') + protocol_file_extension());
     if (!written)

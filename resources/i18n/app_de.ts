@@ -1899,5 +1899,9 @@
         <source>&apos;%1&apos; holds no picture that can be shown.</source>
         <translation>„%1“ enthält kein Bild, das angezeigt werden kann.</translation>
     </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>Wählen Sie die Messart des Protokolls, bevor Sie es exportieren.</translation>
+    </message>
 </context>
 </TS>

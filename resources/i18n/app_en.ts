@@ -1899,5 +1899,9 @@
         <source>&apos;%1&apos; holds no picture that can be shown.</source>
         <translation>&apos;%1&apos; holds no picture that can be shown.</translation>
     </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>Choose the protocol&apos;s measurement type before exporting it.</translation>
+    </message>
 </context>
 </TS>

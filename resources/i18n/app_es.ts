@@ -1899,5 +1899,9 @@
         <source>&apos;%1&apos; holds no picture that can be shown.</source>
         <translation>«%1» no contiene ninguna imagen que se pueda mostrar.</translation>
     </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>Elija el tipo de medición del protocolo antes de exportarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -1899,5 +1899,9 @@
         <source>&apos;%1&apos; holds no picture that can be shown.</source>
         <translation>« %1 » ne contient aucune image pouvant être affichée.</translation>
     </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>Choisissez le type de mesure du protocole avant de l’exporter.</translation>
+    </message>
 </context>
 </TS>

@@ -1899,5 +1899,9 @@
         <source>&apos;%1&apos; holds no picture that can be shown.</source>
         <translation>「%1」には表示できる画像が含まれていません。</translation>
     </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>エクスポートする前に、プロトコルの測定タイプを選択してください。</translation>
+    </message>
 </context>
 </TS>

@@ -1899,5 +1899,9 @@
         <source>&apos;%1&apos; holds no picture that can be shown.</source>
         <translation>&apos;%1&apos;에는 표시할 수 있는 그림이 없습니다.</translation>
     </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>내보내기 전에 프로토콜의 측정 유형을 선택하십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -1899,5 +1899,9 @@
         <source>&apos;%1&apos; holds no picture that can be shown.</source>
         <translation>“%1” não contém nenhuma imagem que possa ser exibida.</translation>
     </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>Escolha o tipo de medição do protocolo antes de exportá-lo.</translation>
+    </message>
 </context>
 </TS>

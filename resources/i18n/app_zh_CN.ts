@@ -1899,5 +1899,9 @@
         <source>&apos;%1&apos; holds no picture that can be shown.</source>
         <translation>“%1”不包含可显示的图片。</translation>
     </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>导出前请先选择协议的测量类型。</translation>
+    </message>
 </context>
 </TS>

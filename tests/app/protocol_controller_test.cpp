@@ -415,6 +415,11 @@ TEST_F(ProtocolControllerTest, AnExportTakesABarePathAndRefusesWhatIsNoLocalFile
     EXPECT_EQ(controller->last_file_error(), QStringLiteral("'https://example.org/copy.kvp' is not a file on this computer."));
     EXPECT_FALSE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("none/copy")))));
     EXPECT_EQ(controller->last_file_error(), QStringLiteral("The folder '%1' does not exist.").arg(file(QStringLiteral("none"))));
+
+    make_current(stored<UndecidedProtocolManager>("Not yet typed"));
+    EXPECT_FALSE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("untyped")))));
+    EXPECT_EQ(controller->last_file_error(), QStringLiteral("Choose the protocol's measurement type before exporting it."));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("untyped.kvp"))));
 }
 
 // A protocol file named on the command line opens as the current protocol.
