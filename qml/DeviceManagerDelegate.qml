@@ -440,6 +440,7 @@ Item {
             value = 0;
             to = 1;
             indeterminate = false;
+            failure = "";
         }
     }
 
