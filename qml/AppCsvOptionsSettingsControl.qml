@@ -6,25 +6,26 @@ import Ostrel.App
 import Ostrel.Highlight as H
 
 // The settings row of the CSV exports' decimal point and delimiter: the language's own, or two
-// characters of the user's. A decimal point equal to the delimiter would make the numbers
-// unreadable, so that pair is refused and the field returns to the stored character.
+// characters of the user's. A character that would make the file unreadable (the other one, a
+// quotation mark, a line break, a space) is refused with the reason, and the field returns to the
+// stored character.
 ColumnLayout {
     id: row
 
     property real characterInputWidth: 40
     readonly property var options: HomeController.settings.csvOptions
-    property bool clashShown: false
+    // Why the last typed character was refused; empty when it was taken.
+    property string refusal
 
-    // Writes `text` through `write` unless it equals the other character.
+    // Writes `text` through `write` unless the options refuse it beside the other character.
     function commit(field, other, write) {
         if (!field.acceptableInput)
             return;
-        if (field.text === other) {
-            clashShown = true;
+        refusal = row.options.refusal(field.text, other);
+        if (refusal !== "") {
             field.text = field.stored;
             return;
         }
-        clashShown = false;
         write(field.text);
     }
 
@@ -98,9 +99,8 @@ ColumnLayout {
     Label {
         objectName: "csvClashNote"
         Layout.fillWidth: true
-        visible: row.clashShown && row.options.customEnabled
-        //% "The decimal point and the delimiter must be different characters."
-        text: qsTrId("app-csv-option-same-characters")
+        visible: row.refusal !== "" && row.options.customEnabled
+        text: row.refusal
         font: H.Theme.font.small
         color: H.Theme.errorForeground
         wrapMode: Text.Wrap

@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Ostrel.App
 import Ostrel.Highlight as H
 
-// The diagnostics panel of a reader's card: what the run needs, its progress, and the button that
-// asks where to write the report.
+// The diagnostics panel of a reader's card: what the run needs, its progress, the button that
+// asks where to write the report, and why the last run failed.
 ColumnLayout {
     id: panel
 
@@ -60,12 +59,14 @@ ColumnLayout {
                 text: qsTrId("run-device-diagnostics")
                 onClicked: {
                     panel.card.diagnosticsState.inProgress = true;
+                    panel.card.diagnosticsState.failure = "";
                     diagnosticsDialog.open();
                 }
 
-                FileDialog {
+                H.FileDialog {
                     id: diagnosticsDialog
-                    fileMode: FileDialog.SaveFile
+                    objectName: "diagnosticsDialog"
+                    fileMode: H.FileDialog.SaveFile
                     //% "Export Device Diagnostic Report"
                     title: qsTrId("file-dialog-title-export-device-diagnostic")
                     //% "Text files"
@@ -76,5 +77,11 @@ ColumnLayout {
                 }
             }
         }
+    }
+    H.WarningPane {
+        objectName: "diagnosticsFailure"
+        Layout.preferredWidth: 455 + 60 + 200
+        visible: panel.card.diagnosticsState.failure !== ""
+        text: panel.card.diagnosticsState.failure
     }
 }

@@ -53,10 +53,13 @@ Item {
         highlightAnimation.restart();
     }
 
-    // Writes the report into the chosen file; a run that cannot start leaves the panel open.
+    // Writes the report into the chosen file; a run that cannot start leaves the panel open and
+    // says why.
     function runDiagnostics(url) {
-        if (!HomeController.run_device_diagnostics(device, url))
-            diagnosticsState.inProgress = false;
+        if (HomeController.run_device_diagnostics(device, url))
+            return;
+        diagnosticsState.inProgress = false;
+        diagnosticsState.failure = HomeController.last_file_error();
     }
 
     // The user chose no file for the report: the panel closes a moment later.
@@ -65,12 +68,18 @@ Item {
         diagnosticsProgressReset.restart();
     }
 
-    // The end of a diagnostics run, successful, failed or timed out: the bar completes and the
-    // panel closes a moment later.
-    function finishDiagnostics() {
+    // The end of a diagnostics run as the controller tells it. A delivered report completes the
+    // bar and the panel closes a moment later; a failed or unanswered one leaves the panel open
+    // with the reason, the report button offered again.
+    function finishDiagnostics(ok, reason) {
         diagnosticsState.indeterminate = false;
-        diagnosticsState.value = diagnosticsState.to;
-        diagnosticsProgressReset.restart();
+        if (ok) {
+            diagnosticsState.value = diagnosticsState.to;
+            diagnosticsProgressReset.restart();
+            return;
+        }
+        diagnosticsState.reset();
+        diagnosticsState.failure = reason;
     }
 
     implicitWidth: container.implicitWidth + 20
@@ -83,9 +92,9 @@ Item {
             if (device === delegate.device)
                 delegate.highlight();
         }
-        function onDevice_diagnostics_finished(device, ok) {
+        function onDevice_diagnostics_finished(device, ok, reason) {
             if (device === delegate.device && delegate.diagnosticsState.inProgress)
-                delegate.finishDiagnostics();
+                delegate.finishDiagnostics(ok, reason);
         }
     }
     Connections {
@@ -110,10 +119,6 @@ Item {
             delegate.diagnosticsState.to = value[1] > 0 ? value[1] : 1;
             delegate.diagnosticsState.value = value[0];
             delegate.diagnosticsState.indeterminate = value[1] === 0;
-        }
-        function onExecuted(feature, ok, value) {
-            if (feature === Device.DF_Diagnostics)
-                delegate.finishDiagnostics();
         }
     }
 
@@ -440,12 +445,15 @@ Item {
         property real value: 0
         property real to: 1
         property bool indeterminate: false
+        // Why the last run failed, in the user's language; empty when it did not.
+        property string failure
 
         function reset() {
             inProgress = false;
             value = 0;
             to = 1;
             indeterminate = false;
+            failure = "";
         }
     }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Ostrel.App
 import Ostrel.Highlight as H
@@ -82,8 +81,7 @@ Item {
                             // The dialog is made for the click and goes when it closes.
                             onClicked: {
                                 const dialog = logDialog.createObject(page);
-                                dialog.selectedFile = dialog.currentFolder + "/"
-                                    + HomeController.default_log_export_filename();
+                                dialog.fileName = HomeController.default_log_export_filename();
                                 dialog.open();
                             }
                         }
@@ -129,18 +127,25 @@ Item {
     Component {
         id: logDialog
 
-        FileDialog {
-            fileMode: FileDialog.SaveFile
+        H.FileDialog {
+            objectName: "logExportDialog"
+            fileMode: H.FileDialog.SaveFile
             title: qsTrId("action-export-log")
             //% "Compressed Log File"
             nameFilters: [qsTrId("file-dialog-filter-export-log-file") + " (*.zip)"]
             defaultSuffix: "zip"
             onAccepted: {
-                HomeController.export_log_file(selectedFile);
+                if (!HomeController.export_log_file(selectedFile))
+                    logExportFailure.show(qsTrId("file-dialog-title-export-failed").arg(H.FilePaths.shownPath(selectedFile)),
+                                          HomeController.last_file_error());
                 destroy();
             }
             onRejected: destroy()
         }
     }
     // qmllint enable unqualified
+    FileFailureDialog {
+        id: logExportFailure
+        objectName: "logExportFailure"
+    }
 }

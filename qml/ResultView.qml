@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Ostrel.App
 import Ostrel.Highlight as H
@@ -26,32 +25,33 @@ Item {
                                           //% "Untitled result"
                                           : qsTrId("untitled-result-name")
 
-    // The file a format row proposes in `folder`: the name without path separators or control
-    // characters, URL-encoded so that "#" or "?" stay part of the file name and "../" goes nowhere.
-    function proposedFile(folder, extension) {
+    // The file name a format row proposes: the name without path separators or control characters,
+    // so that "../" goes nowhere; "#" or "?" stay part of the name.
+    function proposedName(extension) {
         const cleaned = page.currentName.replace(/[\/\\\u0000-\u001f\u007f]/g, "").trim();
         const base = cleaned.replace(/\./g, "") !== "" ? cleaned : qsTrId("untitled-result-name");
-        return String(folder).replace(/\/$/, "") + "/" + encodeURIComponent(base + "." + extension);
+        return base + "." + extension;
     }
 
     function importFrom(url) {
         if (ResultController.import_assay(url))
             return;
         //% "Import from '%1' failed."
-        importError.text = qsTrId("file-dialog-title-import-failed").arg(String(url));
-        importError.open();
+        importError.show(qsTrId("file-dialog-title-import-failed").arg(H.FilePaths.shownPath(url)),
+                         ResultController.last_file_error());
     }
 
     function exportTo(url, format) {
         const result = ResultController.export_current_assay(url, format);
         if (result === ResultController.Succeeded)
             return;
-        exportError.text = result === ResultController.SkippedEvaluating
-                //% "Export to '%1' was skipped because the result is being evaluated again."
-                ? qsTrId("file-dialog-export-skipped-evaluating").arg(String(url))
-                //% "Export to '%1' failed."
-                : qsTrId("file-dialog-title-export-failed").arg(String(url));
-        exportError.open();
+        const file = H.FilePaths.shownPath(url);
+        if (result === ResultController.SkippedEvaluating)
+            //% "Export to '%1' was skipped because the result is being evaluated again."
+            exportError.show(qsTrId("file-dialog-export-skipped-evaluating").arg(file), "");
+        else
+            //% "Export to '%1' failed."
+            exportError.show(qsTrId("file-dialog-title-export-failed").arg(file), ResultController.last_file_error());
     }
 
     // A viewer that is ready stays while the controller rebuilds its models, to be rebound instead
@@ -102,17 +102,17 @@ Item {
             onItemClicked: modelData => ResultController.current_assay = modelData.assay
             onImportClicked: fileImportDialog.open()
 
-            FileDialog {
+            H.FileDialog {
                 id: fileImportDialog
                 objectName: "fileImportDialog"
                 //% "Import Assay"
                 title: qsTrId("file-dialog-title-import-assay")
-                fileMode: FileDialog.OpenFile
+                fileMode: H.FileDialog.OpenFile
                 //% "Kivo Result"
                 nameFilters: [qsTrId("file-dialog-filter-kivo-result") + " (*." + ResultController.assayFileExtension + " *.osr1a)"]
                 onAccepted: page.importFrom(selectedFile)
             }
-            MessageDialog {
+            FileFailureDialog {
                 id: importError
                 objectName: "importError"
             }
@@ -369,12 +369,13 @@ Item {
                             currentName: page.currentName
                             onFormatChosen: row => {
                                 fileExportDialog.nameFilters = row.nameFilters;
+                                fileExportDialog.defaultSuffix = row.extension;
                                 fileExportDialog.format = row.format;
-                                fileExportDialog.selectedFile = page.proposedFile(fileExportDialog.currentFolder, row.extension);
+                                fileExportDialog.fileName = page.proposedName(row.extension);
                                 fileExportDialog.open();
                             }
                         }
-                        FileDialog {
+                        H.FileDialog {
                             id: fileExportDialog
                             objectName: "fileExportDialog"
 
@@ -382,10 +383,10 @@ Item {
 
                             //% "Export Assay"
                             title: qsTrId("file-dialog-title-export-assay")
-                            fileMode: FileDialog.SaveFile
+                            fileMode: H.FileDialog.SaveFile
                             onAccepted: page.exportTo(selectedFile, format)
                         }
-                        MessageDialog {
+                        FileFailureDialog {
                             id: exportError
                             objectName: "exportError"
                         }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Ostrel.App
 import Ostrel.Highlight as H
@@ -265,8 +264,7 @@ Item {
                                 text: qsTrId("action-export")
                                 onClicked: {
                                     const dialog = exportDialog.createObject(page);
-                                    dialog.selectedFile = dialog.currentFolder + "/"
-                                        + page.fileNameOf(content.protocol ? content.protocol.name : "") + "."
+                                    dialog.fileName = page.fileNameOf(content.protocol ? content.protocol.name : "") + "."
                                         + ProtocolController.protocolFileExtension;
                                     dialog.open();
                                 }
@@ -394,23 +392,21 @@ Item {
     }
 
     // The file dialogs are made when asked for and go when they close.
-    function showFailure(text) {
-        failureDialog.text = text;
-        failureDialog.open();
-    }
     // qmllint disable unqualified
     Component {
         id: importDialog
-        FileDialog {
+        H.FileDialog {
+            objectName: "protocolImportDialog"
             //% "Import Protocol"
             title: qsTrId("file-dialog-title-import-protocol")
-            fileMode: FileDialog.OpenFile
+            fileMode: H.FileDialog.OpenFile
             //% "Kivo Protocol"
             nameFilters: [qsTrId("file-dialog-filter-kivo-protocol") + " (*." + ProtocolController.protocolFileExtension + " *.osr1p)"]
             onAccepted: {
                 if (!ProtocolController.import_protocol(selectedFile))
                     //% "Import from '%1' failed."
-                    page.showFailure(qsTrId("file-dialog-title-import-failed").arg(selectedFile));
+                    failureDialog.show(qsTrId("file-dialog-title-import-failed").arg(H.FilePaths.shownPath(selectedFile)),
+                                       ProtocolController.last_file_error());
                 destroy();
             }
             onRejected: destroy()
@@ -418,23 +414,25 @@ Item {
     }
     Component {
         id: exportDialog
-        FileDialog {
+        H.FileDialog {
+            objectName: "protocolExportDialog"
             //% "Export Protocol"
             title: qsTrId("file-dialog-title-export-protocol")
-            fileMode: FileDialog.SaveFile
+            fileMode: H.FileDialog.SaveFile
             nameFilters: [qsTrId("file-dialog-filter-kivo-protocol") + " (*." + ProtocolController.protocolFileExtension + ")"]
             defaultSuffix: ProtocolController.protocolFileExtension
             onAccepted: {
                 if (!ProtocolController.export_current_protocol(selectedFile))
                     //% "Export to '%1' failed."
-                    page.showFailure(qsTrId("file-dialog-title-export-failed").arg(selectedFile));
+                    failureDialog.show(qsTrId("file-dialog-title-export-failed").arg(H.FilePaths.shownPath(selectedFile)),
+                                       ProtocolController.last_file_error());
                 destroy();
             }
             onRejected: destroy()
         }
     }
     // qmllint enable unqualified
-    MessageDialog {
+    FileFailureDialog {
         id: failureDialog
         objectName: "fileFailureDialog"
     }

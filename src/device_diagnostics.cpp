@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
@@ -56,6 +57,34 @@ QByteArray timeout_block(std::chrono::milliseconds timeout)
         QStringLiteral("Timeout:               the reader did not answer within %1 s").arg(seconds).toUtf8());
 }
 
+// The user's reason for a report file that took no more bytes.
+QString unwritten(QFile const& file)
+{
+    //% "The report could not be written to '%1'."
+    return qtTrId("diagnostics-error-not-written").arg(QDir::toNativeSeparators(file.fileName()));
+}
+
+// Writes all of `bytes` through to the file; false when the file took less.
+bool write_through(QFile& file, QByteArray const& bytes)
+{
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+QString reader_failure(Device const& device)
+{
+    auto const text = device.errorTrId().isEmpty() ? QStringLiteral("0x%1").arg(device.errorCode(), 0, 16)
+                                                   : qtTrId(device.errorTrId().toUtf8().constData());
+    //% "The reader could not make its report: %1"
+    return qtTrId("diagnostics-error-reader-failed").arg(text);
+}
+
+QString reader_silence(std::chrono::milliseconds timeout)
+{
+    //% "The reader did not answer within %1 s. The report ends with an error note."
+    return qtTrId("diagnostics-error-timeout")
+        .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count());
+}
+
 // One report being written. It ends once: with the reader's answer, or at the deadline; the
 // file is closed then and a late answer finds nothing to do. The reader's connection and the
 // deadline timer hold it; it goes when both are gone, at the latest with the reader.
@@ -64,19 +93,24 @@ struct DiagnosticsRun {
     QFile file;
     QMetaObject::Connection answer;
     QPointer<QTimer> deadline;
-    std::function<void(bool)> finished;
+    std::function<void(DiagnosticsOutcome const&)> finished;
 
-    void end(QByteArray const& tail, bool ok)
+    // A report that does not reach the file is no report, whatever the reader said.
+    void end(QByteArray const& tail, DiagnosticsOutcome outcome)
     {
         QObject::disconnect(answer);
         if (deadline) {
             deadline->stop();
             deadline->deleteLater();
         }
-        file.write(tail);
+        auto const written = write_through(file, tail);
         file.close();
+        if (!written || file.error() != QFileDevice::NoError) {
+            app_log()->warn("The device diagnostics report could not be written: {}", file.errorString().toStdString());
+            outcome = {false, unwritten(file)};
+        }
         if (finished)
-            finished(ok);
+            finished(outcome);
     }
 
     void on_executed(Device::DeviceFeature feature, bool ok)
@@ -84,12 +118,14 @@ struct DiagnosticsRun {
         if (feature != Device::DF_Diagnostics || !file.isOpen())
             return;
         auto const report = device->descriptor(Device::DF_Diagnostics).toByteArray();
-        if (ok)
+        if (ok) {
             app_log()->info("\n============= DEVICE DIAGNOSTIC REPORT =============\n{}\n============= DEVICE DIAGNOSTIC REPORT =============",
-                        report.toStdString());
-        else
-            app_log()->warn("Failed to retrieve device diagnostics report.");
-        end(ok ? report : report + device_error_block(*device), ok);
+                            report.toStdString());
+            end(report, {true, {}});
+            return;
+        }
+        app_log()->warn("Failed to retrieve device diagnostics report.");
+        end(report + device_error_block(*device), {false, reader_failure(*device)});
     }
 
     void on_timeout(std::chrono::milliseconds timeout)
@@ -97,24 +133,28 @@ struct DiagnosticsRun {
         if (!file.isOpen())
             return;
         app_log()->warn("The device diagnostics report did not arrive within {} ms.", timeout.count());
-        end(timeout_block(timeout), false);
+        end(timeout_block(timeout), {false, reader_silence(timeout)});
     }
 };
 
 } // namespace
 
-bool start_device_diagnostics(Device& device, QString const& path, std::chrono::milliseconds timeout,
-                              std::function<void(bool ok)> finished)
+std::expected<void, QString> start_device_diagnostics(Device& device, std::filesystem::path const& path,
+                                                      std::chrono::milliseconds timeout,
+                                                      std::function<void(DiagnosticsOutcome const&)> finished)
 {
     auto run = std::make_shared<DiagnosticsRun>();
     run->device = &device;
     run->finished = std::move(finished);
-    run->file.setFileName(path);
+    run->file.setFileName(QFile::decodeName(path.c_str()));
     if (!run->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         app_log()->warn("Failed to open device diagnostic export file.");
-        return false;
+        return std::unexpected(unwritten(run->file));
     }
-    run->file.write(report_head());
+    if (!write_through(run->file, report_head())) {
+        app_log()->warn("The device diagnostics report could not be written: {}", run->file.errorString().toStdString());
+        return std::unexpected(unwritten(run->file));
+    }
     run->answer = QObject::connect(&device, &Device::executed, &device,
                                    [run](Device::DeviceFeature feature, bool ok) { run->on_executed(feature, ok); });
     run->deadline = new QTimer(&device);
@@ -122,5 +162,5 @@ bool start_device_diagnostics(Device& device, QString const& path, std::chrono::
     QObject::connect(run->deadline, &QTimer::timeout, run->deadline, [run, timeout] { run->on_timeout(timeout); });
     run->deadline->start(timeout);
     device.execute(Device::DF_Diagnostics);
-    return true;
+    return {};
 }

@@ -8,15 +8,26 @@
 #include <QString>
 
 #include <chrono>
+#include <expected>
+#include <filesystem>
 #include <functional>
 
 namespace osr::devices {
 class Device;
 }
 
+// How a report ended: `ok` when the reader delivered it and the whole file was written; else the
+// user's reason (translated): the reader's failure, its silence, or a file that took no more.
+struct DiagnosticsOutcome {
+    bool ok = false;
+    QString reason;
+};
+
 // Opens (truncating) the file at `path` and writes the head, then starts the reader's diagnostics
-// and returns true; the report is completed when the reader answers, or closed with an error
-// block after `timeout`. `finished` hears the outcome (true: the reader delivered its report).
-// False, with nothing started, when the file cannot be opened.
-[[nodiscard]] bool start_device_diagnostics(osr::devices::Device& device, QString const& path,
-                                            std::chrono::milliseconds timeout, std::function<void(bool ok)> finished);
+// and answers; the report is completed when the reader answers, or closed with an error block
+// after `timeout`, and `finished` hears the outcome. The user's reason, with nothing started,
+// when the file cannot be opened or takes no head.
+[[nodiscard]] std::expected<void, QString> start_device_diagnostics(osr::devices::Device& device,
+                                                                    std::filesystem::path const& path,
+                                                                    std::chrono::milliseconds timeout,
+                                                                    std::function<void(DiagnosticsOutcome const&)> finished);

@@ -2,6 +2,7 @@
 
 #include "data/settings/application_settings.h"
 #include "device/typed_device_model.h"
+#include "detail/local_file.h"
 #include "device_diagnostics.h"
 #include "log_categories.h"
 #include "log_export.h"
@@ -10,6 +11,7 @@
 #include "devices/absorbance_measurement_config.h"
 #include "devices/device.h"
 #include "foundation/data/common/v1/common_base.h"
+#include "foundation/data/persistence/persistor.h"
 #include "foundation/device/device_manager.h"
 #include "foundation/device/device_model.h"
 #include "foundation/logging/logger.h"
@@ -42,15 +44,6 @@ ProtocolType protocol_type_of(DeviceType type)
         return ProtocolType::Miravex;
     }
     return ProtocolType::Undecided;
-}
-
-// The local path of `url` ending in `suffix` (letter case significant).
-QString local_path_with_suffix(QUrl const& url, QLatin1String suffix)
-{
-    auto path = url.toLocalFile();
-    if (!path.endsWith(suffix))
-        path += suffix;
-    return path;
 }
 
 // Writes the reader's absorbance configuration unless it has one: every wavelength it offers,
@@ -91,6 +84,8 @@ struct HomeControllerPrivate {
     std::shared_ptr<data::settings::ApplicationSettings> settings;
     device::TypedDeviceModel devices;
     std::chrono::milliseconds diagnostics_timeout;
+    // Why the last log export or diagnostics start failed, as the user reads it.
+    QString last_file_error;
 };
 
 // A connected reader's model makes its protocols known to the application.
@@ -182,14 +177,23 @@ void HomeController::reinitialize_device(osr::devices::Device* device)
 
 bool HomeController::run_device_diagnostics(osr::devices::Device* device, QUrl const& url)
 {
-    if (device == nullptr || !url.isLocalFile())
+    d_->last_file_error.clear();
+    if (device == nullptr)
         return false;
-    return start_device_diagnostics(*device, detail::local_path_with_suffix(url, QLatin1String(".txt")),
-                                    d_->diagnostics_timeout,
-                                    [self = QPointer(this), device = QPointer(device)](bool ok) {
-                                        if (self)
-                                            Q_EMIT self->device_diagnostics_finished(device, ok);
-                                    });
+    auto const target = detail::local_file(url, detail::FileUse::Write, QStringLiteral(".txt"));
+    if (!target) {
+        d_->last_file_error = target.error();
+        return false;
+    }
+    auto const started = start_device_diagnostics(
+        *device, *target, d_->diagnostics_timeout,
+        [self = QPointer(this), device = QPointer(device)](DiagnosticsOutcome const& outcome) {
+            if (self)
+                Q_EMIT self->device_diagnostics_finished(device, outcome.ok, outcome.reason);
+        });
+    if (!started)
+        d_->last_file_error = started.error();
+    return started.has_value();
 }
 
 QString HomeController::default_log_export_filename() const
@@ -204,10 +208,21 @@ QString HomeController::default_log_export_filename() const
 
 bool HomeController::export_log_file(QUrl const& url)
 {
-    if (!url.isLocalFile())
+    d_->last_file_error.clear();
+    auto const target = detail::local_file(url, detail::FileUse::Write, QStringLiteral(".zip"));
+    if (!target) {
+        d_->last_file_error = target.error();
         return false;
-    auto const target = detail::local_path_with_suffix(url, QLatin1String(".zip"));
+    }
     d_->logging_manager.flush();
     auto const log_directory = QFileInfo(QString::fromStdString(d_->logging_manager.log_filename())).absolutePath();
-    return export_logs(std::filesystem::path(log_directory.toStdString()), std::filesystem::path(target.toStdString()));
+    if (export_logs(std::filesystem::path(log_directory.toStdString()), *target))
+        return true;
+    d_->last_file_error = qtTrId(osr::foundation::data::persistence::error_id::io_write);
+    return false;
+}
+
+QString HomeController::last_file_error() const
+{
+    return d_->last_file_error;
 }

@@ -67,10 +67,14 @@ public:
     // {"name", "protocolType"} of each reader model a user can start with.
     [[nodiscard]] QVariantList welcome_device_options() const;
 
-    // Writes the reader's diagnostics report to the local file (".txt" appended unless the name
-    // ends so). True when the file was opened and the diagnostics started; the report is completed
-    // when the reader answers, and device_diagnostics_finished tells the outcome.
+    // Writes the reader's diagnostics report to the local file the URL names (".txt" appended
+    // unless the name ends so). True when the file was opened and the diagnostics started; the
+    // report is completed when the reader answers, and device_diagnostics_finished tells the
+    // outcome. False, with the reason kept, otherwise.
     Q_INVOKABLE bool run_device_diagnostics(osr::devices::Device* device, QUrl const& url);
+    // Why the last log export or diagnostics start failed, in the user's language; empty after a
+    // success.
+    Q_INVOKABLE QString last_file_error() const;
     // The proposed name of the log export: version, the last listed reader and the time.
     Q_INVOKABLE QString default_log_export_filename() const;
 
@@ -78,15 +82,16 @@ public Q_SLOTS:
     void highlight_device(osr::devices::Device* device);
     // Calibrates the reader again, answering its prompts until the calibration has executed.
     void reinitialize_device(osr::devices::Device* device);
-    // Packs the logs and crash dumps into the local file (".zip" appended unless the name ends
-    // so). False when no archive was written.
+    // Packs the logs and crash dumps into the local file the URL names (".zip" appended unless the
+    // name ends so). False, with the reason kept, when no archive was written.
     bool export_log_file(QUrl const& url);
 
 Q_SIGNALS:
     void device_highlight_requested(osr::devices::Device* device);
-    // A diagnostics report is complete: true when the reader delivered it, false when it
-    // reported a failure or did not answer in time (the file then ends with an error block).
-    void device_diagnostics_finished(osr::devices::Device* device, bool ok);
+    // A diagnostics report is complete: true when the reader delivered it and the file holds it;
+    // false when it reported a failure or did not answer in time (the file then ends with an
+    // error block) or the file took no more, `reason` saying which in the user's language.
+    void device_diagnostics_finished(osr::devices::Device* device, bool ok, QString const& reason);
 
 private:
     std::unique_ptr<detail::HomeControllerPrivate> d_;

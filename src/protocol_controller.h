@@ -122,6 +122,8 @@ public:
     [[nodiscard]] QString protocol_file_extension() const;
     [[nodiscard]] bool protocol_ui_updating() const;
     [[nodiscard]] bool loading() const;
+    // Why the last export or import failed, in the user's language; empty after a success.
+    Q_INVOKABLE QString last_file_error() const;
 
     // Makes the protocol current (an empty pointer: none), in a later turn of the event loop.
     void set_current_protocol(std::shared_ptr<data::protocol::BaseProtocol> protocol);
@@ -139,10 +141,12 @@ public Q_SLOTS:
     // copy stays locked). False when nothing was copied (no current protocol, a wrong password,
     // no data manager for its type).
     bool duplicate_current_protocol(bool unlock, QString const& password = {});
-    // Writes the current protocol to the local file; false without a current protocol or when
-    // writing fails.
+    // Writes the current protocol to the local file the URL names (a URL without a scheme may
+    // hold an absolute path), ".kvp" appended unless the name ends in exactly it; false without a
+    // current protocol or when writing fails, with the reason kept.
     bool export_current_protocol(QUrl const& filename);
-    // Reads a protocol file as a new protocol and makes it current; false when nothing was read.
+    // Reads a protocol file as a new protocol and makes it current; false, with the reason kept,
+    // when nothing was read.
     bool import_protocol(QUrl const& filename);
     // Starts a readout of the current protocol on the reader.
     void run_current_protocol(osr::devices::Device* device = nullptr);

@@ -12,7 +12,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
-#include "detail/local_path.h"
+#include "detail/document_files.h"
 #include "detail/protocol_controller_p.h"
 #include "log_categories.h"
 #include "protocol_components.h"
@@ -217,29 +217,46 @@ bool ProtocolController::duplicate_current_protocol(bool unlock, QString const& 
 
 bool ProtocolController::export_current_protocol(QUrl const& filename)
 {
-    if (!d_->current_protocol || !filename.isLocalFile())
+    d_->last_file_error.clear();
+    if (!d_->current_protocol)
         return false;
     if (!d_->protocol_files) {
         app_log()->error("Protocol files cannot be written: there is no persistence manager.");
         return false;
     }
-    return d_->protocol_files->export_entity(*d_->current_protocol, detail::local_path(filename));
+    // A protocol without its measurement type has no file format.
+    if (std::dynamic_pointer_cast<protocol::undecided::UndecidedProtocol>(d_->current_protocol)) {
+        //% "Choose the protocol's measurement type before exporting it."
+        d_->last_file_error = qtTrId("protocol-export-error-undecided");
+        return false;
+    }
+    auto const written = detail::export_document_file(*d_->protocol_files, *d_->current_protocol, filename,
+                                                      QLatin1Char('.') + protocol_file_extension());
+    if (!written)
+        d_->last_file_error = written.error();
+    return written.has_value();
 }
 
 bool ProtocolController::import_protocol(QUrl const& filename)
 {
-    if (!filename.isLocalFile())
-        return false;
+    d_->last_file_error.clear();
     if (!d_->protocol_files) {
         app_log()->error("Protocol files cannot be read: there is no persistence manager.");
         return false;
     }
-    auto imported = d_->protocol_files->import(detail::local_path(filename), data::persistence::ImportMode::NewId);
-    if (!imported)
+    auto imported = detail::import_document_file(*d_->protocol_files, filename);
+    if (!imported) {
+        d_->last_file_error = imported.error();
         return false;
-    set_current_protocol(std::move(imported));
+    }
+    set_current_protocol(std::move(*imported));
     Q_EMIT protocol_imported();
     return true;
+}
+
+QString ProtocolController::last_file_error() const
+{
+    return d_->last_file_error;
 }
 
 void ProtocolController::run_current_protocol(osr::devices::Device* device)

@@ -136,11 +136,17 @@ public:
     [[nodiscard]] data::document_list::DocumentSortFilterModel* assays_similar_to_current() const;
     [[nodiscard]] bool loading() const;
 
+    // Why the last export or import failed, in the user's language; empty after a success and
+    // after a skipped export.
+    Q_INVOKABLE QString last_file_error() const;
+
 public Q_SLOTS:
-    // Writes the current assay as CSV (".csv" is added when the name does not end with it) or as
-    // a result file (to the path as given). Refused while the assay is evaluated.
+    // Writes the current assay as CSV or as a result file to the local file the URL names (a URL
+    // without a scheme may hold an absolute path), ".csv" or ".kvr" appended unless the name ends
+    // in exactly it. Refused while the assay is evaluated; a failure keeps its reason.
     ExportResult export_current_assay(QUrl const& filename, ExportFormat format);
-    // Reads a result file as a new result and makes it current; false when nothing was read.
+    // Reads a result file as a new result and makes it current; false, with the reason kept, when
+    // nothing was read.
     bool import_assay(QUrl const& filename);
     // Clears the current assay, then removes its document.
     void delete_current_assay();

@@ -8,7 +8,8 @@
 #include "data/assay/zorvane/zorvane_assay_manager.h"
 #include "data/persistence/persistence_manager.h"
 #include "data/settings/application_settings.h"
-#include "detail/local_path.h"
+#include "detail/document_files.h"
+#include "detail/local_file.h"
 #include "detail/result_controller_p.h"
 #include "log_categories.h"
 #include "result_controller.h"
@@ -22,16 +23,6 @@
 namespace {
 
 using DocumentType = osr::foundation::data::common::v1::CommonBase::Type;
-
-
-// The file name the CSV export writes: ".csv" is added unless the name ends with it exactly.
-QString csv_file_name(QUrl const& url)
-{
-    auto name = url.toLocalFile();
-    if (!name.endsWith(QStringLiteral(".csv")))
-        name += QStringLiteral(".csv");
-    return name;
-}
 
 // Removes the document from its manager's list, which removes it from the database. False when
 // no manager of the kind is registered: the stored documents are then left as they are.
@@ -49,6 +40,7 @@ bool remove_from(osr::foundation::data::DataManagerRegistry const& registry, boo
 
 ResultController::ExportResult ResultController::export_current_assay(QUrl const& filename, ExportFormat format)
 {
+    d_->last_file_error.clear();
     auto const& assay = d_->current_assay;
     if (!assay)
         return Failed;
@@ -56,42 +48,76 @@ ResultController::ExportResult ResultController::export_current_assay(QUrl const
     if (assay->evaluation_running())
         return SkippedEvaluating;
     switch (format) {
-    case CSV: {
-        auto const csv_format =
-            data::assay::csv_export_format(d_->settings ? d_->settings->csv_options_raw() : nullptr);
-        auto const text = data::assay::csv_export_document(
-            *assay,
-            {&d_->plate_result_model, &d_->blanks_result_model, &d_->standards_result_model,
-             &d_->samples_result_model, &d_->validation_result_model},
-            csv_format);
-        auto const bytes = text.toUtf8();
-        osr::foundation::data::persistence::Persistor writer;
-        auto const written = writer.write_file(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                               detail::local_path(QUrl::fromLocalFile(csv_file_name(filename))));
-        return written ? Succeeded : Failed;
-    }
-    case OSRX:
-        if (!d_->assay_files) {
-            app_log()->error("Result files cannot be written: there is no persistence manager.");
-            return Failed;
-        }
-        return d_->assay_files->export_entity(*assay, detail::local_path(filename)) ? Succeeded : Failed;
+    case CSV: return d_->export_csv(*assay, filename) ? Succeeded : Failed;
+    case OSRX: return d_->export_result_file(*assay, filename) ? Succeeded : Failed;
     }
     return Failed;
 }
 
+namespace detail {
+
+bool ResultControllerPrivate::export_csv(data::assay::BaseAssay const& assay, QUrl const& url)
+{
+    auto const target = local_file(url, FileUse::Write, QStringLiteral(".csv"));
+    if (!target) {
+        last_file_error = target.error();
+        return false;
+    }
+    QByteArray bytes;
+    try {
+        auto const csv_format = data::assay::csv_export_format(settings ? settings->csv_options_raw() : nullptr);
+        bytes = data::assay::csv_export_document(assay,
+                                                 {&plate_result_model, &blanks_result_model, &standards_result_model,
+                                                  &samples_result_model, &validation_result_model},
+                                                 csv_format)
+                    .toUtf8();
+    } catch (std::exception const& error) {
+        app_log()->error("The result {} could not be written as CSV: {}", assay, error.what());
+        //% "The result could not be written as CSV."
+        last_file_error = qtTrId("result-export-error-csv");
+        return false;
+    }
+    osr::foundation::data::persistence::Persistor writer;
+    if (writer.write_file(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), *target))
+        return true;
+    last_file_error = writer.error();
+    return false;
+}
+
+bool ResultControllerPrivate::export_result_file(data::assay::BaseAssay const& assay, QUrl const& url)
+{
+    if (!assay_files) {
+        app_log()->error("Result files cannot be written: there is no persistence manager.");
+        return false;
+    }
+    auto const written = export_document_file(*assay_files, assay, url, QLatin1Char('.') + q->assay_file_extension());
+    if (!written)
+        last_file_error = written.error();
+    return written.has_value();
+}
+
+} // namespace detail
+
 bool ResultController::import_assay(QUrl const& filename)
 {
+    d_->last_file_error.clear();
     if (!d_->assay_files) {
         app_log()->error("Result files cannot be read: there is no persistence manager.");
         return false;
     }
-    auto imported = d_->assay_files->import(detail::local_path(filename), data::persistence::ImportMode::NewId);
-    if (!imported)
+    auto imported = detail::import_document_file(*d_->assay_files, filename);
+    if (!imported) {
+        d_->last_file_error = imported.error();
         return false;
-    set_current_assay(std::move(imported));
+    }
+    set_current_assay(std::move(*imported));
     Q_EMIT assay_imported();
     return true;
+}
+
+QString ResultController::last_file_error() const
+{
+    return d_->last_file_error;
 }
 
 // The published models let go of the result before its document is removed.

@@ -265,7 +265,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     data::persistence::import_protocols_from_directory(data::persistence::bundled_default_protocols_directory(),
                                                        *protocol_files, data::persistence::ImportMode::KeepId);
     device_manager->start_polling();
-    load_from_argument(command_line, *protocol_controller, *result_controller);
+    load_from_argument(command_line, *protocol_controller, *result_controller, *app_controller);
     if (settings->auto_update()) {
         update_handler->refresh(true);
         device_manager->device_model().firmware_update_cache().refresh_infos();

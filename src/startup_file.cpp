@@ -1,5 +1,6 @@
 #include "startup_file.h"
 
+#include "detail/local_file.h"
 #include "log_categories.h"
 
 #include "foundation/logging/logger.h"
@@ -14,6 +15,15 @@ bool ends_with_any(QString const& name, std::initializer_list<QString> endings)
     return std::ranges::any_of(endings, [&name](QString const& ending) { return name.endsWith(ending); });
 }
 
+StartupFile::Kind kind_of(QString const& filename)
+{
+    if (ends_with_any(filename, {QStringLiteral(".kvp"), QStringLiteral(".osr1p")}))
+        return StartupFile::Kind::Protocol;
+    if (ends_with_any(filename, {QStringLiteral(".kvr"), QStringLiteral(".osr1a")}))
+        return StartupFile::Kind::Result;
+    return StartupFile::Kind::None;
+}
+
 } // namespace
 
 StartupFile startup_file(utility::CLIParser const& command_line)
@@ -22,9 +32,19 @@ StartupFile startup_file(utility::CLIParser const& command_line)
     if (filename.isEmpty())
         return {};
     osr::foundation::logging::detail::logger(log_c_app())->info("Application called with filename: {}", filename.toStdString());
-    if (ends_with_any(filename, {QStringLiteral(".kvp"), QStringLiteral(".osr1p")}))
-        return {StartupFile::Kind::Protocol, QUrl::fromLocalFile(filename)};
-    if (ends_with_any(filename, {QStringLiteral(".kvr"), QStringLiteral(".osr1a")}))
-        return {StartupFile::Kind::Result, QUrl::fromLocalFile(filename)};
-    return {};
+    return {kind_of(filename), QUrl::fromLocalFile(filename)};
+}
+
+AppNotification startup_file_failure(QUrl const& url, QString const& reason)
+{
+    return {
+        //% "'%1' could not be opened."
+        .message = qtTrId("notification-startup-file-failed").arg(detail::shown_path(url)),
+        .extended_message = reason.isEmpty()
+                                //% "Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a)."
+                                ? qtTrId("notification-startup-file-not-kivo")
+                                : reason,
+        .id = {},
+        .type = AppNotification::Type::Error,
+    };
 }

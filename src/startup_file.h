@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_notification.h"
 #include "utility/cli_parser.h"
 
 #include <QUrl>
@@ -9,20 +10,31 @@
 struct StartupFile {
     enum class Kind { None, Protocol, Result };
     Kind kind = Kind::None;
+    // The named file, also when it is not opened; empty without a name.
     QUrl url;
 };
 
 // The command line's file; logs "Application called with filename: {}" when there is one.
 StartupFile startup_file(utility::CLIParser const& command_line);
 
-// Imports the command line's file through the protocol or the result import; the imports report
-// their own failures.
-template <class Protocols, class Results>
-void load_from_argument(utility::CLIParser const& command_line, Protocols& protocols, Results& results)
+// The error notification of a named file that was not opened: `reason` is the user's reason, or
+// empty for a name that names no Kivo file.
+AppNotification startup_file_failure(QUrl const& url, QString const& reason);
+
+// Imports the command line's file through the protocol or the result import. A file that is not
+// opened, or a name that names no Kivo file, is told to the user as an error notification with
+// its reason: started from a file, nothing else would show why the window shows none.
+template <class Protocols, class Results, class Notices>
+void load_from_argument(utility::CLIParser const& command_line, Protocols& protocols, Results& results,
+                        Notices& notices)
 {
     auto const file = startup_file(command_line);
-    if (file.kind == StartupFile::Kind::Protocol)
-        protocols.import_protocol(file.url);
-    else if (file.kind == StartupFile::Kind::Result)
-        results.import_assay(file.url);
+    if (file.url.isEmpty())
+        return;
+    if (file.kind == StartupFile::Kind::Protocol && !protocols.import_protocol(file.url))
+        notices.add_notification(startup_file_failure(file.url, protocols.last_file_error()));
+    else if (file.kind == StartupFile::Kind::Result && !results.import_assay(file.url))
+        notices.add_notification(startup_file_failure(file.url, results.last_file_error()));
+    else if (file.kind == StartupFile::Kind::None)
+        notices.add_notification(startup_file_failure(file.url, {}));
 }

@@ -1851,5 +1851,133 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>Incompleto: la lectura terminó con un error del dispositivo</translation>
     </message>
+    <message id="file-dialog-confirm-replace">
+        <source>&apos;%1&apos; already exists. Replace it?</source>
+        <translation>«%1» ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message id="file-dialog-folder-above">
+        <source>Folder Above</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message id="file-dialog-home-folder">
+        <source>Home Folder</source>
+        <translation>Carpeta personal</translation>
+    </message>
+    <message id="file-dialog-folder-empty">
+        <source>No matching files in this folder</source>
+        <translation>No hay archivos coincidentes en esta carpeta</translation>
+    </message>
+    <message id="file-dialog-file-name">
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message id="file-dialog-file-type">
+        <source>File type</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message id="action-replace">
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message id="action-save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="action-open">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="file-error-folder-missing">
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>La carpeta «%1» no existe.</translation>
+    </message>
+    <message id="file-error-is-folder">
+        <source>&apos;%1&apos; is a folder, not a file.</source>
+        <translation>«%1» es una carpeta, no un archivo.</translation>
+    </message>
+    <message id="file-error-folder-not-writable">
+        <source>You may not write into the folder &apos;%1&apos;.</source>
+        <translation>No tiene permiso para escribir en la carpeta «%1».</translation>
+    </message>
+    <message id="file-error-file-not-writable">
+        <source>You may not replace the file &apos;%1&apos;.</source>
+        <translation>No tiene permiso para reemplazar el archivo «%1».</translation>
+    </message>
+    <message id="file-error-file-missing">
+        <source>The file &apos;%1&apos; does not exist.</source>
+        <translation>El archivo «%1» no existe.</translation>
+    </message>
+    <message id="file-dialog-error-no-name">
+        <source>Type the name of a file.</source>
+        <translation>Escriba el nombre de un archivo.</translation>
+    </message>
+    <message id="file-dialog-error-no-image">
+        <source>&apos;%1&apos; holds no picture that can be shown.</source>
+        <translation>«%1» no contiene ninguna imagen que se pueda mostrar.</translation>
+    </message>
+    <message id="persistence-error-not-a-document">
+        <source>This is not a Kivo file, or the file is damaged.</source>
+        <translation>No es un archivo de Kivo, o el archivo está dañado.</translation>
+    </message>
+    <message id="persistence-error-too-large">
+        <source>The file holds more than a Kivo file may hold (%1 MB).</source>
+        <translation>El archivo contiene más de lo que puede contener un archivo de Kivo (%1 MB).</translation>
+    </message>
+    <message id="persistence-error-newer-version">
+        <source>The file was made by a newer version of Kivo. Update Kivo to open it.</source>
+        <translation>El archivo se creó con una versión más reciente de Kivo. Actualice Kivo para abrirlo.</translation>
+    </message>
+    <message id="persistence-error-unsupported-type">
+        <source>The file holds a kind of document that cannot be opened here.</source>
+        <translation>El archivo contiene un tipo de documento que no se puede abrir aquí.</translation>
+    </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>No se pueden usar comillas, saltos de línea ni espacios: ninguna hoja de cálculo podría leer el archivo.</translation>
+    </message>
+    <message id="file-error-not-a-folder">
+        <source>&apos;%1&apos; is not a folder.</source>
+        <translation>«%1» no es una carpeta.</translation>
+    </message>
+    <message id="file-error-file-not-readable">
+        <source>You may not read the file &apos;%1&apos;.</source>
+        <translation>No tiene permiso para leer el archivo «%1».</translation>
+    </message>
+    <message id="file-error-none-chosen">
+        <source>No file was chosen.</source>
+        <translation>No se eligió ningún archivo.</translation>
+    </message>
+    <message id="file-error-not-local">
+        <source>&apos;%1&apos; is not a file on this computer.</source>
+        <translation>«%1» no es un archivo de este equipo.</translation>
+    </message>
+    <message id="diagnostics-error-not-written">
+        <source>The report could not be written to &apos;%1&apos;.</source>
+        <translation>No se pudo escribir el informe en «%1».</translation>
+    </message>
+    <message id="diagnostics-error-reader-failed">
+        <source>The reader could not make its report: %1</source>
+        <translation>El lector no pudo generar su informe: %1</translation>
+    </message>
+    <message id="diagnostics-error-timeout">
+        <source>The reader did not answer within %1 s. The report ends with an error note.</source>
+        <translation>El lector no respondió en %1 s. El informe termina con una nota de error.</translation>
+    </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>Elija el tipo de medición del protocolo antes de exportarlo.</translation>
+    </message>
+    <message id="result-export-error-csv">
+        <source>The result could not be written as CSV.</source>
+        <translation>No se pudo escribir el resultado como CSV.</translation>
+    </message>
+    <message id="notification-startup-file-failed">
+        <source>&apos;%1&apos; could not be opened.</source>
+        <translation>No se pudo abrir «%1».</translation>
+    </message>
+    <message id="notification-startup-file-not-kivo">
+        <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
+        <translation>Kivo abre archivos de protocolo (.kvp, .osr1p) y de resultados (.kvr, .osr1a).</translation>
+    </message>
 </context>
 </TS>

@@ -1851,5 +1851,133 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>Incomplet : la lecture s&apos;est terminée sur une erreur de l&apos;appareil</translation>
     </message>
+    <message id="file-dialog-confirm-replace">
+        <source>&apos;%1&apos; already exists. Replace it?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message id="file-dialog-folder-above">
+        <source>Folder Above</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message id="file-dialog-home-folder">
+        <source>Home Folder</source>
+        <translation>Dossier personnel</translation>
+    </message>
+    <message id="file-dialog-folder-empty">
+        <source>No matching files in this folder</source>
+        <translation>Aucun fichier correspondant dans ce dossier</translation>
+    </message>
+    <message id="file-dialog-file-name">
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message id="file-dialog-file-type">
+        <source>File type</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message id="action-replace">
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message id="action-save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="action-open">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="file-error-folder-missing">
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>Le dossier « %1 » n’existe pas.</translation>
+    </message>
+    <message id="file-error-is-folder">
+        <source>&apos;%1&apos; is a folder, not a file.</source>
+        <translation>« %1 » est un dossier, pas un fichier.</translation>
+    </message>
+    <message id="file-error-folder-not-writable">
+        <source>You may not write into the folder &apos;%1&apos;.</source>
+        <translation>Vous n’avez pas le droit d’écrire dans le dossier « %1 ».</translation>
+    </message>
+    <message id="file-error-file-not-writable">
+        <source>You may not replace the file &apos;%1&apos;.</source>
+        <translation>Vous n’avez pas le droit de remplacer le fichier « %1 ».</translation>
+    </message>
+    <message id="file-error-file-missing">
+        <source>The file &apos;%1&apos; does not exist.</source>
+        <translation>Le fichier « %1 » n’existe pas.</translation>
+    </message>
+    <message id="file-dialog-error-no-name">
+        <source>Type the name of a file.</source>
+        <translation>Saisissez le nom d’un fichier.</translation>
+    </message>
+    <message id="file-dialog-error-no-image">
+        <source>&apos;%1&apos; holds no picture that can be shown.</source>
+        <translation>« %1 » ne contient aucune image pouvant être affichée.</translation>
+    </message>
+    <message id="persistence-error-not-a-document">
+        <source>This is not a Kivo file, or the file is damaged.</source>
+        <translation>Ce n’est pas un fichier Kivo, ou le fichier est endommagé.</translation>
+    </message>
+    <message id="persistence-error-too-large">
+        <source>The file holds more than a Kivo file may hold (%1 MB).</source>
+        <translation>Le fichier contient plus qu’un fichier Kivo ne peut contenir (%1 Mo).</translation>
+    </message>
+    <message id="persistence-error-newer-version">
+        <source>The file was made by a newer version of Kivo. Update Kivo to open it.</source>
+        <translation>Le fichier a été créé par une version plus récente de Kivo. Mettez Kivo à jour pour l’ouvrir.</translation>
+    </message>
+    <message id="persistence-error-unsupported-type">
+        <source>The file holds a kind of document that cannot be opened here.</source>
+        <translation>Le fichier contient un type de document qui ne peut pas être ouvert ici.</translation>
+    </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>Les guillemets, les sauts de ligne et les espaces ne peuvent pas être utilisés : aucun tableur ne pourrait lire le fichier.</translation>
+    </message>
+    <message id="file-error-not-a-folder">
+        <source>&apos;%1&apos; is not a folder.</source>
+        <translation>« %1 » n’est pas un dossier.</translation>
+    </message>
+    <message id="file-error-file-not-readable">
+        <source>You may not read the file &apos;%1&apos;.</source>
+        <translation>Vous n’avez pas le droit de lire le fichier « %1 ».</translation>
+    </message>
+    <message id="file-error-none-chosen">
+        <source>No file was chosen.</source>
+        <translation>Aucun fichier n’a été choisi.</translation>
+    </message>
+    <message id="file-error-not-local">
+        <source>&apos;%1&apos; is not a file on this computer.</source>
+        <translation>« %1 » n’est pas un fichier de cet ordinateur.</translation>
+    </message>
+    <message id="diagnostics-error-not-written">
+        <source>The report could not be written to &apos;%1&apos;.</source>
+        <translation>Le rapport n’a pas pu être écrit dans « %1 ».</translation>
+    </message>
+    <message id="diagnostics-error-reader-failed">
+        <source>The reader could not make its report: %1</source>
+        <translation>Le lecteur n’a pas pu établir son rapport : %1</translation>
+    </message>
+    <message id="diagnostics-error-timeout">
+        <source>The reader did not answer within %1 s. The report ends with an error note.</source>
+        <translation>Le lecteur n’a pas répondu dans les %1 s. Le rapport se termine par une note d’erreur.</translation>
+    </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>Choisissez le type de mesure du protocole avant de l’exporter.</translation>
+    </message>
+    <message id="result-export-error-csv">
+        <source>The result could not be written as CSV.</source>
+        <translation>Le résultat n’a pas pu être écrit au format CSV.</translation>
+    </message>
+    <message id="notification-startup-file-failed">
+        <source>&apos;%1&apos; could not be opened.</source>
+        <translation>« %1 » n’a pas pu être ouvert.</translation>
+    </message>
+    <message id="notification-startup-file-not-kivo">
+        <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
+        <translation>Kivo ouvre les fichiers de protocole (.kvp, .osr1p) et de résultats (.kvr, .osr1a).</translation>
+    </message>
 </context>
 </TS>

@@ -1851,5 +1851,133 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>不完全：測定がデバイスエラーで終了しました</translation>
     </message>
+    <message id="file-dialog-confirm-replace">
+        <source>&apos;%1&apos; already exists. Replace it?</source>
+        <translation>「%1」は既に存在します。置き換えますか?</translation>
+    </message>
+    <message id="file-dialog-folder-above">
+        <source>Folder Above</source>
+        <translation>上のフォルダー</translation>
+    </message>
+    <message id="file-dialog-home-folder">
+        <source>Home Folder</source>
+        <translation>ホームフォルダー</translation>
+    </message>
+    <message id="file-dialog-folder-empty">
+        <source>No matching files in this folder</source>
+        <translation>このフォルダーに該当するファイルはありません</translation>
+    </message>
+    <message id="file-dialog-file-name">
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message id="file-dialog-file-type">
+        <source>File type</source>
+        <translation>ファイルの種類</translation>
+    </message>
+    <message id="action-replace">
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message id="action-save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="action-open">
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message id="file-error-folder-missing">
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>フォルダー「%1」は存在しません。</translation>
+    </message>
+    <message id="file-error-is-folder">
+        <source>&apos;%1&apos; is a folder, not a file.</source>
+        <translation>「%1」はファイルではなくフォルダーです。</translation>
+    </message>
+    <message id="file-error-folder-not-writable">
+        <source>You may not write into the folder &apos;%1&apos;.</source>
+        <translation>フォルダー「%1」に書き込む権限がありません。</translation>
+    </message>
+    <message id="file-error-file-not-writable">
+        <source>You may not replace the file &apos;%1&apos;.</source>
+        <translation>ファイル「%1」を置き換える権限がありません。</translation>
+    </message>
+    <message id="file-error-file-missing">
+        <source>The file &apos;%1&apos; does not exist.</source>
+        <translation>ファイル「%1」は存在しません。</translation>
+    </message>
+    <message id="file-dialog-error-no-name">
+        <source>Type the name of a file.</source>
+        <translation>ファイル名を入力してください。</translation>
+    </message>
+    <message id="file-dialog-error-no-image">
+        <source>&apos;%1&apos; holds no picture that can be shown.</source>
+        <translation>「%1」には表示できる画像が含まれていません。</translation>
+    </message>
+    <message id="persistence-error-not-a-document">
+        <source>This is not a Kivo file, or the file is damaged.</source>
+        <translation>Kivo のファイルではないか、ファイルが破損しています。</translation>
+    </message>
+    <message id="persistence-error-too-large">
+        <source>The file holds more than a Kivo file may hold (%1 MB).</source>
+        <translation>ファイルの内容が Kivo ファイルの上限（%1 MB）を超えています。</translation>
+    </message>
+    <message id="persistence-error-newer-version">
+        <source>The file was made by a newer version of Kivo. Update Kivo to open it.</source>
+        <translation>このファイルは新しいバージョンの Kivo で作成されました。開くには Kivo を更新してください。</translation>
+    </message>
+    <message id="persistence-error-unsupported-type">
+        <source>The file holds a kind of document that cannot be opened here.</source>
+        <translation>このファイルには、ここでは開けない種類のドキュメントが含まれています。</translation>
+    </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>引用符、改行、空白は使用できません。どの表計算ソフトでもファイルを読み込めなくなります。</translation>
+    </message>
+    <message id="file-error-not-a-folder">
+        <source>&apos;%1&apos; is not a folder.</source>
+        <translation>「%1」はフォルダーではありません。</translation>
+    </message>
+    <message id="file-error-file-not-readable">
+        <source>You may not read the file &apos;%1&apos;.</source>
+        <translation>ファイル「%1」を読み取る権限がありません。</translation>
+    </message>
+    <message id="file-error-none-chosen">
+        <source>No file was chosen.</source>
+        <translation>ファイルが選択されていません。</translation>
+    </message>
+    <message id="file-error-not-local">
+        <source>&apos;%1&apos; is not a file on this computer.</source>
+        <translation>「%1」はこのコンピューター上のファイルではありません。</translation>
+    </message>
+    <message id="diagnostics-error-not-written">
+        <source>The report could not be written to &apos;%1&apos;.</source>
+        <translation>レポートを「%1」に書き込めませんでした。</translation>
+    </message>
+    <message id="diagnostics-error-reader-failed">
+        <source>The reader could not make its report: %1</source>
+        <translation>リーダーがレポートを作成できませんでした: %1</translation>
+    </message>
+    <message id="diagnostics-error-timeout">
+        <source>The reader did not answer within %1 s. The report ends with an error note.</source>
+        <translation>リーダーが %1 秒以内に応答しませんでした。レポートの末尾にエラーの記録があります。</translation>
+    </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>エクスポートする前に、プロトコルの測定タイプを選択してください。</translation>
+    </message>
+    <message id="result-export-error-csv">
+        <source>The result could not be written as CSV.</source>
+        <translation>結果を CSV として書き出せませんでした。</translation>
+    </message>
+    <message id="notification-startup-file-failed">
+        <source>&apos;%1&apos; could not be opened.</source>
+        <translation>「%1」を開けませんでした。</translation>
+    </message>
+    <message id="notification-startup-file-not-kivo">
+        <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
+        <translation>Kivo で開けるのはプロトコルファイル（.kvp、.osr1p）と結果ファイル（.kvr、.osr1a）です。</translation>
+    </message>
 </context>
 </TS>

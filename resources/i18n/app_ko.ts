@@ -1851,5 +1851,133 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>불완전: 장치 오류로 측정이 종료되었습니다</translation>
     </message>
+    <message id="file-dialog-confirm-replace">
+        <source>&apos;%1&apos; already exists. Replace it?</source>
+        <translation>&apos;%1&apos;이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message id="file-dialog-folder-above">
+        <source>Folder Above</source>
+        <translation>상위 폴더</translation>
+    </message>
+    <message id="file-dialog-home-folder">
+        <source>Home Folder</source>
+        <translation>홈 폴더</translation>
+    </message>
+    <message id="file-dialog-folder-empty">
+        <source>No matching files in this folder</source>
+        <translation>이 폴더에 일치하는 파일이 없습니다</translation>
+    </message>
+    <message id="file-dialog-file-name">
+        <source>File name</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message id="file-dialog-file-type">
+        <source>File type</source>
+        <translation>파일 형식</translation>
+    </message>
+    <message id="action-replace">
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message id="action-save">
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message id="action-open">
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message id="file-error-folder-missing">
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>&apos;%1&apos; 폴더가 없습니다.</translation>
+    </message>
+    <message id="file-error-is-folder">
+        <source>&apos;%1&apos; is a folder, not a file.</source>
+        <translation>&apos;%1&apos;은(는) 파일이 아니라 폴더입니다.</translation>
+    </message>
+    <message id="file-error-folder-not-writable">
+        <source>You may not write into the folder &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; 폴더에 쓸 권한이 없습니다.</translation>
+    </message>
+    <message id="file-error-file-not-writable">
+        <source>You may not replace the file &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; 파일을 바꿀 권한이 없습니다.</translation>
+    </message>
+    <message id="file-error-file-missing">
+        <source>The file &apos;%1&apos; does not exist.</source>
+        <translation>&apos;%1&apos; 파일이 없습니다.</translation>
+    </message>
+    <message id="file-dialog-error-no-name">
+        <source>Type the name of a file.</source>
+        <translation>파일 이름을 입력하십시오.</translation>
+    </message>
+    <message id="file-dialog-error-no-image">
+        <source>&apos;%1&apos; holds no picture that can be shown.</source>
+        <translation>&apos;%1&apos;에는 표시할 수 있는 그림이 없습니다.</translation>
+    </message>
+    <message id="persistence-error-not-a-document">
+        <source>This is not a Kivo file, or the file is damaged.</source>
+        <translation>Kivo 파일이 아니거나 파일이 손상되었습니다.</translation>
+    </message>
+    <message id="persistence-error-too-large">
+        <source>The file holds more than a Kivo file may hold (%1 MB).</source>
+        <translation>파일 내용이 Kivo 파일의 한도(%1MB)를 초과합니다.</translation>
+    </message>
+    <message id="persistence-error-newer-version">
+        <source>The file was made by a newer version of Kivo. Update Kivo to open it.</source>
+        <translation>이 파일은 최신 버전의 Kivo에서 만들어졌습니다. 열려면 Kivo를 업데이트하십시오.</translation>
+    </message>
+    <message id="persistence-error-unsupported-type">
+        <source>The file holds a kind of document that cannot be opened here.</source>
+        <translation>이 파일에는 여기에서 열 수 없는 종류의 문서가 들어 있습니다.</translation>
+    </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>따옴표, 줄 바꿈, 공백은 사용할 수 없습니다. 어떤 스프레드시트에서도 파일을 읽을 수 없게 됩니다.</translation>
+    </message>
+    <message id="file-error-not-a-folder">
+        <source>&apos;%1&apos; is not a folder.</source>
+        <translation>&apos;%1&apos;은(는) 폴더가 아닙니다.</translation>
+    </message>
+    <message id="file-error-file-not-readable">
+        <source>You may not read the file &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; 파일을 읽을 권한이 없습니다.</translation>
+    </message>
+    <message id="file-error-none-chosen">
+        <source>No file was chosen.</source>
+        <translation>선택한 파일이 없습니다.</translation>
+    </message>
+    <message id="file-error-not-local">
+        <source>&apos;%1&apos; is not a file on this computer.</source>
+        <translation>&apos;%1&apos;은(는) 이 컴퓨터의 파일이 아닙니다.</translation>
+    </message>
+    <message id="diagnostics-error-not-written">
+        <source>The report could not be written to &apos;%1&apos;.</source>
+        <translation>보고서를 &apos;%1&apos;에 쓸 수 없습니다.</translation>
+    </message>
+    <message id="diagnostics-error-reader-failed">
+        <source>The reader could not make its report: %1</source>
+        <translation>리더가 보고서를 만들 수 없습니다: %1</translation>
+    </message>
+    <message id="diagnostics-error-timeout">
+        <source>The reader did not answer within %1 s. The report ends with an error note.</source>
+        <translation>리더가 %1초 안에 응답하지 않았습니다. 보고서는 오류 메모로 끝납니다.</translation>
+    </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>내보내기 전에 프로토콜의 측정 유형을 선택하십시오.</translation>
+    </message>
+    <message id="result-export-error-csv">
+        <source>The result could not be written as CSV.</source>
+        <translation>결과를 CSV로 쓸 수 없습니다.</translation>
+    </message>
+    <message id="notification-startup-file-failed">
+        <source>&apos;%1&apos; could not be opened.</source>
+        <translation>&apos;%1&apos;을(를) 열 수 없습니다.</translation>
+    </message>
+    <message id="notification-startup-file-not-kivo">
+        <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
+        <translation>Kivo는 프로토콜 파일(.kvp, .osr1p)과 결과 파일(.kvr, .osr1a)을 엽니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1851,5 +1851,133 @@
         <source>Incomplete: the readout ended in a device error</source>
         <translation>不完整：读数因设备错误而结束</translation>
     </message>
+    <message id="file-dialog-confirm-replace">
+        <source>&apos;%1&apos; already exists. Replace it?</source>
+        <translation>“%1”已存在。要替换吗？</translation>
+    </message>
+    <message id="file-dialog-folder-above">
+        <source>Folder Above</source>
+        <translation>上一级文件夹</translation>
+    </message>
+    <message id="file-dialog-home-folder">
+        <source>Home Folder</source>
+        <translation>主文件夹</translation>
+    </message>
+    <message id="file-dialog-folder-empty">
+        <source>No matching files in this folder</source>
+        <translation>此文件夹中没有匹配的文件</translation>
+    </message>
+    <message id="file-dialog-file-name">
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message id="file-dialog-file-type">
+        <source>File type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message id="action-replace">
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message id="action-save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="action-open">
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message id="file-error-folder-missing">
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>文件夹“%1”不存在。</translation>
+    </message>
+    <message id="file-error-is-folder">
+        <source>&apos;%1&apos; is a folder, not a file.</source>
+        <translation>“%1”是文件夹，不是文件。</translation>
+    </message>
+    <message id="file-error-folder-not-writable">
+        <source>You may not write into the folder &apos;%1&apos;.</source>
+        <translation>您无权写入文件夹“%1”。</translation>
+    </message>
+    <message id="file-error-file-not-writable">
+        <source>You may not replace the file &apos;%1&apos;.</source>
+        <translation>您无权替换文件“%1”。</translation>
+    </message>
+    <message id="file-error-file-missing">
+        <source>The file &apos;%1&apos; does not exist.</source>
+        <translation>文件“%1”不存在。</translation>
+    </message>
+    <message id="file-dialog-error-no-name">
+        <source>Type the name of a file.</source>
+        <translation>请输入文件名。</translation>
+    </message>
+    <message id="file-dialog-error-no-image">
+        <source>&apos;%1&apos; holds no picture that can be shown.</source>
+        <translation>“%1”不包含可显示的图片。</translation>
+    </message>
+    <message id="persistence-error-not-a-document">
+        <source>This is not a Kivo file, or the file is damaged.</source>
+        <translation>这不是 Kivo 文件，或者文件已损坏。</translation>
+    </message>
+    <message id="persistence-error-too-large">
+        <source>The file holds more than a Kivo file may hold (%1 MB).</source>
+        <translation>文件内容超出了 Kivo 文件的上限（%1 MB）。</translation>
+    </message>
+    <message id="persistence-error-newer-version">
+        <source>The file was made by a newer version of Kivo. Update Kivo to open it.</source>
+        <translation>该文件由更高版本的 Kivo 创建。请更新 Kivo 后再打开。</translation>
+    </message>
+    <message id="persistence-error-unsupported-type">
+        <source>The file holds a kind of document that cannot be opened here.</source>
+        <translation>该文件包含无法在此处打开的文档类型。</translation>
+    </message>
+    <message id="app-csv-option-refused-character">
+        <source>Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.</source>
+        <translation>不能使用引号、换行符和空格：任何电子表格都将无法读取该文件。</translation>
+    </message>
+    <message id="file-error-not-a-folder">
+        <source>&apos;%1&apos; is not a folder.</source>
+        <translation>“%1”不是文件夹。</translation>
+    </message>
+    <message id="file-error-file-not-readable">
+        <source>You may not read the file &apos;%1&apos;.</source>
+        <translation>您无权读取文件“%1”。</translation>
+    </message>
+    <message id="file-error-none-chosen">
+        <source>No file was chosen.</source>
+        <translation>未选择文件。</translation>
+    </message>
+    <message id="file-error-not-local">
+        <source>&apos;%1&apos; is not a file on this computer.</source>
+        <translation>“%1”不是此计算机上的文件。</translation>
+    </message>
+    <message id="diagnostics-error-not-written">
+        <source>The report could not be written to &apos;%1&apos;.</source>
+        <translation>无法将报告写入“%1”。</translation>
+    </message>
+    <message id="diagnostics-error-reader-failed">
+        <source>The reader could not make its report: %1</source>
+        <translation>读数仪无法生成报告：%1</translation>
+    </message>
+    <message id="diagnostics-error-timeout">
+        <source>The reader did not answer within %1 s. The report ends with an error note.</source>
+        <translation>读数仪未在 %1 秒内响应。报告以一条错误说明结束。</translation>
+    </message>
+    <message id="protocol-export-error-undecided">
+        <source>Choose the protocol&apos;s measurement type before exporting it.</source>
+        <translation>导出前请先选择协议的测量类型。</translation>
+    </message>
+    <message id="result-export-error-csv">
+        <source>The result could not be written as CSV.</source>
+        <translation>无法将结果写为 CSV。</translation>
+    </message>
+    <message id="notification-startup-file-failed">
+        <source>&apos;%1&apos; could not be opened.</source>
+        <translation>无法打开“%1”。</translation>
+    </message>
+    <message id="notification-startup-file-not-kivo">
+        <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
+        <translation>Kivo 可打开协议文件（.kvp、.osr1p）和结果文件（.kvr、.osr1a）。</translation>
+    </message>
 </context>
 </TS>

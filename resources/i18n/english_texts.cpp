@@ -166,6 +166,14 @@ char const* const english_texts[] = {
     QT_TRID_NOOP("persistence-invalid-file-content"),
     //% "The file was created by %1 and may not be fully compatible."
     QT_TRID_NOOP("persistence-error-data-from-another-mother"),
+    //% "This is not a Kivo file, or the file is damaged."
+    QT_TRID_NOOP("persistence-error-not-a-document"),
+    //% "The file holds more than a Kivo file may hold (%1 MB)."
+    QT_TRID_NOOP("persistence-error-too-large"),
+    //% "The file was made by a newer version of Kivo. Update Kivo to open it."
+    QT_TRID_NOOP("persistence-error-newer-version"),
+    //% "The file holds a kind of document that cannot be opened here."
+    QT_TRID_NOOP("persistence-error-unsupported-type"),
 
     // Firmware update steps (the foundation layer's firmware updater).
     //% "Download firmware"

@@ -46,6 +46,8 @@ struct ProtocolControllerPrivate {
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> assay_registry;
     ReadoutJobs readout_jobs;
     std::shared_ptr<ProtocolController::ProtocolFiles> protocol_files;
+    // Why the last export or import failed, as the user reads it; empty when it did not fail.
+    QString last_file_error;
     std::shared_ptr<data::protocol::BaseProtocol> current_protocol;
     utility::SortFilterProxyModel all_assays;
     device::TypedDeviceModel typed_devices;

@@ -41,6 +41,11 @@ struct ResultControllerPrivate {
     void set_updating(bool updating);
     void on_evaluation_finished(data::assay::BaseAssay* assay);
 
+    // The exports of the assay to the file a URL names; false, with the user's reason in
+    // last_file_error, when nothing was written.
+    bool export_csv(data::assay::BaseAssay const& assay, QUrl const& url);
+    bool export_result_file(data::assay::BaseAssay const& assay, QUrl const& url);
+
     // The current assay exists, holds readings and is not being read out.
     [[nodiscard]] bool editable() const;
     void request_reevaluation();
@@ -59,6 +64,8 @@ struct ResultControllerPrivate {
     std::shared_ptr<ResultController::AssayFiles> assay_files;
     std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator;
     std::shared_ptr<data::assay::BaseAssay> current_assay;
+    // Why the last export or import failed, as the user reads it; empty when it did not fail.
+    QString last_file_error;
     data::assay::ResultModel blanks_result_model;
     data::assay::ResultModel standards_result_model;
     data::assay::ResultModel samples_result_model;

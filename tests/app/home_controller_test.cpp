@@ -1,5 +1,6 @@
 #include "data/settings/application_settings.h"
 #include "device/typed_device_model.h"
+#include "english_texts.h"
 #include "home_controller.h"
 #include "log_capture.h"
 #include "log_export.h"
@@ -151,11 +152,18 @@ TEST_F(HomeControllerTest, TheLogExportNamesTheLastListedReader)
 
 TEST_F(HomeControllerTest, ExportsTheApplicationLogAndReportsFailure)
 {
+    kivo::test::EnglishTexts english;
     auto const home = controller();
     EXPECT_TRUE(home->export_log_file(QUrl::fromLocalFile(file(QStringLiteral("support.ZIP")))));
     EXPECT_TRUE(archive_entries(file(QStringLiteral("support.ZIP.zip"))).contains(QStringLiteral("KivoHomeTest.log")));
+    // A typed name as some dialogs give it: a bare path.
+    EXPECT_TRUE(home->export_log_file(QUrl(file(QStringLiteral("Reader #2 support")))));
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("Reader #2 support.zip"))));
+    EXPECT_TRUE(home->last_file_error().isEmpty());
     EXPECT_FALSE(home->export_log_file(QUrl::fromLocalFile(QStringLiteral("/nonexistent-folder/support.zip"))));
+    EXPECT_EQ(home->last_file_error(), QStringLiteral("The folder '/nonexistent-folder' does not exist."));
     EXPECT_FALSE(home->export_log_file(QUrl(QStringLiteral("https://example.org/support.zip"))));
+    EXPECT_EQ(home->last_file_error(), QStringLiteral("'https://example.org/support.zip' is not a file on this computer."));
 }
 
 TEST_F(HomeControllerTest, AConnectedReaderMakesItsProtocolTypeKnown)
@@ -256,8 +264,42 @@ TEST_F(HomeControllerTest, DiagnosticsNeedAReaderAndAWritableLocalFile)
     EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl(QStringLiteral("https://example.org/a.txt"))));
     EXPECT_FALSE(log.contains("Failed to open device diagnostic export file."));
     EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(QStringLiteral("/nonexistent-folder/a.txt"))));
-    EXPECT_TRUE(log.contains("Failed to open device diagnostic export file."));
     EXPECT_EQ(reader->pending_executions(), 0);
+}
+
+// Every way a report can fail says why, in the user's language: the chosen file, the reader's
+// error, its silence, and a file that takes nothing.
+TEST_F(HomeControllerTest, AFailedDiagnosticsRunSaysWhy)
+{
+    kivo::test::EnglishTexts english;
+    kivo::test::LogCapture log;
+    auto const reader = readers.bench->add(Model::Pelquin);
+    auto const home = controller(50ms);
+    QSignalSpy finished(home.get(), &HomeController::device_diagnostics_finished);
+
+    EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(QStringLiteral("/nonexistent-folder/a"))));
+    EXPECT_EQ(home->last_file_error(), QStringLiteral("The folder '/nonexistent-folder' does not exist."));
+    // A file that takes no bytes: the disk is full.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), file(QStringLiteral("full.txt"))));
+    EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(file(QStringLiteral("full.txt")))));
+    EXPECT_EQ(home->last_file_error(),
+              QStringLiteral("The report could not be written to '%1'.").arg(file(QStringLiteral("full.txt"))));
+    EXPECT_EQ(reader->pending_executions(), 0);
+
+    reader->fail_next_execution(Device::DF_Diagnostics, 31, QStringLiteral("error-lamp"), QStringLiteral("error-lamp-info"));
+    ASSERT_TRUE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(file(QStringLiteral("failed")))));
+    EXPECT_TRUE(home->last_file_error().isEmpty());
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(finished.at(0).at(1).toBool());
+    EXPECT_EQ(finished.at(0).at(2).toString(), QStringLiteral("The reader could not make its report: error-lamp"));
+
+    auto const silent = readers.bench->add(Model::Miravex);
+    silent->require_action(Device::DF_Diagnostics);
+    ASSERT_TRUE(home->run_device_diagnostics(silent.get(), QUrl::fromLocalFile(file(QStringLiteral("silent")))));
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(finished.at(1).at(1).toBool());
+    EXPECT_EQ(finished.at(1).at(2).toString(),
+              QStringLiteral("The reader did not answer within 0 s. The report ends with an error note."));
 }
 
 // The calibration's prompt is answered for the user; a readout's prompt afterwards is not.

@@ -20,6 +20,7 @@
 #include "data/protocol/zorvane/zorvane_protocol.h"
 #include "data_managers.h"
 #include "device/compatible_device_model.h"
+#include "english_texts.h"
 #include "log_capture.h"
 #include "protocol_components.h"
 #include "protocol_controller.h"
@@ -427,8 +428,9 @@ TEST_F(ProtocolControllerTest, AnExportedProtocolImportsAsANewCurrentProtocol)
     EXPECT_EQ(list<PelquinProtocolManager>().rows().size(), 2);
 }
 
-TEST_F(ProtocolControllerTest, AnUnreadableFileImportsNothing)
+TEST_F(ProtocolControllerTest, AnUnreadableFileImportsNothingAndSaysWhy)
 {
+    kivo::test::EnglishTexts english;
     auto const kept = stored<PelquinProtocolManager>("Kept");
     make_current(kept);
     QFile broken(file(QStringLiteral("broken.kvp")));
@@ -438,11 +440,36 @@ TEST_F(ProtocolControllerTest, AnUnreadableFileImportsNothing)
     QSignalSpy const imported(controller.get(), &ProtocolController::protocol_imported);
 
     EXPECT_FALSE(controller->import_protocol(QUrl::fromLocalFile(broken.fileName())));
+    EXPECT_EQ(controller->last_file_error(), QStringLiteral("This is not a Kivo file, or the file is damaged."));
     EXPECT_FALSE(controller->import_protocol(QUrl::fromLocalFile(file(QStringLiteral("missing.kvp")))));
+    EXPECT_EQ(controller->last_file_error(),
+              QStringLiteral("The file '%1' does not exist.").arg(file(QStringLiteral("missing.kvp"))));
     let_posted_events_run();
 
     EXPECT_EQ(imported.count(), 0);
     EXPECT_EQ(controller->current_protocol(), kept.get());
+}
+
+// A typed name reaches the controller as a bare path in some dialogs: it is written, with the
+// extension added; what names no local file is refused with its reason.
+TEST_F(ProtocolControllerTest, AnExportTakesABarePathAndRefusesWhatIsNoLocalFile)
+{
+    kivo::test::EnglishTexts english;
+    make_current(stored<PelquinProtocolManager>("Typed"));
+    ASSERT_TRUE(controller->export_current_protocol(QUrl(file(QStringLiteral("pelquin-copy")))))
+        << controller->last_file_error().toStdString();
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("pelquin-copy.kvp"))));
+    EXPECT_TRUE(controller->last_file_error().isEmpty());
+
+    EXPECT_FALSE(controller->export_current_protocol(QUrl(QStringLiteral("https://example.org/copy.kvp"))));
+    EXPECT_EQ(controller->last_file_error(), QStringLiteral("'https://example.org/copy.kvp' is not a file on this computer."));
+    EXPECT_FALSE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("none/copy")))));
+    EXPECT_EQ(controller->last_file_error(), QStringLiteral("The folder '%1' does not exist.").arg(file(QStringLiteral("none"))));
+
+    make_current(stored<UndecidedProtocolManager>("Not yet typed"));
+    EXPECT_FALSE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("untyped")))));
+    EXPECT_EQ(controller->last_file_error(), QStringLiteral("Choose the protocol's measurement type before exporting it."));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("untyped.kvp"))));
 }
 
 // A protocol file named on the command line opens as the current protocol.
@@ -452,11 +479,15 @@ TEST_F(ProtocolControllerTest, TheCommandLinesProtocolFileBecomesCurrent)
     ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("started.kvp")))));
     make_current(nullptr);
     struct NoResults {
-        void import_assay(QUrl const&) {}
+        bool import_assay(QUrl const&) { return false; }
+        [[nodiscard]] QString last_file_error() const { return {}; }
     } results;
+    struct Notices {
+        void add_notification(AppNotification const&) { ADD_FAILURE() << "the protocol file opens"; }
+    } notices;
 
     load_from_argument(utility::CLIParser({QStringLiteral("kivo"), file(QStringLiteral("started.kvp"))}), *controller,
-                       results);
+                       results, notices);
     let_posted_events_run();
 
     ASSERT_NE(controller->current_protocol(), nullptr);

@@ -1,6 +1,7 @@
 // The result controller over the application's document side: the current result and its models,
 // the edits that re-evaluate it, deletion, import and the command line's result file.
 
+#include "english_texts.h"
 #include "result_fixture.h"
 
 #include "data/assay/miravex/miravex_assay.h"
@@ -295,15 +296,18 @@ TEST_F(ResultControllerTest, AnImportedResultIsANewCurrentResult)
     EXPECT_EQ(controller->samples_result_model()->rowCount(), 1);
 }
 
-TEST_F(ResultControllerTest, AFileThatIsNoResultImportsNothing)
+TEST_F(ResultControllerTest, AFileThatIsNoResultImportsNothingAndSaysWhy)
 {
+    kivo::test::EnglishTexts english;
     QFile broken(file("broken.kvr"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("no archive");
     broken.close();
     QSignalSpy imported(controller.get(), &ResultController::assay_imported);
     EXPECT_FALSE(controller->import_assay(QUrl::fromLocalFile(file("broken.kvr"))));
+    EXPECT_EQ(controller->last_file_error(), QStringLiteral("This is not a Kivo file, or the file is damaged."));
     EXPECT_FALSE(controller->import_assay(QUrl::fromLocalFile(file("missing.kvr"))));
+    EXPECT_EQ(controller->last_file_error(), QStringLiteral("The file '%1' does not exist.").arg(file("missing.kvr")));
     EXPECT_EQ(imported.count(), 0);
     EXPECT_EQ(controller->current_assay(), nullptr);
     EXPECT_EQ(controller->assays()->rowCount(), 0);
@@ -317,9 +321,17 @@ TEST_F(ResultControllerTest, TheCommandLinesResultFileOpensAsTheCurrentResult)
     controller->set_current_assay(std::shared_ptr<BaseAssay>());
 
     struct NoProtocols {
-        void import_protocol(QUrl const&) { ADD_FAILURE() << "a result file is no protocol"; }
+        bool import_protocol(QUrl const&)
+        {
+            ADD_FAILURE() << "a result file is no protocol";
+            return false;
+        }
+        [[nodiscard]] QString last_file_error() const { return {}; }
     } protocols;
-    load_from_argument(utility::CLIParser({QStringLiteral("kivo"), file("started.kvr")}), protocols, *controller);
+    struct Notices {
+        void add_notification(AppNotification const&) { ADD_FAILURE() << "the result file opens"; }
+    } notices;
+    load_from_argument(utility::CLIParser({QStringLiteral("kivo"), file("started.kvr")}), protocols, *controller, notices);
     ASSERT_NE(controller->current_assay(), nullptr);
     EXPECT_EQ(controller->current_assay()->name(), "From the command line");
     EXPECT_EQ(controller->assays()->rowCount(), 2);

@@ -2,6 +2,7 @@
 // it, the result file, and the refusals.
 
 #include "../data/assay/result_texts.h"
+#include "english_texts.h"
 #include "result_fixture.h"
 
 #include "data/assay/csv_export.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace kivo::test::results {
 namespace {
@@ -146,6 +148,63 @@ TEST_F(ResultExportTest, AResultFileNameWithoutTheExtensionGetsIt)
     ASSERT_EQ(controller->export_current_assay(QUrl::fromLocalFile(file("run")), ResultController::OSRX),
               ResultController::Succeeded);
     EXPECT_TRUE(QFileInfo::exists(file("run.kvr")));
+}
+
+// Typed names once reached the export as bare paths or folder URLs, and a URL of another kind
+// wrote a hidden ".csv" into the working folder while reporting success.
+TEST_F(ResultExportTest, TheExportWritesWhereTheUserSaidOrSaysWhyNot)
+{
+    kivo::test::EnglishTexts english;
+    QTemporaryDir working;
+    auto const before = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    awkward_result();
+
+    EXPECT_EQ(controller->export_current_assay(QUrl(file("typed")), ResultController::CSV), ResultController::Succeeded);
+    EXPECT_TRUE(QFileInfo::exists(file("typed.csv")));
+    EXPECT_EQ(controller->export_current_assay(QUrl(file("typed")), ResultController::OSRX), ResultController::Succeeded);
+    EXPECT_TRUE(QFileInfo::exists(file("typed.kvr")));
+    for (auto const format : {ResultController::CSV, ResultController::OSRX}) {
+        EXPECT_EQ(controller->export_current_assay(QUrl(QStringLiteral("https://example.org/run")), format),
+                  ResultController::Failed);
+        EXPECT_EQ(controller->last_file_error(), QStringLiteral("'https://example.org/run' is not a file on this computer."));
+        EXPECT_EQ(controller->export_current_assay(QUrl::fromLocalFile(folder.path() + QLatin1Char('/')), format),
+                  ResultController::Failed);
+        EXPECT_EQ(controller->last_file_error(), QStringLiteral("'%1/' is a folder, not a file.").arg(folder.path()));
+    }
+    EXPECT_EQ(export_csv(QStringLiteral("missing/run")), ResultController::Failed);
+    EXPECT_EQ(controller->last_file_error(), QStringLiteral("The folder '%1' does not exist.").arg(file("missing")));
+
+    EXPECT_TRUE(QDir(working.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(".csv")));
+    QDir::setCurrent(before);
+}
+
+// An imported result file may hold numbers in its meta table, where this application writes
+// texts: they are exported as their text instead of failing the export.
+TEST_F(ResultExportTest, NumbersInTheMetaTableAreExportedAsText)
+{
+    DefaultLocale const english(QLocale(QStringLiteral("en_US")));
+    auto data = stored_result("Imported")->data();
+    ASSERT_TRUE(data.common.tables);
+    auto const meta = std::ranges::find_if(*data.common.tables, [](auto const& table) { return table.urn.ends_with(".meta_data"); });
+    ASSERT_NE(meta, data.common.tables->end());
+    using Cell = osr::foundation::data::module::v4::TableCell;
+    meta->rows.push_back({Cell(std::string("info")), Cell(std::string("Plates")), Cell(std::int32_t{3}), Cell(std::string("text"))});
+    meta->rows.push_back({Cell(std::string("info")), Cell(std::string("Gain")),
+                          Cell(osr::foundation::data::v2::DoubleValue{.value = 2.5, .number_spec = {}}),
+                          Cell(std::string("text"))});
+    data.common.set_new_id();
+    auto const imported = std::dynamic_pointer_cast<PelquinAssay>(pelquin_results().list_model().emplace(0, std::move(data)));
+    ASSERT_NE(imported, nullptr);
+    coordinator->request(imported);
+    ASSERT_TRUE(evaluation_done(*imported));
+    make_current(imported);
+
+    ASSERT_EQ(export_csv(QStringLiteral("imported.csv")), ResultController::Succeeded);
+    auto const rows = read_back_by_python(read_text(file(QStringLiteral("imported.csv"))), QStringLiteral(","));
+    EXPECT_NE(std::ranges::find(rows, QStringList{QStringLiteral("Plates"), QStringLiteral("3")}), rows.end());
+    EXPECT_NE(std::ranges::find(rows, QStringList{QStringLiteral("Gain"), QStringLiteral("2.5")}), rows.end());
 }
 
 TEST_F(ResultExportTest, NothingIsWrittenWhileTheResultIsEvaluated)

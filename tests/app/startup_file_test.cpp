@@ -1,5 +1,6 @@
 #include "startup_file.h"
 
+#include "english_texts.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,25 @@
 namespace {
 
 struct Imports {
-    void import_protocol(QUrl const& url) { protocols.append(url); }
-    void import_assay(QUrl const& url) { results.append(url); }
+    bool import_protocol(QUrl const& url)
+    {
+        protocols.append(url);
+        return succeed;
+    }
+    bool import_assay(QUrl const& url)
+    {
+        results.append(url);
+        return succeed;
+    }
+    [[nodiscard]] QString last_file_error() const { return QStringLiteral("the reason"); }
     QList<QUrl> protocols;
     QList<QUrl> results;
+    bool succeed = true;
+};
+
+struct Notices {
+    void add_notification(AppNotification notification) { shown.append(std::move(notification)); }
+    QList<AppNotification> shown;
 };
 
 struct RouteCase {
@@ -27,12 +43,15 @@ TEST_P(StartupFileRoute, GoesToTheImportItsEndingNames)
     kivo::test::LogCapture log;
     utility::CLIParser const command_line({QStringLiteral("kivo"), GetParam().filename});
     Imports imports;
-    load_from_argument(command_line, imports, imports);
+    Notices notices;
+    load_from_argument(command_line, imports, imports, notices);
     EXPECT_EQ(imports.protocols.size(), GetParam().protocols);
     EXPECT_EQ(imports.results.size(), GetParam().results);
     for (auto const& url : imports.protocols + imports.results)
         EXPECT_EQ(url, QUrl::fromLocalFile(GetParam().filename));
     EXPECT_TRUE(log.contains("Application called with filename: " + GetParam().filename.toStdString()));
+    // A name that is opened by neither import is no Kivo file, and the user is told so.
+    EXPECT_EQ(notices.shown.size(), GetParam().protocols + GetParam().results == 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StartupFileRoute,
@@ -47,10 +66,35 @@ TEST(StartupFile, NoArgumentLogsAndImportsNothing)
 {
     kivo::test::LogCapture log;
     Imports imports;
-    load_from_argument(utility::CLIParser({QStringLiteral("kivo")}), imports, imports);
+    Notices notices;
+    load_from_argument(utility::CLIParser({QStringLiteral("kivo")}), imports, imports, notices);
     EXPECT_TRUE(imports.protocols.isEmpty());
     EXPECT_TRUE(imports.results.isEmpty());
     EXPECT_TRUE(log.texts().empty());
+    EXPECT_TRUE(notices.shown.isEmpty());
+}
+
+// Started from a file that cannot be opened, the window says which file and why.
+TEST(StartupFile, AFileThatIsNotOpenedIsShownWithItsReason)
+{
+    kivo::test::EnglishTexts english;
+    for (auto const* name : {"/data/Run #2.kvp", "/data/Run #2.kvr"}) {
+        Imports imports;
+        imports.succeed = false;
+        Notices notices;
+        load_from_argument(utility::CLIParser({QStringLiteral("kivo"), QString::fromUtf8(name)}), imports, imports, notices);
+        ASSERT_EQ(notices.shown.size(), 1) << name;
+        EXPECT_EQ(notices.shown.at(0).type, AppNotification::Type::Error);
+        EXPECT_EQ(notices.shown.at(0).message, QStringLiteral("'%1' could not be opened.").arg(QString::fromUtf8(name)));
+        EXPECT_EQ(notices.shown.at(0).extended_message, QStringLiteral("the reason"));
+    }
+    Imports imports;
+    Notices notices;
+    load_from_argument(utility::CLIParser({QStringLiteral("kivo"), QStringLiteral("/data/notes.txt")}), imports, imports,
+                       notices);
+    ASSERT_EQ(notices.shown.size(), 1);
+    EXPECT_EQ(notices.shown.at(0).extended_message,
+              QStringLiteral("Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a)."));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "foundation/device/device_manager.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <utility>
@@ -108,6 +110,28 @@ QString TestBench::picture_folder() const
 QUrl TestBench::file(QString const& name) const
 {
     return QUrl::fromLocalFile(QDir(folder_).filePath(name));
+}
+
+QString TestBench::folder_path() const
+{
+    return folder_;
+}
+
+bool TestBench::exists(QString const& name) const
+{
+    return QFileInfo(QDir(folder_).filePath(name)).isFile();
+}
+
+qint64 TestBench::size(QString const& name) const
+{
+    return QFileInfo(QDir(folder_).filePath(name)).size();
+}
+
+void TestBench::write(QString const& name, QString const& text) const
+{
+    QFile file(QDir(folder_).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        qFatal("The test bench cannot write %s", qPrintable(name));
 }
 
 } // namespace kivo::test

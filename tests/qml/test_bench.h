@@ -44,8 +44,14 @@ public:
     Q_INVOKABLE void remove_feature(int feature);
     // The newest reader's next execution of the feature fails with the error code and text id.
     Q_INVOKABLE void fail_next_execution(int feature, int code, QString const& tr_id);
-    // A file URL in the private folder.
+    // A file URL in the private folder, and that folder's path as a user types it.
     Q_INVOKABLE QUrl file(QString const& name) const;
+    Q_INVOKABLE QString folder_path() const;
+    // Whether the private folder holds a file of that name (a path below it), and its size.
+    Q_INVOKABLE bool exists(QString const& name) const;
+    Q_INVOKABLE qint64 size(QString const& name) const;
+    // Writes the text as a file of the private folder.
+    Q_INVOKABLE void write(QString const& name, QString const& text) const;
     // The folder named by KIVO_SETUP_PICTURES, where the setup tests save pictures of the pages to
     // look at; empty when none is named.
     Q_INVOKABLE QString picture_folder() const;

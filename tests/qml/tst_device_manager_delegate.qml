@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Ostrel.App
+import Ostrel.Devices
 import Ostrel.Foundation as F
 
 TestCase {
@@ -115,7 +116,9 @@ TestCase {
         verify(!card.diagnosticsState.inProgress);
     }
 
-    function test_diagnosticsWithoutAnswerEndInATimeout() {
+    // A run the reader never answers ends at the deadline as a failure: the panel stays open with
+    // the reason and offers the report button again, instead of closing as after a good run.
+    function test_diagnosticsWithoutAnswerEndInATimeoutThatSaysSo() {
         const page = createTemporaryObject(home, testCase);
         bench.add("miravex");
         tryVerify(() => cards(page).length === 1);
@@ -126,7 +129,33 @@ TestCase {
         card.diagnosticsState.inProgress = true;
         card.runDiagnostics(bench.file("held.txt"));
         verify(card.diagnosticsState.inProgress);
-        tryCompare(findChild(card, "diagnosticsPanel"), "visible", false, 5000);
+        tryCompare(card.diagnosticsState, "inProgress", false, 5000);
+        const failure = findChild(card, "diagnosticsFailure");
+        verify(failure.visible);
+        verify(failure.text.startsWith("The reader did not answer within"), failure.text);
+        verify(findChild(card, "runDiagnosticsButton").visible);
+        wait(50);
+        verify(findChild(card, "diagnosticsPanel").visible, "the panel stays open");
+    }
+
+    // A reader that reports the run failed: the report is written with its error block, and the
+    // panel says the reader failed.
+    function test_aFailedDiagnosticsRunSaysWhy() {
+        const page = createTemporaryObject(home, testCase);
+        bench.add("miravex");
+        tryVerify(() => cards(page).length === 1);
+        const card = cards(page)[0];
+        tryVerify(() => card.diagnosticsReady);
+        bench.fail_next_execution(Device.DF_Diagnostics, 31, "error-lamp");
+        closeSoonAfterDiagnostics(card);
+        findChild(card, "diagnosticsButton").clicked();
+        card.diagnosticsState.inProgress = true;
+        card.runDiagnostics(bench.file("failed.txt"));
+        tryCompare(card.diagnosticsState, "inProgress", false, 5000);
+        const failure = findChild(card, "diagnosticsFailure");
+        verify(failure.visible);
+        verify(failure.text.startsWith("The reader could not make its report:"), failure.text);
+        verify(findChild(card, "diagnosticsPanel").visible);
     }
 
     function test_aHighlightRequestFlashesOnlyThatCard() {
@@ -166,6 +195,7 @@ TestCase {
         card.runDiagnostics("https://example.org/report.txt");
         verify(!card.diagnosticsState.inProgress);
         verify(findChild(card, "runDiagnosticsButton").visible);
+        compare(findChild(card, "diagnosticsFailure").text, "'https://example.org/report.txt' is not a file on this computer.");
     }
 
     function test_firmwareStatuses_data() {

@@ -266,7 +266,7 @@ TestCase {
         verify(samples.isScrolledToEnd());
     }
 
-    function test_saveAsProposesTheNameInTheChosenFolder_data() {
+    function test_saveAsProposesTheName_data() {
         return [
             { tag: "plain", name: "Run #3", file: "Run #3.csv" },
             { tag: "folder", name: "../x", file: "..x.csv" },
@@ -274,35 +274,96 @@ TestCase {
         ];
     }
 
-    function test_saveAsProposesTheNameInTheChosenFolder(data) {
+    function test_saveAsProposesTheName(data) {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, regression);
         const kept = regression.name;
         regression.name = data.name;
-        const dialog = findChild(page, "fileExportDialog");
-        const proposed = page.proposedFile("file:///tmp/exports", "csv");
-        const url = Qt.resolvedUrl(proposed);
-        compare(decodeURIComponent(String(url).replace("file:///tmp/exports/", "")), data.file);
-        verify(String(url).startsWith("file:///tmp/exports/"));
+        compare(page.proposedName("csv"), data.file);
         regression.name = kept;
-        verify(dialog !== null);
     }
 
     function test_aFormatRowOpensTheExportDialog() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, regression);
+        const dialog = exportDialogFor(page, "csv");
+        compare(dialog.format, ResultController.CSV);
+        compare(dialog.nameFilters, ["CSV (*.csv)"]);
+        compare(dialog.defaultSuffix, "csv");
+        compare(findChild(dialog.contentItem, "fileNameTextField").text, regression.name + ".csv");
+        compare(findChild(dialog.contentItem, "fileDialogAcceptButton").text, "Save");
+        dialog.close();
+    }
+
+    // Save As, the format row, then the export dialog once it takes keys.
+    function exportDialogFor(page, extension) {
         mouseClick(findChild(page, "saveAsButton"));
         const popup = findChild(page, "exportPopup");
         tryCompare(popup, "opened", true);
-        const csvRow = findChild(popup.contentItem, "exportFormatcsv");
-        compare(csvRow.secondaryLabel, ".CSV");
-        mouseClick(csvRow);
+        const row = findChild(popup.contentItem, "exportFormat" + extension);
+        compare(row.secondaryLabel, "." + extension.toUpperCase());
+        mouseClick(row);
         tryCompare(popup, "visible", false);
         const dialog = findChild(page, "fileExportDialog");
-        compare(dialog.format, ResultController.CSV);
-        compare(dialog.nameFilters, ["CSV (*.csv)"]);
-        verify(String(dialog.selectedFile).endsWith(".csv"));
-        dialog.close();
+        tryCompare(dialog, "opened", true);
+        tryCompare(findChild(dialog.contentItem, "fileNameTextField"), "activeFocus", true);
+        return dialog;
+    }
+
+    // Replaces the dialog's name by typing, as a user does after selecting it all.
+    function typeName(dialog, text) {
+        keyClick(Qt.Key_A, Qt.ControlModifier);
+        for (const character of text)
+            keyClick(character);
+        compare(findChild(dialog.contentItem, "fileNameTextField").text, text);
+    }
+
+    // Types the test folder and Enter (the dialog shows it), then the name, and clicks the accept
+    // button.
+    function chooseTyped(dialog, name) {
+        typeName(dialog, bench.folder_path());
+        keyClick(Qt.Key_Return);
+        tryCompare(dialog, "currentFolder", bench.file(""));
+        typeName(dialog, name);
+        const button = findChild(dialog.contentItem, "fileDialogAcceptButton");
+        verify(button.enabled, "the typed name is taken without Enter");
+        mouseClick(button);
+        tryCompare(dialog, "visible", false);
+    }
+
+    function test_anExportTakesATypedName_data() {
+        return [
+            { tag: "csv without extension", extension: "csv", typed: "typed", file: "typed.csv" },
+            { tag: "csv with extension", extension: "csv", typed: "typed-2.csv", file: "typed-2.csv" },
+            { tag: "result without extension", extension: "kvr", typed: "typed", file: "typed.kvr" },
+            { tag: "result with extension", extension: "kvr", typed: "typed-2.kvr", file: "typed-2.kvr" }
+        ];
+    }
+
+    function test_anExportTakesATypedName(data) {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, immunoassay);
+        chooseTyped(exportDialogFor(page, data.extension), data.typed);
+        tryVerify(() => bench.exists(data.file) && bench.size(data.file) > 100, 5000, data.file);
+        compare(findChild(page, "exportError").visible, false);
+        verify(!bench.exists(".csv"), "no hidden file");
+    }
+
+    function test_anImportTakesATypedNameWithoutItsExtension() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        compare(ResultController.export_current_assay(bench.file("to-import.kvr"), ResultController.OSRX),
+                ResultController.Succeeded);
+        const rows = ResultController.assays.rowCount();
+        mouseClick(findChild(page, "importButton"));
+        const dialog = findChild(page, "fileImportDialog");
+        tryCompare(dialog, "opened", true);
+        tryCompare(findChild(dialog.contentItem, "fileNameTextField"), "activeFocus", true);
+        compare(findChild(dialog.contentItem, "fileDialogAcceptButton").text, "Open");
+        chooseTyped(dialog, "to-import");
+        tryVerify(() => ResultController.assays.rowCount() === rows + 1);
+        verify(ResultController.current_assay !== regression);
+        compare(ResultController.current_assay.name, regression.name);
     }
 
     function test_exportsAndImportsTheResult() {
@@ -319,17 +380,25 @@ TestCase {
         verify(ResultController.current_assay !== immunoassay);
         compare(ResultController.current_assay.name, immunoassay.name);
         page.exportTo(bench.file("no-such-folder/x.kvr"), ResultController.OSRX);
-        compare(exportError.text, "Export to '" + bench.file("no-such-folder/x.kvr") + "' failed.");
+        compare(exportError.text, "Export to '" + bench.folder_path() + "/no-such-folder/x.kvr' failed.");
+        compare(exportError.informativeText, "The folder '" + bench.folder_path() + "/no-such-folder' does not exist.");
         exportError.close();
     }
 
+    // Chosen through the import dialog: the message names the file by its path and says why.
     function test_aBrokenFileIsNotImported() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, regression);
-        page.exportTo(bench.file("broken.csv"), ResultController.CSV);
-        page.importFrom(bench.file("broken.csv"));
+        bench.write("broken.kvr", "no archive");
+        mouseClick(findChild(page, "importButton"));
+        const dialog = findChild(page, "fileImportDialog");
+        tryCompare(dialog, "opened", true);
+        tryCompare(findChild(dialog.contentItem, "fileNameTextField"), "activeFocus", true);
+        chooseTyped(dialog, "broken.kvr");
         const importError = findChild(page, "importError");
-        compare(importError.text, "Import from '" + bench.file("broken.csv") + "' failed.");
+        tryCompare(importError, "visible", true);
+        compare(importError.text, "Import from '" + bench.folder_path() + "/broken.kvr' failed.");
+        compare(importError.informativeText, "This is not a Kivo file, or the file is damaged.");
         compare(ResultController.current_assay, regression);
         importError.close();
     }
@@ -347,7 +416,7 @@ TestCase {
         verify(regression.evaluationRunning);
         page.exportTo(bench.file("skipped.csv"), ResultController.CSV);
         compare(findChild(page, "exportError").text,
-                "Export to '" + bench.file("skipped.csv") + "' was skipped because the result is being evaluated again.");
+                "Export to '" + bench.folder_path() + "/skipped.csv' was skipped because the result is being evaluated again.");
         compare(saveAs.enabled, false);
         compare(remove.enabled, false);
         tryCompare(popup, "visible", false);

@@ -87,6 +87,35 @@ TestCase {
         verify(!note.visible);
     }
 
+    function test_csvRefusesCharactersNoReaderParses_data() {
+        return [
+            { tag: "quotation mark", typed: "\"" },
+            { tag: "space", typed: " " }
+        ];
+    }
+
+    // Typed into the field as a user does: the character is refused, with the reason.
+    function test_csvRefusesCharactersNoReaderParses(data) {
+        const row = createTemporaryObject(csv, testCase);
+        settings.csvOptions.customEnabled = true;
+        settings.csvOptions.decimalPoint = ".";
+        settings.csvOptions.delimiter = ";";
+        for (const name of ["delimiterField", "decimalPointField"]) {
+            const field = findChild(row, name);
+            tryCompare(field, "visible", true);
+            mouseClick(field);
+            field.selectAll();
+            keyClick(data.typed);
+            keyClick(Qt.Key_Return);
+            compare(settings.csvOptions.delimiter, ";", name);
+            compare(settings.csvOptions.decimalPoint, ".", name);
+            compare(field.text, field.stored, name);
+            const note = findChild(row, "csvClashNote");
+            verify(note.visible, name);
+            compare(note.text, "Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.");
+        }
+    }
+
     function test_theThemeRowIsHiddenButBound() {
         const row = createTemporaryObject(theme, testCase);
         verify(!row.visible);

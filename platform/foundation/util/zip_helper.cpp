@@ -115,8 +115,24 @@ bool is_link_or_special(zip_t* archive, zip_uint64_t index)
     return type != 0 && type != S_IFREG && type != S_IFDIR;
 }
 
-std::optional<std::vector<Entry>> checked_entries(zip_t* archive, fs::path const& path,
-                                                  std::vector<std::string> const* allowed, std::uint64_t content_limit)
+// The failure of an archive libzip cannot open: the file's (missing, unreadable) or its content's.
+UnpackFailure open_failure(int code)
+{
+    switch (code) {
+    case ZIP_ER_NOENT:
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_MEMORY:
+        return UnpackFailure::Unreadable;
+    default:
+        return UnpackFailure::Invalid;
+    }
+}
+
+std::expected<std::vector<Entry>, UnpackFailure> checked_entries(zip_t* archive, fs::path const& path,
+                                                                 std::vector<std::string> const* allowed,
+                                                                 std::uint64_t content_limit)
 {
     auto const count = zip_get_num_entries(archive, 0);
     std::vector<Entry> entries;
@@ -128,12 +144,12 @@ std::optional<std::vector<Entry>> checked_entries(zip_t* archive, fs::path const
         if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)
             || !(stat.valid & ZIP_STAT_SIZE)) {
             log()->error("Refusing archive '{}': entry {} cannot be read", path.string(), index);
-            return std::nullopt;
+            return std::unexpected(UnpackFailure::Invalid);
         }
         std::string_view const name = stat.name;
-        auto const refuse = [&](std::string_view reason) {
+        auto const refuse = [&](std::string_view reason, UnpackFailure failure = UnpackFailure::Invalid) {
             log()->error("Refusing archive '{}': entry '{}': {}", path.string(), name, reason);
-            return std::nullopt;
+            return std::unexpected(failure);
         };
         if (auto const problem = name_problem(name))
             return refuse(*problem);
@@ -148,22 +164,24 @@ std::optional<std::vector<Entry>> checked_entries(zip_t* archive, fs::path const
         if (!seen.emplace(relative).second)
             return refuse("duplicate name");
         if (stat.size > content_limit - total)
-            return refuse("declared content exceeds the size limit");
+            return refuse("declared content exceeds the size limit", UnpackFailure::TooLarge);
         total += stat.size;
         entries.push_back({index, fs::path(relative), stat.size, directory});
     }
     return entries;
 }
 
-// Hands the entry's bytes to `take` a buffer at a time; false (logged) when the entry cannot be
-// read, holds other than its declared size, or `take` refuses a buffer.
+// Hands the entry's bytes to `take` a buffer at a time. Fails (logged) as the archive's fault when
+// the entry cannot be read or holds other than its declared size, as the folder's when `take`
+// refuses a buffer.
 template<class Take>
-bool read_entry_bytes(zip_t* archive, Entry const& entry, Take&& take)
+Unpacked read_entry_bytes(zip_t* archive, Entry const& entry, Take&& take)
 {
+    auto const damaged = std::unexpected(UnpackFailure::Invalid);
     EntryReader reader(zip_fopen_index(archive, entry.index, 0));
     if (!reader) {
         log()->error("Cannot read entry '{}': {}", entry.relative.string(), zip_strerror(archive));
-        return false;
+        return damaged;
     }
     std::vector<char> buffer(64 * 1024);
     zip_uint64_t read = 0;
@@ -171,41 +189,46 @@ bool read_entry_bytes(zip_t* archive, Entry const& entry, Take&& take)
         auto const count = zip_fread(reader.get(), buffer.data(), buffer.size());
         if (count < 0) {
             log()->error("Cannot read entry '{}': {}", entry.relative.string(), zip_file_strerror(reader.get()));
-            return false;
+            return damaged;
         }
         if (count == 0)
             break;
         auto const size = static_cast<zip_uint64_t>(count);
         if (size > entry.size - read) {
             log()->error("Entry '{}' holds more than its declared {} bytes", entry.relative.string(), entry.size);
-            return false;
+            return damaged;
         }
         if (!take(buffer.data(), static_cast<std::size_t>(size)))
-            return false;
+            return std::unexpected(UnpackFailure::Unwritable);
         read += size;
     }
     if (read != entry.size) {
         log()->error("Entry '{}' holds fewer than its declared {} bytes", entry.relative.string(), entry.size);
-        return false;
+        return damaged;
     }
-    return true;
+    return {};
 }
 
-// An opened archive whose entries passed every check; nothing (logged) when it cannot be opened
-// or an entry fails.
-std::optional<std::pair<Archive, std::vector<Entry>>> open_checked(fs::path const& archive,
-                                                                   std::vector<std::string> const* allowed_entry_names,
-                                                                   std::uint64_t content_limit)
+// An opened archive whose entries passed every check, or why (logged) it cannot be opened or an
+// entry fails.
+std::expected<std::pair<Archive, std::vector<Entry>>, UnpackFailure> open_checked(
+    fs::path const& archive, std::vector<std::string> const* allowed_entry_names, std::uint64_t content_limit)
 {
+    // libzip takes a folder for a file that is no archive; it is no file at all.
+    std::error_code error;
+    if (fs::is_directory(archive, error)) {
+        log()->error("Cannot open archive '{}': it is a folder", archive.string());
+        return std::unexpected(UnpackFailure::Unreadable);
+    }
     int code = 0;
     Archive zip(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!zip) {
         log()->error("Cannot open archive '{}': {}", archive.string(), error_text(code));
-        return std::nullopt;
+        return std::unexpected(open_failure(code));
     }
     auto entries = checked_entries(zip.get(), archive, allowed_entry_names, content_limit);
     if (!entries)
-        return std::nullopt;
+        return std::unexpected(entries.error());
     return std::pair{std::move(zip), std::move(*entries)};
 }
 
@@ -230,7 +253,9 @@ class Extraction {
 public:
     explicit Extraction(fs::path root) : root_(std::move(root)) {}
 
-    bool make_directories(fs::path const& relative)
+    // A folder the archive names where the archive itself already put a file is the archive's
+    // fault; any other failure the folder's.
+    Unpacked make_directories(fs::path const& relative)
     {
         auto current = root_;
         for (auto const& component : relative) {
@@ -241,22 +266,22 @@ public:
             if (!fs::create_directory(current, error)) {
                 log()->error("Cannot create directory '{}': {}", current.string(),
                              error ? error.message() : "a file of that name exists");
-                return false;
+                return std::unexpected(error ? UnpackFailure::Unwritable : UnpackFailure::Invalid);
             }
             made_.push_back(current);
         }
-        return true;
+        return {};
     }
 
-    bool write_file(zip_t* archive, Entry const& entry)
+    Unpacked write_file(zip_t* archive, Entry const& entry)
     {
-        if (!make_directories(entry.relative.parent_path()))
-            return false;
+        if (auto const folder = make_directories(entry.relative.parent_path()); !folder)
+            return folder;
         auto const target = root_ / entry.relative;
         FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (file.get() < 0) {
             log()->error("Cannot create file '{}': {}", target.string(), std::strerror(errno));
-            return false;
+            return std::unexpected(UnpackFailure::Unwritable);
         }
         made_.push_back(target);
         auto const written = read_entry_bytes(archive, entry, [&](char const* data, std::size_t size) {
@@ -266,12 +291,12 @@ public:
             return false;
         });
         if (!written)
-            return false;
+            return written;
         if (!file.close()) {
             log()->error("Cannot write file '{}': {}", target.string(), std::strerror(errno));
-            return false;
+            return std::unexpected(UnpackFailure::Unwritable);
         }
-        return true;
+        return {};
     }
 
     void undo()
@@ -312,23 +337,23 @@ ZipHelper::ZipHelper(fs::path directory, std::uint64_t content_limit)
 {
 }
 
-bool ZipHelper::inflate(fs::path const& archive) const
+Unpacked ZipHelper::inflate(fs::path const& archive) const
 {
     return unpack(archive, nullptr);
 }
 
-bool ZipHelper::inflate(fs::path const& archive, std::vector<std::string> const& allowed_entry_names) const
+Unpacked ZipHelper::inflate(fs::path const& archive, std::vector<std::string> const& allowed_entry_names) const
 {
     return unpack(archive, &allowed_entry_names);
 }
 
-bool ZipHelper::unpack(fs::path const& archive, std::vector<std::string> const* allowed_entry_names) const
+Unpacked ZipHelper::unpack(fs::path const& archive, std::vector<std::string> const* allowed_entry_names) const
 {
     if (!is_existing_directory(directory_))
-        return false;
+        return std::unexpected(UnpackFailure::Unwritable);
     auto const opened = open_checked(archive, allowed_entry_names, content_limit_);
     if (!opened)
-        return false;
+        return std::unexpected(opened.error());
     auto const& [zip, entries] = *opened;
     Extraction extraction(directory_);
     for (auto const& entry : entries) {
@@ -336,32 +361,34 @@ bool ZipHelper::unpack(fs::path const& archive, std::vector<std::string> const* 
                                           : extraction.write_file(zip.get(), entry);
         if (!done) {
             extraction.undo();
-            return false;
+            return done;
         }
     }
-    return true;
+    return {};
 }
 
-std::optional<std::string> ZipHelper::read_entry(fs::path const& archive, std::vector<std::string> const& allowed_entry_names,
-                                                 std::string const& name, std::uint64_t content_limit)
+std::expected<std::string, UnpackFailure> ZipHelper::read_entry(fs::path const& archive,
+                                                                 std::vector<std::string> const& allowed_entry_names,
+                                                                 std::string const& name, std::uint64_t content_limit)
 {
     auto const opened = open_checked(archive, &allowed_entry_names, std::min(content_limit, max_content_size));
     if (!opened)
-        return std::nullopt;
+        return std::unexpected(opened.error());
     auto const& [zip, entries] = *opened;
     auto const entry =
         std::ranges::find_if(entries, [&name](Entry const& entry) { return !entry.directory && entry.relative == name; });
     if (entry == entries.end()) {
         log()->error("Archive '{}' holds no entry '{}'", archive.string(), name);
-        return std::nullopt;
+        return std::unexpected(UnpackFailure::Invalid);
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(entry->size));
-    if (!read_entry_bytes(zip.get(), *entry, [&bytes](char const* data, std::size_t size) {
-            bytes.append(data, size);
-            return true;
-        }))
-        return std::nullopt;
+    auto const read = read_entry_bytes(zip.get(), *entry, [&bytes](char const* data, std::size_t size) {
+        bytes.append(data, size);
+        return true;
+    });
+    if (!read)
+        return std::unexpected(read.error());
     return bytes;
 }
 

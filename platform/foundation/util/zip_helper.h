@@ -1,12 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace osr::foundation::util {
+
+// Why an archive was not unpacked, for the user's reason: the reading side's fault, the archive's,
+// its size, or the folder's.
+enum class UnpackFailure {
+    Unreadable, // the archive cannot be opened or read: missing, a folder, no permission
+    Invalid,    // no ZIP archive, a damaged one, or one with an entry the rules refuse
+    TooLarge,   // its entries declare more than the content limit
+    Unwritable, // the folder cannot take the content
+};
+using Unpacked = std::expected<void, UnpackFailure>;
 
 // Packs a folder into a ZIP archive and unpacks an archive into a folder.
 //
@@ -20,7 +31,7 @@ namespace osr::foundation::util {
 //
 // The folder must exist; a missing folder (for example the empty path of a temporary folder that
 // could not be made) is a failure, never the working directory. Failures log their reason through
-// `log_c_foundation` and return false.
+// `log_c_foundation` and return false, or for an unpacking the kind of failure.
 class ZipHelper {
 public:
     static constexpr std::uint64_t max_content_size = 256ULL * 1024 * 1024;
@@ -28,18 +39,18 @@ public:
     explicit ZipHelper(std::filesystem::path directory, std::uint64_t content_limit = max_content_size);
 
     // Unpacks `archive` into the folder.
-    [[nodiscard]] bool inflate(std::filesystem::path const& archive) const;
+    [[nodiscard]] Unpacked inflate(std::filesystem::path const& archive) const;
     // As above, but refuses the archive when it holds any entry whose name is not listed.
-    [[nodiscard]] bool inflate(std::filesystem::path const& archive,
-                               std::vector<std::string> const& allowed_entry_names) const;
+    [[nodiscard]] Unpacked inflate(std::filesystem::path const& archive,
+                                   std::vector<std::string> const& allowed_entry_names) const;
 
     // The bytes of the entry `name` of `archive`, read into memory and written nowhere, once the
     // whole archive passed the checks of inflate(archive, allowed_entry_names) with
-    // `content_limit`; nothing (logged) when it does not, or has no file entry of that name.
-    [[nodiscard]] static std::optional<std::string> read_entry(std::filesystem::path const& archive,
-                                                               std::vector<std::string> const& allowed_entry_names,
-                                                               std::string const& name,
-                                                               std::uint64_t content_limit = max_content_size);
+    // `content_limit`; the kind of failure (logged) when it does not, or has no file entry of
+    // that name.
+    [[nodiscard]] static std::expected<std::string, UnpackFailure> read_entry(
+        std::filesystem::path const& archive, std::vector<std::string> const& allowed_entry_names,
+        std::string const& name, std::uint64_t content_limit = max_content_size);
 
     // Packs the regular files below the folder (links are left out) into `archive`, named by
     // their paths relative to the folder with forward slashes. The archive is written beside
@@ -48,7 +59,7 @@ public:
     [[nodiscard]] bool deflate(std::filesystem::path const& archive) const;
 
 private:
-    bool unpack(std::filesystem::path const& archive, std::vector<std::string> const* allowed_entry_names) const;
+    Unpacked unpack(std::filesystem::path const& archive, std::vector<std::string> const* allowed_entry_names) const;
 
     std::filesystem::path directory_;
     std::uint64_t content_limit_;

@@ -16,6 +16,7 @@ QtObject {
     // name: [outlined, filled]
     readonly property var glyphs: ({
             "arrow-square-out": [0xe89e, 0xe89e],
+            "arrow-up": [0xe5d8, 0xe5d8],
             "arrow-u-up-left": [0xe166, 0xe166],
             "arrows-clockwise": [0xe627, 0xe627],
             "caret-down": [0xe5cf, 0xe5cf],
@@ -35,6 +36,8 @@ QtObject {
             "export": [0xe6b8, 0xe6b8],
             "eye": [0xe8f4, 0xe8f4],
             "eye-closed": [0xe8f5, 0xe8f5],
+            "file": [0xe24d, 0xe24d],
+            "folder": [0xe2c7, 0xe2c7],
             "function": [0xe24a, 0xe24a],
             "hand": [0xe925, 0xe925],
             "house": [0xe88a, 0xe88a],

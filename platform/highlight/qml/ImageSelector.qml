@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtQuick.Controls.Material as M
-import QtQuick.Dialogs
 import Ostrel.Highlight
 
 // A framed picture (`image`, held in memory) that opens a file dialog when clicked. The file the
@@ -48,9 +47,12 @@ T.AbstractButton {
         id: dialogComponent
 
         FileDialog {
+            objectName: "imageDialog"
             title: control.dialogTitle
             nameFilters: control.dialogNameFilters
             fileMode: FileDialog.OpenFile
+            // A file that holds no picture is refused in the dialog, with the reason.
+            check: url => FilePaths.imageProblem(url)
             onAccepted: {
                 control.selectedFile = selectedFile;
                 control.accepted();

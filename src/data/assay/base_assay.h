@@ -253,8 +253,7 @@ public:
     void add_internal_meta_data(std::vector<std::pair<std::string, std::string>> const& pairs);
     // The stored rows as (name, value) pairs, in stored order.
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> meta_data() const;
-    // The stored rows; throws std::runtime_error "Table value is not of type string." for a cell
-    // that holds no text.
+    // The stored rows; a cell that holds a number reads as its display text.
     [[nodiscard]] std::vector<meta::MetaRow> meta_rows() const;
     // Records the protocol's synopsis rows.
     void populate_protocol_meta();

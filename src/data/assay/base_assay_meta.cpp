@@ -36,7 +36,7 @@ osr::foundation::data::module::v4::Table const* BaseAssayPrivate::optional_meta_
 std::vector<meta::MetaRow> BaseAssayPrivate::meta_rows() const
 {
     auto const* table = optional_meta_data_table();
-    return table ? read_meta_rows(*table, strict_cell_text) : std::vector<meta::MetaRow>{};
+    return table ? read_meta_rows(*table, shown_cell_text) : std::vector<meta::MetaRow>{};
 }
 
 } // namespace detail

@@ -1,7 +1,8 @@
 #include "data/assay/meta_data_table.h"
 
+#include "data/table/table_text.h"
+
 #include <algorithm>
-#include <stdexcept>
 
 namespace data::assay {
 
@@ -22,11 +23,9 @@ MetaColumns MetaColumns::of(osr::foundation::data::module::v4::Table const& tabl
             position(columns, "kind")};
 }
 
-std::string strict_cell_text(osr::foundation::data::module::v4::TableCell const& cell)
+std::string shown_cell_text(osr::foundation::data::module::v4::TableCell const& cell)
 {
-    if (auto const* text = std::get_if<std::string>(&cell))
-        return *text;
-    throw std::runtime_error("Table value is not of type string.");
+    return table::cell_text(cell);
 }
 
 std::string lenient_cell_text(osr::foundation::data::module::v4::TableCell const& cell)

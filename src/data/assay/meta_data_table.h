@@ -27,8 +27,9 @@ struct MetaColumns {
 
 // How a present cell reads as text.
 using CellReader = std::string (*)(osr::foundation::data::module::v4::TableCell const& cell);
-// Its text; throws std::runtime_error "Table value is not of type string." for another kind.
-std::string strict_cell_text(osr::foundation::data::module::v4::TableCell const& cell);
+// Its text; a number as its display text: imported files may hold numbers where this application
+// writes texts, and they are shown and exported as written.
+std::string shown_cell_text(osr::foundation::data::module::v4::TableCell const& cell);
 // Its text; any other kind reads as an empty text.
 std::string lenient_cell_text(osr::foundation::data::module::v4::TableCell const& cell);
 

@@ -19,15 +19,15 @@ auto foundation_log()
 std::optional<DocumentMeta> unpack_document_file(ZipBasePersistor& persistor, std::filesystem::path const& file,
                                                  std::filesystem::path const& folder)
 {
-    if (!ZipBasePersistor::extract(file, folder, persistor.content_limit())) {
+    if (auto const unpacked = ZipBasePersistor::extract(file, folder, persistor.content_limit()); !unpacked) {
         foundation_log()->error("Could not extract file: {}", file.string());
-        persistor.set_error(qtTrId(foundation_persistence::error_id::io_read));
+        persistor.set_error(ZipBasePersistor::failure_text(unpacked.error(), persistor.content_limit()));
         return std::nullopt;
     }
     auto meta = ZipBasePersistor::read_meta(folder / ZipBasePersistor::META_FILE);
     if (!meta) {
         foundation_log()->error("File '{}' does not contain a valid meta file.", file.string());
-        persistor.set_error(qtTrId(foundation_persistence::error_id::invalid_file_content));
+        persistor.set_error(qtTrId(foundation_persistence::error_id::not_a_document));
     }
     return meta;
 }

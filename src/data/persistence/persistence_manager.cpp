@@ -17,12 +17,13 @@ auto log()
 
 } // namespace
 
-std::optional<std::string> peek_document_type(std::filesystem::path const& file, std::uint64_t content_limit)
+std::expected<std::string, QString> peek_document_type(std::filesystem::path const& file, std::uint64_t content_limit)
 {
-    auto meta = osr::foundation::data::persistence::ZipBasePersistor::peek(file, content_limit);
+    using osr::foundation::data::persistence::ZipBasePersistor;
+    auto meta = ZipBasePersistor::peek(file, content_limit);
     if (!meta) {
         log()->warn("Peeking at document meta data failed.");
-        return std::nullopt;
+        return std::unexpected(ZipBasePersistor::failure_text(meta.error(), content_limit));
     }
     return std::move(meta->type);
 }
@@ -32,16 +33,9 @@ void log_unsupported_import(std::string const& type)
     log()->error("Unsupported document type for import: {}", type);
 }
 
-QString unreadable_file_error(std::filesystem::path const& file)
-{
-    namespace error_id = osr::foundation::data::persistence::error_id;
-    std::error_code error;
-    return qtTrId(std::filesystem::is_regular_file(file, error) ? error_id::invalid_file_content : error_id::io_read);
-}
-
 QString unsupported_type_error()
 {
-    return qtTrId(osr::foundation::data::persistence::error_id::invalid_file_content);
+    return qtTrId(osr::foundation::data::persistence::error_id::unsupported_type);
 }
 
 void log_failed_import(QString const& error)

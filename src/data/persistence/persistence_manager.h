@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,12 +27,10 @@ class DataManagerRegistry;
 namespace data::persistence {
 
 namespace detail {
-// The document type id in a file's meta record; nothing (warned) when it cannot be read.
-std::optional<std::string> peek_document_type(std::filesystem::path const& file, std::uint64_t content_limit);
+// The document type id in a file's meta record, or (warned) the user's reason why it cannot be
+// read: the file cannot be read at all, is too large, or is no document file.
+std::expected<std::string, QString> peek_document_type(std::filesystem::path const& file, std::uint64_t content_limit);
 void log_unsupported_import(std::string const& type);
-// The user's reason for a file whose meta record cannot be read: it cannot be read at all, or it
-// is no document file.
-QString unreadable_file_error(std::filesystem::path const& file);
 // The user's reason for a document file of a type this list does not hold.
 QString unsupported_type_error();
 void log_failed_import(QString const& error);
@@ -85,7 +84,7 @@ public:
         last_error_.clear();
         auto const type = detail::peek_document_type(file, content_limit_);
         if (!type) {
-            last_error_ = detail::unreadable_file_error(file);
+            last_error_ = type.error();
             return {};
         }
         auto const importer = importers_.find(*type);

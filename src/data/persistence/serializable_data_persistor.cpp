@@ -39,6 +39,12 @@ void report_unreadable_content(ZipBasePersistor& persistor, char const* reason)
     report_missing_content(persistor);
 }
 
+void report_newer_content(ZipBasePersistor& persistor, char const* reason)
+{
+    log()->error("An error occoured during deserialization of content file: {}", reason);
+    persistor.set_error(qtTrId(error_id::newer_version));
+}
+
 void report_unwritable_content(ZipBasePersistor& persistor, char const* reason)
 {
     log()->error("The document cannot be written to a file: {}", reason);

@@ -35,6 +35,8 @@ std::string content_text(std::string const& bytes);
 void report_missing_content(ZipBasePersistor& persistor);
 // Content that does not read as the document type: logged, and the invalid-content error set.
 void report_unreadable_content(ZipBasePersistor& persistor, char const* reason);
+// Content of a version above the latest this build reads: logged, and the newer-version error set.
+void report_newer_content(ZipBasePersistor& persistor, char const* reason);
 // A document that cannot be written as text: logged, and the io-write error set.
 void report_unwritable_content(ZipBasePersistor& persistor, char const* reason);
 } // namespace detail
@@ -52,7 +54,8 @@ public:
     }
 
     // Reads the content file of an unpacked document file. A file of another type or version is
-    // reported and still read; content that is missing or unreadable sets the invalid-content error.
+    // reported and still read; content that is missing or unreadable sets the invalid-content
+    // error, content of a newer version the newer-version error.
     virtual std::optional<ReadResult<DocData>> read(DocumentMeta const& meta, std::filesystem::path const& directory)
     {
         if (meta.type != file_type())
@@ -68,6 +71,9 @@ public:
         try {
             return ReadResult<DocData>{Serializer<DocData>::deserialize(detail::content_text(*bytes)), verified,
                                        meta.verification_color};
+        } catch (FutureVersionError const& e) {
+            detail::report_newer_content(*this, e.what());
+            return std::nullopt;
         } catch (std::exception const& e) {
             detail::report_unreadable_content(*this, e.what());
             return std::nullopt;

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace data::settings {
 
 namespace {
@@ -19,11 +21,17 @@ void store_csv_option(QString const& key, QVariant const& value)
     settings.setValue(key, value);
 }
 
-// A delimiter equal to the decimal point would split every number into two fields.
-void log_refused_pair(QString const& text)
+void log_refused(QString const& text, QString const& reason)
 {
     osr::foundation::logging::detail::logger(log_c_app())
-        ->warn("CSV options refused: the delimiter and the decimal point would both be \"{}\".", text.toStdString());
+        ->warn("CSV options refused \"{}\": {}", text.toStdString(), reason.toStdString());
+}
+
+// The quotation mark opens quoted fields, a line break ends a row, and spreadsheets drop or split
+// at spaces: a file using one as delimiter or decimal point reads as other fields and rows.
+bool breaks_csv(QString const& character)
+{
+    return std::ranges::any_of(character, [](QChar c) { return c == QLatin1Char('"') || (c.isSpace() && c != QLatin1Char('\t')); });
 }
 
 } // namespace
@@ -35,6 +43,11 @@ CsvOptions::CsvOptions()
     custom_enabled_ = settings.value(QStringLiteral("custom_enabled"), false).toBool();
     decimal_point_ = settings.value(QStringLiteral("decimal_point"), QLocale().decimalPoint()).toString();
     delimiter_ = settings.value(QStringLiteral("delimiter"), default_delimiter_for(decimal_point_)).toString();
+    // Characters stored before they were refused give the locale's pair again.
+    if (!refusal(decimal_point_, QString()).isEmpty())
+        decimal_point_ = QLocale().decimalPoint();
+    if (!refusal(delimiter_, decimal_point_).isEmpty())
+        delimiter_ = default_delimiter_for(decimal_point_);
 }
 
 CsvOptions::~CsvOptions() = default;
@@ -67,8 +80,8 @@ void CsvOptions::set_decimal_point(QString const& decimal_point)
 {
     if (decimal_point == decimal_point_)
         return;
-    if (decimal_point == delimiter_) {
-        log_refused_pair(decimal_point);
+    if (auto const reason = refusal(decimal_point, delimiter_); !reason.isEmpty()) {
+        log_refused(decimal_point, reason);
         return;
     }
     decimal_point_ = decimal_point;
@@ -80,13 +93,24 @@ void CsvOptions::set_delimiter(QString const& delimiter)
 {
     if (delimiter == delimiter_)
         return;
-    if (delimiter == decimal_point_) {
-        log_refused_pair(delimiter);
+    if (auto const reason = refusal(delimiter, decimal_point_); !reason.isEmpty()) {
+        log_refused(delimiter, reason);
         return;
     }
     delimiter_ = delimiter;
     store_csv_option(QStringLiteral("delimiter"), delimiter);
     Q_EMIT delimiter_changed();
+}
+
+QString CsvOptions::refusal(QString const& character, QString const& other)
+{
+    if (character == other)
+        //% "The decimal point and the delimiter must be different characters."
+        return qtTrId("app-csv-option-same-characters");
+    if (breaks_csv(character))
+        //% "Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file."
+        return qtTrId("app-csv-option-refused-character");
+    return {};
 }
 
 QString CsvOptions::default_delimiter_for(QString const& decimal_point)

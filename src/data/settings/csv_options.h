@@ -21,10 +21,16 @@ public:
     [[nodiscard]] bool custom_enabled() const;
     [[nodiscard]] QString decimal_point() const;
     [[nodiscard]] QString delimiter() const;
-    // Each stores and signals only a changed value; any text is accepted.
+    // Each stores and signals only a changed value; a character refused by `refusal` is not
+    // taken (logged).
     void set_custom_enabled(bool enabled);
     void set_decimal_point(QString const& decimal_point);
     void set_delimiter(QString const& delimiter);
+
+    // Why `character` cannot be the delimiter or the decimal point while `other` is the other of
+    // the two, in the user's language; empty when it can. Refused are the other's character, and
+    // those no reader parses in either place: the quotation mark, line breaks and spaces.
+    Q_INVOKABLE static QString refusal(QString const& character, QString const& other);
 
     // ";" where the decimal point is ",", so that numbers and fields stay apart; "," otherwise.
     static QString default_delimiter_for(QString const& decimal_point);

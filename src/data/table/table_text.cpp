@@ -86,6 +86,11 @@ std::vector<std::string> stringify_table_row(osr::foundation::data::module::v4::
     return stringify(row, CellText{});
 }
 
+std::string cell_text(osr::foundation::data::module::v4::TableCell const& cell)
+{
+    return std::visit(CellText{}, cell);
+}
+
 std::vector<std::vector<std::string>> stringify_table(osr::foundation::data::module::v4::Table const& table)
 {
     std::vector<std::vector<std::string>> rows;

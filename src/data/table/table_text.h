@@ -16,6 +16,8 @@ namespace data::table {
 // lists of numbers one text per element joined by line feeds.
 std::vector<std::string> stringify_table_row(osr::foundation::data::module::v3::TableRow const& row);
 std::vector<std::string> stringify_table_row(osr::foundation::data::module::v4::TableRow const& row);
+// The text of one present cell, as `stringify_table_row` gives it.
+std::string cell_text(osr::foundation::data::module::v4::TableCell const& cell);
 
 // Every row through `stringify_table_row`; the column names are not part of the result.
 std::vector<std::vector<std::string>> stringify_table(osr::foundation::data::module::v4::Table const& table);

@@ -16,6 +16,7 @@
 
 #include "data/templates/versioned_serializer.h"
 #include "data/templates/document_version.h"
+#include "data/templates/serializer.h"
 #include "foundation/data/common/flatten.h"
 #include "foundation/json/codec.h"
 
@@ -43,9 +44,10 @@ struct VersionEntry {
     Latest (*read_tree)(json::TreeValue const& document);
 };
 
-// The latest record from a stored text of any listed version. Throws std::runtime_error with
-// "Future version <v> (max <latest>)" for a version above the last entry's, "Unknown version <v>"
-// for one the table does not list, or the version probe's or the reader's message.
+// The latest record from a stored text of any listed version. Throws FutureVersionError with
+// "Future version <v> (max <latest>)" for a version above the last entry's; std::runtime_error
+// with "Unknown version <v>" for one the table does not list, or the version probe's or the
+// reader's message.
 //
 // The text is parsed once: the version comes from the same tree the record is read from. Where
 // the tree has no usable version, or the text is one the tree does not take, the version probe
@@ -62,7 +64,7 @@ Latest read_any_version(std::string const& text, std::array<VersionEntry<Latest>
     if (!version)
         version = detail::read_document_version(text);
     if (*version > latest)
-        throw std::runtime_error(fmt::format("Future version {} (max {})", *version, latest));
+        throw FutureVersionError(fmt::format("Future version {} (max {})", *version, latest));
     for (auto const& entry : versions)
         if (entry.version == *version)
             return parsed ? entry.read_tree(tree.root()) : entry.read(text);

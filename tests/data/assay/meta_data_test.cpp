@@ -78,12 +78,14 @@ TEST(MetaDataTest, KindsReadOnlyFromTheirExactTexts)
                                                         {"info", "c", "", MetaKind::Text}}));
 }
 
-TEST(MetaDataTest, ANumberInTheTableIsAnErrorForReadersAndEmptyForWriters)
+// Imported files may hold numbers where this application writes texts: readers see their text
+// (the synopsis, the CSV export) instead of an error.
+TEST(MetaDataTest, ANumberInTheTableReadsAsItsTextAndIsEmptyForWriters)
 {
     auto const assay = cuvette_assay();
     assay->common_data().tables.emplace({table("osr.tst.data.assay.assay.meta_data", {"section", "name"},
                                                {{std::string("info"), std::int32_t{3}}})});
-    EXPECT_THROW((void)assay->meta_rows(), std::runtime_error);
+    EXPECT_EQ(assay->meta_rows(), (std::vector<MetaRow>{{"info", "3", "", MetaKind::Text}}));
     assay->add_info_meta_data({{"device-type", "Miravex"}});
     EXPECT_EQ(assay->common_data().tables->front().rows.size(), 2U);
 }

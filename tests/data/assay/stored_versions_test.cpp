@@ -47,7 +47,7 @@ std::vector<MetaRow> meta_rows(TestAssayData const& data)
 {
     for (auto const& table : data.common.tables.value_or(std::vector<osr::foundation::data::module::v4::Table>{}))
         if (table.urn == "osr.tst.data.assay.assay.meta_data")
-            return data::assay::read_meta_rows(table, data::assay::strict_cell_text);
+            return data::assay::read_meta_rows(table, data::assay::shown_cell_text);
     return {};
 }
 

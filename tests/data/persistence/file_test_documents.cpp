@@ -21,7 +21,7 @@ files::v2::ProtocolData fd::Serializer<files::v2::ProtocolData>::deserialize(std
 {
     auto const version = detail::read_document_version(stored_text);
     if (version > 2)
-        throw std::runtime_error(fmt::format("Future version {} (max 2)", version));
+        throw FutureVersionError(fmt::format("Future version {} (max 2)", version));
     auto const text = common::common_unflatten(stored_text);
     if (version == 2)
         return json::read<files::v2::ProtocolData>(text);

@@ -253,21 +253,24 @@ TEST_F(DocumentFiles, FilesThatCannotBeReadImportNothing)
         std::string log_line;
         QString last_error;
     };
+    // Each cause has its own reason: the user learns whether to update, to pick another file or
+    // to look at the file itself.
     std::vector<Case> const cases{
         {"not an archive", not_an_archive, "Peeking at document meta data failed.",
-         QStringLiteral("persistence-invalid-file-content")},
+         QStringLiteral("persistence-error-not-a-document")},
         {"missing file", folder() / "missing.kvp", "Peeking at document meta data failed.",
          QStringLiteral("persistence-error-io-read")},
+        {"a folder", folder(), "Peeking at document meta data failed.", QStringLiteral("persistence-error-io-read")},
         {"an entry too many", with_extra_entry, "Peeking at document meta data failed.",
-         QStringLiteral("persistence-invalid-file-content")},
+         QStringLiteral("persistence-error-not-a-document")},
         {"unknown type", foreign_type, "Unsupported document type for import: com.ostrel.other",
-         QStringLiteral("persistence-invalid-file-content")},
+         QStringLiteral("persistence-error-unsupported-type")},
         {"content not JSON", document_file("broken.kvp", "{\"derived_version\":"),
          "Importing document failed with: persistence-invalid-file-content",
          QStringLiteral("persistence-invalid-file-content")},
         {"too new", document_file("future.kvp", R"({"derived_version":"3"})"),
-         "Importing document failed with: persistence-invalid-file-content",
-         QStringLiteral("persistence-invalid-file-content")},
+         "Importing document failed with: persistence-error-newer-version",
+         QStringLiteral("persistence-error-newer-version")},
     };
     for (auto const& [what, file, log_line, last_error] : cases) {
         LogCapture const log;
@@ -386,7 +389,7 @@ TEST_F(DocumentFiles, AProtocolFileOverTheProtocolSizeLimitIsRefusedUnpacked)
 
     EXPECT_FALSE(protocol_files->import(file, ImportMode::NewId));
 
-    EXPECT_EQ(protocol_files->last_error(), QStringLiteral("persistence-invalid-file-content"));
+    EXPECT_TRUE(protocol_files->last_error().startsWith(QStringLiteral("persistence-error-too-large")));
     EXPECT_TRUE(std::ranges::any_of(log.texts(), [](std::string const& text) {
         return text.find("declared content exceeds the size limit") != std::string::npos;
     }));

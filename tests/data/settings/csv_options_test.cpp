@@ -56,6 +56,48 @@ TEST_F(CsvOptionsTest, ADelimiterEqualToTheDecimalPointIsRefused)
     EXPECT_FALSE(stored(QStringLiteral("CsvOptions/delimiter")).isValid());
 }
 
+// Characters that make files no reader parses are refused in both places, with the reason; the
+// tab and any other character are taken.
+TEST_F(CsvOptionsTest, CharactersThatBreakTheFileAreRefused)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case {
+        char const* what;
+        QString character;
+        bool taken;
+    };
+    for (auto const& [what, character, taken] :
+         {Case{"quote", QStringLiteral("\""), false}, Case{"line feed", QStringLiteral("\n"), false},
+          Case{"carriage return", QStringLiteral("\r"), false}, Case{"space", QStringLiteral(" "), false},
+          Case{"no-break space", QStringLiteral("\u00a0"), false}, Case{"tab", QStringLiteral("\t"), true},
+          Case{"pipe", QStringLiteral("|"), true}}) {
+        data::settings::CsvOptions options;
+        options.set_delimiter(character);
+        EXPECT_EQ(options.delimiter() == character, taken) << what;
+        QSettings().remove(QStringLiteral("CsvOptions"));
+        data::settings::CsvOptions other;
+        other.set_decimal_point(character);
+        EXPECT_EQ(other.decimal_point() == character, taken) << what;
+        EXPECT_EQ(data::settings::CsvOptions::refusal(character, QStringLiteral(".")).isEmpty(), taken) << what;
+        QSettings().remove(QStringLiteral("CsvOptions"));
+    }
+    EXPECT_EQ(data::settings::CsvOptions::refusal(QStringLiteral("\""), QStringLiteral(".")),
+              QStringLiteral("app-csv-option-refused-character"));
+    EXPECT_EQ(data::settings::CsvOptions::refusal(QStringLiteral("."), QStringLiteral(".")),
+              QStringLiteral("app-csv-option-same-characters"));
+}
+
+// A character stored before it was refused no longer makes broken files.
+TEST_F(CsvOptionsTest, AStoredRefusedCharacterGivesTheLocalesPair)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    store(QStringLiteral("CsvOptions/delimiter"), QStringLiteral("\""));
+    store(QStringLiteral("CsvOptions/decimal_point"), QStringLiteral(" "));
+    data::settings::CsvOptions const options;
+    EXPECT_EQ(options.decimal_point(), QStringLiteral(","));
+    EXPECT_EQ(options.delimiter(), QStringLiteral(";"));
+}
+
 TEST_F(CsvOptionsTest, SettingsOwnTheOptions)
 {
     data::settings::ApplicationSettings const settings;

@@ -14,6 +14,11 @@ namespace error_id {
 inline constexpr char const* io_read = "persistence-error-io-read";
 inline constexpr char const* io_write = "persistence-error-io-write";
 inline constexpr char const* invalid_file_content = "persistence-invalid-file-content";
+inline constexpr char const* not_a_document = "persistence-error-not-a-document";
+// Takes one argument (%1): the most content a file may hold, in MB.
+inline constexpr char const* too_large = "persistence-error-too-large";
+inline constexpr char const* newer_version = "persistence-error-newer-version";
+inline constexpr char const* unsupported_type = "persistence-error-unsupported-type";
 // Takes one argument (%1): the creator name or version of the file.
 inline constexpr char const* data_from_another_mother = "persistence-error-data-from-another-mother";
 } // namespace error_id

@@ -48,19 +48,37 @@ std::vector<std::string> const& document_file_entries()
 
 } // namespace
 
-bool ZipBasePersistor::extract(std::filesystem::path const& archive, std::filesystem::path const& directory,
-                               std::uint64_t content_limit)
+util::Unpacked ZipBasePersistor::extract(std::filesystem::path const& archive, std::filesystem::path const& directory,
+                                         std::uint64_t content_limit)
 {
     return util::ZipHelper(directory, content_limit).inflate(archive, document_file_entries());
 }
 
-std::optional<DocumentMeta> ZipBasePersistor::peek(std::filesystem::path const& archive, std::uint64_t content_limit)
+std::expected<DocumentMeta, util::UnpackFailure> ZipBasePersistor::peek(std::filesystem::path const& archive,
+                                                                        std::uint64_t content_limit)
 {
     // Only the meta file is unpacked, into memory: the content is unpacked once, by the read.
     auto const text = util::ZipHelper::read_entry(archive, document_file_entries(), std::string(META_FILE), content_limit);
     if (!text)
-        return std::nullopt;
-    return read_meta_text(*text);
+        return std::unexpected(text.error());
+    auto meta = read_meta_text(*text);
+    if (!meta)
+        return std::unexpected(util::UnpackFailure::Invalid);
+    return std::move(*meta);
+}
+
+QString ZipBasePersistor::failure_text(util::UnpackFailure failure, std::uint64_t content_limit)
+{
+    switch (failure) {
+    case util::UnpackFailure::Invalid:
+        return qtTrId(error_id::not_a_document);
+    case util::UnpackFailure::TooLarge:
+        return qtTrId(error_id::too_large).arg(content_limit / (1024 * 1024));
+    case util::UnpackFailure::Unreadable:
+    case util::UnpackFailure::Unwritable:
+        break;
+    }
+    return qtTrId(error_id::io_read);
 }
 
 } // namespace osr::foundation::data::persistence

@@ -5,6 +5,7 @@
 #include "foundation/util/zip_helper.h"
 
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,11 +36,16 @@ public:
     // Unpacks a document file into an existing folder. Archives from outside are refused whole
     // when they hold anything but the meta and content files (see util::ZipHelper for the rest).
     // Archives declaring more than `content_limit` bytes are refused before anything is written.
-    [[nodiscard]] static bool extract(std::filesystem::path const& archive, std::filesystem::path const& directory,
-                                      std::uint64_t content_limit = util::ZipHelper::max_content_size);
-    // The meta record of a document file; nothing when it is no readable document file.
-    [[nodiscard]] static std::optional<DocumentMeta>
+    [[nodiscard]] static util::Unpacked extract(std::filesystem::path const& archive,
+                                                std::filesystem::path const& directory,
+                                                std::uint64_t content_limit = util::ZipHelper::max_content_size);
+    // The meta record of a document file, or why there is none: a file without a readable meta
+    // record is `Invalid`, no document file.
+    [[nodiscard]] static std::expected<DocumentMeta, util::UnpackFailure>
     peek(std::filesystem::path const& archive, std::uint64_t content_limit = util::ZipHelper::max_content_size);
+    // The user's reason (translated) for a file that was not unpacked.
+    [[nodiscard]] static QString failure_text(util::UnpackFailure failure,
+                                              std::uint64_t content_limit = util::ZipHelper::max_content_size);
 
     // The most content a file of this type may declare; a file that declares more is refused
     // before it is unpacked.

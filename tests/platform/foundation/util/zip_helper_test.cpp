@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using osr::foundation::util::UnpackFailure;
 using osr::foundation::util::ZipHelper;
 
 namespace {
@@ -154,7 +155,7 @@ TEST(ZipHelper, RefusesUnsafeArchivesWhole)
         auto const archive = folder_of(work) / "bad.zip";
         make_archive(archive, {{"sub/ok.txt", "fine"}, bad});
 
-        EXPECT_FALSE(ZipHelper(folder_of(target)).inflate(archive)) << what;
+        EXPECT_EQ(ZipHelper(folder_of(target)).inflate(archive), std::unexpected(UnpackFailure::Invalid)) << what;
         EXPECT_TRUE(is_empty_folder(folder_of(target))) << what;
         EXPECT_FALSE(fs::exists(folder_of(work) / "x")) << what;
     }
@@ -166,18 +167,20 @@ TEST(ZipHelper, RefusesEntriesBeyondTheirDeclaredOrTheOverallSize)
     struct Case {
         char const* what;
         std::uint32_t declared;
+        UnpackFailure failure;
     };
     std::vector<Case> const cases{
-        {"declares more than the limit", static_cast<std::uint32_t>(ZipHelper::max_content_size + 1)},
-        {"holds more than it declares", 10},
+        {"declares more than the limit", static_cast<std::uint32_t>(ZipHelper::max_content_size + 1),
+         UnpackFailure::TooLarge},
+        {"holds more than it declares", 10, UnpackFailure::Invalid},
     };
-    for (auto const& [what, declared] : cases) {
+    for (auto const& [what, declared, failure] : cases) {
         QTemporaryDir work, target;
         auto const archive = folder_of(work) / "sized.zip";
         make_archive(archive, {{"sub/data.bin", std::string(100, 'x')}});
         declare_size(archive, declared);
 
-        EXPECT_FALSE(ZipHelper(folder_of(target)).inflate(archive)) << what;
+        EXPECT_EQ(ZipHelper(folder_of(target)).inflate(archive), std::unexpected(failure)) << what;
         EXPECT_TRUE(is_empty_folder(folder_of(target))) << what;
     }
 }
@@ -190,10 +193,23 @@ TEST(ZipHelper, AMissingFolderFailsAndIsNeverTheWorkingDirectory)
     auto const missing = folder_of(work) / "missing";
 
     for (auto const& folder : {missing, fs::path()}) {
-        EXPECT_FALSE(ZipHelper(folder).inflate(archive)) << folder;
+        EXPECT_EQ(ZipHelper(folder).inflate(archive), std::unexpected(UnpackFailure::Unwritable)) << folder;
         EXPECT_FALSE(ZipHelper(folder).deflate(folder_of(work) / "out.zip")) << folder;
     }
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_FALSE(fs::exists(fs::current_path() / "kivo-zip-probe.txt"));
     EXPECT_FALSE(fs::exists(folder_of(work) / "out.zip"));
+}
+
+// What could not be unpacked says whose fault it is: the reading side's or the file's.
+TEST(ZipHelper, AFileThatIsNoArchiveIsInvalidAndAMissingOneUnreadable)
+{
+    QTemporaryDir work, target;
+    auto const plain = folder_of(work) / "plain.zip";
+    write_text(plain, "just text, no archive");
+
+    EXPECT_EQ(ZipHelper(folder_of(target)).inflate(plain), std::unexpected(UnpackFailure::Invalid));
+    EXPECT_EQ(ZipHelper(folder_of(target)).inflate(folder_of(work) / "missing.zip"),
+              std::unexpected(UnpackFailure::Unreadable));
+    EXPECT_TRUE(is_empty_folder(folder_of(target)));
 }

@@ -1,8 +1,13 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -25,7 +30,29 @@ public Q_SLOTS:
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("kivoSourceDir"), QStringLiteral(KIVO_SOURCE_DIR));
+        engine->rootContext()->setContextProperty(QStringLiteral("scratchFolder"), scratch_folder());
     }
+
+private:
+    // A folder of the file dialog's tests: "run.csv", "protocol.kvp", "notes.txt", "fake.png" (no
+    // picture), "picture.png" and the folder "sub".
+    QUrl scratch_folder()
+    {
+        QDir const folder(scratch_.path());
+        folder.mkpath(QStringLiteral("sub"));
+        for (auto const* name : {"run.csv", "protocol.kvp", "notes.txt", "fake.png"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("The file dialog's test folder cannot be written");
+        }
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        if (!picture.save(folder.filePath(QStringLiteral("picture.png"))))
+            qFatal("The file dialog's test picture cannot be written");
+        return QUrl::fromLocalFile(scratch_.path());
+    }
+
+    QTemporaryDir scratch_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(highlight, Setup)
