@@ -22,7 +22,7 @@ Item {
     // The name an export proposes: the result's name, else its protocol's, else a generic one.
     readonly property string currentName: assay && assay.name !== "" ? assay.name
                                           : assay && assay.protocol && assay.protocol.name !== "" ? assay.protocol.name
-                                          //% "Untitled result"
+                                          //% "Untitled Result"
                                           : qsTrId("untitled-result-name")
 
     // The file name a format row proposes: the name without path separators or control characters,

@@ -52,7 +52,7 @@ TestCase {
 
     function test_withoutAnAssayTheCardIsUntitledAndEmpty() {
         const synopsis = createTemporaryObject(synopsisComponent, testCase);
-        compare(synopsis.title, "Untitled result");
+        compare(synopsis.title, "Untitled Result");
         compare(findChild(synopsis, "assayNameField").text, "");
         compare(findChild(synopsis, "metaDataList").count, 0);
         verify(!synopsis.showProtocolLogo);
