@@ -11,6 +11,8 @@ ViewContainer {
     id: synopsis
 
     required property var assay
+    // The user is at the result's name: a list sorted by date holds still under their typing.
+    readonly property bool editingName: nameField.activeFocus
 
     readonly property real defaultTopContentPadding: 30
     readonly property real protocolLogoTopContentPadding: -40
@@ -74,16 +76,44 @@ ViewContainer {
             }
         }
 
-        H.TextField {
+        // The name is stored once the typing pauses, and when the field is left, into the result it
+        // was typed for: another result shown meanwhile gets nothing of it.
+        H.StoredTextField {
+            id: nameField
             objectName: "assayNameField"
+
+            property var typedFor: null
+
             Layout.fillWidth: true
             Layout.topMargin: 10
             //% "Result Name"
             placeholderText: qsTrId("assay-name")
-            text: synopsis.assay ? synopsis.assay.name : ""
+            stored: synopsis.assay ? synopsis.assay.name : ""
             onTextEdited: {
-                if (synopsis.assay)
-                    synopsis.assay.name = text;
+                if (nameField.typedFor === null)
+                    nameField.typedFor = synopsis.assay;
+                pause.restart();
+            }
+            onCommitted: text => {
+                if (nameField.typedFor)
+                    nameField.typedFor.name = text;
+            }
+            onStoredChanged: {
+                // Another result: what was typed for the one before goes to it first.
+                if (nameField.edited && nameField.typedFor !== synopsis.assay)
+                    nameField.finish();
+            }
+            onEditedChanged: {
+                if (!nameField.edited) {
+                    pause.stop();
+                    nameField.typedFor = null;
+                }
+            }
+
+            Timer {
+                id: pause
+                interval: 600
+                onTriggered: nameField.finish()
             }
         }
 

@@ -167,6 +167,7 @@ Item {
                         x: 20
                         anchors.verticalCenter: parent.verticalCenter
                         //% "Favorites"
+                        textFormat: Text.PlainText
                         text: parent.section === "true" ? qsTrId("list-section-favorites")
                                                         //% "Others"
                                                         : qsTrId("list-section-others")

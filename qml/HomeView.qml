@@ -41,6 +41,7 @@ Item {
 
                     Label {
                         //% "Current App Version %1"
+                        textFormat: Text.PlainText
                         text: qsTrId("current-app-version-label").arg(HomeController.app_version)
                         font: H.Theme.font.body
                     }

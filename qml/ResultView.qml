@@ -146,9 +146,17 @@ Item {
                     spacing: H.Theme.spacing
 
                     AssaySynopsis {
+                        id: synopsis
                         objectName: "assaySynopsis"
                         Layout.fillWidth: true
                         assay: page.assay
+                    }
+                    // The list keeps its order while the result's name is typed, and sorts again
+                    // once the field is left: a newer date must not pull the row away under the user.
+                    Binding {
+                        target: ResultController.assays
+                        property: "dynamicSortFilter"
+                        value: !synopsis.editingName
                     }
 
                     ViewContainer {

@@ -38,6 +38,7 @@ Item {
         Material.foreground: tag.foreground
         color: Material.foreground
         //% "Blank"
+        textFormat: Text.PlainText
         text: tag.type === ReadoutsModel.Substraction ? qsTrId("well-label-blank")
               //% "Standard"
               : tag.type === ReadoutsModel.Standard ? qsTrId("well-label-standard")
