@@ -22,11 +22,10 @@ ViewContainer {
     readonly property bool showProtocolLogo: protocol !== null && protocol.verified
         && !protocol.restriction_policy(Protocol.Logo).hidden && logo.has_image
 
-    // The value pieces are ids or plain texts (numbers, dates, names): a piece without a
-    // translation comes back as it is.
-    function valueText(value) {
-        return String(value).split("\u001f").filter(piece => piece !== "")
-            .map(piece => qsTrId(piece)).join("");
+    // Only the pieces the model marks as ids are translated: a name, a serial number or an
+    // imported text shows as it is, even when it spells an id.
+    function valueText(pieces) {
+        return pieces.map(piece => piece.id ? qsTrId(piece.text) : piece.text).join("");
     }
 
     // A protocol made for a readout without a stored one has no name.
@@ -175,6 +174,7 @@ ViewContainer {
 
                 required property string name
                 required property string value
+                required property var pieces
                 required property int kind
 
                 width: ListView.view.width
@@ -197,7 +197,7 @@ ViewContainer {
                     objectName: "metaValue"
                     Layout.fillWidth: true
                     visible: metaRow.kind === MetaDataModel.Text || metaRow.value !== ""
-                    text: synopsis.valueText(metaRow.value)
+                    text: synopsis.valueText(metaRow.pieces)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                 }

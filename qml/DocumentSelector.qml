@@ -166,8 +166,8 @@ Item {
                         id: sectionLabel
                         x: 20
                         anchors.verticalCenter: parent.verticalCenter
-                        //% "Favorites"
                         textFormat: Text.PlainText
+                        //% "Favorites"
                         text: parent.section === "true" ? qsTrId("list-section-favorites")
                                                         //% "Others"
                                                         : qsTrId("list-section-others")

@@ -40,8 +40,8 @@ Item {
                     spacing: 20
 
                     Label {
-                        //% "Current App Version %1"
                         textFormat: Text.PlainText
+                        //% "Current App Version %1"
                         text: qsTrId("current-app-version-label").arg(HomeController.app_version)
                         font: H.Theme.font.body
                     }

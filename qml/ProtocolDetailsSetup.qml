@@ -74,8 +74,8 @@ Item {
                         spacing: 0
 
                         Label {
-                            //% "Verified by"
                             textFormat: Text.PlainText
+                            //% "Verified by"
                             text: qsTrId("protocol-verified-by") + " "
                             font: H.Theme.font.body
                             color: H.Theme.shadedForeground

@@ -37,8 +37,8 @@ Item {
         Material.background: tag.background
         Material.foreground: tag.foreground
         color: Material.foreground
-        //% "Blank"
         textFormat: Text.PlainText
+        //% "Blank"
         text: tag.type === ReadoutsModel.Substraction ? qsTrId("well-label-blank")
               //% "Standard"
               : tag.type === ReadoutsModel.Standard ? qsTrId("well-label-standard")

@@ -5,6 +5,7 @@
 #include "data/assay/result_model.h"
 #include "data/assay/validation_result_model.h"
 #include "data/meta/meta_row.h"
+#include "data/meta/meta_value_pieces.h"
 #include "data/protocol/base_protocol.h"
 #include "data/settings/csv_options.h"
 
@@ -15,12 +16,12 @@ namespace data::assay {
 
 namespace {
 
-// The parts of a row value, each translated where it is a translation id, joined.
+// The pieces of a row value, the translation ids among them translated, joined.
 QString translated_parts(std::string const& value)
 {
     QString text;
-    for (auto const& part : QString::fromStdString(value).split(QChar(meta::META_VALUE_SEPARATOR), Qt::SkipEmptyParts))
-        text += qtTrId(part.toUtf8().constData());
+    for (auto const& piece : meta::meta_value_pieces(value))
+        text += piece.id ? qtTrId(piece.text.c_str()) : QString::fromStdString(piece.text);
     return text;
 }
 
