@@ -17,10 +17,10 @@ namespace data::assay {
 namespace {
 
 // The pieces of a row value, the translation ids among them translated, joined.
-QString translated_parts(std::string const& value)
+QString translated_parts(meta::MetaRow const& row)
 {
     QString text;
-    for (auto const& piece : meta::meta_value_pieces(value))
+    for (auto const& piece : meta::meta_value_pieces(row))
         text += piece.id ? qtTrId(piece.text.c_str()) : QString::fromStdString(piece.text);
     return text;
 }
@@ -28,9 +28,9 @@ QString translated_parts(std::string const& value)
 QString synopsis_value(meta::MetaRow const& row)
 {
     switch (row.kind) {
-    case meta::MetaKind::Text: return translated_parts(row.value);
+    case meta::MetaKind::Text: return translated_parts(row);
     //% "Yes"
-    case meta::MetaKind::Check: return qtTrId("synopsis-value-enabled") + translated_parts(row.value);
+    case meta::MetaKind::Check: return qtTrId("synopsis-value-enabled") + translated_parts(row);
     case meta::MetaKind::Infinity: return QString(QChar(0x221E));
     }
     return {};

@@ -12,10 +12,10 @@ namespace data::assay {
 
 namespace {
 
-QVariantList pieces_of(std::string const& value)
+QVariantList pieces_of(meta::MetaRow const& row)
 {
     QVariantList pieces;
-    for (auto const& piece : meta::meta_value_pieces(value))
+    for (auto const& piece : meta::meta_value_pieces(row))
         pieces.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(piece.text)},
                                   {QStringLiteral("id"), piece.id}});
     return pieces;
@@ -74,7 +74,7 @@ QVariant MetaDataModel::data(QModelIndex const& index, int role) const
     case NameRole: return QString::fromStdString(row.name);
     case ValueRole: return QString::fromStdString(row.value);
     case KindRole: return static_cast<int>(row.kind);
-    case PiecesRole: return pieces_of(row.value);
+    case PiecesRole: return pieces_of(row);
     default: return {};
     }
 }

@@ -47,14 +47,15 @@ bool is_value_id(std::string_view piece)
 
 } // namespace
 
-std::vector<MetaValuePiece> meta_value_pieces(std::string_view value)
+std::vector<MetaValuePiece> meta_value_pieces(MetaRow const& row)
 {
+    auto const with_ids = row.section != META_SECTION_INFO;
     std::vector<MetaValuePiece> pieces;
-    while (!value.empty()) {
+    for (std::string_view value = row.value; !value.empty();) {
         auto const end = value.find(META_VALUE_SEPARATOR);
         auto const piece = value.substr(0, end);
         if (!piece.empty())
-            pieces.push_back({std::string(piece), is_value_id(piece)});
+            pieces.push_back({std::string(piece), with_ids && is_value_id(piece)});
         value = end == std::string_view::npos ? std::string_view{} : value.substr(end + 1);
     }
     return pieces;
