@@ -83,8 +83,22 @@ TestCase {
         wait(0);
     }
 
+    // Waits until the item stays in place: cards grow animated as their content comes.
+    function steady(item) {
+        let last = item.mapToItem(null, 0, 0);
+        tryVerify(() => {
+            wait(50);
+            const now = item.mapToItem(null, 0, 0);
+            const still = now.x === last.x && now.y === last.y;
+            last = now;
+            return still;
+        });
+    }
+
     function clickInto(field) {
+        steady(field);
         reveal(field);
+        steady(field);
         mouseClick(field, Math.min(10, field.width / 2), field.height / 2);
         tryVerify(() => field.activeFocus, 2000, "focus in " + field.objectName);
     }
