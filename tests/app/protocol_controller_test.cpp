@@ -12,6 +12,7 @@
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
+#include "data/protocol/plate_layout_model.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/protocol_error_detection.h"
 #include "data/protocol/protocol_list_model.h"
