@@ -142,6 +142,7 @@ ScrollView {
 
                     Label {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: section.modelData.heading
                         font: H.Theme.font.small
                         color: H.Theme.shadedForeground

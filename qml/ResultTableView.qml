@@ -465,6 +465,7 @@ Control {
         Label {
             required property string display
 
+            textFormat: Text.PlainText
             text: display
             color: H.Theme.shadedForeground
             font: H.Theme.font.small
@@ -638,8 +639,10 @@ Control {
                         //% "Name"
                         placeholderText: qsTrId("result-row-name")
                         focus: true
+                        // Return on the name as it was gives it no name of its own.
                         onAccepted: {
-                            ResultController.set_result_row_name(rowName.wellType, rowName.row, text);
+                            if (text !== rowName.name)
+                                ResultController.set_result_row_name(rowName.wellType, rowName.row, text);
                             (renamePopup.item as T.Popup).close();
                         }
                     }

@@ -22,7 +22,7 @@ Item {
     // The name an export proposes: the result's name, else its protocol's, else a generic one.
     readonly property string currentName: assay && assay.name !== "" ? assay.name
                                           : assay && assay.protocol && assay.protocol.name !== "" ? assay.protocol.name
-                                          //% "Untitled result"
+                                          //% "Untitled Result"
                                           : qsTrId("untitled-result-name")
 
     // The file name a format row proposes: the name without path separators or control characters,
@@ -146,9 +146,17 @@ Item {
                     spacing: H.Theme.spacing
 
                     AssaySynopsis {
+                        id: synopsis
                         objectName: "assaySynopsis"
                         Layout.fillWidth: true
                         assay: page.assay
+                    }
+                    // The list keeps its order while the result's name is typed, and sorts again
+                    // once the field is left: a newer date must not pull the row away under the user.
+                    Binding {
+                        target: ResultController.assays
+                        property: "dynamicSortFilter"
+                        value: !synopsis.editingName
                     }
 
                     ViewContainer {

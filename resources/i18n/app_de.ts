@@ -416,7 +416,7 @@
         <translation>Umbenannte Bezeichnungen</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>Unbenanntes Ergebnis</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>Das Lesegerät ist nicht mehr verbunden.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>Zusätzliche Informationen:</translation>
+        <source>Additional Information</source>
+        <translation>Zusätzliche Informationen</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>

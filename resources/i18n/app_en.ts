@@ -416,8 +416,8 @@
         <translation>Renamed Labels</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
-        <translation>Untitled result</translation>
+        <source>Untitled Result</source>
+        <translation>Untitled Result</translation>
     </message>
     <message id="axis-time">
         <source>Time</source>
@@ -472,8 +472,8 @@
         <translation>The reader is no longer connected.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>Additional information:</translation>
+        <source>Additional Information</source>
+        <translation>Additional Information</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>

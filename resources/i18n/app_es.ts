@@ -416,7 +416,7 @@
         <translation>Etiquetas renombradas</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>Resultado sin título</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>El lector ya no está conectado.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>Información adicional:</translation>
+        <source>Additional Information</source>
+        <translation>Información adicional</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>

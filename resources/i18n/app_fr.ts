@@ -416,7 +416,7 @@
         <translation>Étiquettes renommées</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>Résultat sans titre</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>Le lecteur n&apos;est plus connecté.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>Informations complémentaires :</translation>
+        <source>Additional Information</source>
+        <translation>Informations complémentaires</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>

@@ -416,7 +416,7 @@
         <translation>名前を変更したラベル</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>無題の結果</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>リーダーが接続されていません。</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>追加情報:</translation>
+        <source>Additional Information</source>
+        <translation>追加情報</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>

@@ -416,7 +416,7 @@
         <translation>이름이 변경된 레이블</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>제목 없는 결과</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>리더가 더 이상 연결되어 있지 않습니다.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>추가 정보:</translation>
+        <source>Additional Information</source>
+        <translation>추가 정보</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>

@@ -416,7 +416,7 @@
         <translation>Rótulos renomeados</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>Resultado sem título</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>O leitor já não está ligado.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>Informações adicionais:</translation>
+        <source>Additional Information</source>
+        <translation>Informações adicionais</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>

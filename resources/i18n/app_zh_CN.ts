@@ -416,7 +416,7 @@
         <translation>已重命名的标签</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>未命名结果</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>读数仪已断开连接。</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>附加信息：</translation>
+        <source>Additional Information</source>
+        <translation>附加信息</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>

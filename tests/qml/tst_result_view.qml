@@ -487,6 +487,29 @@ TestCase {
         ResultController.assays.filter = "";
     }
 
+    // The result's name typed on the page is stored once the typing pauses, while the list sorted by
+    // date keeps the result where it was; leaving the field lets the list put it on top.
+    function test_typingTheNameKeepsTheListStill() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        ResultController.assays.sorting = DocumentSortFilterModel.SortByDate;
+        const list = findChild(findChild(page, "resultSelector"), "documentList");
+        const assayAt = index => list.itemAtIndex(index) ? list.itemAtIndex(index).model.assay : null;
+        tryVerify(() => list.count >= 2 && assayAt(list.count - 1) !== null);
+        const last = list.count - 1;
+        const oldest = assayAt(last);
+        open(page, oldest);
+        const name = oldest.name;
+        const field = findChild(page, "assayNameField");
+        mouseClick(field);
+        keyClick(Qt.Key_End);
+        keyClick(Qt.Key_X);
+        tryCompare(oldest, "name", name + "x");
+        compare(assayAt(last), oldest, "the renamed result stays where it was while the field has the focus");
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => assayAt(0) === oldest, 5000, "the renamed result is the newest once the field is left");
+        oldest.name = name;
+    }
+
     // Pictures of the page and its cards to look at, when KIVO_SETUP_PICTURES names a folder.
     function test_zz_pictures_data() {
         return [{ tag: "miravex", width: 1500 }, { tag: "pelquin", width: 1500 }, { tag: "narrow", width: 900 }];
