@@ -1,12 +1,12 @@
 // Builds a lab's archive in the application's data folder under <home> (the private folders the
 // application takes from it), so that anyone can start Kivo on it and reproduce the start-up
 // figures of bench_archive_startup:
-//   - <protocols> protocols, half Pelquin and half Miravex, as a user makes them (the Miravex ones
-//     with the default plate) with the meta data and notes a lab gives its protocols;
+//   - <protocols> protocols, half Pelquin and half Miravex (a full plate's immunoassay), with the
+//     meta data and notes a lab gives its protocols;
 //   - <results> evaluated 96-well Miravex results of a four-parameter logistic immunoassay with
 //     their tables, every 100th of them a kinetic run of 60 cycles.
-// The templates come from the application's own objects: the protocols from the protocol page's
-// creation, the results from runs on a simulated reader through the readout page and the
+// The templates come from the application's own objects: the Pelquin protocol from the protocol
+// page's creation, the Miravex one the lab's full plate, the results from runs on a simulated reader through the readout page and the
 // evaluation. The archive is then stored through the storage layer, each document with its own id
 // and name. Usage: bench_archive_seed <home> <protocols> <results>
 
@@ -20,6 +20,7 @@
 #include "data/protocol/miravex/miravex_protocol_serializer.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol_serializer.h"
+#include "data/protocol/protocol_error_detection.h"
 #include "data/settings/application_settings.h"
 #include "identity.h"
 
@@ -81,7 +82,11 @@ std::shared_ptr<Protocol> created_protocol(kivo::test::ApplicationObjects& objec
 {
     objects.settings->register_protocol_type(static_cast<int>(type));
     objects.protocol_controller->create_protocol();
-    auto protocol = std::dynamic_pointer_cast<Protocol>(objects.protocol_controller->current_protocol_ptr());
+    // The page switches to the new protocol in a later turn.
+    std::shared_ptr<Protocol> protocol;
+    kivo::test::wait_for(
+        [&] { return (protocol = std::dynamic_pointer_cast<Protocol>(objects.protocol_controller->current_protocol_ptr())) != nullptr; },
+        10000);
     if (!protocol)
         throw std::runtime_error("the protocol page made no protocol of the type");
     add_lab_meta(*protocol);
@@ -97,8 +102,12 @@ std::shared_ptr<MiravexAssay> evaluated_run(kivo::test::ApplicationObjects& obje
     readout.set_current_protocol(&protocol);
     readout.start_workflow();
     auto* const workflow = readout.current_workflow();
-    if (workflow == nullptr)
-        throw std::runtime_error("the readout did not start");
+    if (workflow == nullptr) {
+        std::string findings;
+        for (auto const& text : data::protocol::detect_protocol_errors(protocol).values())
+            findings += " " + text.toStdString();
+        throw std::runtime_error("the readout did not start:" + findings);
+    }
     auto assay = std::dynamic_pointer_cast<MiravexAssay>(workflow->assay_ptr()->shared_ptr());
     using State = data::assay::BaseAssay::WorkflowState;
     auto const evaluated = kivo::test::wait_for(
@@ -111,6 +120,49 @@ std::shared_ptr<MiravexAssay> evaluated_run(kivo::test::ApplicationObjects& obje
     if (!evaluated)
         throw std::runtime_error("the run gave no evaluated result");
     return assay;
+}
+
+// The lab's immunoassay on a full plate: column 1 blanks, columns 2 and 3 the standards in
+// duplicate, columns 4 to 12 the 72 samples, fitted with a four-parameter logistic curve.
+std::shared_ptr<MiravexProtocol> full_plate_protocol(kivo::test::ApplicationObjects& objects)
+{
+    namespace plate = kivo::test::plate;
+    namespace v3 = osr::foundation::data::module::v3;
+    constexpr int columns = kivo::test::road::columns;
+    constexpr std::size_t samples = 72;
+    auto const scenario = kivo::test::road::immunoassay();
+    auto blanks = plate::blank("BK", true, 1);
+    std::vector<double> concentrations;
+    for (int row = 0; row < 8; ++row)
+        concentrations.push_back(scenario.well_concentration(row * columns + 1));
+    auto standards = plate::standard(concentrations, "ng/mL");
+    std::vector<v3::TableRow> sample_rows;
+    for (std::size_t n = 0; n < samples; ++n)
+        sample_rows.push_back({v3::TableCell(fmt::format("Sample {}", n + 1)), v3::TableCell(1.0)});
+    auto sample_group = plate::make_component("Samples", "SA", osr::foundation::data::module::v1::SampleWellDataTableConfig{},
+                                              {"id", "dilution"}, std::move(sample_rows));
+    std::vector<plate::Assignment> wells;
+    for (int row = 0; row < 8; ++row) {
+        auto const first = static_cast<std::size_t>(row * columns);
+        wells.push_back({first, blanks.id, 0});
+        wells.push_back({first + 1, standards.id, row});
+        wells.push_back({first + 2, standards.id, row});
+    }
+    for (std::size_t n = 0; n < samples; ++n)
+        wells.push_back({(n / 9) * columns + 3 + n % 9, sample_group.id, static_cast<std::int32_t>(n)});
+    auto record = plate::record_of(plate::PlateSetup{
+        .known = {standards}, .unknown = {sample_group}, .control = {blanks}, .layout = plate::layout(96, wells)});
+    auto const protocol =
+        objects.protocol_registry->manager<data::protocol::miravex::MiravexProtocolManager>()->list_model().emplace(
+            0, std::move(record));
+    protocol->set_name("Immunoassay 4PL");
+    protocol->set_evaluation(data::protocol::Evaluation::Quantitative);
+    protocol->set_analysis(data::protocol::Analysis::Regression);
+    protocol->set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::FourPL);
+    protocol->set_filter_sets({kivo::test::road::green});
+    protocol->set_automatic_measurement(true);
+    add_lab_meta(*protocol);
+    return protocol;
 }
 
 Templates make_templates()
@@ -127,14 +179,8 @@ Templates make_templates()
     kivo::test::ApplicationObjects objects(folder.path());
     if (!objects.loaded() || !kivo::test::road::plug_reader(objects, kivo::test::road::immunoassay()))
         throw std::runtime_error("the application's objects did not start");
-    auto const miravex = created_protocol<MiravexProtocol>(objects, Type::Miravex);
+    auto const miravex = full_plate_protocol(objects);
     templates.miravex = miravex->data();
-
-    miravex->set_name("Immunoassay 4PL");
-    miravex->set_evaluation(data::protocol::Evaluation::Quantitative);
-    miravex->set_analysis(data::protocol::Analysis::Regression);
-    miravex->set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::FourPL);
-    miravex->set_automatic_measurement(true);
     templates.endpoint = evaluated_run(objects, *miravex, 30'000)->data();
 
     // 60 cycles: one at the start and one a second after it until 59 s.
@@ -189,6 +235,13 @@ void store_archive(Templates const& templates, std::size_t protocols, std::size_
     }
 }
 
+// The next start opens on the workspace, as in a lab that registered its reader.
+void register_reader()
+{
+    QSettings().clear();
+    data::settings::ApplicationSettings().register_protocol_type(static_cast<int>(Type::Pelquin));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -202,10 +255,16 @@ int main(int argc, char** argv)
         qputenv(variable.toUtf8().constData(), folder.toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromUtf8(identity::organisation));
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity::application));
     auto const protocols = std::strtoul(argv[2], nullptr, 10);
     auto const results = std::strtoul(argv[3], nullptr, 10);
 
     auto const start = Clock::now();
+    if (protocols + results == 0) {
+        register_reader();
+        return 0;
+    }
     auto const templates = make_templates();
     std::printf("templates made in %.1f s: stored Pelquin protocol %zu bytes, Miravex protocol %zu bytes, result %zu "
                 "bytes, kinetic result %zu bytes\n",
@@ -216,9 +275,7 @@ int main(int argc, char** argv)
                 osr::foundation::data::Serializer<MiravexAssay::Data>::serialize(templates.kinetic).size());
     std::fflush(stdout);
     store_archive(templates, protocols, results);
-    // The next start opens on the workspace, as in a lab that registered its reader.
-    QSettings().clear();
-    data::settings::ApplicationSettings().register_protocol_type(static_cast<int>(Type::Pelquin));
+    register_reader();
     std::printf("stored %lu protocols and %lu results in %.1f s\n", protocols, results,
                 std::chrono::duration<double>(Clock::now() - start).count());
     return 0;
