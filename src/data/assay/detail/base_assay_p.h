@@ -6,10 +6,12 @@
 #include "data/assay/meta_data_model.h"
 #include "data/assay/table_urns.h"
 #include "foundation/data/module/v4/table.h"
+#include "foundation/math/fit_error.h"
 
 #include <spdlog/logger.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +61,9 @@ public:
     BaseAssay::WorkflowState workflow_state = BaseAssay::WorkflowState::Unknown;
     bool evaluation_running = false;
     bool reported_unmatchable_name_override = false;
+    // Why the evaluation that runs on this clone fitted no standard curve; never stored as such,
+    // apply_evaluation_outputs stores it with the assay the clone was taken from.
+    std::optional<osr::foundation::math::FitFailure> evaluated_fit_failure;
     std::shared_ptr<fitting::FittingsParametersAccessor> fitting_parameters;
     // Made when the user interface first asks for it: a stored assay in a list has none.
     std::unique_ptr<MetaDataModel> meta_data_model;
