@@ -20,6 +20,7 @@
 #include "startup_file.h"
 
 #include "foundation/plot/plot.h"
+#include "foundation/plot/plot_curve.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -241,6 +242,45 @@ TEST_F(ResultControllerTest, AFinishedEvaluationOfTheCurrentResultRenewsItsPlots
     EXPECT_NE(controller->regression_plot(), nullptr);
     settle();
     EXPECT_TRUE(before.isNull());
+}
+
+// The standards' points of the result's graph, as drawn.
+std::vector<QPointF> standards_points(BaseAssay const& assay)
+{
+    auto const plot = assay.make_regression_plot();
+    for (auto const* curve : plot->findChildren<osr::foundation::plot::PlotCurve*>())
+        if (curve->name() == qtTrId("legend-standards"))
+            return {curve->samples().begin(), curve->samples().end()};
+    return {};
+}
+
+// A standard curve that cannot be fitted says why, with what to try, also once the result is read
+// again after a restart; the graph keeps the standards at their concentrations. A fit afterwards
+// takes the reason away.
+TEST_F(ResultControllerTest, AFailedFitSaysWhyAndKeepsItsStandards)
+{
+    kivo::test::EnglishTexts english;
+    auto protocol = regression_protocol();
+    protocol.set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::FivePL);
+    auto const assay = evaluated_result("Too few standards", protocol);
+    auto const reason = QStringLiteral("No standard curve: there are too few standards for this fitting method. Measure "
+                                       "more standards or choose a method with fewer parameters, such as Linear.");
+    EXPECT_EQ(assay->fit_failure_text(), reason);
+    auto const standards = standards_points(*assay);
+    ASSERT_EQ(standards.size(), 4U);
+    for (std::size_t i = 0; i < standards.size(); ++i)
+        EXPECT_DOUBLE_EQ(standards[i].x(), static_cast<double>(i + 1));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return !assays->stores_pending(); }, 10000));
+    auto const reread = reloaded<PelquinAssayManager>(assay->id());
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->fit_failure_text(), reason);
+
+    QSignalSpy changed(assay.get(), &BaseAssay::fit_failure_changed);
+    assay->set_effective_fitting_algorithm(osr::foundation::math::FittingAlgorithm::Linear);
+    coordinator->request(assay);
+    ASSERT_TRUE(evaluation_done(*assay));
+    EXPECT_EQ(assay->fit_failure_text(), QString());
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST_F(ResultControllerTest, DeletingClearsTheCurrentResultBeforeItsDocumentGoes)

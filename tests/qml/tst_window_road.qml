@@ -30,6 +30,15 @@ TestCase {
 
     // --- What the user sees ----------------------------------------------------------------
 
+    // Saves the window as it shows now, popups too, where KIVO_SETUP_PICTURES names a folder.
+    function picture(name) {
+        const folder = bench.picture_folder();
+        if (folder === "")
+            return;
+        const root = testCase.window.contentItem.parent ?? testCase.window.contentItem;
+        grabImage(root).save(folder + "/road_" + testCase.window.width + "_" + name + ".png");
+    }
+
     // Whether the item shows inside the window: visible, with its whole box within the window.
     function inWindow(item) {
         if (!item || !item.visible || item.width <= 0 || item.height <= 0)
@@ -176,6 +185,7 @@ TestCase {
         tryVerify(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
                   && !ProtocolController.protocolUiUpdating, 10000, "the protocol has its type");
         const protocol = ProtocolController.current_protocol;
+        picture(name.replace(/ /g, "_") + "_typed");
         compare(protocol.name, name, "the name typed before the type was chosen stays");
         tryCompare(waitFor("protocolNameField"), "text", name);
         return protocol;
@@ -290,6 +300,7 @@ TestCase {
         reveal("setupScrollView", fitting);
         chooseInCombo(fitting, "4PL Regression");
         compare(protocol.fittingMode, Protocol.FourPLRegression);
+        picture("miravex_analysis");
 
         // Column 1 blanks, columns 2 and 3 the eight standards in duplicate, then the samples.
         const editor = waitFor("plateLayoutEditor", null, 10000);
@@ -311,6 +322,7 @@ TestCase {
             for (let col = 3; col < 12; ++col)
                 samples.push(row * 12 + col);
         drag(plate, samples);
+        picture("miravex_plate");
 
         // The standards' concentrations, typed one after another.
         const components = waitFor("assayComponentsEditor", null, 10000);
@@ -325,12 +337,14 @@ TestCase {
             typeText(concentration);
             keyClick(Qt.Key_Down);
         }
+        picture("miravex_standards");
 
         // Run on the simulated reader; the plate goes in from its card.
         const run = waitFor("runButtonAction");
         tryVerify(() => run.enabled, 10000, "Run is enabled: " + shown("runButton").disabledReason);
         click(run);
         const slot = waitFor("simulatedSlotButton", null, 10000);
+        picture("miravex_readout");
         click(slot);
 
         const graph = evaluatedResult();
@@ -338,6 +352,8 @@ TestCase {
         compare(result.fitFailure, "", "the curve is fitted");
         verify(waitFor("fittingParameterView", graph).rows > 0, "the curve's parameters show");
         verify(shownIn(graph, "fitFailurePane") === null);
+        reveal("resultViewContent", graph);
+        picture("miravex_result");
 
         exportAs("csv", "road-immunoassay");
         const csv = bench.read("road-immunoassay.csv");
@@ -406,14 +422,18 @@ TestCase {
             keyClick(n + 1 < concentrations.length ? Qt.Key_Return : Qt.Key_Tab);
         }
         tryVerify(() => ProtocolController.standardsModel.rowCount() === 4);
+        picture("pelquin_standards");
 
         const run = waitFor("runButtonAction");
         reveal("setupScrollView", run);
         tryVerify(() => run.enabled, 10000, "Run is enabled: " + shown("runButton").disabledReason);
         click(run);
         // The blank, the four standards, then four samples.
-        for (let n = 0; n < 9; ++n)
+        for (let n = 0; n < 9; ++n) {
             readNextCuvette();
+            if (n === 4)
+                picture("pelquin_readout");
+        }
         const finish = waitFor("stepButton");
         compare(finish.text, "Finish Readout");
         click(finish);
@@ -422,6 +442,8 @@ TestCase {
         const result = ResultController.current_assay;
         compare(result.fitFailure, "", "the curve is fitted");
         verify(waitFor("fittingParameterView", graph).rows > 0, "the curve's parameters show");
+        reveal("resultViewContent", graph);
+        picture("pelquin_result");
 
         exportAs("csv", "road-nitrate");
         const sampleRows = csvSection(bench.read("road-nitrate.csv"), "Sample");
@@ -473,6 +495,7 @@ TestCase {
         const evaluation = waitFor("evaluationBar");
         reveal("setupScrollView", evaluation);
         chooseSegment(evaluation, "Quantitative");
+        picture("small_setup_top");
         for (const name of ["exportButton", "duplicateButton", "deleteButton", "runButtonAction", "runButtonChooser"])
             verify(inWindow(waitFor(name)), name + " shows whole");
         const plate = waitFor("plateView", waitFor("plateLayoutEditor", null, 10000));
@@ -480,9 +503,11 @@ TestCase {
         const scroll = shown("setupScrollView");
         const view = scroll.mapToItem(null, 0, 0, scroll.width, scroll.height);
         const lastColumn = plate.mapToItem(null, wellPoint(plate, 11).x + plate.pitchPx / 2, 0);
+        picture("small_setup");
         verify(lastColumn.x <= view.x + view.width, "column 12 of the plate shows");
 
         click(shown("navigationButton1"));
+        picture("small_readout");
         verify(inWindow(waitFor("readoutDeviceList")), "the reader list shows whole");
 
         const result = resultReadouts.miravex_immunoassay();
@@ -493,6 +518,7 @@ TestCase {
             verify(inWindow(waitFor(name)), name + " shows whole");
         const graph = evaluatedResult();
         reveal("resultViewContent", graph);
+        picture("small_result");
         const chips = legendChips(graph);
         verify(chips.length >= 2, "the legend shows its curves");
         for (let i = 0; i < chips.length; ++i)
