@@ -78,8 +78,8 @@ ViewContainer {
                 anchors.topMargin: 40
                 width: Math.min(parent.width - 2 * H.Theme.spacing, 560)
                 z: 1
-                visible: regressionGraphContainer.assay !== null && regressionGraphContainer.assay.fitFailure !== ""
-                text: regressionGraphContainer.assay ? regressionGraphContainer.assay.fitFailure : ""
+                visible: ResultController.fitFailure !== ""
+                text: ResultController.fitFailure
             }
         }
         Item {

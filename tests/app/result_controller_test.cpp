@@ -4,6 +4,7 @@
 #include "english_texts.h"
 #include "result_fixture.h"
 
+#include "data/assay/fit_failure.h"
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/plate_result_model.h"
@@ -265,7 +266,8 @@ TEST_F(ResultControllerTest, AFailedFitSaysWhyAndKeepsItsStandards)
     auto const assay = evaluated_result("Too few standards", protocol);
     auto const reason = QStringLiteral("No standard curve: there are too few standards for this fitting method. Measure "
                                        "more standards or choose a method with fewer parameters, such as Linear.");
-    EXPECT_EQ(assay->fit_failure_text(), reason);
+    make_current(assay);
+    EXPECT_EQ(controller->fit_failure(), reason);
     auto const standards = standards_points(*assay);
     ASSERT_EQ(standards.size(), 4U);
     for (std::size_t i = 0; i < standards.size(); ++i)
@@ -273,14 +275,14 @@ TEST_F(ResultControllerTest, AFailedFitSaysWhyAndKeepsItsStandards)
     ASSERT_TRUE(kivo::test::wait_for([&] { return !assays->stores_pending(); }, 10000));
     auto const reread = reloaded<PelquinAssayManager>(assay->id());
     ASSERT_NE(reread, nullptr);
-    EXPECT_EQ(reread->fit_failure_text(), reason);
+    EXPECT_EQ(data::assay::fit_failure_text(*reread), reason);
 
-    QSignalSpy changed(assay.get(), &BaseAssay::fit_failure_changed);
+    QSignalSpy plots(controller.get(), &ResultController::result_plots_changed);
     assay->set_effective_fitting_algorithm(osr::foundation::math::FittingAlgorithm::Linear);
-    coordinator->request(assay);
+    controller->reevaluate();
     ASSERT_TRUE(evaluation_done(*assay));
-    EXPECT_EQ(assay->fit_failure_text(), QString());
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_GE(plots.count(), 1) << "the page reads the reason again";
+    EXPECT_EQ(controller->fit_failure(), QString());
 }
 
 TEST_F(ResultControllerTest, DeletingClearsTheCurrentResultBeforeItsDocumentGoes)

@@ -349,7 +349,7 @@ TestCase {
 
         const graph = evaluatedResult();
         const result = ResultController.current_assay;
-        compare(result.fitFailure, "", "the curve is fitted");
+        compare(ResultController.fitFailure, "", "the curve is fitted");
         verify(waitFor("fittingParameterView", graph).rows > 0, "the curve's parameters show");
         verify(shownIn(graph, "fitFailurePane") === null);
         reveal("resultViewContent", graph);
@@ -440,7 +440,7 @@ TestCase {
 
         const graph = evaluatedResult();
         const result = ResultController.current_assay;
-        compare(result.fitFailure, "", "the curve is fitted");
+        compare(ResultController.fitFailure, "", "the curve is fitted");
         verify(waitFor("fittingParameterView", graph).rows > 0, "the curve's parameters show");
         reveal("resultViewContent", graph);
         picture("pelquin_result");

@@ -39,7 +39,6 @@
 #include "foundation/data/common/v1/common_base_impl.h"
 #include "foundation/data/module/v1/evaluation_overrides.h"
 #include "foundation/data/module/v2/fitting_parameters.h"
-#include "foundation/math/fit_error.h"
 #include "foundation/math/fitting_algorithm.h"
 #include "foundation/math/fitting_parameter.h"
 #include "foundation/math/fitting_weight_mode.h"
@@ -112,7 +111,6 @@ class BaseAssay : public AssayLayers {
                    evaluation_overrides_changed)
     Q_PROPERTY(QString effectiveFittingFormulaSource READ q_effective_fitting_formula_source NOTIFY
                    evaluation_overrides_changed)
-    Q_PROPERTY(QString fitFailure READ fit_failure_text NOTIFY fit_failure_changed)
 
 public:
     // How the readout of this assay went; not stored, every assay object starts Unknown.
@@ -216,14 +214,6 @@ public:
     // takes none.
     virtual void apply_type_specific_evaluation_outputs(BaseAssay const& source);
 
-    // Why the last evaluation fitted no standard curve, set by its graph on the clone it runs on;
-    // apply_evaluation_outputs stores it with the result (internal meta data), so that it is still
-    // said after a restart.
-    void set_fit_failure(std::optional<osr::foundation::math::FitFailure> failure);
-    // What the result page says where the curve would be: why no curve was fitted and what to try,
-    // translated; empty when the last evaluation fitted one.
-    [[nodiscard]] QString fit_failure_text() const;
-
     // The fitting in force: the override when set, the protocol's setting otherwise.
     [[nodiscard]] osr::foundation::math::FittingAlgorithm effective_fitting_algorithm() const;
     [[nodiscard]] osr::foundation::math::FittingWeightMode effective_fitting_weight_mode() const;
@@ -286,7 +276,6 @@ Q_SIGNALS:
     void validation_result_changed();
     void evaluation_overrides_changed();
     void meta_data_changed();
-    void fit_failure_changed();
 
 protected:
     // The protocol object of an assay built without one, made from its stored protocol record;
@@ -321,8 +310,6 @@ private:
     // The internal meta value of `name`, replaced in place or added, and read; none when absent.
     void set_internal_meta_value(std::string const& name, std::string const& value);
     [[nodiscard]] std::optional<std::string> internal_meta_value(std::string_view name) const;
-    // Stores the source's fit failure; true when it changed.
-    bool take_fit_failure(BaseAssay const& source);
     // Stores the outcome of the readout that the new workflow state means.
     void store_readout_outcome(WorkflowState previous);
 

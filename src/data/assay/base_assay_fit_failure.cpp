@@ -1,8 +1,9 @@
 // Why no standard curve was fitted, kept with the result so that the result page says it where the
 // curve would be, with what the user can try, also for a result opened after a restart.
 
-#include "data/assay/base_assay.h"
+#include "data/assay/fit_failure.h"
 
+#include "data/assay/base_assay.h"
 #include "data/assay/detail/base_assay_p.h"
 
 #include <array>
@@ -80,24 +81,33 @@ QString text_of(FitFailure failure)
 
 } // namespace
 
-void BaseAssay::set_fit_failure(std::optional<FitFailure> failure)
+QString fit_failure_text(BaseAssay const& assay)
 {
-    d->evaluated_fit_failure = failure;
-}
-
-QString BaseAssay::fit_failure_text() const
-{
-    auto const failure = failure_of(internal_meta_value(fit_failure_key).value_or(std::string{}));
+    auto const failure = detail::BaseAssayPrivate::stored_fit_failure(assay);
     return failure ? text_of(*failure) : QString{};
 }
 
-bool BaseAssay::take_fit_failure(BaseAssay const& source)
+namespace detail {
+
+void BaseAssayPrivate::set_fit_failure(BaseAssay& evaluated, std::optional<FitFailure> failure)
+{
+    evaluated.d->evaluated_fit_failure = failure;
+}
+
+std::optional<FitFailure> BaseAssayPrivate::stored_fit_failure(BaseAssay const& assay)
+{
+    return failure_of(assay.internal_meta_value(fit_failure_key).value_or(std::string{}));
+}
+
+bool BaseAssayPrivate::take_fit_failure(BaseAssay& assay, BaseAssay const& source)
 {
     auto const code = code_of(source.d->evaluated_fit_failure);
-    if (internal_meta_value(fit_failure_key).value_or(std::string{}) == code)
+    if (assay.internal_meta_value(fit_failure_key).value_or(std::string{}) == code)
         return false;
-    set_internal_meta_value(fit_failure_key, code);
+    assay.set_internal_meta_value(fit_failure_key, code);
     return true;
 }
+
+} // namespace detail
 
 } // namespace data::assay

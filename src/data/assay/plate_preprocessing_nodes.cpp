@@ -97,7 +97,9 @@ InversePort const& PlateEvaluationGraphPrivate::add_backfit_inverse(WellsPort co
         generator.parameters().do_set_source(fitter.parameters());
         parameter_sink.input<0>().do_set_source(fitter.parameters());
         auto& failure_sink = graph->add_node<flow::Sink<std::optional<math::FitFailure>>>(
-            [this](std::optional<math::FitFailure> const& failure) { assay->set_fit_failure(failure); },
+            [this](std::optional<math::FitFailure> const& failure) {
+                data::assay::detail::BaseAssayPrivate::set_fit_failure(*assay, failure);
+            },
             "Fit Failure Sink");
         failure_sink.input<0>().do_set_source(fitter.failure());
     }

@@ -49,6 +49,13 @@ public:
     [[nodiscard]] osr::foundation::data::module::v4::Table const* optional_meta_data_table() const;
     [[nodiscard]] std::vector<meta::MetaRow> meta_rows() const;
 
+    // Why no standard curve was fitted (base_assay_fit_failure.cpp). The evaluation graph sets it
+    // on the clone it runs on; apply_evaluation_outputs stores it with the assay as internal meta
+    // data, true when that changed; the stored code, empty after a fit.
+    static void set_fit_failure(BaseAssay& evaluated, std::optional<osr::foundation::math::FitFailure> failure);
+    static bool take_fit_failure(BaseAssay& assay, BaseAssay const& source);
+    [[nodiscard]] static std::optional<osr::foundation::math::FitFailure> stored_fit_failure(BaseAssay const& assay);
+
     // The table under `urn` in the owner's record; null when missing.
     [[nodiscard]] osr::foundation::data::module::v4::Table const* find_table(std::string_view urn) const;
     [[nodiscard]] osr::foundation::data::module::v4::Table* find_table(std::string_view urn);
