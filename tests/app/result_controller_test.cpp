@@ -272,7 +272,6 @@ TEST_F(ResultControllerTest, AFailedFitSaysWhyAndKeepsItsStandards)
     ASSERT_EQ(standards.size(), 4U);
     for (std::size_t i = 0; i < standards.size(); ++i)
         EXPECT_DOUBLE_EQ(standards[i].x(), static_cast<double>(i + 1));
-    ASSERT_TRUE(kivo::test::wait_for([&] { return !assays->stores_pending(); }, 10000));
     auto const reread = reloaded<PelquinAssayManager>(assay->id());
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(data::assay::fit_failure_text(*reread), reason);

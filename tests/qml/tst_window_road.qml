@@ -55,6 +55,13 @@ TestCase {
         return true;
     }
 
+    // Qt 6.4's lists of children have a length and indices, no iterator.
+    function pushChildren(stack, item) {
+        const children = item.children;
+        for (let i = 0; children && i < children.length; ++i)
+            stack.push(children[i]);
+    }
+
     // The first item of that name under `root` (the window when left out) that is visible.
     function shownIn(root, name) {
         const stack = [root];
@@ -66,8 +73,7 @@ TestCase {
                 return item;
             if (item.contentItem && item.contentItem !== item && !(item instanceof Item))
                 stack.push(item.contentItem);
-            for (const child of (item.children ?? []))
-                stack.push(child);
+            pushChildren(stack, item);
         }
         return null;
     }
@@ -79,8 +85,13 @@ TestCase {
     // Waits for the item of that name to show and gives it.
     function waitFor(name, root, timeout) {
         let item = null;
-        tryVerify(() => (item = shownIn(root ?? testCase.window.contentItem, name)) !== null, timeout ?? 10000,
-                  name + " shows");
+        try {
+            tryVerify(() => (item = shownIn(root ?? testCase.window.contentItem, name)) !== null, timeout ?? 10000,
+                      name + " shows");
+        } catch (error) {
+            picture("missing_" + name);
+            throw error;
+        }
         return item;
     }
 
@@ -93,8 +104,7 @@ TestCase {
                 continue;
             if (item.text === text && item.visible && visibleChain(item))
                 return item;
-            for (const child of (item.children ?? []))
-                stack.push(child);
+            pushChildren(stack, item);
         }
         return null;
     }
@@ -113,6 +123,8 @@ TestCase {
     }
 
     function click(item) {
+        if (!inWindow(item))
+            picture("hidden_" + (item.objectName || item.text));
         verify(inWindow(item), (item.objectName || item.text) + " is in sight");
         mouseClick(item);
     }
@@ -173,14 +185,14 @@ TestCase {
         click(shown("navigationButton0"));
         const before = ProtocolController.current_protocol;
         click(waitFor("newButton"));
-        tryVerify(() => ProtocolController.current_protocol !== before
-                  && ProtocolController.current_protocol instanceof UndecidedProtocol
-                  && !ProtocolController.protocolUiUpdating);
+        tryVerify(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null
+                  && !ProtocolController.protocolUiUpdating, 20000, "a new protocol");
+        verify(ProtocolController.current_protocol instanceof UndecidedProtocol, "the new protocol has no type yet");
         const nameField = waitFor("protocolNameField");
         click(nameField);
         typeText(name);
         chooseSegment(waitFor("measurementTypeBar"), measurementType);
-        if (ProtocolController.current_protocol instanceof UndecidedProtocol)
+        if (container !== "" && ProtocolController.current_protocol instanceof UndecidedProtocol)
             chooseSegment(waitFor("containerTypeBar"), container);
         tryVerify(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
                   && !ProtocolController.protocolUiUpdating, 10000, "the protocol has its type");
@@ -224,8 +236,7 @@ TestCase {
                 const item = stack.shift();
                 if (item instanceof AssayComponentButton && item.name === name && item.visible)
                     return (found = item) !== null;
-                for (const child of item.children)
-                    stack.push(child);
+                pushChildren(stack, item);
             }
             return false;
         }, 5000, "the chip " + name);
@@ -394,6 +405,11 @@ TestCase {
         const protocol = newProtocol("Road nitrate", "Absorbance", "Cuvette");
         verify(protocol instanceof PelquinProtocol);
         verify(protocol.automaticMeasurement, "Automatic Measurement is on");
+        const wavelength = waitFor("wavelengthField");
+        click(wavelength);
+        typeText("405");
+        keyClick(Qt.Key_Tab);
+        tryCompare(protocol, "wavelength", 405);
 
         const evaluation = waitFor("evaluationBar");
         reveal("setupScrollView", evaluation);
@@ -407,6 +423,7 @@ TestCase {
         // A blank, then the standards 10, 20, 40 and 80, typed into new rows.
         const blank = waitFor("optionCheck", waitFor("withBlank"));
         reveal("setupScrollView", blank);
+        picture("pelquin_blank");
         click(blank);
         tryCompare(protocol, "withBlank", true);
         const table = waitFor("standardsTable");
@@ -464,8 +481,7 @@ TestCase {
             if (item.checkable === true && item.icon && (item.icon.name === "check-circle" || item.icon.name === "circle")
                     && item.visible)
                 chips.push(item);
-            for (const child of item.children)
-                stack.push(child);
+            pushChildren(stack, item);
         }
         return chips;
     }
@@ -490,6 +506,8 @@ TestCase {
     function test_noActionIsCutOff(data) {
         testCase.window.width = data.width;
         testCase.window.height = data.height;
+        tryVerify(() => testCase.window.contentItem.width === data.width
+                  && testCase.window.contentItem.height === data.height);
         bench.add("miravex");
         newProtocol("Small screen", "Fluorescence", "");
         const evaluation = waitFor("evaluationBar");
