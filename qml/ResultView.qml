@@ -76,8 +76,9 @@ Item {
             id: resultList
             objectName: "resultSelector"
             Layout.fillHeight: true
-            Layout.minimumWidth: 300
-            Layout.preferredWidth: 320
+            // Narrower in a narrow window, so that the plate and the graph fit beside it.
+            Layout.minimumWidth: 240
+            Layout.preferredWidth: page.width >= 1100 ? 320 : 260
             Layout.leftMargin: H.Theme.spacing
             Layout.bottomMargin: H.Theme.spacing
             //% "Results"

@@ -496,6 +496,7 @@ TestCase {
         mouseClick(findShown(editor, "lockButton"));
         verify(stored().locked);
         compare(findShown(editor, "restrictionSlider"), null);
+        compare(password.text, "", "the password does not stay beside Unlock");
         password.forceActiveFocus();
         password.selectAll();
         typeText("wrong");

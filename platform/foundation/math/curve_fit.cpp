@@ -21,7 +21,7 @@ namespace {
 using Matrix = Eigen::MatrixXd;
 using DataVector = Eigen::VectorXd;
 using detail::Vector;
-using Fitted = std::expected<std::vector<FittingParameter>, std::string>;
+using Fitted = std::expected<std::vector<FittingParameter>, FitError>;
 
 // The points of a fit with the square roots of their weights.
 struct WeightedPoints {
@@ -71,7 +71,7 @@ FittingParameter const* constraint_named(std::span<FittingParameter const> const
     return found == constraints.end() ? nullptr : &*found;
 }
 
-std::expected<Bounds, std::string> bounds_of(std::vector<FittingParameter> const& parameters,
+std::expected<Bounds, FitError> bounds_of(std::vector<FittingParameter> const& parameters,
                                              std::span<FittingParameter const> constraints)
 {
     Bounds bounds;
@@ -80,7 +80,8 @@ std::expected<Bounds, std::string> bounds_of(std::vector<FittingParameter> const
         auto const lower = constraint && constraint->lower_bound ? *constraint->lower_bound : -infinity;
         auto const upper = constraint && constraint->upper_bound ? *constraint->upper_bound : infinity;
         if (std::isnan(lower) || std::isnan(upper) || lower > upper || lower == infinity || upper == -infinity)
-            return std::unexpected(fmt::format("the bounds of {} contradict each other", parameter.name));
+            return std::unexpected(FitError{FitFailure::ContradictoryBounds,
+                                            fmt::format("the bounds of {} contradict each other", parameter.name)});
         bounds.lower.push_back(lower);
         bounds.upper.push_back(upper);
     }
@@ -165,8 +166,9 @@ Fitted fit_polynomial(WeightedPoints const& points, FittingAlgorithm algorithm,
     if (!bounds)
         return std::unexpected(bounds.error());
     if (points.x.size() < bounds->free_count())
-        return std::unexpected(fmt::format("{} points are too few for {} free parameters", points.x.size(),
-                                           bounds->free_count()));
+        return std::unexpected(FitError{FitFailure::TooFewPoints,
+                                        fmt::format("{} points are too few for {} free parameters", points.x.size(),
+                                                    bounds->free_count())});
     // Columns of powers of x / scale keep the system well conditioned; the bounds follow the scale.
     double scale = 0.0;
     for (auto const x : points.x)
@@ -222,7 +224,8 @@ Fitted fit_polynomial(WeightedPoints const& points, FittingAlgorithm algorithm,
             best = solution;
     } while (next_state());
     if (!best)
-        return std::unexpected("the points do not determine the curve (too few distinct x)");
+        return std::unexpected(
+            FitError{FitFailure::Undetermined, "the points do not determine the curve (too few distinct x)"});
 
     std::vector<double> values(count);
     for (std::size_t j = 0; j < count; ++j)
@@ -331,17 +334,19 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
     if (!bounds)
         return std::unexpected(bounds.error());
     if (std::ranges::any_of(points.x, [](double x) { return x < 0.0; }))
-        return std::unexpected("a logistic curve needs concentrations of at least 0");
+        return std::unexpected(
+            FitError{FitFailure::NegativeConcentration, "a logistic curve needs concentrations of at least 0"});
     auto const free = bounds->free_count();
     if (points.x.size() < free || distinct_count(points.x) < std::min<std::size_t>(free, 4))
-        return std::unexpected(fmt::format("{} points at {} concentrations are too few for {} free parameters",
-                                           points.x.size(), distinct_count(points.x), free));
+        return std::unexpected(FitError{FitFailure::TooFewPoints,
+                                        fmt::format("{} points at {} concentrations are too few for {} free parameters",
+                                                    points.x.size(), distinct_count(points.x), free)});
     auto const [low_y, high_y] = std::ranges::minmax(points.y);
     if (low_y == high_y)
-        return std::unexpected("the standards all give the same response");
+        return std::unexpected(FitError{FitFailure::FlatResponse, "the standards all give the same response"});
     if ((bounds->fixed(2) && !(bounds->lower[2] > 0.0)) || (five && bounds->fixed(4) && !(bounds->lower[4] > 0.0))
         || !(bounds->upper[2] > 0.0) || (five && !(bounds->upper[4] > 0.0)))
-        return std::unexpected("c and g must be allowed positive values");
+        return std::unexpected(FitError{FitFailure::ContradictoryBounds, "c and g must be allowed positive values"});
 
     auto const size = static_cast<Eigen::Index>(parameters.size());
     Vector lower(size);
@@ -386,7 +391,7 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
             keep_better(detail::minimize(five_problem, points.x.size(), candidate, lower, upper));
     }
     if (!best)
-        return std::unexpected("the fit did not converge");
+        return std::unexpected(FitError{FitFailure::NotConverged, "the fit did not converge"});
 
     auto const& theta = best->parameters;
     std::vector<double> values{theta[0], theta[1], std::exp(theta[2]), theta[3]};
@@ -399,7 +404,7 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
         values[1] = -values[1];
     }
     if (!std::ranges::all_of(values, [](double v) { return std::isfinite(v); }))
-        return std::unexpected("the fit ran away to infinite parameters");
+        return std::unexpected(FitError{FitFailure::NotConverged, "the fit ran away to infinite parameters"});
     return with_values(std::move(parameters), values, constraints);
 }
 
@@ -417,7 +422,8 @@ Fitted interpolation_points(std::span<Point2D const> samples, FittingAlgorithm a
         ++count;
     }
     if (by_x.size() < 2)
-        return std::unexpected(fmt::format("{} distinct concentrations are too few to interpolate", by_x.size()));
+        return std::unexpected(FitError{
+            FitFailure::TooFewPoints, fmt::format("{} distinct concentrations are too few to interpolate", by_x.size())});
     std::vector<double> x;
     std::vector<double> y;
     for (auto const& [at, sum_count] : by_x) {
@@ -430,13 +436,13 @@ Fitted interpolation_points(std::span<Point2D const> samples, FittingAlgorithm a
 
 } // namespace
 
-std::expected<std::vector<FittingParameter>, std::string> fit_curve(std::span<Point2D const> samples,
-                                                                    FittingAlgorithm algorithm,
-                                                                    FittingOptions const& options,
-                                                                    std::span<FittingParameter const> constraints)
+std::expected<std::vector<FittingParameter>, FitError> fit_curve(std::span<Point2D const> samples,
+                                                                 FittingAlgorithm algorithm,
+                                                                 FittingOptions const& options,
+                                                                 std::span<FittingParameter const> constraints)
 {
     if (std::ranges::any_of(samples, [](Point2D const& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); }))
-        return std::unexpected("a point is not a finite number");
+        return std::unexpected(FitError{FitFailure::NotFinite, "a point is not a finite number"});
     switch (algorithm) {
     case FittingAlgorithm::Linear:
     case FittingAlgorithm::Quadratic:
@@ -452,7 +458,8 @@ std::expected<std::vector<FittingParameter>, std::string> fit_curve(std::span<Po
     case FittingAlgorithm::None:
         break;
     }
-    return std::unexpected(fmt::format("no curve is fitted for the algorithm {}", algorithm));
+    return std::unexpected(
+        FitError{FitFailure::NoCurve, fmt::format("no curve is fitted for the algorithm {}", algorithm)});
 }
 
 } // namespace osr::foundation::math

@@ -120,6 +120,7 @@ void BaseAssay::apply_evaluation_outputs(BaseAssay const& source)
         if (take_evaluation_table(source, d->urns.fitting_result(type)))
             Q_EMIT fitting_result_changed(type);
     fitting_parameters()->set_parameters(source.fitting_parameters()->parameters());
+    detail::BaseAssayPrivate::take_fit_failure(*this, source);
     apply_type_specific_evaluation_outputs(source);
     touch_and_store();
 }

@@ -96,6 +96,12 @@ InversePort const& PlateEvaluationGraphPrivate::add_backfit_inverse(WellsPort co
         fitter.samples().do_set_source(points.output<0>());
         generator.parameters().do_set_source(fitter.parameters());
         parameter_sink.input<0>().do_set_source(fitter.parameters());
+        auto& failure_sink = graph->add_node<flow::Sink<std::optional<math::FitFailure>>>(
+            [this](std::optional<math::FitFailure> const& failure) {
+                data::assay::detail::BaseAssayPrivate::set_fit_failure(*assay, failure);
+            },
+            "Fit Failure Sink");
+        failure_sink.input<0>().do_set_source(fitter.failure());
     }
     generator.algorithm().do_set_source(method.output<0>());
     return generator.inverse_image_function();

@@ -64,6 +64,12 @@ void PelquinEvaluationGraphPrivate::create_regression_evaluation(MeasurementSour
         fitter.samples().do_set_source(points.output<0>());
         generator.parameters().do_set_source(fitter.parameters());
         parameter_sink.input<0>().do_set_source(fitter.parameters());
+        auto& failure_sink = graph->add_node<flow::Sink<std::optional<math::FitFailure>>>(
+            [this](std::optional<math::FitFailure> const& failure) {
+                data::assay::detail::BaseAssayPrivate::set_fit_failure(*assay, failure);
+            },
+            "Fit Failure Sink");
+        failure_sink.input<0>().do_set_source(fitter.failure());
         add_backfit_evaluation_chain(*processed, raw, generator, "Standards", well_data::LabelType::Standards);
     } else {
         auto& given = graph->add_node<flow::Source<Parameters>>("Fitting Parameter");

@@ -279,25 +279,31 @@ TEST(CurveFitFailures, GiveTheReasonInsteadOfParameters)
     struct Case {
         Points points;
         FittingAlgorithm algorithm;
+        FitFailure failure;
         std::string label;
     };
     std::vector<Case> const cases{
-        {{{1, 1}}, FittingAlgorithm::Linear, "one point for a line"},
-        {{{1, 1}, {2, 2}}, FittingAlgorithm::Quadratic, "two points for a parabola"},
-        {{{1, 1}, {1, 2}, {1, 3}}, FittingAlgorithm::Linear, "all x equal"},
-        {{{1, 1}, {nan, 2}, {3, 3}}, FittingAlgorithm::Linear, "NaN x"},
-        {{{1, 1}, {2, std::numeric_limits<double>::infinity()}, {3, 3}}, FittingAlgorithm::Linear, "infinite y"},
-        {{{1, 1}, {2, 2}, {3, 3}}, FittingAlgorithm::FourPL, "three points for four parameters"},
-        {{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, FittingAlgorithm::FourPL, "no response"},
-        {{{-1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, FittingAlgorithm::FourPL, "negative concentration"},
-        {{{1, 1}, {1, 2}}, FittingAlgorithm::P2P, "one concentration to interpolate"},
-        {{{0, 1}, {1, 2}}, FittingAlgorithm::LogLinP2P, "one positive concentration on a log axis"},
-        {{{1, 1}, {2, 2}}, FittingAlgorithm::None, "no algorithm"},
+        {{{1, 1}}, FittingAlgorithm::Linear, FitFailure::TooFewPoints, "one point for a line"},
+        {{{1, 1}, {2, 2}}, FittingAlgorithm::Quadratic, FitFailure::TooFewPoints, "two points for a parabola"},
+        {{{1, 1}, {1, 2}, {1, 3}}, FittingAlgorithm::Linear, FitFailure::Undetermined, "all x equal"},
+        {{{1, 1}, {nan, 2}, {3, 3}}, FittingAlgorithm::Linear, FitFailure::NotFinite, "NaN x"},
+        {{{1, 1}, {2, std::numeric_limits<double>::infinity()}, {3, 3}}, FittingAlgorithm::Linear,
+         FitFailure::NotFinite, "infinite y"},
+        {{{1, 1}, {2, 2}, {3, 3}}, FittingAlgorithm::FourPL, FitFailure::TooFewPoints,
+         "three points for four parameters"},
+        {{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, FittingAlgorithm::FourPL, FitFailure::FlatResponse, "no response"},
+        {{{-1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, FittingAlgorithm::FourPL, FitFailure::NegativeConcentration,
+         "negative concentration"},
+        {{{1, 1}, {1, 2}}, FittingAlgorithm::P2P, FitFailure::TooFewPoints, "one concentration to interpolate"},
+        {{{0, 1}, {1, 2}}, FittingAlgorithm::LogLinP2P, FitFailure::TooFewPoints,
+         "one positive concentration on a log axis"},
+        {{{1, 1}, {2, 2}}, FittingAlgorithm::None, FitFailure::NoCurve, "no algorithm"},
     };
-    for (auto const& [points, algorithm, label] : cases) {
+    for (auto const& [points, algorithm, failure, label] : cases) {
         auto const fitted = fit_curve(points, algorithm, {}, {});
         ASSERT_FALSE(fitted.has_value()) << label;
-        EXPECT_FALSE(fitted.error().empty()) << label;
+        EXPECT_EQ(fitted.error().failure, failure) << label;
+        EXPECT_FALSE(fitted.error().message.empty()) << label;
     }
 }
 
