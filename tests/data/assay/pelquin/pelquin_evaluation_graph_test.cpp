@@ -148,6 +148,28 @@ TEST(PelquinEvaluationGraphTest, FormulaThatIsNoFormulaOnItsOwnIsNeverSpliced)
         << "spliced, the text would read (OD[0])*0+(1)*DILUTION[0] and give 2";
 }
 
+class AutoDilutionTest : public testing::TestWithParam<std::string> {};
+
+// The dilution multiplies the formula's value, whatever ends the text: a comment or ";" once cut
+// the wrapped "(...)*DILUTION[0]" and every cuvette read out of range.
+TEST_P(AutoDilutionTest, MultipliesTheValueOfTheFormulaAsWritten)
+{
+    auto const assay = pelquin_assay(Analysis::Direct);
+    auto const protocol = assay->protocol();
+    protocol->set_readout_count(1);
+    protocol->set_with_dilution(true);
+    protocol->set_evaluation_formula(GetParam());
+    protocol->set_evaluation_formula_with_auto_dilution(true);
+    assay->labelled = {standard("S1", 1.0F, {0.5}), sample("U1", {0.3}, 3.0F)};
+    evaluate(assay);
+    EXPECT_EQ(assay->table_texts(LabelType::Samples), (Texts{{"U1", "0.3000 OD", "3.0000", "1.8000 mg/L"}}));
+    EXPECT_EQ(assay->table_texts(LabelType::Standards), (Texts{{"S1", "0.5000 OD", "", "1.0000 mg/L"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FormulaEndings, AutoDilutionTest,
+                         testing::Values("OD[0]*2", "OD[0]*2 # twice the reading", "OD[0]*2 // twice", "OD[0]*2;",
+                                         "OD[0]*2 ;", "OD[0]*2; // twice", "OD[0]*2 /* twice */", "OD[0]*2\n# note"));
+
 struct RegressionCase {
     FittingAlgorithm algorithm;
     double (*curve)(double);

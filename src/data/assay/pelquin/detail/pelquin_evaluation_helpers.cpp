@@ -122,6 +122,18 @@ Entries subtracted(Entries entries, Blank blank_value)
     return entries;
 }
 
+// The first element of "DILUTION" (or its number), none when the environment has neither.
+double const* dilution_in(FormulaEnvironment const& environment)
+{
+    auto const found = environment.find("DILUTION");
+    if (found == environment.end())
+        return nullptr;
+    if (auto const* number = std::get_if<double>(&found->second))
+        return number;
+    auto const* vector = std::get_if<std::vector<double>>(&found->second);
+    return vector != nullptr && !vector->empty() ? vector->data() : nullptr;
+}
+
 } // namespace
 
 Entries filter_measurements_by_label_type(Entries const& entries, well_data::LabelType type)
@@ -163,12 +175,22 @@ std::vector<FormulaEnvironment> make_row_environments(FormulaEnvironment const& 
     return environments;
 }
 
-std::string make_undiluted_formula(std::string const& formula)
+FormulaResults make_diluted_results(FormulaResults results, std::vector<FormulaEnvironment> const& environments)
 {
-    osr::foundation::math::Formula check;
-    if (!check.set_expression(formula, 1))
-        return formula;
-    return fmt::format("({})*DILUTION[0]", formula);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (!results[i])
+            continue;
+        auto const* factor = i < environments.size() ? dilution_in(environments[i]) : nullptr;
+        if (factor == nullptr)
+            results[i] = std::unexpected(osr::foundation::math::Formula::Error{
+                .code = static_cast<std::int32_t>(osr::foundation::math::Formula::ErrorCode::UnknownVariable),
+                .position = -1,
+                .message = "There is no dilution to apply.",
+                .length = 0});
+        else
+            *results[i] *= *factor;
+    }
+    return results;
 }
 
 Points make_standards_points(Entries const& entries)

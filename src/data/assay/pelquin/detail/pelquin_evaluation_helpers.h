@@ -36,10 +36,8 @@ Entries make_blank_substracted_measurements(Entries entries);
 // The base environment with the entry's readings as "OD" and its dilution (1 but for samples) as
 // "DILUTION", one environment per entry; a variable of the base wins over both.
 std::vector<FormulaEnvironment> make_row_environments(FormulaEnvironment const& base, Entries const& entries);
-// The formula multiplied by the sample's dilution. A text that is no formula on its own is kept
-// as it is, so that its own error reaches the results: spliced, a text such as "OD[0])*0+(1"
-// would become another formula than the user wrote.
-std::string make_undiluted_formula(std::string const& formula);
+// Each value times the first element of "DILUTION" in its environment; errors stay as they are.
+FormulaResults make_diluted_results(FormulaResults results, std::vector<FormulaEnvironment> const& environments);
 
 // One point (known concentration, first reading) per entry with a reading; x is NaN for an entry
 // that is no standard.
