@@ -60,12 +60,14 @@ Cell reading_cell(double value)
     return DoubleValue{value, spec};
 }
 
-Cell concentration_cell(double value, std::string_view unit)
+Cell concentration_cell(double value, std::string_view unit, bool extrapolated = false)
 {
     NumberSpec spec = format::number_specs::CONCENTRATION_SPEC;
     spec.suffix = std::isfinite(value) ? std::string(unit) : std::string();
     if (std::isnan(value))
         spec.nan_text_id = QT_TRID_NOOP("quantity-out-of-range");
+    if (extrapolated)
+        mark_extrapolated(spec);
     return DoubleValue{value, spec};
 }
 
@@ -345,7 +347,7 @@ Points make_kinetic_points(Entries const& entries)
 
 Rows make_backfit_result_table_with_optional_raw(Entries const& entries, std::vector<double> const& values,
                                                  bool with_dilution, bool with_standard, std::string_view unit,
-                                                 std::optional<Entries> const& raw)
+                                                 StandardRange const& range, std::optional<Entries> const& raw)
 {
     auto count = std::min(values.size(), entries.size());
     if (raw)
@@ -360,7 +362,8 @@ Rows make_backfit_result_table_with_optional_raw(Entries const& entries, std::ve
         if (raw)
             row.push_back(reading_or_empty((*raw)[i]));
         row.push_back(reading_or_empty(entry));
-        if (is_type(entry, well_data::LabelType::Samples)) {
+        auto const sample = is_type(entry, well_data::LabelType::Samples);
+        if (sample) {
             if (with_dilution)
                 row.push_back(dilution_cell(dilution_of(entry)));
             else if (with_standard)
@@ -368,16 +371,20 @@ Rows make_backfit_result_table_with_optional_raw(Entries const& entries, std::ve
         } else if (auto const* standard = std::get_if<well_data::KnownLabel>(&entry.label)) {
             row.push_back(concentration_cell(static_cast<double>(standard->concentration), unit));
         }
-        row.push_back(concentration_cell(values[i], unit));
+        // A standard read back is the range itself, however near its edge it lands.
+        auto const extrapolated =
+            sample && is_extrapolated(range, values[i], with_dilution ? dilution_of(entry) : 1.0);
+        row.push_back(concentration_cell(values[i], unit, extrapolated));
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
 Rows make_backfit_result_table(Entries const& entries, std::vector<double> const& values, bool with_dilution,
-                               bool with_standard, std::string_view unit)
+                               bool with_standard, std::string_view unit, StandardRange const& range)
 {
-    return make_backfit_result_table_with_optional_raw(entries, values, with_dilution, with_standard, unit, std::nullopt);
+    return make_backfit_result_table_with_optional_raw(entries, values, with_dilution, with_standard, unit, range,
+                                                       std::nullopt);
 }
 
 } // namespace data::assay::pelquin::detail

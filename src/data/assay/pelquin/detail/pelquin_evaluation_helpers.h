@@ -5,6 +5,7 @@
 // gives NaN or an empty cell, a failed formula a NaN result cell.
 
 #include "data/assay/base_assay.h"
+#include "data/assay/extrapolation.h"
 #include "data/assay/measurements.h"
 #include "foundation/flow/batch_evaluator.h"
 #include "foundation/math/formula_environment.h"
@@ -61,10 +62,13 @@ Rows make_evaluated_result_table(bool with_dilution, std::size_t readout_count, 
 Rows make_kinetic_result_table(Entries const& processed, std::optional<Entries> const& measured);
 // (seconds since the first reading, reading) per reading of the one kinetic entry.
 Points make_kinetic_points(Entries const& entries);
+// Name, the raw reading when given, the processed one, the dilution (samples) or the known
+// concentration (standards), the back-fitted concentration: a sample's marked extrapolated outside
+// the standards' `range` (times its dilution where the concentrations are diluted).
 Rows make_backfit_result_table_with_optional_raw(Entries const& entries, std::vector<double> const& values,
                                                  bool with_dilution, bool with_standard, std::string_view unit,
-                                                 std::optional<Entries> const& raw);
+                                                 StandardRange const& range, std::optional<Entries> const& raw);
 Rows make_backfit_result_table(Entries const& entries, std::vector<double> const& values, bool with_dilution,
-                               bool with_standard, std::string_view unit);
+                               bool with_standard, std::string_view unit, StandardRange const& range = no_standards);
 
 } // namespace data::assay::pelquin::detail
