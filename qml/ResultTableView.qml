@@ -532,13 +532,18 @@ Control {
                         enabled: cell.isExtrapolated
                     }
                     Loader {
+                        objectName: "extrapolatedToolTipLoader"
                         active: cell.isExtrapolated && markHover.hovered
-                        sourceComponent: H.ToolTip {
-                            objectName: "extrapolatedToolTip"
-                            parent: cellText
-                            visible: true
-                            //% "Extrapolated: outside the range of the standards' concentrations"
-                            text: qsTrId("result-extrapolated-concentration")
+                        sourceComponent: Item {
+                            property alias toolTip: markTip
+
+                            H.ToolTip {
+                                id: markTip
+                                parent: cellText
+                                visible: true
+                                //% "Extrapolated: outside the range of the standards' concentrations"
+                                text: qsTrId("result-extrapolated-concentration")
+                            }
                         }
                     }
                 }

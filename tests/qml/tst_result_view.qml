@@ -117,6 +117,36 @@ TestCase {
         compare(findChild(page, "samplesTableLoader").withLabel, true);
     }
 
+    // The samples read beyond the standards carry the mark; the pointer on one says what it means.
+    function test_aConcentrationBeyondTheStandardsIsMarkedAndExplained() {
+        const beyond = resultReadouts.pelquin_beyond_standards();
+        verify(beyond !== null, "the cuvette run ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, beyond);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(samples, "rows", 3);
+        // The data table leaves the pinned name column out.
+        const concentration = columnOf(ResultController.samples_result_model, "Concentration") - 1;
+        verify(concentration >= 0);
+        tryVerify(() => dataCellText(samples, 0, concentration) !== undefined);
+        verify(!dataCellText(samples, 0, concentration).startsWith("* "), "15 mg/L lies within 5..80");
+        verify(dataCellText(samples, 1, concentration).startsWith("* "), "120 mg/L lies beyond 80");
+        verify(dataCellText(samples, 2, concentration).startsWith("* "), "2 mg/L lies below 5");
+
+        const dataTable = findChild(samples, "dataTable");
+        const label = findChild(dataTable.itemAtCell(Qt.point(concentration, 1)), "resultCellText");
+        scrollTo(page, label);
+        const loader = findChild(label, "extrapolatedToolTipLoader");
+        compare(loader.item, null, "no tool tip before the pointer comes");
+        mouseMove(label, label.width / 2, label.height / 2);
+        tryVerify(() => loader.item !== null && loader.item.toolTip.visible);
+        compare(loader.item.toolTip.text, "Extrapolated: outside the range of the standards' concentrations");
+        const plain = findChild(dataTable.itemAtCell(Qt.point(concentration, 0)), "resultCellText");
+        mouseMove(plain, plain.width / 2, plain.height / 2);
+        tryCompare(loader, "item", null);
+        compare(findChild(plain, "extrapolatedToolTipLoader").item, null, "an unmarked value explains nothing");
+    }
+
     // Each criterion switched on has a row with its mark, its name as the user wrote it and its
     // formula; the one switched off has none.
     function test_theValidationTableShowsEachCriterionWithItsMark() {

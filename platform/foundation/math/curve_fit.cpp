@@ -512,7 +512,8 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
     // (a point weighing a million times the others), the shape alone does.
     ProjectedLogisticProblem const four_projected{.points = points, .log_x = log_x, .five = false};
     auto four = detail::minimize(four_problem, points.x.size(), start.head(4), lower.head(4), upper.head(4));
-    if (!four.converged) {
+    auto const stiff = !four.converged;
+    if (stiff) {
         if (auto projected = minimize_projected(four_projected, start.head(4), lower.head(4), upper.head(4)))
             four = std::move(*projected);
     }
@@ -529,11 +530,13 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
         mirrored[0] = first[3];
         mirrored[1] = -first[1];
         mirrored[3] = first[0];
+        // Where the symmetric curve needed the shape alone, the whole search stops short as well,
+        // though it may call that a minimum: the shape is searched alone too.
         for (auto const& candidate : {first, mirrored}) {
             auto result = detail::minimize(five_problem, points.x.size(), candidate, lower, upper);
-            if (!result.converged) {
+            if (!result.converged || stiff) {
                 if (auto projected = minimize_projected(five_projected, candidate, lower, upper))
-                    result = std::move(*projected);
+                    keep_better(std::move(*projected));
             }
             keep_better(std::move(result));
         }

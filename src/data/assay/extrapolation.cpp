@@ -27,7 +27,8 @@ bool is_extrapolated(StandardRange const& range, double concentration, double fa
         return false;
     // A standard read back exactly at the edge stays inside whatever the rounding of the inverse.
     constexpr double rounding = 1e-9;
-    auto const [lowest, highest] = std::minmax(range.lowest * factor, range.highest * factor);
+    auto const lowest = std::min(range.lowest * factor, range.highest * factor);
+    auto const highest = std::max(range.lowest * factor, range.highest * factor);
     return concentration < lowest - rounding * std::abs(lowest) || concentration > highest + rounding * std::abs(highest);
 }
 
