@@ -141,6 +141,11 @@ TestCase {
         mouseMove(label, label.width / 2, label.height / 2);
         tryVerify(() => loader.item !== null && loader.item.toolTip.visible);
         compare(loader.item.toolTip.text, "Extrapolated: outside the range of the standards' concentrations");
+        const folder = bench.picture_folder();
+        if (folder !== "") {
+            wait(300);
+            grabImage(testCase.Window.window.contentItem).save(folder + "/result_extrapolated.png");
+        }
         const plain = findChild(dataTable.itemAtCell(Qt.point(concentration, 0)), "resultCellText");
         mouseMove(plain, plain.width / 2, plain.height / 2);
         tryCompare(loader, "item", null);

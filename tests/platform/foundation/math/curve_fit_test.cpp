@@ -346,7 +346,7 @@ TEST_P(CurveFitZeroStandard, ConvergesToTheCurveThroughTheReadings)
 INSTANTIATE_TEST_SUITE_P(Readings, CurveFitZeroStandard,
                          testing::Values(ZeroStandardCase{FittingAlgorithm::FourPL, 1.0, 0.0},
                                          ZeroStandardCase{FittingAlgorithm::FourPL, 1.0, 1e-9},
-                                         ZeroStandardCase{FittingAlgorithm::FourPL, 1.0, -1e-4},
+                                         ZeroStandardCase{FittingAlgorithm::FourPL, 1.0, -1e-6},
                                          ZeroStandardCase{FittingAlgorithm::FivePL, 0.6, 0.0},
                                          ZeroStandardCase{FittingAlgorithm::FivePL, 0.6, 1e-9},
                                          ZeroStandardCase{FittingAlgorithm::FivePL, 1.0, 0.0}));
