@@ -134,21 +134,37 @@ TestCase {
         verify(dataCellText(samples, 2, concentration).startsWith("* "), "2 mg/L lies below 5");
 
         const dataTable = findChild(samples, "dataTable");
-        const label = findChild(dataTable.itemAtCell(Qt.point(concentration, 1)), "resultCellText");
-        scrollTo(page, label);
-        const loader = findChild(label, "extrapolatedToolTipLoader");
-        compare(loader.item, null, "no tool tip before the pointer comes");
-        mouseMove(label, label.width / 2, label.height / 2);
-        tryVerify(() => loader.item !== null && loader.item.toolTip.visible);
-        compare(loader.item.toolTip.text, "Extrapolated: outside the range of the standards' concentrations");
+        const valueAt = row => findChild(dataTable.itemAtCell(Qt.point(concentration, row)), "resultCellText");
+        scrollTo(page, valueAt(1));
+        const tipOf = row => findChild(valueAt(row), "extrapolatedToolTipLoader");
+        compare(tipOf(1).item, null, "no tool tip before the pointer comes");
+        // The page may still settle its layout after scrolling: it is scrolled again and the
+        // pointer moves over the value (a move to the same spot is no move) until the value knows
+        // it is pointed at.
+        let nudge = 0;
+        const pointAt = row => {
+            const label = valueAt(row);
+            nudge = 1 - nudge;
+            scrollTo(page, label);
+            mouseMove(label, label.width / 2 + nudge, label.height / 2);
+        };
+        tryVerify(() => {
+            if (tipOf(1).item === null)
+                pointAt(1);
+            return tipOf(1).item !== null && tipOf(1).item.toolTip.visible;
+        }, 10000);
+        compare(tipOf(1).item.toolTip.text, "Extrapolated: outside the range of the standards' concentrations");
         const folder = bench.picture_folder();
         if (folder !== "") {
             wait(300);
             grabImage(testCase.Window.window.contentItem).save(folder + "/result_extrapolated.png");
         }
-        const plain = findChild(dataTable.itemAtCell(Qt.point(concentration, 0)), "resultCellText");
-        mouseMove(plain, plain.width / 2, plain.height / 2);
-        tryCompare(loader, "item", null);
+        tryVerify(() => {
+            if (tipOf(1).item !== null)
+                pointAt(0);
+            return tipOf(1).item === null;
+        });
+        const plain = valueAt(0);
         compare(findChild(plain, "extrapolatedToolTipLoader").item, null, "an unmarked value explains nothing");
     }
 
