@@ -539,6 +539,10 @@
         <source>Assay Validation</source>
         <translation>Assay-Validierung</translation>
     </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>Extrapoliert: außerhalb des Konzentrationsbereichs der Standards</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>Ausgeschlossen</translation>

@@ -539,6 +539,10 @@
         <source>Assay Validation</source>
         <translation>Assay Validation</translation>
     </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>Extrapolated: outside the range of the standards&apos; concentrations</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>Excluded</translation>

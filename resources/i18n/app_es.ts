@@ -539,6 +539,10 @@
         <source>Assay Validation</source>
         <translation>Validación del ensayo</translation>
     </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>Extrapolado: fuera del intervalo de concentraciones de los estándares</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>Excluido</translation>

@@ -539,6 +539,10 @@
         <source>Assay Validation</source>
         <translation>Validation du test</translation>
     </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>Extrapolé : hors de la plage des concentrations des étalons</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>Exclu</translation>

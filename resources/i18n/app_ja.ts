@@ -539,6 +539,10 @@
         <source>Assay Validation</source>
         <translation>アッセイ検証</translation>
     </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>外挿値：標準の濃度範囲外</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>除外</translation>

@@ -539,6 +539,10 @@
         <source>Assay Validation</source>
         <translation>분석 검증</translation>
     </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>외삽값: 표준 농도 범위 밖</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>제외됨</translation>

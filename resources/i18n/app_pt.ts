@@ -539,6 +539,10 @@
         <source>Assay Validation</source>
         <translation>Validação do ensaio</translation>
     </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>Extrapolado: fora do intervalo de concentrações dos padrões</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>Excluído</translation>

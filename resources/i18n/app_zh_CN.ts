@@ -539,6 +539,10 @@
         <source>Assay Validation</source>
         <translation>检测验证</translation>
     </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>外推值：超出标准品浓度范围</translation>
+    </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
         <translation>已排除</translation>

@@ -117,6 +117,57 @@ TestCase {
         compare(findChild(page, "samplesTableLoader").withLabel, true);
     }
 
+    // The samples read beyond the standards carry the mark; the pointer on one says what it means.
+    function test_aConcentrationBeyondTheStandardsIsMarkedAndExplained() {
+        const beyond = resultReadouts.pelquin_beyond_standards();
+        verify(beyond !== null, "the cuvette run ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, beyond);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(samples, "rows", 3);
+        // The data table leaves the pinned name column out.
+        const concentration = columnOf(ResultController.samples_result_model, "Concentration") - 1;
+        verify(concentration >= 0);
+        tryVerify(() => dataCellText(samples, 0, concentration) !== undefined);
+        verify(!dataCellText(samples, 0, concentration).startsWith("* "), "15 mg/L lies within 5..80");
+        verify(dataCellText(samples, 1, concentration).startsWith("* "), "120 mg/L lies beyond 80");
+        verify(dataCellText(samples, 2, concentration).startsWith("* "), "2 mg/L lies below 5");
+
+        const dataTable = findChild(samples, "dataTable");
+        const valueAt = row => findChild(dataTable.itemAtCell(Qt.point(concentration, row)), "resultCellText");
+        scrollTo(page, valueAt(1));
+        const tipOf = row => findChild(valueAt(row), "extrapolatedToolTipLoader");
+        compare(tipOf(1).item, null, "no tool tip before the pointer comes");
+        // The page may still settle its layout after scrolling: it is scrolled again and the
+        // pointer moves over the value (a move to the same spot is no move) until the value knows
+        // it is pointed at.
+        let nudge = 0;
+        const pointAt = row => {
+            const label = valueAt(row);
+            nudge = 1 - nudge;
+            scrollTo(page, label);
+            mouseMove(label, label.width / 2 + nudge, label.height / 2);
+        };
+        tryVerify(() => {
+            if (tipOf(1).item === null)
+                pointAt(1);
+            return tipOf(1).item !== null && tipOf(1).item.toolTip.visible;
+        }, 10000);
+        compare(tipOf(1).item.toolTip.text, "Extrapolated: outside the range of the standards' concentrations");
+        const folder = bench.picture_folder();
+        if (folder !== "") {
+            wait(300);
+            grabImage(testCase.Window.window.contentItem).save(folder + "/result_extrapolated.png");
+        }
+        tryVerify(() => {
+            if (tipOf(1).item !== null)
+                pointAt(0);
+            return tipOf(1).item === null;
+        });
+        const plain = valueAt(0);
+        compare(findChild(plain, "extrapolatedToolTipLoader").item, null, "an unmarked value explains nothing");
+    }
+
     // Each criterion switched on has a row with its mark, its name as the user wrote it and its
     // formula; the one switched off has none.
     function test_theValidationTableShowsEachCriterionWithItsMark() {

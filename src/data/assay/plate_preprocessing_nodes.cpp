@@ -107,6 +107,17 @@ InversePort const& PlateEvaluationGraphPrivate::add_backfit_inverse(WellsPort co
     return generator.inverse_image_function();
 }
 
+RangePort const& PlateEvaluationGraphPrivate::add_standard_range_node(WellsPort const& wells)
+{
+    auto const predefined = assay->plate_protocol()->predefined_parameters();
+    auto& node = graph->add_node<flow::Transform<StandardRange, PlateWells>>(
+        "Standard Range", [predefined](PlateWells const& input) {
+            return predefined ? no_standards : standard_range(standards_points(kept_standards(input)));
+        });
+    node.input<0>().do_set_source(wells);
+    return node.output<0>();
+}
+
 ConcentrationNode& PlateEvaluationGraphPrivate::add_concentration_node(WellsPort const& wells,
                                                                        InversePort const& inverse, bool use_dilution)
 {

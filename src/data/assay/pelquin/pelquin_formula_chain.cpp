@@ -23,12 +23,6 @@ void PelquinEvaluationGraphPrivate::create_direct_evaluation(MeasurementSource& 
     auto& readout_count = graph->add_node<flow::Source<std::size_t>>("Readout Count");
     auto& formula = graph->add_node<flow::Source<std::string>>("Formula");
     auto const* formula_port = &formula.output<0>();
-    if (protocol()->evaluation_formula_with_auto_dilution()) {
-        auto& undiluted = graph->add_node<flow::Transform<std::string, std::string>>(
-            "Undilute Formula", [](std::string const& text) { return make_undiluted_formula(text); });
-        undiluted.input<0>().do_set_source(formula.output<0>());
-        formula_port = &undiluted.output<0>();
-    }
     readout_count.set_function([this] {
         // A negative stored count means no readout columns.
         return static_cast<std::size_t>(std::max(protocol()->readout_count(), 0));
@@ -68,6 +62,16 @@ void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<st
             return make_row_environments(environment, entries);
         });
     auto& evaluator = graph->add_node<flow::EnvironmentBatchEvaluator<double>>(fmt::format("{}: Evaluator", name));
+    auto const* values = &evaluator.output<0>();
+    if (protocol()->evaluation_formula_with_auto_dilution()) {
+        // The values, not the text, are multiplied: a text ending in a comment or ";" stays the
+        // formula the user wrote.
+        auto& diluted = graph->add_node<flow::Transform<FormulaResults, FormulaResults, std::vector<FormulaEnvironment>>>(
+            fmt::format("{}: Dilution", name), make_diluted_results);
+        diluted.input<0>().do_set_source(evaluator.output<0>());
+        diluted.input<1>().do_set_source(environments.output<0>());
+        values = &diluted.output<0>();
+    }
     auto const table = [this](std::size_t count, LabelledList const& raw, FormulaResults const& results,
                               std::optional<LabelledList> const& corrected) {
         auto const protocol = this->protocol();
@@ -83,7 +87,7 @@ void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<st
         results.input<0>().do_set_source(readout_count.output<0>());
         results.input<1>().do_set_source(filter.output<0>());
         results.input<2>().do_set_source(corrected_filter->output<0>());
-        results.input<3>().do_set_source(evaluator.output<0>());
+        results.input<3>().do_set_source(*values);
         rows = &results.output<0>();
     } else {
         auto& results = graph->add_node<flow::Transform<Rows, std::size_t, LabelledList, FormulaResults>>(
@@ -92,7 +96,7 @@ void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<st
             });
         results.input<0>().do_set_source(readout_count.output<0>());
         results.input<1>().do_set_source(filter.output<0>());
-        results.input<2>().do_set_source(evaluator.output<0>());
+        results.input<2>().do_set_source(*values);
         rows = &results.output<0>();
     }
     auto& sink = graph->add_node<flow::Sink<Rows>>(

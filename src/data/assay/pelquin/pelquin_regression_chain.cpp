@@ -46,6 +46,7 @@ void PelquinEvaluationGraphPrivate::create_regression_evaluation(MeasurementSour
         },
         "Parameter Sink");
     auto const effective_parameters = [this] { return assay->effective_fitting_parameters(); };
+    flow::OutputPort<StandardRange> const* range = nullptr;
     if (protocol()->with_standard()) {
         auto& standards = graph->add_node<flow::Transform<LabelledList, LabelledList>>(
             "Standards Filter", [](LabelledList const& entries) {
@@ -70,12 +71,20 @@ void PelquinEvaluationGraphPrivate::create_regression_evaluation(MeasurementSour
             },
             "Fit Failure Sink");
         failure_sink.input<0>().do_set_source(fitter.failure());
-        add_backfit_evaluation_chain(*processed, raw, generator, "Standards", well_data::LabelType::Standards);
+        auto& standard_range = graph->add_node<flow::Transform<StandardRange, Points>>(
+            "Standard Range", [](Points const& standards) { return data::assay::standard_range(standards); });
+        standard_range.input<0>().do_set_source(points.output<0>());
+        range = &standard_range.output<0>();
+        add_backfit_evaluation_chain(*processed, raw, generator, *range, "Standards", well_data::LabelType::Standards);
     } else {
         auto& given = graph->add_node<flow::Source<Parameters>>("Fitting Parameter");
         given.set_function(effective_parameters);
         generator.parameters().do_set_source(given.output<0>());
         parameter_sink.input<0>().do_set_source(given.output<0>());
+        // A curve given by its parameters has no standards to extrapolate from.
+        auto& standard_range = graph->add_node<flow::Source<StandardRange>>("Standard Range");
+        standard_range.set_function([] { return no_standards; });
+        range = &standard_range.output<0>();
     }
     method.set_function([this] { return assay->effective_fitting_algorithm(); });
     generator.algorithm().do_set_source(method.output<0>());
@@ -84,7 +93,7 @@ void PelquinEvaluationGraphPrivate::create_regression_evaluation(MeasurementSour
     std::size_t const extra = 1 + (protocol->with_blank() ? 1 : 0)
         + (protocol->with_dilution() || protocol->with_standard() ? 1 : 0);
     add_simple_chain(raw, "Blanks", well_data::LabelType::Blanks, extra);
-    add_backfit_evaluation_chain(*processed, raw, generator, "Samples", well_data::LabelType::Samples);
+    add_backfit_evaluation_chain(*processed, raw, generator, *range, "Samples", well_data::LabelType::Samples);
 }
 
 void PelquinEvaluationGraphPrivate::add_simple_chain(MeasurementPort const& input, std::string_view name,
