@@ -12,8 +12,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace data::assay::pelquin::detail {
 
 namespace flow = osr::foundation::flow;
@@ -29,10 +27,7 @@ void PelquinEvaluationGraphPrivate::create_direct_evaluation(MeasurementSource& 
         undiluted.input<0>().do_set_source(formula.output<0>());
         formula_port = &undiluted.output<0>();
     }
-    readout_count.set_function([this] {
-        // A negative stored count means no readout columns.
-        return static_cast<std::size_t>(std::max(protocol()->readout_count(), 0));
-    });
+    readout_count.set_function([this] { return readout_columns(protocol()->readout_count()); });
     formula.set_function([this] { return protocol()->evaluation_formula(); });
 
     add_formula_evaluation_chain(readout_count, measurements, *formula_port, "Blanks", well_data::LabelType::Blanks);
@@ -98,11 +93,11 @@ void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<st
     auto& sink = graph->add_node<flow::Sink<Rows>>(
         [this, auto_blank, type](Rows const& table_rows) {
             std::vector<std::string> header{"name"};
-            auto const count = std::max(protocol()->readout_count(), 0);
-            for (int i = 0; i < count; ++i)
+            auto const count = readout_columns(protocol()->readout_count());
+            for (std::size_t i = 0; i < count; ++i)
                 header.push_back(fmt::format("readout_{}", i));
             if (auto_blank)
-                for (int i = 0; i < count; ++i)
+                for (std::size_t i = 0; i < count; ++i)
                     header.push_back(fmt::format("corrected_{}", i));
             if (protocol()->with_dilution())
                 header.emplace_back(type == well_data::LabelType::Samples ? "dilution" : "");
