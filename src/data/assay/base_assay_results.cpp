@@ -7,6 +7,8 @@
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/table/table_text.h"
 
+#include <algorithm>
+
 namespace data::assay {
 
 std::vector<table::LabelResultRow> BaseAssay::result(well_data::LabelType type) const
@@ -107,6 +109,20 @@ bool BaseAssay::clear_evaluation_table(std::string const& urn)
 bool BaseAssay::take_evaluation_table(BaseAssay const& source, std::string const& urn)
 {
     return copy_evaluation_table(source, urn) || clear_evaluation_table(urn);
+}
+
+void BaseAssay::drop_evaluation_outputs()
+{
+    auto& tables = common_data().tables;
+    if (!tables)
+        return;
+    auto const& urns = d->urns;
+    auto const produced = [&urns](std::string const& urn) {
+        return urn == urns.validation_result || urn == urns.plate_well_raw || urn == urns.plate_well_processed
+               || std::ranges::find(urns.results, urn) != urns.results.end()
+               || std::ranges::find(urns.fitting_results, urn) != urns.fitting_results.end();
+    };
+    std::erase_if(*tables, [&produced](auto const& table) { return !table.urn.empty() && produced(table.urn); });
 }
 
 void BaseAssay::apply_evaluation_outputs(BaseAssay const& source)

@@ -12,8 +12,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace data::assay::pelquin::detail {
 
 namespace flow = osr::foundation::flow;
@@ -22,17 +20,13 @@ void PelquinEvaluationGraphPrivate::create_direct_evaluation(MeasurementSource& 
 {
     auto& readout_count = graph->add_node<flow::Source<std::size_t>>("Readout Count");
     auto& formula = graph->add_node<flow::Source<std::string>>("Formula");
-    auto const* formula_port = &formula.output<0>();
-    readout_count.set_function([this] {
-        // A negative stored count means no readout columns.
-        return static_cast<std::size_t>(std::max(protocol()->readout_count(), 0));
-    });
+    readout_count.set_function([this] { return readout_columns(protocol()->readout_count()); });
     formula.set_function([this] { return protocol()->evaluation_formula(); });
 
-    add_formula_evaluation_chain(readout_count, measurements, *formula_port, "Blanks", well_data::LabelType::Blanks);
-    add_formula_evaluation_chain(readout_count, measurements, *formula_port, "Standards",
+    add_formula_evaluation_chain(readout_count, measurements, formula.output<0>(), "Blanks", well_data::LabelType::Blanks);
+    add_formula_evaluation_chain(readout_count, measurements, formula.output<0>(), "Standards",
                                  well_data::LabelType::Standards);
-    add_formula_evaluation_chain(readout_count, measurements, *formula_port, "Samples", well_data::LabelType::Samples);
+    add_formula_evaluation_chain(readout_count, measurements, formula.output<0>(), "Samples", well_data::LabelType::Samples);
 }
 
 void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<std::size_t>& readout_count,
@@ -102,11 +96,11 @@ void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<st
     auto& sink = graph->add_node<flow::Sink<Rows>>(
         [this, auto_blank, type](Rows const& table_rows) {
             std::vector<std::string> header{"name"};
-            auto const count = std::max(protocol()->readout_count(), 0);
-            for (int i = 0; i < count; ++i)
+            auto const count = readout_columns(protocol()->readout_count());
+            for (std::size_t i = 0; i < count; ++i)
                 header.push_back(fmt::format("readout_{}", i));
             if (auto_blank)
-                for (int i = 0; i < count; ++i)
+                for (std::size_t i = 0; i < count; ++i)
                     header.push_back(fmt::format("corrected_{}", i));
             if (protocol()->with_dilution())
                 header.emplace_back(type == well_data::LabelType::Samples ? "dilution" : "");

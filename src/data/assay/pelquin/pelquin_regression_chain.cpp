@@ -17,8 +17,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <algorithm>
-
 namespace data::assay::pelquin::detail {
 
 namespace flow = osr::foundation::flow;
@@ -108,10 +106,10 @@ void PelquinEvaluationGraphPrivate::add_simple_chain(MeasurementPort const& inpu
         [this, type, extra_columns](Rows const& rows) {
             auto const protocol = this->protocol();
             auto const readouts = protocol->analysis() == data::protocol::Analysis::Direct
-                ? std::max(protocol->readout_count(), 0)
+                ? readout_columns(protocol->readout_count())
                 : 1;
             std::vector<std::string> header{"name"};
-            for (int i = 0; i < readouts; ++i)
+            for (std::size_t i = 0; i < readouts; ++i)
                 header.push_back(fmt::format("readout_{}", i));
             header.insert(header.end(), extra_columns, std::string());
             assay->set_result(type, header, rows);

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,41 @@ TEST(PelquinEvaluationGraphTest, DirectFormulaWithAutomaticBlankAndDilution)
         << "the blank is not corrected by itself";
     EXPECT_EQ(assay->table_texts(LabelType::Standards), Texts{}) << "written with its header and no rows";
     EXPECT_TRUE(assay->has_result(LabelType::Standards));
+}
+
+// A stored readout count comes from a file: beyond what a protocol accepts it stands for the most
+// a protocol may have, so the tables stay small (2^31 readouts once exhausted the memory).
+TEST(PelquinEvaluationGraphTest, AStoredReadoutCountAboveTheLimitGivesAtMostAThousandColumns)
+{
+    struct Case {
+        char const* what;
+        std::int32_t stored;
+        bool auto_blank;
+        std::size_t readout_columns;
+    };
+    auto const max = std::numeric_limits<std::int32_t>::max();
+    for (auto const& c : {Case{"formula", max, false, 1000}, Case{"formula with automatic blank", max, true, 2000},
+                          Case{"just above", 1001, false, 1000}, Case{"negative", -5, false, 0}}) {
+        SCOPED_TRACE(c.what);
+        PelquinProtocol edited;
+        edited.set_analysis(Analysis::Direct);
+        edited.set_evaluation_formula("OD[0]*2");
+        edited.set_evaluation_formula_with_auto_blank(c.auto_blank);
+        auto record = edited.data();
+        record.cuvette_multi_readout_workflow->readout_count = c.stored;
+        auto const assay = std::make_shared<TestPelquinAssay>(std::make_shared<PelquinProtocol>(record));
+        ASSERT_EQ(assay->protocol()->readout_count(), c.stored);
+        assay->labelled = {blank({0.05}), sample("U1", {0.3})};
+        evaluate(assay);
+
+        auto const header = assay->header(LabelType::Samples);
+        auto const readings = static_cast<std::size_t>(std::ranges::count_if(
+            header, [](std::string const& name) { return name.starts_with("readout_") || name.starts_with("corrected_"); }));
+        EXPECT_EQ(readings, c.readout_columns);
+        auto const rows = assay->table_texts(LabelType::Samples);
+        ASSERT_EQ(rows.size(), 1U);
+        EXPECT_LE(rows.front().size(), c.readout_columns + 3) << "name, readings, result";
+    }
 }
 
 TEST(PelquinEvaluationGraphTest, FormulaThatIsNoFormulaOnItsOwnIsNeverSpliced)

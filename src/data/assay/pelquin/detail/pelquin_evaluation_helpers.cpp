@@ -4,6 +4,7 @@
 #include "data/assay/label_identity.h"
 #include "data/well_data/label_name.h"
 #include "data/format/number_specs.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
 #include "foundation/math/formula.h"
 #include "foundation/math/non_finite.h"
 
@@ -267,10 +268,16 @@ Rows make_simple_result_table(Entries const& entries, std::size_t extra)
     return rows;
 }
 
+std::size_t readout_columns(int stored_count)
+{
+    return static_cast<std::size_t>(std::clamp(stored_count, 0, protocol::pelquin::PelquinProtocol::max_readout_count));
+}
+
 Rows make_evaluated_result_table(bool with_dilution, std::size_t readout_count, Entries const& measured,
                                  FormulaResults const& results, std::string_view unit,
                                  std::optional<Entries> const& corrected)
 {
+    readout_count = std::min(readout_count, static_cast<std::size_t>(protocol::pelquin::PelquinProtocol::max_readout_count));
     Rows rows;
     auto const count = std::min(measured.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) {

@@ -52,8 +52,11 @@ Points make_backfit_points(std::vector<double> const& values, Entries const& ent
 
 // Name, readings, then empty cells up to `extra` + the first entry's reading count.
 Rows make_simple_result_table(Entries const& entries, std::size_t extra);
-// Name, `readout_count` reading columns (more when an entry has more readings), the corrected
-// readings when given, the dilution column when asked for, the formula result.
+// The reading columns a stored readout count stands for: a count from a file is bounded like the
+// counts a protocol accepts (0..1000), so a damaged one cannot make millions of empty cells.
+std::size_t readout_columns(int stored_count);
+// Name, `readout_count` reading columns (at most 1000; more when an entry has more readings), the
+// corrected readings when given, the dilution column when asked for, the formula result.
 Rows make_evaluated_result_table(bool with_dilution, std::size_t readout_count, Entries const& measured,
                                  FormulaResults const& results, std::string_view unit,
                                  std::optional<Entries> const& corrected);
