@@ -382,7 +382,9 @@ struct FileFamily {
     char const* type;
     char const* name;
     std::uint64_t content_limit;
-    std::function<std::optional<QString>(DocumentFiles&, fs::path const&)> refusal;
+    std::function<std::optional<QString>(std::shared_ptr<osr::foundation::data::DataManagerRegistry> const&,
+                                         fs::path const&)>
+        refusal;
 };
 
 template<class Manager>
@@ -396,12 +398,12 @@ std::optional<QString> refusal_of(Manager const& manager, fs::path const& file)
 std::vector<FileFamily> file_families()
 {
     return {{"com.ostrel.pelquin", "huge.kvp", data::persistence::max_protocol_content_size,
-             [](DocumentFiles& files, fs::path const& file) {
-                 return refusal_of(data::persistence::create_protocol_persistence_manager(files.registry), file);
+             [](auto const& registry, fs::path const& file) {
+                 return refusal_of(data::persistence::create_protocol_persistence_manager(registry), file);
              }},
             {"com.ostrel.miravex", "huge.kvr", data::persistence::max_result_content_size,
-             [](DocumentFiles& files, fs::path const& file) {
-                 return refusal_of(data::persistence::create_assay_persistence_manager(files.registry), file);
+             [](auto const& registry, fs::path const& file) {
+                 return refusal_of(data::persistence::create_assay_persistence_manager(registry), file);
              }}};
 }
 
@@ -420,7 +422,7 @@ TEST_F(DocumentFiles, AFileOverItsFamilysSizeLimitIsRefusedUnpacked)
         ASSERT_LT(fs::file_size(file), 1024U * 1024U);
         LogCapture const log;
 
-        auto const refusal = family.refusal(*this, file);
+        auto const refusal = family.refusal(registry, file);
 
         ASSERT_TRUE(refusal);
         EXPECT_TRUE(refusal->startsWith(QStringLiteral("persistence-error-too-large")));
@@ -455,7 +457,7 @@ TEST_F(DocumentFiles, ContentOfOnlyValuesOrDeepNestingIsRefusedAtTheTreesLimit)
             ASSERT_TRUE(make_archive(file, {{"meta.json", write_meta_text(meta)}, {"content.json", text}}));
             LogCapture const log;
 
-            auto const refusal = family.refusal(*this, file);
+            auto const refusal = family.refusal(registry, file);
 
             EXPECT_EQ(refusal, QString::fromLatin1(osr::foundation::data::persistence::error_id::invalid_file_content));
             EXPECT_TRUE(std::ranges::any_of(log.texts(), [&](std::string const& line) {

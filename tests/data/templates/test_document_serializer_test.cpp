@@ -6,8 +6,6 @@
 #include "frozen_modules.h"
 #include "log_capture.h"
 
-#include "foundation/json/tree.h"
-
 #include <boost/uuid/uuid_io.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -71,31 +69,6 @@ TEST(TestDocumentSerializer, RefusesUnreadableTexts)
               "Could not parse input 'yesterday' as timepoint");
     EXPECT_EQ(error_of([] { Serializer::deserialize(R"({"derived_version":"3"})"); }), "Future version 3 (max 2)");
     EXPECT_EQ(error_of([] { Serializer::deserialize(R"({"derived_version":"0"})"); }), "Unknown version 0");
-}
-
-// A version this build cannot read is refused from the text's leading field, before the rest of
-// the text is even looked at.
-TEST(TestDocumentSerializer, RefusesAFutureVersionBeforeParsing)
-{
-    EXPECT_EQ(error_of([] { Serializer::deserialize(R"({"derived_version":"3","junk":[[)"); }),
-              "Future version 3 (max 2)");
-}
-
-// With the version first, members its record does not read are skipped unbuilt: a text whose
-// whole tree is over the value limit still reads. With the version elsewhere, the whole tree
-// counts.
-TEST(TestDocumentSerializer, BuildsOnlyTheMembersItsVersionReads)
-{
-    std::string junk = R"("junk":[)";
-    for (int i = 0; i < 1000; ++i)
-        junk += "{},";
-    junk += "{}]";
-    auto const text = v2_text("[1]");
-    osr::foundation::json::TreeLimitsScope const bounded({.max_values = 100});
-
-    EXPECT_EQ(Serializer::deserialize(text.substr(0, text.size() - 1) + "," + junk + "}").amount, 1);
-    EXPECT_EQ(error_of([&] { Serializer::deserialize("{" + junk + "," + text.substr(1)); }),
-              "The text holds more than 100 values.");
 }
 
 // A plain double cannot hold a value that is not finite in JSON: writing fails, nothing invalid

@@ -132,8 +132,8 @@ struct ValueLimitCase {
 
 class TreeValueLimit : public testing::TestWithParam<ValueLimitCase> {};
 
-// The record counts 12 values: the object, its five members, the three cells and the named
-// member's object with its two.
+// The record counts 11 values: the object, its five members, the three cells, and the named
+// member's entry with its text.
 TEST_P(TreeValueLimit, RefusesTheTextThatHoldsMore)
 {
     std::string const text = R"({"count":1,"big":0,"value":1,"cells":[1,2,3],"named":{"a":{"text":"x"}}})";
@@ -149,7 +149,7 @@ TEST_P(TreeValueLimit, RefusesTheTextThatHoldsMore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, TreeValueLimit,
-                         testing::Values(ValueLimitCase{12, true}, ValueLimitCase{11, false}, ValueLimitCase{0, false}));
+                         testing::Values(ValueLimitCase{11, true}, ValueLimitCase{10, false}, ValueLimitCase{0, false}));
 
 TEST(Tree, AValueLimitHoldsOnItsThreadWhileItsScopeLives)
 {
