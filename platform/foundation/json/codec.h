@@ -65,18 +65,23 @@ std::string write(T const& value, TextWriter::TopLevelNulls nulls = TextWriter::
 }
 
 // Reads a T from JSON text. Reading looks members up by name, so the order of the keys in the
-// text does not matter. The text is read into a json::Tree; of one the tree refuses, its limit or
-// nlohmann's reader says what is wrong with it.
+// text does not matter. The text is read into a json::Tree; one the tree refuses goes to
+// nlohmann's reader, whose message says what is wrong with it.
 template<class T>
 T read(std::string_view text)
 {
-    Tree tree;
-    if (tree.parse(text))
-        return from_json<T>(tree.root());
-    if (tree.refusal())
-        throw std::runtime_error(*tree.refusal());
-    check_syntax(text);
-    throw std::runtime_error("The text is no JSON value.");
+    {
+        Tree tree;
+        if (tree.parse(text))
+            return from_json<T>(tree.root());
+    }
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(text);
+    } catch (nlohmann::json::exception const& e) {
+        throw std::runtime_error(e.what());
+    }
+    return from_json<T>(parsed);
 }
 
 } // namespace osr::foundation::json

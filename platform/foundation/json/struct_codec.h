@@ -14,10 +14,7 @@
 #include <boost/describe/modifiers.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include <array>
-#include <cstddef>
 #include <string>
-#include <string_view>
 #include <type_traits>
 
 namespace osr::foundation::json {
@@ -32,35 +29,7 @@ concept described_record =
     std::is_class_v<T> && boost::describe::has_describe_members<T>::value
     && boost::describe::has_describe_bases<T>::value;
 
-template<class T>
-constexpr std::size_t member_count()
-{
-    std::size_t count = boost::mp11::mp_size<boost::describe::describe_members<T, any_access>>::value;
-    boost::mp11::mp_for_each<boost::describe::describe_bases<T, any_access>>(
-        [&](auto base) { count += member_count<typename decltype(base)::type>(); });
-    return count;
-}
-
-template<class T>
-constexpr std::string_view* add_member_names(std::string_view* out)
-{
-    boost::mp11::mp_for_each<boost::describe::describe_bases<T, any_access>>(
-        [&](auto base) { out = add_member_names<typename decltype(base)::type>(out); });
-    boost::mp11::mp_for_each<boost::describe::describe_members<T, any_access>>(
-        [&](auto member) { *out++ = stored_name<T>(member.name); });
-    return out;
-}
-
 } // namespace detail
-
-// The names a read of the record T asks its object for: its members' and its bases'.
-template<class T>
-    requires detail::described_record<T>
-inline constexpr auto member_names = [] {
-    std::array<std::string_view, detail::member_count<T>()> names{};
-    detail::add_member_names<T>(names.data());
-    return names;
-}();
 
 template<class T>
     requires detail::described_record<T>

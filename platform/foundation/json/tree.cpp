@@ -1,5 +1,7 @@
 #include "foundation/json/tree.h"
 
+#include "foundation/json/bounded_tree.h"
+
 // Boost.JSON's parser is header-only here; this is the one translation unit that compiles it.
 #include <boost/json/src.hpp>
 
@@ -53,6 +55,12 @@ TreeLimits& thread_limits()
     return limits;
 }
 
+std::optional<std::string>& thread_refusal()
+{
+    thread_local std::optional<std::string> refusal;
+    return refusal;
+}
+
 // Spares larger than this are let go, so that one huge document does not pin its memory.
 constexpr std::size_t largest_spare = 1U << 16U;
 
@@ -102,6 +110,11 @@ TreeLimits const& TreeLimitsScope::current()
     return thread_limits();
 }
 
+std::optional<std::string> const& tree_refusal()
+{
+    return thread_refusal();
+}
+
 // Builds the nodes of one text: values wait on a stack until their array or object closes, then
 // move, as one run, to the tree, so the elements of each container are neighbours. Of the
 // top-level object only the kept members are built, when kept ones are named.
@@ -127,6 +140,10 @@ public:
     TreeBuilder& operator=(TreeBuilder const&) = delete;
 
     [[nodiscard]] bool too_many_values() const { return too_many_values_; }
+
+    // Builds the tree of `text` within the thread's limits, of the top-level object only the kept
+    // members when they are named; the refusal of a limit is kept for tree_refusal().
+    static bool build(Tree& tree, std::string_view text, std::optional<std::span<std::string_view const>> kept);
 
     bool on_document_begin(boost::json::error_code&) { return true; }
     bool on_document_end(boost::json::error_code&)
@@ -312,38 +329,39 @@ Tree::~Tree()
         spare_nodes() = std::move(nodes_);
 }
 
-bool Tree::parse(std::string_view text)
+bool TreeBuilder::build(Tree& tree, std::string_view text, std::optional<std::span<std::string_view const>> kept)
 {
-    return build(text, std::nullopt);
-}
-
-bool Tree::parse(std::string_view text, std::span<std::string_view const> kept)
-{
-    return build(text, kept);
-}
-
-bool Tree::build(std::string_view text, std::optional<std::span<std::string_view const>> kept)
-{
-    nodes_.clear();
-    owned_.clear();
-    refusal_.reset();
+    tree.nodes_.clear();
+    tree.owned_.clear();
+    auto& refusal = thread_refusal();
+    refusal.reset();
     auto const& limits = TreeLimitsScope::current();
     boost::json::parse_options options;
     options.max_depth = limits.max_depth;
-    boost::json::basic_parser<TreeBuilder> parser(options, *this, text, limits.max_values, kept);
+    boost::json::basic_parser<TreeBuilder> parser(options, tree, text, limits.max_values, kept);
     boost::json::error_code error;
     auto const used = parser.write_some(false, text.data(), text.size(), error);
-    if (!error && used == text.size() && !nodes_.empty())
+    if (!error && used == text.size() && !tree.nodes_.empty())
         return true;
     if (parser.handler().too_many_values())
-        refusal_ = fmt::format("The text holds more than {} values.", limits.max_values);
+        refusal = fmt::format("The text holds more than {} values.", limits.max_values);
     else if (error == boost::json::error::too_deep)
-        refusal_ = fmt::format("The text nests deeper than {} levels.", limits.max_depth);
-    nodes_.clear();
-    owned_.clear();
-    if (nodes_.capacity() > largest_spare)
-        std::vector<detail::Node>().swap(nodes_);
+        refusal = fmt::format("The text nests deeper than {} levels.", limits.max_depth);
+    tree.nodes_.clear();
+    tree.owned_.clear();
+    if (tree.nodes_.capacity() > largest_spare)
+        std::vector<detail::Node>().swap(tree.nodes_);
     return false;
+}
+
+bool Tree::parse(std::string_view text)
+{
+    return TreeBuilder::build(*this, text, std::nullopt);
+}
+
+bool parse_kept(Tree& tree, std::string_view text, std::span<std::string_view const> kept)
+{
+    return TreeBuilder::build(tree, text, kept);
 }
 
 void check_syntax(std::string_view text)

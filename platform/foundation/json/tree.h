@@ -14,9 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <limits>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -170,31 +167,6 @@ inline TreeMember TreeValue::end()
     return {};
 }
 
-// How far a tree goes: a text that nests deeper, or holds more values, is refused whole, before
-// its tree grows any further.
-struct TreeLimits {
-    // No stored document nests deeper than a few dozen levels.
-    std::size_t max_depth = 512;
-    // Values built (the skipped members of parse's filter do not count).
-    std::size_t max_values = std::numeric_limits<std::size_t>::max();
-};
-
-// Tighter limits for the trees parsed on this thread while it lives: a reader of a file from
-// outside puts one around its decoding, so that every tree parsed below it is bounded too.
-class TreeLimitsScope {
-public:
-    explicit TreeLimitsScope(TreeLimits limits);
-    ~TreeLimitsScope();
-    TreeLimitsScope(TreeLimitsScope const&) = delete;
-    TreeLimitsScope& operator=(TreeLimitsScope const&) = delete;
-
-    // The limits in force on this thread.
-    [[nodiscard]] static TreeLimits const& current();
-
-private:
-    TreeLimits previous_;
-};
-
 class Tree {
 public:
     // The tree's storage is taken from, and given back to, a spare kept per thread: documents
@@ -205,32 +177,19 @@ public:
     Tree(Tree const&) = delete;
     Tree& operator=(Tree const&) = delete;
 
-    // Builds the tree of `text` within the thread's limits; false when the text is not one JSON
-    // value or goes beyond the limits (the tree is then empty; refusal() tells which).
+    // Builds the tree of `text`; false when the text is not one JSON value (the tree is then
+    // empty) or it nests deeper than the tree goes. nlohmann's reader says why.
     bool parse(std::string_view text);
-    // The same, but of the top-level object only the members named in `kept` are built: the
-    // others are checked as JSON and skipped, so that what no reader asks for costs no memory.
-    bool parse(std::string_view text, std::span<std::string_view const> kept);
     // The top-level value; only after a successful parse.
     [[nodiscard]] TreeValue root() const { return {*this, nodes_.back()}; }
-    // Why the last parse stopped at a limit ("... nests deeper than 512 levels."); nothing after
-    // a successful parse or for a text that is no JSON, whose fault nlohmann's reader words.
-    [[nodiscard]] std::optional<std::string> const& refusal() const { return refusal_; }
 
 private:
     friend class TreeValue;
     friend class TreeBuilder;
-    bool build(std::string_view text, std::optional<std::span<std::string_view const>> kept);
-
     std::vector<detail::Node> nodes_;
     // Texts that are not in the source as they are: strings with escapes.
     std::deque<std::string> owned_;
-    std::optional<std::string> refusal_;
 };
-
-// Throws std::runtime_error with nlohmann's message for a text that is no JSON value, as
-// nlohmann::json::parse words it, without building its tree; returns for a text that is one.
-void check_syntax(std::string_view text);
 
 inline TreeValue TreeValue::Elements::operator[](std::size_t index) const
 {

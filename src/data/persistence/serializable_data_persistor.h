@@ -4,7 +4,7 @@
 
 #include "foundation/data/persistence/protocol_signature.h"
 #include "foundation/data/persistence/zip_base_persistor.h"
-#include "foundation/json/tree.h"
+#include "foundation/json/bounded_tree.h"
 
 #include <QtGlobal>
 

@@ -18,6 +18,7 @@
 #include "data/templates/document_version.h"
 #include "data/templates/serializer.h"
 #include "foundation/data/common/flatten.h"
+#include "foundation/json/bounded_tree.h"
 #include "foundation/json/codec.h"
 
 #include <boost/uuid/uuid.hpp>
@@ -82,9 +83,9 @@ std::optional<Latest> read_leading_version(std::string_view text, std::array<Ver
         return std::nullopt;
     auto const& entry = known_entry(versions, *version);
     json::Tree tree;
-    if (!tree.parse(text, entry.members)) {
-        if (tree.refusal())
-            throw std::runtime_error(*tree.refusal());
+    if (!json::parse_kept(tree, text, entry.members)) {
+        if (auto const& refusal = json::tree_refusal())
+            throw std::runtime_error(*refusal);
         return std::nullopt;
     }
     if (document_version_of(tree.root()) != version)
@@ -111,8 +112,8 @@ Latest read_any_version(std::string const& text, std::array<VersionEntry<Latest>
         return std::move(*record);
     json::Tree tree;
     bool const parsed = tree.parse(unflattened);
-    if (tree.refusal())
-        throw std::runtime_error(*tree.refusal());
+    if (auto const& refusal = json::tree_refusal())
+        throw std::runtime_error(*refusal);
     auto version = parsed ? detail::document_version_of(tree.root()) : std::nullopt;
     if (!version)
         version = detail::read_document_version(text);
@@ -125,7 +126,7 @@ Latest read_any_version(std::string const& text, std::array<VersionEntry<Latest>
 template<class Record>
 Record read_record(std::string const& text)
 {
-    return json::read<Record>(common::common_unflatten(text));
+    return json::read_bounded<Record>(common::common_unflatten(text));
 }
 
 // The stored text of a record: compact JSON, members in declaration order, then common_flatten.

@@ -1,6 +1,7 @@
 // The fast reader must read every text exactly as nlohmann's tree reads it: the same values, the
 // same failures with the same messages.
 
+#include "foundation/json/bounded_tree.h"
 #include "foundation/json/codec.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,16 @@ std::variant<Record, std::string> through_read(std::string const& text)
     }
 }
 
+// The same through the reader of outside input, within the thread's limits.
+std::variant<Record, std::string> through_bounded_read(std::string const& text)
+{
+    try {
+        return json::read_bounded<Record>(text);
+    } catch (std::exception const& error) {
+        return std::string(error.what());
+    }
+}
+
 class TreeReadsAsNlohmann : public testing::TestWithParam<std::string> {};
 
 TEST_P(TreeReadsAsNlohmann, SameRecordOrSameMessage)
@@ -109,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"count":1} trailing)", R"({"count":1,})", R"({"count":01})", R"({"text":"\ud800"})",
         "{\"text\":\"\xff\"}", "{\"text\":\"a\x01\"}", "", "  ", R"({"count":1)", R"(/* c */ {})", "\n{} \n"));
 
+TEST(Tree, DeepNestingGoesToNlohmannsReader)
+{
+    std::string text = R"({"count":1,"big":0,"value":1,"cells":[],"named":{},"deep":)";
+    text += std::string(5000, '[') + std::string(5000, ']') + "}";
+    auto const record = through_read(text);
+    ASSERT_EQ(record.index(), 0U);
+    EXPECT_EQ(std::get<Record>(record).count, 1);
+}
+
 // A member nested as deep as the limit reads; one level more and the text is refused whole, with
 // the limit as its reason, before any deeper tree is built.
 TEST(Tree, NestingDeeperThanTheLimitIsRefused)
@@ -117,12 +137,12 @@ TEST(Tree, NestingDeeperThanTheLimitIsRefused)
         std::string text = R"({"count":1,"big":0,"value":1,"cells":[],"named":{},"deep":)";
         return text + std::string(levels, '[') + std::string(levels, ']') + "}";
     };
-    auto const record = through_read(nested(json::TreeLimits{}.max_depth - 1));
+    auto const record = through_bounded_read(nested(json::TreeLimits{}.max_depth - 1));
     ASSERT_EQ(record.index(), 0U);
     EXPECT_EQ(std::get<Record>(record).count, 1);
 
     for (std::size_t const levels : {std::size_t{512}, std::size_t{100'000}})
-        EXPECT_EQ(std::get<std::string>(through_read(nested(levels))), "The text nests deeper than 512 levels.");
+        EXPECT_EQ(std::get<std::string>(through_bounded_read(nested(levels))), "The text nests deeper than 512 levels.");
 }
 
 struct ValueLimitCase {
@@ -139,7 +159,7 @@ TEST_P(TreeValueLimit, RefusesTheTextThatHoldsMore)
     std::string const text = R"({"count":1,"big":0,"value":1,"cells":[1,2,3],"named":{"a":{"text":"x"}}})";
     json::TreeLimitsScope const bounded({.max_values = GetParam().max_values});
 
-    auto const record = through_read(text);
+    auto const record = through_bounded_read(text);
 
     if (GetParam().read)
         EXPECT_EQ(std::get<Record>(record).cells.size(), 3U);
@@ -158,14 +178,14 @@ TEST(Tree, AValueLimitHoldsOnItsThreadWhileItsScopeLives)
     {
         json::TreeLimitsScope const bounded({.max_values = 2});
         EXPECT_FALSE(tree.parse(text));
-        EXPECT_TRUE(tree.refusal().has_value());
+        EXPECT_TRUE(json::tree_refusal().has_value());
         std::thread([&] {
             json::Tree other;
             EXPECT_TRUE(other.parse(text));
         }).join();
     }
     EXPECT_TRUE(tree.parse(text));
-    EXPECT_FALSE(tree.refusal().has_value());
+    EXPECT_FALSE(json::tree_refusal().has_value());
 }
 
 // Of the top-level object only the kept members are built: the others cost no value of the limit
@@ -181,7 +201,7 @@ TEST(Tree, BuildsOnlyTheKeptTopLevelMembers)
     json::TreeLimitsScope const bounded({.max_values = 6});
     json::Tree tree;
 
-    ASSERT_TRUE(tree.parse(text, kept));
+    ASSERT_TRUE(json::parse_kept(tree, text, kept));
 
     auto const root = tree.root();
     EXPECT_EQ(root.size(), 2U);
@@ -189,8 +209,8 @@ TEST(Tree, BuildsOnlyTheKeptTopLevelMembers)
     EXPECT_EQ(root.find("named")->find("a")->size(), 2U);
     EXPECT_TRUE(root.find("junk") == root.end());
     EXPECT_TRUE(root.find("skipped") == root.end());
-    EXPECT_FALSE(tree.parse(R"({"junk":[1,}],"count":7})", kept));
-    EXPECT_FALSE(tree.refusal().has_value());
+    EXPECT_FALSE(json::parse_kept(tree, R"({"junk":[1,}],"count":7})", kept));
+    EXPECT_FALSE(json::tree_refusal().has_value());
 }
 
 } // namespace
