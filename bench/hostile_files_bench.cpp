@@ -7,7 +7,7 @@
 // resident memory; a run without a file gives the application's own start. Runs are interleaved
 // over the files.
 //
-//   bench_hostile_files [runs] [application binary]
+//   bench_hostile_files [runs] [application binary] [part of a file's name: only those files]
 //
 // A binary whose driver knows no "import" says "loaded <count>" once its protocol list has
 // loaded, after the start-up (and the command line's file) is through: the time until then is
@@ -192,6 +192,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     int const runs = argc > 1 ? std::atoi(argv[1]) : 3;
     std::string const binary = argc > 2 ? argv[2] : KIVO_STORAGE_DRIVEN_BINARY;
+    std::string const only = argc > 3 ? argv[3] : "";
     QTemporaryDir const folder;
     fs::path const root = folder.path().toStdString();
     std::vector<std::pair<std::string, fs::path>> const files{
@@ -208,9 +209,12 @@ int main(int argc, char** argv)
     std::map<std::string, std::vector<Figures>> figures;
     for (int round = 0; round < runs; ++round)
         for (auto const& [name, file] : files)
-            figures[name].push_back(run(binary, file));
+            if (name.find(only) != std::string::npos)
+                figures[name].push_back(run(binary, file));
     for (auto const& [name, file] : files) {
         auto const& all = figures[name];
+        if (all.empty())
+            continue;
         std::vector<double> settled;
         std::vector<double> stall;
         std::vector<double> peak;
