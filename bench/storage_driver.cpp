@@ -5,13 +5,21 @@
 //   "queue:<n>"          edit the first n listed protocols at once, then print "queued <n>"
 //   "burst:<interval>"   edit the listed protocols in turn, one every <interval> ms, and print
 //                        "edit <seq> <monotonic us> <id>" once each edit is accepted
+//   "import"             wait until the result file named on the command line is open (the
+//                        current result) or refused (a notification), or without a file until the
+//                        protocol list has loaded, print "settled <ms since the process started>
+//                        <longest gap between two 5 ms ticks in ms> <opened|refused|started>" and
+//                        quit: how long a file takes in the application and how long the window
+//                        stood still meanwhile
 //   anything else        print "loaded <count>" once the list has loaded
 // Each edit sets the protocol's description to "driver edit <seq>".
 
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/protocol_list_model.h"
+#include "app_controller.h"
 #include "protocol_controller.h"
+#include "result_controller.h"
 
 #include <boost/uuid/uuid_io.hpp>
 
@@ -19,9 +27,12 @@
 #include <QTimer>
 
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -40,6 +51,17 @@ data::protocol::BaseProtocol* protocol_at(QAbstractItemModel& list, int row)
     return qobject_cast<data::protocol::BaseProtocol*>(value.value<QObject*>());
 }
 
+// When the process started, on the monotonic clock: field 22 of /proc/self/stat, in clock ticks.
+long long process_start_us()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string const text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    auto rest = text.substr(text.rfind(')') + 2);
+    for (int field = 3; field < 22; ++field)
+        rest = rest.substr(rest.find(' ') + 1);
+    return std::stoll(rest) * 1'000'000 / ::sysconf(_SC_CLK_TCK);
+}
+
 void edit(data::protocol::BaseProtocol& protocol, long long seq)
 {
     protocol.set_description("driver edit " + std::to_string(seq));
@@ -50,9 +72,40 @@ struct Driver {
     bool started = false;
     long long seq = 0;
 
+    long long last_tick_us = 0;
+    long long longest_gap_us = 0;
+
+    // The import mode: every tick notes the gap since the last one, until the file settled.
+    void import_tick()
+    {
+        auto const now = monotonic_us();
+        if (last_tick_us != 0)
+            longest_gap_us = std::max(longest_gap_us, now - last_tick_us);
+        last_tick_us = now;
+        auto* results = ResultController::create(nullptr, nullptr);
+        auto* protocols = ProtocolController::create(nullptr, nullptr);
+        auto* app = AppController::create(nullptr, nullptr);
+        if (results == nullptr || protocols == nullptr || app == nullptr)
+            return;
+        bool const named = QCoreApplication::arguments().size() > 1;
+        bool const opened = results->current_assay() != nullptr;
+        bool const refused = !app->notifications().isEmpty();
+        bool const started = !named && !protocols->loading();
+        if (!opened && !refused && !started)
+            return;
+        std::printf("settled %lld %lld %s\n", (now - process_start_us()) / 1000, longest_gap_us / 1000,
+                    opened ? "opened" : refused ? "refused" : "started");
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
     // Waits for the list, then acts: once, or on every tick of a burst.
     void tick(QTimer& timer)
     {
+        if (mode == QStringLiteral("import")) {
+            import_tick();
+            return;
+        }
         auto* controller = ProtocolController::create(nullptr, nullptr);
         if (controller == nullptr)
             return;

@@ -33,12 +33,9 @@ Item {
         return base + "." + extension;
     }
 
+    // The file is read in the background; a failure comes back through the controller's signal.
     function importFrom(url) {
-        if (ResultController.import_assay(url))
-            return;
-        //% "Import from '%1' failed."
-        importError.show(qsTrId("file-dialog-title-import-failed").arg(H.FilePaths.shownPath(url)),
-                         ResultController.last_file_error());
+        ResultController.import_assay(url);
     }
 
     function exportTo(url, format) {
@@ -59,6 +56,10 @@ Item {
     // its own status.
     Connections {
         target: ResultController
+        function onAssay_import_failed(filename, reason) {
+            //% "Import from '%1' failed."
+            importError.show(qsTrId("file-dialog-title-import-failed").arg(H.FilePaths.shownPath(filename)), reason);
+        }
         function onResult_models_updating_changed() {
             const updating = ResultController.resultModelsUpdating;
             plateLoader.keep = updating && plateLoader.status === Loader.Ready;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace data::assay {
@@ -143,15 +144,17 @@ public:
     // Why the last export or import failed, in the user's language; empty after a success and
     // after a skipped export.
     Q_INVOKABLE QString last_file_error() const;
+    // As the slot import_assay, with a failure told to `failed` instead of assay_import_failed.
+    void import_assay(QUrl const& filename, std::function<void(QString const& reason)> failed);
 
 public Q_SLOTS:
     // Writes the current assay as CSV or as a result file to the local file the URL names (a URL
     // without a scheme may hold an absolute path), ".csv" or ".kvr" appended unless the name ends
     // in exactly it. Refused while the assay is evaluated; a failure keeps its reason.
     ExportResult export_current_assay(QUrl const& filename, ExportFormat format);
-    // Reads a result file as a new result and makes it current; false, with the reason kept, when
-    // nothing was read.
-    bool import_assay(QUrl const& filename);
+    // Reads a result file as a new result, off the GUI thread, and makes it current: then
+    // assay_imported(), or assay_import_failed() with the reason, which is kept as well.
+    void import_assay(QUrl const& filename);
     // Clears the current assay, then removes its document.
     void delete_current_assay();
     void set_current_assay(data::assay::BaseAssay* assay);
@@ -185,6 +188,9 @@ Q_SIGNALS:
     void result_plots_changed();
     void overlay_fitting_changed();
     void assay_imported();
+    // The result file the URL names was not imported; `reason` in the user's language, empty when
+    // the file gave none.
+    void assay_import_failed(QUrl const& filename, QString const& reason);
     void evaluation_variable_model_changed();
     void loading_changed();
 

@@ -18,7 +18,9 @@
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/logging/logger.h"
 
+#include <expected>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -98,21 +100,30 @@ bool ResultControllerPrivate::export_result_file(data::assay::BaseAssay const& a
 
 } // namespace detail
 
-bool ResultController::import_assay(QUrl const& filename)
+void ResultController::import_assay(QUrl const& filename)
+{
+    import_assay(filename, [this, filename](QString const& reason) { Q_EMIT assay_import_failed(filename, reason); });
+}
+
+void ResultController::import_assay(QUrl const& filename, std::function<void(QString const& reason)> failed)
 {
     d_->last_file_error.clear();
     if (!d_->assay_files) {
         app_log()->error("Result files cannot be read: there is no persistence manager.");
-        return false;
+        failed({});
+        return;
     }
-    auto imported = detail::import_document_file(*d_->assay_files, filename);
-    if (!imported) {
-        d_->last_file_error = imported.error();
-        return false;
-    }
-    set_current_assay(std::move(*imported));
-    Q_EMIT assay_imported();
-    return true;
+    detail::import_document_file_in_background(
+        this, d_->assay_files, filename,
+        [this, failed = std::move(failed)](std::expected<std::shared_ptr<data::assay::BaseAssay>, QString> imported) {
+            if (!imported) {
+                d_->last_file_error = imported.error();
+                failed(imported.error());
+                return;
+            }
+            set_current_assay(std::move(*imported));
+            Q_EMIT assay_imported();
+        });
 }
 
 QString ResultController::last_file_error() const

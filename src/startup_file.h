@@ -23,7 +23,8 @@ AppNotification startup_file_failure(QUrl const& url, QString const& reason);
 
 // Imports the command line's file through the protocol or the result import. A file that is not
 // opened, or a name that names no Kivo file, is told to the user as an error notification with
-// its reason: started from a file, nothing else would show why the window shows none.
+// its reason: started from a file, nothing else would show why the window shows none. A result
+// file is read in the background and told once it has failed; `notices` outlives that.
 template <class Protocols, class Results, class Notices>
 void load_from_argument(utility::CLIParser const& command_line, Protocols& protocols, Results& results,
                         Notices& notices)
@@ -31,10 +32,18 @@ void load_from_argument(utility::CLIParser const& command_line, Protocols& proto
     auto const file = startup_file(command_line);
     if (file.url.isEmpty())
         return;
-    if (file.kind == StartupFile::Kind::Protocol && !protocols.import_protocol(file.url))
-        notices.add_notification(startup_file_failure(file.url, protocols.last_file_error()));
-    else if (file.kind == StartupFile::Kind::Result && !results.import_assay(file.url))
-        notices.add_notification(startup_file_failure(file.url, results.last_file_error()));
-    else if (file.kind == StartupFile::Kind::None)
+    switch (file.kind) {
+    case StartupFile::Kind::Protocol:
+        if (!protocols.import_protocol(file.url))
+            notices.add_notification(startup_file_failure(file.url, protocols.last_file_error()));
+        return;
+    case StartupFile::Kind::Result:
+        results.import_assay(file.url, [&notices, url = file.url](QString const& reason) {
+            notices.add_notification(startup_file_failure(url, reason));
+        });
+        return;
+    case StartupFile::Kind::None:
         notices.add_notification(startup_file_failure(file.url, {}));
+        return;
+    }
 }

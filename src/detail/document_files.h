@@ -4,7 +4,11 @@
 #include "data/persistence/persistence_manager.h"
 #include "detail/local_file.h"
 
+#include <QFuture>
+#include <QObject>
+#include <QPromise>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <expected>
@@ -25,6 +29,40 @@ std::expected<std::shared_ptr<T>, QString> import_document_file(data::persistenc
     if (!imported)
         return std::unexpected(files.last_error());
     return imported;
+}
+
+// Reads the document file a URL names on a worker thread, so that the window goes on while a large
+// or hostile file is read, then, back on `context`'s thread, puts it into its list as a new
+// document. `done` gets the document or the user's reason (empty when the family gave none), on
+// `context`'s thread; not at all once `context` is gone.
+template<class T, class Done>
+void import_document_file_in_background(QObject* context,
+                                        std::shared_ptr<data::persistence::PersistenceManager<T>> files,
+                                        QUrl const& url, Done done)
+{
+    using Read = typename data::persistence::PersistenceManager<T>::Read;
+    auto const source = local_file(url, FileUse::Read);
+    if (!source) {
+        done(std::unexpected(source.error()));
+        return;
+    }
+    auto const reading = std::make_shared<QPromise<Read>>();
+    auto future = reading->future();
+    QThreadPool::globalInstance()->start([reading, files, file = *source] {
+        reading->start();
+        reading->addResult(files->read(file));
+        reading->finish();
+    });
+    future.then(context, [done = std::move(done)](Read const& read) mutable {
+        if (!read) {
+            done(std::unexpected(read.error()));
+            return;
+        }
+        if (auto document = (*read)(data::persistence::ImportMode::NewId))
+            done(std::move(document));
+        else
+            done(std::unexpected(QString()));
+    });
 }
 
 // Writes the document to the file a URL names, `extension` (".kvp") appended unless the name ends

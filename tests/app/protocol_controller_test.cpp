@@ -51,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -482,8 +483,10 @@ TEST_F(ProtocolControllerTest, TheCommandLinesProtocolFileBecomesCurrent)
     ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("started.kvp")))));
     make_current(nullptr);
     struct NoResults {
-        bool import_assay(QUrl const&) { return false; }
-        [[nodiscard]] QString last_file_error() const { return {}; }
+        void import_assay(QUrl const&, std::function<void(QString const&)> const&)
+        {
+            ADD_FAILURE() << "a protocol file is no result";
+        }
     } results;
     struct Notices {
         void add_notification(AppNotification const&) { ADD_FAILURE() << "the protocol file opens"; }

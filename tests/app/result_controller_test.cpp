@@ -325,7 +325,8 @@ TEST_F(ResultControllerTest, AnImportedResultIsANewCurrentResult)
               ResultController::Succeeded);
     QSignalSpy imported(controller.get(), &ResultController::assay_imported);
 
-    ASSERT_TRUE(controller->import_assay(QUrl::fromLocalFile(file("run.kvr"))));
+    controller->import_assay(QUrl::fromLocalFile(file("run.kvr")));
+    ASSERT_TRUE(imported.wait(10000));
     EXPECT_EQ(imported.count(), 1);
     auto const* current = controller->current_assay();
     ASSERT_NE(current, nullptr);
@@ -345,10 +346,18 @@ TEST_F(ResultControllerTest, AFileThatIsNoResultImportsNothingAndSaysWhy)
     broken.write("no archive");
     broken.close();
     QSignalSpy imported(controller.get(), &ResultController::assay_imported);
-    EXPECT_FALSE(controller->import_assay(QUrl::fromLocalFile(file("broken.kvr"))));
-    EXPECT_EQ(controller->last_file_error(), QStringLiteral("This is not a Kivo file, or the file is damaged."));
-    EXPECT_FALSE(controller->import_assay(QUrl::fromLocalFile(file("missing.kvr"))));
-    EXPECT_EQ(controller->last_file_error(), QStringLiteral("The file '%1' does not exist.").arg(file("missing.kvr")));
+    QSignalSpy failed(controller.get(), &ResultController::assay_import_failed);
+    auto const not_imported = [&](QString const& name, QString const& reason) {
+        auto const url = QUrl::fromLocalFile(file(name));
+        controller->import_assay(url);
+        ASSERT_TRUE(failed.count() > 0 || failed.wait(10000));
+        auto const signal = failed.takeFirst();
+        EXPECT_EQ(signal.at(0).toUrl(), url);
+        EXPECT_EQ(signal.at(1).toString(), reason);
+        EXPECT_EQ(controller->last_file_error(), reason);
+    };
+    not_imported(QStringLiteral("broken.kvr"), QStringLiteral("This is not a Kivo file, or the file is damaged."));
+    not_imported(QStringLiteral("missing.kvr"), QStringLiteral("The file '%1' does not exist.").arg(file("missing.kvr")));
     EXPECT_EQ(imported.count(), 0);
     EXPECT_EQ(controller->current_assay(), nullptr);
     EXPECT_EQ(controller->assays()->rowCount(), 0);
@@ -372,7 +381,9 @@ TEST_F(ResultControllerTest, TheCommandLinesResultFileOpensAsTheCurrentResult)
     struct Notices {
         void add_notification(AppNotification const&) { ADD_FAILURE() << "the result file opens"; }
     } notices;
+    QSignalSpy imported(controller.get(), &ResultController::assay_imported);
     load_from_argument(utility::CLIParser({QStringLiteral("kivo"), file("started.kvr")}), protocols, *controller, notices);
+    ASSERT_TRUE(imported.wait(10000));
     ASSERT_NE(controller->current_assay(), nullptr);
     EXPECT_EQ(controller->current_assay()->name(), "From the command line");
     EXPECT_EQ(controller->assays()->rowCount(), 2);

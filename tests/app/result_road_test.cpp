@@ -146,7 +146,9 @@ TEST_F(MiravexRoadTest, TheRunIsEvaluatedStoredExportedAndRefitted)
     // The result file brings the same result back under a new id.
     ASSERT_EQ(controller.export_current_assay(QUrl::fromLocalFile(file("immunoassay.kvr")), ResultController::OSRX),
               ResultController::Succeeded);
-    ASSERT_TRUE(controller.import_assay(QUrl::fromLocalFile(file("immunoassay.kvr"))));
+    QSignalSpy imported_signal(&controller, &ResultController::assay_imported);
+    controller.import_assay(QUrl::fromLocalFile(file("immunoassay.kvr")));
+    ASSERT_TRUE(imported_signal.wait(10000));
     auto* const imported = controller.current_assay();
     ASSERT_NE(imported, nullptr);
     EXPECT_NE(imported->id(), assay->id());

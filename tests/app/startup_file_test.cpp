@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct Imports {
@@ -13,10 +15,11 @@ struct Imports {
         protocols.append(url);
         return succeed;
     }
-    bool import_assay(QUrl const& url)
+    void import_assay(QUrl const& url, std::function<void(QString const&)> const& failed)
     {
         results.append(url);
-        return succeed;
+        if (!succeed)
+            failed(last_file_error());
     }
     [[nodiscard]] QString last_file_error() const { return QStringLiteral("the reason"); }
     QList<QUrl> protocols;

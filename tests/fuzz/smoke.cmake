@@ -17,7 +17,8 @@ if(KIVO_FUZZ_CLANG)
 endif()
 # One test per target: each keeps a core busy for its few seconds, and ctest fits them in beside
 # the rest.
-foreach(target document_file stored_text formula pelquin_protocol miravex_protocol)
+foreach(target document_file result_file stored_text formula pelquin_protocol miravex_protocol zorvane_protocol
+               undecided_protocol pelquin_result miravex_result)
   add_test(NAME fuzz_smoke.${target} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke.sh ${CMAKE_BINARY_DIR}/fuzz ${target})
   set_tests_properties(fuzz_smoke.${target} PROPERTIES TIMEOUT 120 COST 6)
 endforeach()

@@ -1,8 +1,14 @@
 #include "foundation/json/tree.h"
 
+#include "foundation/json/bounded_tree.h"
+
 // Boost.JSON's parser is header-only here; this is the one translation unit that compiles it.
 #include <boost/json/src.hpp>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,9 +17,6 @@
 namespace osr::foundation::json {
 
 namespace {
-
-// Deeper documents are handed to nlohmann's reader, which has no depth limit of its own.
-constexpr std::size_t max_depth = 4096;
 
 // The nearest double of a JSON number text, correctly rounded (Boost 1.81's own conversion is
 // not). Nothing for a number too large for a double, which nlohmann refuses too; a number too
@@ -46,13 +49,75 @@ std::vector<detail::Node>& pending_nodes()
     return pending;
 }
 
+TreeLimits& thread_limits()
+{
+    thread_local TreeLimits limits;
+    return limits;
+}
+
+std::optional<std::string>& thread_refusal()
+{
+    thread_local std::optional<std::string> refusal;
+    return refusal;
+}
+
 // Spares larger than this are let go, so that one huge document does not pin its memory.
 constexpr std::size_t largest_spare = 1U << 16U;
 
+// The pending stack of a large document is let go as well, for the same reason.
+void trim(std::vector<detail::Node>& pending)
+{
+    pending.clear();
+    if (pending.capacity() > largest_spare)
+        std::vector<detail::Node>().swap(pending);
+}
+
+// Takes nlohmann's events and keeps nothing: its reader's verdict on a text, without its tree.
+class SyntaxCheck : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, string_t const&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, std::string const&, nlohmann::detail::exception const& error) override
+    {
+        throw std::runtime_error(error.what());
+    }
+};
+
 } // namespace
 
+TreeLimitsScope::TreeLimitsScope(TreeLimits limits)
+    : previous_(std::exchange(thread_limits(), limits))
+{
+}
+
+TreeLimitsScope::~TreeLimitsScope()
+{
+    thread_limits() = previous_;
+}
+
+TreeLimits const& TreeLimitsScope::current()
+{
+    return thread_limits();
+}
+
+std::optional<std::string> const& tree_refusal()
+{
+    return thread_refusal();
+}
+
 // Builds the nodes of one text: values wait on a stack until their array or object closes, then
-// move, as one run, to the tree, so the elements of each container are neighbours.
+// move, as one run, to the tree, so the elements of each container are neighbours. Of the
+// top-level object only the kept members are built, when kept ones are named.
 class TreeBuilder {
 public:
     static constexpr std::size_t max_array_size = std::numeric_limits<std::uint32_t>::max();
@@ -60,13 +125,25 @@ public:
     static constexpr std::size_t max_string_size = std::numeric_limits<std::size_t>::max();
     static constexpr std::size_t max_key_size = std::numeric_limits<std::size_t>::max();
 
-    TreeBuilder(Tree& tree, std::string_view source)
+    TreeBuilder(Tree& tree, std::string_view source, std::size_t max_values,
+                std::optional<std::span<std::string_view const>> kept)
         : tree_(tree)
         , source_(source)
         , pending_(pending_nodes())
+        , values_left_(max_values)
+        , kept_(kept)
     {
         pending_.clear();
     }
+    ~TreeBuilder() { trim(pending_); }
+    TreeBuilder(TreeBuilder const&) = delete;
+    TreeBuilder& operator=(TreeBuilder const&) = delete;
+
+    [[nodiscard]] bool too_many_values() const { return too_many_values_; }
+
+    // Builds the tree of `text` within the thread's limits, of the top-level object only the kept
+    // members when they are named; the refusal of a limit is kept for tree_refusal().
+    static bool build(Tree& tree, std::string_view text, std::optional<std::span<std::string_view const>> kept);
 
     bool on_document_begin(boost::json::error_code&) { return true; }
     bool on_document_end(boost::json::error_code&)
@@ -74,51 +151,61 @@ public:
         tree_.nodes_.push_back(pending_.back());
         return true;
     }
-    bool on_array_begin(boost::json::error_code&) { return open(detail::NodeType::Array); }
-    bool on_array_end(std::size_t count, boost::json::error_code&) { return close(count); }
-    bool on_object_begin(boost::json::error_code&) { return open(detail::NodeType::Object); }
-    bool on_object_end(std::size_t count, boost::json::error_code&) { return close(count); }
+    bool on_array_begin(boost::json::error_code& error) { return open(detail::NodeType::Array, error); }
+    bool on_array_end(std::size_t, boost::json::error_code&) { return close(); }
+    bool on_object_begin(boost::json::error_code& error) { return open(detail::NodeType::Object, error); }
+    bool on_object_end(std::size_t, boost::json::error_code&) { return close(); }
     bool on_string_part(boost::json::string_view part, std::size_t, boost::json::error_code&)
     {
-        text_parts_.append(part.data(), part.size());
+        if (!skipping_)
+            text_parts_.append(part.data(), part.size());
         return true;
     }
-    bool on_string(boost::json::string_view last, std::size_t, boost::json::error_code&)
+    bool on_string(boost::json::string_view last, std::size_t, boost::json::error_code& error)
     {
-        auto& node = push(detail::NodeType::String);
-        node.text = keep(text_parts_, last);
-        return true;
+        auto* const node = push(detail::NodeType::String, error);
+        if (node != nullptr)
+            node->text = keep(text_parts_, last);
+        return skipped_or(node);
     }
     bool on_key_part(boost::json::string_view part, std::size_t, boost::json::error_code&)
     {
-        key_parts_.append(part.data(), part.size());
+        if (!skipping_)
+            key_parts_.append(part.data(), part.size());
         return true;
     }
     bool on_key(boost::json::string_view last, std::size_t, boost::json::error_code&)
     {
+        if (skipping_)
+            return true;
         key_ = keep(key_parts_, last);
+        skipping_ = depth_ == 1 && kept_ && std::ranges::find(*kept_, key_) == kept_->end();
         return true;
     }
     bool on_number_part(boost::json::string_view part, boost::json::error_code&)
     {
+        // Numbers of skipped members too: a number that reads as no double fails the text.
         number_parts_.append(part.data(), part.size());
         return true;
     }
-    bool on_int64(std::int64_t value, boost::json::string_view, boost::json::error_code&)
+    bool on_int64(std::int64_t value, boost::json::string_view, boost::json::error_code& error)
     {
         number_parts_.clear();
         // nlohmann calls every non-negative integer unsigned.
-        if (value >= 0)
-            push(detail::NodeType::Unsigned).number.unsigned_integer = static_cast<std::uint64_t>(value);
-        else
-            push(detail::NodeType::Signed).number.signed_integer = value;
-        return true;
+        auto* const node = push(value >= 0 ? detail::NodeType::Unsigned : detail::NodeType::Signed, error);
+        if (node != nullptr && value >= 0)
+            node->number.unsigned_integer = static_cast<std::uint64_t>(value);
+        else if (node != nullptr)
+            node->number.signed_integer = value;
+        return skipped_or(node);
     }
-    bool on_uint64(std::uint64_t value, boost::json::string_view, boost::json::error_code&)
+    bool on_uint64(std::uint64_t value, boost::json::string_view, boost::json::error_code& error)
     {
         number_parts_.clear();
-        push(detail::NodeType::Unsigned).number.unsigned_integer = value;
-        return true;
+        auto* const node = push(detail::NodeType::Unsigned, error);
+        if (node != nullptr)
+            node->number.unsigned_integer = value;
+        return skipped_or(node);
     }
     bool on_double(double, boost::json::string_view last, boost::json::error_code& error)
     {
@@ -129,40 +216,70 @@ public:
             error = boost::json::error::exponent_overflow;
             return false;
         }
-        push(detail::NodeType::Float).number.floating = *value;
-        return true;
+        auto* const node = push(detail::NodeType::Float, error);
+        if (node != nullptr)
+            node->number.floating = *value;
+        return skipped_or(node);
     }
-    bool on_bool(bool value, boost::json::error_code&)
+    bool on_bool(bool value, boost::json::error_code& error)
     {
-        push(detail::NodeType::Boolean).number.boolean = value;
-        return true;
+        auto* const node = push(detail::NodeType::Boolean, error);
+        if (node != nullptr)
+            node->number.boolean = value;
+        return skipped_or(node);
     }
-    bool on_null(boost::json::error_code&)
-    {
-        push(detail::NodeType::Null);
-        return true;
-    }
+    bool on_null(boost::json::error_code& error) { return skipped_or(push(detail::NodeType::Null, error)); }
     bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
     bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
 
 private:
-    detail::Node& push(detail::NodeType type)
+    // A new node on the stack; nothing for a skipped value or, with the error set, when the
+    // value would be one too many.
+    detail::Node* push(detail::NodeType type, boost::json::error_code& error)
     {
+        if (skipping_) {
+            if (depth_ == 1)
+                skipping_ = false;
+            return nullptr;
+        }
+        if (values_left_ == 0) {
+            too_many_values_ = true;
+            error = boost::json::error::exception;
+            return nullptr;
+        }
+        --values_left_;
         auto& node = pending_.emplace_back();
         node.type = type;
         node.key = std::exchange(key_, {});
-        return node;
+        return &node;
     }
 
-    bool open(detail::NodeType type)
+    // True to go on: the value was built, or skipped.
+    [[nodiscard]] bool skipped_or(detail::Node const* node) const { return node != nullptr || !too_many_values_; }
+
+    bool open(detail::NodeType type, boost::json::error_code& error)
     {
-        push(type);
+        if (skipping_) {
+            ++depth_;
+            return true;
+        }
+        if (push(type, error) == nullptr)
+            return false;
+        starts_.push_back(pending_.size());
+        ++depth_;
         return true;
     }
 
-    bool close(std::size_t count)
+    bool close()
     {
-        auto const children = pending_.end() - static_cast<std::ptrdiff_t>(count);
+        --depth_;
+        if (skipping_) {
+            skipping_ = depth_ != 1;
+            return true;
+        }
+        auto const children = pending_.begin() + static_cast<std::ptrdiff_t>(starts_.back());
+        starts_.pop_back();
+        auto const count = static_cast<std::size_t>(pending_.end() - children);
         auto& container = *(children - 1);
         container.first = static_cast<std::uint32_t>(tree_.nodes_.size());
         container.count = static_cast<std::uint32_t>(count);
@@ -185,6 +302,15 @@ private:
     Tree& tree_;
     std::string_view source_;
     std::vector<detail::Node>& pending_;
+    // Where the elements of each open container begin on the stack.
+    std::vector<std::size_t> starts_;
+    std::size_t values_left_;
+    bool too_many_values_ = false;
+    std::optional<std::span<std::string_view const>> kept_;
+    // Open containers, the skipped ones included; a member of the top-level object is at depth 1.
+    std::size_t depth_ = 0;
+    // Inside a member of the top-level object that is not kept.
+    bool skipping_ = false;
     std::string_view key_;
     std::string text_parts_;
     std::string key_parts_;
@@ -203,21 +329,45 @@ Tree::~Tree()
         spare_nodes() = std::move(nodes_);
 }
 
-bool Tree::parse(std::string_view text)
+bool TreeBuilder::build(Tree& tree, std::string_view text, std::optional<std::span<std::string_view const>> kept)
 {
-    nodes_.clear();
-    owned_.clear();
+    tree.nodes_.clear();
+    tree.owned_.clear();
+    auto& refusal = thread_refusal();
+    refusal.reset();
+    auto const& limits = TreeLimitsScope::current();
     boost::json::parse_options options;
-    options.max_depth = max_depth;
-    boost::json::basic_parser<TreeBuilder> parser(options, *this, text);
+    options.max_depth = limits.max_depth;
+    boost::json::basic_parser<TreeBuilder> parser(options, tree, text, limits.max_values, kept);
     boost::json::error_code error;
     auto const used = parser.write_some(false, text.data(), text.size(), error);
-    if (error || used != text.size() || nodes_.empty()) {
-        nodes_.clear();
-        owned_.clear();
-        return false;
-    }
-    return true;
+    if (!error && used == text.size() && !tree.nodes_.empty())
+        return true;
+    if (parser.handler().too_many_values())
+        refusal = fmt::format("The text holds more than {} values.", limits.max_values);
+    else if (error == boost::json::error::too_deep)
+        refusal = fmt::format("The text nests deeper than {} levels.", limits.max_depth);
+    tree.nodes_.clear();
+    tree.owned_.clear();
+    if (tree.nodes_.capacity() > largest_spare)
+        std::vector<detail::Node>().swap(tree.nodes_);
+    return false;
+}
+
+bool Tree::parse(std::string_view text)
+{
+    return TreeBuilder::build(*this, text, std::nullopt);
+}
+
+bool parse_kept(Tree& tree, std::string_view text, std::span<std::string_view const> kept)
+{
+    return TreeBuilder::build(tree, text, kept);
+}
+
+void check_syntax(std::string_view text)
+{
+    SyntaxCheck check;
+    nlohmann::json::sax_parse(text, &check);
 }
 
 char const* TreeValue::type_name() const

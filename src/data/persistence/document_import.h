@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <expected>
+
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -27,25 +29,30 @@ void take_verification(DocData& data, ReadResult<DocData> const& result)
     }
 }
 
-// Reads a document file of the data manager type M and puts the document into M's list under the
-// rule of the mode. Returns the document, or an empty pointer when the file could not be read
-// (`last_error` then holds the reason) or a KeepId file is not newer than the listed document.
+// Reads a document file of the data manager type M with its verification taken over; the
+// persistor's reason when the file could not be read.
 template<class M>
-std::shared_ptr<typename M::Doc> import_document(osr::foundation::data::DataManagerRegistry const& registry,
-                                                 SerializableDataPersistor<typename M::DocData>& persistor,
-                                                 std::filesystem::path const& file, ImportMode mode,
-                                                 QString& last_error)
+std::expected<typename M::DocData, QString> read_document(SerializableDataPersistor<typename M::DocData>& persistor,
+                                                          std::filesystem::path const& file)
 {
     auto result = read_document_file(persistor, file);
-    if (!result) {
-        last_error = persistor.error();
-        return {};
-    }
+    if (!result)
+        return std::unexpected(persistor.error());
     auto data = std::move(result->data);
     take_verification(data, *result);
+    return data;
+}
+
+// Puts a document of the file type `type` read from a file into the list of the data manager type M
+// under the rule of the mode. Returns the document, or an empty pointer when M has no manager or a KeepId file is
+// not newer than the listed document.
+template<class M>
+std::shared_ptr<typename M::Doc> adopt_document(osr::foundation::data::DataManagerRegistry const& registry,
+                                                std::string const& type, typename M::DocData data, ImportMode mode)
+{
     auto const manager = registry.manager<M>();
     if (!manager) {
-        log_missing_data_manager(persistor.file_type());
+        log_missing_data_manager(type);
         return {};
     }
     auto& model = manager->list_model();

@@ -42,10 +42,20 @@ void log_unsupported_export();
 // assays) as document files. Each registered document type brings one import and one export
 // function; the type id in a file's meta record chooses the import function, the document's class
 // the export function. The text of the last failure is kept for the user interface.
+//
+// An import reads the file (read, on any thread: it keeps nothing of the file but what it gives
+// back) and then puts the document into its list (the adoption it gives back, on the thread of
+// the lists); import does both at once.
 template<class T>
 class PersistenceManager {
 public:
-    using Importer = std::function<std::shared_ptr<T>(std::filesystem::path const&, ImportMode)>;
+    // Puts a document read from a file into its list under the rule of the mode: the document,
+    // or an empty pointer (see import).
+    using Adoption = std::function<std::shared_ptr<T>(ImportMode)>;
+    // What reading a file gives: the adoption of its document, or the user's reason (empty
+    // when nothing was at fault with the file).
+    using Read = std::expected<Adoption, QString>;
+    using Importer = std::function<Read(std::filesystem::path const&)>;
     using Exporter = std::function<std::optional<bool>(T const&, std::filesystem::path const&)>;
 
     // Files that declare more than `content_limit` bytes of content are refused unread.
@@ -61,20 +71,48 @@ public:
     // Registers the document type of the data manager type M (found in the registry at import)
     // under the type id, the file format version and the file extension. `signature` decides
     // which signed files are verified; the built-in key unless a test or deployment gives another.
+    // Registration ends before the first import or export.
     template<class M>
     void register_type(std::string const& type, std::int32_t version, std::string const& extension,
                        osr::foundation::data::persistence::ProtocolSignature signature = {})
     {
         using Persistor = osr::foundation::data::persistence::SerializableDataPersistor<typename M::DocData>;
-        auto const persistor = std::make_shared<Persistor>(type, version, normalized_extension(extension),
-                                                           std::move(signature));
+        auto const persistor = std::make_shared<Persistor>(type, version, normalized_extension(extension), signature);
         persistor->set_content_limit(content_limit_);
-        importers_.insert_or_assign(type, [this, persistor](std::filesystem::path const& file, ImportMode mode) {
-            return std::shared_ptr<T>(detail::import_document<M>(*registry_, *persistor, file, mode, last_error_));
+        // Each read has a persistor of its own: reads may run on several threads at once.
+        importers_.insert_or_assign(type, [this, type, version, extension = normalized_extension(extension),
+                                           signature](std::filesystem::path const& file) -> Read {
+            Persistor reader(type, version, extension, signature);
+            reader.set_content_limit(content_limit_);
+            auto data = detail::read_document<M>(reader, file);
+            if (!data)
+                return std::unexpected(data.error());
+            auto const read = std::make_shared<typename M::DocData>(std::move(*data));
+            return [registry = registry_, type, read](ImportMode mode) {
+                return std::shared_ptr<T>(detail::adopt_document<M>(*registry, type, std::move(*read), mode));
+            };
         });
         exporters_.push_back([this, persistor](T const& document, std::filesystem::path const& target) {
             return detail::export_document<typename M::Doc>(*persistor, document, target, last_error_);
         });
+    }
+
+    // Reads a document file of any registered type; the reason of a failure is logged. Changes
+    // nothing of the manager's: safe on any thread, also beside an import or export.
+    Read read(std::filesystem::path const& file) const
+    {
+        auto const type = detail::peek_document_type(file, content_limit_);
+        if (!type)
+            return std::unexpected(type.error());
+        auto const importer = importers_.find(*type);
+        if (importer == importers_.end()) {
+            detail::log_unsupported_import(*type);
+            return std::unexpected(detail::unsupported_type_error());
+        }
+        auto read = importer->second(file);
+        if (!read && !read.error().isEmpty())
+            detail::log_failed_import(read.error());
+        return read;
     }
 
     // The imported document, or an empty pointer when nothing was imported (the reason is logged
@@ -82,21 +120,12 @@ public:
     std::shared_ptr<T> import(std::filesystem::path const& file, ImportMode mode)
     {
         last_error_.clear();
-        auto const type = detail::peek_document_type(file, content_limit_);
-        if (!type) {
-            last_error_ = type.error();
+        auto const read = this->read(file);
+        if (!read) {
+            last_error_ = read.error();
             return {};
         }
-        auto const importer = importers_.find(*type);
-        if (importer == importers_.end()) {
-            detail::log_unsupported_import(*type);
-            last_error_ = detail::unsupported_type_error();
-            return {};
-        }
-        auto document = importer->second(file, mode);
-        if (!document && !last_error_.isEmpty())
-            detail::log_failed_import(last_error_);
-        return document;
+        return (*read)(mode);
     }
 
     // True when the document was written to `target` (with the type's extension added when the

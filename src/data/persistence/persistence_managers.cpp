@@ -25,7 +25,7 @@ std::shared_ptr<ProtocolPersistenceManager> create_protocol_persistence_manager(
 std::shared_ptr<AssayPersistenceManager> create_assay_persistence_manager(
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry)
 {
-    auto manager = std::make_shared<AssayPersistenceManager>(std::move(registry));
+    auto manager = std::make_shared<AssayPersistenceManager>(std::move(registry), max_result_content_size);
     manager->register_type<assay::pelquin::PelquinAssayManager>("com.ostrel.pelquin", 1, "kvr");
     manager->register_type<assay::miravex::MiravexAssayManager>("com.ostrel.miravex", 1, "kvr");
     return manager;

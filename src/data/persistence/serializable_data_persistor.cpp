@@ -11,7 +11,16 @@ auto log()
     return logging::detail::logger(log_c_foundation());
 }
 
+// The fewest bytes of text a value of a real document takes on average: the numbers of a kinetic
+// result with their times and units, the densest document there is, take about 17.
+constexpr std::uint64_t text_per_value = 16;
+
 } // namespace
+
+json::TreeLimits file_tree_limits(std::uint64_t content_limit)
+{
+    return {.max_values = content_limit / text_per_value};
+}
 
 void report_incompatibility(ZipBasePersistor& persistor, DocumentMeta const& meta, std::string const& argument)
 {

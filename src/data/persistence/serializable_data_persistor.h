@@ -4,9 +4,11 @@
 
 #include "foundation/data/persistence/protocol_signature.h"
 #include "foundation/data/persistence/zip_base_persistor.h"
+#include "foundation/json/bounded_tree.h"
 
 #include <QtGlobal>
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -37,6 +39,10 @@ void report_missing_content(ZipBasePersistor& persistor);
 void report_unreadable_content(ZipBasePersistor& persistor, char const* reason);
 // Content of a version above the latest this build reads: logged, and the newer-version error set.
 void report_newer_content(ZipBasePersistor& persistor, char const* reason);
+// The limits of the trees a file's content is read into: no deeper than any, and no more values
+// than the most a real document of `content_limit` bytes holds, so that content which is only
+// values (`[{},{},...]`) is refused long before its tree outgrows the file's own size many times.
+json::TreeLimits file_tree_limits(std::uint64_t content_limit);
 // A document that cannot be written as text: logged, and the io-write error set.
 void report_unwritable_content(ZipBasePersistor& persistor, char const* reason);
 } // namespace detail
@@ -68,6 +74,7 @@ public:
             return std::nullopt;
         }
         auto const verified = meta.signature.has_value() && signature_.verify(*bytes, *meta.signature);
+        json::TreeLimitsScope const bounded(detail::file_tree_limits(content_limit()));
         try {
             return ReadResult<DocData>{Serializer<DocData>::deserialize(detail::content_text(*bytes)), verified,
                                        meta.verification_color};

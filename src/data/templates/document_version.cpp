@@ -126,6 +126,30 @@ std::uint64_t read_document_version(std::string_view stored_text)
     return *version;
 }
 
+std::optional<std::uint64_t> leading_document_version(std::string_view stored_text)
+{
+    auto rest = stored_text;
+    auto const take = [&rest](std::string_view token) {
+        auto const start = rest.find_first_not_of(" \t\n\r");
+        if (start == std::string_view::npos || rest.substr(start, token.size()) != token)
+            return false;
+        rest.remove_prefix(start + token.size());
+        return true;
+    };
+    if (!take("{") || !take("\"") || !rest.starts_with(version_field))
+        return std::nullopt;
+    rest.remove_prefix(version_field.size());
+    if (!rest.starts_with('"'))
+        return std::nullopt;
+    rest.remove_prefix(1);
+    if (!take(":") || !take("\""))
+        return std::nullopt;
+    auto const end = rest.find_first_of("\"\\");
+    if (end == std::string_view::npos || rest[end] != '"')
+        return std::nullopt;
+    return version_number(rest.substr(0, end));
+}
+
 std::optional<std::uint64_t> document_version_of(json::TreeValue const& document)
 {
     auto const field = document.find(version_field);

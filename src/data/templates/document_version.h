@@ -18,6 +18,12 @@ namespace osr::foundation::data::detail {
 // 64 bits.
 std::uint64_t read_document_version(std::string_view stored_text);
 
+// The version of a text that begins with the field, as this application writes its documents:
+// `{"derived_version":"<number>"`, white space allowed between the tokens and no escapes in the
+// name or the number's text. Nothing for any other text, whatever read_document_version makes
+// of it.
+std::optional<std::uint64_t> leading_document_version(std::string_view stored_text);
+
 // The same version from the parsed document; nothing where read_document_version would throw.
 std::optional<std::uint64_t> document_version_of(json::TreeValue const& document);
 

@@ -18,6 +18,7 @@
 #include "data/templates/document_version.h"
 #include "data/templates/serializer.h"
 #include "foundation/data/common/flatten.h"
+#include "foundation/json/bounded_tree.h"
 #include "foundation/json/codec.h"
 
 #include <boost/uuid/uuid.hpp>
@@ -27,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,40 +37,88 @@
 
 namespace osr::foundation::data {
 
-// One row of a version table: the stored version and the readers that turn a document of that
-// version, as a tree or as its text, into the latest record.
+// One row of a version table: the stored version, the readers that turn a document of that
+// version, as a tree or as its text, into the latest record, and the top-level members the
+// version's record reads.
 template<class Latest>
 struct VersionEntry {
     std::uint32_t version;
     Latest (*read)(std::string const& text);
     Latest (*read_tree)(json::TreeValue const& document);
+    std::span<std::string_view const> members;
 };
+
+namespace detail {
+
+template<class Latest, std::size_t Count>
+VersionEntry<Latest> const* entry_of(std::array<VersionEntry<Latest>, Count> const& versions, std::uint64_t version)
+{
+    for (auto const& entry : versions)
+        if (entry.version == version)
+            return &entry;
+    return nullptr;
+}
+
+template<class Latest, std::size_t Count>
+VersionEntry<Latest> const& known_entry(std::array<VersionEntry<Latest>, Count> const& versions, std::uint64_t version)
+{
+    auto const latest = versions.back().version;
+    if (version > latest)
+        throw FutureVersionError(fmt::format("Future version {} (max {})", version, latest));
+    auto const* const entry = entry_of(versions, version);
+    if (entry == nullptr)
+        throw std::runtime_error(fmt::format("Unknown version {}", version));
+    return *entry;
+}
+
+// The record of a text whose writer put its version first, as every writer of this application
+// does: a version this build cannot read is refused before the text is parsed, and of the rest
+// only the members the version's record reads are built. Nothing where the text holds no such
+// version first, is no JSON, or its last `derived_version` says otherwise.
+template<class Latest, std::size_t Count>
+std::optional<Latest> read_leading_version(std::string_view text, std::array<VersionEntry<Latest>, Count> const& versions)
+{
+    auto const version = leading_document_version(text);
+    if (!version)
+        return std::nullopt;
+    auto const& entry = known_entry(versions, *version);
+    json::Tree tree;
+    if (!json::parse_kept(tree, text, entry.members)) {
+        if (auto const& refusal = json::tree_refusal())
+            throw std::runtime_error(*refusal);
+        return std::nullopt;
+    }
+    if (document_version_of(tree.root()) != version)
+        return std::nullopt;
+    return entry.read_tree(tree.root());
+}
+
+} // namespace detail
 
 // The latest record from a stored text of any listed version. Throws FutureVersionError with
 // "Future version <v> (max <latest>)" for a version above the last entry's; std::runtime_error
-// with "Unknown version <v>" for one the table does not list, or the version probe's or the
-// reader's message.
+// with "Unknown version <v>" for one the table does not list, the tree's limit it goes beyond, or
+// the version probe's or the reader's message.
 //
-// The text is parsed once: the version comes from the same tree the record is read from. Where
-// the tree has no usable version, or the text is one the tree does not take, the version probe
-// reads the text and says why.
+// The text is parsed once: the version comes from its leading field, or else from the same tree
+// the record is read from. Where the tree has no usable version, or the text is one the tree does
+// not take, the version probe reads the text and says why.
 template<class Latest, std::size_t Count>
 Latest read_any_version(std::string const& text, std::array<VersionEntry<Latest>, Count> const& versions)
 {
     static_assert(Count > 0);
-    auto const latest = versions.back().version;
     auto const unflattened = common::common_unflatten(text);
+    if (auto record = detail::read_leading_version(unflattened, versions))
+        return std::move(*record);
     json::Tree tree;
     bool const parsed = tree.parse(unflattened);
+    if (auto const& refusal = json::tree_refusal())
+        throw std::runtime_error(*refusal);
     auto version = parsed ? detail::document_version_of(tree.root()) : std::nullopt;
     if (!version)
         version = detail::read_document_version(text);
-    if (*version > latest)
-        throw FutureVersionError(fmt::format("Future version {} (max {})", *version, latest));
-    for (auto const& entry : versions)
-        if (entry.version == *version)
-            return parsed ? entry.read_tree(tree.root()) : entry.read(text);
-    throw std::runtime_error(fmt::format("Unknown version {}", *version));
+    auto const& entry = detail::known_entry(versions, *version);
+    return parsed ? entry.read_tree(tree.root()) : entry.read(text);
 }
 
 // A record of one version from its stored text; throws std::runtime_error with the reader's
@@ -76,7 +126,7 @@ Latest read_any_version(std::string const& text, std::array<VersionEntry<Latest>
 template<class Record>
 Record read_record(std::string const& text)
 {
-    return json::read<Record>(common::common_unflatten(text));
+    return json::read_bounded<Record>(common::common_unflatten(text));
 }
 
 // The stored text of a record: compact JSON, members in declaration order, then common_flatten.
@@ -144,7 +194,8 @@ consteval std::uint32_t version_of()
 template<class Latest, class... Records>
 consteval std::array<VersionEntry<Latest>, sizeof...(Records)> version_table()
 {
-    return {{{version_of<Records>(), read_as_latest<Latest, Records>, read_tree_as_latest<Latest, Records>}...}};
+    return {{{version_of<Records>(), read_as_latest<Latest, Records>, read_tree_as_latest<Latest, Records>,
+              json::member_names<Records>}...}};
 }
 
 template<class Latest>

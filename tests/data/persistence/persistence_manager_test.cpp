@@ -15,8 +15,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 using data::persistence::ImportMode;
@@ -373,26 +376,95 @@ TEST_F(DocumentFiles, FamilyManagersKnowOnlyTheTypesRegisteredWithThem)
 
 namespace kivo::test::files {
 
-// A protocol file that declares more content than any protocol has is refused before it is
-// unpacked, however small it is packed, and says why.
-TEST_F(DocumentFiles, AProtocolFileOverTheProtocolSizeLimitIsRefusedUnpacked)
+// The files of each family, the protocol and result files with their own content limits: an
+// import gives the reason of the refusal, nothing when the file was imported.
+struct FileFamily {
+    char const* type;
+    char const* name;
+    std::uint64_t content_limit;
+    std::function<std::optional<QString>(std::shared_ptr<osr::foundation::data::DataManagerRegistry> const&,
+                                         fs::path const&)>
+        refusal;
+};
+
+template<class Manager>
+std::optional<QString> refusal_of(Manager const& manager, fs::path const& file)
 {
-    auto const protocol_files = data::persistence::create_protocol_persistence_manager(registry);
-    osr::foundation::data::persistence::DocumentMeta const meta{1, "com.ostrel.pelquin", "Kivo", "1", {}, {}};
-    auto const file = folder() / "huge.kvp";
-    std::string content = R"({"derived_version":"9","padding":")";
-    content.append(data::persistence::max_protocol_content_size, ' ');
-    content += "\"}";
-    ASSERT_TRUE(make_archive(file, {{"meta.json", write_meta_text(meta)}, {"content.json", content}}));
-    ASSERT_LT(fs::file_size(file), 1024U * 1024U);
-    LogCapture const log;
+    if (manager->import(file, ImportMode::NewId))
+        return std::nullopt;
+    return manager->last_error();
+}
 
-    EXPECT_FALSE(protocol_files->import(file, ImportMode::NewId));
+std::vector<FileFamily> file_families()
+{
+    return {{"com.ostrel.pelquin", "huge.kvp", data::persistence::max_protocol_content_size,
+             [](auto const& registry, fs::path const& file) {
+                 return refusal_of(data::persistence::create_protocol_persistence_manager(registry), file);
+             }},
+            {"com.ostrel.miravex", "huge.kvr", data::persistence::max_result_content_size,
+             [](auto const& registry, fs::path const& file) {
+                 return refusal_of(data::persistence::create_assay_persistence_manager(registry), file);
+             }}};
+}
 
-    EXPECT_TRUE(protocol_files->last_error().startsWith(QStringLiteral("persistence-error-too-large")));
-    EXPECT_TRUE(std::ranges::any_of(log.texts(), [](std::string const& text) {
-        return text.find("declared content exceeds the size limit") != std::string::npos;
-    }));
+// A protocol or result file that declares more content than any document of its family has is
+// refused before it is unpacked, however small it is packed, and says why.
+TEST_F(DocumentFiles, AFileOverItsFamilysSizeLimitIsRefusedUnpacked)
+{
+    for (auto const& family : file_families()) {
+        SCOPED_TRACE(family.name);
+        osr::foundation::data::persistence::DocumentMeta const meta{1, family.type, "Kivo", "1", {}, {}};
+        auto const file = folder() / family.name;
+        std::string content = R"({"derived_version":"4","padding":")";
+        content.append(family.content_limit, ' ');
+        content += "\"}";
+        ASSERT_TRUE(make_archive(file, {{"meta.json", write_meta_text(meta)}, {"content.json", content}}));
+        ASSERT_LT(fs::file_size(file), 1024U * 1024U);
+        LogCapture const log;
+
+        auto const refusal = family.refusal(registry, file);
+
+        ASSERT_TRUE(refusal);
+        EXPECT_TRUE(refusal->startsWith(QStringLiteral("persistence-error-too-large")));
+        EXPECT_TRUE(std::ranges::any_of(log.texts(), [](std::string const& text) {
+            return text.find("declared content exceeds the size limit") != std::string::npos;
+        }));
+    }
+}
+
+// Content under the size limit that is nothing but values, or nests deeper than any document, is
+// refused as no content of the family once its tree reaches the limit, not after building it all.
+TEST_F(DocumentFiles, ContentOfOnlyValuesOrDeepNestingIsRefusedAtTheTreesLimit)
+{
+    struct Content {
+        char const* what;
+        std::string text;
+        char const* logged;
+    };
+    std::string values = "[";
+    for (std::size_t i = 0; i < data::persistence::max_result_content_size / 16; ++i)
+        values += "{},";
+    values += "{}]";
+    std::vector<Content> const contents{
+        {"values", values, "The text holds more than"},
+        {"nesting", R"({"derived_version":"4","x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "The text nests deeper than 512 levels."}};
+    for (auto const& family : file_families()) {
+        for (auto const& [what, text, logged] : contents) {
+            SCOPED_TRACE(std::string(family.name) + " " + what);
+            osr::foundation::data::persistence::DocumentMeta const meta{1, family.type, "Kivo", "1", {}, {}};
+            auto const file = folder() / family.name;
+            ASSERT_TRUE(make_archive(file, {{"meta.json", write_meta_text(meta)}, {"content.json", text}}));
+            LogCapture const log;
+
+            auto const refusal = family.refusal(registry, file);
+
+            EXPECT_EQ(refusal, QString::fromLatin1(osr::foundation::data::persistence::error_id::invalid_file_content));
+            EXPECT_TRUE(std::ranges::any_of(log.texts(), [&](std::string const& line) {
+                return line.find(logged) != std::string::npos;
+            }));
+        }
+    }
 }
 
 } // namespace kivo::test::files

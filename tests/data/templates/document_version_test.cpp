@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+using osr::foundation::data::detail::leading_document_version;
 using osr::foundation::data::detail::read_document_version;
 
 namespace {
@@ -68,5 +70,33 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{R"(["derived_version","1"])", "Expected an object, got array."},
         FailureCase{R"({"derived_version":"1"} trailing)", "[json.exception.parse_error.101]"},
         FailureCase{"", "[json.exception.parse_error.101]"}));
+
+struct LeadingCase {
+    std::string text;
+    std::optional<std::uint64_t> version;
+};
+
+class LeadingVersion : public testing::TestWithParam<LeadingCase> {};
+
+// Only the field written first, as this application writes it, gives a version unparsed.
+TEST_P(LeadingVersion, OnlyWhereTheFieldComesFirst)
+{
+    EXPECT_EQ(leading_document_version(GetParam().text), GetParam().version) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeadingVersion,
+    testing::Values(LeadingCase{R"({"derived_version":"10","common":{}})", 10},
+                    LeadingCase{" \n{ \"derived_version\" :\t\"4\" ,", 4},
+                    LeadingCase{R"({"derived_version":" 7x"} trailing)", 7},
+                    LeadingCase{R"({"derived_version":"3")", 3},
+                    LeadingCase{R"({"common":{},"derived_version":"3"})", std::nullopt},
+                    LeadingCase{R"({" derived_version":"3"})", std::nullopt},
+                    LeadingCase{R"({"derived_versions":"3"})", std::nullopt},
+                    LeadingCase{R"({"derived_version":3})", std::nullopt},
+                    LeadingCase{R"({"derived_version":"\u0033"})", std::nullopt},
+                    LeadingCase{R"({"derived_version":"")", std::nullopt},
+                    LeadingCase{R"({"derived_version":"3)", std::nullopt},
+                    LeadingCase{R"(["derived_version","3"])", std::nullopt}, LeadingCase{"", std::nullopt}));
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "foundation/data/persistence/document_meta.h"
 
-#include "foundation/json/codec.h"
+#include "foundation/json/bounded_tree.h"
 #include "foundation/logging/logger.h"
 
 #include <exception>
@@ -15,7 +15,7 @@ std::string write_meta_text(DocumentMeta const& meta)
 std::optional<DocumentMeta> read_meta_text(std::string_view text)
 {
     try {
-        return json::read<DocumentMeta>(text);
+        return json::read_bounded<DocumentMeta>(text);
     } catch (std::exception const& e) {
         logging::detail::logger(log_c_foundation())->warn("Unreadable document meta data: {}", e.what());
         return std::nullopt;

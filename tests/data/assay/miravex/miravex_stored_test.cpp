@@ -8,6 +8,8 @@
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "foundation/json/codec.h"
 
+#include "foundation/json/tree.h"
+
 #include <boost/uuid/string_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 #include <gtest/gtest.h>
@@ -159,6 +161,39 @@ TEST(MiravexStoredTest, VersionsOutsideTheTableAreRefused)
 {
     expect_versions_refused<Serializer>(fixture(4),
                                         {{"5", "Future version 5 (max 4)"}, {"0", "Unknown version 0"}});
+}
+
+// A version this build cannot read is refused from the text's leading field, before the rest of
+// the text is even looked at.
+TEST(MiravexStoredTest, AFutureVersionIsRefusedBeforeTheTextIsParsed)
+{
+    try {
+        (void)Serializer::deserialize(R"({"derived_version":"5","junk":[[)");
+        FAIL() << "read";
+    } catch (osr::foundation::data::FutureVersionError const& error) {
+        EXPECT_STREQ(error.what(), "Future version 5 (max 4)");
+    }
+}
+
+// With the version first, members its record does not read are skipped unbuilt: a text whose
+// whole tree is far over the value limit still reads under it. With the version elsewhere, the
+// whole tree counts.
+TEST(MiravexStoredTest, OnlyTheMembersItsVersionReadsAreBuilt)
+{
+    auto const text = Serializer::serialize(Serializer::deserialize(fixture(4)));
+    std::string junk = R"("junk":[)";
+    for (int i = 0; i < 10'000; ++i)
+        junk += "{},";
+    junk += "{}]";
+    osr::foundation::json::TreeLimitsScope const bounded({.max_values = 1'000});
+
+    EXPECT_EQ(Serializer::deserialize(text.substr(0, text.size() - 1) + "," + junk + "}").common.id, id_of(4));
+    try {
+        (void)Serializer::deserialize("{" + junk + "," + text.substr(1));
+        FAIL() << "read";
+    } catch (std::runtime_error const& error) {
+        EXPECT_STREQ(error.what(), "The text holds more than 1000 values.");
+    }
 }
 
 } // namespace

@@ -1,16 +1,20 @@
 // The fast reader must read every text exactly as nlohmann's tree reads it: the same values, the
 // same failures with the same messages.
 
+#include "foundation/json/bounded_tree.h"
 #include "foundation/json/codec.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -70,6 +74,16 @@ std::variant<Record, std::string> through_read(std::string const& text)
     }
 }
 
+// The same through the reader of outside input, within the thread's limits.
+std::variant<Record, std::string> through_bounded_read(std::string const& text)
+{
+    try {
+        return json::read_bounded<Record>(text);
+    } catch (std::exception const& error) {
+        return std::string(error.what());
+    }
+}
+
 class TreeReadsAsNlohmann : public testing::TestWithParam<std::string> {};
 
 TEST_P(TreeReadsAsNlohmann, SameRecordOrSameMessage)
@@ -113,6 +127,90 @@ TEST(Tree, DeepNestingGoesToNlohmannsReader)
     auto const record = through_read(text);
     ASSERT_EQ(record.index(), 0U);
     EXPECT_EQ(std::get<Record>(record).count, 1);
+}
+
+// A member nested as deep as the limit reads; one level more and the text is refused whole, with
+// the limit as its reason, before any deeper tree is built.
+TEST(Tree, NestingDeeperThanTheLimitIsRefused)
+{
+    auto const nested = [](std::size_t levels) {
+        std::string text = R"({"count":1,"big":0,"value":1,"cells":[],"named":{},"deep":)";
+        return text + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    auto const record = through_bounded_read(nested(json::TreeLimits{}.max_depth - 1));
+    ASSERT_EQ(record.index(), 0U);
+    EXPECT_EQ(std::get<Record>(record).count, 1);
+
+    for (std::size_t const levels : {std::size_t{512}, std::size_t{100'000}})
+        EXPECT_EQ(std::get<std::string>(through_bounded_read(nested(levels))), "The text nests deeper than 512 levels.");
+}
+
+struct ValueLimitCase {
+    std::size_t max_values;
+    bool read;
+};
+
+class TreeValueLimit : public testing::TestWithParam<ValueLimitCase> {};
+
+// The record counts 11 values: the object, its five members, the three cells, and the named
+// member's entry with its text.
+TEST_P(TreeValueLimit, RefusesTheTextThatHoldsMore)
+{
+    std::string const text = R"({"count":1,"big":0,"value":1,"cells":[1,2,3],"named":{"a":{"text":"x"}}})";
+    json::TreeLimitsScope const bounded({.max_values = GetParam().max_values});
+
+    auto const record = through_bounded_read(text);
+
+    if (GetParam().read)
+        EXPECT_EQ(std::get<Record>(record).cells.size(), 3U);
+    else
+        EXPECT_EQ(std::get<std::string>(record),
+                  "The text holds more than " + std::to_string(GetParam().max_values) + " values.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, TreeValueLimit,
+                         testing::Values(ValueLimitCase{11, true}, ValueLimitCase{10, false}, ValueLimitCase{0, false}));
+
+TEST(Tree, AValueLimitHoldsOnItsThreadWhileItsScopeLives)
+{
+    std::string const text = R"([1,2,3])";
+    json::Tree tree;
+    {
+        json::TreeLimitsScope const bounded({.max_values = 2});
+        EXPECT_FALSE(tree.parse(text));
+        EXPECT_TRUE(json::tree_refusal().has_value());
+        std::thread([&] {
+            json::Tree other;
+            EXPECT_TRUE(other.parse(text));
+        }).join();
+    }
+    EXPECT_TRUE(tree.parse(text));
+    EXPECT_FALSE(json::tree_refusal().has_value());
+}
+
+// Of the top-level object only the kept members are built: the others cost no value of the limit
+// and are not found, but a fault in them still fails the text as nlohmann's reader fails it.
+TEST(Tree, BuildsOnlyTheKeptTopLevelMembers)
+{
+    std::array<std::string_view, 2> const kept{"count", "named"};
+    std::string junk = "[";
+    for (int i = 0; i < 1000; ++i)
+        junk += R"({"count":[1,"a\n"],"named":{}},)";
+    junk += R"("\u00e9",1.5e3,null,true])";
+    std::string const text = R"({"junk":)" + junk + R"(,"count":7,"skipped":"x\ty","named":{"a":[1,2]}})";
+    json::TreeLimitsScope const bounded({.max_values = 6});
+    json::Tree tree;
+
+    ASSERT_TRUE(json::parse_kept(tree, text, kept));
+
+    auto const root = tree.root();
+    EXPECT_EQ(root.size(), 2U);
+    EXPECT_EQ(root.find("count")->get<std::uint64_t>(), 7U);
+    EXPECT_EQ(root.find("named")->find("a")->size(), 2U);
+    EXPECT_TRUE(root.find("junk") == root.end());
+    EXPECT_TRUE(root.find("skipped") == root.end());
+    EXPECT_FALSE(json::parse_kept(tree, R"({"junk":[1,}],"count":7})", kept));
+    EXPECT_FALSE(json::tree_refusal().has_value());
 }
 
 } // namespace
