@@ -26,8 +26,11 @@ Item {
         objectName: "sectionLoader"
         width: wrapper.width
         height: wrapper.loadedItem ? wrapper.loadedItem.implicitHeight : wrapper.height
-        active: wrapper.sectionActive
-        visible: status === Loader.Ready
+        // A section still being made asynchronously is finished before it goes: Qt 6.4 crashes
+        // when a loader drops an item it is still incubating (a control half made, such as a
+        // combo box whose parts are not complete yet), as a switch of protocol would.
+        active: wrapper.sectionActive || status === Loader.Loading
+        visible: status === Loader.Ready && wrapper.sectionActive
     }
     BusyIndicator {
         objectName: "sectionBusyIndicator"
