@@ -61,11 +61,29 @@ TestCase {
         return list.itemAtIndex(index);
     }
 
+    // Whether the item and the layouts it sits in have taken their places: a button that a layout
+    // has just shown lies where it was hidden, over its neighbour, until the layout's next polish.
+    function laidOut(item) {
+        for (let above = item; above; above = above.parent) {
+            if (isPolishScheduled(above))
+                return false;
+        }
+        return true;
+    }
+
     function clickVisible(parent, name) {
         const button = findChild(parent, name);
-        tryVerify(() => button.visible, 3000, name + " is shown");
+        tryVerify(() => button.visible && laidOut(button), 3000, name + " is shown");
         waitForRendering(button);
         mouseClick(button);
+    }
+
+    // Waits until the rows of the measurement list are at rest: a row that comes in, goes or
+    // makes room slides over the others for a while (a click lands on whichever lies on top),
+    // and a new row takes the keyboard focus on its way in (keys typed before go to it).
+    function rowsAtRest() {
+        const list = findChild(panel(), "measurementList");
+        tryVerify(() => !list.add.running && !list.displaced.running && !list.remove.running, 5000, "the rows are at rest");
     }
 
     // The status and kind of an entry of the running single-cuvette readout.
@@ -243,6 +261,8 @@ TestCase {
         measureCuvette();
         // The list has laid out the new entry above the read sample.
         tryVerify(() => measurementRow(1).type === ReadoutsModel.Sample && entry(1).status === ReadoutsModel.Done);
+        rowsAtRest();
+        verify(measurementRow(0).activeFocus, "the new entry took the focus as it came in");
         const sample = measurementRow(1);
         const name = findChild(sample, "nameEditor");
         name.forceActiveFocus();
@@ -276,6 +296,7 @@ TestCase {
         // The newest reading is deleted again.
         const rows = list.count;
         tryVerify(() => measurementRow(1)._private.removable);
+        rowsAtRest();
         const newest = measurementRow(1);
         clickVisible(newest, "deleteButton");
         tryVerify(() => list.count === rows - 1, 5000, "the reading is gone");
