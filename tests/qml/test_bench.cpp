@@ -60,10 +60,10 @@ void TestBench::unplug_all()
         bench_->unplug(static_cast<osr::devices::simulation::SimulatedReader&>(*device));
 }
 
-void TestBench::hold_diagnostics()
+void TestBench::hold(int feature)
 {
     if (auto* reader = newest(*bench_))
-        reader->require_action(osr::devices::Device::DF_Diagnostics);
+        reader->require_action(static_cast<osr::devices::Device::DeviceFeature>(feature));
 }
 
 void TestBench::insert()

@@ -31,8 +31,9 @@ public:
     Q_INVOKABLE void add(QString const& model);
     // Unplugs every reader.
     Q_INVOKABLE void unplug_all();
-    // The newest reader answers its next diagnostics only when asked to (never, in a test).
-    Q_INVOKABLE void hold_diagnostics();
+    // The newest reader's next execution of the feature (a Device.DF_ value) asks the user first and
+    // waits: a test holds a run at that step for as long as it needs, whatever the machine's load.
+    Q_INVOKABLE void hold(int feature);
     // The cuvette or plate goes into, or comes out of, the newest reader.
     Q_INVOKABLE void insert();
     Q_INVOKABLE void remove();

@@ -122,7 +122,7 @@ TestCase {
         const page = createTemporaryObject(home, testCase);
         bench.add("miravex");
         tryVerify(() => cards(page).length === 1);
-        bench.hold_diagnostics();
+        bench.hold(Device.DF_Diagnostics);
         const card = cards(page)[0];
         closeSoonAfterDiagnostics(card);
         findChild(card, "diagnosticsButton").clicked();

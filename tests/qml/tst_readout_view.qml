@@ -197,7 +197,9 @@ TestCase {
         tryVerify(() => heatMap.item !== null && heatMap.item.plateResultModel === ReadoutController.plate_result_model);
         verify(!heatMap.item.excludable, "a running readout's wells are not excluded from here");
         compare(findChild(panel(), "readoutSynopsis").assay, workflow.assay);
-        // The reader asks for the plate: in it goes, and the user confirms.
+        // The reader asks for the plate: in it goes, and the user confirms. The reading is held so
+        // that the abort lands while the plate is read, not after a fast reader is done.
+        bench.hold(Device.DF_FluorescenceMeasurement);
         bench.insert();
         tryVerify(() => workflow.needsConfirmation || workflow.currentSubStep > 0);
         if (workflow.needsConfirmation)
