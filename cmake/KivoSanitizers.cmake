@@ -9,14 +9,16 @@ option(KIVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer
 
 # The runtimes read their options from the environment. ctest sets them for every test it starts
 # (and the processes a test starts, such as the application), naming the suppressions of
-# cmake/sanitizers/: findings inside system libraries that are not ours to mend. For a process
+# cmake/sanitizers/: findings inside system libraries that are not ours to mend. Allocations are
+# traced through the system's libraries too (slower), so that a suppression names the library's
+# own function and never hides one of ours. For a process
 # started by hand, `cmake -P <build>/sanitizer_environment.cmake` prints them as shell exports.
 function(kivo_sanitize)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -O1 -g)
   add_link_options(-fsanitize=address,undefined)
   set(suppressions ${PROJECT_SOURCE_DIR}/cmake/sanitizers)
   set(variables
-    "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:suppressions=${suppressions}/asan.supp"
+    "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:fast_unwind_on_malloc=0:suppressions=${suppressions}/asan.supp"
     "LSAN_OPTIONS=suppressions=${suppressions}/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${suppressions}/ubsan.supp")
   set(script "")

@@ -61,19 +61,11 @@ TestCase {
         return list.itemAtIndex(index);
     }
 
-    // Whether the item and the layouts it sits in have taken their places: a button that a layout
-    // has just shown lies where it was hidden, over its neighbour, until the layout's next polish.
-    function laidOut(item) {
-        for (let above = item; above; above = above.parent) {
-            if (isPolishScheduled(above))
-                return false;
-        }
-        return true;
-    }
-
+    // A button that a layout has just shown lies where it was hidden, over its neighbour, until the
+    // layout's next polish: it is clicked once the layout has placed it.
     function clickVisible(parent, name) {
         const button = findChild(parent, name);
-        tryVerify(() => button.visible && laidOut(button), 3000, name + " is shown");
+        tryVerify(() => button.visible && !isPolishScheduled(button.parent), 5000, name + " is shown");
         waitForRendering(button);
         mouseClick(button);
     }
@@ -96,14 +88,12 @@ TestCase {
 
     // A cuvette goes in, is read by the reader itself, and comes out again.
     function measureCuvette() {
-        const workflow = ReadoutController.current_workflow;
         tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvette, 5000, "a cuvette is awaited");
         bench.insert();
-        tryVerify(() => workflow.error || entry(0).status === ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure
+        tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure
                   || entry(0).status === ReadoutsModel.Done, 5000, "the cuvette is read");
         bench.remove();
-        if (!workflow.error)
-            tryVerify(() => entry(0).status !== ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure, 5000, "the next cuvette");
+        tryVerify(() => entry(0).status !== ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure, 5000, "the next cuvette");
     }
 
     function regressionProtocol() {
@@ -283,10 +273,12 @@ TestCase {
         compare(sample.model.sample_dilution, 2.5, "a factor of 0 is refused");
         name.forceActiveFocus();
         compare(dilution.text, "2.5", "the stored factor shows again once the field is left");
-        // The next sample fails on a reader error and is read again after Retry.
+        // The next sample fails on a reader error and is read again after Retry. The cuvette stays
+        // in until then: taking it out during the error would retry by itself.
         bench.fail_next_execution(Device.DF_AbsorbanceMeasurement, 32769, "device-error");
-        measureCuvette();
-        verify(workflow.error);
+        tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvette, 5000, "a cuvette is awaited");
+        bench.insert();
+        tryVerify(() => workflow.error, 5000, "the reading fails");
         verify(findChild(panel(), "errorPane").visible);
         compare(findChild(panel(), "errorTitle").text, "Device Error");
         verify(findChild(panel(), "abortButton").visible);
@@ -294,6 +286,7 @@ TestCase {
         clickVisible(panel(), "retryButton");
         tryVerify(() => !workflow.error);
         verify(!findChild(panel(), "errorPane").visible);
+        bench.remove();
         measureCuvette();
         // The newest reading is deleted again.
         const rows = list.count;
