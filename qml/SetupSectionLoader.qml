@@ -23,14 +23,29 @@ Item {
 
     Loader {
         id: loader
+
+        // A section still being made asynchronously is finished before it goes: Qt 6.4 crashes
+        // when a loader drops an item it is still incubating (a control half made, such as a
+        // combo box whose parts are not complete yet), as a switch of protocol would. A section
+        // finished while no longer wanted goes on the next turn of the event loop, outside the
+        // loader's own report that it is ready.
+        property bool making: false
+
+        function madeOrGone() {
+            loader.making = loader.status === Loader.Loading;
+        }
+
         objectName: "sectionLoader"
         width: wrapper.width
         height: wrapper.loadedItem ? wrapper.loadedItem.implicitHeight : wrapper.height
-        // A section still being made asynchronously is finished before it goes: Qt 6.4 crashes
-        // when a loader drops an item it is still incubating (a control half made, such as a
-        // combo box whose parts are not complete yet), as a switch of protocol would.
-        active: wrapper.sectionActive || status === Loader.Loading
+        active: wrapper.sectionActive || loader.making
         visible: status === Loader.Ready && wrapper.sectionActive
+        onStatusChanged: {
+            if (loader.status === Loader.Loading)
+                loader.making = true;
+            else if (loader.making)
+                Qt.callLater(loader.madeOrGone);
+        }
     }
     BusyIndicator {
         objectName: "sectionBusyIndicator"
