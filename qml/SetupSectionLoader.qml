@@ -31,10 +31,6 @@ Item {
         // loader's own report that it is ready.
         property bool making: false
 
-        function madeOrGone() {
-            loader.making = loader.status === Loader.Loading;
-        }
-
         objectName: "sectionLoader"
         width: wrapper.width
         height: wrapper.loadedItem ? wrapper.loadedItem.implicitHeight : wrapper.height
@@ -44,8 +40,13 @@ Item {
             if (loader.status === Loader.Loading)
                 loader.making = true;
             else if (loader.making)
-                Qt.callLater(loader.madeOrGone);
+                madeLater.start();
         }
+    }
+    Timer {
+        id: madeLater
+        interval: 0
+        onTriggered: loader.making = loader.status === Loader.Loading
     }
     BusyIndicator {
         objectName: "sectionBusyIndicator"
