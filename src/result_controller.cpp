@@ -249,11 +249,6 @@ data::assay::BaseAssay* ResultController::current_assay() const
     return d_->current_assay.get();
 }
 
-std::shared_ptr<data::assay::BaseAssay> ResultController::current_assay_ptr() const
-{
-    return d_->current_assay;
-}
-
 data::assay::ResultModel* ResultController::blanks_result_model() const
 {
     return &d_->blanks_result_model;

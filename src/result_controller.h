@@ -112,7 +112,6 @@ public:
 
     [[nodiscard]] data::document_list::DocumentSortFilterModel* assays() const;
     [[nodiscard]] data::assay::BaseAssay* current_assay() const;
-    [[nodiscard]] std::shared_ptr<data::assay::BaseAssay> current_assay_ptr() const;
     [[nodiscard]] data::assay::ResultModel* blanks_result_model() const;
     [[nodiscard]] data::assay::ResultModel* standards_result_model() const;
     [[nodiscard]] data::assay::ResultModel* samples_result_model() const;

@@ -89,11 +89,6 @@ table::ResultTableCell make_readout_cell(std::vector<double> const& values, Numb
     return members;
 }
 
-DoubleValue make_percent_value(ReducedLabelledMeasurements const* group, std::size_t member, double value)
-{
-    return make_readout_value(group, member, value, format::number_specs::PERCENT_SPEC, percent_unit);
-}
-
 table::ResultTableCell make_percent_cell(std::vector<double> const& values, ReducedLabelledMeasurements const* group)
 {
     return make_readout_cell(values, format::number_specs::PERCENT_SPEC, percent_unit, group);

@@ -44,8 +44,6 @@ osr::foundation::data::v2::DoubleValue make_readout_value(ReducedLabelledMeasure
 table::ResultTableCell make_readout_cell(std::vector<double> const& values,
                                          osr::foundation::data::v2::NumberSpec const& spec, std::string const& unit,
                                          ReducedLabelledMeasurements const* group);
-osr::foundation::data::v2::DoubleValue make_percent_value(ReducedLabelledMeasurements const* group,
-                                                        std::size_t member, double value);
 table::ResultTableCell make_percent_cell(std::vector<double> const& values, ReducedLabelledMeasurements const* group);
 // Always a number; NaN reads "out of range".
 table::ResultTableCell make_concentration_cell(std::string const& unit, double value);
