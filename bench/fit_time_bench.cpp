@@ -154,7 +154,7 @@ int main()
             ratios.push_back(time / baseline);
         }
         std::printf("%-22s %-28s %8.1f us per fit, %.3f x baseline\n", fit.name.c_str(),
-                    result ? "fitted" : result.error().c_str(), kivo::bench::median(ours),
+                    result ? "fitted" : result.error().message.c_str(), kivo::bench::median(ours),
                     kivo::bench::median(ratios));
     }
 }

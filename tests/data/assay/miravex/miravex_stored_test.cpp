@@ -6,8 +6,8 @@
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_serializer.h"
 #include "data/protocol/miravex/miravex_protocol.h"
+#include "foundation/json/bounded_tree.h"
 #include "foundation/json/codec.h"
-
 #include "foundation/json/tree.h"
 
 #include <boost/uuid/string_generator.hpp>
