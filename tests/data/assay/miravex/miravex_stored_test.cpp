@@ -6,7 +6,7 @@
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_serializer.h"
 
-#include "foundation/json/tree.h"
+#include "foundation/json/bounded_tree.h"
 
 #include <boost/uuid/string_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
