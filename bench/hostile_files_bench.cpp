@@ -14,6 +14,7 @@
 // measured here instead, and the process ended.
 
 #include "data/assay/miravex/miravex_assay.h"
+#include "data/assay/miravex/miravex_assay_serializer.h"
 #include "data/persistence/document_file.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 
