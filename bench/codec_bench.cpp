@@ -12,6 +12,8 @@
 
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace bench_doc {
 
@@ -293,13 +295,19 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of the parsers and the decoder interleaved, not each in a block: a busy spell
+    // of the shared machine then falls on every side of a ratio alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    auto count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto const parse = reporter.time_of("parse_only");
     auto const boost_parse = reporter.time_of("parse_boost");
     auto const decoded = reporter.time_of("decode");
-    std::cout << fmt::format("document: {} bytes, medians of 7 repetitions\n", bench_doc::document_text().size());
+    std::cout << fmt::format("document: {} bytes, medians of 7 interleaved repetitions\n", bench_doc::document_text().size());
     if (parse > 0 && boost_parse > 0 && decoded > 0)
         std::cout << fmt::format("decode {:.1f} us: {:.2f}x nlohmann::json::parse ({:.1f} us), {:.2f}x "
                                  "boost::json::parse ({:.1f} us)\n",

@@ -6,6 +6,7 @@
 #include "foundation/flow/source.h"
 #include "foundation/flow/transform.h"
 #include "foundation/math/curve_fit.h"
+#include "foundation/math/detail/levenberg_marquardt.h"
 #include "foundation/math/detail/logistic_curve.h"
 #include "foundation/math/formula.h"
 #include "foundation/math/image_function.h"
@@ -14,7 +15,9 @@
 #include <benchmark/benchmark.h>
 #include <ceres/ceres.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
@@ -107,16 +110,35 @@ private:
     std::vector<Point2D> const& points_;
 };
 
+// The weighted sum of squares our fit of the points reaches, with the baseline's weights 1/|y|.
+double our_weighted_sse(std::vector<Point2D> const& points)
+{
+    auto const fitted = fit_curve(points, FittingAlgorithm::FourPL, FittingOptions{FittingWeightMode::InverseYSquared}, {});
+    if (!fitted)
+        return std::numeric_limits<double>::quiet_NaN();
+    auto const curve = make_image_function(FittingAlgorithm::FourPL, *fitted);
+    double sse = 0.0;
+    for (auto const& point : points) {
+        auto const residual = (curve(point.x) - point.y) / std::max(std::abs(point.y), 1e-9);
+        sse += residual * residual;
+    }
+    return sse;
+}
+
+// Stopped by our minimiser's own rules; the figure counts only when both fits reach the same
+// minimum.
 void BM_FitFourPLCeres(benchmark::State& state)
 {
     auto const points = standards(FittingAlgorithm::FourPL, {0.05, 1.3, 6.0, 2.2});
     ceres::Solver::Options options;
     options.linear_solver_type = ceres::DENSE_QR;
-    options.function_tolerance = 1e-15;
-    options.parameter_tolerance = 1e-13;
-    options.gradient_tolerance = 1e-16;
-    options.max_num_iterations = 300;
+    options.function_tolerance = detail::cost_tolerance;
+    options.parameter_tolerance = detail::step_tolerance;
+    // Ours stops on the gradient only when it is exactly zero.
+    options.gradient_tolerance = 0.0;
+    options.max_num_iterations = detail::max_iterations;
     options.logging_type = ceres::SILENT;
+    double sse = 0.0;
     for (auto _ : state) {
         double theta[4] = {0.0, 1.0, std::log(5.0), 2.4};
         ceres::Problem::Options problem_options;
@@ -126,8 +148,14 @@ void BM_FitFourPLCeres(benchmark::State& state)
         problem.AddResidualBlock(&cost, nullptr, theta);
         ceres::Solver::Summary summary;
         ceres::Solve(options, &problem, &summary);
-        benchmark::DoNotOptimize(summary.final_cost);
+        sse = 2.0 * summary.final_cost;
+        benchmark::DoNotOptimize(sse);
     }
+    auto const ours = our_weighted_sse(points);
+    state.counters["sse_ceres"] = sse;
+    state.counters["sse_ours"] = ours;
+    if (!(std::abs(sse - ours) <= 1e-9 * std::max(sse, ours)))
+        state.SkipWithError("the two fits reach different minima");
 }
 BENCHMARK(BM_FitFourPLCeres);
 
@@ -166,9 +194,12 @@ void BM_FormulaPlateMoved(benchmark::State& state)
     Formula formula;
     formula.set_expression("(OD[0]-BK)*DILUTION[0]", 1);
     auto const environments = plate_environments();
+    // Outside the loop, so that the spent batch is released while the timing is paused, by the
+    // next copy, and not timed as the batch's destruction.
+    std::vector<FormulaEnvironment> batch;
     for (auto _ : state) {
         state.PauseTiming();
-        auto batch = environments;
+        batch = environments;
         state.ResumeTiming();
         double sum = 0.0;
         for (auto& environment : batch) {

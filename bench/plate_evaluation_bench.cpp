@@ -1,8 +1,9 @@
 // The evaluation of a full 96-well plate. A regression plate (4 blank wells, 8 standards in
 // duplicate, 2 B0 wells, 35 samples in duplicate, 4 unassigned wells; 4PL weighted 1/y^2; two
 // validation criteria): the graph built and settled as the coordinator's worker does it, and the
-// built graph settled again after one well was excluded. A kinetic plate without evaluation, 96
-// wells x 500 cycles: built and settled, and evaluated through the coordinator.
+// whole re-evaluation through the coordinator after one well was excluded, as the application
+// runs it. A kinetic plate without evaluation, 96 wells x 500 cycles: built and settled, and
+// evaluated through the coordinator.
 
 #include "plate_components.h"
 
@@ -96,20 +97,27 @@ void BM_PlateRegressionEvaluation(benchmark::State& state)
 }
 BENCHMARK(BM_PlateRegressionEvaluation)->Unit(benchmark::kMicrosecond);
 
-void BM_PlateRegressionResettleAfterExcludingAWell(benchmark::State& state)
+// As the result page does it when the user excludes a well: the exclusion stored, then a
+// re-evaluation requested through the coordinator, which clones the result, builds and settles
+// its graph on a worker and applies the outputs on this thread; timed until they are applied.
+void BM_PlateRegressionReevaluatedAfterExcludingAWell(benchmark::State& state)
 {
+    data::assay::AssayEvaluationCoordinator coordinator(data::assay::make_evaluation_graph);
     auto const assay = regression_plate();
-    auto const graph = data::assay::make_evaluation_graph(assay);
-    graph->update();
+    QEventLoop loop;
+    QObject::connect(&coordinator, &data::assay::AssayEvaluationCoordinator::evaluation_finished, &loop,
+                     &QEventLoop::quit);
     bool excluded = false;
     for (auto _ : state) {
         excluded = !excluded;
         assay->set_well_excluded(40, excluded);
-        graph->evaluation_graph().invalidate();
-        graph->update();
+        coordinator.request(assay);
+        loop.exec();
     }
+    if (assay->result(LabelType::Samples).size() != 35 || assay->validation_result().size() != 2)
+        state.SkipWithError("the plate was not evaluated");
 }
-BENCHMARK(BM_PlateRegressionResettleAfterExcludingAWell)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlateRegressionReevaluatedAfterExcludingAWell)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 std::shared_ptr<data::assay::miravex::MiravexAssay> kinetic_plate(std::size_t cycles)
 {

@@ -47,6 +47,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -126,18 +127,6 @@ std::vector<std::string> stored_texts(fs::path const& folder, std::string const&
     return database->load(std::numeric_limits<std::uint64_t>::max(), "protocol", type, "last_user_modified");
 }
 
-template<class Function>
-double median_ms(Function&& function)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        auto const start = Clock::now();
-        function();
-        times.push_back(ms(Clock::now() - start));
-    }
-    return median(times);
-}
-
 int decode(std::size_t count)
 {
     auto const folder = database_folder(count);
@@ -153,17 +142,15 @@ int decode(std::size_t count)
             for (auto const& text : *texts)
                 function(text);
     };
-    auto const boost_parse = median_ms([&] { each_text([&](auto const& text) { sink += boost::json::parse(text).is_object(); }); });
-    auto const nlohmann_parse = median_ms([&] { each_text([&](auto const& text) { sink += nlohmann::json::parse(text).size(); }); });
-    auto const decoding = median_ms([&] {
+    auto const decode_records = [&] {
         for (auto const& text : pelquin)
             sink += osr::foundation::data::Serializer<data::protocol::pelquin::PelquinProtocol::Data>::deserialize(text).starred;
         for (auto const& text : miravex)
             sink += osr::foundation::data::Serializer<data::protocol::miravex::MiravexProtocol::Data>::deserialize(text).starred;
-    });
+    };
     // What decoding cost before the text was read once into the reader's own tree: the version
     // probe over the whole text, then nlohmann's tree and the record from it.
-    auto const through_nlohmann = median_ms([&] {
+    auto const decode_through_nlohmann = [&] {
         for (auto const& text : pelquin) {
             sink += osr::foundation::data::detail::read_document_version(text);
             sink += osr::foundation::json::from_json<data::protocol::pelquin::PelquinProtocol::Data>(nlohmann::json::parse(text)).starred;
@@ -172,9 +159,29 @@ int decode(std::size_t count)
             sink += osr::foundation::data::detail::read_document_version(text);
             sink += osr::foundation::json::from_json<data::protocol::miravex::MiravexProtocol::Data>(nlohmann::json::parse(text)).starred;
         }
-    });
-    fmt::print("{} protocols, {:.1f} KB of JSON each on average, one thread, medians of {} runs\n",
-               pelquin.size() + miravex.size(), static_cast<double>(bytes) / 1024.0 / static_cast<double>(pelquin.size() + miravex.size()), runs);
+    };
+    // Interleaved: each round runs every contender once, in a turning order, so that a busy spell
+    // of the shared machine or a warm cache falls on each alike; a ratio is of the medians.
+    std::vector<std::function<void()>> const contenders{
+        [&] { each_text([&](auto const& text) { sink += boost::json::parse(text).is_object(); }); },
+        [&] { each_text([&](auto const& text) { sink += nlohmann::json::parse(text).size(); }); },
+        decode_through_nlohmann, decode_records};
+    std::vector<std::vector<double>> times(contenders.size());
+    for (int round = 0; round < 3 * runs; ++round)
+        for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
+            auto const which = (turn + static_cast<std::size_t>(round)) % contenders.size();
+            auto const start = Clock::now();
+            contenders[which]();
+            times[which].push_back(ms(Clock::now() - start));
+        }
+    auto const boost_parse = median(times[0]);
+    auto const nlohmann_parse = median(times[1]);
+    auto const through_nlohmann = median(times[2]);
+    auto const decoding = median(times[3]);
+    fmt::print("{} protocols, {:.1f} KB of JSON each on average, one thread, medians of {} interleaved rounds, load "
+               "average {}\n",
+               pelquin.size() + miravex.size(), static_cast<double>(bytes) / 1024.0 / static_cast<double>(pelquin.size() + miravex.size()),
+               3 * runs, kivo::bench::load_average());
     fmt::print("  boost::json::parse     {:8.1f} ms\n", boost_parse);
     fmt::print("  nlohmann::json::parse  {:8.1f} ms  {:.2f}x boost\n", nlohmann_parse, nlohmann_parse / boost_parse);
     fmt::print("  decode, former path    {:8.1f} ms  {:.2f}x boost  {:.2f}x nlohmann\n", through_nlohmann,

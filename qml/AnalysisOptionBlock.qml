@@ -30,6 +30,7 @@ GridLayout {
     }
     Label {
         Layout.fillWidth: true
+        textFormat: Text.PlainText
         text: block.text
     }
     Item {
@@ -37,6 +38,7 @@ GridLayout {
     }
     Label {
         Layout.fillWidth: true
+        textFormat: Text.PlainText
         text: block.help
         wrapMode: Text.Wrap
         color: block.Material.hintTextColor

@@ -17,16 +17,12 @@ ColumnLayout {
     // Why the last typed character was refused; empty when it was taken.
     property string refusal
 
-    // Writes `text` through `write` unless the options refuse it beside the other character.
-    function commit(field, other, write) {
-        if (!field.acceptableInput)
-            return;
-        refusal = row.options.refusal(field.text, other);
-        if (refusal !== "") {
-            field.text = field.stored;
-            return;
-        }
-        write(field.text);
+    // Writes `text` through `write` unless the options refuse it beside the other character; the
+    // field then shows the stored character again.
+    function commit(text, other, write) {
+        refusal = row.options.refusal(text, other);
+        if (refusal === "")
+            write(text);
     }
 
     spacing: H.Theme.padding
@@ -72,8 +68,8 @@ ColumnLayout {
                 objectName: "decimalPointField"
                 stored: row.options.decimalPoint
                 Layout.preferredWidth: row.characterInputWidth
-                onEditingFinished: row.commit(this, row.options.delimiter,
-                                              text => row.options.decimalPoint = text)
+                onCommitted: text => row.commit(text, row.options.delimiter,
+                                                typed => row.options.decimalPoint = typed)
             }
         }
         RowLayout {
@@ -90,8 +86,8 @@ ColumnLayout {
                 objectName: "delimiterField"
                 stored: row.options.delimiter
                 Layout.preferredWidth: row.characterInputWidth
-                onEditingFinished: row.commit(this, row.options.decimalPoint,
-                                              text => row.options.delimiter = text)
+                onCommitted: text => row.commit(text, row.options.decimalPoint,
+                                                typed => row.options.delimiter = typed)
             }
         }
         H.Spacer {}
@@ -100,20 +96,14 @@ ColumnLayout {
         objectName: "csvClashNote"
         Layout.fillWidth: true
         visible: row.refusal !== "" && row.options.customEnabled
+        textFormat: Text.PlainText
         text: row.refusal
         font: H.Theme.font.small
         color: H.Theme.errorForeground
         wrapMode: Text.Wrap
     }
 
-    component CharacterField: H.TextField {
-        id: field
-
-        property string stored
-
-        Binding on text {
-            value: field.stored
-        }
+    component CharacterField: H.StoredTextField {
         selectByMouse: true
         horizontalAlignment: TextInput.AlignRight
         validator: RegularExpressionValidator { regularExpression: /^.{1}$/ }

@@ -87,6 +87,7 @@ ColumnLayout {
     }
     Label {
         Layout.fillWidth: true
+        textFormat: Text.PlainText
         text: row.explanation
         font: H.Theme.font.body
         color: H.Theme.shadedForeground

@@ -346,7 +346,8 @@ Item {
                 visible: editor.tableActive
                 Layout.fillHeight: editor.tableActive
                 Layout.preferredHeight: 0
-                Layout.minimumHeight: editor.tableActive ? 160 : 0
+                // A header, four rows and the Add button at least.
+                Layout.minimumHeight: editor.tableActive ? 320 : 0
                 Layout.preferredWidth: tableHost.editorWidth
                 Layout.maximumWidth: Math.max(400, tableHost.editorWidth)
 

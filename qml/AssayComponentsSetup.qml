@@ -31,10 +31,11 @@ ViewContainer {
     //% "Assay Components"
     title: qsTrId("protocol-assay-components")
     Layout.fillWidth: true
-    Layout.preferredHeight: 500
-    Layout.minimumHeight: 500
+    // Room for the selected component's table to show several rows beside its options.
+    Layout.preferredHeight: 620
+    Layout.minimumHeight: 620
     // Also where a loader, not a layout, places the card.
-    implicitHeight: 500
+    implicitHeight: 620
     visible: card.protocol !== null && !(card.hidden(Protocol.AssayKnownComponents)
                                          && card.hidden(Protocol.AssayUnknownComponents)
                                          && card.hidden(Protocol.AssayControlComponents))

@@ -11,6 +11,8 @@ ViewContainer {
     id: synopsis
 
     required property var assay
+    // The user is at the result's name: a list sorted by date holds still under their typing.
+    readonly property bool editingName: nameField.activeFocus
 
     readonly property real defaultTopContentPadding: 30
     readonly property real protocolLogoTopContentPadding: -40
@@ -20,11 +22,10 @@ ViewContainer {
     readonly property bool showProtocolLogo: protocol !== null && protocol.verified
         && !protocol.restriction_policy(Protocol.Logo).hidden && logo.has_image
 
-    // The value pieces are ids or plain texts (numbers, dates, names): a piece without a
-    // translation comes back as it is.
-    function valueText(value) {
-        return String(value).split("\u001f").filter(piece => piece !== "")
-            .map(piece => qsTrId(piece)).join("");
+    // Only the pieces the model marks as ids are translated: a name, a serial number or an
+    // imported text shows as it is, even when it spells an id.
+    function valueText(pieces) {
+        return pieces.map(piece => piece.id ? qsTrId(piece.text) : piece.text).join("");
     }
 
     // A protocol made for a readout without a stored one has no name.
@@ -74,16 +75,44 @@ ViewContainer {
             }
         }
 
-        H.TextField {
+        // The name is stored once the typing pauses, and when the field is left, into the result it
+        // was typed for: another result shown meanwhile gets nothing of it.
+        H.StoredTextField {
+            id: nameField
             objectName: "assayNameField"
+
+            property var typedFor: null
+
             Layout.fillWidth: true
             Layout.topMargin: 10
             //% "Result Name"
             placeholderText: qsTrId("assay-name")
-            text: synopsis.assay ? synopsis.assay.name : ""
+            stored: synopsis.assay ? synopsis.assay.name : ""
             onTextEdited: {
-                if (synopsis.assay)
-                    synopsis.assay.name = text;
+                if (nameField.typedFor === null)
+                    nameField.typedFor = synopsis.assay;
+                pause.restart();
+            }
+            onCommitted: text => {
+                if (nameField.typedFor)
+                    nameField.typedFor.name = text;
+            }
+            onStoredChanged: {
+                // Another result: what was typed for the one before goes to it first.
+                if (nameField.edited && nameField.typedFor !== synopsis.assay)
+                    nameField.finish();
+            }
+            onEditedChanged: {
+                if (!nameField.edited) {
+                    pause.stop();
+                    nameField.typedFor = null;
+                }
+            }
+
+            Timer {
+                id: pause
+                interval: 600
+                onTriggered: nameField.finish()
             }
         }
 
@@ -145,6 +174,7 @@ ViewContainer {
 
                 required property string name
                 required property string value
+                required property var pieces
                 required property int kind
 
                 width: ListView.view.width
@@ -167,7 +197,7 @@ ViewContainer {
                     objectName: "metaValue"
                     Layout.fillWidth: true
                     visible: metaRow.kind === MetaDataModel.Text || metaRow.value !== ""
-                    text: synopsis.valueText(metaRow.value)
+                    text: synopsis.valueText(metaRow.pieces)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                 }

@@ -57,7 +57,7 @@ Item {
                     onToggled: validationEditor.validationModel.setData(validationEditor.validationModel.index(criterion.index, 0), checked,
                                                               257)
                 }
-                H.TextField {
+                H.StoredTextField {
                     id: nameField
                     objectName: "nameField"
                     Layout.preferredWidth: validationEditor.nameWidth
@@ -65,13 +65,9 @@ Item {
                     focus: true
                     //% "Name"
                     placeholderText: qsTrId("protocol-validation-name")
-
-                    Binding on text {
-                        when: !nameField.activeFocus
-                        value: criterion.model.name
-                    }
-                    onEditingFinished: validationEditor.validationModel.setData(validationEditor.validationModel.index(criterion.index, 0),
-                                                                      text, 0)
+                    stored: criterion.model.name
+                    onCommitted: text => validationEditor.validationModel.setData(
+                                     validationEditor.validationModel.index(criterion.index, 0), text, 0)
                 }
                 FormulaBox {
                     objectName: "formulaBox"

@@ -61,6 +61,7 @@ RowLayout {
         }
         Label {
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: row.helpText
             font: H.Theme.font.small
             color: H.Theme.shadedForeground

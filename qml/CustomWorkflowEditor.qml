@@ -99,36 +99,31 @@ ColumnLayout {
                                 Layout.preferredHeight: headline.implicitHeight
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
+                                textFormat: Text.PlainText
                                 text: (step.index + 1) + "."
                                 font: H.Theme.font.heading
                             }
-                            H.TextField {
+                            H.StoredTextField {
                                 id: headline
                                 objectName: "stepHeadline"
                                 Layout.preferredWidth: 170
                                 //% "Headline"
                                 placeholderText: qsTrId("protocol-workflow-step-headline")
-                                text: step.name
-                                onEditingFinished: {
-                                    if (text !== step.name)
-                                        step.model.name = text;
-                                }
+                                stored: step.name
+                                onCommitted: text => step.model.name = text
                             }
                             Item {
                                 Layout.preferredWidth: timerBox.implicitWidth
                             }
-                            H.TextArea {
+                            H.StoredTextArea {
                                 objectName: "stepDescription"
                                 Layout.fillWidth: true
                                 verticalAlignment: TextEdit.AlignTop
                                 wrapMode: TextEdit.Wrap
                                 //% "Description"
                                 placeholderText: qsTrId("protocol-workflow-description")
-                                text: step.description
-                                onEditingFinished: {
-                                    if (text !== step.description)
-                                        step.model.description = text;
-                                }
+                                stored: step.description
+                                onCommitted: text => step.model.description = text
                             }
                             Item {
                                 Layout.preferredWidth: timerBox.implicitWidth

@@ -99,6 +99,7 @@ Item {
 
                     Label {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: qsTrId(step.name)
                         font: H.Theme.font.body
                     }

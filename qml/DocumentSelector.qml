@@ -166,6 +166,7 @@ Item {
                         id: sectionLabel
                         x: 20
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         //% "Favorites"
                         text: parent.section === "true" ? qsTrId("list-section-favorites")
                                                         //% "Others"

@@ -95,6 +95,7 @@ Control {
             delegate: Label {
                 required property var model
                 required property int column
+                textFormat: Text.PlainText
                 text: column < 2 ? (model.name ?? model.display ?? "") : ""
                 color: H.Theme.shadedForeground
                 font: H.Theme.font.small
@@ -177,9 +178,10 @@ Control {
                     id: nameLabel
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !cell.editable
+                    textFormat: Text.PlainText
                     text: cell.shown
                 }
-                H.TextField {
+                H.StoredTextField {
                     id: valueField
                     objectName: cell.column === 1 ? "parameterValue" + cell.row : ""
                     anchors.verticalCenter: parent.verticalCenter
@@ -190,12 +192,8 @@ Control {
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     validator: DoubleValidator {}
                     Material.background: H.Theme.shadedBackground
-
-                    Binding on text {
-                        when: !valueField.activeFocus
-                        value: cell.formatted()
-                    }
-                    onEditingFinished: {
+                    stored: cell.formatted()
+                    onCommitted: text => {
                         let number = NaN;
                         try {
                             number = Number.fromLocaleString(Qt.locale(), text);
@@ -204,8 +202,6 @@ Control {
                         }
                         if (text !== "" && isFinite(number))
                             cell.model.value = number;
-                        else
-                            text = cell.formatted();
                     }
                 }
             }

@@ -139,6 +139,7 @@ Popup {
 
                                 Label {
                                     id: headerLabel
+                                    textFormat: Text.PlainText
                                     text: parent.model.name ?? ""
                                     font: H.Theme.font.body
                                 }
@@ -178,6 +179,7 @@ Popup {
                                 Label {
                                     id: chipLabel
                                     anchors.centerIn: parent
+                                    textFormat: Text.PlainText
                                     text: variableChip.name
                                     font: H.Theme.font.body
                                     Material.foreground: variableChip.foreground
@@ -287,16 +289,15 @@ Popup {
                     //% "Unit"
                     text: qsTrId("evaluation-unit")
                 }
-                H.TextField {
+                H.StoredTextField {
                     id: unitField
                     objectName: "unitField"
                     Layout.preferredWidth: 74
-
-                    Binding on text {
-                        when: !unitField.activeFocus
-                        value: formulaPopup.formula ? formulaPopup.formula.unit : ""
+                    stored: formulaPopup.formula ? formulaPopup.formula.unit : ""
+                    onCommitted: text => {
+                        if (formulaPopup.formula)
+                            formulaPopup.formula.unit = text;
                     }
-                    onEditingFinished: if (formulaPopup.formula) formulaPopup.formula.unit = text
                 }
             }
 

@@ -25,6 +25,7 @@ Rectangle {
     Label {
         id: label
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: chip.text
         font: H.Theme.font.body
         Material.foreground: chip.operator ? H.Theme.textColor(H.Theme.formulaOperator) : "black"

@@ -33,11 +33,13 @@ RowLayout {
         spacing: 2
 
         Label {
+            textFormat: Text.PlainText
             text: row.title
         }
         Label {
             Layout.fillWidth: true
             Layout.maximumWidth: 520
+            textFormat: Text.PlainText
             text: row.help
             wrapMode: Text.Wrap
             color: row.Material.hintTextColor

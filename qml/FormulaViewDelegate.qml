@@ -73,6 +73,7 @@ Item {
             anchors.centerIn: parent
             font: H.Theme.font.body
             Material.foreground: chip.variable ? token.foreground : "black"
+            textFormat: Text.PlainText
             text: token.type !== FormulaModel.OperatorType ? token.text
                   : token.text === "*" ? "×" : token.text === "<=" ? "≤" : token.text === ">=" ? "≥" : token.text
         }

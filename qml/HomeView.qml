@@ -40,6 +40,7 @@ Item {
                     spacing: 20
 
                     Label {
+                        textFormat: Text.PlainText
                         //% "Current App Version %1"
                         text: qsTrId("current-app-version-label").arg(HomeController.app_version)
                         font: H.Theme.font.body

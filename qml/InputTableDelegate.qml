@@ -21,7 +21,8 @@ Item {
     required property var model
     default property list<Component> components
     required property string deleteToolTip
-    readonly property bool isCurrent: cell.view !== null && cell.view.holdsFocus && cell.view.activeRow === cell.row
+    readonly property bool isCurrent: cell.view !== null && (cell.view.holdsFocus || cell.view.focusRequested)
+                                      && cell.view.activeRow === cell.row
     readonly property bool isLast: cell.view !== null && cell.row === cell.view.rows - 1
     readonly property bool isFirst: cell.row === 0
     readonly property bool isRightMost: cell.view !== null && cell.column === cell.view.columns - 1
@@ -117,8 +118,10 @@ Item {
     // A value field took the focus: its row becomes the active one.
     function focusTaken(field) {
         field.selectAll();
-        if (cell.view)
+        if (cell.view) {
+            cell.view.focusRequested = false;
             cell.view.activeRow = cell.row;
+        }
         field.forceActiveFocus();
     }
 

@@ -161,7 +161,7 @@ Item {
                 text: qsTrId("mvx-integration-time-ms")
                 font: H.Theme.font.body
             }
-            H.TextField {
+            H.StoredTextField {
                 id: customField
                 objectName: "customIntegrationField"
                 Layout.preferredWidth: 80
@@ -172,16 +172,10 @@ Item {
                     bottom: 1
                     top: 65535
                 }
-                onEditingFinished: {
+                stored: editor.protocol ? String(editor.protocol.integrationTime) : ""
+                onCommitted: text => {
                     if (editor.protocol)
                         editor.protocol.integrationTime = parseInt(text, 10);
-                }
-
-                // Left alone on focus: what the user starts from is the stored time.
-                Binding on text {
-                    when: !customField.activeFocus
-                    restoreMode: Binding.RestoreNone
-                    value: editor.protocol ? String(editor.protocol.integrationTime) : ""
                 }
             }
         }

@@ -26,7 +26,7 @@ ColumnLayout {
         overridden: controls.plateResultModel ? controls.plateResultModel.hasMaxOverride : false
         //% "Maximum"
         placeholderText: qsTrId("heatmap-upper-bound")
-        onCommitted: value => {
+        onValueCommitted: value => {
             if (controls.plateResultModel)
                 controls.plateResultModel.maxOverride = value;
         }
@@ -43,7 +43,7 @@ ColumnLayout {
         overridden: controls.plateResultModel ? controls.plateResultModel.hasMinOverride : false
         //% "Minimum"
         placeholderText: qsTrId("heatmap-lower-bound")
-        onCommitted: value => {
+        onValueCommitted: value => {
             if (controls.plateResultModel)
                 controls.plateResultModel.minOverride = value;
         }

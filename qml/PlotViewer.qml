@@ -156,14 +156,14 @@ Control {
                                 bound: viewer.plot ? viewer.plot.range.left : NaN
                                 //% "Minimum"
                                 placeholderText: qsTrId("axis-lower-bound")
-                                onCommitted: value => viewer.writeBound("left", value)
+                                onValueCommitted: value => viewer.writeBound("left", value)
                             }
                             BoundField {
                                 objectName: "xUpperBoundField"
                                 bound: viewer.plot ? viewer.plot.range.right : NaN
                                 //% "Maximum"
                                 placeholderText: qsTrId("axis-upper-bound")
-                                onCommitted: value => viewer.writeBound("right", value)
+                                onValueCommitted: value => viewer.writeBound("right", value)
                             }
                             H.CheckBox {
                                 objectName: "xLogCheckBox"
@@ -194,13 +194,13 @@ Control {
                                 objectName: "yLowerBoundField"
                                 bound: viewer.plot ? viewer.plot.range.bottom : NaN
                                 placeholderText: qsTrId("axis-lower-bound")
-                                onCommitted: value => viewer.writeBound("bottom", value)
+                                onValueCommitted: value => viewer.writeBound("bottom", value)
                             }
                             BoundField {
                                 objectName: "yUpperBoundField"
                                 bound: viewer.plot ? viewer.plot.range.top : NaN
                                 placeholderText: qsTrId("axis-upper-bound")
-                                onCommitted: value => viewer.writeBound("top", value)
+                                onValueCommitted: value => viewer.writeBound("top", value)
                             }
                             H.CheckBox {
                                 objectName: "yLogCheckBox"

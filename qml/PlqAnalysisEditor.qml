@@ -25,32 +25,34 @@ ColumnLayout {
         protocol: analysis.protocol
     }
 
-    StackLayout {
+    // Only the chosen editor is laid out, so the card is as tall as that editor whenever the
+    // analysis changes (a stack keeps the height of its tallest page).
+    ColumnLayout {
         id: editors
+
+        readonly property int analysis: analysis.protocol ? analysis.protocol.analysis : -1
+
         Layout.fillWidth: true
         visible: analysis.shown
         enabled: analysis.writable
-        currentIndex: !analysis.protocol ? -1
-                      : analysis.protocol.analysis === Protocol.NoAnalysis ? 0
-                      : analysis.protocol.analysis === Protocol.Direct ? 1
-                      : analysis.protocol.analysis === Protocol.Regression ? 2 : -1
+        spacing: 0
 
         PlqNoAnalysisWorkflowEditor {
             objectName: "noAnalysisEditor"
             Layout.fillWidth: true
-            Layout.preferredHeight: StackLayout.isCurrentItem ? implicitHeight : 0
+            visible: editors.analysis === Protocol.NoAnalysis
             protocol: analysis.protocol
         }
         PlqDirectAnalysisWorkflowEditor {
             objectName: "directAnalysisEditor"
             Layout.fillWidth: true
-            Layout.preferredHeight: StackLayout.isCurrentItem ? implicitHeight : 0
+            visible: editors.analysis === Protocol.Direct
             protocol: analysis.protocol
         }
         PlqRegressionAnalysisWorkflowEditor {
             objectName: "regressionAnalysisEditor"
             Layout.fillWidth: true
-            Layout.preferredHeight: StackLayout.isCurrentItem ? implicitHeight : 0
+            visible: editors.analysis === Protocol.Regression
             protocol: analysis.protocol
         }
     }

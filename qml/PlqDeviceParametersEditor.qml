@@ -48,7 +48,7 @@ Item {
                 text: qsTrId("wavelength")
                 font: H.Theme.font.body
             }
-            H.TextField {
+            H.StoredTextField {
                 id: wavelengthField
                 objectName: "wavelengthField"
                 Layout.preferredWidth: unitLabel.implicitWidth + 60
@@ -60,7 +60,8 @@ Item {
                     bottom: 200
                     top: 1000
                 }
-                onEditingFinished: editor.writeWavelength(parseInt(text, 10))
+                stored: editor.protocol && editor.protocol.wavelength > 0 ? String(editor.protocol.wavelength) : ""
+                onCommitted: text => editor.writeWavelength(parseInt(text, 10))
                 Keys.onReturnPressed: event => {
                     event.accepted = false;
                     if (acceptableInput)
@@ -81,12 +82,6 @@ Item {
                         if (!focused || focused.objectName !== "wavelengthSuggestionButton")
                             popup.close();
                     }
-                }
-
-                Binding on text {
-                    when: !wavelengthField.activeFocus
-                    restoreMode: Binding.RestoreNone
-                    value: editor.protocol && editor.protocol.wavelength > 0 ? String(editor.protocol.wavelength) : ""
                 }
 
                 Label {
@@ -165,10 +160,12 @@ Item {
 
                                         Label {
                                             Layout.fillWidth: true
+                                            textFormat: Text.PlainText
                                             text: reader.model.name ?? ""
                                             font: H.Theme.font.body
                                         }
                                         Label {
+                                            textFormat: Text.PlainText
                                             text: reader.model.serial ?? ""
                                             font: H.Theme.font.body
                                             color: H.Theme.shadedForeground
@@ -187,7 +184,6 @@ Item {
                                             onClicked: {
                                                 popup.close();
                                                 editor.writeWavelength(modelData);
-                                                wavelengthField.text = String(modelData);
                                                 editor.leaveField();
                                             }
                                         }

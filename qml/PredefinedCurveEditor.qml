@@ -49,10 +49,11 @@ ColumnLayout {
                 title: qsTrId("results-title")
                 model: curveEditor.assayModel
                 currentDocument: undefined
-                loading: AppController.databaseMigrating
+                // The results are listed as they load: until then the list is not whole.
+                loading: ResultController.loading || AppController.databaseMigrating
                 newVisible: false
                 importVisible: false
-                //% "Untitled result"
+                //% "Untitled Result"
                 defaultName: qsTrId("untitled-result-name")
                 documentFromModelData: modelData => modelData.assay
 

@@ -74,12 +74,14 @@ Item {
                         spacing: 0
 
                         Label {
+                            textFormat: Text.PlainText
                             //% "Verified by"
                             text: qsTrId("protocol-verified-by") + " "
                             font: H.Theme.font.body
                             color: H.Theme.shadedForeground
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: details.protocol ? details.protocol.supplier : ""
                             font: H.Theme.font.body
                             color: H.Theme.shadedForeground
@@ -102,7 +104,7 @@ Item {
                     RowLayout {
                         spacing: H.Theme.spacing
 
-                        H.TextField {
+                        H.StoredTextField {
                             id: nameField
                             objectName: "protocolNameField"
                             Layout.preferredWidth: 300
@@ -110,8 +112,8 @@ Item {
                             placeholderText: qsTrId("protocol-name")
                             visible: !details.hidden(Protocol.ProtocolName)
                             enabled: details.protocol !== null && !details.readOnly(Protocol.ProtocolName)
-                            text: details.protocol ? details.protocol.name : ""
-                            onEditingFinished: {
+                            stored: details.protocol ? details.protocol.name : ""
+                            onCommitted: text => {
                                 if (details.protocol)
                                     details.protocol.name = text;
                             }
@@ -159,22 +161,22 @@ Item {
                                 details.protocol.q_set_logo(selectedFile);
                         }
                     }
-                    H.TextField {
+                    H.StoredTextField {
                         objectName: "supplierField"
                         Layout.preferredWidth: logoSelector.implicitWidth
                         //% "Supplier Name"
                         placeholderText: qsTrId("protocol-supplier-name")
                         visible: !details.hidden(Protocol.Supplier)
                         enabled: details.protocol !== null && !details.readOnly(Protocol.Supplier)
-                        text: details.protocol ? details.protocol.supplier : ""
-                        onEditingFinished: {
+                        stored: details.protocol ? details.protocol.supplier : ""
+                        onCommitted: text => {
                             if (details.protocol)
                                 details.protocol.supplier = text;
                         }
                     }
                 }
             }
-            H.TextArea {
+            H.StoredTextArea {
                 objectName: "descriptionArea"
                 Layout.fillWidth: true
                 wrapMode: TextEdit.Wrap
@@ -182,8 +184,8 @@ Item {
                 placeholderText: qsTrId("protocol-description")
                 visible: !details.hidden(Protocol.ProtocolDescription)
                 enabled: details.protocol !== null && !details.readOnly(Protocol.ProtocolDescription)
-                text: details.protocol ? details.protocol.description : ""
-                onEditingFinished: {
+                stored: details.protocol ? details.protocol.description : ""
+                onCommitted: text => {
                     if (details.protocol)
                         details.protocol.description = text;
                 }
@@ -193,14 +195,14 @@ Item {
                 visible: !details.hidden(Protocol.ManualLink)
                 spacing: H.Theme.padding
 
-                H.TextField {
+                H.StoredTextField {
                     objectName: "manualLinkField"
                     Layout.fillWidth: true
                     //% "Manual Link"
                     placeholderText: qsTrId("protocol-manual-link")
                     enabled: details.protocol !== null && !details.readOnly(Protocol.ManualLink)
-                    text: details.protocol ? details.protocol.manual_link.toString() : ""
-                    onEditingFinished: {
+                    stored: details.protocol ? details.protocol.manual_link.toString() : ""
+                    onCommitted: text => {
                         if (details.protocol)
                             details.protocol.manual_link = text;
                     }
@@ -219,6 +221,7 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 font: H.Theme.font.small
                 color: H.Theme.shadedForeground
+                textFormat: Text.PlainText
                 text: details.protocol && !isNaN(details.protocol.last_modified)
                       //% "Last changed"
                       ? qsTrId("last-changed") + " " + Qt.formatDateTime(details.protocol.last_modified, "yyyy-MM-dd hh:mm")

@@ -35,7 +35,10 @@ ColumnLayout {
         ++containerRevision;
     }
 
+    // The field being typed in (the name, typically) writes its text into the undecided protocol
+    // before that becomes the typed one: the bars take no focus, so the click alone leaves it.
     function chooseType(protocolType) {
+        selector.forceActiveFocus();
         ProtocolController.set_current_protocol_type(protocolType);
     }
 

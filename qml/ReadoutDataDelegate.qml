@@ -100,6 +100,7 @@ Item {
                 Label {
                     objectName: "statusText"
                     visible: _private.isPreMeasurement
+                    textFormat: Text.PlainText
                     text: _private.isManual
                           //% "Measure"
                           ? qsTrId("action-measure")
@@ -151,6 +152,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
                     text: (row.model.number ?? "") + "."
                     opacity: _private.isSample ? 1 : 0
                 }
@@ -247,6 +249,7 @@ Item {
                         Layout.alignment: Qt.AlignRight
                         horizontalAlignment: Text.AlignRight
                         readonly property var stamp: row.model.measurement_timestamp
+                        textFormat: Text.PlainText
                         text: stamp instanceof Date && !isNaN(stamp.getTime()) ? Qt.formatTime(stamp, "hh:mm") : ""
                         font: H.Theme.font.small
                         color: H.Theme.shadedForeground

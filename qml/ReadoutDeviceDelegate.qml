@@ -330,6 +330,7 @@ Item {
         label: qsTrId("device-temperature")
         Label {
             objectName: "temperatureText"
+            textFormat: Text.PlainText
             text: (H.MathUtil.formatNumber(delegate.temperature, { decimals: 2 }) ?? "") + "°C"
         }
     }

@@ -128,6 +128,7 @@ Item {
                         Label {
                             Layout.preferredWidth: implicitWidth
                             horizontalAlignment: Text.AlignHCenter
+                            textFormat: Text.PlainText
                             text: card.index + 1
                             font: H.Theme.font.heading
                         }
@@ -296,10 +297,12 @@ Item {
         Label {
             objectName: "remainingTime"
             Layout.preferredWidth: timeRow.timer.hasHours ? 56 : 36
+            textFormat: Text.PlainText
             text: timeRow.timer.remainingTime
         }
         Label {
             objectName: "totalTime"
+            textFormat: Text.PlainText
             text: timeRow.timer.timeUnit + " (" + timeRow.timer.totalTime + " " + timeRow.timer.timeUnit + ")"
             font: H.Theme.font.small
             color: H.Theme.shadedForeground

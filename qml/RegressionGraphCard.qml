@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Ostrel.App
 import Ostrel.Highlight as H
 
-// The standard curve of a regression result with its fitted parameters beside the equation, and,
+// The standard curve of a regression result with its fitted parameters beside the equation (or,
+// where the curve would be, why none was fitted and what to try, over the points that stay), and,
 // where the protocol allows it, the popup that changes the fitting method, the curve options or a
 // predefined curve. The choice being made lives in the result controller; Apply writes it into the
 // result, which is evaluated again, while Cancel, Esc and a click beside the popup drop it.
@@ -69,6 +70,16 @@ ViewContainer {
                 anchors.centerIn: parent
                 z: 1
                 running: regressionGraphContainer.graphLoading
+            }
+            H.WarningPane {
+                objectName: "fitFailurePane"
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.topMargin: 40
+                width: Math.min(parent.width - 2 * H.Theme.spacing, 560)
+                z: 1
+                visible: ResultController.fitFailure !== ""
+                text: ResultController.fitFailure
             }
         }
         Item {

@@ -18,6 +18,7 @@ RowLayout {
 
     Label {
         Layout.fillWidth: true
+        textFormat: Text.PlainText
         text: row.model.name
         font: H.Theme.font.body
         elide: Text.ElideRight

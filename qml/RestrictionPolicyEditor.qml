@@ -31,11 +31,17 @@ ScrollView {
         if (!protocol)
             return;
         if (locked) {
-            if (!protocol.q_unlock(passwordField.text))
+            if (!protocol.q_unlock(passwordField.text)) {
                 wrongPassword.visible = true;
+                return;
+            }
         } else if (!protocol.q_lock(passwordField.text)) {
             emptyPassword.visible = true;
+            return;
         }
+        // The password did its work: it does not stay beside the button for the next one.
+        passwordField.clear();
+        passwordField.echo = false;
     }
 
     // The rows by section, in the order shown; `shown` tells which protocols have the row.
@@ -142,6 +148,7 @@ ScrollView {
 
                     Label {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: section.modelData.heading
                         font: H.Theme.font.small
                         color: H.Theme.shadedForeground

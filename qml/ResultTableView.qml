@@ -465,6 +465,7 @@ Control {
         Label {
             required property string display
 
+            textFormat: Text.PlainText
             text: display
             color: H.Theme.shadedForeground
             font: H.Theme.font.small
@@ -485,6 +486,7 @@ Control {
             required property var formula
             required property bool isName
             required property bool isNameOverridden
+            required property bool isExtrapolated
             readonly property TableView table: TableView.view
             readonly property bool inNameTable: table === nameTable
             readonly property Item content: contentLoader.item as Item
@@ -518,11 +520,33 @@ Control {
             Component {
                 id: textLabel
                 Label {
+                    id: cellText
                     objectName: "resultCellText"
                     text: cell.display
                     // Names and texts of the result are the user's: shown as written.
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
+
+                    // The mark in front of a concentration beyond the standards, explained.
+                    HoverHandler {
+                        id: markHover
+                        enabled: cell.isExtrapolated
+                    }
+                    Loader {
+                        objectName: "extrapolatedToolTipLoader"
+                        active: cell.isExtrapolated && markHover.hovered
+                        sourceComponent: Item {
+                            property alias toolTip: markTip
+
+                            H.ToolTip {
+                                id: markTip
+                                parent: cellText
+                                visible: true
+                                //% "Extrapolated: outside the range of the standards' concentrations"
+                                text: qsTrId("result-extrapolated-concentration")
+                            }
+                        }
+                    }
                 }
             }
             Component {
@@ -638,8 +662,10 @@ Control {
                         //% "Name"
                         placeholderText: qsTrId("result-row-name")
                         focus: true
+                        // Return on the name as it was gives it no name of its own.
                         onAccepted: {
-                            ResultController.set_result_row_name(rowName.wellType, rowName.row, text);
+                            if (text !== rowName.name)
+                                ResultController.set_result_row_name(rowName.wellType, rowName.row, text);
                             (renamePopup.item as T.Popup).close();
                         }
                     }

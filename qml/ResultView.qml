@@ -22,7 +22,7 @@ Item {
     // The name an export proposes: the result's name, else its protocol's, else a generic one.
     readonly property string currentName: assay && assay.name !== "" ? assay.name
                                           : assay && assay.protocol && assay.protocol.name !== "" ? assay.protocol.name
-                                          //% "Untitled result"
+                                          //% "Untitled Result"
                                           : qsTrId("untitled-result-name")
 
     // The file name a format row proposes: the name without path separators or control characters,
@@ -77,8 +77,9 @@ Item {
             id: resultList
             objectName: "resultSelector"
             Layout.fillHeight: true
-            Layout.minimumWidth: 300
-            Layout.preferredWidth: 320
+            // Narrower in a narrow window, so that the plate and the graph fit beside it.
+            Layout.minimumWidth: 240
+            Layout.preferredWidth: page.width >= 1100 ? 320 : 260
             Layout.leftMargin: H.Theme.spacing
             Layout.bottomMargin: H.Theme.spacing
             //% "Results"
@@ -147,9 +148,17 @@ Item {
                     spacing: H.Theme.spacing
 
                     AssaySynopsis {
+                        id: synopsis
                         objectName: "assaySynopsis"
                         Layout.fillWidth: true
                         assay: page.assay
+                    }
+                    // The list keeps its order while the result's name is typed, and sorts again
+                    // once the field is left: a newer date must not pull the row away under the user.
+                    Binding {
+                        target: ResultController.assays
+                        property: "dynamicSortFilter"
+                        value: !synopsis.editingName
                     }
 
                     ViewContainer {

@@ -25,14 +25,9 @@ InputTableDelegate {
         }
     }
     Component {
-        H.TextField {
+        H.StoredTextField {
             id: identifierField
             objectName: "identifierField"
-
-            function commit() {
-                if (cell.canCommit)
-                    cell.model.identifier = identifierField.text;
-            }
 
             width: 83
             implicitWidth: 83
@@ -44,15 +39,14 @@ InputTableDelegate {
                 if (identifierField.activeFocus)
                     cell.focusTaken(identifierField);
             }
-            onEditingFinished: identifierField.commit()
-            Binding on text {
-                when: !identifierField.activeFocus
-                value: cell.identifier
-                restoreMode: Binding.RestoreNone
+            stored: cell.identifier
+            onCommitted: text => {
+                if (cell.canCommit)
+                    cell.model.identifier = text;
             }
             Connections {
                 target: cell
-                function onCommitRequested() { identifierField.commit(); }
+                function onCommitRequested() { identifierField.finish(); }
                 function onIsCurrentChanged() {
                     if (cell.isCurrent)
                         identifierField.forceActiveFocus();
@@ -65,17 +59,9 @@ InputTableDelegate {
         }
     }
     Component {
-        H.TextField {
+        H.StoredTextField {
             id: dilutionField
             objectName: "dilutionField"
-
-            function commit() {
-                if (!cell.canCommit)
-                    return;
-                const number = cell.readNumber(dilutionField.text);
-                if (number !== undefined)
-                    cell.model.dilution = number;
-            }
 
             width: 83
             implicitWidth: 83
@@ -90,15 +76,16 @@ InputTableDelegate {
                 if (dilutionField.activeFocus)
                     cell.focusTaken(dilutionField);
             }
-            onEditingFinished: dilutionField.commit()
-            Binding on text {
-                when: !dilutionField.activeFocus
-                value: H.MathUtil.formatNumber(cell.dilution)
-                restoreMode: Binding.RestoreNone
+            stored: H.MathUtil.formatNumber(cell.dilution)
+            acceptsEmpty: true
+            onCommitted: text => {
+                const number = cell.readNumber(text);
+                if (cell.canCommit && number !== undefined)
+                    cell.model.dilution = number;
             }
             Connections {
                 target: cell
-                function onCommitRequested() { dilutionField.commit(); }
+                function onCommitRequested() { dilutionField.finish(); }
             }
         }
     }

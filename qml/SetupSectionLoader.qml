@@ -23,11 +23,30 @@ Item {
 
     Loader {
         id: loader
+
+        // A section still being made asynchronously is finished before it goes: Qt 6.4 crashes
+        // when a loader drops an item it is still incubating (a control half made, such as a
+        // combo box whose parts are not complete yet), as a switch of protocol would. A section
+        // finished while no longer wanted goes on the next turn of the event loop, outside the
+        // loader's own report that it is ready.
+        property bool making: false
+
         objectName: "sectionLoader"
         width: wrapper.width
         height: wrapper.loadedItem ? wrapper.loadedItem.implicitHeight : wrapper.height
-        active: wrapper.sectionActive
-        visible: status === Loader.Ready
+        active: wrapper.sectionActive || loader.making
+        visible: status === Loader.Ready && wrapper.sectionActive
+        onStatusChanged: {
+            if (loader.status === Loader.Loading)
+                loader.making = true;
+            else if (loader.making)
+                madeLater.start();
+        }
+    }
+    Timer {
+        id: madeLater
+        interval: 0
+        onTriggered: loader.making = loader.status === Loader.Loading
     }
     BusyIndicator {
         objectName: "sectionBusyIndicator"

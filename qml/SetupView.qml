@@ -53,8 +53,9 @@ Item {
             id: protocolList
             objectName: "protocolSelector"
             Layout.fillHeight: true
-            Layout.minimumWidth: 300
-            Layout.preferredWidth: 320
+            // Narrower in a narrow window, so that the plate and the action bar fit beside it.
+            Layout.minimumWidth: 240
+            Layout.preferredWidth: page.width >= 1100 ? 320 : 260
             Layout.leftMargin: H.Theme.spacing
             Layout.bottomMargin: H.Theme.spacing
             //% "Protocols"
@@ -242,6 +243,10 @@ Item {
                     H.GlassPane {
                         id: actionBar
                         objectName: "actionBar"
+
+                        // Too narrow for every button's text beside Run: the buttons show their
+                        // icons, their texts as tool tips.
+                        readonly property bool compact: actionBar.width < 640
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
@@ -258,6 +263,8 @@ Item {
 
                             H.Button {
                                 objectName: "exportButton"
+                                display: actionBar.compact ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
+                                toolTip.text: actionBar.compact ? text : ""
                                 flat: true
                                 icon.name: "export"
                                 //% "Export..."
@@ -275,6 +282,8 @@ Item {
 
                                 readonly property bool choice: content.protocol !== null && content.protocol.requiresDuplicateChoice
 
+                                display: actionBar.compact ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
+                                toolTip.text: actionBar.compact ? text : ""
                                 flat: true
                                 icon.name: "copy"
                                 //% "Duplicate"
@@ -306,6 +315,8 @@ Item {
                             }
                             H.Button {
                                 objectName: "deleteButton"
+                                display: actionBar.compact ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
+                                toolTip.text: actionBar.compact ? text : ""
                                 flat: true
                                 icon.name: "trash"
                                 Material.accent: H.Theme.errorForeground

@@ -30,17 +30,9 @@ InputTableDelegate {
         }
     }
     Component {
-        H.TextField {
+        H.StoredTextField {
             id: valueField
             objectName: "valueField"
-
-            function commit() {
-                if (!cell.canCommit)
-                    return;
-                const number = cell.readNumber(valueField.text);
-                if (number !== undefined)
-                    cell.model.value = number;
-            }
 
             // Grows with the number; never narrower than the other fields, so an empty one can
             // still be hit.
@@ -56,15 +48,17 @@ InputTableDelegate {
                 if (valueField.activeFocus)
                     cell.focusTaken(valueField);
             }
-            onEditingFinished: valueField.commit()
-            Binding on text {
-                when: !valueField.activeFocus
-                value: H.MathUtil.formatNumber(cell.value)
-                restoreMode: Binding.RestoreNone
+            stored: H.MathUtil.formatNumber(cell.value)
+            // An emptied concentration is one not entered.
+            acceptsEmpty: true
+            onCommitted: text => {
+                const number = cell.readNumber(text);
+                if (cell.canCommit && number !== undefined)
+                    cell.model.value = number;
             }
             Connections {
                 target: cell
-                function onCommitRequested() { valueField.commit(); }
+                function onCommitRequested() { valueField.finish(); }
                 function onIsCurrentChanged() {
                     if (cell.isCurrent)
                         valueField.forceActiveFocus();
@@ -80,7 +74,7 @@ InputTableDelegate {
         StackLayout {
             currentIndex: cell.row === 0 ? 0 : 1
 
-            H.TextField {
+            H.StoredTextField {
                 id: unitField
                 objectName: "unitField"
 
@@ -95,14 +89,10 @@ InputTableDelegate {
                             cell.view.activeRow = cell.row;
                     }
                 }
-                onEditingFinished: {
-                    if (cell.canCommit && unitField.text !== cell.unit)
-                        cell.model.unit = unitField.text;
-                }
-                Binding on text {
-                    when: !unitField.activeFocus
-                    value: cell.unit
-                    restoreMode: Binding.RestoreNone
+                stored: cell.unit
+                onCommitted: text => {
+                    if (cell.canCommit)
+                        cell.model.unit = text;
                 }
             }
             Label {

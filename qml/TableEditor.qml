@@ -143,6 +143,8 @@ Control {
             property bool rowChangesEnabled: editor.rowChangesEnabled
             property bool layoutFrozen: false
             property int activeRow: -1
+            // Add asked for the new row's field to take the keys, though they are outside the table.
+            property bool focusRequested: false
             // The keyboard focus is in the table: one of its fields has it.
             readonly property bool holdsFocus: {
                 for (let item = table.Window.activeFocusItem; item; item = item.parent) {
@@ -180,6 +182,16 @@ Control {
             columnSpacing: H.Theme.spacing
             rowSpacing: 1
             ScrollBar.vertical: H.ScrollBar {}
+
+            // A table that does not take drags ignores the wheel of its own: the wheel scrolls it here.
+            WheelHandler {
+                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                onWheel: event => {
+                    const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 55;
+                    const bottom = Math.max(0, table.contentHeight - table.height);
+                    table.contentY = Math.max(0, Math.min(bottom, table.contentY - step));
+                }
+            }
         }
 
         ColumnLayout {
@@ -202,6 +214,7 @@ Control {
                 onClicked: {
                     if (!table.model || table.layoutFrozen)
                         return;
+                    table.focusRequested = true;
                     table.activeRow = table.rows;
                     table.model.append();
                 }

@@ -33,7 +33,7 @@ RowLayout {
 
     spacing: 5
 
-    H.TextField {
+    H.StoredTextField {
         id: valueField
         objectName: "durationField"
         Layout.preferredWidth: input.waitTimeWidth
@@ -42,18 +42,15 @@ RowLayout {
         validator: IntValidator {
             bottom: 0
         }
-        text: input.durationValue
-        onEditingFinished: {
+        stored: String(input.durationValue)
+        onCommitted: text => {
             const value = parseInt(text, 10);
             if (isNaN(value))
                 return;
-            if (!input.accepts(value, input.durationUnit)) {
-                text = Qt.binding(() => input.durationValue);
+            if (input.accepts(value, input.durationUnit))
+                input.valueEdited(value);
+            else
                 input.refused();
-                return;
-            }
-            input.valueEdited(value);
-            text = Qt.binding(() => input.durationValue);
         }
     }
     H.ComboBox {

@@ -97,6 +97,7 @@ Control {
                 required property string display
 
                 visible: column < 2
+                textFormat: Text.PlainText
                 text: display
                 color: H.Theme.shadedForeground
                 font: H.Theme.font.small
@@ -174,6 +175,7 @@ Control {
                         height: 18
                         verticalAlignment: Text.AlignVCenter
                         font: H.Theme.font.small
+                        textFormat: Text.PlainText
                         text: cell.display
                         color: H.Theme.textColor(pillColor)
                         leftPadding: 5 + statusIcon.width + H.Theme.padding

@@ -206,6 +206,7 @@ Item {
                         anchors.centerIn: parent
                         anchors.horizontalCenterOffset: removeButton.visible ? -9 : 0
                         width: Math.min(implicitWidth, control.chipWidth - 28)
+                        textFormat: Text.PlainText
                         text: chip.modelData + " nm"
                         font: H.Theme.font.body
                         color: H.Theme.foreground
@@ -371,6 +372,7 @@ Item {
 
                             Text {
                                 Layout.fillWidth: true
+                                textFormat: Text.PlainText
                                 text: reader.model.name ?? ""
                                 font: H.Theme.font.body
                                 color: H.Theme.foreground
@@ -378,6 +380,7 @@ Item {
                             }
                             Text {
                                 Layout.fillWidth: true
+                                textFormat: Text.PlainText
                                 text: reader.model.serial ?? ""
                                 font: H.Theme.font.small
                                 color: H.Theme.shadedForeground
@@ -452,6 +455,7 @@ Item {
         Text {
             id: pillLabel
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: pill.wavelength + " nm"
             font: H.Theme.font.body
             color: pill.added ? H.Theme.accent : H.Theme.foreground

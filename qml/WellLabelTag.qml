@@ -37,6 +37,7 @@ Item {
         Material.background: tag.background
         Material.foreground: tag.foreground
         color: Material.foreground
+        textFormat: Text.PlainText
         //% "Blank"
         text: tag.type === ReadoutsModel.Substraction ? qsTrId("well-label-blank")
               //% "Standard"

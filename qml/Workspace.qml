@@ -56,7 +56,9 @@ Item {
             id: viewNavigationPane
             objectName: "viewNavigationPane"
 
-            property bool expanded: true
+            // A narrow window starts with the pane collapsed, so the page keeps room for its
+            // actions; the user's click decides from then on.
+            property bool expanded: workspace.width >= 1200
 
             Layout.fillHeight: true
             Layout.margins: H.Theme.padding

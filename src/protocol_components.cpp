@@ -79,20 +79,14 @@ void add_regression_components(std::shared_ptr<PlateProtocol> const& protocol)
     protocol->add_known_component(standard);
 }
 
-void remove_regression_components(std::shared_ptr<PlateProtocol> const& protocol)
-{
-    if (auto const index = regression_standard_index(*protocol))
-        protocol->remove_known_component(*index);
-}
-
 void sync_regression_components(std::shared_ptr<PlateProtocol> const& protocol)
 {
     if (!protocol || protocol->locked())
         return;
+    // The series is only ever added: going to a predefined curve or to no evaluation and back
+    // must find the user's standards and their wells as they left them.
     if (protocol->analysis() == data::protocol::Analysis::Regression && !protocol->predefined_parameters())
         add_regression_components(protocol);
-    else
-        remove_regression_components(protocol);
 }
 
 } // namespace detail

@@ -29,10 +29,9 @@ namespace detail {
 void ensure_default_plate_components(std::shared_ptr<data::protocol::PlateProtocol> const& protocol);
 // Adds the "Standard" series unless the protocol has the one of regression_standard_id().
 void add_regression_components(std::shared_ptr<data::protocol::PlateProtocol> const& protocol);
-// Removes the series of regression_standard_id() when the protocol has it.
-void remove_regression_components(std::shared_ptr<data::protocol::PlateProtocol> const& protocol);
-// A regression with measured (not predefined) curve parameters has the standard series, any
-// other analysis not. A locked protocol is left as it is.
+// A regression with measured (not predefined) curve parameters gets the standard series when it
+// lacks it; another analysis keeps the series it has, with its wells. A locked protocol is left as
+// it is.
 void sync_regression_components(std::shared_ptr<data::protocol::PlateProtocol> const& protocol);
 
 } // namespace detail

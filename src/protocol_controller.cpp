@@ -195,9 +195,9 @@ void ProtocolControllerPrivate::switch_to(std::shared_ptr<BaseProtocol> const& p
     Q_EMIT controller->standards_model_changed();
 }
 
-// The current protocol's changes that its lists depend on. The regression's standard series
-// follows a change of the analysis or of the predefined curve, never the switch itself: making a
-// protocol current changes nothing in it.
+// The current protocol's changes that its lists depend on. The regression's standard series is
+// added on a change of the analysis or of the predefined curve, never on the switch itself: making
+// a protocol current changes nothing in it.
 void ProtocolControllerPrivate::follow(std::shared_ptr<BaseProtocol> const& protocol)
 {
     if (!protocol)

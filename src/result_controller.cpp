@@ -2,6 +2,7 @@
 
 #include "data/assay/assay_evaluation_coordinator.h"
 #include "data/assay/base_assay.h"
+#include "data/assay/fit_failure.h"
 #include "data/assay/pelquin/pelquin_assay.h"
 #include "data/assay/plate_assay.h"
 #include "data/protocol/base_protocol.h"
@@ -249,11 +250,6 @@ data::assay::BaseAssay* ResultController::current_assay() const
     return d_->current_assay.get();
 }
 
-std::shared_ptr<data::assay::BaseAssay> ResultController::current_assay_ptr() const
-{
-    return d_->current_assay;
-}
-
 data::assay::ResultModel* ResultController::blanks_result_model() const
 {
     return &d_->blanks_result_model;
@@ -287,6 +283,11 @@ osr::foundation::plot::Plot* ResultController::kinetic_plot() const
 osr::foundation::plot::Plot* ResultController::regression_plot() const
 {
     return d_->regression_plot.get();
+}
+
+QString ResultController::fit_failure() const
+{
+    return d_->current_assay ? data::assay::fit_failure_text(*d_->current_assay) : QString{};
 }
 
 data::assay::PlateResultModel* ResultController::plate_result_model() const

@@ -80,6 +80,8 @@ class ResultController : public QObject, public utility::QmlSingleton<ResultCont
     Q_PROPERTY(QString overlayFittingFormulaSource READ overlay_fitting_formula_source NOTIFY overlay_fitting_changed FINAL)
     Q_PROPERTY(osr::foundation::plot::Plot* kineticPlot READ kinetic_plot NOTIFY result_plots_changed FINAL)
     Q_PROPERTY(osr::foundation::plot::Plot* regressionPlot READ regression_plot NOTIFY result_plots_changed FINAL)
+    // Said where the curve would be; renewed with the plots.
+    Q_PROPERTY(QString fitFailure READ fit_failure NOTIFY result_plots_changed FINAL)
     Q_PROPERTY(data::assay::PlateResultModel* plate_result_model READ plate_result_model NOTIFY result_models_changed FINAL)
     Q_PROPERTY(data::protocol::formula::FormulaVariableTableModel* evaluationVariableModel READ
                    evaluation_variable_model_ptr NOTIFY evaluation_variable_model_changed FINAL)
@@ -113,7 +115,6 @@ public:
 
     [[nodiscard]] data::document_list::DocumentSortFilterModel* assays() const;
     [[nodiscard]] data::assay::BaseAssay* current_assay() const;
-    [[nodiscard]] std::shared_ptr<data::assay::BaseAssay> current_assay_ptr() const;
     [[nodiscard]] data::assay::ResultModel* blanks_result_model() const;
     [[nodiscard]] data::assay::ResultModel* standards_result_model() const;
     [[nodiscard]] data::assay::ResultModel* samples_result_model() const;
@@ -123,6 +124,9 @@ public:
     [[nodiscard]] QString overlay_fitting_formula_source() const;
     [[nodiscard]] osr::foundation::plot::Plot* kinetic_plot() const;
     [[nodiscard]] osr::foundation::plot::Plot* regression_plot() const;
+    // Why the current result's standard curve could not be fitted and what to try; empty when
+    // it was, or when there is no current result.
+    [[nodiscard]] QString fit_failure() const;
     [[nodiscard]] data::assay::PlateResultModel* plate_result_model() const;
     [[nodiscard]] data::protocol::formula::FormulaVariableTableModel* evaluation_variable_model_ptr() const;
     [[nodiscard]] QString assay_file_extension() const;

@@ -416,7 +416,7 @@
         <translation>Umbenannte Bezeichnungen</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>Unbenanntes Ergebnis</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>Das Lesegerät ist nicht mehr verbunden.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>Zusätzliche Informationen:</translation>
+        <source>Additional Information</source>
+        <translation>Zusätzliche Informationen</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
@@ -538,6 +538,10 @@
     <message id="validation-result-table-title">
         <source>Assay Validation</source>
         <translation>Assay-Validierung</translation>
+    </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>Extrapoliert: außerhalb des Konzentrationsbereichs der Standards</translation>
     </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
@@ -1978,6 +1982,38 @@
     <message id="notification-startup-file-not-kivo">
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo öffnet Protokolldateien (.kvp, .osr1p) und Ergebnisdateien (.kvr, .osr1a).</translation>
+    </message>
+    <message id="fit-failure-bounds">
+        <source>No standard curve: the parameter limits of the fitting method leave no curve. Change the limits or choose another fitting method.</source>
+        <translation>Keine Standardkurve: Die Parametergrenzen der Anpassungsmethode lassen keine Kurve zu. Ändern Sie die Grenzen oder wählen Sie eine andere Anpassungsmethode.</translation>
+    </message>
+    <message id="fit-failure-not-finite">
+        <source>No standard curve: a standard has no concentration or a reading that is not a number. Give every standard a concentration, or exclude or re-measure that standard.</source>
+        <translation>Keine Standardkurve: Ein Standard hat keine Konzentration oder einen Messwert, der keine Zahl ist. Geben Sie jedem Standard eine Konzentration oder schließen Sie diesen Standard aus bzw. messen Sie ihn erneut.</translation>
+    </message>
+    <message id="fit-failure-too-few-points">
+        <source>No standard curve: there are too few standards for this fitting method. Measure more standards or choose a method with fewer parameters, such as Linear.</source>
+        <translation>Keine Standardkurve: Für diese Anpassungsmethode gibt es zu wenige Standards. Messen Sie mehr Standards oder wählen Sie eine Methode mit weniger Parametern, etwa Linear.</translation>
+    </message>
+    <message id="fit-failure-undetermined">
+        <source>No standard curve: the standards lie at too few different concentrations for this fitting method. Add standards at other concentrations or choose another fitting method.</source>
+        <translation>Keine Standardkurve: Die Standards liegen für diese Anpassungsmethode bei zu wenigen verschiedenen Konzentrationen. Fügen Sie Standards mit anderen Konzentrationen hinzu oder wählen Sie eine andere Anpassungsmethode.</translation>
+    </message>
+    <message id="fit-failure-negative-concentration">
+        <source>No standard curve: a logistic curve needs standard concentrations of 0 or more. Correct the concentrations or choose another fitting method.</source>
+        <translation>Keine Standardkurve: Eine logistische Kurve braucht Standardkonzentrationen von 0 oder mehr. Korrigieren Sie die Konzentrationen oder wählen Sie eine andere Anpassungsmethode.</translation>
+    </message>
+    <message id="fit-failure-flat-response">
+        <source>No standard curve: every standard gives the same reading. Check the standards and the reader settings, or exclude the standards that read wrongly.</source>
+        <translation>Keine Standardkurve: Alle Standards ergeben denselben Messwert. Prüfen Sie die Standards und die Geräteeinstellungen oder schließen Sie die falsch gemessenen Standards aus.</translation>
+    </message>
+    <message id="fit-failure-not-converged">
+        <source>No standard curve: the fit did not converge. Exclude standards that lie far off the others or choose another fitting method.</source>
+        <translation>Keine Standardkurve: Die Anpassung ist nicht konvergiert. Schließen Sie Standards aus, die weit von den anderen abweichen, oder wählen Sie eine andere Anpassungsmethode.</translation>
+    </message>
+    <message id="fit-failure-no-method">
+        <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
+        <translation>Keine Standardkurve: Es ist keine Anpassungsmethode gewählt. Wählen Sie eine Anpassungsmethode.</translation>
     </message>
 </context>
 </TS>

@@ -416,7 +416,7 @@
         <translation>Etiquetas renombradas</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>Resultado sin título</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>El lector ya no está conectado.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>Información adicional:</translation>
+        <source>Additional Information</source>
+        <translation>Información adicional</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
@@ -538,6 +538,10 @@
     <message id="validation-result-table-title">
         <source>Assay Validation</source>
         <translation>Validación del ensayo</translation>
+    </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>Extrapolado: fuera del intervalo de concentraciones de los estándares</translation>
     </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
@@ -1978,6 +1982,38 @@
     <message id="notification-startup-file-not-kivo">
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo abre archivos de protocolo (.kvp, .osr1p) y de resultados (.kvr, .osr1a).</translation>
+    </message>
+    <message id="fit-failure-bounds">
+        <source>No standard curve: the parameter limits of the fitting method leave no curve. Change the limits or choose another fitting method.</source>
+        <translation>Sin curva estándar: los límites de los parámetros del método de ajuste no permiten ninguna curva. Cambie los límites o elija otro método de ajuste.</translation>
+    </message>
+    <message id="fit-failure-not-finite">
+        <source>No standard curve: a standard has no concentration or a reading that is not a number. Give every standard a concentration, or exclude or re-measure that standard.</source>
+        <translation>Sin curva estándar: un estándar no tiene concentración o tiene una lectura que no es un número. Asigne una concentración a cada estándar, o excluya o vuelva a medir ese estándar.</translation>
+    </message>
+    <message id="fit-failure-too-few-points">
+        <source>No standard curve: there are too few standards for this fitting method. Measure more standards or choose a method with fewer parameters, such as Linear.</source>
+        <translation>Sin curva estándar: hay demasiado pocos estándares para este método de ajuste. Mida más estándares o elija un método con menos parámetros, como el lineal.</translation>
+    </message>
+    <message id="fit-failure-undetermined">
+        <source>No standard curve: the standards lie at too few different concentrations for this fitting method. Add standards at other concentrations or choose another fitting method.</source>
+        <translation>Sin curva estándar: los estándares están en muy pocas concentraciones distintas para este método de ajuste. Añada estándares con otras concentraciones o elija otro método de ajuste.</translation>
+    </message>
+    <message id="fit-failure-negative-concentration">
+        <source>No standard curve: a logistic curve needs standard concentrations of 0 or more. Correct the concentrations or choose another fitting method.</source>
+        <translation>Sin curva estándar: una curva logística necesita concentraciones de estándares de 0 o más. Corrija las concentraciones o elija otro método de ajuste.</translation>
+    </message>
+    <message id="fit-failure-flat-response">
+        <source>No standard curve: every standard gives the same reading. Check the standards and the reader settings, or exclude the standards that read wrongly.</source>
+        <translation>Sin curva estándar: todos los estándares dan la misma lectura. Compruebe los estándares y los ajustes del lector, o excluya los estándares mal leídos.</translation>
+    </message>
+    <message id="fit-failure-not-converged">
+        <source>No standard curve: the fit did not converge. Exclude standards that lie far off the others or choose another fitting method.</source>
+        <translation>Sin curva estándar: el ajuste no convergió. Excluya los estándares que se alejan mucho de los demás o elija otro método de ajuste.</translation>
+    </message>
+    <message id="fit-failure-no-method">
+        <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
+        <translation>Sin curva estándar: no se ha elegido ningún método de ajuste. Elija un método de ajuste.</translation>
     </message>
 </context>
 </TS>

@@ -416,7 +416,7 @@
         <translation>Étiquettes renommées</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>Résultat sans titre</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>Le lecteur n&apos;est plus connecté.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>Informations complémentaires :</translation>
+        <source>Additional Information</source>
+        <translation>Informations complémentaires</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
@@ -538,6 +538,10 @@
     <message id="validation-result-table-title">
         <source>Assay Validation</source>
         <translation>Validation du test</translation>
+    </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>Extrapolé : hors de la plage des concentrations des étalons</translation>
     </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
@@ -1978,6 +1982,38 @@
     <message id="notification-startup-file-not-kivo">
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo ouvre les fichiers de protocole (.kvp, .osr1p) et de résultats (.kvr, .osr1a).</translation>
+    </message>
+    <message id="fit-failure-bounds">
+        <source>No standard curve: the parameter limits of the fitting method leave no curve. Change the limits or choose another fitting method.</source>
+        <translation>Aucune courbe d'étalonnage : les limites des paramètres de la méthode d'ajustement ne permettent aucune courbe. Modifiez les limites ou choisissez une autre méthode d'ajustement.</translation>
+    </message>
+    <message id="fit-failure-not-finite">
+        <source>No standard curve: a standard has no concentration or a reading that is not a number. Give every standard a concentration, or exclude or re-measure that standard.</source>
+        <translation>Aucune courbe d'étalonnage : un étalon n'a pas de concentration ou a une lecture qui n'est pas un nombre. Donnez une concentration à chaque étalon, ou excluez ou mesurez de nouveau cet étalon.</translation>
+    </message>
+    <message id="fit-failure-too-few-points">
+        <source>No standard curve: there are too few standards for this fitting method. Measure more standards or choose a method with fewer parameters, such as Linear.</source>
+        <translation>Aucune courbe d'étalonnage : il y a trop peu d'étalons pour cette méthode d'ajustement. Mesurez davantage d'étalons ou choisissez une méthode avec moins de paramètres, comme la méthode linéaire.</translation>
+    </message>
+    <message id="fit-failure-undetermined">
+        <source>No standard curve: the standards lie at too few different concentrations for this fitting method. Add standards at other concentrations or choose another fitting method.</source>
+        <translation>Aucune courbe d'étalonnage : les étalons couvrent trop peu de concentrations différentes pour cette méthode d'ajustement. Ajoutez des étalons à d'autres concentrations ou choisissez une autre méthode d'ajustement.</translation>
+    </message>
+    <message id="fit-failure-negative-concentration">
+        <source>No standard curve: a logistic curve needs standard concentrations of 0 or more. Correct the concentrations or choose another fitting method.</source>
+        <translation>Aucune courbe d'étalonnage : une courbe logistique exige des concentrations d'étalons de 0 ou plus. Corrigez les concentrations ou choisissez une autre méthode d'ajustement.</translation>
+    </message>
+    <message id="fit-failure-flat-response">
+        <source>No standard curve: every standard gives the same reading. Check the standards and the reader settings, or exclude the standards that read wrongly.</source>
+        <translation>Aucune courbe d'étalonnage : tous les étalons donnent la même lecture. Vérifiez les étalons et les réglages du lecteur, ou excluez les étalons mal lus.</translation>
+    </message>
+    <message id="fit-failure-not-converged">
+        <source>No standard curve: the fit did not converge. Exclude standards that lie far off the others or choose another fitting method.</source>
+        <translation>Aucune courbe d'étalonnage : l'ajustement n'a pas convergé. Excluez les étalons très éloignés des autres ou choisissez une autre méthode d'ajustement.</translation>
+    </message>
+    <message id="fit-failure-no-method">
+        <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
+        <translation>Aucune courbe d'étalonnage : aucune méthode d'ajustement n'est choisie. Choisissez une méthode d'ajustement.</translation>
     </message>
 </context>
 </TS>

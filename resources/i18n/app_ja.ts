@@ -416,7 +416,7 @@
         <translation>名前を変更したラベル</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>無題の結果</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>リーダーが接続されていません。</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>追加情報:</translation>
+        <source>Additional Information</source>
+        <translation>追加情報</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
@@ -538,6 +538,10 @@
     <message id="validation-result-table-title">
         <source>Assay Validation</source>
         <translation>アッセイ検証</translation>
+    </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>外挿値：標準の濃度範囲外</translation>
     </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
@@ -1978,6 +1982,38 @@
     <message id="notification-startup-file-not-kivo">
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo で開けるのはプロトコルファイル（.kvp、.osr1p）と結果ファイル（.kvr、.osr1a）です。</translation>
+    </message>
+    <message id="fit-failure-bounds">
+        <source>No standard curve: the parameter limits of the fitting method leave no curve. Change the limits or choose another fitting method.</source>
+        <translation>標準曲線がありません: フィッティング方法のパラメーター制限では曲線を求められません。制限を変更するか、別のフィッティング方法を選択してください。</translation>
+    </message>
+    <message id="fit-failure-not-finite">
+        <source>No standard curve: a standard has no concentration or a reading that is not a number. Give every standard a concentration, or exclude or re-measure that standard.</source>
+        <translation>標準曲線がありません: 濃度がない、または読み取り値が数値でない標準があります。すべての標準に濃度を設定するか、その標準を除外または再測定してください。</translation>
+    </message>
+    <message id="fit-failure-too-few-points">
+        <source>No standard curve: there are too few standards for this fitting method. Measure more standards or choose a method with fewer parameters, such as Linear.</source>
+        <translation>標準曲線がありません: このフィッティング方法には標準が少なすぎます。標準を追加で測定するか、線形などパラメーターの少ない方法を選択してください。</translation>
+    </message>
+    <message id="fit-failure-undetermined">
+        <source>No standard curve: the standards lie at too few different concentrations for this fitting method. Add standards at other concentrations or choose another fitting method.</source>
+        <translation>標準曲線がありません: このフィッティング方法に対して、標準の異なる濃度が少なすぎます。別の濃度の標準を追加するか、別のフィッティング方法を選択してください。</translation>
+    </message>
+    <message id="fit-failure-negative-concentration">
+        <source>No standard curve: a logistic curve needs standard concentrations of 0 or more. Correct the concentrations or choose another fitting method.</source>
+        <translation>標準曲線がありません: ロジスティック曲線には 0 以上の標準濃度が必要です。濃度を修正するか、別のフィッティング方法を選択してください。</translation>
+    </message>
+    <message id="fit-failure-flat-response">
+        <source>No standard curve: every standard gives the same reading. Check the standards and the reader settings, or exclude the standards that read wrongly.</source>
+        <translation>標準曲線がありません: すべての標準の読み取り値が同じです。標準とリーダーの設定を確認するか、誤って読み取られた標準を除外してください。</translation>
+    </message>
+    <message id="fit-failure-not-converged">
+        <source>No standard curve: the fit did not converge. Exclude standards that lie far off the others or choose another fitting method.</source>
+        <translation>標準曲線がありません: フィッティングが収束しませんでした。他から大きく外れた標準を除外するか、別のフィッティング方法を選択してください。</translation>
+    </message>
+    <message id="fit-failure-no-method">
+        <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
+        <translation>標準曲線がありません: フィッティング方法が選択されていません。フィッティング方法を選択してください。</translation>
     </message>
 </context>
 </TS>

@@ -416,7 +416,7 @@
         <translation>이름이 변경된 레이블</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>제목 없는 결과</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>리더가 더 이상 연결되어 있지 않습니다.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>추가 정보:</translation>
+        <source>Additional Information</source>
+        <translation>추가 정보</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
@@ -538,6 +538,10 @@
     <message id="validation-result-table-title">
         <source>Assay Validation</source>
         <translation>분석 검증</translation>
+    </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>외삽값: 표준 농도 범위 밖</translation>
     </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
@@ -1978,6 +1982,38 @@
     <message id="notification-startup-file-not-kivo">
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo는 프로토콜 파일(.kvp, .osr1p)과 결과 파일(.kvr, .osr1a)을 엽니다.</translation>
+    </message>
+    <message id="fit-failure-bounds">
+        <source>No standard curve: the parameter limits of the fitting method leave no curve. Change the limits or choose another fitting method.</source>
+        <translation>표준 곡선 없음: 피팅 방법의 매개변수 한계로는 곡선을 만들 수 없습니다. 한계를 변경하거나 다른 피팅 방법을 선택하십시오.</translation>
+    </message>
+    <message id="fit-failure-not-finite">
+        <source>No standard curve: a standard has no concentration or a reading that is not a number. Give every standard a concentration, or exclude or re-measure that standard.</source>
+        <translation>표준 곡선 없음: 농도가 없거나 측정값이 숫자가 아닌 표준이 있습니다. 모든 표준에 농도를 지정하거나 해당 표준을 제외하거나 다시 측정하십시오.</translation>
+    </message>
+    <message id="fit-failure-too-few-points">
+        <source>No standard curve: there are too few standards for this fitting method. Measure more standards or choose a method with fewer parameters, such as Linear.</source>
+        <translation>표준 곡선 없음: 이 피팅 방법에 비해 표준이 너무 적습니다. 표준을 더 측정하거나 선형과 같이 매개변수가 적은 방법을 선택하십시오.</translation>
+    </message>
+    <message id="fit-failure-undetermined">
+        <source>No standard curve: the standards lie at too few different concentrations for this fitting method. Add standards at other concentrations or choose another fitting method.</source>
+        <translation>표준 곡선 없음: 이 피팅 방법에 비해 표준의 서로 다른 농도가 너무 적습니다. 다른 농도의 표준을 추가하거나 다른 피팅 방법을 선택하십시오.</translation>
+    </message>
+    <message id="fit-failure-negative-concentration">
+        <source>No standard curve: a logistic curve needs standard concentrations of 0 or more. Correct the concentrations or choose another fitting method.</source>
+        <translation>표준 곡선 없음: 로지스틱 곡선에는 0 이상의 표준 농도가 필요합니다. 농도를 수정하거나 다른 피팅 방법을 선택하십시오.</translation>
+    </message>
+    <message id="fit-failure-flat-response">
+        <source>No standard curve: every standard gives the same reading. Check the standards and the reader settings, or exclude the standards that read wrongly.</source>
+        <translation>표준 곡선 없음: 모든 표준의 측정값이 같습니다. 표준과 리더 설정을 확인하거나 잘못 측정된 표준을 제외하십시오.</translation>
+    </message>
+    <message id="fit-failure-not-converged">
+        <source>No standard curve: the fit did not converge. Exclude standards that lie far off the others or choose another fitting method.</source>
+        <translation>표준 곡선 없음: 피팅이 수렴하지 않았습니다. 다른 표준과 크게 벗어난 표준을 제외하거나 다른 피팅 방법을 선택하십시오.</translation>
+    </message>
+    <message id="fit-failure-no-method">
+        <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
+        <translation>표준 곡선 없음: 피팅 방법이 선택되지 않았습니다. 피팅 방법을 선택하십시오.</translation>
     </message>
 </context>
 </TS>

@@ -416,7 +416,7 @@
         <translation>Rótulos renomeados</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>Resultado sem título</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>O leitor já não está ligado.</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>Informações adicionais:</translation>
+        <source>Additional Information</source>
+        <translation>Informações adicionais</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
@@ -538,6 +538,10 @@
     <message id="validation-result-table-title">
         <source>Assay Validation</source>
         <translation>Validação do ensaio</translation>
+    </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>Extrapolado: fora do intervalo de concentrações dos padrões</translation>
     </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
@@ -1978,6 +1982,38 @@
     <message id="notification-startup-file-not-kivo">
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>O Kivo abre arquivos de protocolo (.kvp, .osr1p) e de resultados (.kvr, .osr1a).</translation>
+    </message>
+    <message id="fit-failure-bounds">
+        <source>No standard curve: the parameter limits of the fitting method leave no curve. Change the limits or choose another fitting method.</source>
+        <translation>Sem curva padrão: os limites dos parâmetros do método de ajuste não permitem nenhuma curva. Altere os limites ou escolha outro método de ajuste.</translation>
+    </message>
+    <message id="fit-failure-not-finite">
+        <source>No standard curve: a standard has no concentration or a reading that is not a number. Give every standard a concentration, or exclude or re-measure that standard.</source>
+        <translation>Sem curva padrão: um padrão não tem concentração ou tem uma leitura que não é um número. Atribua uma concentração a cada padrão, ou exclua ou meça novamente esse padrão.</translation>
+    </message>
+    <message id="fit-failure-too-few-points">
+        <source>No standard curve: there are too few standards for this fitting method. Measure more standards or choose a method with fewer parameters, such as Linear.</source>
+        <translation>Sem curva padrão: há poucos padrões para este método de ajuste. Meça mais padrões ou escolha um método com menos parâmetros, como o linear.</translation>
+    </message>
+    <message id="fit-failure-undetermined">
+        <source>No standard curve: the standards lie at too few different concentrations for this fitting method. Add standards at other concentrations or choose another fitting method.</source>
+        <translation>Sem curva padrão: os padrões estão em poucas concentrações diferentes para este método de ajuste. Adicione padrões com outras concentrações ou escolha outro método de ajuste.</translation>
+    </message>
+    <message id="fit-failure-negative-concentration">
+        <source>No standard curve: a logistic curve needs standard concentrations of 0 or more. Correct the concentrations or choose another fitting method.</source>
+        <translation>Sem curva padrão: uma curva logística precisa de concentrações de padrões iguais ou maiores que 0. Corrija as concentrações ou escolha outro método de ajuste.</translation>
+    </message>
+    <message id="fit-failure-flat-response">
+        <source>No standard curve: every standard gives the same reading. Check the standards and the reader settings, or exclude the standards that read wrongly.</source>
+        <translation>Sem curva padrão: todos os padrões dão a mesma leitura. Verifique os padrões e as configurações do leitor, ou exclua os padrões lidos incorretamente.</translation>
+    </message>
+    <message id="fit-failure-not-converged">
+        <source>No standard curve: the fit did not converge. Exclude standards that lie far off the others or choose another fitting method.</source>
+        <translation>Sem curva padrão: o ajuste não convergiu. Exclua os padrões muito afastados dos outros ou escolha outro método de ajuste.</translation>
+    </message>
+    <message id="fit-failure-no-method">
+        <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
+        <translation>Sem curva padrão: nenhum método de ajuste foi escolhido. Escolha um método de ajuste.</translation>
     </message>
 </context>
 </TS>

@@ -416,7 +416,7 @@
         <translation>已重命名的标签</translation>
     </message>
     <message id="untitled-result-name">
-        <source>Untitled result</source>
+        <source>Untitled Result</source>
         <translation>未命名结果</translation>
     </message>
     <message id="axis-time">
@@ -472,8 +472,8 @@
         <translation>读数仪已断开连接。</translation>
     </message>
     <message id="device-error-additional-information">
-        <source>Additional information:</source>
-        <translation>附加信息：</translation>
+        <source>Additional Information</source>
+        <translation>附加信息</translation>
     </message>
     <message id="base-workflow-auto-device-not-initialized">
         <source>The reader is not initialised yet. Insert and remove a cuvette to initialise it.</source>
@@ -538,6 +538,10 @@
     <message id="validation-result-table-title">
         <source>Assay Validation</source>
         <translation>检测验证</translation>
+    </message>
+    <message id="result-extrapolated-concentration">
+        <source>Extrapolated: outside the range of the standards&apos; concentrations</source>
+        <translation>外推值：超出标准品浓度范围</translation>
     </message>
     <message id="result-well-excluded">
         <source>Excluded</source>
@@ -1978,6 +1982,38 @@
     <message id="notification-startup-file-not-kivo">
         <source>Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a).</source>
         <translation>Kivo 可打开协议文件（.kvp、.osr1p）和结果文件（.kvr、.osr1a）。</translation>
+    </message>
+    <message id="fit-failure-bounds">
+        <source>No standard curve: the parameter limits of the fitting method leave no curve. Change the limits or choose another fitting method.</source>
+        <translation>没有标准曲线：拟合方法的参数限制无法得到曲线。请更改限制或选择其他拟合方法。</translation>
+    </message>
+    <message id="fit-failure-not-finite">
+        <source>No standard curve: a standard has no concentration or a reading that is not a number. Give every standard a concentration, or exclude or re-measure that standard.</source>
+        <translation>没有标准曲线：某个标准品没有浓度，或其读数不是数字。请为每个标准品指定浓度，或排除或重新测量该标准品。</translation>
+    </message>
+    <message id="fit-failure-too-few-points">
+        <source>No standard curve: there are too few standards for this fitting method. Measure more standards or choose a method with fewer parameters, such as Linear.</source>
+        <translation>没有标准曲线：此拟合方法的标准品太少。请测量更多标准品，或选择参数更少的方法，例如线性。</translation>
+    </message>
+    <message id="fit-failure-undetermined">
+        <source>No standard curve: the standards lie at too few different concentrations for this fitting method. Add standards at other concentrations or choose another fitting method.</source>
+        <translation>没有标准曲线：对于此拟合方法，标准品的不同浓度太少。请添加其他浓度的标准品，或选择其他拟合方法。</translation>
+    </message>
+    <message id="fit-failure-negative-concentration">
+        <source>No standard curve: a logistic curve needs standard concentrations of 0 or more. Correct the concentrations or choose another fitting method.</source>
+        <translation>没有标准曲线：逻辑曲线要求标准品浓度为 0 或以上。请更正浓度，或选择其他拟合方法。</translation>
+    </message>
+    <message id="fit-failure-flat-response">
+        <source>No standard curve: every standard gives the same reading. Check the standards and the reader settings, or exclude the standards that read wrongly.</source>
+        <translation>没有标准曲线：所有标准品的读数都相同。请检查标准品和读板仪设置，或排除读数有误的标准品。</translation>
+    </message>
+    <message id="fit-failure-not-converged">
+        <source>No standard curve: the fit did not converge. Exclude standards that lie far off the others or choose another fitting method.</source>
+        <translation>没有标准曲线：拟合未收敛。请排除与其他标准品相差很大的标准品，或选择其他拟合方法。</translation>
+    </message>
+    <message id="fit-failure-no-method">
+        <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
+        <translation>没有标准曲线：未选择拟合方法。请选择拟合方法。</translation>
     </message>
 </context>
 </TS>

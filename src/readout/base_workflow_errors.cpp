@@ -99,7 +99,7 @@ void BaseWorkflow::update_error_message()
         id = reader->errorTrId();
     if (!id.isEmpty()) {
         // Device texts may hold markup characters; the view shows the description as rich text.
-        //% "Additional information:"
+        //% "Additional Information"
         set_error_description(QStringLiteral("<i>%1</i><br>%2")
                                   .arg(qtTrId("device-error-additional-information").toHtmlEscaped(),
                                        qtTrId(id.toLatin1().constData()).toHtmlEscaped()));

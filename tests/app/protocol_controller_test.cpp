@@ -12,6 +12,7 @@
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
+#include "data/protocol/plate_layout_model.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/protocol_error_detection.h"
 #include "data/protocol/protocol_list_model.h"
@@ -38,6 +39,8 @@
 #include "home_controller.h"
 #include "update/software_update_handler.h"
 #include "wait_for.h"
+
+#include <boost/uuid/uuid_io.hpp>
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -821,8 +824,9 @@ TEST_F(ProtocolControllerTest, TheProtocolSearchReadsNameAndTexts)
     EXPECT_EQ(found->rowCount(), 1);
 }
 
-// The regression's standard series comes and goes with the analysis, found by its id.
-TEST_F(ProtocolControllerTest, TheRegressionStandardFollowsTheAnalysis)
+// The regression's standard series comes with the analysis, found by its id, and stays with its
+// rows and wells when the curve becomes predefined or the evaluation None, and back again.
+TEST_F(ProtocolControllerTest, TheRegressionStandardComesWithTheAnalysisAndStaysWithItsWells)
 {
     auto const plate = stored<MiravexProtocolManager>("Plate");
     make_current(plate);
@@ -833,14 +837,28 @@ TEST_F(ProtocolControllerTest, TheRegressionStandardFollowsTheAnalysis)
     EXPECT_EQ(plate->known_components().front()->id, detail::regression_standard_id());
     EXPECT_EQ(plate->known_components().front()->label, "ST");
     plate->known_components().front()->name = "Calibrator";
+    plate->known_components().front()->table.rows = {{12.5}, {25.0}};
     plate->notify_known_component_changed(0);
+    auto const id = QString::fromStdString(boost::uuids::to_string(detail::regression_standard_id()));
+    auto* layout = plate->plate_layout_model();
+    layout->set_assignments(id, {{13, 0}, {14, 1}});
+    ASSERT_EQ(layout->reference_count(id, 1), 1);
+    auto const kept = *plate->known_components().front();
+    auto const wells = plate->plate_layout();
 
-    plate->set_analysis(protocol::Analysis::NoAnalysis);
-    EXPECT_EQ(standards(), 0U);
-    plate->set_analysis(protocol::Analysis::Regression);
-    EXPECT_EQ(standards(), 1U);
+    auto const keeps_the_standard = [&](char const* step) {
+        ASSERT_EQ(standards(), 1U) << step;
+        EXPECT_EQ(*plate->known_components().front(), kept) << step;
+        EXPECT_EQ(plate->plate_layout(), wells) << step;
+    };
     plate->set_predefined_parameters(true);
-    EXPECT_EQ(standards(), 0U);
+    keeps_the_standard("predefined curve");
+    plate->set_predefined_parameters(false);
+    keeps_the_standard("measured curve again");
+    plate->set_analysis(protocol::Analysis::NoAnalysis);
+    keeps_the_standard("no evaluation");
+    plate->set_analysis(protocol::Analysis::Regression);
+    keeps_the_standard("regression again");
 }
 
 // Making a protocol current changes nothing in it, and a locked protocol's components are its

@@ -4,6 +4,7 @@
 #include "english_texts.h"
 #include "result_fixture.h"
 
+#include "data/assay/fit_failure.h"
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/plate_result_model.h"
@@ -20,6 +21,7 @@
 #include "startup_file.h"
 
 #include "foundation/plot/plot.h"
+#include "foundation/plot/plot_curve.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -241,6 +243,45 @@ TEST_F(ResultControllerTest, AFinishedEvaluationOfTheCurrentResultRenewsItsPlots
     EXPECT_NE(controller->regression_plot(), nullptr);
     settle();
     EXPECT_TRUE(before.isNull());
+}
+
+// The standards' points of the result's graph, as drawn.
+std::vector<QPointF> standards_points(BaseAssay const& assay)
+{
+    auto const plot = assay.make_regression_plot();
+    for (auto const* curve : plot->findChildren<osr::foundation::plot::PlotCurve*>())
+        if (curve->name() == qtTrId("legend-standards"))
+            return {curve->samples().begin(), curve->samples().end()};
+    return {};
+}
+
+// A standard curve that cannot be fitted says why, with what to try, also once the result is read
+// again after a restart; the graph keeps the standards at their concentrations. A fit afterwards
+// takes the reason away.
+TEST_F(ResultControllerTest, AFailedFitSaysWhyAndKeepsItsStandards)
+{
+    kivo::test::EnglishTexts english;
+    auto protocol = regression_protocol();
+    protocol.set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::FivePL);
+    auto const assay = evaluated_result("Too few standards", protocol);
+    auto const reason = QStringLiteral("No standard curve: there are too few standards for this fitting method. Measure "
+                                       "more standards or choose a method with fewer parameters, such as Linear.");
+    make_current(assay);
+    EXPECT_EQ(controller->fit_failure(), reason);
+    auto const standards = standards_points(*assay);
+    ASSERT_EQ(standards.size(), 4U);
+    for (std::size_t i = 0; i < standards.size(); ++i)
+        EXPECT_DOUBLE_EQ(standards[i].x(), static_cast<double>(i + 1));
+    auto const reread = reloaded<PelquinAssayManager>(assay->id());
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(data::assay::fit_failure_text(*reread), reason);
+
+    QSignalSpy plots(controller.get(), &ResultController::result_plots_changed);
+    assay->set_effective_fitting_algorithm(osr::foundation::math::FittingAlgorithm::Linear);
+    controller->reevaluate();
+    ASSERT_TRUE(evaluation_done(*assay));
+    EXPECT_GE(plots.count(), 1) << "the page reads the reason again";
+    EXPECT_EQ(controller->fit_failure(), QString());
 }
 
 TEST_F(ResultControllerTest, DeletingClearsTheCurrentResultBeforeItsDocumentGoes)

@@ -118,10 +118,12 @@ protected:
     }
 
     // The result as the database holds it, read by a new document side over the same database:
-    // what a restart would list. Null when it is not stored.
+    // what a restart would list. Null when it is not stored. The storage writes on a worker of its
+    // own: the read waits until the writes asked for before are done, so it sees the latest change.
     template<class Manager>
     std::shared_ptr<typename Manager::Doc> reloaded(boost::uuids::uuid const& id)
     {
+        EXPECT_TRUE(assays->manager<Manager>()->stored(id));
         restarted_database = std::make_shared<osr::foundation::data::Database>(
             "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"},
             std::filesystem::path(folder.path().toStdString()));

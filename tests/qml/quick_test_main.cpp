@@ -10,6 +10,7 @@
 #include "data/protocol/protocol_list_model.h"
 #include "data/settings/application_settings.h"
 #include "data_managers.h"
+#include "full_documents.h"
 #include "home_controller.h"
 #include "private_folders.h"
 #include "protocol_controller.h"
@@ -114,6 +115,8 @@ struct Application {
         std::make_shared<ResultController>(assay_registry, settings,
                                            data::persistence::create_assay_persistence_manager(assay_registry),
                                            evaluation_coordinator);
+    std::shared_ptr<kivo::test::FullDocuments> full_documents =
+        std::make_shared<kivo::test::FullDocuments>(protocol_registry, assay_registry, database);
     std::shared_ptr<kivo::test::ResultReadouts> result_readouts =
         std::make_shared<kivo::test::ResultReadouts>(bench->bench(), protocol_registry, readout_controller);
 };
@@ -147,6 +150,7 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("bench"), application_->bench.get());
         engine->rootContext()->setContextProperty(QStringLiteral("storedProtocols"), application_->stored_protocols.get());
         engine->rootContext()->setContextProperty(QStringLiteral("resultReadouts"), application_->result_readouts.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("fullDocuments"), application_->full_documents.get());
     }
 
     // After the QML engine is gone: the controllers it showed go last.

@@ -183,9 +183,19 @@ QObject* ResultReadouts::miravex_kinetic(int seconds)
 
 QObject* ResultReadouts::pelquin_regression()
 {
+    return pelquin_run({0, 5, 10, 20, 40, 80, 15, 30, 60});
+}
+
+QObject* ResultReadouts::pelquin_beyond_standards()
+{
+    return pelquin_run({0, 5, 10, 20, 40, 80, 15, 120, 2});
+}
+
+QObject* ResultReadouts::pelquin_run(std::vector<double> const& concentrations)
+{
     Scenario scenario;
     scenario.set_absorbance({.offset = 0.05, .slope = 0.02});
-    scenario.set_cuvette_concentrations({0, 5, 10, 20, 40, 80, 15, 30, 60});
+    scenario.set_cuvette_concentrations(concentrations);
     auto const reader = plug(*bench_, *readout_, Model::Pelquin, scenario);
     if (!reader)
         return nullptr;

@@ -37,10 +37,15 @@ public:
     // The same plate read kinetically once a second over `seconds` seconds, on a clock that moves
     // on to each interval's end at once instead of waiting for it.
     Q_INVOKABLE QObject* miravex_kinetic(int seconds);
-    // A single-cuvette linear regression: a blank, five standards and three samples.
+    // A single-cuvette linear regression: a blank, five standards (5 to 80 mg/L) and three samples.
     Q_INVOKABLE QObject* pelquin_regression();
+    // The same with samples at 15, 120 and 2 mg/L: the last two beyond the standards.
+    Q_INVOKABLE QObject* pelquin_beyond_standards();
 
 private:
+    // Cuvettes at `concentrations`, read in order: the blank, the five standards, the samples.
+    QObject* pelquin_run(std::vector<double> const& concentrations);
+
     std::shared_ptr<osr::devices::simulation::Bench> bench_;
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols_;
     std::shared_ptr<ReadoutController> readout_;

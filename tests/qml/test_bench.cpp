@@ -127,6 +127,12 @@ qint64 TestBench::size(QString const& name) const
     return QFileInfo(QDir(folder_).filePath(name)).size();
 }
 
+QString TestBench::read(QString const& name) const
+{
+    QFile file(QDir(folder_).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 void TestBench::write(QString const& name, QString const& text) const
 {
     QFile file(QDir(folder_).filePath(name));

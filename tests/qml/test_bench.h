@@ -51,6 +51,8 @@ public:
     // Whether the private folder holds a file of that name (a path below it), and its size.
     Q_INVOKABLE bool exists(QString const& name) const;
     Q_INVOKABLE qint64 size(QString const& name) const;
+    // The text of a file of the private folder; empty when it cannot be read.
+    Q_INVOKABLE QString read(QString const& name) const;
     // Writes the text as a file of the private folder.
     Q_INVOKABLE void write(QString const& name, QString const& text) const;
     // The folder named by KIVO_SETUP_PICTURES, where the setup tests save pictures of the pages to

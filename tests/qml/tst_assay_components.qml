@@ -187,7 +187,8 @@ TestCase {
         compare(rows.map(row => row[0]), ["S1", "S2", "S3"]);
     }
 
-    function test_selectionEndsWhenItsComponentIsGone() {
+    // Evaluation None keeps the Standard the regression brought, and the editor keeps it selected.
+    function test_noEvaluationKeepsTheStandardAndItsSelection() {
         const protocol = newPlateProtocol();
         protocol.evaluation = Protocol.Quantitative;
         protocol.analysis = Protocol.Regression;
@@ -197,11 +198,10 @@ TestCase {
         const editor = editorOf(card);
         select(editor, componentId(protocol.knownComponentsModel, 0));
 
+        const standard = componentId(protocol.knownComponentsModel, 0);
         protocol.analysis = Protocol.NoAnalysis;
-        tryVerify(() => protocol.knownComponentsModel.rowCount() === 0);
-        compare(editor.currentComponentUuid, "");
-        compare(card.currentComponentUuid, "");
-        verify(!findChild(editor, "standardsEditor").visible);
-        compare(storedProtocols.read_back(protocol).knownComponentsModel.rowCount(), 0);
+        compare(protocol.knownComponentsModel.rowCount(), 1);
+        compare(editor.currentComponentUuid, standard);
+        compare(storedProtocols.read_back(protocol).knownComponentsModel.rowCount(), 1);
     }
 }

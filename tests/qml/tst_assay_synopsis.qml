@@ -12,6 +12,10 @@ TestCase {
     height: 900
 
     Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+    Component {
         id: synopsisComponent
         AssaySynopsis {
             width: 800
@@ -36,23 +40,25 @@ TestCase {
         return ReadoutController.current_workflow.assay;
     }
 
+    // Only the pieces the model marks as ids are translated.
     function test_valuePieces_data() {
         return [
-            { tag: "number and unit", value: "30 \u001funit-seconds", text: "30 seconds" },
-            { tag: "plain text", value: "Serum <b>A</b>", text: "Serum <b>A</b>" },
-            { tag: "only separators", value: "\u001f\u001f", text: "" },
-            { tag: "empty pieces dropped", value: "\u001f5\u001f\u001f mg", text: "5 mg" },
+            { tag: "number and unit", pieces: [{ text: "30 ", id: false }, { text: "unit-seconds", id: true }],
+              text: "30 seconds" },
+            { tag: "plain text", pieces: [{ text: "Serum <b>A</b>", id: false }], text: "Serum <b>A</b>" },
+            { tag: "plain text spelling an id", pieces: [{ text: "unit-seconds", id: false }], text: "unit-seconds" },
+            { tag: "no pieces", pieces: [], text: "" },
         ];
     }
 
     function test_valuePieces(data) {
         const synopsis = createTemporaryObject(synopsisComponent, testCase);
-        compare(synopsis.valueText(data.value), data.text);
+        compare(synopsis.valueText(data.pieces), data.text);
     }
 
     function test_withoutAnAssayTheCardIsUntitledAndEmpty() {
         const synopsis = createTemporaryObject(synopsisComponent, testCase);
-        compare(synopsis.title, "Untitled result");
+        compare(synopsis.title, "Untitled Result");
         compare(findChild(synopsis, "assayNameField").text, "");
         compare(findChild(synopsis, "metaDataList").count, 0);
         verify(!synopsis.showProtocolLogo);
@@ -60,7 +66,8 @@ TestCase {
         verify(synopsis.collapsed);
     }
 
-    function test_theNameIsWrittenAsTypedAndFollowsTheAssay() {
+    // The name is stored once the typing pauses, not at every key, and when the field is left.
+    function test_theNameIsStoredAfterAPauseAndFollowsTheAssay() {
         const assay = runningAssay();
         const synopsis = createTemporaryObject(synopsisComponent, testCase, { assay: assay });
         compare(assay.protocol.name, "");
@@ -70,10 +77,17 @@ TestCase {
         const field = findChild(synopsis, "assayNameField");
         field.forceActiveFocus();
         field.selectAll();
+        const named = signalSpy.createObject(testCase, { target: assay, signalName: "name_changed" });
         keyClick(Qt.Key_A);
-        compare(assay.name, "a");
+        keyClick(Qt.Key_B);
+        compare(assay.name, "", "nothing is stored while the user types");
+        compare(field.text, "ab");
+        tryCompare(assay, "name", "ab");
+        compare(named.count, 1, "one store for the pause");
         keyClick(Qt.Key_Backspace);
-        compare(assay.name, "", "a cleared field stores the empty name");
+        keyClick(Qt.Key_Backspace);
+        field.focus = false;
+        compare(assay.name, "", "a cleared field stores the empty name when left");
         assay.name = "Elsewhere";
         compare(field.text, "Elsewhere");
     }

@@ -175,7 +175,8 @@ TestCase {
         compare(storedRowCount(protocol, "known"), 3);
     }
 
-    function test_selectionEndsWhenItsComponentIsGone() {
+    // Evaluation None keeps the Standard the regression brought, and the layout keeps it selected.
+    function test_noEvaluationKeepsTheStandardAndItsSelection() {
         const protocol = newPlateProtocol(true);
         const standard = componentId(protocol.knownComponentsModel, 0);
         const card = createTemporaryObject(cardComponent, testCase);
@@ -184,9 +185,8 @@ TestCase {
         compare(card.selectedComponentUuid, standard);
 
         protocol.analysis = Protocol.NoAnalysis;
-        tryVerify(() => protocol.knownComponentsModel.rowCount() === 0);
-        compare(editor.selectedComponentUuid, "");
-        compare(card.selectedComponentUuid, "");
-        compare(storedProtocols.read_back(protocol).knownComponentsModel.rowCount(), 0);
+        compare(protocol.knownComponentsModel.rowCount(), 1);
+        compare(card.selectedComponentUuid, standard);
+        compare(storedProtocols.read_back(protocol).knownComponentsModel.rowCount(), 1);
     }
 }

@@ -61,11 +61,21 @@ TestCase {
         return list.itemAtIndex(index);
     }
 
+    // A button that a layout has just shown lies where it was hidden, over its neighbour, until the
+    // layout's next polish: it is clicked once the layout has placed it.
     function clickVisible(parent, name) {
         const button = findChild(parent, name);
-        tryVerify(() => button.visible, 3000, name + " is shown");
+        tryVerify(() => button.visible && !isPolishScheduled(button.parent), 5000, name + " is shown");
         waitForRendering(button);
         mouseClick(button);
+    }
+
+    // Waits until the rows of the measurement list are at rest: a row that comes in, goes or
+    // makes room slides over the others for a while (a click lands on whichever lies on top),
+    // and a new row takes the keyboard focus on its way in (keys typed before go to it).
+    function rowsAtRest() {
+        const list = findChild(panel(), "measurementList");
+        tryVerify(() => !list.add.running && !list.displaced.running && !list.remove.running, 5000, "the rows are at rest");
     }
 
     // The status and kind of an entry of the running single-cuvette readout.
@@ -78,14 +88,12 @@ TestCase {
 
     // A cuvette goes in, is read by the reader itself, and comes out again.
     function measureCuvette() {
-        const workflow = ReadoutController.current_workflow;
         tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvette, 5000, "a cuvette is awaited");
         bench.insert();
-        tryVerify(() => workflow.error || entry(0).status === ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure
+        tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure
                   || entry(0).status === ReadoutsModel.Done, 5000, "the cuvette is read");
         bench.remove();
-        if (!workflow.error)
-            tryVerify(() => entry(0).status !== ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure, 5000, "the next cuvette");
+        tryVerify(() => entry(0).status !== ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure, 5000, "the next cuvette");
     }
 
     function regressionProtocol() {
@@ -245,6 +253,8 @@ TestCase {
         measureCuvette();
         // The list has laid out the new entry above the read sample.
         tryVerify(() => measurementRow(1).type === ReadoutsModel.Sample && entry(1).status === ReadoutsModel.Done);
+        rowsAtRest();
+        verify(measurementRow(0).activeFocus, "the new entry took the focus as it came in");
         const sample = measurementRow(1);
         const name = findChild(sample, "nameEditor");
         name.forceActiveFocus();
@@ -263,10 +273,12 @@ TestCase {
         compare(sample.model.sample_dilution, 2.5, "a factor of 0 is refused");
         name.forceActiveFocus();
         compare(dilution.text, "2.5", "the stored factor shows again once the field is left");
-        // The next sample fails on a reader error and is read again after Retry.
+        // The next sample fails on a reader error and is read again after Retry. The cuvette stays
+        // in until then: taking it out during the error would retry by itself.
         bench.fail_next_execution(Device.DF_AbsorbanceMeasurement, 32769, "device-error");
-        measureCuvette();
-        verify(workflow.error);
+        tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvette, 5000, "a cuvette is awaited");
+        bench.insert();
+        tryVerify(() => workflow.error, 5000, "the reading fails");
         verify(findChild(panel(), "errorPane").visible);
         compare(findChild(panel(), "errorTitle").text, "Device Error");
         verify(findChild(panel(), "abortButton").visible);
@@ -274,10 +286,12 @@ TestCase {
         clickVisible(panel(), "retryButton");
         tryVerify(() => !workflow.error);
         verify(!findChild(panel(), "errorPane").visible);
+        bench.remove();
         measureCuvette();
         // The newest reading is deleted again.
         const rows = list.count;
         tryVerify(() => measurementRow(1)._private.removable);
+        rowsAtRest();
         const newest = measurementRow(1);
         clickVisible(newest, "deleteButton");
         tryVerify(() => list.count === rows - 1, 5000, "the reading is gone");

@@ -120,4 +120,26 @@ TestCase {
         mouseClick(findChild(card.fittingModePopup.contentItem, "applyFittingButton"));
         tryVerify(() => assay.effectiveFittingMode === Protocol.FourPLRegression && !assay.evaluationRunning, 10000);
     }
+
+    // With all standards but one concentration excluded no curve can be fitted: where the curve
+    // would be, the card says why and what to try; once they are back the curve is fitted again.
+    function test_aCurveThatCannotBeFittedSaysWhy() {
+        const card = makeCard();
+        compare(findChild(card, "fitFailurePane").visible, false);
+        const excluded = [];
+        for (let row = 1; row < 8; ++row)
+            excluded.push(row * 12 + 1, row * 12 + 2);
+        for (const well of excluded)
+            ResultController.set_well_excluded(well, true);
+        const pane = findChild(card, "fitFailurePane");
+        tryCompare(pane, "visible", true, 10000);
+        compare(pane.text, "No standard curve: there are too few standards for this fitting method. Measure more "
+                + "standards or choose a method with fewer parameters, such as Linear.");
+        verify(findChild(card, "changeFittingButton").visible, "the method can be changed from here");
+
+        for (const well of excluded)
+            ResultController.set_well_excluded(well, false);
+        tryCompare(pane, "visible", false, 10000);
+        tryVerify(() => !assay.evaluationRunning, 10000);
+    }
 }

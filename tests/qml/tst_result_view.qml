@@ -117,6 +117,57 @@ TestCase {
         compare(findChild(page, "samplesTableLoader").withLabel, true);
     }
 
+    // The samples read beyond the standards carry the mark; the pointer on one says what it means.
+    function test_aConcentrationBeyondTheStandardsIsMarkedAndExplained() {
+        const beyond = resultReadouts.pelquin_beyond_standards();
+        verify(beyond !== null, "the cuvette run ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, beyond);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(samples, "rows", 3);
+        // The data table leaves the pinned name column out.
+        const concentration = columnOf(ResultController.samples_result_model, "Concentration") - 1;
+        verify(concentration >= 0);
+        tryVerify(() => dataCellText(samples, 0, concentration) !== undefined);
+        verify(!dataCellText(samples, 0, concentration).startsWith("* "), "15 mg/L lies within 5..80");
+        verify(dataCellText(samples, 1, concentration).startsWith("* "), "120 mg/L lies beyond 80");
+        verify(dataCellText(samples, 2, concentration).startsWith("* "), "2 mg/L lies below 5");
+
+        const dataTable = findChild(samples, "dataTable");
+        const valueAt = row => findChild(dataTable.itemAtCell(Qt.point(concentration, row)), "resultCellText");
+        scrollTo(page, valueAt(1));
+        const tipOf = row => findChild(valueAt(row), "extrapolatedToolTipLoader");
+        compare(tipOf(1).item, null, "no tool tip before the pointer comes");
+        // The page may still settle its layout after scrolling: it is scrolled again and the
+        // pointer moves over the value (a move to the same spot is no move) until the value knows
+        // it is pointed at.
+        let nudge = 0;
+        const pointAt = row => {
+            const label = valueAt(row);
+            nudge = 1 - nudge;
+            scrollTo(page, label);
+            mouseMove(label, label.width / 2 + nudge, label.height / 2);
+        };
+        tryVerify(() => {
+            if (tipOf(1).item === null)
+                pointAt(1);
+            return tipOf(1).item !== null && tipOf(1).item.toolTip.visible;
+        }, 10000);
+        compare(tipOf(1).item.toolTip.text, "Extrapolated: outside the range of the standards' concentrations");
+        const folder = bench.picture_folder();
+        if (folder !== "") {
+            wait(300);
+            grabImage(testCase.Window.window.contentItem).save(folder + "/result_extrapolated.png");
+        }
+        tryVerify(() => {
+            if (tipOf(1).item !== null)
+                pointAt(0);
+            return tipOf(1).item === null;
+        });
+        const plain = valueAt(0);
+        compare(findChild(plain, "extrapolatedToolTipLoader").item, null, "an unmarked value explains nothing");
+    }
+
     // Each criterion switched on has a row with its mark, its name as the user wrote it and its
     // formula; the one switched off has none.
     function test_theValidationTableShowsEachCriterionWithItsMark() {
@@ -485,6 +536,29 @@ TestCase {
         tryVerify(() => ResultController.current_assay !== null);
         compare(ResultController.current_assay.protocol.name, "Immunoassay 4PL");
         ResultController.assays.filter = "";
+    }
+
+    // The result's name typed on the page is stored once the typing pauses, while the list sorted by
+    // date keeps the result where it was; leaving the field lets the list put it on top.
+    function test_typingTheNameKeepsTheListStill() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        ResultController.assays.sorting = DocumentSortFilterModel.SortByDate;
+        const list = findChild(findChild(page, "resultSelector"), "documentList");
+        const assayAt = index => list.itemAtIndex(index) ? list.itemAtIndex(index).model.assay : null;
+        tryVerify(() => list.count >= 2 && assayAt(list.count - 1) !== null);
+        const last = list.count - 1;
+        const oldest = assayAt(last);
+        open(page, oldest);
+        const name = oldest.name;
+        const field = findChild(page, "assayNameField");
+        mouseClick(field);
+        keyClick(Qt.Key_End);
+        keyClick(Qt.Key_X);
+        tryCompare(oldest, "name", name + "x");
+        compare(assayAt(last), oldest, "the renamed result stays where it was while the field has the focus");
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => assayAt(0) === oldest, 5000, "the renamed result is the newest once the field is left");
+        oldest.name = name;
     }
 
     // Pictures of the page and its cards to look at, when KIVO_SETUP_PICTURES names a folder.

@@ -207,6 +207,37 @@ TestCase {
         compare(cuvetteEditor.protocol, cuvette);
     }
 
+    // A switch of protocol while the plate layout editor is still being made over the next frames
+    // lets the editor be finished first: the page goes on with the protocol switched to, and the
+    // plate protocol finds its editor again when it comes back.
+    function test_aSwitchWhileThePlateLayoutIsMadeKeepsThePage() {
+        const page = pageWith(0);
+        const cuvette = ProtocolController.current_protocol;
+        mouseClick(findShown(page, "newButton"));
+        tryVerify(() => ProtocolController.current_protocol !== cuvette && ProtocolController.current_protocol !== null);
+        settled();
+        clickSegment(findShown(page, "measurementTypeBar"), "Fluorescence");
+        tryVerify(() => ProtocolController.current_protocol instanceof MiravexProtocol);
+        const plate = ProtocolController.current_protocol;
+        const slot = findShown(findShown(page, "miravexCards"), "plateLayoutSlot");
+        tryVerify(() => slot.item !== null);
+        const section = findChild(slot.item, "sectionLoader");
+        for (let turn = 0; turn < 4; ++turn) {
+            tryCompare(section, "status", Loader.Loading, 5000, "the editor is being made");
+            ProtocolController.current_protocol = cuvette;
+            settled();
+            verify(findShown(page, "pelquinCards").visible);
+            compare(ProtocolController.current_protocol, cuvette);
+            tryCompare(section, "status", Loader.Null, 5000, "the editor goes once it is made");
+            ProtocolController.current_protocol = plate;
+        }
+        settled();
+        tryCompare(section, "status", Loader.Ready);
+        compare(findChild(slot.item, "plateLayoutEditor").protocol, plate);
+        verify(findShown(page, "miravexCards").visible);
+        verify(!findShown(page, "pelquinCards").visible);
+    }
+
     function test_detailsAreStored() {
         const page = pageWith(0);
         commit(findShown(page, "protocolNameField"), "ELISA day 1");
@@ -496,6 +527,7 @@ TestCase {
         mouseClick(findShown(editor, "lockButton"));
         verify(stored().locked);
         compare(findShown(editor, "restrictionSlider"), null);
+        compare(password.text, "", "the password does not stay beside Unlock");
         password.forceActiveFocus();
         password.selectAll();
         typeText("wrong");

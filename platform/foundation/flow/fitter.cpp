@@ -13,6 +13,7 @@ Fitter::Fitter(Graph& graph, std::string_view name) : Node(graph, name)
     options().set_name("Options");
     constraints().set_name("Constraints");
     parameters().set_name("Parameters");
+    failure().set_name("Failure");
 }
 
 InputPort<std::vector<math::Point2D>>& Fitter::samples()
@@ -40,6 +41,11 @@ OutputPort<std::vector<math::FittingParameter>>& Fitter::parameters()
     return output<0>();
 }
 
+OutputPort<std::optional<math::FitFailure>>& Fitter::failure()
+{
+    return output<1>();
+}
+
 void Fitter::compute()
 {
     auto const& points = read<0>();
@@ -49,11 +55,13 @@ void Fitter::compute()
     auto fitted = math::fit_curve(points, curve, fitting_options, bounds);
     if (!fitted) {
         logging::detail::logger(log_c_foundation())
-            ->warn("{}: no {} curve through {} points: {}", name(), curve, points.size(), fitted.error());
+            ->warn("{}: no {} curve through {} points: {}", name(), curve, points.size(), fitted.error().message);
         clear<0>();
+        store<1>(std::optional{fitted.error().failure});
         return;
     }
     store<0>(std::move(*fitted));
+    store<1>(std::optional<math::FitFailure>{});
 }
 
 } // namespace osr::foundation::flow

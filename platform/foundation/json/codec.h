@@ -50,10 +50,10 @@ T from_json(Json const& in)
 }
 
 // The compact JSON text of `value`: the text nlohmann's dump gives of to_json(value), streamed
-// without building that tree. With TopLevelNulls::LeftOut a member of the top-level object whose
-// value is null is left out, member name and all.
+// without building that tree. With MemberNulls::LeftOut a member of any object whose value is
+// null is left out, member name and all; array elements stay.
 template<class T>
-std::string write(T const& value, TextWriter::TopLevelNulls nulls = TextWriter::TopLevelNulls::Written)
+std::string write(T const& value, TextWriter::MemberNulls nulls = TextWriter::MemberNulls::Written)
 {
     TextWriter writer(nulls);
     try {

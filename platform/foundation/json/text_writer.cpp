@@ -115,8 +115,8 @@ TextSlot& TextSlot::emplace_back()
     return writer_->element(depth_);
 }
 
-TextWriter::TextWriter(TopLevelNulls nulls)
-    : leave_out_top_level_nulls_(nulls == TopLevelNulls::LeftOut)
+TextWriter::TextWriter(MemberNulls nulls)
+    : leave_out_null_members_(nulls == MemberNulls::LeftOut)
 {
 }
 
@@ -163,9 +163,10 @@ void TextWriter::open(std::size_t depth, char opener, char closer)
 void TextWriter::write_null(std::size_t depth)
 {
     begin_value(depth);
-    if (depth == 1 && leave_out_top_level_nulls_ && open_.front().closer == '}') {
-        text_.resize(member_start_);
-        open_.front().first = member_was_first_;
+    if (depth >= 1 && leave_out_null_members_ && open_[depth - 1].closer == '}') {
+        auto& object = open_[depth - 1];
+        text_.resize(object.member_start);
+        object.first = object.member_was_first;
         return;
     }
     text_ += "null";
@@ -201,10 +202,8 @@ TextWriter::Container& TextWriter::container_at(std::size_t depth, char opener, 
 TextSlot& TextWriter::member(std::size_t depth, std::string_view key)
 {
     auto& container = container_at(depth, '{', '}');
-    if (depth == 0) {
-        member_start_ = text_.size();
-        member_was_first_ = container.first;
-    }
+    container.member_start = text_.size();
+    container.member_was_first = container.first;
     if (!container.first)
         text_ += ',';
     container.first = false;

@@ -77,10 +77,12 @@ private:
 
 class TextWriter {
 public:
-    // Whether null members of the top-level object are left out of the text altogether.
-    enum class TopLevelNulls { Written, LeftOut };
+    // Whether a member of an object whose value is null (an absent optional, a member asked for
+    // and never given a value) is left out of the text altogether, its name and all. Elements of
+    // arrays are never left out: their place is their meaning.
+    enum class MemberNulls { Written, LeftOut };
 
-    explicit TextWriter(TopLevelNulls nulls = TopLevelNulls::Written);
+    explicit TextWriter(MemberNulls nulls = MemberNulls::Written);
     TextWriter(TextWriter const&) = delete;
     TextWriter& operator=(TextWriter const&) = delete;
 
@@ -97,6 +99,9 @@ private:
         bool first = true;
         // A member or element was begun whose value has not been written yet.
         bool child_pending = false;
+        // Where the current member began, to take it back when its value turns out null.
+        std::size_t member_start = 0;
+        bool member_was_first = false;
     };
 
     TextSlot& slot(std::size_t depth);
@@ -120,10 +125,7 @@ private:
     std::vector<Container> open_;
     std::deque<TextSlot> slots_;
     bool root_pending_ = true;
-    bool leave_out_top_level_nulls_;
-    // Where the current top-level member began, to take it back when it turns out null.
-    std::size_t member_start_ = 0;
-    bool member_was_first_ = false;
+    bool leave_out_null_members_;
 };
 
 // Appends the JSON string of `text` (quoted and escaped as nlohmann escapes it) to `out`; throws

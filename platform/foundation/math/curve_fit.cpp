@@ -21,7 +21,7 @@ namespace {
 using Matrix = Eigen::MatrixXd;
 using DataVector = Eigen::VectorXd;
 using detail::Vector;
-using Fitted = std::expected<std::vector<FittingParameter>, std::string>;
+using Fitted = std::expected<std::vector<FittingParameter>, FitError>;
 
 // The points of a fit with the square roots of their weights.
 struct WeightedPoints {
@@ -71,7 +71,7 @@ FittingParameter const* constraint_named(std::span<FittingParameter const> const
     return found == constraints.end() ? nullptr : &*found;
 }
 
-std::expected<Bounds, std::string> bounds_of(std::vector<FittingParameter> const& parameters,
+std::expected<Bounds, FitError> bounds_of(std::vector<FittingParameter> const& parameters,
                                              std::span<FittingParameter const> constraints)
 {
     Bounds bounds;
@@ -80,7 +80,8 @@ std::expected<Bounds, std::string> bounds_of(std::vector<FittingParameter> const
         auto const lower = constraint && constraint->lower_bound ? *constraint->lower_bound : -infinity;
         auto const upper = constraint && constraint->upper_bound ? *constraint->upper_bound : infinity;
         if (std::isnan(lower) || std::isnan(upper) || lower > upper || lower == infinity || upper == -infinity)
-            return std::unexpected(fmt::format("the bounds of {} contradict each other", parameter.name));
+            return std::unexpected(FitError{FitFailure::ContradictoryBounds,
+                                            fmt::format("the bounds of {} contradict each other", parameter.name)});
         bounds.lower.push_back(lower);
         bounds.upper.push_back(upper);
     }
@@ -115,43 +116,86 @@ std::size_t distinct_count(std::vector<double> values)
 
 // --- Polynomials -----------------------------------------------------------------------------
 
-// The least-squares solution with parameters in `at_bound` held at `held`; the free ones must lie
-// within their bounds. Returns the solution and its weighted sum of squares.
+// The design is written in s = (x - centre) / half_width, which keeps its columns apart wherever
+// the standards lie (1e5..1e6 as well as 0..1); `to_power` turns coefficients of powers of s into
+// those of powers of x, both lowest power first.
+struct PolynomialBasis {
+    Matrix to_power;
+
+    PolynomialBasis(std::size_t count, double centre, double half_width) : to_power(Matrix::Zero(to_index(count), to_index(count)))
+    {
+        // (x - m)^k / h^k = sum over p <= k of binomial(k, p) x^p (-m)^(k-p) / h^k
+        for (Eigen::Index k = 0; k < to_power.cols(); ++k) {
+            double binomial = 1.0;
+            for (Eigen::Index p = 0; p <= k; ++p) {
+                to_power(p, k) = binomial * std::pow(-centre, static_cast<double>(k - p))
+                    / std::pow(half_width, static_cast<double>(k));
+                binomial = binomial * static_cast<double>(k - p) / static_cast<double>(p + 1);
+            }
+        }
+    }
+
+    static Eigen::Index to_index(std::size_t count) { return static_cast<Eigen::Index>(count); }
+};
+
+// The least-squares solution (lowest power first) with the parameters of `state` other than 0 held
+// at their lower (-1) or upper (1) bound; the free ones must lie within their bounds. Returns the
+// solution and its weighted sum of squares. Held coefficients of x are linear conditions on the
+// coefficients of s, so the solution is sought in their null space.
 std::optional<std::pair<DataVector, double>> solve_polynomial(Matrix const& design, DataVector const& target,
-                                                          std::vector<int> const& state, Bounds const& bounds)
+                                                              PolynomialBasis const& basis,
+                                                              std::vector<int> const& state, Bounds const& bounds)
 {
     auto const count = design.cols();
-    DataVector solution(count);
-    std::vector<Eigen::Index> free;
-    DataVector rest = target;
-    for (Eigen::Index j = 0; j < count; ++j) {
-        auto const s = state[static_cast<std::size_t>(j)];
-        if (s == 0) {
-            free.push_back(j);
-            continue;
-        }
-        solution[j] = s < 0 ? bounds.lower[static_cast<std::size_t>(j)] : bounds.upper[static_cast<std::size_t>(j)];
-        rest -= design.col(j) * solution[j];
+    // Parameter i of the template is the coefficient of x^(count - 1 - i).
+    auto const power_of = [count](std::size_t i) { return count - 1 - static_cast<Eigen::Index>(i); };
+    std::vector<std::size_t> held;
+    for (std::size_t i = 0; i < state.size(); ++i)
+        if (state[i] != 0)
+            held.push_back(i);
+    auto const held_count = static_cast<Eigen::Index>(held.size());
+    Matrix conditions(held_count, count);
+    DataVector values(held_count);
+    for (Eigen::Index r = 0; r < held_count; ++r) {
+        auto const i = held[static_cast<std::size_t>(r)];
+        auto const value = state[i] < 0 ? bounds.lower[i] : bounds.upper[i];
+        auto const row = basis.to_power.row(power_of(i));
+        auto const norm = row.norm();
+        conditions.row(r) = row / norm;
+        values[r] = value / norm;
     }
-    if (!free.empty()) {
-        Matrix reduced(design.rows(), static_cast<Eigen::Index>(free.size()));
-        for (std::size_t k = 0; k < free.size(); ++k)
-            reduced.col(static_cast<Eigen::Index>(k)) = design.col(free[k]);
+    DataVector solution = DataVector::Zero(count);
+    Matrix free_space = Matrix::Identity(count, count);
+    if (held_count > 0) {
+        Eigen::HouseholderQR<Matrix> qr(conditions.transpose());
+        Matrix const q = qr.householderQ();
+        Matrix const r = qr.matrixQR().topRows(held_count).triangularView<Eigen::Upper>();
+        if ((r.diagonal().array().abs() < 1e-12).any())
+            return std::nullopt;
+        DataVector const w = r.transpose().triangularView<Eigen::Lower>().solve(values);
+        solution = q.leftCols(held_count) * w;
+        free_space = q.rightCols(count - held_count);
+    }
+    if (free_space.cols() > 0) {
+        Matrix const reduced = design * free_space;
         Eigen::ColPivHouseholderQR<Matrix> qr(reduced);
         qr.setThreshold(1e-12);
-        if (qr.rank() < static_cast<Eigen::Index>(free.size()))
+        if (qr.rank() < reduced.cols())
             return std::nullopt;
-        DataVector const values = qr.solve(rest);
-        for (std::size_t k = 0; k < free.size(); ++k) {
-            auto const j = static_cast<std::size_t>(free[k]);
-            auto const value = values[static_cast<Eigen::Index>(k)];
-            auto const slack = 1e-12 * std::max(1.0, std::abs(value));
-            if (value < bounds.lower[j] - slack || value > bounds.upper[j] + slack)
-                return std::nullopt;
-            solution[free[k]] = std::clamp(value, bounds.lower[j], bounds.upper[j]);
-        }
+        solution += free_space * qr.solve(DataVector(target - design * solution));
     }
-    return std::pair{solution, (design * solution - target).squaredNorm()};
+    DataVector coefficients(count);
+    DataVector const powers = basis.to_power * solution;
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        auto const value = powers[power_of(i)];
+        auto const slack = 1e-12 * std::max(1.0, std::abs(value));
+        if (state[i] == 0 && (value < bounds.lower[i] - slack || value > bounds.upper[i] + slack))
+            return std::nullopt;
+        auto const held_value = state[i] < 0 ? bounds.lower[i] : bounds.upper[i];
+        coefficients[static_cast<Eigen::Index>(i)] =
+            state[i] == 0 ? std::clamp(value, bounds.lower[i], bounds.upper[i]) : held_value;
+    }
+    return std::pair{coefficients, (design * solution - target).squaredNorm()};
 }
 
 // Bounded linear least squares is convex: the best feasible solution over every combination of
@@ -165,32 +209,25 @@ Fitted fit_polynomial(WeightedPoints const& points, FittingAlgorithm algorithm,
     if (!bounds)
         return std::unexpected(bounds.error());
     if (points.x.size() < bounds->free_count())
-        return std::unexpected(fmt::format("{} points are too few for {} free parameters", points.x.size(),
-                                           bounds->free_count()));
-    // Columns of powers of x / scale keep the system well conditioned; the bounds follow the scale.
-    double scale = 0.0;
-    for (auto const x : points.x)
-        scale = std::max(scale, std::abs(x));
-    if (scale == 0.0)
-        scale = 1.0;
+        return std::unexpected(FitError{FitFailure::TooFewPoints,
+                                        fmt::format("{} points are too few for {} free parameters", points.x.size(),
+                                                    bounds->free_count())});
+    auto const [low, high] = std::ranges::minmax(points.x);
+    auto const centre = low / 2.0 + high / 2.0;
+    auto const half_width = high > low ? high / 2.0 - low / 2.0 : 1.0;
+    PolynomialBasis const basis(count, centre, half_width);
     auto const n = static_cast<Eigen::Index>(points.x.size());
     Matrix design(n, static_cast<Eigen::Index>(count));
     DataVector target(n);
     for (Eigen::Index i = 0; i < n; ++i) {
-        auto const t = points.x[static_cast<std::size_t>(i)] / scale;
+        auto const s = (points.x[static_cast<std::size_t>(i)] - centre) / half_width;
         auto const w = points.root_weight[static_cast<std::size_t>(i)];
-        double power = 1.0;
-        for (std::size_t j = count; j-- > 0;) {
-            design(i, static_cast<Eigen::Index>(j)) = power * w;
-            power *= t;
+        double power = w;
+        for (Eigen::Index k = 0; k < design.cols(); ++k) {
+            design(i, k) = power;
+            power *= s;
         }
         target[i] = points.y[static_cast<std::size_t>(i)] * w;
-    }
-    std::vector<double> factor(count);
-    for (std::size_t j = 0; j < count; ++j) {
-        factor[j] = std::pow(scale, static_cast<double>(count - 1 - j));
-        bounds->lower[j] *= factor[j];
-        bounds->upper[j] *= factor[j];
     }
 
     std::optional<std::pair<DataVector, double>> best;
@@ -217,18 +254,16 @@ Fitted fit_polynomial(WeightedPoints const& points, FittingAlgorithm algorithm,
     for (std::size_t j = 0; j < count; ++j)
         state[j] = bounds->fixed(j) ? -1 : 0;
     do {
-        auto const solution = solve_polynomial(design, target, state, *bounds);
+        auto const solution = solve_polynomial(design, target, basis, state, *bounds);
         if (solution && (!best || solution->second < best->second))
             best = solution;
     } while (next_state());
     if (!best)
-        return std::unexpected("the points do not determine the curve (too few distinct x)");
+        return std::unexpected(
+            FitError{FitFailure::Undetermined, "the points do not determine the curve (too few distinct x)"});
 
-    std::vector<double> values(count);
-    for (std::size_t j = 0; j < count; ++j)
-        values[j] = best->first[static_cast<Eigen::Index>(j)] / factor[j];
+    std::vector<double> values(best->first.begin(), best->first.end());
     auto fitted = with_values(std::move(parameters), values, constraints);
-    auto const [low, high] = std::ranges::minmax(points.x);
     fitted.push_back(internal("x_min", low, FittingParameter::Axis::XAxis));
     fitted.push_back(internal("x_max", high, FittingParameter::Axis::XAxis));
     return fitted;
@@ -256,7 +291,8 @@ struct LogisticProblem {
         for (std::size_t i = 0; i < points.x.size(); ++i) {
             auto const row = static_cast<Eigen::Index>(i);
             auto const w = points.root_weight[i];
-            auto const y = detail::logistic_value_at_log(p, points.x[i], log_x[i], jacobian ? &gradient : nullptr);
+            auto const y = detail::logistic_value_at_log(p, theta[2], points.x[i], log_x[i],
+                                                         jacobian ? &gradient : nullptr, five);
             residuals[row] = w * (y - points.y[i]);
             if (jacobian == nullptr)
                 continue;
@@ -269,6 +305,114 @@ struct LogisticProblem {
         }
     }
 };
+
+// The same curves with a and d, in which the curve is linear, solved exactly for every shape (b,
+// ln c, ln g): the residual of a heavily weighted point (a zero standard under 1/y² weights) then
+// no longer bends the search into a narrow valley that Levenberg-Marquardt crawls along. The
+// Jacobian is Kaufman's: the shape derivatives projected off the span of the linear columns.
+struct ProjectedLogisticProblem {
+    WeightedPoints const& points;
+    std::vector<double> const& log_x;
+    bool five = false;
+
+    // a and d of the shape, by weighted least squares; none when the shape does not determine them.
+    [[nodiscard]] std::optional<std::pair<double, double>> linear_part(Vector const& shape) const
+    {
+        auto const n = static_cast<Eigen::Index>(points.x.size());
+        Matrix columns(n, 2);
+        DataVector target(n);
+        fill(shape, columns, target, nullptr);
+        Eigen::ColPivHouseholderQR<Matrix> qr(columns);
+        qr.setThreshold(1e-12);
+        if (qr.rank() < 2)
+            return std::nullopt;
+        DataVector const solution = qr.solve(target);
+        return std::pair{solution[0], solution[1]};
+    }
+
+    [[nodiscard]] Vector full(Vector const& shape, std::pair<double, double> const& linear) const
+    {
+        Vector theta(five ? 5 : 4);
+        theta[0] = linear.first;
+        theta[1] = shape[0];
+        theta[2] = shape[1];
+        theta[3] = linear.second;
+        if (five)
+            theta[4] = shape[2];
+        return theta;
+    }
+
+    void operator()(Vector const& shape, detail::Residuals& residuals, detail::Jacobian* jacobian) const
+    {
+        auto const n = static_cast<Eigen::Index>(points.x.size());
+        Matrix columns(n, 2);
+        DataVector target(n);
+        Matrix derivatives(n, shape.size());
+        fill(shape, columns, target, &derivatives);
+        Eigen::HouseholderQR<Matrix> qr(columns);
+        DataVector const solution = qr.solve(target);
+        residuals = columns * solution - target;
+        if (jacobian == nullptr)
+            return;
+        // The derivatives are by the shape at a = 1, d = 0 and at a = 0, d = 1: scale by (a - d).
+        derivatives *= solution[0] - solution[1];
+        Matrix const basis = qr.householderQ() * Matrix::Identity(n, 2);
+        *jacobian = derivatives - basis * (basis.transpose() * derivatives);
+    }
+
+private:
+    // Row i: the weighted q and 1 - q, the weighted reading and (when asked) the weighted
+    // derivatives of q by b, ln c and ln g.
+    void fill(Vector const& shape, Matrix& columns, DataVector& target, Matrix* derivatives) const
+    {
+        detail::LogisticParameters const p{.a = 1.0, .b = shape[0], .c = std::exp(shape[1]), .d = 0.0,
+                                           .g = five ? std::exp(shape[2]) : 1.0};
+        detail::LogisticGradient gradient;
+        for (std::size_t i = 0; i < points.x.size(); ++i) {
+            auto const row = static_cast<Eigen::Index>(i);
+            auto const w = points.root_weight[i];
+            auto const q = detail::logistic_value_at_log(p, shape[1], points.x[i], log_x[i],
+                                                         derivatives ? &gradient : nullptr, five);
+            columns(row, 0) = w * q;
+            columns(row, 1) = w * (1.0 - q);
+            target[row] = w * points.y[i];
+            if (derivatives == nullptr)
+                continue;
+            (*derivatives)(row, 0) = w * gradient.b;
+            (*derivatives)(row, 1) = w * gradient.log_c;
+            if (five)
+                (*derivatives)(row, 2) = w * gradient.log_g;
+        }
+    }
+};
+
+// The minimum from a start reached through the projected problem, as parameters of the whole
+// curve; none unless a and d are free.
+std::optional<detail::MinimizeResult> minimize_projected(ProjectedLogisticProblem const& projected, Vector const& start,
+                                                         Vector const& lower, Vector const& upper)
+{
+    auto const free = [&](Eigen::Index i) { return std::isinf(lower[i]) && std::isinf(upper[i]); };
+    if (!free(0) || !free(3))
+        return std::nullopt;
+    auto const shape_of = [&](Vector const& theta) {
+        Vector shape(theta.size() - 2);
+        shape[0] = theta[1];
+        shape[1] = theta[2];
+        if (theta.size() == 5)
+            shape[2] = theta[4];
+        return shape;
+    };
+    auto reduced = detail::minimize(projected, projected.points.x.size(), shape_of(start), shape_of(lower),
+                                    shape_of(upper));
+    if (!reduced.converged)
+        return std::nullopt;
+    auto const linear = projected.linear_part(reduced.parameters);
+    if (!linear)
+        return std::nullopt;
+    // The residuals of the shape's minimum are those of the whole curve: its cost is the curve's.
+    reduced.parameters = projected.full(reduced.parameters, *linear);
+    return reduced;
+}
 
 double log_bound(double bound)
 {
@@ -331,17 +475,19 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
     if (!bounds)
         return std::unexpected(bounds.error());
     if (std::ranges::any_of(points.x, [](double x) { return x < 0.0; }))
-        return std::unexpected("a logistic curve needs concentrations of at least 0");
+        return std::unexpected(
+            FitError{FitFailure::NegativeConcentration, "a logistic curve needs concentrations of at least 0"});
     auto const free = bounds->free_count();
     if (points.x.size() < free || distinct_count(points.x) < std::min<std::size_t>(free, 4))
-        return std::unexpected(fmt::format("{} points at {} concentrations are too few for {} free parameters",
-                                           points.x.size(), distinct_count(points.x), free));
+        return std::unexpected(FitError{FitFailure::TooFewPoints,
+                                        fmt::format("{} points at {} concentrations are too few for {} free parameters",
+                                                    points.x.size(), distinct_count(points.x), free)});
     auto const [low_y, high_y] = std::ranges::minmax(points.y);
     if (low_y == high_y)
-        return std::unexpected("the standards all give the same response");
+        return std::unexpected(FitError{FitFailure::FlatResponse, "the standards all give the same response"});
     if ((bounds->fixed(2) && !(bounds->lower[2] > 0.0)) || (five && bounds->fixed(4) && !(bounds->lower[4] > 0.0))
         || !(bounds->upper[2] > 0.0) || (five && !(bounds->upper[4] > 0.0)))
-        return std::unexpected("c and g must be allowed positive values");
+        return std::unexpected(FitError{FitFailure::ContradictoryBounds, "c and g must be allowed positive values"});
 
     auto const size = static_cast<Eigen::Index>(parameters.size());
     Vector lower(size);
@@ -366,15 +512,22 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
         if (!best || result.cost < best->cost)
             best = std::move(result);
     };
+    // Both slopes give the same family of four-parameter curves: one start from the data covers
+    // increasing and decreasing shapes. Where Levenberg-Marquardt does not settle in all parameters
+    // (a point weighing a million times the others), the shape alone does.
+    ProjectedLogisticProblem const four_projected{.points = points, .log_x = log_x, .five = false};
+    auto four = detail::minimize(four_problem, points.x.size(), start.head(4), lower.head(4), upper.head(4));
+    auto const stiff = !four.converged;
+    if (stiff) {
+        if (auto projected = minimize_projected(four_projected, start.head(4), lower.head(4), upper.head(4)))
+            four = std::move(*projected);
+    }
     if (!five) {
-        // Both slopes give the same family of curves: one start from the data covers increasing
-        // and decreasing shapes.
-        keep_better(detail::minimize(four_problem, points.x.size(), start, lower, upper));
+        keep_better(std::move(four));
     } else {
-        // The symmetric curve first; then the asymmetry from it and from its mirror image (a and d
-        // swapped, the other slope), which are the same curve for g = 1 but lead to different
-        // asymmetric ones.
-        auto const four = detail::minimize(four_problem, points.x.size(), start.head(4), lower.head(4), upper.head(4));
+        // The asymmetry from the symmetric curve and from its mirror image (a and d swapped, the
+        // other slope), which are the same curve for g = 1 but lead to different asymmetric ones.
+        ProjectedLogisticProblem const five_projected{.points = points, .log_x = log_x, .five = true};
         Vector first = start;
         if (four.converged)
             first.head(4) = four.parameters;
@@ -382,11 +535,19 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
         mirrored[0] = first[3];
         mirrored[1] = -first[1];
         mirrored[3] = first[0];
-        for (auto const& candidate : {first, mirrored})
-            keep_better(detail::minimize(five_problem, points.x.size(), candidate, lower, upper));
+        // Where the symmetric curve needed the shape alone, the whole search stops short as well,
+        // though it may call that a minimum: the shape is searched alone too.
+        for (auto const& candidate : {first, mirrored}) {
+            auto result = detail::minimize(five_problem, points.x.size(), candidate, lower, upper);
+            if (!result.converged || stiff) {
+                if (auto projected = minimize_projected(five_projected, candidate, lower, upper))
+                    keep_better(std::move(*projected));
+            }
+            keep_better(std::move(result));
+        }
     }
     if (!best)
-        return std::unexpected("the fit did not converge");
+        return std::unexpected(FitError{FitFailure::NotConverged, "the fit did not converge"});
 
     auto const& theta = best->parameters;
     std::vector<double> values{theta[0], theta[1], std::exp(theta[2]), theta[3]};
@@ -399,7 +560,7 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
         values[1] = -values[1];
     }
     if (!std::ranges::all_of(values, [](double v) { return std::isfinite(v); }))
-        return std::unexpected("the fit ran away to infinite parameters");
+        return std::unexpected(FitError{FitFailure::NotConverged, "the fit ran away to infinite parameters"});
     return with_values(std::move(parameters), values, constraints);
 }
 
@@ -417,7 +578,8 @@ Fitted interpolation_points(std::span<Point2D const> samples, FittingAlgorithm a
         ++count;
     }
     if (by_x.size() < 2)
-        return std::unexpected(fmt::format("{} distinct concentrations are too few to interpolate", by_x.size()));
+        return std::unexpected(FitError{
+            FitFailure::TooFewPoints, fmt::format("{} distinct concentrations are too few to interpolate", by_x.size())});
     std::vector<double> x;
     std::vector<double> y;
     for (auto const& [at, sum_count] : by_x) {
@@ -430,13 +592,13 @@ Fitted interpolation_points(std::span<Point2D const> samples, FittingAlgorithm a
 
 } // namespace
 
-std::expected<std::vector<FittingParameter>, std::string> fit_curve(std::span<Point2D const> samples,
-                                                                    FittingAlgorithm algorithm,
-                                                                    FittingOptions const& options,
-                                                                    std::span<FittingParameter const> constraints)
+std::expected<std::vector<FittingParameter>, FitError> fit_curve(std::span<Point2D const> samples,
+                                                                 FittingAlgorithm algorithm,
+                                                                 FittingOptions const& options,
+                                                                 std::span<FittingParameter const> constraints)
 {
     if (std::ranges::any_of(samples, [](Point2D const& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); }))
-        return std::unexpected("a point is not a finite number");
+        return std::unexpected(FitError{FitFailure::NotFinite, "a point is not a finite number"});
     switch (algorithm) {
     case FittingAlgorithm::Linear:
     case FittingAlgorithm::Quadratic:
@@ -452,7 +614,8 @@ std::expected<std::vector<FittingParameter>, std::string> fit_curve(std::span<Po
     case FittingAlgorithm::None:
         break;
     }
-    return std::unexpected(fmt::format("no curve is fitted for the algorithm {}", algorithm));
+    return std::unexpected(
+        FitError{FitFailure::NoCurve, fmt::format("no curve is fitted for the algorithm {}", algorithm)});
 }
 
 } // namespace osr::foundation::math

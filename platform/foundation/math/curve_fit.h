@@ -17,8 +17,9 @@
 //
 // Too few points for the free parameters, NaN or infinite coordinates, points that do not
 // determine the curve (all x equal), negative x for a logistic curve, contradictory constraints or
-// a fit that does not converge give the reason instead.
+// a fit that does not converge give the reason instead, as its kind and a message for the log.
 
+#include "foundation/math/fit_error.h"
 #include "foundation/math/fitting_algorithm.h"
 #include "foundation/math/fitting_options.h"
 #include "foundation/math/fitting_parameter.h"
@@ -26,14 +27,13 @@
 
 #include <expected>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace osr::foundation::math {
 
-std::expected<std::vector<FittingParameter>, std::string> fit_curve(std::span<Point2D const> samples,
-                                                                    FittingAlgorithm algorithm,
-                                                                    FittingOptions const& options,
-                                                                    std::span<FittingParameter const> constraints);
+std::expected<std::vector<FittingParameter>, FitError> fit_curve(std::span<Point2D const> samples,
+                                                                 FittingAlgorithm algorithm,
+                                                                 FittingOptions const& options,
+                                                                 std::span<FittingParameter const> constraints);
 
 } // namespace osr::foundation::math

@@ -8,7 +8,9 @@
 // read as and and or), and like, ilike and in over quoted texts. Precedence, lowest first: or-words,
 // and-words, comparisons, + -, * / %, unary - +, ^ (right-associative). There are no functions,
 // assignments, loops or other statements. Arithmetic on a vector works element by element; a
-// comparison with a vector holds when it holds for every element. Keywords and variable names are
+// comparison with a vector holds when it holds for every element. An operation that turns finite
+// numbers into a non-finite one (1/0, 0/0, 5%0, 0^-1, (-8)^0.5, an overflow) is an evaluation error:
+// such a result is no value to show, and a condition on it never holds. Keywords and variable names are
 // matched without regard to case (an exact match wins).
 //
 // Formula texts come from imported files, so compiling is safe on any text: a text over 10,000
@@ -43,7 +45,7 @@ public:
         TooLong = 3,         // over max_text_length bytes
         TooDeep = 4,         // nested deeper than max_nesting
         UnknownVariable = 5, // a name the environment does not hold
-        Evaluation = 6,      // an index outside its vector, vectors of different lengths, ...
+        Evaluation = 6,      // an index outside its vector, vectors of different lengths, 1/0, ...
         NoExpression = 7,    // value() before an expression compiled
     };
 

@@ -82,6 +82,12 @@ bool is_logistic(FittingAlgorithm algorithm)
     return algorithm == FittingAlgorithm::FourPL || algorithm == FittingAlgorithm::FivePL;
 }
 
+// A concentration below 0 is none: the reading lies beyond what the curve can tell.
+double concentration(double x)
+{
+    return x < 0.0 ? nan : x;
+}
+
 // The root of p(x) = y on the branch the standards span: with no turning point inside the span,
 // the one monotone piece that holds it (the root may lie beyond the standards); with turning points
 // inside, the lowest root within the span.
@@ -139,7 +145,7 @@ std::function<double(double)> make_inverse_image_function(FittingAlgorithm algor
         auto const high = number(parameters, "x_max");
         if (low && high && *low <= *high) {
             return [coefficients = std::move(*values), low = *low, high = *high](double y) {
-                return polynomial_inverse(coefficients, low, high, y);
+                return concentration(polynomial_inverse(coefficients, low, high, y));
             };
         }
         // Without the standards' range: the lowest root at or above 0.
@@ -159,7 +165,7 @@ std::function<double(double)> make_inverse_image_function(FittingAlgorithm algor
     auto curve = interpolation(algorithm, parameters);
     if (!curve)
         return {};
-    return [curve = std::move(*curve)](double y) { return std::isfinite(y) ? curve.inverse(y) : nan; };
+    return [curve = std::move(*curve)](double y) { return std::isfinite(y) ? concentration(curve.inverse(y)) : nan; };
 }
 
 } // namespace osr::foundation::math

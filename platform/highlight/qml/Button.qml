@@ -73,6 +73,7 @@ T.Button {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: content.showsLabel
                 width: Math.max(0, Math.min(implicitWidth, content.width - content.iconSpace))
+                textFormat: Text.PlainText
                 text: control.text
                 font: control.font
                 color: control.contentColor

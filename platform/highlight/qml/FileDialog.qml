@@ -132,6 +132,7 @@ GlassPopup {
 
         T.Label {
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: dialog.title
             font: Theme.font.heading
             color: M.Material.foreground

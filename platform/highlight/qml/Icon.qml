@@ -24,6 +24,7 @@ Item {
 
     Text {
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: IconSet.glyph(icon.name, icon.weight)
         color: icon.color
         font.family: IconSet.fontFamily

@@ -93,6 +93,7 @@ T.AbstractButton {
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter
+                textFormat: Text.PlainText
                 text: control.chooseText
                 font: Theme.font.small
                 color: control.hovered ? M.Material.accent : Theme.shadedForeground

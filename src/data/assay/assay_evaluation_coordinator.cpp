@@ -107,6 +107,9 @@ void AssayEvaluationCoordinatorPrivate::start_worker(boost::uuids::uuid const& i
 bool AssayEvaluationCoordinatorPrivate::evaluate(std::shared_ptr<BaseAssay> const& clone) const
 {
     try {
+        // The clone keeps only what this evaluation produces, so that a table an earlier
+        // evaluation made and this one no longer makes is emptied when the outputs are applied.
+        clone->drop_evaluation_outputs();
         auto graph = factory(clone);
         if (!graph) {
             app_log()->error("Failed to build evaluation graph for async settle");

@@ -52,7 +52,7 @@ QVariant AssayListModel::data(QModelIndex const& index, int role) const
     case LastModifiedRole: return assay.q_last_modified();
     case NameRole: {
         auto name = assay.q_name();
-        //% "Untitled result"
+        //% "Untitled Result"
         return name.isEmpty() ? qtTrId("untitled-result-name") : name;
     }
     case TypeRole: return QVariant::fromValue(assay.type());

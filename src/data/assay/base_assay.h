@@ -210,6 +210,10 @@ public:
     // table the evaluation no longer produced is emptied, so nothing of an earlier evaluation
     // outlives it.
     void apply_evaluation_outputs(BaseAssay const& source);
+    // Removes every result, validation, fitting and plate-well table, for a clone about to be
+    // evaluated: the clone then holds only what this evaluation produces, and
+    // apply_evaluation_outputs empties what an earlier one produced and this one no longer does.
+    void drop_evaluation_outputs();
     // The concrete class's own evaluation tables, taken as apply_evaluation_outputs does; the base
     // takes none.
     virtual void apply_type_specific_evaluation_outputs(BaseAssay const& source);

@@ -7,6 +7,8 @@
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/table/table_text.h"
 
+#include <algorithm>
+
 namespace data::assay {
 
 std::vector<table::LabelResultRow> BaseAssay::result(well_data::LabelType type) const
@@ -109,6 +111,20 @@ bool BaseAssay::take_evaluation_table(BaseAssay const& source, std::string const
     return copy_evaluation_table(source, urn) || clear_evaluation_table(urn);
 }
 
+void BaseAssay::drop_evaluation_outputs()
+{
+    auto& tables = common_data().tables;
+    if (!tables)
+        return;
+    auto const& urns = d->urns;
+    auto const produced = [&urns](std::string const& urn) {
+        return urn == urns.validation_result || urn == urns.plate_well_raw || urn == urns.plate_well_processed
+               || std::ranges::find(urns.results, urn) != urns.results.end()
+               || std::ranges::find(urns.fitting_results, urn) != urns.fitting_results.end();
+    };
+    std::erase_if(*tables, [&produced](auto const& table) { return !table.urn.empty() && produced(table.urn); });
+}
+
 void BaseAssay::apply_evaluation_outputs(BaseAssay const& source)
 {
     for (auto const type : label_types)
@@ -120,6 +136,7 @@ void BaseAssay::apply_evaluation_outputs(BaseAssay const& source)
         if (take_evaluation_table(source, d->urns.fitting_result(type)))
             Q_EMIT fitting_result_changed(type);
     fitting_parameters()->set_parameters(source.fitting_parameters()->parameters());
+    detail::BaseAssayPrivate::take_fit_failure(*this, source);
     apply_type_specific_evaluation_outputs(source);
     touch_and_store();
 }

@@ -5,6 +5,7 @@
 #include "data/assay/result_model.h"
 #include "data/assay/validation_result_model.h"
 #include "data/meta/meta_row.h"
+#include "data/meta/meta_value_pieces.h"
 #include "data/protocol/base_protocol.h"
 #include "data/settings/csv_options.h"
 
@@ -15,21 +16,21 @@ namespace data::assay {
 
 namespace {
 
-// The parts of a row value, each translated where it is a translation id, joined.
-QString translated_parts(std::string const& value)
+// The pieces of a row value, the translation ids among them translated, joined.
+QString translated_parts(meta::MetaRow const& row)
 {
     QString text;
-    for (auto const& part : QString::fromStdString(value).split(QChar(meta::META_VALUE_SEPARATOR), Qt::SkipEmptyParts))
-        text += qtTrId(part.toUtf8().constData());
+    for (auto const& piece : meta::meta_value_pieces(row))
+        text += piece.id ? qtTrId(piece.text.c_str()) : QString::fromStdString(piece.text);
     return text;
 }
 
 QString synopsis_value(meta::MetaRow const& row)
 {
     switch (row.kind) {
-    case meta::MetaKind::Text: return translated_parts(row.value);
+    case meta::MetaKind::Text: return translated_parts(row);
     //% "Yes"
-    case meta::MetaKind::Check: return qtTrId("synopsis-value-enabled") + translated_parts(row.value);
+    case meta::MetaKind::Check: return qtTrId("synopsis-value-enabled") + translated_parts(row);
     case meta::MetaKind::Infinity: return QString(QChar(0x221E));
     }
     return {};

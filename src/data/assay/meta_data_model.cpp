@@ -3,11 +3,25 @@
 #include "data/assay/base_assay.h"
 #include "data/assay/detail/base_assay_p.h"
 #include "data/meta/meta_row.h"
+#include "data/meta/meta_value_pieces.h"
 
 #include <stdexcept>
 #include <vector>
 
 namespace data::assay {
+
+namespace {
+
+QVariantList pieces_of(meta::MetaRow const& row)
+{
+    QVariantList pieces;
+    for (auto const& piece : meta::meta_value_pieces(row))
+        pieces.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(piece.text)},
+                                  {QStringLiteral("id"), piece.id}});
+    return pieces;
+}
+
+} // namespace
 
 namespace detail {
 
@@ -60,13 +74,14 @@ QVariant MetaDataModel::data(QModelIndex const& index, int role) const
     case NameRole: return QString::fromStdString(row.name);
     case ValueRole: return QString::fromStdString(row.value);
     case KindRole: return static_cast<int>(row.kind);
+    case PiecesRole: return pieces_of(row);
     default: return {};
     }
 }
 
 QHash<int, QByteArray> MetaDataModel::roleNames() const
 {
-    return {{SectionRole, "section"}, {NameRole, "name"}, {ValueRole, "value"}, {KindRole, "kind"}};
+    return {{SectionRole, "section"}, {NameRole, "name"}, {ValueRole, "value"}, {KindRole, "kind"}, {PiecesRole, "pieces"}};
 }
 
 } // namespace data::assay

@@ -21,7 +21,9 @@ class MetaDataModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    enum DataRoles { SectionRole = Qt::UserRole + 1, NameRole, ValueRole, KindRole };
+    // PiecesRole: the value's pieces, each a map of "text" and "id" (true: a translation id, the
+    // only pieces a view translates).
+    enum DataRoles { SectionRole = Qt::UserRole + 1, NameRole, ValueRole, KindRole, PiecesRole };
     Q_ENUM(DataRoles)
     // The same values as meta::MetaKind.
     enum Kind { Text = 0, Check = 1, Infinity = 2 };

@@ -50,9 +50,11 @@ void PlateEvaluationGraphPrivate::add_regression_graph(MeasurementSource& measur
     auto const& concentration_variation = add_variation_node(groups, well_concentrations).output<0>();
     auto const& group_concentrations = add_concentration_node(reduced, inverse, use_dilution).output<0>();
 
+    auto const& range = add_standard_range_node(processed);
+
     LabelTablePorts const ports{groups,           grouped_raw,         grouped_corrected,     first_group,
                                 first_group_b0,   grouped_b0,          corrected_variation,   concentration_variation,
-                                well_concentrations, group_concentrations};
+                                well_concentrations, group_concentrations, range};
     auto const& samples_table = add_result_for_label_node(well_data::LabelType::Samples, true, ports);
     auto const& columns = add_column_count_node(samples_table, "Result Table Column Count");
     auto& samples = add_filter_node(processed, well_data::LabelType::Samples);

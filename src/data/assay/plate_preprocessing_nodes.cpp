@@ -96,9 +96,26 @@ InversePort const& PlateEvaluationGraphPrivate::add_backfit_inverse(WellsPort co
         fitter.samples().do_set_source(points.output<0>());
         generator.parameters().do_set_source(fitter.parameters());
         parameter_sink.input<0>().do_set_source(fitter.parameters());
+        auto& failure_sink = graph->add_node<flow::Sink<std::optional<math::FitFailure>>>(
+            [this](std::optional<math::FitFailure> const& failure) {
+                data::assay::detail::BaseAssayPrivate::set_fit_failure(*assay, failure);
+            },
+            "Fit Failure Sink");
+        failure_sink.input<0>().do_set_source(fitter.failure());
     }
     generator.algorithm().do_set_source(method.output<0>());
     return generator.inverse_image_function();
+}
+
+RangePort const& PlateEvaluationGraphPrivate::add_standard_range_node(WellsPort const& wells)
+{
+    auto const predefined = assay->plate_protocol()->predefined_parameters();
+    auto& node = graph->add_node<flow::Transform<StandardRange, PlateWells>>(
+        "Standard Range", [predefined](PlateWells const& input) {
+            return predefined ? no_standards : standard_range(standards_points(kept_standards(input)));
+        });
+    node.input<0>().do_set_source(wells);
+    return node.output<0>();
 }
 
 ConcentrationNode& PlateEvaluationGraphPrivate::add_concentration_node(WellsPort const& wells,

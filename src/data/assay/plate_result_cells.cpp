@@ -1,6 +1,7 @@
 #include "data/assay/plate_result_cells.h"
 
 #include "data/assay/base_assay.h"
+#include "data/assay/extrapolation.h"
 #include "data/assay/plate_assay.h"
 #include "data/assay/replicate_reduction.h"
 #include "data/format/number_specs.h"
@@ -89,21 +90,18 @@ table::ResultTableCell make_readout_cell(std::vector<double> const& values, Numb
     return members;
 }
 
-DoubleValue make_percent_value(ReducedLabelledMeasurements const* group, std::size_t member, double value)
-{
-    return make_readout_value(group, member, value, format::number_specs::PERCENT_SPEC, percent_unit);
-}
-
 table::ResultTableCell make_percent_cell(std::vector<double> const& values, ReducedLabelledMeasurements const* group)
 {
     return make_readout_cell(values, format::number_specs::PERCENT_SPEC, percent_unit, group);
 }
 
-table::ResultTableCell make_concentration_cell(std::string const& unit, double value)
+table::ResultTableCell make_concentration_cell(std::string const& unit, double value, bool extrapolated)
 {
     auto spec = with_unit(format::number_specs::CONCENTRATION_SPEC, unit, value);
     if (std::isnan(value))
         spec.nan_text_id = QT_TRID_NOOP("quantity-out-of-range");
+    if (extrapolated)
+        mark_extrapolated(spec);
     return DoubleValue{value, spec};
 }
 

@@ -44,11 +44,9 @@ osr::foundation::data::v2::DoubleValue make_readout_value(ReducedLabelledMeasure
 table::ResultTableCell make_readout_cell(std::vector<double> const& values,
                                          osr::foundation::data::v2::NumberSpec const& spec, std::string const& unit,
                                          ReducedLabelledMeasurements const* group);
-osr::foundation::data::v2::DoubleValue make_percent_value(ReducedLabelledMeasurements const* group,
-                                                        std::size_t member, double value);
 table::ResultTableCell make_percent_cell(std::vector<double> const& values, ReducedLabelledMeasurements const* group);
-// Always a number; NaN reads "out of range".
-table::ResultTableCell make_concentration_cell(std::string const& unit, double value);
+// Always a number; NaN reads "out of range"; an extrapolated one carries the mark.
+table::ResultTableCell make_concentration_cell(std::string const& unit, double value, bool extrapolated = false);
 // The cells of single readings in one format, made once for the many cells of a per-well or
 // kinetic table: a value with the unit when it is finite, without when not, and NaN in the plain
 // format for a position without reading.

@@ -15,7 +15,7 @@ namespace {
 
 using LabelTableNode = flow::Transform<ResultTable, PlateGroups, GroupedValues, GroupedValues, std::vector<double>,
                                        std::vector<double>, GroupedValues, Variations, Variations, std::vector<double>,
-                                       std::vector<double>>;
+                                       std::vector<double>, StandardRange>;
 using ControlTableNode = flow::Transform<ResultTable, PlateGroups, GroupedValues, GroupedValues, std::size_t>;
 using PlateWellNode = flow::Transform<PlateWellTables, PlateWells, PlateWells>;
 
@@ -38,7 +38,8 @@ TablePort const& PlateEvaluationGraphPrivate::add_result_for_label_node(well_dat
     LabelTableSettings const settings{.type = type,
                                       .with_rows = with_rows,
                                       .concentration_unit = protocol->q_standards_unit().toStdString(),
-                                      .columns = protocol->plate_layout_column_count()};
+                                      .columns = protocol->plate_layout_column_count(),
+                                      .use_dilution = !protocol->unknown_components().empty()};
     auto& table = graph->add_node<LabelTableNode>(
         fmt::format("Result Table {}", kind_word(type)),
         [settings, assay = assay](PlateGroups const& groups, GroupedValues const& readings,
@@ -46,11 +47,11 @@ TablePort const& PlateEvaluationGraphPrivate::add_result_for_label_node(well_dat
                                   std::vector<double> const& mean_b0, GroupedValues const& b0,
                                   Variations const& corrected_variation, Variations const& concentration_variation,
                                   std::vector<double> const& /*per well, wired for the graph's shape*/,
-                                  std::vector<double> const& concentrations) {
+                                  std::vector<double> const& concentrations, StandardRange const& range) {
             return make_label_result_table(
                 settings, reading_format(*assay),
                 {groups, readings, corrected, means, mean_b0, b0, corrected_variation, concentration_variation,
-                 concentrations});
+                 concentrations, range});
         });
     table.input<0>().do_set_source(ports.groups);
     table.input<1>().do_set_source(ports.readings);
@@ -62,6 +63,7 @@ TablePort const& PlateEvaluationGraphPrivate::add_result_for_label_node(well_dat
     table.input<7>().do_set_source(ports.concentration_variation);
     table.input<8>().do_set_source(ports.well_concentrations);
     table.input<9>().do_set_source(ports.concentrations);
+    table.input<10>().do_set_source(ports.range);
     add_result_sink(table.output<0>(), type, fmt::format("Result Sink {}", kind_word(type)));
     return table.output<0>();
 }

@@ -128,12 +128,18 @@ Row label_table_row(LabelTableSettings const& settings, ReadingFormat const& for
             row.push_back(percent_or_empty(group, variation ? *variation : std::nullopt));
         }
     }
-    if (auto const* sample = std::get_if<well_data::UnknownLabel>(&group.label))
+    auto const concentration = inputs.concentrations[i];
+    // A standard read back is the range itself, however near its edge it lands.
+    auto extrapolated = false;
+    if (auto const* sample = std::get_if<well_data::UnknownLabel>(&group.label)) {
         row.emplace_back(DoubleValue{static_cast<double>(sample->dilution), format::number_specs::DILUTION_SPEC});
-    else if (auto const* known = std::get_if<well_data::KnownLabel>(&group.label))
+        auto const factor = settings.use_dilution ? static_cast<double>(sample->dilution) : 1.0;
+        extrapolated = is_extrapolated(inputs.range, concentration, factor);
+    } else if (auto const* known = std::get_if<well_data::KnownLabel>(&group.label)) {
         row.push_back(make_concentration_cell(settings.concentration_unit, static_cast<double>(known->concentration)));
+    }
     row.push_back(group.excluded ? excluded_cell()
-                                 : make_concentration_cell(settings.concentration_unit, inputs.concentrations[i]));
+                                 : make_concentration_cell(settings.concentration_unit, concentration, extrapolated));
     return row;
 }
 

@@ -6,6 +6,7 @@
 // Column keys are stored as they stand; the result model makes display titles of them.
 
 #include "data/assay/base_assay.h"
+#include "data/assay/extrapolation.h"
 #include "data/assay/plate_evaluation_steps.h"
 #include "data/assay/plate_result_cells.h"
 
@@ -38,6 +39,7 @@ struct LabelTableSettings {
     bool with_rows = true;
     std::string concentration_unit;
     int columns = 12;
+    bool use_dilution = false; // the samples' concentrations are times their dilution
 };
 
 // The values of a samples or standards table, element i of each belonging to group i.
@@ -51,6 +53,7 @@ struct LabelTableInputs {
     Variations const& corrected_variation;     // of the members' corrected readings
     Variations const& concentration_variation; // of the members' concentrations
     std::vector<double> const& concentrations; // the group's concentration
+    StandardRange const& range;                // of the standards the curve was fitted to
 };
 
 ResultTable make_label_result_table(LabelTableSettings const& settings, ReadingFormat const& format,

@@ -7,8 +7,10 @@
 #include "data/protocol/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/plot/plot.h"
+#include "identity.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace data::assay {
@@ -32,7 +34,7 @@ RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view typ
     auto& common = d->data.common;
     common.type = type_value;
     common.creator_name = std::move(creator_name);
-    common.creator_version = "2026.9.3";
+    common.creator_version = std::string(identity::version);
     d->data.protocol = protocol.data();
 }
 

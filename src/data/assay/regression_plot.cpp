@@ -42,20 +42,23 @@ void refit(BaseAssay const& assay, PlotCurve& curve)
         curve.set_samples(std::span<QPointF const>{});
 }
 
-void refresh_points(BaseAssay const& assay, Curves const& curves, well_data::LabelType type)
+void refresh_points(BaseAssay const& assay, Curves const& curves, well_data::LabelType type,
+                    StandardsPoints const& standards_points)
 {
     auto const curve = curves.find(type);
     if (curve == curves.end())
         return;
     std::vector<QPointF> points;
-    for (auto const& point : assay.fitting_result(type))
+    auto const given = type == well_data::LabelType::Standards && standards_points;
+    for (auto const& point : given ? standards_points() : assay.fitting_result(type))
         points.emplace_back(point.x, point.y);
     curve->second->set_samples(points);
 }
 
 } // namespace
 
-std::unique_ptr<Plot> make_regression_plot(BaseAssay const& assay, RegressionPlotAxes const& axes, bool with_standards)
+std::unique_ptr<Plot> make_regression_plot(BaseAssay const& assay, RegressionPlotAxes const& axes, bool with_standards,
+                                           StandardsPoints standards_points)
 {
     auto plot = std::make_unique<Plot>();
     //% "Concentration"
@@ -83,11 +86,13 @@ std::unique_ptr<Plot> make_regression_plot(BaseAssay const& assay, RegressionPlo
     QObject::connect(accessor, &fitting::FittingsParametersAccessor::parameters_reset, plot.get(), refit_curve);
     QObject::connect(accessor, &fitting::FittingsParametersAccessor::parameter_changed, plot.get(), refit_curve);
     QObject::connect(&assay, &BaseAssay::fitting_result_changed, plot.get(),
-                     [&assay, curves](well_data::LabelType type) { refresh_points(assay, curves, type); });
+                     [&assay, curves, standards_points](well_data::LabelType type) {
+                         refresh_points(assay, curves, type, standards_points);
+                     });
 
     refit_curve();
     for (auto const& [type, curve] : curves)
-        refresh_points(assay, curves, type);
+        refresh_points(assay, curves, type, standards_points);
     return plot;
 }
 

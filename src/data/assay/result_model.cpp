@@ -3,6 +3,7 @@
 #include "data/assay/base_assay.h"
 #include "data/assay/csv_writer.h"
 #include "data/assay/detail/rebind_assay.h"
+#include "data/assay/extrapolation.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "utility/language_change.h"
@@ -261,6 +262,13 @@ struct ResultModelPrivate {
                is_empty_in_blanks(header[static_cast<std::size_t>(column)]);
     }
 
+    [[nodiscard]] bool extrapolated(int row, int column) const
+    {
+        auto const* value = cell(row, column);
+        auto const* number = value != nullptr && !shows_empty(column) ? std::get_if<format::DisplayValue>(value) : nullptr;
+        return number != nullptr && is_marked_extrapolated(number->second);
+    }
+
     [[nodiscard]] QString cell_text(int row, int column, QuantityAffixMode mode) const
     {
         auto const* value = cell(row, column);
@@ -279,7 +287,9 @@ struct ResultModelPrivate {
         return is_name(column) && assay && assay->has_result_name_override(label_type, static_cast<std::size_t>(row));
     }
 
-    // The CSV lines of one cell: one per number of a list, else one.
+    // The CSV lines of one cell: one per number of a list or per line of a text the evaluation
+    // made (a group's well positions); a name is the user's text and stays one field, line breaks
+    // and all.
     [[nodiscard]] QStringList csv_lines(int row, int column, QString const& decimal_point) const
     {
         auto const* value = cell(row, column);
@@ -291,8 +301,10 @@ struct ResultModelPrivate {
         } else if (auto const* numbers = std::get_if<std::vector<format::DisplayValue>>(value)) {
             for (auto const& n : *numbers)
                 lines.append(csv_number(n, decimal_point));
+        } else if (auto const text = format_label_result_cell(*value, QuantityAffixMode::OmitSuffix); is_name(column)) {
+            lines.append(text);
         } else {
-            lines.append(format_label_result_cell(*value, QuantityAffixMode::OmitSuffix));
+            lines = text.split(QLatin1Char('\n'));
         }
         if (lines.isEmpty())
             lines.append(QString());
@@ -368,6 +380,7 @@ QVariant ResultModel::data(QModelIndex const& index, int role) const
         return d->cell_text(row, column, format::QuantityAffixMode::AppendSuffix);
     case IsNameRole: return d->is_name(column);
     case IsNameOverriddenRole: return d->name_overridden(row, column);
+    case IsExtrapolatedRole: return d->extrapolated(row, column);
     case Qt::EditRole: return d->cell_text(row, column, format::QuantityAffixMode::OmitSuffix);
     default: return d->cell_text(row, column, format::QuantityAffixMode::AppendSuffix);
     }
@@ -387,7 +400,8 @@ QHash<int, QByteArray> ResultModel::roleNames() const
             {TypeRole, "type"},
             {FormulaRole, "formula"},
             {IsNameRole, "isName"},
-            {IsNameOverriddenRole, "isNameOverridden"}};
+            {IsNameOverriddenRole, "isNameOverridden"},
+            {IsExtrapolatedRole, "isExtrapolated"}};
 }
 
 QString ResultModel::measured_quantity_unit() const

@@ -39,6 +39,9 @@ public:
         FormulaRole,
         IsNameRole,
         IsNameOverriddenRole,
+        // A concentration read off the curve beyond the standards (the cell's number carries the
+        // extrapolation mark).
+        IsExtrapolatedRole,
     };
     Q_ENUM(DataRoles)
 

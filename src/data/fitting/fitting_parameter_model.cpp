@@ -106,8 +106,9 @@ void FittingParameterModel::connect_accessor()
         endResetModel();
     });
     connect(accessor.get(), &FittingsParametersAccessor::parameter_changed, this, [this](std::size_t row) {
+        // The field shows the display text, so it is announced with the number.
         auto const model_row = static_cast<int>(row);
-        Q_EMIT dataChanged(index(model_row, 0), index(model_row, 1), {ValueRole});
+        Q_EMIT dataChanged(index(model_row, 0), index(model_row, 1), {Qt::DisplayRole, NameRole, ValueRole});
     });
 }
 
@@ -168,8 +169,7 @@ bool FittingParameterModel::setData(QModelIndex const& index, QVariant const& va
             ->warn("The fitting parameter value {} is no number and is not stored.", value.toString().toStdString());
         return false;
     }
-    accessor->set_parameter_value(static_cast<std::size_t>(index.row()), typed.number);
-    return true;
+    return accessor->set_parameter_value(static_cast<std::size_t>(index.row()), typed.number);
 }
 
 QVariant FittingParameterModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -57,16 +57,17 @@ std::optional<math::FittingParameter> FittingsParametersAccessor::parameter(std:
     return stored->to_math();
 }
 
-void FittingsParametersAccessor::set_parameter_value(std::size_t index, std::optional<double> value)
+bool FittingsParametersAccessor::set_parameter_value(std::size_t index, std::optional<double> value)
 {
     auto* stored = at(index);
     if (stored == nullptr || !writable())
-        return;
+        return false;
     if (value)
         stored->value = module::v2::FittingParameter::DoubleValue{*value};
     else
         stored->value.reset();
     Q_EMIT parameter_changed(index);
+    return true;
 }
 
 void FittingsParametersAccessor::set_parameter_bounds(std::size_t index, std::optional<double> lower,

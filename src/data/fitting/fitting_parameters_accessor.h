@@ -38,8 +38,8 @@ public:
     // Nothing when there is no list or no parameter at `index`.
     [[nodiscard]] std::optional<osr::foundation::math::FittingParameter> parameter(std::size_t index) const;
     // Both write one parameter and emit parameter_changed(index); nothing happens for a missing list
-    // or index. An empty value or bound clears it.
-    void set_parameter_value(std::size_t index, std::optional<double> value);
+    // or index. An empty value or bound clears it. The value's writer says whether it was taken.
+    bool set_parameter_value(std::size_t index, std::optional<double> value);
     void set_parameter_bounds(std::size_t index, std::optional<double> lower, std::optional<double> upper);
 
     [[nodiscard]] std::vector<osr::foundation::math::FittingParameter> parameters() const;

@@ -4,7 +4,7 @@
 // synopsis, assays store them in their meta-data table and the meta-data model shows them.
 //
 // The value is a sequence of parts separated by U+001F (unit separator); the view translates
-// every part that is a translation id and joins the results.
+// every part that is a translation id (meta_value_pieces says which) and joins the results.
 
 #include <cstddef>
 #include <cstdint>

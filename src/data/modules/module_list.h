@@ -38,13 +38,4 @@ Module& append_module(std::optional<std::vector<Module>>& list, Module module, s
     return list->emplace_back(std::move(module));
 }
 
-// The entry under `urn`, or `prepared` appended as append_module does when there is none.
-template<class Module>
-Module& find_or_add_module(std::optional<std::vector<Module>>& list, std::string_view urn, Module prepared)
-{
-    if (auto* found = find_module(list, urn))
-        return *found;
-    return append_module(list, std::move(prepared), urn);
-}
-
 } // namespace data::modules

@@ -49,6 +49,8 @@ public:
     }
 
     [[nodiscard]] int well_count() const { return std::max(protocol->plate_layout_well_count(), 0); }
+    // A locked protocol whose layout is read-only keeps it, whoever asks (it logs why).
+    [[nodiscard]] bool refuses_edit() const { return protocol->refuses_edit(RestrictionKey::PlateLayout); }
     [[nodiscard]] int column_count() const { return protocol->plate_layout_column_count(); }
 
     [[nodiscard]] std::optional<Columns> columns() const { return layout_columns(*table); }
@@ -275,7 +277,7 @@ QHash<int, QByteArray> PlateLayoutModel::roleNames() const
 
 void PlateLayoutModel::set_assignment(int row, QString const& component_id, int row_index)
 {
-    if (!d->table || row < 0 || row >= rowCount())
+    if (!d->table || row < 0 || row >= rowCount() || d->refuses_edit())
         return;
     auto const id = detail::parse_component_id(component_id);
     auto const written = id ? d->write(row, *id, row_index) : d->clear(row);
@@ -288,7 +290,7 @@ void PlateLayoutModel::set_assignment(int row, QString const& component_id, int 
 
 bool PlateLayoutModel::clear_assignment(int row)
 {
-    if (!d->table || row < 0 || row >= rowCount() || !d->clear(row))
+    if (!d->table || row < 0 || row >= rowCount() || d->refuses_edit() || !d->clear(row))
         return false;
     d->notify_well_and_neighbours(row);
     Q_EMIT layout_mutated();
@@ -309,7 +311,7 @@ void PlateLayoutModel::components_changed()
 
 void PlateLayoutModel::set_assignments(QString const& component_id, std::vector<std::pair<int, int>> const& assignments)
 {
-    if (!d->table || assignments.empty())
+    if (!d->table || assignments.empty() || d->refuses_edit())
         return;
     auto const id = detail::parse_component_id(component_id);
     if (!id)
@@ -329,7 +331,7 @@ void PlateLayoutModel::set_assignments(QString const& component_id, std::vector<
 
 void PlateLayoutModel::clear_assignments(std::vector<int> const& wells)
 {
-    if (!d->table || wells.empty())
+    if (!d->table || wells.empty() || d->refuses_edit())
         return;
     bool changed = false;
     for (auto const well : wells)

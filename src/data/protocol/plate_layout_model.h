@@ -8,7 +8,8 @@
 // and "row" (integer) it adds when missing; other columns are left alone. It keeps the invariant
 // that every assigned well resolves to an existing component row: a well that does not is
 // cleared. Component ids cross as lower-case uuid texts; a text that is no uuid names no
-// component.
+// component. While the protocol is locked with its layout read-only, the assignments and clears
+// below change nothing (the protocol logs the refusal).
 
 #include "foundation/data/module/v3/table.h"
 

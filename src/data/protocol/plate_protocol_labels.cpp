@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <variant>
 
@@ -18,25 +17,28 @@ namespace {
 namespace v1 = osr::foundation::data::module::v1;
 namespace v3 = osr::foundation::data::module::v3;
 
+// The cell of a component row when the table has the column and the cell holds a T; a table may
+// lack a column, or a row a cell, and then the well takes its fallback. Null otherwise.
+template<class T>
+T const* cell_in(v3::Table const& table, std::size_t row, std::string_view column)
+{
+    auto const position = table.find_col(column);
+    if (!position || row >= table.rows.size())
+        return nullptr;
+    return cell_of<T>(table.rows[row], *position);
+}
+
 // A double cell of a component row as a float; `fallback` for anything else, and for NaN.
 float number_in(v3::Table const& table, std::size_t row, std::string_view column, float fallback)
 {
-    try {
-        auto const* value = cell_of<double>(table.rows[row], table.col_index(column));
-        return value && !std::isnan(*value) ? static_cast<float>(*value) : fallback;
-    } catch (std::exception const&) {
-        return fallback;
-    }
+    auto const* value = cell_in<double>(table, row, column);
+    return value && !std::isnan(*value) ? static_cast<float>(*value) : fallback;
 }
 
 std::string text_in(v3::Table const& table, std::size_t row, std::string_view column)
 {
-    try {
-        auto const* value = cell_of<std::string>(table.rows[row], table.col_index(column));
-        return value ? *value : std::string();
-    } catch (std::exception const&) {
-        return {};
-    }
+    auto const* value = cell_in<std::string>(table, row, column);
+    return value ? *value : std::string();
 }
 
 struct LabelOf {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <set>
 #include <utility>
@@ -53,16 +52,14 @@ bool regression_with_standards(PlateProtocol const& protocol)
 // The concentration of a row, when it is a present double cell; NaN included.
 std::optional<double> concentration_of(Table const& table, std::size_t row)
 {
-    try {
-        auto const column = table.col_index("concentration");
-        auto const& cells = table.rows.at(row);
-        if (column >= cells.size() || !cells[column])
-            return std::nullopt;
-        auto const* value = std::get_if<double>(&*cells[column]);
-        return value != nullptr ? std::optional(*value) : std::nullopt;
-    } catch (std::exception const&) {
+    auto const column = table.find_col("concentration");
+    if (!column || row >= table.rows.size())
         return std::nullopt;
-    }
+    auto const& cells = table.rows[row];
+    if (*column >= cells.size() || !cells[*column])
+        return std::nullopt;
+    auto const* value = std::get_if<double>(&*cells[*column]);
+    return value != nullptr ? std::optional(*value) : std::nullopt;
 }
 
 bool any_row_undefined(std::vector<PlateProtocol::Component const*> const& standards)

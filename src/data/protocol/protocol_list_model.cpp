@@ -3,6 +3,8 @@
 #include "data/protocol/base_protocol.h"
 #include "utility/language_change.h"
 
+#include <algorithm>
+
 namespace data::protocol {
 
 namespace {
@@ -22,6 +24,15 @@ ProtocolListModel::ProtocolListModel()
         if (auto const count = rowCount(); count > 0)
             Q_EMIT dataChanged(index(0), index(count - 1), {NameRole});
     });
+    // Every change that may change a row's error role says so: a protocol's own change (watch),
+    // content replaced in place, rows that go (their addresses may come back with other protocols).
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](QModelIndex const& top_left, QModelIndex const& bottom_right, QList<int> const& roles) {
+                forget_errors(top_left.row(), bottom_right.row(), roles);
+            });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](QModelIndex const&, int first, int last) { forget_errors(first, last); });
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { errors_.clear(); });
 }
 
 ProtocolListModel::~ProtocolListModel() = default;
@@ -53,7 +64,7 @@ QVariant ProtocolListModel::data(QModelIndex const& index, int role) const
         return protocol.starred();
     case ErrorRole:
         // A new protocol is not judged yet: its settings are still being made.
-        return !protocol.q_is_new() && error_check != nullptr && error_check(protocol);
+        return has_error(protocol);
     case TypeRole:
         return QVariant::fromValue(protocol.type());
     default:
@@ -82,6 +93,26 @@ void ProtocolListModel::watch(BaseProtocol* protocol)
 void ProtocolListModel::unwatch(BaseProtocol* protocol)
 {
     disconnect(protocol, nullptr, this, nullptr);
+    errors_.remove(protocol);
+}
+
+bool ProtocolListModel::has_error(BaseProtocol const& protocol) const
+{
+    // A new protocol is not judged yet: its settings are still being made.
+    if (protocol.q_is_new() || error_check == nullptr)
+        return false;
+    auto found = errors_.constFind(&protocol);
+    if (found == errors_.cend())
+        found = errors_.insert(&protocol, error_check(protocol));
+    return *found;
+}
+
+void ProtocolListModel::forget_errors(int first, int last, QList<int> const& roles)
+{
+    if (errors_.isEmpty() || (!roles.isEmpty() && !roles.contains(ErrorRole)))
+        return;
+    for (int row = std::max(first, 0); row <= last && row < rowCount(); ++row)
+        errors_.remove(&protocol_at(row));
 }
 
 } // namespace data::protocol

@@ -57,6 +57,14 @@ protected:
     void watch(BaseProtocol* protocol);
     // Drops the connections watch() made.
     void unwatch(BaseProtocol* protocol);
+
+private:
+    [[nodiscard]] bool has_error(BaseProtocol const& protocol) const;
+    void forget_errors(int first, int last, QList<int> const& roles = {});
+
+    // The error check's answer for each protocol asked about since its last change: a sorted or
+    // filtered view asks for a row's roles many times, and the check reads the whole protocol.
+    mutable QHash<BaseProtocol const*, bool> errors_;
 };
 
 } // namespace data::protocol

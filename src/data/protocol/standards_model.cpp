@@ -1,10 +1,13 @@
 #include "data/protocol/standards_model.h"
 
+#include "data/format/parse_double.h"
 #include "data/well_data/labels.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "utility/language_change.h"
 
 #include <fmt/format.h>
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -19,6 +22,12 @@ constexpr int column_count = 3;
 bool in_regression(std::shared_ptr<pelquin::PelquinProtocol> const& protocol)
 {
     return protocol && protocol->analysis() == Analysis::Regression;
+}
+
+// Rows are announced before the protocol is asked: one that refuses (locked) must not be asked.
+bool takes_row_changes(std::shared_ptr<pelquin::PelquinProtocol> const& protocol)
+{
+    return in_regression(protocol) && !protocol->refuses_edit(RestrictionKey::EvaluationMethod);
 }
 
 // Outside the regression analysis a Pelquin protocol has no standards; asking it would only log
@@ -130,7 +139,7 @@ QHash<int, QByteArray> StandardsModel::roleNames() const
 
 void StandardsModel::append()
 {
-    if (!in_regression(protocol))
+    if (!takes_row_changes(protocol))
         return;
     auto const count = rowCount();
     beginInsertRows({}, count, count);
@@ -144,7 +153,7 @@ void StandardsModel::append()
 void StandardsModel::pop()
 {
     auto const count = rowCount();
-    if (count < 1)
+    if (count < 1 || !takes_row_changes(protocol))
         return;
     beginRemoveRows({}, count - 1, count - 1);
     protocol->remove_last_standard();
@@ -153,11 +162,48 @@ void StandardsModel::pop()
 
 void StandardsModel::remove(int row)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rowCount() || !takes_row_changes(protocol))
         return;
     beginRemoveRows({}, row, row);
     protocol->remove_standard(static_cast<std::size_t>(row));
     endRemoveRows();
+}
+
+void StandardsModel::paste(int row, int column, QString const& text, bool allow_grow)
+{
+    // An empty clipboard carries nothing to paste; it must not wipe the cell it lands on.
+    auto const pasted = text.trimmed();
+    if (pasted.isEmpty() || row < 0 || !takes_row_changes(protocol))
+        return;
+    static QRegularExpression const line_breaks(QStringLiteral("[\n\r]+"));
+    auto const lines = pasted.split(line_breaks);
+    auto const needed = row + static_cast<int>(lines.size());
+    while (allow_grow && rowCount() < needed)
+        append();
+    for (int line = 0; line < static_cast<int>(lines.size()) && row + line < rowCount(); ++line) {
+        auto const cells = lines[line].split(QLatin1Char('\t'));
+        for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell)
+            paste_cell(index(row + line, column + cell), cells[cell].trimmed());
+    }
+}
+
+void StandardsModel::paste(int row, int column, QString const& text)
+{
+    paste(row, column, text, true);
+}
+
+// The name is the protocol's; a text that is no number keeps the concentration it lands on.
+void StandardsModel::paste_cell(QModelIndex const& index, QString const& text)
+{
+    if (index.column() == 2) {
+        setData(index, text, UnitRole);
+        return;
+    }
+    if (index.column() != 1)
+        return;
+    auto const typed = format::read_typed_number(text);
+    if (typed.accepted)
+        setData(index, typed.number ? *typed.number : std::numeric_limits<double>::quiet_NaN(), ValueRole);
 }
 
 } // namespace data::protocol

@@ -48,8 +48,16 @@ public Q_SLOTS:
     void pop();
     // Removes that standard; nothing for a row outside the table.
     void remove(int row);
+    // Pastes clipboard text (lines of tab-separated cells) from cell (row, column) on, as the
+    // component tables do: with `allow_grow` new standards are appended for every line first;
+    // concentrations read the current locale's form, else the decimal point, and a cell that reads
+    // as neither keeps its value; the name column is skipped; a blank text pastes nothing.
+    void paste(int row, int column, QString const& text, bool allow_grow);
+    void paste(int row, int column, QString const& text);
 
 private:
+    void paste_cell(QModelIndex const& index, QString const& text);
+
     std::shared_ptr<pelquin::PelquinProtocol> protocol;
 };
 

@@ -78,7 +78,6 @@ public:
     bool set_number_value(QModelIndex const& index, std::string const& column, QVariant const& value);
     [[nodiscard]] static std::optional<std::size_t> column_index(Table const& table, std::string const& name);
     [[nodiscard]] static int role_for_column(int column) { return column + ColorRole; }
-    [[nodiscard]] static int column_for_role(int role) { return role - ColorRole; }
 
 public Q_SLOTS:
     void append();

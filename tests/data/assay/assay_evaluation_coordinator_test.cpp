@@ -23,6 +23,7 @@ namespace {
 using data::assay::AssayEvaluationCoordinator;
 using data::assay::BaseAssay;
 using data::assay::BaseEvaluationGraph;
+using data::well_data::LabelType;
 
 // Holds every graph's update until opened; counts the graphs built and started.
 class Gate {
@@ -128,6 +129,34 @@ TEST_F(CoordinatorTest, ABurstOfRequestsGivesOneWorkerAndOneRerun)
     EXPECT_EQ(finished, (std::vector<BaseAssay*>{assay.get(), assay.get()}));
     EXPECT_EQ(assay->validation_result(), (std::vector<std::vector<std::string>>{{"worker"}, {"2"}}))
         << "the rerun's clone went to a worker, and its outputs came back";
+}
+
+// The clone starts from the whole stored assay, earlier outputs included: what this evaluation
+// does not make again must not come back from it.
+TEST_F(CoordinatorTest, TablesTheEvaluationNoLongerMakesAreEmptied)
+{
+    AssayEvaluationCoordinator coordinator(factory());
+    auto const assay = plate_assay();
+    assay->set_result(LabelType::Standards, {"name"}, {{std::string("earlier standard")}});
+    assay->set_fitting_result(LabelType::Standards, {{1.0, 1.0}});
+    assay->set_plate_well_result({"well", "1"}, {{std::string("A1"), std::string("1")}}, {{std::string("A1"), std::string("1")}});
+    QSignalSpy results(assay.get(), &BaseAssay::result_changed);
+    QSignalSpy kinetic(assay.get(), &BaseAssay::kinetic_result_changed);
+    gate.open();
+    coordinator.request(assay);
+    wait_until_idle(*assay);
+    EXPECT_FALSE(assay->validation_result().empty());
+    EXPECT_TRUE(assay->result(LabelType::Standards).empty());
+    EXPECT_TRUE(assay->fitting_result(LabelType::Standards).empty());
+    EXPECT_TRUE(assay->plate_well_result_headers().empty());
+    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(kinetic.count(), 1);
+
+    // Once emptied, they stay so without another signal.
+    coordinator.request(assay);
+    wait_until_idle(*assay);
+    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(kinetic.count(), 1);
 }
 
 TEST_F(CoordinatorTest, AssaysEvaluateInParallel)

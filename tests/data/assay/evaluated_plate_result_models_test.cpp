@@ -189,7 +189,9 @@ TEST_F(EvaluatedPlateResultModelsTest, AKineticMiravexPlateShowsItsCyclesInEvery
     auto const sample_row = std::ranges::find_if(
         rows, [](QStringList const& row) { return !row.isEmpty() && row.front() == QString::fromUtf8(awkward_name); });
     ASSERT_NE(sample_row, rows.end());
-    EXPECT_EQ(sample_row->mid(1), (QStringList{"A3\nA4", "110", "119", "128"}));
+    EXPECT_EQ(sample_row->mid(1), (QStringList{"A3", "110", "119", "128"}));
+    ASSERT_NE(std::next(sample_row), rows.end());
+    EXPECT_EQ(*std::next(sample_row), (QStringList{"", "A4", "", "", ""})) << "the group's second well on its own line";
     EXPECT_TRUE(has_row(rows, (QStringList{"Fail", "SA_0[2] > SA_1[0]", "SA_0[2] > SA_1[0]", "On"})));
     EXPECT_TRUE(has_row(rows, (QStringList{"Pass", "BK[1] == 12", "BK[1] == 12", "Off"})));
     auto const first_plate_row = std::ranges::find(rows, QStringList{"", "1", "2", "3", "4", "5", "6", "7", "8", "9",
@@ -246,7 +248,7 @@ TEST_F(EvaluatedPlateResultModelsTest, AZorvaneRegressionPlateShowsItsCurveInEve
     EXPECT_EQ(cell(samples, 0, 1), QStringLiteral("A7\nA8"));
     // Corrected means 0.35 and 0.6 on the line 0.1 per unit, diluted twice.
     EXPECT_EQ(cell(samples, 0, concentration, Qt::EditRole), QStringLiteral("7.000"));
-    EXPECT_EQ(cell(samples, 1, concentration, Qt::EditRole), QStringLiteral("12.000"));
+    EXPECT_EQ(cell(samples, 1, concentration, Qt::EditRole), QStringLiteral("* 12.000")) << "6 lies beyond 1..4";
     ASSERT_EQ(page.standards.rowCount(), 3);
     EXPECT_EQ(cell(page.standards, 2, concentration, Qt::EditRole), QStringLiteral("4.000"));
     EXPECT_EQ(page.blanks.rowCount(), 1);
@@ -285,8 +287,11 @@ TEST_F(EvaluatedPlateResultModelsTest, AZorvaneRegressionPlateShowsItsCurveInEve
     auto const sample_row = std::ranges::find_if(
         rows, [](QStringList const& row) { return !row.isEmpty() && row.front() == QString::fromUtf8(awkward_name); });
     ASSERT_NE(sample_row, rows.end());
-    EXPECT_EQ(sample_row->at(1), QStringLiteral("A7\nA8"));
+    EXPECT_EQ(sample_row->at(1), QStringLiteral("A7"));
     EXPECT_EQ(sample_row->back(), QStringLiteral("7,000")) << sample_row->join(QLatin1Char('|')).toStdString();
+    ASSERT_NE(std::next(sample_row), rows.end());
+    EXPECT_EQ(std::next(sample_row)->value(0), QString()) << "the group's second well on its own line";
+    EXPECT_EQ(std::next(sample_row)->value(1), QStringLiteral("A8"));
     EXPECT_TRUE(has_row(rows, QStringList{"Standard"}));
     EXPECT_TRUE(has_row(rows, (QStringList{"Pass", "ST_2[0] > ST_0[0]", "ST_2[0] > ST_0[0]", "On"})));
     EXPECT_TRUE(has_row(rows, (QStringList{"Fail", "BK[0] > 1", "BK[0] > 1", "Off"})));

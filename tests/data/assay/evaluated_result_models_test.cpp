@@ -32,7 +32,8 @@ data::assay::WellMeasurement reading(double value)
     return {value, std::chrono::system_clock::time_point(1'700'000'000s), {}};
 }
 
-std::shared_ptr<PelquinAssay> evaluated_regression_run()
+std::shared_ptr<PelquinAssay> evaluated_regression_run(double blank = 0.05, double sample = 0.3,
+                                                      std::string const& criterion_formula = "ST1[0] < 0.5")
 {
     data::protocol::pelquin::PelquinProtocol settings;
     settings.set_evaluation(data::protocol::Evaluation::Quantitative);
@@ -44,12 +45,12 @@ std::shared_ptr<PelquinAssay> evaluated_regression_run()
     data::protocol::BaseProtocol::Criterion criterion;
     criterion.enabled = true;
     criterion.name = "Standard \"1\"; low";
-    criterion.formula.text = "ST1[0] < 0.5";
+    criterion.formula.text = criterion_formula;
     settings.add_validation_criteria(0, criterion);
     auto assay = std::make_shared<PelquinAssay>(settings);
     assay->set_name("Protein; run 1");
 
-    assay->add_measurement(reading(0.05), data::well_data::ControlLabel{.name = "Blank", .short_name = "BK",
+    assay->add_measurement(reading(blank), data::well_data::ControlLabel{.name = "Blank", .short_name = "BK",
                                                                          .component_id = {}, .component_row = {},
                                                                          .control_type = {}, .enabled = true});
     for (int i = 1; i <= 4; ++i)
@@ -58,7 +59,7 @@ std::shared_ptr<PelquinAssay> evaluated_regression_run()
                                                            .short_name = fmt::format("ST{}", i), .component_id = {},
                                                            .component_row = {}, .concentration = 1.0F * i,
                                                            .use_as_blank = false});
-    assay->add_measurement(reading(0.3), data::well_data::UnknownLabel{.name = "Serum, \"A\"\nlot 7", .short_name = "U1",
+    assay->add_measurement(reading(sample), data::well_data::UnknownLabel{.name = "Serum, \"A\"\nlot 7", .short_name = "U1",
                                                                        .component_id = {}, .component_row = {},
                                                                        .dilution = 1.0F});
     auto const graph = data::assay::make_evaluation_graph(assay);
@@ -114,6 +115,46 @@ TEST_F(EvaluatedResultModelsTest, TablesPlotAndCsvComeFromTheEvaluatedResult)
     });
     ASSERT_NE(sample_row, rows.end());
     EXPECT_TRUE(sample_row->contains(QStringLiteral("2,500"))) << sample_row->join(QLatin1Char('|')).toStdString();
+}
+
+int column_titled(ResultModel const& model, QString const& title)
+{
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() == title)
+            return column;
+    return -1;
+}
+
+// A criterion dividing by a blank that reads 0 has no value: it fails rather than passes on
+// "inf > 5".
+TEST_F(EvaluatedResultModelsTest, ACriterionWithoutAValueFails)
+{
+    auto const assay = evaluated_regression_run(0.0, 0.3, "ST2[0]/BK[0] > 5");
+    data::assay::ValidationResultModel const validation(assay);
+    ASSERT_EQ(validation.rowCount(), 1);
+    EXPECT_EQ(validation.data(validation.index(0, 0), data::assay::ValidationResultModel::StatusRole).toInt(),
+              data::assay::ValidationResultModel::Fail);
+}
+
+// A sample read beyond the highest standard (4) is marked in its cell, said so by the table, and
+// keeps the mark in the CSV.
+TEST_F(EvaluatedResultModelsTest, AnExtrapolatedConcentrationIsMarkedInTheTableAndTheCsv)
+{
+    auto const assay = evaluated_regression_run(0.05, 0.9);
+    ResultModel const samples(assay, LabelType::Samples);
+    ResultModel const standards(assay, LabelType::Standards);
+    auto const concentration = column_titled(samples, QStringLiteral("Concentration"));
+    ASSERT_GE(concentration, 0);
+    auto const cell = samples.index(0, concentration);
+    EXPECT_EQ(samples.data(cell, Qt::DisplayRole).toString(), QStringLiteral("* 8.500 mg/L"));
+    EXPECT_TRUE(samples.data(cell, ResultModel::IsExtrapolatedRole).toBool());
+    EXPECT_FALSE(samples.data(samples.index(0, 0), ResultModel::IsExtrapolatedRole).toBool());
+    for (int row = 0; row < standards.rowCount(); ++row)
+        EXPECT_FALSE(standards.data(standards.index(row, column_titled(standards, QStringLiteral("Concentration"))),
+                                    ResultModel::IsExtrapolatedRole)
+                         .toBool())
+            << "standard " << row;
+    EXPECT_TRUE(samples.to_csv(".", ",").contains(QStringLiteral(",* 8.500\n")));
 }
 
 } // namespace

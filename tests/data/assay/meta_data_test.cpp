@@ -11,6 +11,10 @@
 
 #include <QSignalSpy>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace kivo::test::assay {
 namespace {
 
@@ -122,9 +126,44 @@ TEST(MetaDataModelTest, ShowsTheSynopsisAfterARefresh)
     EXPECT_EQ(model->data(index, MetaDataModel::SectionRole).toString(), "analysis");
     EXPECT_EQ(model->data(index, MetaDataModel::NameRole).toString(), "with-blank");
     EXPECT_EQ(model->data(index, MetaDataModel::KindRole).toInt(), 1);
-    EXPECT_FALSE(model->data(index, 261).isValid());
+    EXPECT_FALSE(model->data(index, 262).isValid());
     EXPECT_FALSE(model->data(index, 0).isValid());
     EXPECT_EQ(model->roleNames().value(MetaDataModel::ValueRole), "value");
+}
+
+// A value's pieces say which are translation ids: only the ids the synopsis writers put into values,
+// never a piece of the info section (a reader's name or serial) nor a plain text that spells an id.
+TEST(MetaDataModelTest, AValuesPiecesMarkOnlyTheWritersIds)
+{
+    auto const assay = cuvette_assay();
+    auto* const model = assay->q_meta_data_ptr();
+    assay->add_meta_data({
+        {"analysis", "protocol-kinetic-interval", "30 \x1Funit-seconds", MetaKind::Text},
+        {"analysis", "evaluation-fitting-method", "evaluation-fitting-method-linear\x1F \x1Fsynopsis-value-overridden",
+         MetaKind::Text},
+        {"parameters", "imported-note", "action-delete\x1F<b>5</b>", MetaKind::Text},
+        {"info", "device-serial-number", "unit-seconds", MetaKind::Text},
+    });
+    using Pieces = std::vector<std::pair<QString, bool>>;
+    auto const pieces = [model](int row) {
+        Pieces found;
+        for (auto const& piece : model->data(model->index(row), MetaDataModel::PiecesRole).toList())
+            found.emplace_back(piece.toMap().value("text").toString(), piece.toMap().value("id").toBool());
+        return found;
+    };
+    ASSERT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(model->roleNames().value(MetaDataModel::PiecesRole), "pieces");
+    std::map<std::string, Pieces> const expected{
+        {"protocol-kinetic-interval", {{"30 ", false}, {"unit-seconds", true}}},
+        {"evaluation-fitting-method",
+         {{"evaluation-fitting-method-linear", true}, {" ", false}, {"synopsis-value-overridden", true}}},
+        {"imported-note", {{"action-delete", false}, {"<b>5</b>", false}}},
+        {"device-serial-number", {{"unit-seconds", false}}},
+    };
+    for (int row = 0; row < model->rowCount(); ++row) {
+        auto const name = model->data(model->index(row), MetaDataModel::NameRole).toString().toStdString();
+        EXPECT_EQ(pieces(row), expected.at(name)) << name;
+    }
 }
 
 TEST(MetaDataModelTest, WithoutAnAssayItHasNoRows)

@@ -281,6 +281,61 @@ TYPED_TEST(PlateEvaluationGraphTest, EveryFittingAlgorithmReadsASampleOffItsCurv
     }
 }
 
+// Standards 0.5..16 and samples diluted twice that read at 0.25, 4 and 24 and one that reads 0: a
+// fitted curve gives the outer two with the mark, an interpolation none at all; a reading below
+// the curve's reach (a negative concentration on the line) is out of range everywhere.
+TYPED_TEST(PlateEvaluationGraphTest, ConcentrationsBeyondTheStandardsAreMarked)
+{
+    auto const standards = standard({0.5, 1.0, 2.0, 4.0, 8.0, 16.0});
+    auto const group = samples({"Below", "Inside", "Above", "Nothing"});
+    PlateSetup const setup{.known = {standards},
+                           .unknown = {group},
+                           .control = {},
+                           .layout = layout(96, {{0, standards.id, 0}, {1, standards.id, 1}, {2, standards.id, 2},
+                                                 {3, standards.id, 3}, {4, standards.id, 4}, {5, standards.id, 5},
+                                                 {6, group.id, 0}, {7, group.id, 1}, {8, group.id, 2},
+                                                 {9, group.id, 3}})};
+    auto const line = [](double x) { return 0.05 + 0.1 * x; };
+    auto const logistic = [](double x) { return 2.0 + (0.05 - 2.0) / (1.0 + std::pow(x / 4.0, 1.5)); };
+    auto const marked = [](LabelResultCell const& cell) {
+        return std::get<data::format::DisplayValue>(cell).second.prefix == QStringLiteral("*");
+    };
+    for (auto const algorithm : {FittingAlgorithm::Linear, FittingAlgorithm::Quadratic, FittingAlgorithm::Cubic,
+                                 FittingAlgorithm::FourPL, FittingAlgorithm::FivePL, FittingAlgorithm::P2P,
+                                 FittingAlgorithm::Spline, FittingAlgorithm::LogLinP2P}) {
+        auto const label = fmt::format("{}", algorithm);
+        auto const fitted = algorithm != FittingAlgorithm::P2P && algorithm != FittingAlgorithm::Spline
+            && algorithm != FittingAlgorithm::LogLinP2P;
+        auto const logistic_curve = algorithm == FittingAlgorithm::FourPL || algorithm == FittingAlgorithm::FivePL;
+        std::vector<double> readings;
+        for (auto const x : {0.5, 1.0, 2.0, 4.0, 8.0, 16.0, 0.25, 4.0, 24.0})
+            readings.push_back(logistic_curve ? logistic(x) : line(x));
+        readings.push_back(0.0);
+        auto const assay = plate_result<TypeParam>(setup, regression<TypeParam>(algorithm), {readings});
+        evaluate(assay);
+        auto const rows = assay->result(LabelType::Samples);
+        ASSERT_EQ(rows.size(), 4U) << label;
+        auto const& below = rows[0].back();
+        auto const& inside = rows[1].back();
+        auto const& above = rows[2].back();
+        EXPECT_NEAR(number(inside), 8.0, 8e-3) << label;
+        EXPECT_FALSE(marked(inside)) << label;
+        EXPECT_TRUE(std::isnan(number(rows[3].back()))) << label << ": reading 0 gives no concentration";
+        EXPECT_FALSE(marked(rows[3].back())) << label;
+        if (fitted) {
+            EXPECT_NEAR(number(below), 0.5, 1e-3) << label;
+            EXPECT_NEAR(number(above), 48.0, 5e-2) << label;
+        } else {
+            EXPECT_TRUE(std::isnan(number(below))) << label;
+            EXPECT_TRUE(std::isnan(number(above))) << label;
+        }
+        EXPECT_EQ(marked(below), fitted) << label;
+        EXPECT_EQ(marked(above), fitted) << label;
+        for (auto const& row : assay->result(LabelType::Standards))
+            EXPECT_FALSE(marked(row.back())) << label << ": a standard read back is never marked";
+    }
+}
+
 TYPED_TEST(PlateEvaluationGraphTest, APredefinedCurveLeavesNoStandardsRowsBehind)
 {
     HandPlate const plate;

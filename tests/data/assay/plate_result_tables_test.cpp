@@ -67,6 +67,7 @@ struct Values {
     Variations corrected_variation;
     Variations concentration_variation;
     std::vector<double> concentrations;
+    data::assay::StandardRange range;
 
     explicit Values(PlateGroups g) : groups(std::move(g))
     {
@@ -86,7 +87,7 @@ struct Values {
     [[nodiscard]] LabelTableInputs inputs() const
     {
         return {groups, readings, corrected, means, mean_b0, b0, corrected_variation, concentration_variation,
-                concentrations};
+                concentrations, range};
     }
 };
 

@@ -150,6 +150,42 @@ TEST_F(ResultModelTest, ARenamedRowSaysSoInTheCsv)
     EXPECT_EQ(model.to_csv(".", ","), QStringLiteral("Name,OD Values\nStd (renamed),0.5\n"));
 }
 
+// Line k of every column goes on output line k: a replicate group's positions stand beside their
+// readings, the blanks' positions beside theirs; a name's own line break stays inside its field.
+TEST_F(ResultModelTest, MultiLineCellsOfTheEvaluationSpreadOverTheRowsLines)
+{
+    struct Case {
+        LabelType label;
+        data::assay::BaseAssay::ResultRows rows;
+        QString expected;
+    };
+    auto const readings = [](std::vector<double> const& values) {
+        Numbers numbers;
+        for (auto const value : values)
+            numbers.push_back(Number{value, {}});
+        return Cell(numbers);
+    };
+    std::vector<Case> const cases{
+        {LabelType::Samples,
+         {{std::string("Sample 1"), std::string("A4\nB4"), readings({0.5, 0.7})}},
+         "Name,Position(s),OD Values\nSample 1,A4,0.5\n,B4,0.7\n"},
+        {LabelType::Samples,
+         {{std::string("Sample 1"), std::string("A4\nB4\nC4"), readings({0.5})}},
+         "Name,Position(s),OD Values\nSample 1,A4,0.5\n,B4,\n,C4,\n"},
+        {LabelType::Samples,
+         {{std::string("Two\nlines"), std::string("A4\nB4"), readings({0.5, 0.7})}},
+         "Name,Position(s),OD Values\n\"Two\nlines\",A4,0.5\n,B4,0.7\n"},
+        {LabelType::Blanks,
+         {{std::string("Blank"), std::string("A1\nB1\nC1"), readings({0.05, 0.06, 0.04})}},
+         "Position(s),OD Values\nA1,0.05\nB1,0.06\nC1,0.04\n"},
+    };
+    for (auto const& c : cases) {
+        auto const assay = cuvette_assay();
+        assay->set_result(c.label, {"name", "well", "value"}, c.rows);
+        EXPECT_EQ(ResultModel(assay, c.label).to_csv(".", ","), c.expected);
+    }
+}
+
 TEST_F(ResultModelTest, ARefreshOfTheSameShapeKeepsTheViewAndUnitsFollowNewAssays)
 {
     auto const assay = cuvette_assay();

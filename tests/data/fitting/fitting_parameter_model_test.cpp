@@ -125,7 +125,9 @@ TEST_F(FittingParameterModelTest, ValueEditsGoThroughTheAccessor)
 
     EXPECT_TRUE(model.setData(model.index(0, 1), 2.5, FittingParameterModel::ValueRole));
     ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), (QList<int>{FittingParameterModel::ValueRole}));
+    // The field reads the display text: a value typed into an empty parameter must show.
+    EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(),
+              (QList<int>{Qt::DisplayRole, FittingParameterModel::NameRole, FittingParameterModel::ValueRole}));
     EXPECT_EQ(owner.parameters.front().value, std::optional(number(2.5)));
 
     // Text that is no number is refused and logged; the value stays.
@@ -139,6 +141,19 @@ TEST_F(FittingParameterModelTest, ValueEditsGoThroughTheAccessor)
     EXPECT_TRUE(model.setData(model.index(0, 1), QString(), FittingParameterModel::ValueRole));
     EXPECT_FALSE(owner.parameters.front().value.has_value());
     EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QString());
+}
+
+// A value the owner refuses (a locked protocol) is reported as not stored, and nothing changes.
+TEST_F(FittingParameterModelTest, AValueTheOwnerRefusesIsReportedAsNotStored)
+{
+    Owner owner({parameter("a", Stored::Type::Base, Stored::Axis::NoAxis, number(1.0))});
+    owner.accessor->set_write_guard([] { return false; });
+    FittingParameterModel model(owner.accessor);
+    QSignalSpy const changed(&model, &FittingParameterModel::dataChanged);
+
+    EXPECT_FALSE(model.setData(model.index(0, 1), 2.5, FittingParameterModel::ValueRole));
+    EXPECT_EQ(owner.parameters.front().value, std::optional(number(1.0)));
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(FittingParameterModelTest, ValuesAreReadInTheCLocaleOrTheCurrentOne)

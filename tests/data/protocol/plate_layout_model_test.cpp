@@ -193,3 +193,30 @@ TEST_F(PlateLayout, RemovedRowsEmptyTheWellsThatStillHeldThem)
     EXPECT_EQ(mutated.count(), 1);
     EXPECT_EQ(stored.count(), 1);
 }
+
+// A locked protocol whose layout is read-only keeps its wells, whatever the model is asked, as
+// every other read-only part does; unlocked again, the model writes.
+TEST_F(PlateLayout, ALockedReadOnlyLayoutRefusesEveryChange)
+{
+    using data::protocol::RestrictionKey;
+    model.set_assignment(0, id_text(standards), 0);
+    ASSERT_TRUE(protocol.set_read_only_restriction(RestrictionKey::PlateLayout, true));
+    ASSERT_TRUE(protocol.lock("s3cret"));
+    auto const layout = protocol.plate_layout();
+    QSignalSpy const mutated(&model, &PlateLayoutModel::layout_mutated);
+    QSignalSpy const stored(&protocol, &MiravexProtocol::storable_data_changed);
+
+    model.set_assignment(1, id_text(standards), 1);
+    model.set_assignments(id_text(group), {{2, 0}, {3, 1}});
+    EXPECT_FALSE(model.clear_assignment(0));
+    model.clear_assignments({0});
+
+    EXPECT_EQ(protocol.plate_layout(), layout);
+    EXPECT_EQ(mutated.count(), 0);
+    EXPECT_EQ(stored.count(), 0);
+    EXPECT_EQ(model.reference_count(id_text(standards), 0), 1);
+
+    ASSERT_TRUE(protocol.unlock("s3cret"));
+    EXPECT_TRUE(model.clear_assignment(0));
+    EXPECT_EQ(mutated.count(), 1);
+}

@@ -49,6 +49,42 @@ TEST(ProtocolListModel, WithoutAnErrorCheckAStoredProtocolShowsNoError)
     EXPECT_EQ(model.data(model.index(0), ListRole::ErrorRole), QVariant(false));
 }
 
+// A sorted or filtered view asks for a row's roles again and again; the check reads the whole
+// protocol, so it runs once per change of the protocol, and every change is judged anew.
+int checks_run = 0;
+bool named_broken(BaseProtocol const& protocol)
+{
+    ++checks_run;
+    return protocol.name() == "broken";
+}
+
+TEST(ProtocolListModel, TheErrorCheckRunsOncePerChangeOfAProtocol)
+{
+    ErrorCheck const check(&named_broken);
+    checks_run = 0;
+    Model model;
+    ASSERT_TRUE(model.insertRows(0, 2));
+    for (auto const& protocol : model.rows())
+        protocol->q_set_new(false);
+    auto const error = [&model](int row) { return model.data(model.index(row), ListRole::ErrorRole).toBool(); };
+
+    for (int ask = 0; ask < 50; ++ask)
+        EXPECT_FALSE(error(0) || error(1));
+    EXPECT_EQ(checks_run, 2);
+
+    model.rows().at(0)->set_name("broken");
+    EXPECT_TRUE(error(0));
+    EXPECT_FALSE(error(1));
+    EXPECT_EQ(checks_run, 3);
+
+    // Content replaced in place, as an import that keeps the id does.
+    UndecidedProtocol replacement(model.rows().at(1)->data());
+    replacement.set_name("broken");
+    model.add_item(std::move(replacement), 0);
+    EXPECT_TRUE(error(1));
+    EXPECT_EQ(checks_run, 4);
+}
+
 TEST(ProtocolListModel, InsertingAppendsProtocolsOfTheModelsType)
 {
     Model model;

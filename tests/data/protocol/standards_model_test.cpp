@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -232,4 +233,46 @@ TEST(StandardsModel, WithoutAProtocolThereIsNothingToEdit)
     EXPECT_EQ(inserted.count(), 0);
     EXPECT_FALSE(model.data(model.index(0, 0), StandardsModel::NameRole).isValid());
     EXPECT_FALSE(model.setData(model.index(0, 2), QStringLiteral("mg/l"), StandardsModel::UnitRole));
+}
+
+// A paste into the standards fills them as the component tables do: new standards for the lines
+// when growing is allowed, the locale's numbers or the decimal point, units in the third column,
+// unreadable cells and the names left alone, a blank clipboard and a locked protocol changing
+// nothing.
+TEST(StandardsModel, APasteFillsConcentrationsAndUnitsFromTheCellOn)
+{
+    QLocale const previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto const protocol = regression_protocol();
+    StandardsModel model(protocol);
+    model.append();
+    ASSERT_TRUE(model.setData(model.index(0, 1), 9.0, StandardsModel::ValueRole));
+
+    model.paste(0, 1, QStringLiteral("1,5\n2.5\tmg/l\r\nabc"), true);
+    model.paste(2, 0, QStringLiteral("Top\t7"), false);
+    QLocale::setDefault(previous);
+
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(concentration(model, 0), 1.5F);
+    EXPECT_EQ(concentration(model, 1), 2.5F);
+    EXPECT_EQ(concentration(model, 2), 7.0F);
+    EXPECT_EQ(protocol->q_evaluation_unit(), QStringLiteral("mg/l"));
+    EXPECT_EQ(protocol->standards().at(2).name, "well-label-standard #3");
+
+    model.paste(0, 1, QStringLiteral("4\n5\n6\n7"), false);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(concentration(model, 2), 6.0F);
+
+    QSignalSpy const stored(protocol.get(), &PelquinProtocol::storable_data_changed);
+    for (auto const& blank : {QString(), QStringLiteral(" \t\n ")})
+        model.paste(0, 1, blank, true);
+    EXPECT_EQ(stored.count(), 0);
+
+    ASSERT_TRUE(protocol->set_read_only_restriction(data::protocol::RestrictionKey::EvaluationMethod, true));
+    ASSERT_TRUE(protocol->lock("s3cret"));
+    QSignalSpy const inserted(&model, &StandardsModel::rowsInserted);
+    model.paste(2, 1, QStringLiteral("8\n9"), true);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(concentration(model, 2), 6.0F);
 }

@@ -67,7 +67,7 @@
 namespace {
 
 namespace json = osr::foundation::json;
-using Nulls = json::TextWriter::TopLevelNulls;
+using Nulls = json::TextWriter::MemberNulls;
 
 std::string fixture(std::string_view folder, std::string const& name)
 {
@@ -78,14 +78,25 @@ std::string fixture(std::string_view folder, std::string const& name)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// What the streaming writer replaced: the ordered tree, its top-level nulls erased on request.
+// The null members of every object in the tree erased; null array elements (empty table cells)
+// stay.
+void erase_null_members(nlohmann::ordered_json& tree)
+{
+    if (tree.is_object())
+        for (auto it = tree.begin(); it != tree.end();)
+            it = it->is_null() ? tree.erase(it) : std::next(it);
+    if (tree.is_structured())
+        for (auto& child : tree)
+            erase_null_members(child);
+}
+
+// What the streaming writer replaced: the ordered tree, its null members erased on request.
 template<class Record>
 std::string tree_text(Record const& record, Nulls nulls)
 {
     auto document = json::to_json(record);
     if (nulls == Nulls::LeftOut)
-        for (auto it = document.begin(); it != document.end();)
-            it = it->is_null() ? document.erase(it) : std::next(it);
+        erase_null_members(document);
     return document.dump();
 }
 

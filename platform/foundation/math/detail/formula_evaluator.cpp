@@ -83,6 +83,21 @@ double arithmetic(OpCode code, double a, double b)
     }
 }
 
+// An operation that turns finite numbers into no number or an infinite one (1/0, 0/0, 5%0, 0^-1,
+// (-8)^0.5, an overflow) has no value a result could show or a criterion could pass on. A NaN or an
+// infinity it is given (a missing reading) passes through.
+bool leaves_the_numbers(double a, double b, double result)
+{
+    return !std::isfinite(result) && std::isfinite(a) && std::isfinite(b);
+}
+
+std::string non_finite_message(OpCode code, double a, double b)
+{
+    if ((code == OpCode::Divide || code == OpCode::Modulo) && b == 0.0)
+        return fmt::format("{} divided by zero has no value.", a);
+    return fmt::format("{} and {} give no finite number.", a, b);
+}
+
 bool comparison(OpCode code, double a, double b)
 {
     switch (code) {
@@ -244,7 +259,12 @@ private:
     {
         auto const code = op.code == OpCode::Element ? OpCode::Multiply : op.code;
         if (left.kind != SlotKind::Vector && right.kind != SlotKind::Vector) {
-            set_number(result, arithmetic(code, number(left), number(right)));
+            auto const a = number(left);
+            auto const b = number(right);
+            auto const value = arithmetic(code, a, b);
+            if (leaves_the_numbers(a, b, value))
+                return evaluation_error(op, non_finite_message(code, a, b));
+            set_number(result, value);
             return {};
         }
         auto const size = left.kind == SlotKind::Vector ? elements(left).size() : elements(right).size();
@@ -256,6 +276,8 @@ private:
             auto const a = left.kind == SlotKind::Vector ? elements(left)[i] : left.number;
             auto const b = right.kind == SlotKind::Vector ? elements(right)[i] : right.number;
             values[i] = arithmetic(code, a, b);
+            if (leaves_the_numbers(a, b, values[i]))
+                return evaluation_error(op, non_finite_message(code, a, b));
         }
         set_vector(result, std::move(values));
         return {};

@@ -9,9 +9,6 @@ namespace osr::foundation::math::detail {
 
 namespace {
 
-constexpr int max_iterations = 300;
-constexpr double step_tolerance = 1e-13;
-
 Vector project(Vector parameters, Vector const& lower, Vector const& upper)
 {
     return parameters.cwiseMax(lower).cwiseMin(upper);
@@ -89,7 +86,7 @@ MinimizeResult minimize(ResidualFunction const& residual_function, std::size_t r
             damping *= std::max(1.0 / 3.0, 1.0 - std::pow(2.0 * ratio - 1.0, 3));
             growth = 2.0;
             auto const small_step = taken.norm() <= step_tolerance * (result.parameters.norm() + step_tolerance);
-            if (small_step || improvement <= 1e-15 * result.cost) {
+            if (small_step || improvement <= cost_tolerance * result.cost) {
                 result.converged = true;
                 return result;
             }

@@ -13,6 +13,13 @@ namespace osr::foundation::math::detail {
 // At most this many parameters: small fixed-capacity matrices keep the iterations free of allocations.
 inline constexpr int max_parameters = 5;
 
+// When the minimiser stops: after this many iterations, or converged once a step lowers the cost
+// by no more than cost_tolerance of it, or moves the parameters by no more than step_tolerance of
+// their norm. The baseline benchmark gives another minimiser the same rules.
+inline constexpr int max_iterations = 300;
+inline constexpr double cost_tolerance = 1e-15;
+inline constexpr double step_tolerance = 1e-13;
+
 using Vector = Eigen::Matrix<double, Eigen::Dynamic, 1, 0, max_parameters, 1>;
 using Residuals = Eigen::VectorXd;
 using Jacobian = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, 0, Eigen::Dynamic, max_parameters>;

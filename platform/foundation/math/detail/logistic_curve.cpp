@@ -7,13 +7,15 @@ namespace osr::foundation::math::detail {
 
 double logistic_value(LogisticParameters const& p, double x, LogisticGradient* gradient)
 {
-    return logistic_value_at_log(p, x, x > 0.0 ? std::log(x) : -std::numeric_limits<double>::infinity(), gradient);
+    return logistic_value_at_log(p, std::log(p.c), x,
+                                 x > 0.0 ? std::log(x) : -std::numeric_limits<double>::infinity(), gradient, true);
 }
 
-double logistic_value_at_log(LogisticParameters const& p, double x, double log_x, LogisticGradient* gradient)
+double logistic_value_at_log(LogisticParameters const& p, double log_c, double x, double log_x,
+                             LogisticGradient* gradient, bool by_g)
 {
-    // t = b·ln(x/c); s = 1 / (1 + e^t), computed without overflow; q = s^g.
-    auto const log_c = std::log(p.c);
+    // t = b·ln(x/c); s = 1 / (1 + e^t), computed without overflow; q = s^g, through ln s only
+    // where g is not 1 or its derivative is asked for.
     double t = 0.0;
     if (x > 0.0)
         t = p.b * (log_x - log_c);
@@ -21,18 +23,12 @@ double logistic_value_at_log(LogisticParameters const& p, double x, double log_x
         t = p.b > 0.0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     else if (x < 0.0)
         return std::numeric_limits<double>::quiet_NaN();
-    double s = 0.0;
-    double log_s = 0.0;
-    if (t > 0.0) {
-        auto const e = std::exp(-t);
-        s = e / (1.0 + e);
-        log_s = -t - std::log1p(e);
-    } else {
-        auto const e = std::exp(t);
-        s = 1.0 / (1.0 + e);
-        log_s = -std::log1p(e);
-    }
-    auto const q = p.g == 1.0 ? s : std::exp(p.g * log_s);
+    auto const e = std::exp(-std::abs(t));
+    auto const s = t > 0.0 ? e / (1.0 + e) : 1.0 / (1.0 + e);
+    auto const asymmetric = p.g != 1.0;
+    auto const needs_log_s = asymmetric || (gradient != nullptr && by_g);
+    auto const log_s = needs_log_s ? (t > 0.0 ? -t : 0.0) - std::log1p(e) : 0.0;
+    auto const q = asymmetric ? std::exp(p.g * log_s) : s;
     auto const y = p.d + (p.a - p.d) * q;
     if (gradient != nullptr) {
         gradient->a = q;
@@ -43,7 +39,7 @@ double logistic_value_at_log(LogisticParameters const& p, double x, double log_x
         auto const finite_t = std::isfinite(t);
         gradient->b = finite_t ? dy_dt * (log_x - log_c) : 0.0;
         gradient->log_c = finite_t ? dy_dt * -p.b : 0.0;
-        gradient->log_g = q == 0.0 ? 0.0 : (p.a - p.d) * q * log_s * p.g;
+        gradient->log_g = !by_g || q == 0.0 ? 0.0 : (p.a - p.d) * q * log_s * p.g;
     }
     return y;
 }

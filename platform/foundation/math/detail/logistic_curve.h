@@ -23,8 +23,11 @@ struct LogisticGradient {
 };
 
 double logistic_value(LogisticParameters const& p, double x, LogisticGradient* gradient = nullptr);
-// The same with ln x already known (-infinity for x = 0), for fits that evaluate the same x often.
-double logistic_value_at_log(LogisticParameters const& p, double x, double log_x, LogisticGradient* gradient);
+// The same with ln c and ln x already known (-infinity for x = 0), for fits that evaluate the same x
+// often. The derivative by ln g is left 0 unless `by_g`: a FourPL fit never reads it, and it costs
+// a logarithm per point.
+double logistic_value_at_log(LogisticParameters const& p, double log_c, double x, double log_x,
+                             LogisticGradient* gradient, bool by_g);
 
 // The x of a value y, NaN outside the asymptotes or where the curve never takes it.
 double logistic_inverse(LogisticParameters const& p, double y);

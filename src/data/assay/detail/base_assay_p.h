@@ -6,10 +6,12 @@
 #include "data/assay/meta_data_model.h"
 #include "data/assay/table_urns.h"
 #include "foundation/data/module/v4/table.h"
+#include "foundation/math/fit_error.h"
 
 #include <spdlog/logger.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,13 @@ public:
     [[nodiscard]] osr::foundation::data::module::v4::Table const* optional_meta_data_table() const;
     [[nodiscard]] std::vector<meta::MetaRow> meta_rows() const;
 
+    // Why no standard curve was fitted (base_assay_fit_failure.cpp). The evaluation graph sets it
+    // on the clone it runs on; apply_evaluation_outputs stores it with the assay as internal meta
+    // data, true when that changed; the stored code, empty after a fit.
+    static void set_fit_failure(BaseAssay& evaluated, std::optional<osr::foundation::math::FitFailure> failure);
+    static bool take_fit_failure(BaseAssay& assay, BaseAssay const& source);
+    [[nodiscard]] static std::optional<osr::foundation::math::FitFailure> stored_fit_failure(BaseAssay const& assay);
+
     // The table under `urn` in the owner's record; null when missing.
     [[nodiscard]] osr::foundation::data::module::v4::Table const* find_table(std::string_view urn) const;
     [[nodiscard]] osr::foundation::data::module::v4::Table* find_table(std::string_view urn);
@@ -59,6 +68,9 @@ public:
     BaseAssay::WorkflowState workflow_state = BaseAssay::WorkflowState::Unknown;
     bool evaluation_running = false;
     bool reported_unmatchable_name_override = false;
+    // Why the evaluation that runs on this clone fitted no standard curve; never stored as such,
+    // apply_evaluation_outputs stores it with the assay the clone was taken from.
+    std::optional<osr::foundation::math::FitFailure> evaluated_fit_failure;
     std::shared_ptr<fitting::FittingsParametersAccessor> fitting_parameters;
     // Made when the user interface first asks for it: a stored assay in a list has none.
     std::unique_ptr<MetaDataModel> meta_data_model;

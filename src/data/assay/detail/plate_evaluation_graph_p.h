@@ -32,6 +32,7 @@ using ValuesPort = flow::OutputPort<std::vector<double>>;
 using GroupedPort = flow::OutputPort<GroupedValues>;
 using VariationPort = flow::OutputPort<Variations>;
 using InversePort = flow::OutputPort<InverseFunction>;
+using RangePort = flow::OutputPort<StandardRange>;
 using TablePort = flow::OutputPort<ResultTable>;
 using CountPort = flow::OutputPort<std::size_t>;
 using Schedule = std::vector<std::chrono::system_clock::time_point>;
@@ -44,7 +45,7 @@ using VariationNode = flow::Transform<Variations, PlateGroups, std::vector<doubl
 using ConcentrationNode = flow::Transform<std::vector<double>, PlateWells, InverseFunction>;
 using PointsNode = flow::Transform<std::vector<osr::foundation::math::Point2D>, PlateWells, std::vector<double>>;
 
-// The ten inputs of a samples or standards table, in the order the table node takes them.
+// The eleven inputs of a samples or standards table, in the order the table node takes them.
 struct LabelTablePorts {
     GroupsPort const& groups;
     GroupedPort const& readings;
@@ -56,6 +57,7 @@ struct LabelTablePorts {
     VariationPort const& concentration_variation;
     ValuesPort const& well_concentrations;
     ValuesPort const& concentrations;
+    RangePort const& range;
 };
 
 class PlateEvaluationGraphPrivate {
@@ -72,6 +74,8 @@ public:
     GroupedNode& add_grouped_duplicates_node(GroupsPort const& groups, ValuesPort const& values);
     VariationNode& add_variation_node(GroupsPort const& groups, ValuesPort const& values);
     InversePort const& add_backfit_inverse(WellsPort const& wells);
+    // The concentrations of the standards the curve is fitted to; none for a given curve.
+    RangePort const& add_standard_range_node(WellsPort const& wells);
     ConcentrationNode& add_concentration_node(WellsPort const& wells, InversePort const& inverse, bool use_dilution);
 
     // Results.

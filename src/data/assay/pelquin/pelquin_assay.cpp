@@ -6,6 +6,7 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/table/table_data.h"
 #include "foundation/data/common/detail/record_defaults.h"
+#include "identity.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,7 +31,7 @@ PelquinAssay::PelquinAssay(protocol::pelquin::PelquinProtocol const& protocol)
     auto& common = d->data.common;
     common.type = 0;
     common.creator_name = "Pelquin";
-    common.creator_version = "2026.9.3";
+    common.creator_version = std::string(identity::version);
     d->data.protocol = protocol.data();
 }
 
@@ -106,19 +107,28 @@ void PelquinAssay::remove_last_measurement(std::size_t readout)
 {
     if (readout >= d->readout_count())
         return;
-    auto& table = d->measurements_table(readout);
-    if (table.rows.empty())
+    // A damaged readouts table (no "measurement_id" column) cannot even give a new table: there is
+    // nothing to remove then.
+    detail::Table* table = nullptr;
+    try {
+        table = &d->measurements_table(readout);
+    } catch (std::exception const& error) {
+        assay::detail::app_log()->error("Failed to remove the last measurement of readout {}. Error: {}", readout,
+                                        error.what());
+        return;
+    }
+    if (table->rows.empty())
         return;
     boost::uuids::uuid label_table{};
     try {
-        label_table = detail::uuid_cell(table, table.rows.back(), "label_table_id");
+        label_table = detail::uuid_cell(*table, table->rows.back(), "label_table_id");
     } catch (std::exception const& error) {
         assay::detail::app_log()->error("Failed to remove the last measurement of readout {}. Error: {}", readout,
                                         error.what());
         touch_and_store();
         return;
     }
-    table.rows.pop_back();
+    table->rows.pop_back();
     touch_and_store();
     if (readout == 0) {
         if (auto* labels = d->find_by_id(label_table); labels && !labels->rows.empty())
@@ -195,7 +205,9 @@ std::size_t PelquinAssay::measurement_count(LabelType type, std::size_t readout)
     if (!labels || !table)
         return 0;
     std::size_t count = 0;
-    auto const column = table->col_index("label_table_id");
+    // A table without the column has the cell in no row: every row holds the nil uuid.
+    auto const& names = table->column_names;
+    auto const column = static_cast<std::size_t>(std::ranges::find(names, "label_table_id") - names.begin());
     for (auto const& row : table->rows) {
         if (column >= row.size() || !row[column]) {
             count += labels->id.is_nil() ? 1 : 0;

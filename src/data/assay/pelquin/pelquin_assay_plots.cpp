@@ -1,6 +1,7 @@
 #include "data/assay/pelquin/pelquin_assay.h"
 
 #include "data/assay/detail/base_assay_p.h"
+#include "data/assay/pelquin/detail/pelquin_evaluation_helpers.h"
 #include "data/assay/regression_plot.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "foundation/plot/plot.h"
@@ -10,6 +11,7 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,6 +28,20 @@ std::vector<QPointF> kinetic_points(PelquinAssay const& assay, double divisor)
         if (std::isfinite(x) && std::isfinite(point.y))
             points.emplace_back(x, point.y);
     }
+    return points;
+}
+
+// The standards' curve points hold their concentrations read back off the curve, so without a
+// curve they have none: those are shown at their known concentrations, and a failed fit keeps its
+// standards in sight beside the reason.
+std::vector<osr::foundation::math::Point2D> standards_points(PelquinAssay const& assay)
+{
+    auto points = assay.fitting_result(well_data::LabelType::Standards);
+    auto const known = detail::make_standards_points(
+        detail::filter_measurements_by_label_type(assay.measurements(), well_data::LabelType::Standards));
+    for (std::size_t i = 0; i < std::min(points.size(), known.size()); ++i)
+        if (!std::isfinite(points[i].x))
+            points[i].x = known[i].x;
     return points;
 }
 
@@ -71,7 +87,7 @@ std::unique_ptr<osr::foundation::plot::Plot> PelquinAssay::make_regression_plot(
         return nullptr;
     }
     return assay::make_regression_plot(*this, {typed->q_evaluation_unit(), absorbance_axis_title(), QStringLiteral("OD")},
-                                       typed->with_standard());
+                                       typed->with_standard(), [this] { return standards_points(*this); });
 }
 
 } // namespace data::assay::pelquin

@@ -19,6 +19,7 @@ using Values = std::vector<double>;
 void PelquinEvaluationGraphPrivate::add_backfit_evaluation_chain(MeasurementPort const& processed,
                                                                  MeasurementPort const& measured,
                                                                  flow::FunctionGenerator& generator,
+                                                                 flow::OutputPort<StandardRange> const& range,
                                                                  std::string_view name, well_data::LabelType type)
 {
     auto& labels = add_filter(processed, name, type);
@@ -47,29 +48,35 @@ void PelquinEvaluationGraphPrivate::add_backfit_evaluation_chain(MeasurementPort
         fmt::format("{}: Curve Points Sink", name));
     curve_sink.input<0>().do_set_source(points.output<0>());
 
-    auto const table = [this](LabelledList const& entries, Values const& fitted, std::optional<LabelledList> const& raw) {
+    auto const table = [this](LabelledList const& entries, Values const& fitted, StandardRange const& standards,
+                              std::optional<LabelledList> const& raw) {
         auto const protocol = this->protocol();
         return make_backfit_result_table_with_optional_raw(entries, fitted, protocol->with_dilution(),
-                                                           protocol->with_standard(), protocol->evaluation_unit(), raw);
+                                                           protocol->with_standard(), protocol->evaluation_unit(),
+                                                           standards, raw);
     };
     auto const results_name = fmt::format("{}: Results", name);
     flow::OutputPort<Rows> const* rows = nullptr;
     if (protocol()->with_blank()) {
         auto& raw_labels = add_filter(measured, name, type);
-        auto& results = graph->add_node<flow::Transform<Rows, LabelledList, Values, LabelledList>>(
-            results_name, [table](LabelledList const& entries, Values const& fitted, LabelledList raw) {
-                return table(entries, fitted, std::move(raw));
+        auto& results = graph->add_node<flow::Transform<Rows, LabelledList, Values, StandardRange, LabelledList>>(
+            results_name,
+            [table](LabelledList const& entries, Values const& fitted, StandardRange const& standards, LabelledList raw) {
+                return table(entries, fitted, standards, std::move(raw));
             });
         results.input<0>().do_set_source(labels.output<0>());
         results.input<1>().do_set_source(*values);
-        results.input<2>().do_set_source(raw_labels.output<0>());
+        results.input<2>().do_set_source(range);
+        results.input<3>().do_set_source(raw_labels.output<0>());
         rows = &results.output<0>();
     } else {
-        auto& results = graph->add_node<flow::Transform<Rows, LabelledList, Values>>(
-            results_name,
-            [table](LabelledList const& entries, Values const& fitted) { return table(entries, fitted, std::nullopt); });
+        auto& results = graph->add_node<flow::Transform<Rows, LabelledList, Values, StandardRange>>(
+            results_name, [table](LabelledList const& entries, Values const& fitted, StandardRange const& standards) {
+                return table(entries, fitted, standards, std::nullopt);
+            });
         results.input<0>().do_set_source(labels.output<0>());
         results.input<1>().do_set_source(*values);
+        results.input<2>().do_set_source(range);
         rows = &results.output<0>();
     }
     auto& sink = graph->add_node<flow::Sink<Rows>>(

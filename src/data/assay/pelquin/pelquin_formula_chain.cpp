@@ -12,8 +12,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace data::assay::pelquin::detail {
 
 namespace flow = osr::foundation::flow;
@@ -22,23 +20,13 @@ void PelquinEvaluationGraphPrivate::create_direct_evaluation(MeasurementSource& 
 {
     auto& readout_count = graph->add_node<flow::Source<std::size_t>>("Readout Count");
     auto& formula = graph->add_node<flow::Source<std::string>>("Formula");
-    auto const* formula_port = &formula.output<0>();
-    if (protocol()->evaluation_formula_with_auto_dilution()) {
-        auto& undiluted = graph->add_node<flow::Transform<std::string, std::string>>(
-            "Undilute Formula", [](std::string const& text) { return make_undiluted_formula(text); });
-        undiluted.input<0>().do_set_source(formula.output<0>());
-        formula_port = &undiluted.output<0>();
-    }
-    readout_count.set_function([this] {
-        // A negative stored count means no readout columns.
-        return static_cast<std::size_t>(std::max(protocol()->readout_count(), 0));
-    });
+    readout_count.set_function([this] { return readout_columns(protocol()->readout_count()); });
     formula.set_function([this] { return protocol()->evaluation_formula(); });
 
-    add_formula_evaluation_chain(readout_count, measurements, *formula_port, "Blanks", well_data::LabelType::Blanks);
-    add_formula_evaluation_chain(readout_count, measurements, *formula_port, "Standards",
+    add_formula_evaluation_chain(readout_count, measurements, formula.output<0>(), "Blanks", well_data::LabelType::Blanks);
+    add_formula_evaluation_chain(readout_count, measurements, formula.output<0>(), "Standards",
                                  well_data::LabelType::Standards);
-    add_formula_evaluation_chain(readout_count, measurements, *formula_port, "Samples", well_data::LabelType::Samples);
+    add_formula_evaluation_chain(readout_count, measurements, formula.output<0>(), "Samples", well_data::LabelType::Samples);
 }
 
 void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<std::size_t>& readout_count,
@@ -68,6 +56,16 @@ void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<st
             return make_row_environments(environment, entries);
         });
     auto& evaluator = graph->add_node<flow::EnvironmentBatchEvaluator<double>>(fmt::format("{}: Evaluator", name));
+    auto const* values = &evaluator.output<0>();
+    if (protocol()->evaluation_formula_with_auto_dilution()) {
+        // The values, not the text, are multiplied: a text ending in a comment or ";" stays the
+        // formula the user wrote.
+        auto& diluted = graph->add_node<flow::Transform<FormulaResults, FormulaResults, std::vector<FormulaEnvironment>>>(
+            fmt::format("{}: Dilution", name), make_diluted_results);
+        diluted.input<0>().do_set_source(evaluator.output<0>());
+        diluted.input<1>().do_set_source(environments.output<0>());
+        values = &diluted.output<0>();
+    }
     auto const table = [this](std::size_t count, LabelledList const& raw, FormulaResults const& results,
                               std::optional<LabelledList> const& corrected) {
         auto const protocol = this->protocol();
@@ -83,7 +81,7 @@ void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<st
         results.input<0>().do_set_source(readout_count.output<0>());
         results.input<1>().do_set_source(filter.output<0>());
         results.input<2>().do_set_source(corrected_filter->output<0>());
-        results.input<3>().do_set_source(evaluator.output<0>());
+        results.input<3>().do_set_source(*values);
         rows = &results.output<0>();
     } else {
         auto& results = graph->add_node<flow::Transform<Rows, std::size_t, LabelledList, FormulaResults>>(
@@ -92,17 +90,17 @@ void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<st
             });
         results.input<0>().do_set_source(readout_count.output<0>());
         results.input<1>().do_set_source(filter.output<0>());
-        results.input<2>().do_set_source(evaluator.output<0>());
+        results.input<2>().do_set_source(*values);
         rows = &results.output<0>();
     }
     auto& sink = graph->add_node<flow::Sink<Rows>>(
         [this, auto_blank, type](Rows const& table_rows) {
             std::vector<std::string> header{"name"};
-            auto const count = std::max(protocol()->readout_count(), 0);
-            for (int i = 0; i < count; ++i)
+            auto const count = readout_columns(protocol()->readout_count());
+            for (std::size_t i = 0; i < count; ++i)
                 header.push_back(fmt::format("readout_{}", i));
             if (auto_blank)
-                for (int i = 0; i < count; ++i)
+                for (std::size_t i = 0; i < count; ++i)
                     header.push_back(fmt::format("corrected_{}", i));
             if (protocol()->with_dilution())
                 header.emplace_back(type == well_data::LabelType::Samples ? "dilution" : "");

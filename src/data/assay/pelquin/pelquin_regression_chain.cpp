@@ -17,8 +17,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <algorithm>
-
 namespace data::assay::pelquin::detail {
 
 namespace flow = osr::foundation::flow;
@@ -46,6 +44,7 @@ void PelquinEvaluationGraphPrivate::create_regression_evaluation(MeasurementSour
         },
         "Parameter Sink");
     auto const effective_parameters = [this] { return assay->effective_fitting_parameters(); };
+    flow::OutputPort<StandardRange> const* range = nullptr;
     if (protocol()->with_standard()) {
         auto& standards = graph->add_node<flow::Transform<LabelledList, LabelledList>>(
             "Standards Filter", [](LabelledList const& entries) {
@@ -64,12 +63,26 @@ void PelquinEvaluationGraphPrivate::create_regression_evaluation(MeasurementSour
         fitter.samples().do_set_source(points.output<0>());
         generator.parameters().do_set_source(fitter.parameters());
         parameter_sink.input<0>().do_set_source(fitter.parameters());
-        add_backfit_evaluation_chain(*processed, raw, generator, "Standards", well_data::LabelType::Standards);
+        auto& failure_sink = graph->add_node<flow::Sink<std::optional<math::FitFailure>>>(
+            [this](std::optional<math::FitFailure> const& failure) {
+                data::assay::detail::BaseAssayPrivate::set_fit_failure(*assay, failure);
+            },
+            "Fit Failure Sink");
+        failure_sink.input<0>().do_set_source(fitter.failure());
+        auto& standard_range = graph->add_node<flow::Transform<StandardRange, Points>>(
+            "Standard Range", [](Points const& standards) { return data::assay::standard_range(standards); });
+        standard_range.input<0>().do_set_source(points.output<0>());
+        range = &standard_range.output<0>();
+        add_backfit_evaluation_chain(*processed, raw, generator, *range, "Standards", well_data::LabelType::Standards);
     } else {
         auto& given = graph->add_node<flow::Source<Parameters>>("Fitting Parameter");
         given.set_function(effective_parameters);
         generator.parameters().do_set_source(given.output<0>());
         parameter_sink.input<0>().do_set_source(given.output<0>());
+        // A curve given by its parameters has no standards to extrapolate from.
+        auto& standard_range = graph->add_node<flow::Source<StandardRange>>("Standard Range");
+        standard_range.set_function([] { return no_standards; });
+        range = &standard_range.output<0>();
     }
     method.set_function([this] { return assay->effective_fitting_algorithm(); });
     generator.algorithm().do_set_source(method.output<0>());
@@ -78,7 +91,7 @@ void PelquinEvaluationGraphPrivate::create_regression_evaluation(MeasurementSour
     std::size_t const extra = 1 + (protocol->with_blank() ? 1 : 0)
         + (protocol->with_dilution() || protocol->with_standard() ? 1 : 0);
     add_simple_chain(raw, "Blanks", well_data::LabelType::Blanks, extra);
-    add_backfit_evaluation_chain(*processed, raw, generator, "Samples", well_data::LabelType::Samples);
+    add_backfit_evaluation_chain(*processed, raw, generator, *range, "Samples", well_data::LabelType::Samples);
 }
 
 void PelquinEvaluationGraphPrivate::add_simple_chain(MeasurementPort const& input, std::string_view name,
@@ -93,10 +106,10 @@ void PelquinEvaluationGraphPrivate::add_simple_chain(MeasurementPort const& inpu
         [this, type, extra_columns](Rows const& rows) {
             auto const protocol = this->protocol();
             auto const readouts = protocol->analysis() == data::protocol::Analysis::Direct
-                ? std::max(protocol->readout_count(), 0)
+                ? readout_columns(protocol->readout_count())
                 : 1;
             std::vector<std::string> header{"name"};
-            for (int i = 0; i < readouts; ++i)
+            for (std::size_t i = 0; i < readouts; ++i)
                 header.push_back(fmt::format("readout_{}", i));
             header.insert(header.end(), extra_columns, std::string());
             assay->set_result(type, header, rows);

@@ -226,9 +226,12 @@ void FormulaControllerPrivate::insert(QString const& inserted)
     }
     if (!formula)
         return;
-    auto const at = selection_begin();
     auto text = this->text();
-    text.replace(at, std::abs(cursor.absolute - selection_start.absolute), inserted);
+    // The text may have shrunk under the caret (set from elsewhere): what is typed goes to its end.
+    auto const size = static_cast<int>(text.size());
+    auto const at = std::min(selection_begin(), size);
+    auto const selected = std::min(std::abs(cursor.absolute - selection_start.absolute), size - at);
+    text.replace(at, selected, inserted);
     formula->set_text(text);
     place_cursor(at + static_cast<int>(inserted.size()));
     clear_selection();

@@ -284,7 +284,9 @@ bool FormulaModelPrivate::offers_every_variable(FormulaVariableTableModel const*
     for (auto const& name : offered)
         bases.insert(variable_base(name).toLower());
     return std::ranges::all_of(elements, [&](Element const& element) {
-        if (element.type != FormulaModel::VariableType)
+        // The language's own words ("and", "true", "&", ...) come as names but read no variable.
+        if (element.type != FormulaModel::VariableType
+            || osr::foundation::math::is_formula_keyword(element.source.toStdString()))
             return true;
         if (offered.contains(element.source, Qt::CaseInsensitive))
             return true;

@@ -159,8 +159,6 @@ Q_SIGNALS:
     void with_standard_changed(bool on);
     void with_dilution_changed(bool on);
     void readout_count_changed(int count);
-    void wait_time_changed(qint64 seconds);
-    void evaluation_formula_changed(QString formula);
     void evaluation_unit_changed(QString formula);
     void standards_reset();
     void standard_added(std::size_t index);

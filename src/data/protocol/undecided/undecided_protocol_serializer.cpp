@@ -2,6 +2,7 @@
 
 #include "data/protocol/undecided/v1/undecided_protocol_data.h"
 #include "data/protocol/undecided/v2/undecided_protocol_data.h"
+#include "data/templates/stored_record_text.h"
 #include "data/templates/versioned_data.h"
 
 namespace osr::foundation::data {
@@ -14,7 +15,7 @@ struct StoredForm<UndecidedProtocolData> {
                                                    ::data::protocol::undecided::v1::UndecidedProtocolData,
                                                    ::data::protocol::undecided::v2::UndecidedProtocolData,
                                                    ::data::protocol::undecided::v3::UndecidedProtocolData>();
-    static constexpr auto write = write_record<UndecidedProtocolData>;
+    static constexpr auto write = write_record_leaving_out_absent<UndecidedProtocolData>;
 };
 
 template struct VersionedSerializer<UndecidedProtocolData>;

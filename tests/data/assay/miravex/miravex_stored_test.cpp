@@ -5,6 +5,8 @@
 
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_serializer.h"
+#include "data/protocol/miravex/miravex_protocol.h"
+#include "foundation/json/codec.h"
 
 #include "foundation/json/bounded_tree.h"
 
@@ -14,7 +16,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 namespace kivo::test::assay {
@@ -96,6 +102,59 @@ TEST(MiravexStoredTest, ReadingsHeatMapAndFittingParametersPassEveryStep)
     ASSERT_TRUE(fourth.evaluation_overrides);
     EXPECT_EQ(fourth.evaluation_overrides->force_zero_intercept, true);
     EXPECT_EQ(data::assay::miravex::MiravexAssay(Data(fourth)).name(), "Fourth run");
+}
+
+// Written before empty optionals below the top level were left out: every such member is a null
+// there. It reads as before and is stored again without them.
+TEST(MiravexStoredTest, NullsBelowTheTopLevelOfAnEarlierWriterStillRead)
+{
+    auto const loaded = Serializer::deserialize(stored_fixture(KIVO_MIRAVEX_FIXTURES, "miravex", "4_nulls"));
+    EXPECT_FALSE(loaded.was_migrated());
+    ASSERT_TRUE(loaded.kinetic);
+    ASSERT_EQ(loaded.kinetic->measurements.size(), 2U);
+    auto const& wells = loaded.kinetic->measurements.at(1).measurements.at(0).values;
+    ASSERT_EQ(wells.size(), 3U);
+    EXPECT_EQ(wells[2].value.value.value(), 1002.5);
+    EXPECT_FALSE(wells[2].value.number_spec);
+    ASSERT_TRUE(loaded.heatmap_config);
+    EXPECT_EQ(loaded.heatmap_config->min_override, 10.0);
+    EXPECT_FALSE(loaded.heatmap_config->max_override);
+    ASSERT_TRUE(loaded.evaluation_overrides);
+    EXPECT_EQ(loaded.evaluation_overrides->excluded_well_indices, (std::vector<std::uint64_t>{2}));
+    EXPECT_FALSE(loaded.evaluation_overrides->fitting_algorithm);
+
+    auto const written = Serializer::serialize(loaded);
+    EXPECT_EQ(written.find(":null"), std::string::npos) << written;
+    auto const reread = Serializer::deserialize(written);
+    EXPECT_EQ(reread.kinetic, loaded.kinetic);
+    EXPECT_EQ(reread.heatmap_config, loaded.heatmap_config);
+    EXPECT_EQ(reread.evaluation_overrides, loaded.evaluation_overrides);
+    EXPECT_EQ(reread.protocol.readout_config, loaded.protocol.readout_config);
+}
+
+// A whole plate read 500 times: no reading's empty display format leaves a null behind, and the
+// text reads back to the same readings.
+TEST(MiravexStoredTest, AKineticResultIsStoredWithoutNullsAndReadsBack)
+{
+    auto record = data::assay::miravex::MiravexAssay(data::protocol::miravex::MiravexProtocol()).data();
+    record.kinetic.emplace();
+    auto const start = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000));
+    for (int cycle = 0; cycle < 500; ++cycle) {
+        module::v1::PlateMeasurement plate;
+        for (int well = 0; well < 96; ++well)
+            plate.values.push_back({{1000.0 + cycle + well * 0.25, std::nullopt}, start + std::chrono::seconds(30 * cycle), "RFU"});
+        record.kinetic->measurements.push_back({start + std::chrono::seconds(30 * cycle), {plate}});
+    }
+    auto const stored = Serializer::serialize(record);
+    EXPECT_EQ(stored.find(":null"), std::string::npos);
+    auto const with_nulls = osr::foundation::json::write(record);
+    RecordProperty("stored_bytes", std::to_string(stored.size()));
+    RecordProperty("bytes_with_nulls", std::to_string(with_nulls.size()));
+    EXPECT_LT(stored.size(), with_nulls.size() * 9 / 10);
+
+    auto const reread = Serializer::deserialize(stored);
+    EXPECT_EQ(reread.kinetic, record.kinetic);
+    EXPECT_EQ(Serializer::serialize(reread), stored);
 }
 
 TEST(MiravexStoredTest, VersionsOutsideTheTableAreRefused)

@@ -5,12 +5,14 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
+#include "identity.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -72,7 +74,7 @@ TEST(PelquinAssayTest, ANewAssayHoldsNothingButItsProtocolCopy)
     EXPECT_FALSE(assay.data().common.tables.has_value() && !assay.data().common.tables->empty());
     EXPECT_EQ(assay.common_data().type, 0);
     EXPECT_EQ(assay.creator_name(), "Pelquin");
-    EXPECT_EQ(assay.creator_version(), "2026.9.3");
+    EXPECT_EQ(assay.creator_version(), identity::version);
     EXPECT_EQ(assay.document_type(), "osr.plq.data.assay.assay");
     EXPECT_EQ(assay.data().protocol, protocol.data());
     EXPECT_NE(assay.protocol().get(), &protocol);
@@ -241,6 +243,43 @@ TEST(PelquinAssayTest, AReadoutWhoseTableIsMissingGetsANewEmptyOne)
                                          &osr::foundation::data::module::v4::Table::urn);
     ASSERT_NE(table, rebuilt.common.tables->end());
     EXPECT_NE(table->id, old_id);
+}
+
+// A table that lacks a column it should have, as a damaged file gives it: counting and removing
+// log and go on instead of letting an exception out.
+TEST(PelquinAssayTest, ATableWithoutItsColumnIsCountedAndRemovedFromWithoutAnException)
+{
+    struct Case {
+        char const* what;
+        char const* urn;
+        std::size_t blanks_counted;
+        std::size_t readings_left;
+    };
+    // Without "label_table_id" every row counts as holding the nil uuid, which no label table has,
+    // and the last reading's label cannot be read, so it stays; without "measurement_id" no
+    // readout finds its table, and there is nothing to count or remove.
+    for (auto const& c : {Case{"readings without their label column", "osr.plq.data.assay.assay.measurements_0", 0, 2},
+                          Case{"readouts without their table column", "osr.plq.data.assay.assay.readouts", 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        PelquinAssay assay{PelquinProtocol()};
+        assay.add_measurement(reading(0.1), blank());
+        assay.add_measurement(reading(0.2), blank());
+        auto data = assay.data();
+        for (auto& table : *data.common.tables)
+            if (table.urn == c.urn)
+                table.column_names = {"renamed"};
+        PelquinAssay damaged{std::move(data)};
+        LogCapture log;
+        std::size_t counted = 99;
+        EXPECT_NO_THROW(counted = damaged.measurement_count(LabelType::Blanks, 0));
+        EXPECT_EQ(counted, c.blanks_counted);
+        EXPECT_NO_THROW(damaged.remove_last_measurement(0));
+        EXPECT_EQ(damaged.measurement_count(0), c.readings_left);
+        auto const texts = log.texts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [](std::string const& text) {
+            return text.starts_with("Failed to remove the last measurement of readout 0. Error: ");
+        }));
+    }
 }
 
 TEST(PelquinAssayTest, TheKineticResultIsTakenFromTheEvaluatedClone)

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,41 @@ TEST(PelquinEvaluationGraphTest, DirectFormulaWithAutomaticBlankAndDilution)
     EXPECT_TRUE(assay->has_result(LabelType::Standards));
 }
 
+// A stored readout count comes from a file: beyond what a protocol accepts it stands for the most
+// a protocol may have, so the tables stay small (2^31 readouts once exhausted the memory).
+TEST(PelquinEvaluationGraphTest, AStoredReadoutCountAboveTheLimitGivesAtMostAThousandColumns)
+{
+    struct Case {
+        char const* what;
+        std::int32_t stored;
+        bool auto_blank;
+        std::size_t readout_columns;
+    };
+    auto const max = std::numeric_limits<std::int32_t>::max();
+    for (auto const& c : {Case{"formula", max, false, 1000}, Case{"formula with automatic blank", max, true, 2000},
+                          Case{"just above", 1001, false, 1000}, Case{"negative", -5, false, 0}}) {
+        SCOPED_TRACE(c.what);
+        PelquinProtocol edited;
+        edited.set_analysis(Analysis::Direct);
+        edited.set_evaluation_formula("OD[0]*2");
+        edited.set_evaluation_formula_with_auto_blank(c.auto_blank);
+        auto record = edited.data();
+        record.cuvette_multi_readout_workflow->readout_count = c.stored;
+        auto const assay = std::make_shared<TestPelquinAssay>(std::make_shared<PelquinProtocol>(record));
+        ASSERT_EQ(assay->protocol()->readout_count(), c.stored);
+        assay->labelled = {blank({0.05}), sample("U1", {0.3})};
+        evaluate(assay);
+
+        auto const header = assay->header(LabelType::Samples);
+        auto const readings = static_cast<std::size_t>(std::ranges::count_if(
+            header, [](std::string const& name) { return name.starts_with("readout_") || name.starts_with("corrected_"); }));
+        EXPECT_EQ(readings, c.readout_columns);
+        auto const rows = assay->table_texts(LabelType::Samples);
+        ASSERT_EQ(rows.size(), 1U);
+        EXPECT_LE(rows.front().size(), c.readout_columns + 3) << "name, readings, result";
+    }
+}
+
 TEST(PelquinEvaluationGraphTest, FormulaThatIsNoFormulaOnItsOwnIsNeverSpliced)
 {
     auto const assay = pelquin_assay(Analysis::Direct);
@@ -147,6 +184,28 @@ TEST(PelquinEvaluationGraphTest, FormulaThatIsNoFormulaOnItsOwnIsNeverSpliced)
     EXPECT_EQ(assay->table_texts(LabelType::Samples), (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range"}}))
         << "spliced, the text would read (OD[0])*0+(1)*DILUTION[0] and give 2";
 }
+
+class AutoDilutionTest : public testing::TestWithParam<std::string> {};
+
+// The dilution multiplies the formula's value, whatever ends the text: a comment or ";" once cut
+// the wrapped "(...)*DILUTION[0]" and every cuvette read out of range.
+TEST_P(AutoDilutionTest, MultipliesTheValueOfTheFormulaAsWritten)
+{
+    auto const assay = pelquin_assay(Analysis::Direct);
+    auto const protocol = assay->protocol();
+    protocol->set_readout_count(1);
+    protocol->set_with_dilution(true);
+    protocol->set_evaluation_formula(GetParam());
+    protocol->set_evaluation_formula_with_auto_dilution(true);
+    assay->labelled = {standard("S1", 1.0F, {0.5}), sample("U1", {0.3}, 3.0F)};
+    evaluate(assay);
+    EXPECT_EQ(assay->table_texts(LabelType::Samples), (Texts{{"U1", "0.3000 OD", "3.0000", "1.8000 mg/L"}}));
+    EXPECT_EQ(assay->table_texts(LabelType::Standards), (Texts{{"S1", "0.5000 OD", "", "1.0000 mg/L"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FormulaEndings, AutoDilutionTest,
+                         testing::Values("OD[0]*2", "OD[0]*2 # twice the reading", "OD[0]*2 // twice", "OD[0]*2;",
+                                         "OD[0]*2 ;", "OD[0]*2; // twice", "OD[0]*2 /* twice */", "OD[0]*2\n# note"));
 
 struct RegressionCase {
     FittingAlgorithm algorithm;
@@ -216,6 +275,74 @@ INSTANTIATE_TEST_SUITE_P(EachAlgorithm, PelquinRegressionTest,
                                          RegressionCase{FittingAlgorithm::P2P, line, 3.0},
                                          RegressionCase{FittingAlgorithm::Spline, line, 3.0},
                                          RegressionCase{FittingAlgorithm::LogLinP2P, log_line, 3.0}));
+
+struct ExtrapolationCase {
+    FittingAlgorithm algorithm;
+    double (*curve)(double);
+    std::string below; // a sample at 0.5, below the lowest standard
+    std::string above; // a sample at 20, above the highest one
+};
+
+class PelquinExtrapolationTest : public testing::TestWithParam<ExtrapolationCase> {};
+
+// Standards from 1 to 16: a fitted curve reads a sample's concentration beyond them with the mark,
+// an interpolation reads none; inside them nothing is marked. A diluted sample is judged by the
+// concentration the curve gave, before its dilution.
+TEST_P(PelquinExtrapolationTest, MarksConcentrationsBeyondTheStandards)
+{
+    auto const [algorithm, curve, below, above] = GetParam();
+    auto const assay = pelquin_assay(Analysis::Regression);
+    auto const protocol = assay->protocol();
+    protocol->set_with_standard(true);
+    protocol->set_with_dilution(true);
+    protocol->set_fitting_algorithm(algorithm);
+    for (auto const x : {1.0, 1.5, 2.0, 2.5, 4.0, 6.0, 8.0, 16.0})
+        assay->labelled.push_back(standard(fmt::format("S{}", x), static_cast<float>(x), {curve(x)}));
+    assay->labelled.push_back(sample("Below", {curve(0.5)}));
+    assay->labelled.push_back(sample("Inside", {curve(3.0)}, 10.0F));
+    assay->labelled.push_back(sample("Above", {curve(20.0)}, 2.0F));
+    evaluate(assay);
+
+    auto const rows = assay->table_texts(LabelType::Samples);
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0].back(), below);
+    EXPECT_EQ(rows[1].back(), "30.0000 mg/L") << "3 inside the standards, times 10";
+    EXPECT_EQ(rows[2].back(), above);
+    auto const standards = assay->table_texts(LabelType::Standards);
+    ASSERT_EQ(standards.size(), 8U);
+    for (auto const& row : standards)
+        EXPECT_NE(row.back().front(), '*') << row.front() << ": a standard read back is never marked";
+}
+
+std::string const out_of_range = "NaN !quantity-out-of-range";
+
+INSTANTIATE_TEST_SUITE_P(
+    EachAlgorithm, PelquinExtrapolationTest,
+    testing::Values(ExtrapolationCase{FittingAlgorithm::Linear, line, "* 0.5000 mg/L", "* 40.0000 mg/L"},
+                    ExtrapolationCase{FittingAlgorithm::Quadratic, line, "* 0.5000 mg/L", "* 40.0000 mg/L"},
+                    ExtrapolationCase{FittingAlgorithm::Cubic, line, "* 0.5000 mg/L", "* 40.0000 mg/L"},
+                    ExtrapolationCase{FittingAlgorithm::FourPL, logistic, "* 0.5000 mg/L", "* 40.0000 mg/L"},
+                    ExtrapolationCase{FittingAlgorithm::FivePL, logistic, "* 0.5000 mg/L", "* 40.0000 mg/L"},
+                    ExtrapolationCase{FittingAlgorithm::P2P, line, out_of_range, out_of_range},
+                    ExtrapolationCase{FittingAlgorithm::Spline, line, out_of_range, out_of_range},
+                    ExtrapolationCase{FittingAlgorithm::LogLinP2P, log_line, out_of_range, out_of_range}));
+
+// A linear fit through standards 1..4 reads -0.5 for a reading below its intercept: no
+// concentration, so out of range rather than a negative number.
+TEST(PelquinEvaluationGraphTest, ANegativeConcentrationReadsOutOfRange)
+{
+    auto const assay = pelquin_assay(Analysis::Regression);
+    auto const protocol = assay->protocol();
+    protocol->set_with_standard(true);
+    protocol->set_fitting_algorithm(FittingAlgorithm::Linear);
+    for (auto const x : {1.0, 2.0, 3.0, 4.0})
+        assay->labelled.push_back(standard(fmt::format("S{}", x), static_cast<float>(x), {0.2 * x + 0.1}));
+    assay->labelled.push_back(sample("U1", {0.0}));
+    evaluate(assay);
+    auto const rows = assay->table_texts(LabelType::Samples);
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].back(), out_of_range);
+}
 
 TEST(PelquinEvaluationGraphTest, RegressionWithoutStandardsUsesTheGivenCurveAndDilutes)
 {

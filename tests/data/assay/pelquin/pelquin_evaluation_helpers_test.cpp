@@ -94,11 +94,19 @@ TEST(PelquinHelpersTest, RowEnvironmentsAddReadingsAndDilutionWithoutReplacingTh
     EXPECT_EQ(std::get<std::vector<double>>(own[0].at("OD")), (std::vector<double>{0.5, 0.6}));
 }
 
-TEST(PelquinHelpersTest, UndilutedFormulaWrapsOnlyWholeFormulas)
+TEST(PelquinHelpersTest, DilutedResultsMultiplyValuesAndKeepErrors)
 {
-    EXPECT_EQ(make_undiluted_formula("OD[0]+OD[1]"), "(OD[0]+OD[1])*DILUTION[0]");
-    EXPECT_EQ(make_undiluted_formula("OD[0])*0+(1"), "OD[0])*0+(1");
-    EXPECT_EQ(make_undiluted_formula(""), "");
+    using osr::foundation::math::Formula;
+    Formula::Error const error{.code = 2, .position = 0, .message = "not a formula", .length = 1};
+    FormulaResults const results{1.5, std::unexpected(error), 2.0, 4.0};
+    std::vector<FormulaEnvironment> const environments{
+        {{"DILUTION", std::vector<double>{4.0}}}, {{"DILUTION", std::vector<double>{4.0}}}, {{"DILUTION", 0.5}}, {}};
+    auto const diluted = make_diluted_results(results, environments);
+    ASSERT_EQ(diluted.size(), 4U);
+    EXPECT_EQ(diluted[0].value(), 6.0);
+    EXPECT_EQ(diluted[1].error(), error);
+    EXPECT_EQ(diluted[2].value(), 1.0);
+    EXPECT_FALSE(diluted[3].has_value()) << "no dilution to apply";
 }
 
 TEST(PelquinHelpersTest, BackFitting)

@@ -125,6 +125,35 @@ TEST(PelquinStoredTest, AReadingWithoutALabelIsDroppedAndTheOldFormKept)
     EXPECT_EQ(assay.measurement_count(1), 3U);
 }
 
+// The first edit stores the result in today's form: the readings the migration could not place
+// stay dropped, and every other reading stays on its cuvette.
+TEST(PelquinStoredTest, DroppedReadingsStayDroppedAfterTheNextSave)
+{
+    PelquinAssay assay{Serializer::deserialize(text_of("1_rogue"))};
+    auto const before = assay.measurements();
+    assay.update_label(0, assay.label(0).value());
+    auto const saved = Serializer::serialize(assay.data());
+    EXPECT_EQ(nlohmann::json::parse(saved).at("derived_version"), "10");
+
+    LogCapture log;
+    PelquinAssay const reopened{Serializer::deserialize(saved)};
+    EXPECT_EQ(log.count("Rogue measurement without a label found while migrating. Ignoring it."), 0U);
+    EXPECT_EQ(reopened.current_readout_count(), assay.current_readout_count());
+    for (std::size_t readout = 0; readout < assay.current_readout_count(); ++readout)
+        EXPECT_EQ(reopened.measurement_count(readout), assay.measurement_count(readout));
+    auto const after = reopened.measurements();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t entry = 0; entry < after.size(); ++entry) {
+        SCOPED_TRACE(entry);
+        ASSERT_EQ(after[entry].measurements.size(), before[entry].measurements.size());
+        for (std::size_t k = 0; k < after[entry].measurements.size(); ++k) {
+            auto const was = before[entry].measurements[k].value;
+            auto const is = after[entry].measurements[k].value;
+            EXPECT_TRUE(was == is || (std::isnan(was) && std::isnan(is)));
+        }
+    }
+}
+
 TEST(PelquinStoredTest, AnUnreadableLabelFailsTheDocumentWithoutLoggingItsText)
 {
     LogCapture log;

@@ -95,6 +95,8 @@ private:
             return "<other>";
         auto text = std::isnan(number->value.value()) ? std::string("NaN") : fmt::format("{:.4f}", number->value.value());
         auto const& spec = number->number_spec;
+        if (spec && spec->prefix && !spec->prefix->empty())
+            text = *spec->prefix + " " + text;
         if (spec && spec->suffix && !spec->suffix->empty())
             text += " " + *spec->suffix;
         if (spec && spec->nan_text_id)

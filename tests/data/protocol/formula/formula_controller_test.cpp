@@ -234,6 +234,25 @@ TEST_F(FormulaControllerTest, InsertingReplacesTheSelectionAndRefusesForeignChar
     EXPECT_EQ(formula->text(), "1+OD[1]");
 }
 
+// A text that shrank under the caret (set from elsewhere) takes what is typed and inserted at its
+// end, also over a selection that reached past it.
+TEST_F(FormulaControllerTest, ACaretBeyondAShrunkTextInsertsAtItsEnd)
+{
+    formula->set_text(QStringLiteral("12345"));
+    controller.move_cursor_to_end();
+    formula->set_text(QStringLiteral("1"));
+    EXPECT_TRUE(type(QStringLiteral("2")));
+    EXPECT_EQ(formula->text(), "12");
+
+    formula->set_text(QStringLiteral("1+2+3"));
+    place(3);
+    press(QKeySequence::SelectEndOfLine);
+    ASSERT_TRUE(controller.has_selection());
+    formula->set_text(QStringLiteral("1*"));
+    controller.insert_at_cursor(QStringLiteral("OD[0]"));
+    EXPECT_EQ(formula->text(), "1*OD[0]");
+}
+
 TEST_F(FormulaControllerTest, PasteTakesOfferedNamesOnlyAndUndoesAndRedoes)
 {
     formula->set_text(QStringLiteral("2"));

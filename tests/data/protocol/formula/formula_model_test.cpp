@@ -117,6 +117,22 @@ TEST_F(FormulaModelTest, AnUnknownNameIsAVariableInFallbackColoursAndNotAcceptab
     }
 }
 
+// The language's words and "&", "|" come as names but are no variables: stored criteria use them.
+// (A formula keeps no whitespace, so a word stands between brackets.)
+TEST_F(FormulaModelTest, TheLanguagesWordsAreNoUnknownNames)
+{
+    for (auto const* text :
+         {"BK[0]>1&BK[0]<2", "1<2&2<3", "1<2|2<3", "BK>1 & ST_0<2 | OD[1]=0", "(1<2)and(2<3)", "(1<2)OR(2<3)",
+          "not(BK[0]<1)", "NOT(BK[0]<1)", "true", "False", "(true)and(BK[0]<1)", "(1<2)xor(2<3)",
+          "(1<2)nand(2<3)", "(1<2)nor(2<3)", "(1<2)xnor(2<3)", "mand(1<2, 2<3)", "mor(1<2, BK[1]<3)",
+          "'b' in 'abc'", "'abc' like 'a*'", "'abc' ilike 'A*'"}) {
+        show(text, ResultType::Boolean);
+        EXPECT_TRUE(model.is_acceptable()) << text;
+    }
+    show("BK[0]<1 and XY", ResultType::Boolean);
+    EXPECT_FALSE(model.is_acceptable());
+}
+
 TEST_F(FormulaModelTest, DilutionIsOneElementThoughNoVectorIsDeclared)
 {
     EXPECT_EQ(show("DILUTION[0]"), (std::vector<Shown>{{variable, variables->display_name("DILUTION[0]"), 11}}));

@@ -1,4 +1,5 @@
 #include "foundation/flow/batch_evaluator.h"
+#include "foundation/flow/fitter.h"
 #include "foundation/flow/graph.h"
 #include "foundation/flow/sink.h"
 #include "foundation/flow/source.h"
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -295,3 +298,42 @@ TEST_F(Flow, EnvironmentBatchEvaluatorEvaluatesOneFormulaEverywhere)
 }
 
 } // namespace
+
+namespace {
+
+// Each fit's parameters and failure, as a Fitter gives them for the points.
+struct FitterCase {
+    std::vector<osr::foundation::math::Point2D> points;
+    bool fitted;
+    std::optional<osr::foundation::math::FitFailure> failure;
+};
+
+} // namespace
+
+// A failed fit says why beside its empty parameters, so that the application can tell the user; a
+// fit after it clears the reason.
+TEST_F(Flow, TheFitterGivesWhyItFittedNoCurve)
+{
+    namespace math = osr::foundation::math;
+    auto& points = make<flow::Source<std::vector<math::Point2D>>>("Points");
+    auto& algorithm = make<flow::Source<math::FittingAlgorithm>>("Algorithm");
+    algorithm.set_function([] { return math::FittingAlgorithm::Linear; });
+    auto& fitter = make<flow::Fitter>("Fitter");
+    fitter.samples().do_set_source(points.output<0>());
+    fitter.algorithm().do_set_source(algorithm.output<0>());
+    double const nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<FitterCase> const cases{
+        {{{1, 1}, {2, 2}, {3, 3}}, true, std::nullopt},
+        {{{1, 1}, {nan, 2}, {3, 3}}, false, math::FitFailure::NotFinite},
+        {{{1, 1}}, false, math::FitFailure::TooFewPoints},
+        {{{1, 1}, {2, 2}}, true, std::nullopt},
+    };
+    for (auto const& [given, fitted, failure] : cases) {
+        points.set_function([given] { return given; });
+        points.mark_dirty();
+        graph.settle();
+        EXPECT_EQ(fitter.parameters().has_value(), fitted);
+        ASSERT_TRUE(fitter.failure().has_value());
+        EXPECT_EQ(*fitter.failure().value(), failure);
+    }
+}

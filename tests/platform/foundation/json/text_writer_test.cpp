@@ -1,5 +1,5 @@
 // The streaming writer gives the text nlohmann's ordered_json dumps for the same codec calls, byte
-// for byte: every encoding, every escape, unfilled places and top-level nulls left out.
+// for byte: every encoding, every escape, unfilled places and null members left out at every depth.
 
 #include "foundation/json/codec.h"
 #include "sample_records.h"
@@ -16,16 +16,26 @@ namespace json = osr::foundation::json;
 
 namespace {
 
-using Nulls = json::TextWriter::TopLevelNulls;
+using Nulls = json::TextWriter::MemberNulls;
 
-// What the writer replaced: the ordered tree, its top-level nulls erased on request, dumped.
+// The null members of every object in the tree erased; null array elements stay.
+void erase_null_members(nlohmann::ordered_json& tree)
+{
+    if (tree.is_object())
+        for (auto it = tree.begin(); it != tree.end();)
+            it = it->is_null() ? tree.erase(it) : std::next(it);
+    if (tree.is_structured())
+        for (auto& child : tree)
+            erase_null_members(child);
+}
+
+// What the writer replaced: the ordered tree, its null members erased on request, dumped.
 template<class T>
 std::string tree_text(T const& value, Nulls nulls)
 {
     auto document = json::to_json(value);
-    if (nulls == Nulls::LeftOut && document.is_object())
-        for (auto it = document.begin(); it != document.end();)
-            it = it->is_null() ? document.erase(it) : std::next(it);
+    if (nulls == Nulls::LeftOut)
+        erase_null_members(document);
     return document.dump();
 }
 
@@ -33,7 +43,7 @@ template<class T>
 void expect_same_text(T const& value)
 {
     for (auto const nulls : {Nulls::Written, Nulls::LeftOut}) {
-        SCOPED_TRACE(nulls == Nulls::Written ? "nulls written" : "top-level nulls left out");
+        SCOPED_TRACE(nulls == Nulls::Written ? "nulls written" : "null members left out");
         EXPECT_EQ(json::write(value, nulls), tree_text(value, nulls));
     }
 }
@@ -124,9 +134,8 @@ TEST(JsonTextWriter, FollowsTheCallsAsATreeTakesThem)
         for (auto const nulls : {Nulls::Written, Nulls::LeftOut}) {
             nlohmann::ordered_json tree;
             c.tree(tree);
-            if (nulls == Nulls::LeftOut && tree.is_object())
-                for (auto it = tree.begin(); it != tree.end();)
-                    it = it->is_null() ? tree.erase(it) : std::next(it);
+            if (nulls == Nulls::LeftOut)
+                erase_null_members(tree);
             json::TextWriter writer(nulls);
             c.text(writer.root());
             EXPECT_EQ(writer.finish(), tree.dump());

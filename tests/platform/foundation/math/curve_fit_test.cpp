@@ -279,25 +279,31 @@ TEST(CurveFitFailures, GiveTheReasonInsteadOfParameters)
     struct Case {
         Points points;
         FittingAlgorithm algorithm;
+        FitFailure failure;
         std::string label;
     };
     std::vector<Case> const cases{
-        {{{1, 1}}, FittingAlgorithm::Linear, "one point for a line"},
-        {{{1, 1}, {2, 2}}, FittingAlgorithm::Quadratic, "two points for a parabola"},
-        {{{1, 1}, {1, 2}, {1, 3}}, FittingAlgorithm::Linear, "all x equal"},
-        {{{1, 1}, {nan, 2}, {3, 3}}, FittingAlgorithm::Linear, "NaN x"},
-        {{{1, 1}, {2, std::numeric_limits<double>::infinity()}, {3, 3}}, FittingAlgorithm::Linear, "infinite y"},
-        {{{1, 1}, {2, 2}, {3, 3}}, FittingAlgorithm::FourPL, "three points for four parameters"},
-        {{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, FittingAlgorithm::FourPL, "no response"},
-        {{{-1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, FittingAlgorithm::FourPL, "negative concentration"},
-        {{{1, 1}, {1, 2}}, FittingAlgorithm::P2P, "one concentration to interpolate"},
-        {{{0, 1}, {1, 2}}, FittingAlgorithm::LogLinP2P, "one positive concentration on a log axis"},
-        {{{1, 1}, {2, 2}}, FittingAlgorithm::None, "no algorithm"},
+        {{{1, 1}}, FittingAlgorithm::Linear, FitFailure::TooFewPoints, "one point for a line"},
+        {{{1, 1}, {2, 2}}, FittingAlgorithm::Quadratic, FitFailure::TooFewPoints, "two points for a parabola"},
+        {{{1, 1}, {1, 2}, {1, 3}}, FittingAlgorithm::Linear, FitFailure::Undetermined, "all x equal"},
+        {{{1, 1}, {nan, 2}, {3, 3}}, FittingAlgorithm::Linear, FitFailure::NotFinite, "NaN x"},
+        {{{1, 1}, {2, std::numeric_limits<double>::infinity()}, {3, 3}}, FittingAlgorithm::Linear,
+         FitFailure::NotFinite, "infinite y"},
+        {{{1, 1}, {2, 2}, {3, 3}}, FittingAlgorithm::FourPL, FitFailure::TooFewPoints,
+         "three points for four parameters"},
+        {{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, FittingAlgorithm::FourPL, FitFailure::FlatResponse, "no response"},
+        {{{-1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, FittingAlgorithm::FourPL, FitFailure::NegativeConcentration,
+         "negative concentration"},
+        {{{1, 1}, {1, 2}}, FittingAlgorithm::P2P, FitFailure::TooFewPoints, "one concentration to interpolate"},
+        {{{0, 1}, {1, 2}}, FittingAlgorithm::LogLinP2P, FitFailure::TooFewPoints,
+         "one positive concentration on a log axis"},
+        {{{1, 1}, {2, 2}}, FittingAlgorithm::None, FitFailure::NoCurve, "no algorithm"},
     };
-    for (auto const& [points, algorithm, label] : cases) {
+    for (auto const& [points, algorithm, failure, label] : cases) {
         auto const fitted = fit_curve(points, algorithm, {}, {});
         ASSERT_FALSE(fitted.has_value()) << label;
-        EXPECT_FALSE(fitted.error().empty()) << label;
+        EXPECT_EQ(fitted.error().failure, failure) << label;
+        EXPECT_FALSE(fitted.error().message.empty()) << label;
     }
 }
 
@@ -308,6 +314,82 @@ TEST(CurveFitWeights, AZeroResponseWeighsHeavilyButFinitely)
     ASSERT_TRUE(fitted.has_value());
     EXPECT_NEAR(value_of(*fitted, "b"), 0.0, 1e-5) << "the curve passes (nearly) through the zero point";
 }
+
+struct ZeroStandardCase {
+    FittingAlgorithm algorithm;
+    double g;
+    double top; // the reading of the highest standard
+};
+
+class CurveFitZeroStandard : public testing::TestWithParam<ZeroStandardCase> {};
+
+// A competitive plate whose blank-subtracted top standard reads 0 (or nearly): under 1/y² weights
+// that point weighs a million times the others. The readings lie on a curve through it, so the
+// minimum is known: that curve, at a sum of 0.
+TEST_P(CurveFitZeroStandard, ConvergesToTheCurveThroughTheReadings)
+{
+    auto const [algorithm, g, top] = GetParam();
+    auto const a = 2.0;
+    auto const b = 1.2;
+    auto const c = 8.0;
+    auto const q = std::pow(1.0 + std::pow(100.0 / c, b), -g);
+    auto const d = (top - a * q) / (1.0 - q);
+    std::vector<double> truth{a, b, c, d};
+    if (algorithm == FittingAlgorithm::FivePL)
+        truth.push_back(g);
+    auto const curve = make_image_function(algorithm, with(algorithm, truth));
+    Points points;
+    for (auto x = 100.0; x > 0.7; x /= 2.0)
+        points.insert(points.end(), 2, {x, x == 100.0 ? top : curve(x)});
+    auto const fitted = fit_curve(points, algorithm, {FittingWeightMode::InverseYSquared}, {});
+    ASSERT_TRUE(fitted.has_value()) << fitted.error();
+    auto const values = base_values(*fitted);
+    ASSERT_EQ(values.size(), truth.size());
+    for (std::size_t i = 0; i < truth.size(); ++i)
+        EXPECT_NEAR(values[i], truth[i], 1e-6 * std::max(1.0, std::abs(truth[i]))) << "parameter " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, CurveFitZeroStandard,
+                         testing::Values(ZeroStandardCase{FittingAlgorithm::FourPL, 1.0, 0.0},
+                                         ZeroStandardCase{FittingAlgorithm::FourPL, 1.0, 1e-9},
+                                         ZeroStandardCase{FittingAlgorithm::FourPL, 1.0, -1e-6},
+                                         ZeroStandardCase{FittingAlgorithm::FivePL, 0.6, 0.0},
+                                         ZeroStandardCase{FittingAlgorithm::FivePL, 0.6, 1e-9},
+                                         ZeroStandardCase{FittingAlgorithm::FivePL, 1.0, 0.0}));
+
+struct FarPolynomialCase {
+    double lowest;
+    double span;
+    FittingWeightMode mode;
+};
+
+class CurveFitFarFromZero : public testing::TestWithParam<FarPolynomialCase> {};
+
+// Standards at 1e5..1e5+10 or 1e6..1e6+100 determine a cubic as well as standards at 0..10: the
+// design is centred on them, not only scaled. What is left of the error comes of writing the curve
+// in powers of x.
+TEST_P(CurveFitFarFromZero, FitsACubicThroughItsStandards)
+{
+    auto const [lowest, span, mode] = GetParam();
+    Points points;
+    for (int i = 0; i < 8; ++i) {
+        auto const t = i / 7.0;
+        points.push_back({lowest + span * t, 0.1 + 0.5 * t + 0.3 * t * t - 0.2 * t * t * t});
+    }
+    auto const fitted = fit_curve(points, FittingAlgorithm::Cubic, {mode}, {});
+    ASSERT_TRUE(fitted.has_value()) << fitted.error();
+    auto const curve = make_image_function(FittingAlgorithm::Cubic, *fitted);
+    for (auto const& point : points)
+        EXPECT_NEAR(curve(point.x), point.y, 1e-3) << "at " << point.x;
+    EXPECT_EQ(value_of(*fitted, "x_min"), lowest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Standards, CurveFitFarFromZero,
+                         testing::Values(FarPolynomialCase{1e5, 10.0, FittingWeightMode::Unit},
+                                         FarPolynomialCase{1e5, 10.0, FittingWeightMode::InverseYSquared},
+                                         FarPolynomialCase{1e6, 100.0, FittingWeightMode::Unit},
+                                         FarPolynomialCase{1e6, 100.0, FittingWeightMode::InverseY},
+                                         FarPolynomialCase{1e6, 100.0, FittingWeightMode::InverseYSquared}));
 
 TEST(Interpolation, AveragesDuplicatesAndStaysWithinThePoints)
 {

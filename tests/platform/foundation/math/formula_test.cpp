@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BooleanCase{"mand(1<2, 2<3, true)", true}, BooleanCase{"mor(1>2, false)", false},
                     BooleanCase{"1<2 or 1<2 and 2<1", true}, BooleanCase{"1+1=2", true},
                     BooleanCase{"BK<1", true}, BooleanCase{"OD>2", false}, BooleanCase{"BK=BK", true},
-                    BooleanCase{"0/0=0/0", false}, BooleanCase{"(0/0) or false", false}, BooleanCase{"flag", true},
+                    BooleanCase{"flag", true},
                     BooleanCase{"'abc' like 'a*'", true}, BooleanCase{"'abc' like 'A*'", false},
                     BooleanCase{"'abc' ilike 'A?C'", true}, BooleanCase{"'b' in 'abc'", true},
                     BooleanCase{"'abc' like '*x*'", false}));
@@ -132,6 +132,30 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"OD[0/0]", Code::Evaluation}, ErrorCase{"OD[BK]", Code::Evaluation},
                     ErrorCase{"BK+OD", Code::Evaluation}, ErrorCase{"BK<OD", Code::Evaluation},
                     ErrorCase{"S_0<1", Code::Evaluation}, ErrorCase{"BK and true", Code::Evaluation}));
+
+// An operation on finite numbers without a finite result is an error, in a value and in a
+// condition alike, so neither "inf" nor a passed criterion can come of it.
+INSTANTIATE_TEST_SUITE_P(
+    NonFiniteResults, FormulaError,
+    testing::Values(ErrorCase{"1/0", Code::Evaluation}, ErrorCase{"-1/0", Code::Evaluation},
+                    ErrorCase{"0/0", Code::Evaluation}, ErrorCase{"5%0", Code::Evaluation},
+                    ErrorCase{"0^-1", Code::Evaluation}, ErrorCase{"(-8)^0.5", Code::Evaluation},
+                    ErrorCase{"1e308*10", Code::Evaluation}, ErrorCase{"OD/0", Code::Evaluation},
+                    ErrorCase{"OD[0]/(BK[0]-0.1)", Code::Evaluation}, ErrorCase{"OD[0]/(BK[0]-0.1) > 5", Code::Evaluation},
+                    ErrorCase{"0/0=0/0", Code::Evaluation}, ErrorCase{"(0/0) or false", Code::Evaluation},
+                    ErrorCase{"not (1/0 < 5)", Code::Evaluation}, ErrorCase{"mor(true, x%0 > 1)", Code::Evaluation}));
+
+TEST(Formula, LetsAMissingReadingPassThroughArithmetic)
+{
+    auto environment = sample_environment();
+    environment["gap"] = std::numeric_limits<double>::quiet_NaN();
+    auto const quotient = evaluate("gap/2", environment);
+    ASSERT_TRUE(quotient.has_value()) << quotient.error().message;
+    EXPECT_TRUE(std::isnan(std::get<double>(*quotient)));
+    auto const condition = evaluate("gap/2 > 1", environment);
+    ASSERT_TRUE(condition.has_value()) << condition.error().message;
+    EXPECT_FALSE(std::get<bool>(*condition));
+}
 
 TEST(Formula, GivesVectorsForVectorArithmetic)
 {

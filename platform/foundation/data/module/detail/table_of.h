@@ -27,6 +27,8 @@ struct TableOf {
 
     // Position of the column called `name`; throws std::out_of_range when there is none.
     [[nodiscard]] std::size_t col_index(std::string_view name) const { return column_index(column_names, name, urn); }
+    // Position of the column called `name`, or nothing when there is none.
+    [[nodiscard]] std::optional<std::size_t> find_col(std::string_view name) const { return find_column(column_names, name); }
 
     bool operator==(TableOf const&) const = default;
 

@@ -5,6 +5,7 @@
 // read the protocol when they run; flags that shape the graph are read while building.
 
 #include "data/assay/base_evaluation_graph.h"
+#include "data/assay/extrapolation.h"
 #include "data/well_data/labels.h"
 
 #include <cstddef>
@@ -46,9 +47,12 @@ public:
                                       osr::foundation::flow::OutputPort<std::string> const& formula,
                                       std::string_view name, well_data::LabelType type);
     void create_regression_evaluation(MeasurementSource& measurements);
+    // `range`: the concentrations of the standards the curve was fitted to, which mark the
+    // back-fitted concentrations beyond them.
     void add_backfit_evaluation_chain(MeasurementPort const& processed, MeasurementPort const& measured,
-                                      osr::foundation::flow::FunctionGenerator& generator, std::string_view name,
-                                      well_data::LabelType type);
+                                      osr::foundation::flow::FunctionGenerator& generator,
+                                      osr::foundation::flow::OutputPort<StandardRange> const& range,
+                                      std::string_view name, well_data::LabelType type);
     void add_simple_chain(MeasurementPort const& input, std::string_view name, well_data::LabelType type,
                           std::size_t extra_columns);
 

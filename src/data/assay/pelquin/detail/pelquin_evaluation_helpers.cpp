@@ -4,6 +4,7 @@
 #include "data/assay/label_identity.h"
 #include "data/well_data/label_name.h"
 #include "data/format/number_specs.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
 #include "foundation/math/formula.h"
 #include "foundation/math/non_finite.h"
 
@@ -60,12 +61,14 @@ Cell reading_cell(double value)
     return DoubleValue{value, spec};
 }
 
-Cell concentration_cell(double value, std::string_view unit)
+Cell concentration_cell(double value, std::string_view unit, bool extrapolated = false)
 {
     NumberSpec spec = format::number_specs::CONCENTRATION_SPEC;
     spec.suffix = std::isfinite(value) ? std::string(unit) : std::string();
     if (std::isnan(value))
         spec.nan_text_id = QT_TRID_NOOP("quantity-out-of-range");
+    if (extrapolated)
+        mark_extrapolated(spec);
     return DoubleValue{value, spec};
 }
 
@@ -122,6 +125,18 @@ Entries subtracted(Entries entries, Blank blank_value)
     return entries;
 }
 
+// The first element of "DILUTION" (or its number), none when the environment has neither.
+double const* dilution_in(FormulaEnvironment const& environment)
+{
+    auto const found = environment.find("DILUTION");
+    if (found == environment.end())
+        return nullptr;
+    if (auto const* number = std::get_if<double>(&found->second))
+        return number;
+    auto const* vector = std::get_if<std::vector<double>>(&found->second);
+    return vector != nullptr && !vector->empty() ? vector->data() : nullptr;
+}
+
 } // namespace
 
 Entries filter_measurements_by_label_type(Entries const& entries, well_data::LabelType type)
@@ -163,12 +178,22 @@ std::vector<FormulaEnvironment> make_row_environments(FormulaEnvironment const& 
     return environments;
 }
 
-std::string make_undiluted_formula(std::string const& formula)
+FormulaResults make_diluted_results(FormulaResults results, std::vector<FormulaEnvironment> const& environments)
 {
-    osr::foundation::math::Formula check;
-    if (!check.set_expression(formula, 1))
-        return formula;
-    return fmt::format("({})*DILUTION[0]", formula);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (!results[i])
+            continue;
+        auto const* factor = i < environments.size() ? dilution_in(environments[i]) : nullptr;
+        if (factor == nullptr)
+            results[i] = std::unexpected(osr::foundation::math::Formula::Error{
+                .code = static_cast<std::int32_t>(osr::foundation::math::Formula::ErrorCode::UnknownVariable),
+                .position = -1,
+                .message = "There is no dilution to apply.",
+                .length = 0});
+        else
+            *results[i] *= *factor;
+    }
+    return results;
 }
 
 Points make_standards_points(Entries const& entries)
@@ -243,10 +268,16 @@ Rows make_simple_result_table(Entries const& entries, std::size_t extra)
     return rows;
 }
 
+std::size_t readout_columns(int stored_count)
+{
+    return static_cast<std::size_t>(std::clamp(stored_count, 0, protocol::pelquin::PelquinProtocol::max_readout_count));
+}
+
 Rows make_evaluated_result_table(bool with_dilution, std::size_t readout_count, Entries const& measured,
                                  FormulaResults const& results, std::string_view unit,
                                  std::optional<Entries> const& corrected)
 {
+    readout_count = std::min(readout_count, static_cast<std::size_t>(protocol::pelquin::PelquinProtocol::max_readout_count));
     Rows rows;
     auto const count = std::min(measured.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -323,7 +354,7 @@ Points make_kinetic_points(Entries const& entries)
 
 Rows make_backfit_result_table_with_optional_raw(Entries const& entries, std::vector<double> const& values,
                                                  bool with_dilution, bool with_standard, std::string_view unit,
-                                                 std::optional<Entries> const& raw)
+                                                 StandardRange const& range, std::optional<Entries> const& raw)
 {
     auto count = std::min(values.size(), entries.size());
     if (raw)
@@ -338,7 +369,8 @@ Rows make_backfit_result_table_with_optional_raw(Entries const& entries, std::ve
         if (raw)
             row.push_back(reading_or_empty((*raw)[i]));
         row.push_back(reading_or_empty(entry));
-        if (is_type(entry, well_data::LabelType::Samples)) {
+        auto const sample = is_type(entry, well_data::LabelType::Samples);
+        if (sample) {
             if (with_dilution)
                 row.push_back(dilution_cell(dilution_of(entry)));
             else if (with_standard)
@@ -346,16 +378,20 @@ Rows make_backfit_result_table_with_optional_raw(Entries const& entries, std::ve
         } else if (auto const* standard = std::get_if<well_data::KnownLabel>(&entry.label)) {
             row.push_back(concentration_cell(static_cast<double>(standard->concentration), unit));
         }
-        row.push_back(concentration_cell(values[i], unit));
+        // A standard read back is the range itself, however near its edge it lands.
+        auto const extrapolated =
+            sample && is_extrapolated(range, values[i], with_dilution ? dilution_of(entry) : 1.0);
+        row.push_back(concentration_cell(values[i], unit, extrapolated));
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
 Rows make_backfit_result_table(Entries const& entries, std::vector<double> const& values, bool with_dilution,
-                               bool with_standard, std::string_view unit)
+                               bool with_standard, std::string_view unit, StandardRange const& range)
 {
-    return make_backfit_result_table_with_optional_raw(entries, values, with_dilution, with_standard, unit, std::nullopt);
+    return make_backfit_result_table_with_optional_raw(entries, values, with_dilution, with_standard, unit, range,
+                                                       std::nullopt);
 }
 
 } // namespace data::assay::pelquin::detail

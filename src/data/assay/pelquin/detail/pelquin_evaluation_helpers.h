@@ -5,6 +5,7 @@
 // gives NaN or an empty cell, a failed formula a NaN result cell.
 
 #include "data/assay/base_assay.h"
+#include "data/assay/extrapolation.h"
 #include "data/assay/measurements.h"
 #include "foundation/flow/batch_evaluator.h"
 #include "foundation/math/formula_environment.h"
@@ -36,10 +37,8 @@ Entries make_blank_substracted_measurements(Entries entries);
 // The base environment with the entry's readings as "OD" and its dilution (1 but for samples) as
 // "DILUTION", one environment per entry; a variable of the base wins over both.
 std::vector<FormulaEnvironment> make_row_environments(FormulaEnvironment const& base, Entries const& entries);
-// The formula multiplied by the sample's dilution. A text that is no formula on its own is kept
-// as it is, so that its own error reaches the results: spliced, a text such as "OD[0])*0+(1"
-// would become another formula than the user wrote.
-std::string make_undiluted_formula(std::string const& formula);
+// Each value times the first element of "DILUTION" in its environment; errors stay as they are.
+FormulaResults make_diluted_results(FormulaResults results, std::vector<FormulaEnvironment> const& environments);
 
 // One point (known concentration, first reading) per entry with a reading; x is NaN for an entry
 // that is no standard.
@@ -53,8 +52,11 @@ Points make_backfit_points(std::vector<double> const& values, Entries const& ent
 
 // Name, readings, then empty cells up to `extra` + the first entry's reading count.
 Rows make_simple_result_table(Entries const& entries, std::size_t extra);
-// Name, `readout_count` reading columns (more when an entry has more readings), the corrected
-// readings when given, the dilution column when asked for, the formula result.
+// The reading columns a stored readout count stands for: a count from a file is bounded like the
+// counts a protocol accepts (0..1000), so a damaged one cannot make millions of empty cells.
+std::size_t readout_columns(int stored_count);
+// Name, `readout_count` reading columns (at most 1000; more when an entry has more readings), the
+// corrected readings when given, the dilution column when asked for, the formula result.
 Rows make_evaluated_result_table(bool with_dilution, std::size_t readout_count, Entries const& measured,
                                  FormulaResults const& results, std::string_view unit,
                                  std::optional<Entries> const& corrected);
@@ -63,10 +65,13 @@ Rows make_evaluated_result_table(bool with_dilution, std::size_t readout_count, 
 Rows make_kinetic_result_table(Entries const& processed, std::optional<Entries> const& measured);
 // (seconds since the first reading, reading) per reading of the one kinetic entry.
 Points make_kinetic_points(Entries const& entries);
+// Name, the raw reading when given, the processed one, the dilution (samples) or the known
+// concentration (standards), the back-fitted concentration: a sample's marked extrapolated outside
+// the standards' `range` (times its dilution where the concentrations are diluted).
 Rows make_backfit_result_table_with_optional_raw(Entries const& entries, std::vector<double> const& values,
                                                  bool with_dilution, bool with_standard, std::string_view unit,
-                                                 std::optional<Entries> const& raw);
+                                                 StandardRange const& range, std::optional<Entries> const& raw);
 Rows make_backfit_result_table(Entries const& entries, std::vector<double> const& values, bool with_dilution,
-                               bool with_standard, std::string_view unit);
+                               bool with_standard, std::string_view unit, StandardRange const& range = no_standards);
 
 } // namespace data::assay::pelquin::detail

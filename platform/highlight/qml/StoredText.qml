@@ -1,0 +1,53 @@
+import QtQuick
+
+// What every field that edits a stored text does, a line or an area alike: it shows `stored`,
+// focused or not, until the user changes the text, and hands a changed text back once (`committed`)
+// when the user leaves the field, ends the line with Return or Enter, or the host calls finish().
+// Leaving a field without a change hands back nothing, so a click into a field never rewrites a
+// document; a text the validator does not accept is not handed back either. Afterwards the field
+// shows `stored` again: the value the host took, as it keeps it, or the old one after a refusal.
+QtObject {
+    id: binder
+
+    // The TextField or TextArea this edits through.
+    required property var input
+    property string stored
+    // An emptied field is handed back even though its validator does not accept an empty text.
+    property bool acceptsEmpty: false
+    // The text last shown from `stored`: any other text in the field is the user's.
+    property string shown
+    readonly property bool edited: binder.input.text !== binder.shown
+
+    signal committed(string text)
+
+    function show() {
+        binder.shown = binder.stored;
+        binder.input.text = binder.stored;
+    }
+    function finish() {
+        const text = binder.input.text;
+        const acceptable = binder.input.acceptableInput ?? true;
+        if (binder.edited && (acceptable || (binder.acceptsEmpty && text.trim() === "")))
+            binder.committed(text);
+        binder.show();
+    }
+
+    onStoredChanged: {
+        if (!binder.edited)
+            binder.show();
+    }
+    Component.onCompleted: binder.show()
+
+    // Return and Enter end a line that its validator accepts; leaving the field ends any edit.
+    property Connections ends: Connections {
+        target: binder.input
+        ignoreUnknownSignals: true
+        function onEditingFinished() {
+            binder.finish();
+        }
+        function onActiveFocusChanged() {
+            if (!binder.input.activeFocus)
+                binder.finish();
+        }
+    }
+}

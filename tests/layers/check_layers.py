@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Checks every include of the project's own C++ against the layer table of docs/architecture.md.
+
+The table is read from the note itself, so the note and the check cannot drift apart. An include
+fails when it reaches a layer its own layer may not use (the layers a row names under "may use",
+and what those may use in turn), when it reaches into the `detail/` folder of another module, or
+when it names a Qt header from a layer whose libraries do not list Qt. The exceptions the tree has
+today are listed, each with its reason, in layer_exceptions.txt beside this script; an exception
+that no longer matches an include fails too, so the list only shrinks.
+
+Usage: check_layers.py <source root> [<exceptions file>]
+"""
+
+import os
+import re
+import sys
+from dataclasses import dataclass, field
+
+SCANNED_FOLDERS = ("src", "platform", "qml")
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl", ".in")
+# Quoted includes resolve beside the including file first, then in the include roots of the build.
+INCLUDE_ROOTS = ("src", "platform")
+INCLUDE = re.compile(r'^\s*(?:#\s*include\s*([<"])([^">]+)[">]|Q_MOC_INCLUDE\s*\(\s*"([^"]+)"\s*\))')
+QT_HEADER = re.compile(r"^Qt?[A-Z]\w*(/|$)|^Qt\w+/")
+VERSION_OR_DETAIL = re.compile(r"^(v\d+|detail)$")
+
+
+@dataclass
+class Layer:
+    name: str
+    rank: int
+    patterns: list
+    may_use: list
+    allows_qt: bool
+    reachable: set = field(default_factory=set)
+
+
+@dataclass
+class Finding:
+    source: str
+    line: int
+    target: str
+    reason: str
+
+
+def glob_regex(pattern):
+    """`**` spans folders, `*` stays within one; a pattern ending in `/` takes the whole folder."""
+    if pattern.endswith("/"):
+        pattern += "**"
+    out = ""
+    i = 0
+    while i < len(pattern):
+        if pattern.startswith("**", i):
+            out += ".*"
+            i += 2
+        elif pattern[i] == "*":
+            out += "[^/]*"
+            i += 1
+        else:
+            out += re.escape(pattern[i])
+            i += 1
+    return re.compile(out + r"\Z")
+
+
+def specificity(pattern):
+    return len(re.split(r"\*", pattern, maxsplit=1)[0])
+
+
+def table_rows(markdown, heading):
+    """The cells of the first table under `heading`, as dictionaries keyed by the header row."""
+    lines = markdown.splitlines()
+    try:
+        start = lines.index(heading)
+    except ValueError:
+        raise SystemExit(f"the architecture note has no section '{heading}'")
+    rows = []
+    header = None
+    for line in lines[start + 1:]:
+        if line.startswith("#"):
+            break
+        if not line.startswith("|"):
+            if rows or header:
+                break
+            continue
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if header is None:
+            header = [cell.lower() for cell in cells]
+        elif not all(set(cell) <= set("-: ") for cell in cells):
+            rows.append(dict(zip(header, cells)))
+    if not rows:
+        raise SystemExit(f"the section '{heading}' of the architecture note holds no table")
+    return rows
+
+
+def read_layers(markdown):
+    rows = table_rows(markdown, "## Layers")
+    for column in ("layer", "folders", "may use", "libraries"):
+        if column not in rows[0]:
+            raise SystemExit(f"the layer table has no column '{column}'")
+    layers = {}
+    for rank, row in enumerate(rows):
+        name = row["layer"]
+        patterns = re.findall(r"`([^`]+)`", row["folders"])
+        # Parentheses explain a use; the names before them are the layers.
+        used = re.sub(r"\([^)]*\)", "", row["may use"])
+        may_use = [part.strip() for part in used.split(",") if part.strip() and part.strip() not in ("-", "—")]
+        for used_name in may_use:
+            if used_name not in layers:
+                raise SystemExit(f"layer '{name}' may use '{used_name}', which is no layer below it")
+        if not patterns:
+            raise SystemExit(f"layer '{name}' names no folder")
+        libraries = [part.strip() for part in row["libraries"].split(",")]
+        layers[name] = Layer(name, rank, patterns, may_use,
+                             any(part.startswith("Qt") for part in libraries))
+    for layer in layers.values():
+        pending = list(layer.may_use)
+        while pending:
+            used = pending.pop()
+            if used not in layer.reachable:
+                layer.reachable.add(used)
+                pending.extend(layers[used].may_use)
+    return layers
+
+
+class LayerMap:
+    def __init__(self, layers):
+        self.entries = sorted(((specificity(p), glob_regex(p), layer)
+                               for layer in layers.values() for p in layer.patterns),
+                              key=lambda entry: -entry[0])
+
+    def layer_of(self, path):
+        for _, regex, layer in self.entries:
+            if regex.match(path):
+                return layer
+        return None
+
+
+def module_of(folder):
+    """A module's stored versions (`v1/`, ...) and private classes (`detail/`) belong to it."""
+    parts = folder.split("/")
+    while parts and VERSION_OR_DETAIL.match(parts[-1]):
+        parts.pop()
+    return "/".join(parts)
+
+
+def resolve(root, source, name):
+    folder = os.path.dirname(source)
+    for candidate in [os.path.join(folder, name)] + [os.path.join(r, name) for r in INCLUDE_ROOTS]:
+        candidate = os.path.normpath(candidate)
+        for path in (candidate, candidate + ".in"):  # headers the build configures from a template
+            if os.path.isfile(os.path.join(root, path)):
+                return path
+    return None
+
+
+def source_files(root):
+    for top in SCANNED_FOLDERS:
+        for folder, subfolders, files in os.walk(os.path.join(root, top)):
+            subfolders.sort()
+            for name in sorted(files):
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield os.path.relpath(os.path.join(folder, name), root)
+
+
+def check_include(layer_map, source, source_layer, target):
+    target_layer = layer_map.layer_of(target)
+    if target_layer is None:
+        return None
+    if target_layer is not source_layer and target_layer.name not in source_layer.reachable:
+        return f"{source_layer.name} may not use {target_layer.name}"
+    target_folder = os.path.dirname(target)
+    if "detail" in target_folder.split("/"):
+        owner = module_of(target_folder)
+        if module_of(os.path.dirname(source)) != owner:
+            return f"reaches into the detail/ of {owner}/"
+    return None
+
+
+def findings(root, layers):
+    layer_map = LayerMap(layers)
+    found = []
+    for source in source_files(root):
+        source_layer = layer_map.layer_of(source)
+        if source_layer is None:
+            found.append(Finding(source, 0, "", "lies in no layer of the table"))
+            continue
+        with open(os.path.join(root, source), encoding="utf-8", errors="replace") as text:
+            for number, line in enumerate(text, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                bracket, name, moc_name = match.groups()
+                if bracket == "<":
+                    if QT_HEADER.match(name) and not source_layer.allows_qt:
+                        found.append(Finding(source, number, name,
+                                             f"{source_layer.name} lists no Qt among its libraries"))
+                    continue
+                target = resolve(root, source, moc_name or name)
+                if target is None:
+                    continue
+                reason = check_include(layer_map, source, source_layer, target)
+                if reason:
+                    found.append(Finding(source, number, target, reason))
+    return found
+
+
+def read_exceptions(path):
+    """Entries `<including file> -> <included file>` (globs), each under a comment giving its reason."""
+    exceptions = []
+    reason = []
+    with open(path, encoding="utf-8") as text:
+        for number, line in enumerate(text, 1):
+            line = line.strip()
+            if not line:
+                reason = []
+            elif line.startswith("#"):
+                reason.append(line)
+            else:
+                source, arrow, target = line.partition("->")
+                if not arrow or not reason:
+                    raise SystemExit(f"{path}:{number}: an exception is '<file> -> <file>' under a comment with its reason")
+                exceptions.append((number, line, glob_regex(source.strip()), glob_regex(target.strip())))
+    return exceptions
+
+
+def main(argv):
+    if len(argv) not in (2, 3):
+        print(__doc__, file=sys.stderr)
+        return 2
+    root = argv[1]
+    exceptions_path = argv[2] if len(argv) == 3 else os.path.join(os.path.dirname(__file__), "layer_exceptions.txt")
+    with open(os.path.join(root, "docs", "architecture.md"), encoding="utf-8") as note:
+        layers = read_layers(note.read())
+    exceptions = read_exceptions(exceptions_path)
+    used = set()
+    failures = []
+    for finding in findings(root, layers):
+        matching = [e for e in exceptions if e[2].match(finding.source) and e[3].match(finding.target)]
+        used.update(e[0] for e in matching)
+        if not matching:
+            failures.append(f"{finding.source}:{finding.line}: {finding.target}: {finding.reason}")
+    for number, line, _, _ in exceptions:
+        if number not in used:
+            failures.append(f"{exceptions_path}:{number}: '{line}' excuses no include any more: remove it")
+    for failure in failures:
+        print(failure)
+    if failures:
+        print(f"{len(failures)} include(s) break the layer table of docs/architecture.md")
+        return 1
+    print(f"{len(layers)} layers, every include follows them")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,88 @@
+#include "full_documents.h"
+
+#include "full_protocols.h"
+
+#include "data/assay/miravex/miravex_assay_manager.h"
+#include "data/assay/pelquin/pelquin_assay_manager.h"
+#include "data/protocol/miravex/miravex_protocol_manager.h"
+#include "data/protocol/pelquin/pelquin_protocol_manager.h"
+
+#include "foundation/data/database/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
+
+#include <boost/uuid/uuid_io.hpp>
+
+namespace kivo::test {
+
+namespace {
+
+using data::protocol::RestrictionKey;
+
+// The stored text of the document of that id in the manager's collection, after its pending writes.
+template<class Manager>
+QString text_in(osr::foundation::data::DataManagerRegistry& registry, osr::foundation::data::Database const& database,
+                char const* scope, char const* type, boost::uuids::uuid const& id)
+{
+    auto const manager = registry.manager<Manager>();
+    if (!manager || !manager->stored(id))
+        return {};
+    auto const texts = database.load({boost::uuids::to_string(id)}, scope, type);
+    return texts.empty() ? QString() : QString::fromStdString(texts.front());
+}
+
+void open_to_edits(data::protocol::BaseProtocol& protocol)
+{
+    protocol.unlock(full::password);
+    for (int key = static_cast<int>(RestrictionKey::ProtocolName);
+         key <= static_cast<int>(RestrictionKey::AssayControlComponents); ++key) {
+        protocol.set_hidden_restriction(static_cast<RestrictionKey>(key), false);
+        protocol.set_read_only_restriction(static_cast<RestrictionKey>(key), false);
+    }
+}
+
+} // namespace
+
+FullDocuments::FullDocuments(std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols,
+                             std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
+                             std::shared_ptr<osr::foundation::data::Database> database)
+    : protocols_(std::move(protocols)), assays_(std::move(assays)), database_(std::move(database))
+{
+}
+
+FullDocuments::~FullDocuments() = default;
+
+bool FullDocuments::fill(QObject* protocol) const
+{
+    if (auto* const cuvette = qobject_cast<data::protocol::pelquin::PelquinProtocol*>(protocol)) {
+        full::fill_pelquin_regression(*cuvette);
+        open_to_edits(*cuvette);
+        return true;
+    }
+    if (auto* const plate = qobject_cast<data::protocol::miravex::MiravexProtocol*>(protocol)) {
+        full::fill_miravex(*plate);
+        open_to_edits(*plate);
+        // An end-point regression on a predefined curve shows the analysis card with its parameters.
+        plate->set_measurement_method(data::protocol::MeasurementMethod::Endpoint);
+        plate->set_analysis(data::protocol::Analysis::Regression);
+        plate->set_predefined_parameters(true);
+        return true;
+    }
+    return false;
+}
+
+QString FullDocuments::stored_text(QObject* document) const
+{
+    namespace protocol = data::protocol;
+    namespace assay = data::assay;
+    if (auto const* cuvette = qobject_cast<protocol::pelquin::PelquinProtocol const*>(document))
+        return text_in<protocol::pelquin::PelquinProtocolManager>(*protocols_, *database_, "protocol", "plq", cuvette->id());
+    if (auto const* plate = qobject_cast<protocol::miravex::MiravexProtocol const*>(document))
+        return text_in<protocol::miravex::MiravexProtocolManager>(*protocols_, *database_, "protocol", "mvx", plate->id());
+    if (auto const* cuvette = qobject_cast<assay::pelquin::PelquinAssay const*>(document))
+        return text_in<assay::pelquin::PelquinAssayManager>(*assays_, *database_, "assay", "plq", cuvette->id());
+    if (auto const* plate = qobject_cast<assay::miravex::MiravexAssay const*>(document))
+        return text_in<assay::miravex::MiravexAssayManager>(*assays_, *database_, "assay", "mvx", plate->id());
+    return {};
+}
+
+} // namespace kivo::test

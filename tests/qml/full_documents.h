@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace osr::foundation::data {
+class Database;
+class DataManagerRegistry;
+} // namespace osr::foundation::data
+
+namespace kivo::test {
+
+// The documents of the pages' field walk: a listed protocol filled in every part a user can fill
+// and left open to every edit, and the text the database holds for a protocol or a result once
+// every write asked for before is done.
+class FullDocuments : public QObject {
+    Q_OBJECT
+
+public:
+    FullDocuments(std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols,
+                  std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
+                  std::shared_ptr<osr::foundation::data::Database> database);
+    ~FullDocuments() override;
+
+    // Fills the listed single-cuvette protocol (a regression) or plate protocol (an end-point
+    // regression on a predefined curve), then unlocks it and clears every hidden and read-only
+    // flag; false for anything else.
+    Q_INVOKABLE bool fill(QObject* protocol) const;
+    // The stored text of the protocol or result; empty when the database does not hold it.
+    Q_INVOKABLE QString stored_text(QObject* document) const;
+
+private:
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols_;
+    std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays_;
+    std::shared_ptr<osr::foundation::data::Database> database_;
+};
+
+} // namespace kivo::test

@@ -1,0 +1,166 @@
+import QtQuick
+import QtTest
+import Ostrel.App
+
+// Every editable field of the protocols page, walked in the application's window over a full
+// plate protocol as a lab user would: clicking into a field shows
+// what is stored, and leaving it without typing leaves the stored document byte for byte as it
+// was; a value typed into a field shows in it and is stored.
+TestCase {
+    id: testCase
+    name: "FieldWalk"
+    when: windowShown
+
+    readonly property var settings: AppController.settings
+    // What is typed into a field of that name (or of that name and a number), and whether it is
+    // kept in the document; the field shows `shown` afterwards, or what was typed.
+    readonly property var typed: ({
+        protocolNameField: { text: "Walked protocol" },
+        supplierField: { text: "Walked supplier" },
+        descriptionArea: { text: "Walked description" },
+        manualLinkField: { text: "https://example.org/walked" },
+        nameField: { text: "Walked criterion" },
+        stepHeadline: { text: "Walked step" },
+        stepDescription: { text: "Walked step text" },
+        durationField: { text: "7" },
+        wavelengthField: { text: "450" },
+        customIntegrationField: { text: "321" },
+        valueField: { text: "2.5" },
+        unitField: { text: "mg/l" },
+        identifierField: { text: "Walked sample" },
+        dilutionField: { text: "4" },
+        parameterValue: { text: "1.5" },
+        assayNameField: { text: "Walked result" }
+    })
+
+    Component { id: mainWindow; Main {} }
+
+    SetupProtocols {
+        id: protocols
+        testCase: testCase
+    }
+
+    function initTestCase() {
+        settings.showWelcomePage = false;
+        tryVerify(() => !ProtocolController.loading);
+        settings.register_protocol_type(0);
+        settings.register_protocol_type(4);
+    }
+
+    function cleanup() {
+        protocols.removeAll();
+    }
+
+    function typedFor(field) {
+        const name = field.objectName.replace(/[0-9]+$/, "");
+        return testCase.typed[name];
+    }
+
+    // The visible text inputs below `item` that the user can type into, in the order of the tree.
+    function fieldsIn(item, found = []) {
+        if (!item || !item.visible)
+            return found;
+        const input = item.cursorPosition !== undefined && item.selectByMouse !== undefined
+                      && item.text !== undefined && item.readOnly !== undefined;
+        if (input && item.enabled && !item.readOnly && item.width > 0 && item.objectName !== "searchField")
+            found.push(item);
+        for (let i = 0; i < item.children.length; ++i)
+            fieldsIn(item.children[i], found);
+        return found;
+    }
+
+    // Scrolls every flickable around the field until it shows.
+    function reveal(field) {
+        for (let view = field.parent; view; view = view.parent) {
+            if (view.contentY === undefined || view.contentItem === undefined || view.contentHeight <= view.height)
+                continue;
+            const top = field.mapToItem(view, 0, 0).y;
+            if (top >= 0 && top + field.height <= view.height)
+                continue;
+            const inContent = field.mapToItem(view.contentItem, 0, 0).y;
+            view.contentY = Math.max(0, Math.min(inContent - view.height / 3, view.contentHeight - view.height));
+        }
+        wait(0);
+    }
+
+    // Waits until the item stays in place: cards grow animated as their content comes.
+    function steady(item) {
+        let last = item.mapToItem(null, 0, 0);
+        tryVerify(() => {
+            wait(50);
+            const now = item.mapToItem(null, 0, 0);
+            const still = now.x === last.x && now.y === last.y;
+            last = now;
+            return still;
+        });
+    }
+
+    function clickInto(field) {
+        steady(field);
+        reveal(field);
+        steady(field);
+        mouseClick(field);
+        tryVerify(() => field.activeFocus, 2000, "focus in " + field.objectName);
+    }
+
+    // Clicks into every field in turn and out again by the next click; each field shows what it
+    // showed before while focused, and no click changes the stored document.
+    function walkWithoutTyping(window, document, fields) {
+        const before = fullDocuments.stored_text(document);
+        verify(before !== "", "the database holds the document");
+        for (const field of fields.concat([fields[0]])) {
+            const shown = field.text;
+            clickInto(field);
+            compare(field.text, shown, field.objectName + " shows the stored value when focused");
+            compare(fullDocuments.stored_text(document), before,
+                    "entering " + field.objectName + " and leaving the field before writes nothing");
+        }
+    }
+
+    // Types each field's value, leaves the field by a click into the next one, and finds it shown
+    // and stored.
+    function walkTyping(window, document, root) {
+        const count = fieldsIn(root).length;
+        for (let i = 0; i < count; ++i) {
+            const field = fieldsIn(root)[i];
+            const value = typedFor(field);
+            if (!value)
+                continue;
+            const before = fullDocuments.stored_text(document);
+            clickInto(field);
+            keySequence(StandardKey.SelectAll);
+            for (const character of value.text)
+                keyClick(character);
+            const next = fieldsIn(root)[(i + 1) % count];
+            clickInto(next);
+            compare(field.text, value.text, field.objectName + " shows what was typed");
+            const after = fullDocuments.stored_text(document);
+            verify(after !== before, field.objectName + " stores what was typed");
+            if (isNaN(Number(value.text)))
+                verify(after.includes(value.text), field.objectName + " stores the typed text");
+        }
+    }
+
+    // A full protocol of the type (0 single cuvette, 4 plate), current on the protocols page.
+    function protocolPage(type) {
+        const window = createTemporaryObject(mainWindow, null);
+        const protocol = protocols.create(type);
+        verify(fullDocuments.fill(protocol));
+        tryVerify(() => protocols.settled());
+        const page = findChild(window, "protocolPageLoader");
+        tryVerify(() => page.item !== null && page.item.visible);
+        return { window: window, protocol: protocol, page: page.item };
+    }
+
+    function test_protocolFields_data() {
+        return [{ tag: "plate", type: 4 }];
+    }
+
+    function test_protocolFields(data) {
+        const setup = protocolPage(data.type);
+        const fields = fieldsIn(setup.page);
+        verify(fields.length >= 10, "the page offers its fields: " + fields.map(field => field.objectName));
+        walkWithoutTyping(setup.window, setup.protocol, fields);
+        walkTyping(setup.window, setup.protocol, setup.page);
+    }
+}

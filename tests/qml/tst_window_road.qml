@@ -1,0 +1,267 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Ostrel.App
+
+// The application's own window at the sizes of small lab screens, on simulated readers as they
+// come: a protocol is made and named before its type is chosen, and the protocols, readout and
+// results pages show every action whole. Everything is done with clicks and keys on what the
+// window shows.
+TestCase {
+    id: testCase
+    name: "WindowRoad"
+    when: windowShown
+
+    property var window: null
+
+    Component { id: mainWindow; Main {} }
+
+    function initTestCase() {
+        tryVerify(() => !ProtocolController.loading);
+        // Both reader types are known: a new protocol asks for its type.
+        AppController.settings.register_protocol_type(0);
+        AppController.settings.register_protocol_type(4);
+        AppController.settings.showWelcomePage = false;
+    }
+
+    function init() {
+        bench.unplug_all();
+        testCase.window = createTemporaryObject(mainWindow, null);
+        tryVerify(() => shown("navigationButton0") !== null);
+    }
+
+    // --- What the user sees ----------------------------------------------------------------
+
+    // Saves the window as it shows now, popups too, where KIVO_SETUP_PICTURES names a folder.
+    function picture(name) {
+        const folder = bench.picture_folder();
+        if (folder === "")
+            return;
+        const root = testCase.window.contentItem.parent ?? testCase.window.contentItem;
+        grabImage(root).save(folder + "/road_" + testCase.window.width + "_" + name + ".png");
+    }
+
+    // Whether the item shows inside the window: visible, with its whole box within the window.
+    function inWindow(item) {
+        if (!item || !item.visible || item.width <= 0 || item.height <= 0)
+            return false;
+        const box = item.mapToItem(null, 0, 0, item.width, item.height);
+        return box.x >= 0 && box.y >= 0 && box.x + box.width <= testCase.window.width + 0.5
+            && box.y + box.height <= testCase.window.height + 0.5;
+    }
+
+    function visibleChain(item) {
+        for (let at = item; at; at = at.parent)
+            if (!at.visible)
+                return false;
+        return true;
+    }
+
+    // Qt 6.4's lists of children have a length and indices, no iterator.
+    function pushChildren(stack, item) {
+        const children = item.children;
+        for (let i = 0; children && i < children.length; ++i)
+            stack.push(children[i]);
+    }
+
+    // The first item of that name under `root` (the window when left out) that is visible.
+    function shownIn(root, name) {
+        const stack = [root];
+        while (stack.length > 0) {
+            const item = stack.shift();
+            if (!item)
+                continue;
+            if (item.objectName === name && item.visible && visibleChain(item))
+                return item;
+            if (item.contentItem && item.contentItem !== item && !(item instanceof Item))
+                stack.push(item.contentItem);
+            pushChildren(stack, item);
+        }
+        return null;
+    }
+
+    function shown(name) {
+        return shownIn(testCase.window.contentItem, name);
+    }
+
+    // Waits for the item of that name to show and gives it.
+    function waitFor(name, root, timeout) {
+        let item = null;
+        try {
+            tryVerify(() => (item = shownIn(root ?? testCase.window.contentItem, name)) !== null, timeout ?? 10000,
+                      name + " shows");
+        } catch (error) {
+            picture("missing_" + name);
+            throw error;
+        }
+        return item;
+    }
+
+    // The first visible item under `root` whose text is `text`.
+    function withText(root, text) {
+        const stack = [root];
+        while (stack.length > 0) {
+            const item = stack.shift();
+            if (!item)
+                continue;
+            if (item.text === text && item.visible && visibleChain(item))
+                return item;
+            pushChildren(stack, item);
+        }
+        return null;
+    }
+
+    // Scrolls the scroll view of that name until the item shows whole in its view, as the wheel
+    // would.
+    function reveal(viewName, item) {
+        const view = shown(viewName);
+        // A scroll view's content item is its flickable.
+        const flickable = view instanceof Flickable ? view : view.contentItem;
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y;
+        const room = flickable.height - item.height;
+        flickable.contentY = Math.max(0, Math.min(flickable.contentHeight - flickable.height,
+                                                  top - Math.max(16, room / 3)));
+        tryVerify(() => {
+            const top = item.mapToItem(null, 0, 0);
+            return item.visible && top.x >= 0 && top.y >= 0 && top.x < testCase.window.width
+                && top.y < testCase.window.height;
+        }, 2000, (item.objectName || item.text) + " shows in the window");
+    }
+
+    function click(item) {
+        if (!inWindow(item))
+            picture("hidden_" + (item.objectName || item.text));
+        verify(inWindow(item), (item.objectName || item.text) + " is in sight");
+        mouseClick(item);
+    }
+
+    function typeText(text) {
+        for (const character of text)
+            keyClick(character);
+    }
+
+    // Chooses the entry `text` of a selection bar by clicking it.
+    function chooseSegment(bar, text) {
+        const segment = withText(bar, text);
+        verify(segment !== null, "the bar offers " + text);
+        click(segment);
+    }
+
+    // --- The protocols page ------------------------------------------------------------------
+
+    // A new protocol, named before its measurement type is chosen; then the type. Gives the
+    // typed protocol.
+    function newProtocol(name, measurementType, container) {
+        click(shown("navigationButton0"));
+        const before = ProtocolController.current_protocol;
+        click(waitFor("newButton"));
+        tryVerify(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null
+                  && !ProtocolController.protocolUiUpdating, 20000, "a new protocol");
+        verify(ProtocolController.current_protocol instanceof UndecidedProtocol, "the new protocol has no type yet");
+        const nameField = waitFor("protocolNameField");
+        click(nameField);
+        typeText(name);
+        chooseSegment(waitFor("measurementTypeBar"), measurementType);
+        if (container !== "" && ProtocolController.current_protocol instanceof UndecidedProtocol)
+            chooseSegment(waitFor("containerTypeBar"), container);
+        tryVerify(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
+                  && !ProtocolController.protocolUiUpdating, 10000, "the protocol has its type");
+        const protocol = ProtocolController.current_protocol;
+        picture(name.replace(/ /g, "_") + "_typed");
+        compare(protocol.name, name, "the name typed before the type was chosen stays");
+        tryCompare(waitFor("protocolNameField"), "text", name);
+        return protocol;
+    }
+
+    // --- The plate layout --------------------------------------------------------------------
+
+    function wellPoint(plate, well) {
+        const pitch = plate.pitchPx;
+        return Qt.point(plate.leftPadding + (well % 12) * pitch + pitch / 2,
+                        plate.topPadding + Math.floor(well / 12) * pitch + pitch / 2);
+    }
+
+    // --- The results page --------------------------------------------------------------------
+
+    // The result page once the run's result is evaluated and its graph shows.
+    function evaluatedResult() {
+        tryVerify(() => ResultController.current_assay !== null
+                  && ResultController.current_assay.workflowState === BaseAssay.Finished
+                  && !ResultController.current_assay.evaluationRunning, 20000, "the run ends in an evaluated result");
+        const graph = waitFor("regressionGraphContainer", null, 10000);
+        tryVerify(() => !graph.graphLoading && graph.plotLoader.item !== null, 10000);
+        return graph;
+    }
+
+    // The legend's chips of the plot viewer under `root`, as shown.
+    function legendChips(root) {
+        const chips = [];
+        const stack = [root];
+        while (stack.length > 0) {
+            const item = stack.shift();
+            if (item.checkable === true && item.icon && (item.icon.name === "check-circle" || item.icon.name === "circle")
+                    && item.visible)
+                chips.push(item);
+            pushChildren(stack, item);
+        }
+        return chips;
+    }
+
+    function overlap(a, b) {
+        const first = a.mapToItem(null, 0, 0, a.width, a.height);
+        const second = b.mapToItem(null, 0, 0, b.width, b.height);
+        return first.x < second.x + second.width && second.x < first.x + first.width
+            && first.y < second.y + second.height && second.y < first.y + first.height;
+    }
+
+    function test_noActionIsCutOff_data() {
+        return [
+            { tag: "1024x700", width: 1024, height: 700 },
+            { tag: "1280x720", width: 1280, height: 720 }
+        ];
+    }
+
+    // At the smallest sizes a lab's screen gives the window, every action of the protocols,
+    // readout and results pages shows whole, the plate shows its twelve columns and the graph's
+    // legend chips stand apart.
+    function test_noActionIsCutOff(data) {
+        testCase.window.width = data.width;
+        testCase.window.height = data.height;
+        tryVerify(() => testCase.window.contentItem.width === data.width
+                  && testCase.window.contentItem.height === data.height);
+        bench.add("miravex");
+        newProtocol("Small screen", "Fluorescence", "");
+        const evaluation = waitFor("evaluationBar");
+        reveal("setupScrollView", evaluation);
+        chooseSegment(evaluation, "Quantitative");
+        picture("small_setup_top");
+        for (const name of ["exportButton", "duplicateButton", "deleteButton", "runButtonAction", "runButtonChooser"])
+            verify(inWindow(waitFor(name)), name + " shows whole");
+        const plate = waitFor("plateView", waitFor("plateLayoutEditor", null, 10000));
+        reveal("setupScrollView", plate);
+        const scroll = shown("setupScrollView");
+        const view = scroll.mapToItem(null, 0, 0, scroll.width, scroll.height);
+        const lastColumn = plate.mapToItem(null, wellPoint(plate, 11).x + plate.pitchPx / 2, 0);
+        picture("small_setup");
+        verify(lastColumn.x <= view.x + view.width, "column 12 of the plate shows");
+
+        click(shown("navigationButton1"));
+        picture("small_readout");
+        verify(inWindow(waitFor("readoutDeviceList")), "the reader list shows whole");
+
+        const result = resultReadouts.miravex_immunoassay();
+        verify(result !== null);
+        ResultController.current_assay = result;
+        click(shown("navigationButton2"));
+        for (const name of ["saveAsButton", "deleteButton"])
+            verify(inWindow(waitFor(name)), name + " shows whole");
+        const graph = evaluatedResult();
+        reveal("resultViewContent", graph);
+        picture("small_result");
+        const chips = legendChips(graph);
+        verify(chips.length >= 2, "the legend shows its curves");
+        for (let i = 0; i < chips.length; ++i)
+            for (let j = i + 1; j < chips.length; ++j)
+                verify(!overlap(chips[i], chips[j]), chips[i].text + " stands apart from " + chips[j].text);
+    }
+}
