@@ -6,7 +6,7 @@
 //   "burst:<interval>"   edit the listed protocols in turn, one every <interval> ms, and print
 //                        "edit <seq> <monotonic us> <id>" once each edit is accepted
 //   "import"             wait until the result file named on the command line is open (the
-//                        current result) or refused (a notification), or without a file until the
+//                        current result) or refused (a notification naming it), or without a file until the
 //                        protocol list has loaded, print "settled <ms since the process started>
 //                        <longest gap between two 5 ms ticks in ms> <opened|refused|started>" and
 //                        quit: how long a file takes in the application and how long the window
@@ -24,6 +24,7 @@
 #include <boost/uuid/uuid_io.hpp>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <time.h>
@@ -89,7 +90,10 @@ struct Driver {
             return;
         bool const named = QCoreApplication::arguments().size() > 1;
         bool const opened = results->current_assay() != nullptr;
-        bool const refused = !app->notifications().isEmpty();
+        auto const notices = app->notifications();
+        bool const refused = named && std::ranges::any_of(notices, [](AppNotification const& notice) {
+            return notice.message.contains(QFileInfo(QCoreApplication::arguments().at(1)).fileName());
+        });
         bool const started = !named && !protocols->loading();
         if (!opened && !refused && !started)
             return;
