@@ -2,6 +2,7 @@
 // stored record type: every frozen version of every protocol and result, each migrated to its
 // latest record and stored, a long kinetic result and the document files' meta record.
 
+#include "null_members.h"
 #include "data/protocol/pelquin/v1/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v2/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v3/pelquin_protocol_data.h"
@@ -78,17 +79,7 @@ std::string fixture(std::string_view folder, std::string const& name)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The null members of every object in the tree erased; null array elements (empty table cells)
-// stay.
-void erase_null_members(nlohmann::ordered_json& tree)
-{
-    if (tree.is_object())
-        for (auto it = tree.begin(); it != tree.end();)
-            it = it->is_null() ? tree.erase(it) : std::next(it);
-    if (tree.is_structured())
-        for (auto& child : tree)
-            erase_null_members(child);
-}
+using kivo::test::erase_null_members;
 
 // What the streaming writer replaced: the ordered tree, its null members erased on request.
 template<class Record>

@@ -1,6 +1,7 @@
 // The streaming writer gives the text nlohmann's ordered_json dumps for the same codec calls, byte
 // for byte: every encoding, every escape, unfilled places and null members left out at every depth.
 
+#include "null_members.h"
 #include "foundation/json/codec.h"
 #include "sample_records.h"
 
@@ -18,16 +19,7 @@ namespace {
 
 using Nulls = json::TextWriter::MemberNulls;
 
-// The null members of every object in the tree erased; null array elements stay.
-void erase_null_members(nlohmann::ordered_json& tree)
-{
-    if (tree.is_object())
-        for (auto it = tree.begin(); it != tree.end();)
-            it = it->is_null() ? tree.erase(it) : std::next(it);
-    if (tree.is_structured())
-        for (auto& child : tree)
-            erase_null_members(child);
-}
+using kivo::test::erase_null_members;
 
 // What the writer replaced: the ordered tree, its null members erased on request, dumped.
 template<class T>
