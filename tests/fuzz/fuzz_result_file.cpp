@@ -22,7 +22,8 @@ namespace persistence = osr::foundation::data::persistence;
 persistence::SerializableDataPersistor<Data>& result_files()
 {
     static persistence::SerializableDataPersistor<Data> files("com.ostrel.miravex", 1, ".kvr");
-    files.set_content_limit(data::persistence::max_result_content_size);
+    static bool const limited = (files.set_content_limit(data::persistence::max_result_content_size), true);
+    (void)limited;
     return files;
 }
 
