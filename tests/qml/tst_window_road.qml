@@ -128,6 +128,19 @@ TestCase {
         }, 2000, (item.objectName || item.text) + " shows in the window");
     }
 
+    // Waits until the item stays in place: the page's cards are made over a few frames and grow
+    // animated to their content, as a user sees before clicking.
+    function steady(item) {
+        let last = boxOf(item);
+        tryVerify(() => {
+            wait(50);
+            const now = boxOf(item);
+            const still = now.x === last.x && now.y === last.y && now.height === last.height;
+            last = now;
+            return still;
+        }, 5000, (item.objectName || item.text) + " stays in place");
+    }
+
     function click(item) {
         if (!inWindow(item))
             picture("hidden_" + (item.objectName || item.text));
@@ -205,6 +218,75 @@ TestCase {
             pushChildren(stack, item);
         }
         return chips;
+    }
+
+    // The box of the item in the window.
+    function boxOf(item) {
+        return item.mapToItem(null, 0, 0, item.width, item.height);
+    }
+
+    // Whether the cards of the page follow one another without overlapping, each holding its
+    // content whole.
+    function cardsStandApart(cards) {
+        const shownCards = [];
+        for (let i = 0; i < cards.children.length; ++i) {
+            const card = cards.children[i];
+            if (card.visible && card.height > 0)
+                shownCards.push(boxOf(card));
+        }
+        shownCards.sort((a, b) => a.y - b.y);
+        for (let i = 1; i < shownCards.length; ++i)
+            if (shownCards[i].y < shownCards[i - 1].y + shownCards[i - 1].height - 0.5)
+                return false;
+        return true;
+    }
+
+    // Whether everything the card shows lies within it.
+    function holdsItsContent(card) {
+        const cardBox = boxOf(card);
+        const stack = [];
+        pushChildren(stack, card.contentItem);
+        while (stack.length > 0) {
+            const item = stack.pop();
+            if (!item.visible || item.width <= 0 || item.height <= 0)
+                continue;
+            const box = boxOf(item);
+            if (box.y < cardBox.y - 0.5 || box.y + box.height > cardBox.y + cardBox.height + 0.5)
+                return false;
+            pushChildren(stack, item);
+        }
+        return true;
+    }
+
+    function test_cuvetteCardsStandApart_data() {
+        return [
+            { tag: "regression", choices: [["evaluationBar", "Quantitative"], ["analysisBar", "Regression"]] },
+            { tag: "regression after direct", choices: [["evaluationBar", "Quantitative"], ["analysisBar", "Regression"],
+                                                         ["analysisBar", "Direct"], ["analysisBar", "Regression"]] },
+            { tag: "none after regression", choices: [["evaluationBar", "Quantitative"], ["analysisBar", "Regression"],
+                                                       ["evaluationBar", "None"]] }
+        ];
+    }
+
+    // Whatever evaluation is chosen on a single-cuvette protocol, its analysis card grows or
+    // shrinks to what it holds and the cards below move with it.
+    function test_cuvetteCardsStandApart(data) {
+        testCase.window.width = 1024;
+        testCase.window.height = 700;
+        tryVerify(() => testCase.window.contentItem.width === 1024 && testCase.window.contentItem.height === 700);
+        bench.add("pelquin");
+        newProtocol("Cuvette cards", "Absorbance", "");
+        const card = waitFor("analysisParametersCard");
+        for (const [barName, choice] of data.choices) {
+            const bar = waitFor(barName, card);
+            steady(bar);
+            reveal("setupScrollView", bar);
+            steady(bar);
+            chooseSegment(bar, choice);
+        }
+        tryVerify(() => holdsItsContent(card) && cardsStandApart(card.parent), 5000,
+                  "the analysis card holds what it shows and no card overlaps another");
+        picture("cuvette_cards_" + data.tag.replace(/ /g, "_"));
     }
 
     function test_noActionIsCutOff_data() {
