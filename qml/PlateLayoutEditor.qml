@@ -22,7 +22,12 @@ Item {
 
     readonly property int rows: editor.protocol ? editor.protocol.plateLayoutRowCount : 0
     readonly property int cols: editor.protocol ? editor.protocol.plateLayoutColumnCount : 0
-    readonly property real pitchPx: 48
+    // The wells follow the card's width, so that a narrow window still shows all the plate's
+    // columns in it; they stay large enough to aim at and no larger than the picture is drawn for.
+    readonly property real pitchPx: editor.width > 0 && editor.cols > 0
+                                    ? Math.max(28, Math.min(48, Math.floor(editor.width * (1 - 2 * plate.horizontalPaddingRatio)
+                                                                           / editor.cols)))
+                                    : 48
     readonly property PlateLayoutOverlayModel model: overlay
     readonly property var knownComponentsModel: editor.protocol ? editor.protocol.knownComponentsModel : null
     readonly property var unknownComponentsModel: editor.protocol ? editor.protocol.unknownComponentsModel : null
@@ -189,8 +194,8 @@ Item {
                 neighborMask: neighbor_mask
                 markedForDeletion: marked_for_deletion
                 isOverlayed: is_overlayed
-                width: 48
-                height: 48
+                width: editor.pitchPx
+                height: editor.pitchPx
             }
 
             onCurrentCellChanged: {

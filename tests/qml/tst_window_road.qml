@@ -314,11 +314,14 @@ TestCase {
             verify(inWindow(waitFor(name)), name + " shows whole");
         const plate = waitFor("plateView", waitFor("plateLayoutEditor", null, 10000));
         reveal("setupScrollView", plate);
-        const scroll = shown("setupScrollView");
-        const view = scroll.mapToItem(null, 0, 0, scroll.width, scroll.height);
+        const plateCard = waitFor("plateLayoutSlot").item;
+        const cardBox = plateCard.mapToItem(null, plateCard.leftPadding, 0, plateCard.availableWidth, plateCard.height);
         const lastColumn = plate.mapToItem(null, wellPoint(plate, 11).x + plate.pitchPx / 2, 0);
         picture("small_setup");
-        verify(lastColumn.x <= view.x + view.width, "column 12 of the plate shows");
+        verify(lastColumn.x <= cardBox.x + cardBox.width + 0.5, "column 12 of the plate shows within its card");
+        const deleteBox = boxOf(waitFor("deleteModeButton", plateCard));
+        verify(deleteBox.x >= cardBox.x - 0.5 && deleteBox.x + deleteBox.width <= cardBox.x + cardBox.width + 0.5,
+               "the Delete button shows whole within the card");
 
         click(shown("navigationButton1"));
         picture("small_readout");
