@@ -250,41 +250,72 @@ Control {
                 onClicked: viewer.mode = viewer.mode === PlotMouseHandler.Pan ? PlotMouseHandler.Select
                                                                                : PlotMouseHandler.Pan
             }
-            Item {
+            // The legend takes the room the tools leave, down to one chip, its chips at the
+            // bottom, and scrolls when they need more: a chip keeps its height, so none is drawn
+            // over another, over the tools or outside the viewer.
+            Flickable {
+                id: legendView
+                objectName: "legendView"
+
+                Layout.fillWidth: true
                 Layout.fillHeight: true
-            }
-            // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
-            // qmllint disable unqualified
-            Repeater {
-                id: legend
-                objectName: "legend"
-                model: viewer.plot ? viewer.plot.curves : null
+                Layout.preferredHeight: legendColumn.implicitHeight
+                Layout.minimumHeight: Math.min(legendColumn.implicitHeight, legendColumn.chipHeight)
+                implicitWidth: legendColumn.implicitWidth
+                visible: viewer.showCurveList
+                contentWidth: width
+                contentHeight: legendColumn.y + legendColumn.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
+                ScrollBar.vertical: H.ScrollBar {
+                    policy: legendView.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+                }
 
-                delegate: H.Button {
-                    id: curveButton
+                ColumnLayout {
+                    id: legendColumn
 
-                    required property var model
-                    required property string name
-                    required property color color
-                    required property bool hidden
-                    required property bool skipModel
+                    readonly property real chipHeight: 25
 
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 25
-                    visible: viewer.showCurveList && !curveButton.skipModel
-                    text: curveButton.name
-                    checkable: true
-                    checked: !curveButton.hidden
-                    icon.name: curveButton.checked ? "check-circle" : "circle"
-                    icon.width: 20
-                    icon.height: 20
-                    Material.accent: curveButton.color
-                    radius: 10
-                    topPadding: 2
-                    bottomPadding: 2
-                    leftPadding: 2
-                    rightPadding: 0
-                    onClicked: curveButton.model.hidden = !curveButton.hidden
+                    y: Math.max(0, legendView.height - legendColumn.implicitHeight)
+                    width: legendView.width
+                    spacing: 6
+
+                    // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
+                    // qmllint disable unqualified
+                    Repeater {
+                        id: legend
+                        objectName: "legend"
+                        model: viewer.plot ? viewer.plot.curves : null
+
+                        delegate: H.Button {
+                            id: curveButton
+
+                            required property var model
+                            required property string name
+                            required property color color
+                            required property bool hidden
+                            required property bool skipModel
+
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: legendColumn.chipHeight
+                            Layout.minimumHeight: legendColumn.chipHeight
+                            visible: viewer.showCurveList && !curveButton.skipModel
+                            text: curveButton.name
+                            checkable: true
+                            checked: !curveButton.hidden
+                            icon.name: curveButton.checked ? "check-circle" : "circle"
+                            icon.width: 20
+                            icon.height: 20
+                            Material.accent: curveButton.color
+                            radius: 10
+                            topPadding: 2
+                            bottomPadding: 2
+                            leftPadding: 2
+                            rightPadding: 0
+                            onClicked: curveButton.model.hidden = !curveButton.hidden
+                        }
+                    }
                 }
             }
             // qmllint enable unqualified

@@ -92,6 +92,54 @@ TestCase {
         compare(samples.checked, true);
     }
 
+    function test_theLegendChipsStandApartAtAnyHeight_data() {
+        return [
+            { tag: "tall", height: 420 },
+            { tag: "graph card", height: 300 },
+            { tag: "short", height: 200 }
+        ];
+    }
+
+    // However little room the viewer has, each legend chip keeps its height, shows within the
+    // viewer or is scrolled out of the legend's sight, and no chip is drawn over another or over
+    // the tool buttons.
+    function test_theLegendChipsStandApartAtAnyHeight(data) {
+        const viewer = makeViewer({ height: data.height });
+        const legend = findChild(viewer, "legend");
+        const legendView = findChild(viewer, "legendView");
+        waitForRendering(viewer);
+        const sight = legendView.mapToItem(viewer, 0, 0, legendView.width, legendView.height);
+        const boxes = [];
+        for (const name of ["overflowButton", "zoomButton", "resetZoomButton", "panButton"]) {
+            const button = findChild(viewer, name);
+            boxes.push({ name: name, box: button.mapToItem(viewer, 0, 0, button.width, button.height) });
+        }
+        verify(sight.y >= boxes[3].box.y + boxes[3].box.height, "the legend lies below the tools");
+        let chips = 0;
+        for (let row = 0; row < legend.count; ++row) {
+            const chip = legend.itemAt(row);
+            if (!chip.visible)
+                continue;
+            ++chips;
+            verify(chip.height >= chip.icon.height + chip.topPadding + chip.bottomPadding, chip.text + " keeps its height");
+            const box = chip.mapToItem(viewer, 0, 0, chip.width, chip.height);
+            const inSight = box.y >= sight.y - 0.5 && box.y + box.height <= sight.y + sight.height + 0.5;
+            const outOfSight = box.y + box.height <= sight.y + 0.5 || box.y >= sight.y + sight.height - 0.5;
+            verify(inSight || outOfSight, chip.text + " shows whole or is scrolled out of sight");
+            if (inSight)
+                boxes.push({ name: chip.text, box: box });
+        }
+        compare(chips, 2);
+        verify(boxes.length > 4, "a chip shows");
+        for (const shown of boxes) {
+            verify(shown.box.y >= -0.5 && shown.box.y + shown.box.height <= viewer.height + 0.5, shown.name + " lies within the viewer");
+            for (const other of boxes)
+                verify(shown === other || shown.box.y + shown.box.height <= other.box.y + 0.5
+                       || other.box.y + other.box.height <= shown.box.y + 0.5,
+                       shown.name + " stands apart from " + other.name);
+        }
+    }
+
     function test_withoutACurveListNoLegendButtonShows() {
         const viewer = makeViewer({ showCurveList: false });
         const legend = findChild(viewer, "legend");

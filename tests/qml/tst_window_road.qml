@@ -337,5 +337,16 @@ TestCase {
         reveal("resultViewContent", graph);
         picture("small_result");
         tryVerify(() => legendChips(graph).length >= 2, 5000, "the legend shows its curves");
+        // What is drawn was laid out first.
+        waitForRendering(graph);
+        const chips = legendChips(graph).map(chip => ({ text: chip.text, box: boxOf(chip) }));
+        const graphBox = boxOf(graph);
+        for (const chip of chips) {
+            verify(chip.box.y >= graphBox.y && chip.box.y + chip.box.height <= graphBox.y + graphBox.height,
+                   chip.text + " shows within the graph card");
+            for (const other of chips)
+                verify(chip === other || chip.box.y + chip.box.height <= other.box.y + 0.5
+                       || other.box.y + other.box.height <= chip.box.y + 0.5, chip.text + " stands apart from " + other.text);
+        }
     }
 }
