@@ -194,8 +194,11 @@ Item {
                 neighborMask: neighbor_mask
                 markedForDeletion: marked_for_deletion
                 isOverlayed: is_overlayed
+                // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
+                // qmllint disable unqualified
                 width: editor.pitchPx
                 height: editor.pitchPx
+                // qmllint enable unqualified
             }
 
             onCurrentCellChanged: {
