@@ -52,6 +52,19 @@ QString udev_rules_message(utility::UdevRules::Status status)
     return qtTrId("info-udev-rules-missing-short");
 }
 
+AppNotification changes_not_saved_notification()
+{
+    return {
+        //% "Your changes are not being saved."
+        .message = qtTrId("notification-changes-not-saved"),
+        //% "Kivo cannot write to its database: the disk may be full, or a part of the database could not be read. Kivo keeps your changes and tries again; this notice goes once they are saved. Quitting now loses them."
+        .extended_message = qtTrId("notification-changes-not-saved-detail"),
+        .id = changes_not_saved_id,
+        .type = AppNotification::Type::Error,
+        .persistent = true,
+    };
+}
+
 } // namespace
 
 struct AppControllerPrivate {
@@ -64,6 +77,7 @@ struct AppControllerPrivate {
     bool changes_not_saved = false;
 
     void connect_udev_rules();
+    void follow_language();
     void refresh_udev_rules_notification();
     void check_database(osr::foundation::data::Database const& database);
     void watch_customer_variant(osr::foundation::device::DeviceModel& devices);
@@ -79,6 +93,21 @@ void AppControllerPrivate::connect_udev_rules()
             settings->set_udev_rules_acknowledged_version(udev_rules->shipped_version());
     });
     refresh_udev_rules_notification();
+}
+
+// The notifications that last are raised again in a newly chosen language. Queued: the new
+// language's catalogue is installed by the same change, after this controller heard of it.
+void AppControllerPrivate::follow_language()
+{
+    QObject::connect(
+        settings.get(), &data::settings::ApplicationSettings::locale_changed, controller,
+        [this] {
+            if (udev_rules)
+                refresh_udev_rules_notification();
+            if (changes_not_saved)
+                controller->add_notification(changes_not_saved_notification());
+        },
+        Qt::QueuedConnection);
 }
 
 void AppControllerPrivate::refresh_udev_rules_notification()
@@ -142,6 +171,8 @@ AppController::AppController(std::shared_ptr<osr::foundation::data::Database> co
 {
     if (d_->udev_rules)
         d_->connect_udev_rules();
+    if (d_->settings)
+        d_->follow_language();
     if (database)
         d_->check_database(*database);
     if (device_manager)
@@ -245,15 +276,7 @@ void AppController::set_changes_not_saved(bool not_saved)
     d_->changes_not_saved = not_saved;
     if (not_saved) {
         app_log()->error("Changes of documents cannot be saved: they wait, and are written once the database takes them");
-        add_notification({
-            //% "Your changes are not being saved."
-            .message = qtTrId("notification-changes-not-saved"),
-            //% "Kivo cannot write to its database: the disk may be full, or a part of the database could not be read. Kivo keeps your changes and tries again; this notice goes once they are saved. Quitting now loses them."
-            .extended_message = qtTrId("notification-changes-not-saved-detail"),
-            .id = detail::changes_not_saved_id,
-            .type = AppNotification::Type::Error,
-            .persistent = true,
-        });
+        add_notification(detail::changes_not_saved_notification());
     } else {
         app_log()->info("Changes of documents are saved again");
         close_notification_by_id(detail::changes_not_saved_id, false);

@@ -151,6 +151,9 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("storedProtocols"), application_->stored_protocols.get());
         engine->rootContext()->setContextProperty(QStringLiteral("resultReadouts"), application_->result_readouts.get());
         engine->rootContext()->setContextProperty(QStringLiteral("fullDocuments"), application_->full_documents.get());
+        // A language chosen in the window shows at once, as in the application.
+        QObject::connect(application_->settings.get(), &data::settings::ApplicationSettings::locale_changed, engine,
+                         [this, engine] { follow_locale_change(*application_->settings, translator_, *engine); });
     }
 
     // After the QML engine is gone: the controllers it showed go last.
