@@ -116,6 +116,16 @@ Item {
     }
 
     // A value field took the focus: its row becomes the active one.
+    // Whether a field of this cell's row has the keys: a row made current by a click into
+    // another of its fields keeps them there.
+    function rowHoldsFocus(): bool {
+        for (let item = cell.Window.activeFocusItem; item; item = item.parent) {
+            if (item.view === cell.view && item.row !== undefined && item.column !== undefined)
+                return item.row === cell.row;
+        }
+        return false;
+    }
+
     function focusTaken(field) {
         field.selectAll();
         if (cell.view) {

@@ -48,7 +48,7 @@ InputTableDelegate {
                 target: cell
                 function onCommitRequested() { identifierField.finish(); }
                 function onIsCurrentChanged() {
-                    if (cell.isCurrent)
+                    if (cell.isCurrent && !cell.rowHoldsFocus())
                         identifierField.forceActiveFocus();
                 }
             }

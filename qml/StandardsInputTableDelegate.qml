@@ -60,7 +60,7 @@ InputTableDelegate {
                 target: cell
                 function onCommitRequested() { valueField.finish(); }
                 function onIsCurrentChanged() {
-                    if (cell.isCurrent)
+                    if (cell.isCurrent && !cell.rowHoldsFocus())
                         valueField.forceActiveFocus();
                 }
             }

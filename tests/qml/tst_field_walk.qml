@@ -153,7 +153,7 @@ TestCase {
     }
 
     function test_protocolFields_data() {
-        return [{ tag: "plate", type: 4 }];
+        return [{ tag: "plate", type: 4 }, { tag: "cuvette", type: 0 }];
     }
 
     function test_protocolFields(data) {
