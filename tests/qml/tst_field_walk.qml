@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Ostrel.App
 
-// Every editable field of the protocols page, walked in the application's window over a full
-// plate protocol as a lab user would: clicking into a field shows
+// Every editable field of the protocols page and of the results page, walked in the application's
+// window over a full protocol of either reader type and over a result as a lab user would:
+// clicking into a field shows
 // what is stored, and leaving it without typing leaves the stored document byte for byte as it
 // was; a value typed into a field shows in it and is stored.
 TestCase {
@@ -132,7 +133,13 @@ TestCase {
             for (const character of value.text)
                 keyClick(character);
             const next = fieldsIn(root)[(i + 1) % count];
-            clickInto(next);
+            if (next !== field) {
+                clickInto(next);
+            } else {
+                // The page's only field is left by the key that moves on.
+                keyClick(Qt.Key_Tab);
+                tryVerify(() => !field.activeFocus, 2000, field.objectName + " is left");
+            }
             compare(field.text, value.text, field.objectName + " shows what was typed");
             const after = fullDocuments.stored_text(document);
             verify(after !== before, field.objectName + " stores what was typed");
@@ -152,6 +159,36 @@ TestCase {
         return { window: window, protocol: protocol, page: page.item };
     }
 
+    function visibleChain(item) {
+        for (let at = item; at; at = at.parent)
+            if (!at.visible)
+                return false;
+        return true;
+    }
+
+    // The first item under `root` that shows and answers `wanted`.
+    function shownWhere(root, wanted) {
+        const stack = [root];
+        while (stack.length > 0) {
+            const item = stack.shift();
+            if (!item)
+                continue;
+            if (wanted(item) && item.visible && item.width > 0 && visibleChain(item))
+                return item;
+            for (let i = 0; i < item.children.length; ++i)
+                stack.push(item.children[i]);
+        }
+        return null;
+    }
+
+    function clickShown(root, wanted, what) {
+        let item = null;
+        tryVerify(() => (item = shownWhere(root, wanted)) !== null, 10000, what + " shows");
+        steady(item);
+        mouseClick(item);
+        return item;
+    }
+
     function test_protocolFields_data() {
         return [{ tag: "plate", type: 4 }, { tag: "cuvette", type: 0 }];
     }
@@ -162,5 +199,31 @@ TestCase {
         verify(fields.length >= 10, "the page offers its fields: " + fields.map(field => field.objectName));
         walkWithoutTyping(setup.window, setup.protocol, fields);
         walkTyping(setup.window, setup.protocol, setup.page);
+    }
+
+    // The results page, reached by the navigation and the result's entry in the list as a user
+    // reaches it.
+    function test_resultFields_data() {
+        return [{ tag: "plate", result: "miravex_validated" }, { tag: "cuvette", result: "pelquin_regression" }];
+    }
+
+    function test_resultFields(data) {
+        const result = resultReadouts[data.result]();
+        verify(result !== null, "the run ends in an evaluated result");
+        ResultController.current_assay = null;
+        const window = createTemporaryObject(mainWindow, null);
+        clickShown(window.contentItem, item => item.objectName === "navigationButton2", "the results navigation");
+        const page = findChild(window, "resultPageLoader");
+        tryVerify(() => page.item !== null && page.item.visible);
+        const list = shownWhere(page.item, item => item.objectName === "documentList");
+        verify(list !== null, "the results are listed");
+        clickShown(list, item => item.text === result.name && item.textFormat !== undefined, "the result's entry");
+        tryVerify(() => ResultController.current_assay === result && !ResultController.resultModelsUpdating, 10000,
+                  "the clicked result is shown");
+        const fields = fieldsIn(page.item);
+        verify(fields.some(field => field.objectName === "assayNameField"), fields.map(field => field.objectName));
+        walkWithoutTyping(window, result, fields);
+        walkTyping(window, result, page.item);
+        ResultController.current_assay = null;
     }
 }
