@@ -29,6 +29,7 @@
 #include "utility/plate_warning_service.h"
 #include "utility/udev_rules.h"
 #include "utility/unix_signal_handler.h"
+#include "window_fit.h"
 
 #include "devices/device.h"
 #include "devices/devices.h"
@@ -46,6 +47,7 @@
 #include <QQmlComponent>
 #include <QScopeGuard>
 #include <QTranslator>
+#include <QWindow>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -86,6 +88,8 @@ void on_root_object_created(QObject* root, QUrl const& url)
         return;
     }
     app_log()->info("User interface created from {}", url.toString().toStdString());
+    if (auto* window = qobject_cast<QWindow*>(root))
+        fit_to_screen(*window);
 }
 
 template <class T>

@@ -1,0 +1,17 @@
+#include "window_fit.h"
+
+#include <QScreen>
+#include <QWindow>
+
+void fit_to_screen(QWindow& window)
+{
+    auto const* screen = window.screen();
+    if (screen == nullptr)
+        return;
+    auto const room = screen->availableGeometry();
+    auto const size = window.size().boundedTo(room.size());
+    if (size == window.size())
+        return;
+    window.resize(size);
+    window.setPosition(room.x() + (room.width() - size.width()) / 2, room.y() + (room.height() - size.height()) / 2);
+}
