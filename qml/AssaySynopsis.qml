@@ -148,7 +148,9 @@ ViewContainer {
         ListView {
             id: metaDataList
             objectName: "metaDataList"
-            Layout.preferredWidth: 600
+            // As wide as the card lets it be, up to a width that keeps names and values together.
+            Layout.fillWidth: true
+            Layout.maximumWidth: 600
             Layout.preferredHeight: contentHeight
             Layout.topMargin: 25 - content.spacing
             interactive: false

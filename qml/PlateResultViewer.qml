@@ -20,6 +20,13 @@ RowLayout {
     readonly property alias settingsButton: settingsButton
     readonly property alias settingsPopup: settingsPopup
     readonly property alias scaleBar: scaleBar
+    // The room its host gives the heat map: the wells shrink so that the plate and its scale fit
+    // in it, though never below a size still to be read and clicked.
+    property real availableWidth: Infinity
+    readonly property real pitch: Math.max(28, Math.min(48, Math.floor((viewer.availableWidth - scaleColumn.implicitWidth
+                                                                         - viewer.spacing)
+                                                                        * (1 - 2 * plate.horizontalPaddingRatio)
+                                                                        / Math.max(1, plate.cols))))
 
     spacing: H.Theme.spacing
 
@@ -34,6 +41,7 @@ RowLayout {
             objectName: "plate"
             rows: viewer.plateResultModel ? viewer.plateResultModel.plateRows : 8
             cols: viewer.plateResultModel ? viewer.plateResultModel.plateColumns : 12
+            pitchPx: viewer.pitch
             model: viewer.plateResultModel
             onClicked: cell => {
                 const well = plate.itemAt(cell) as PlateResultDelegate;
@@ -45,8 +53,8 @@ RowLayout {
             delegate: PlateResultDelegate {
                 id: well
                 objectName: "well" + well.index
-                Layout.preferredWidth: 48
-                Layout.preferredHeight: 48
+                Layout.preferredWidth: viewer.pitch
+                Layout.preferredHeight: viewer.pitch
                 excludable: viewer.excludable
             }
             // qmllint enable unqualified
@@ -60,6 +68,7 @@ RowLayout {
         }
     }
     ColumnLayout {
+        id: scaleColumn
         Layout.fillHeight: true
         spacing: 0
 

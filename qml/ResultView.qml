@@ -197,6 +197,7 @@ Item {
                                 visible: item !== null
                                 sourceComponent: Component {
                                     PlateResultViewer {
+                                        availableWidth: plateLoader.width
                                         plateResultModel: ResultController.plate_result_model
                                     }
                                 }

@@ -89,6 +89,7 @@ Item {
                 title: qsTrId("protocol-workflow-title")
 
                 ColumnLayout {
+                    id: workflowContent
                     spacing: H.Theme.verticalMargin
 
                     ScrollView {
@@ -201,7 +202,9 @@ Item {
 
                     ViewContainer {
                         objectName: "instructionContainer"
-                        Layout.preferredWidth: 625
+                        // Up to a width that reads well; a narrow window narrows it, Run in sight.
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 625
                         Layout.alignment: Qt.AlignHCenter
                         visible: panel.showKineticStartMessage || panel.showKineticGraph
                                  || (panel.workflow !== null && panel.workflow.needsConfirmation)
@@ -318,6 +321,7 @@ Item {
                         // qmllint disable unqualified
                         sourceComponent: PlateResultViewer {
                             objectName: "plateResultViewer"
+                            availableWidth: workflowContent.width
                             plateResultModel: ReadoutController.plate_result_model
                         }
                         // qmllint enable unqualified

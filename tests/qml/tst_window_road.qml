@@ -220,6 +220,13 @@ TestCase {
         return chips;
     }
 
+    // Whether the item lies across within the other.
+    function within(inner, outer) {
+        const a = boxOf(inner);
+        const b = boxOf(outer);
+        return a.x >= b.x - 0.5 && a.x + a.width <= b.x + b.width + 0.5;
+    }
+
     // The box of the item in the window.
     function boxOf(item) {
         return item.mapToItem(null, 0, 0, item.width, item.height);
@@ -289,6 +296,33 @@ TestCase {
         picture("cuvette_cards_" + data.tag.replace(/ /g, "_"));
     }
 
+    // A readout running at the smallest size shows its result's name field and its plate whole,
+    // each within its card.
+    function test_aRunningReadoutShowsWhole() {
+        testCase.window.width = 1024;
+        testCase.window.height = 700;
+        tryVerify(() => testCase.window.contentItem.width === 1024 && testCase.window.contentItem.height === 700);
+        bench.add("miravex");
+        click(shown("navigationButton1"));
+        const selector = waitFor("readoutProtocolSelector");
+        const start = waitFor("topButton", selector);
+        steady(start);
+        click(start);
+        const panel = waitFor("runningReadoutPanel", null, 10000);
+        const heatMap = waitFor("plateResultLoader", panel, 10000);
+        tryVerify(() => heatMap.item !== null);
+        const synopsis = waitFor("readoutSynopsis", panel);
+        const nameField = waitFor("assayNameField", synopsis);
+        steady(heatMap);
+        picture("running_readout");
+        verify(within(nameField, synopsis), "the result's name field lies within its card");
+        verify(within(synopsis, testCase.window.contentItem), "the synopsis lies within the window");
+        const workflowCard = waitFor("workflowCard", panel);
+        verify(within(heatMap.item, workflowCard), "the plate and its scale lie within their card");
+        verify(within(waitFor("instructionContainer", panel), workflowCard), "the instruction lies within its card");
+        ReadoutController.abort_current_workflow();
+    }
+
     function test_noActionIsCutOff_data() {
         return [
             { tag: "1024x700", width: 1024, height: 700 },
@@ -333,6 +367,10 @@ TestCase {
         click(shown("navigationButton2"));
         for (const name of ["saveAsButton", "deleteButton"])
             verify(inWindow(waitFor(name)), name + " shows whole");
+        const plateResults = waitFor("plateResultContainer", null, 10000);
+        const heatMap = waitFor("plateLoader", plateResults, 10000);
+        tryVerify(() => heatMap.item !== null);
+        verify(within(heatMap.item, plateResults), "the result's plate and its scale lie within their card");
         const graph = evaluatedResult();
         reveal("resultViewContent", graph);
         picture("small_result");
