@@ -195,12 +195,15 @@ Item {
                                 asynchronous: true
                                 active: plateResultContainer.plateAvailable || keep
                                 visible: item !== null
+                                // Qt 6.4's qmllint reads the ids of this file as unqualified inside the loader's component.
+                                // qmllint disable unqualified
                                 sourceComponent: Component {
                                     PlateResultViewer {
                                         availableWidth: plateLoader.width
                                         plateResultModel: ResultController.plate_result_model
                                     }
                                 }
+                                // qmllint enable unqualified
                             }
                             BusyIndicator {
                                 anchors.centerIn: parent
