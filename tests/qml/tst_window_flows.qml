@@ -1,0 +1,286 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Ostrel.App
+
+// The two headline assays, each from a new protocol to its exported result, done in the
+// application's own window on the simulated readers it starts with: a Miravex immunoassay fitted
+// with a four-parameter curve over a plate laid out in the editor, and a Pelquin regression read
+// cuvette by cuvette. Every step is a click or a key on what the window shows; the controllers
+// are only read to see what became of it.
+TestCase {
+    id: testCase
+    name: "WindowFlows"
+    when: windowShown
+
+    WindowDriver {
+        id: user
+        testCase: testCase
+    }
+
+    Component { id: mainWindow; Main {} }
+
+    function initTestCase() {
+        tryVerify(() => !ProtocolController.loading);
+        AppController.settings.showWelcomePage = false;
+    }
+
+    // The readers the application starts with when none is attached, which also make their
+    // protocol types known; the window as a lab's screen shows it.
+    function init() {
+        bench.unplug_all();
+        bench.add("pelquin");
+        bench.add("miravex");
+        user.window = createTemporaryObject(mainWindow, null);
+        user.window.width = 1280;
+        user.window.height = 800;
+        tryVerify(() => user.window.contentItem.width === 1280 && user.shown("navigationButton0") !== null);
+    }
+
+    // --- The protocols page ------------------------------------------------------------------
+
+    // A new protocol, named, then given its measurement type (and container, where asked).
+    function newProtocol(name, measurementType, container) {
+        user.dismissNotices();
+        user.click(user.shown("navigationButton0"));
+        const before = ProtocolController.current_protocol;
+        user.click(user.waitFor("newButton"));
+        tryVerify(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null
+                  && !ProtocolController.protocolUiUpdating, 20000, "a new protocol");
+        user.typeInto(user.waitFor("protocolNameField"), name);
+        user.chooseSegment(user.waitFor("measurementTypeBar"), measurementType);
+        if (container !== "" && ProtocolController.current_protocol instanceof UndecidedProtocol)
+            user.chooseSegment(user.waitFor("containerTypeBar"), container);
+        tryVerify(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
+                  && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
+        user.waitUntil(() => user.shown("protocolNameField")?.text === name, 10000, "the typed name shows");
+        compare(ProtocolController.current_protocol.name, name);
+        return ProtocolController.current_protocol;
+    }
+
+    // Runs the current protocol from the protocols page; gives the readout page's workflow.
+    function run() {
+        const action = user.waitFor("runButtonAction");
+        tryVerify(() => action.enabled, 20000, "Run is enabled: " + user.shown("runButton").disabledReason);
+        user.click(action);
+        tryVerify(() => ReadoutController.current_workflow !== null, 20000, "the readout starts");
+        return ReadoutController.current_workflow;
+    }
+
+    // --- The plate layout --------------------------------------------------------------------
+
+    function wellPoint(plate, well) {
+        const pitch = plate.pitchPx;
+        return Qt.point(plate.leftPadding + (well % 12) * pitch + pitch / 2,
+                        plate.topPadding + Math.floor(well / 12) * pitch + pitch / 2);
+    }
+
+    // Presses on the first well, moves over the wells to the last and releases there, as a hand
+    // paints a block.
+    function paint(plate, from, to) {
+        user.bringIntoView(plate);
+        const start = wellPoint(plate, from);
+        mouseMove(plate, start.x, start.y);
+        mousePress(plate, start.x, start.y);
+        const end = wellPoint(plate, to);
+        const steps = 6;
+        for (let step = 1; step <= steps; ++step)
+            mouseMove(plate, start.x + (end.x - start.x) * step / steps, start.y + (end.y - start.y) * step / steps);
+        mouseRelease(plate, end.x, end.y);
+    }
+
+    // The chip of the component named `name` under `root`, as shown now.
+    function chip(root, name) {
+        return () => user.firstShown(root, item => item instanceof AssayComponentButton && item.name === name);
+    }
+
+    // What the plate layout says of the well: its component's name and its row number from 1.
+    function wellContent(protocol, well) {
+        const model = protocol.plateLayoutModel;
+        const index = model.index(well, 0);
+        return [model.data(index, PlateLayoutModel.NameRole), model.data(index, PlateLayoutModel.RowIndexRole) + 1];
+    }
+
+    // --- The results page --------------------------------------------------------------------
+
+    // The result page once the run's result is evaluated and its graph shows.
+    function evaluatedResult() {
+        user.waitUntil(() => ResultController.current_assay !== null
+                  && ResultController.current_assay.workflowState === BaseAssay.Finished
+                  && !ResultController.current_assay.evaluationRunning, 60000, "the run ends in an evaluated result");
+        const graph = user.waitFor("regressionGraphContainer", null, 20000);
+        tryVerify(() => !graph.graphLoading && graph.plotLoader.item !== null, 20000, "the graph is drawn");
+        return graph;
+    }
+
+    // Save As, the format, then the file dialog with a typed name.
+    function exportResult(format, name) {
+        const saveAs = user.waitFor("saveAsButton");
+        user.click(saveAs);
+        const popup = findChild(saveAs, "exportPopup");
+        tryCompare(popup, "opened", true);
+        user.click(findChild(popup.contentItem, "exportFormat" + format));
+        tryCompare(popup, "visible", false);
+        user.chooseTyped("fileExportDialog", name, saveAs);
+        verify(!user.shown("exportError"), "the export says no failure");
+    }
+
+    // The CSV's rows of the section headed `title`, without the title and the column header.
+    function csvSection(text, title) {
+        const lines = text.split(/\r?\n/);
+        const start = lines.indexOf(title);
+        verify(start >= 0, "the CSV has a section " + title);
+        const rows = [];
+        for (let line = start + 2; line < lines.length && lines[line] !== ""; ++line)
+            rows.push(lines[line]);
+        return rows;
+    }
+
+    function test_miravexImmunoassay() {
+        const protocol = newProtocol("Road immunoassay", "Fluorescence", "");
+        verify(protocol instanceof MiravexProtocol);
+        user.picture("miravex_new");
+
+        // A standard curve fitted with four parameters.
+        const evaluation = user.waitFor("evaluationBar");
+        user.bringIntoView(evaluation);
+        user.chooseSegment(evaluation, "Quantitative");
+        tryCompare(protocol, "analysis", Protocol.Regression);
+        const fitting = user.waitFor("fittingCombo");
+        user.bringIntoView(fitting);
+        user.chooseInCombo(fitting, "4PL Regression");
+        tryCompare(protocol, "fittingMode", Protocol.FourPLRegression);
+        user.picture("miravex_analysis");
+
+        // Column 1 blanks, columns 2 and 3 the eight standards in duplicate across, the samples after.
+        const editor = user.waitFor("plateLayoutEditor");
+        const plate = user.waitFor("plateView", editor);
+        user.bringIntoView(plate);
+        user.click(chip(editor, "Blank"));
+        paint(plate, 0, 84);
+        user.click(chip(editor, "Standard"));
+        paint(plate, 1, 85);
+        // The chip stays chosen; the duplicates start again from the first standard.
+        const nextIndex = user.waitFor("nextIndexField", editor);
+        user.click(nextIndex);
+        user.retype("1");
+        paint(plate, 2, 86);
+        user.click(chip(editor, "Sample"));
+        paint(plate, 3, 95);
+        user.picture("miravex_plate");
+        compare(wellContent(protocol, 84)[0], "Blank");
+        compare(wellContent(protocol, 13), ["Standard", 2]);
+        compare(wellContent(protocol, 14), ["Standard", 2]);
+
+        // The standards' concentrations, one after another down the table.
+        const components = user.waitFor("assayComponentsEditor");
+        user.click(chip(components, "Standard"));
+        const table = user.waitFor("standardsEditor", components);
+        user.waitUntil(() => table.model !== null && table.model.rowCount() === 8, 10000, "the eight standards are listed");
+        user.click(user.waitFor("valueField", table));
+        for (const concentration of ["100", "50", "25", "12.5", "6.25", "3.125", "1.5625", "0.78125"]) {
+            user.retype(concentration);
+            keyClick(Qt.Key_Down);
+        }
+        user.picture("miravex_standards");
+
+        // Run on the simulated Miravex; the plate goes in from its card.
+        run();
+        const slot = user.waitFor("simulatedSlotButton");
+        user.picture("miravex_readout");
+        user.click(slot);
+        // The readout asks for the plate and goes on when told.
+        user.click(user.waitFor("confirmRunButton"));
+
+        const graph = evaluatedResult();
+        compare(ResultController.fitFailure, "", "the curve is fitted");
+        user.bringIntoView(graph);
+        user.picture("miravex_result");
+
+        exportResult("csv", "road-immunoassay");
+        verify(bench.exists("road-immunoassay.csv"), "the typed name gets its extension");
+        const samples = csvSection(bench.read("road-immunoassay.csv"), "Sample");
+        compare(samples.length, 72, "a row per sample");
+        for (const row of samples)
+            verify(row.indexOf("Out of Range") < 0, "every sample has a concentration: " + row);
+    }
+
+    // The readings of the running single-cuvette readout that are done.
+    function readCount() {
+        const workflow = ReadoutController.current_workflow;
+        const model = workflow ? workflow.measurementModel : null;
+        let count = 0;
+        for (let row = 0; model && row < model.rowCount(); ++row)
+            if (model.data(model.index(row, 0), ReadoutsModel.StatusRole) === ReadoutsModel.Done)
+                ++count;
+        return count;
+    }
+
+    // Puts the next cuvette in from the reader's card, waits for its reading and takes it out.
+    function readNextCuvette() {
+        const read = readCount();
+        const slot = user.waitFor("simulatedSlotButton");
+        tryCompare(slot, "text", "Insert Cuvette", 20000);
+        user.click(slot);
+        tryVerify(() => readCount() === read + 1, 20000, "cuvette " + (read + 1) + " is read");
+        tryCompare(slot, "text", "Remove Cuvette", 20000);
+        user.click(slot);
+        tryCompare(slot, "text", "Insert Cuvette", 20000);
+    }
+
+    function test_pelquinRegression() {
+        const protocol = newProtocol("Road nitrate", "Absorbance", "Cuvette");
+        verify(protocol instanceof PelquinProtocol);
+        verify(protocol.automaticMeasurement, "Automatic Measurement is on");
+        user.typeInto(user.waitFor("wavelengthField"), "405");
+        keyClick(Qt.Key_Tab);
+        tryCompare(protocol, "wavelength", 405);
+
+        // A linear regression over a blank and the standards 10, 20, 40 and 80, typed into new rows.
+        const evaluation = user.waitFor("evaluationBar");
+        user.bringIntoView(evaluation);
+        user.chooseSegment(evaluation, "Quantitative");
+        user.chooseSegment(user.waitFor("analysisBar"), "Regression");
+        tryCompare(protocol, "analysis", Protocol.Regression);
+        const fitting = user.waitFor("fittingCombo");
+        user.bringIntoView(fitting);
+        user.chooseInCombo(fitting, "Linear Regression");
+        const blank = user.waitFor("optionCheck", user.waitFor("withBlank"));
+        user.bringIntoView(blank);
+        user.picture("pelquin_analysis");
+        user.click(blank);
+        tryCompare(protocol, "withBlank", true);
+        const table = user.waitFor("standardsTable");
+        const concentrations = ["10", "20", "40", "80"];
+        for (const concentration of concentrations) {
+            const add = user.waitFor("addRowButton", table);
+            user.bringIntoView(add);
+            const rows = ProtocolController.standardsModel.rowCount();
+            user.click(add);
+            tryCompare(ProtocolController.standardsModel, "rowCount", rows + 1);
+        }
+        user.picture("pelquin_standards");
+
+        run();
+        // The blank, the four standards, then four samples.
+        for (let n = 0; n < 9; ++n) {
+            readNextCuvette();
+            if (n === 4)
+                user.picture("pelquin_readout");
+        }
+        const finish = user.waitFor("stepButton");
+        compare(finish.text, "Finish Readout");
+        user.click(finish);
+
+        const graph = evaluatedResult();
+        compare(ResultController.fitFailure, "", "the line is fitted");
+        user.bringIntoView(graph);
+        user.picture("pelquin_result");
+
+        exportResult("csv", "road-nitrate");
+        const samples = csvSection(bench.read("road-nitrate.csv"), "Sample");
+        compare(samples.length, 4, "a row per sample");
+        for (const row of samples)
+            verify(row.indexOf("Out of Range") < 0, "every sample has a concentration: " + row);
+    }
+}
