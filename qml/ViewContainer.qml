@@ -161,10 +161,15 @@ Pane {
                         for (let i = 0; i < children.length; ++i) {
                             const child = children[i];
                             child.width = width;
-                            if (heightConstrained)
+                            if (heightConstrained) {
                                 child.height = height;
-                            else if (childHeightsForced)
+                            } else if (childHeightsForced) {
                                 child.height = undefined;
+                                // A loader hands a forced height on to its item, which keeps it
+                                // and so the loader's size: the item follows its content again.
+                                if (child instanceof Loader && child.item)
+                                    child.item.height = undefined;
+                            }
                         }
                         childHeightsForced = heightConstrained;
                     }

@@ -206,7 +206,7 @@ QtObject {
     // Opens the combo box and clicks its entry `text`.
     function chooseInCombo(combo, text) {
         driver.click(combo);
-        testCase.tryCompare(combo.popup, "opened", true);
+        driver.waitUntil(() => combo.popup.opened, 5000, (combo.objectName || "the combo box") + " opens");
         let entry = null;
         testCase.tryVerify(() => (entry = driver.withText(combo.popup.contentItem, text)) !== null, 5000,
                            "the list offers " + text);

@@ -39,7 +39,8 @@ TestCase {
 
     // --- The protocols page ------------------------------------------------------------------
 
-    // A new protocol, named, then given its measurement type (and container, where asked).
+    // A new protocol, named, then given its measurement type, and the container where the type
+    // leaves a choice.
     function newProtocol(name, measurementType, container) {
         user.dismissNotices();
         user.click(user.shown("navigationButton0"));
@@ -49,7 +50,7 @@ TestCase {
                   && !ProtocolController.protocolUiUpdating, 20000, "a new protocol");
         user.typeInto(user.waitFor("protocolNameField"), name);
         user.chooseSegment(user.waitFor("measurementTypeBar"), measurementType);
-        if (container !== "" && ProtocolController.current_protocol instanceof UndecidedProtocol)
+        if (container !== "")
             user.chooseSegment(user.waitFor("containerTypeBar"), container);
         tryVerify(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
                   && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
@@ -111,6 +112,19 @@ TestCase {
         const graph = user.waitFor("regressionGraphContainer", null, 20000);
         tryVerify(() => !graph.graphLoading && graph.plotLoader.item !== null, 20000, "the graph is drawn");
         return graph;
+    }
+
+    // The curves the result's plot shows, by name. QML does not name the curve model's roles:
+    // name, colour, hidden from the first on.
+    function shownCurves() {
+        const curves = ResultController.regressionPlot.curves;
+        const shown = [];
+        for (let row = 0; row < curves.rowCount(); ++row) {
+            const index = curves.index(row, 0);
+            if (!curves.data(index, Qt.UserRole + 3))
+                shown.push(curves.data(index, Qt.UserRole + 1));
+        }
+        return shown;
     }
 
     // Save As, the format, then the file dialog with a typed name.
@@ -195,6 +209,9 @@ TestCase {
         const graph = evaluatedResult();
         compare(ResultController.fitFailure, "", "the curve is fitted");
         user.bringIntoView(graph);
+        // The software renderer of the offscreen tests draws no curves: the plot is asked what it shows.
+        verify(shownCurves().includes("Concentration Curve"), "the fitted curve shows: " + shownCurves());
+        compare(user.waitFor("fittingParameterView", graph).rows, 4, "the curve's four parameters show");
         user.picture("miravex_result");
 
         exportResult("csv", "road-immunoassay");
@@ -205,13 +222,17 @@ TestCase {
             verify(row.indexOf("Out of Range") < 0, "every sample has a concentration: " + row);
     }
 
-    // The readings of the running single-cuvette readout that are done.
+    // The first of the readings model's roles, which QML does not name.
+    readonly property int statusRole: Qt.UserRole + 1
+
+    // The readings of the running single-cuvette readout that are taken, the cuvette out or not.
     function readCount() {
         const workflow = ReadoutController.current_workflow;
         const model = workflow ? workflow.measurementModel : null;
         let count = 0;
         for (let row = 0; model && row < model.rowCount(); ++row)
-            if (model.data(model.index(row, 0), ReadoutsModel.StatusRole) === ReadoutsModel.Done)
+            if ([ReadoutsModel.Done, ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure]
+                    .includes(Number(model.data(model.index(row, 0), statusRole))))
                 ++count;
         return count;
     }
@@ -222,14 +243,14 @@ TestCase {
         const slot = user.waitFor("simulatedSlotButton");
         tryCompare(slot, "text", "Insert Cuvette", 20000);
         user.click(slot);
-        tryVerify(() => readCount() === read + 1, 20000, "cuvette " + (read + 1) + " is read");
+        user.waitUntil(() => readCount() === read + 1, 20000, "cuvette " + (read + 1) + " is read");
         tryCompare(slot, "text", "Remove Cuvette", 20000);
         user.click(slot);
         tryCompare(slot, "text", "Insert Cuvette", 20000);
     }
 
     function test_pelquinRegression() {
-        const protocol = newProtocol("Road nitrate", "Absorbance", "Cuvette");
+        const protocol = newProtocol("Road nitrate", "Absorbance", "");
         verify(protocol instanceof PelquinProtocol);
         verify(protocol.automaticMeasurement, "Automatic Measurement is on");
         user.typeInto(user.waitFor("wavelengthField"), "405");
@@ -251,14 +272,22 @@ TestCase {
         user.click(blank);
         tryCompare(protocol, "withBlank", true);
         const table = user.waitFor("standardsTable");
-        const concentrations = ["10", "20", "40", "80"];
-        for (const concentration of concentrations) {
-            const add = user.waitFor("addRowButton", table);
-            user.bringIntoView(add);
-            const rows = ProtocolController.standardsModel.rowCount();
-            user.click(add);
-            tryCompare(ProtocolController.standardsModel, "rowCount", rows + 1);
+        const standards = () => ProtocolController.standardsModel;
+        const concentrations = [10, 20, 40, 80];
+        // Add opens the first row; Return after a concentration opens the next one.
+        user.click(() => user.shownIn(table, "addRowButton"));
+        for (let n = 0; n < concentrations.length; ++n) {
+            user.waitUntil(() => standards().rowCount() === n + 1, 10000, "standard " + (n + 1) + " is added");
+            // The keys go on once the new, empty row holds them.
+            user.waitUntil(() => user.firstShown(table, item => item.objectName === "valueField" && item.activeFocus
+                                                 && item.text === "") !== null,
+                           10000, "standard " + (n + 1) + "'s field takes the keys");
+            user.typeText(String(concentrations[n]));
+            keyClick(n + 1 < concentrations.length ? Qt.Key_Return : Qt.Key_Tab);
+            user.waitUntil(() => standards().data(standards().index(n, 0), StandardsModel.ValueRole) === concentrations[n],
+                           10000, "standard " + (n + 1) + " is " + concentrations[n]);
         }
+        compare(standards().rowCount(), concentrations.length);
         user.picture("pelquin_standards");
 
         run();
