@@ -239,6 +239,7 @@ QtObject {
         const accept = testCase.findChild(dialog.contentItem, "fileDialogAcceptButton");
         testCase.tryVerify(() => accept.enabled, 5000, "the dialog takes the typed name");
         testCase.mouseClick(accept);
-        testCase.tryCompare(dialog, "visible", false);
+        // A dialog made for the one use goes when it closes.
+        driver.waitUntil(() => dialog.visible !== true, 10000, "the dialog closes");
     }
 }

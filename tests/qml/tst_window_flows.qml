@@ -304,6 +304,8 @@ TestCase {
         const graph = evaluatedResult();
         compare(ResultController.fitFailure, "", "the line is fitted");
         user.bringIntoView(graph);
+        verify(shownCurves().includes("Concentration Curve"), "the fitted line shows: " + shownCurves());
+        compare(user.waitFor("fittingParameterView", graph).rows, 2, "the line's two parameters show");
         user.picture("pelquin_result");
 
         exportResult("csv", "road-nitrate");
@@ -311,5 +313,32 @@ TestCase {
         compare(samples.length, 4, "a row per sample");
         for (const row of samples)
             verify(row.indexOf("Out of Range") < 0, "every sample has a concentration: " + row);
+
+        // The protocol goes out under a typed name and comes back as a protocol of its own.
+        user.click(user.shown("navigationButton0"));
+        user.waitUntil(() => ProtocolController.current_protocol === protocol && !ProtocolController.protocolUiUpdating,
+                       20000, "the protocol is shown");
+        user.click(user.waitFor("exportButton"));
+        // The protocols page makes its file dialogs when asked.
+        const page = user.shown("protocolPageLoader").item;
+        user.chooseTyped("protocolExportDialog", "nitrate-protocol", page);
+        const file = "nitrate-protocol." + ProtocolController.protocolFileExtension;
+        user.waitUntil(() => bench.exists(file), 10000, "the typed name gets its extension");
+        const listed = ProtocolController.protocols.rowCount();
+        user.click(user.waitFor("importButton"));
+        user.chooseTyped("protocolImportDialog", "nitrate-protocol", page);
+        user.waitUntil(() => ProtocolController.protocols.rowCount() === listed + 1
+                       && ProtocolController.current_protocol !== protocol && !ProtocolController.protocolUiUpdating,
+                       20000, "the protocol is imported and shown");
+        const imported = ProtocolController.current_protocol;
+        verify(imported instanceof PelquinProtocol);
+        compare(imported.name, protocol.name);
+        compare(imported.wavelength, 405);
+        compare(imported.analysis, Protocol.Regression);
+        compare(imported.withBlank, true);
+        compare(standards().rowCount(), concentrations.length);
+        for (let n = 0; n < concentrations.length; ++n)
+            compare(standards().data(standards().index(n, 0), StandardsModel.ValueRole), concentrations[n]);
+        user.picture("pelquin_imported");
     }
 }
