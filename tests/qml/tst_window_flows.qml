@@ -218,8 +218,14 @@ TestCase {
         verify(bench.exists("road-immunoassay.csv"), "the typed name gets its extension");
         const samples = csvSection(bench.read("road-immunoassay.csv"), "Sample");
         compare(samples.length, 72, "a row per sample");
-        for (const row of samples)
-            verify(row.indexOf("Out of Range") < 0, "every sample has a concentration: " + row);
+        // The simulated plate holds sample n at n, row by row from A4.
+        for (const row of samples) {
+            const fields = row.split(",");
+            const position = fields[1];
+            const truth = (position.charCodeAt(0) - 65) * 9 + Number(position.slice(1)) - 3;
+            verify(Math.abs(Number(fields[fields.length - 1]) - truth) <= 0.01 * truth,
+                   "the sample in " + position + " has its concentration: " + row);
+        }
     }
 
     // The first of the readings model's roles, which QML does not name.
@@ -310,9 +316,16 @@ TestCase {
 
         exportResult("csv", "road-nitrate");
         const samples = csvSection(bench.read("road-nitrate.csv"), "Sample");
+        // The simulated cuvettes after the standards hold 5, 15, 30 and 60.
         compare(samples.length, 4, "a row per sample");
-        for (const row of samples)
-            verify(row.indexOf("Out of Range") < 0, "every sample has a concentration: " + row);
+        const truths = [5, 15, 30, 60];
+        for (let n = 0; n < samples.length; ++n) {
+            const fields = samples[n].split(",");
+            // 5 lies below the lowest standard: it is marked as extrapolated.
+            const concentration = Number(fields[fields.length - 1].replace(/^\* /, ""));
+            verify(Math.abs(concentration - truths[n]) <= 0.01 * truths[n],
+                   "sample " + (n + 1) + " has its concentration: " + samples[n]);
+        }
 
         // The protocol goes out under a typed name and comes back as a protocol of its own.
         user.click(user.shown("navigationButton0"));
