@@ -170,6 +170,28 @@ QtObject {
         return item;
     }
 
+    // Whether the condition comes to hold within the time, looked at as tryVerify looks; a
+    // condition that does not come is no failure here.
+    function holdsWithin(condition, timeout) {
+        for (let waited = 0; !condition(); waited += 50) {
+            if (waited >= timeout)
+                return false;
+            testCase.wait(50);
+        }
+        return true;
+    }
+
+    // Clicks the item until the click shows its effect, as a hand clicks again when a page that
+    // was still moving let the first click fall beside its target.
+    function clickUntil(target, effect, what) {
+        for (let attempt = 0; attempt < 5; ++attempt) {
+            driver.click(target);
+            if (driver.holdsWithin(effect, 3000))
+                return;
+        }
+        driver.waitUntil(effect, 1, what);
+    }
+
     // Clicks away the notices at the top of the window, which would lie over what is below.
     function dismissNotices() {
         for (let button = driver.shown("dismissButton"); button !== null; button = driver.shown("dismissButton")) {
@@ -180,8 +202,7 @@ QtObject {
 
     // Clicks into the field and types the text once it takes the keys.
     function typeInto(field, text) {
-        driver.click(field);
-        driver.waitUntil(() => field.activeFocus, 5000, (field.objectName || "the field") + " takes the keys");
+        driver.clickUntil(field, () => field.activeFocus, (field.objectName || "the field") + " takes the keys");
         driver.typeText(text);
     }
 
@@ -205,8 +226,7 @@ QtObject {
 
     // Opens the combo box and clicks its entry `text`.
     function chooseInCombo(combo, text) {
-        driver.click(combo);
-        driver.waitUntil(() => combo.popup.opened, 5000, (combo.objectName || "the combo box") + " opens");
+        driver.clickUntil(combo, () => combo.popup.opened, (combo.objectName || "the combo box") + " opens");
         let entry = null;
         testCase.tryVerify(() => (entry = driver.withText(combo.popup.contentItem, text)) !== null, 5000,
                            "the list offers " + text);

@@ -176,8 +176,9 @@ TestCase {
         paint(plate, 1, 85);
         // The chip stays chosen; the duplicates start again from the first standard.
         const nextIndex = user.waitFor("nextIndexField", editor);
-        user.click(nextIndex);
+        user.clickUntil(nextIndex, () => nextIndex.activeFocus, "the next index takes the keys");
         user.retype("1");
+        user.waitUntil(() => nextIndex.text === "1", 5000, "the next index is 1");
         paint(plate, 2, 86);
         user.click(chip(editor, "Sample"));
         paint(plate, 3, 95);
