@@ -30,13 +30,6 @@ QtObject {
             && box.y + box.height <= driver.window.height + 0.5;
     }
 
-    function topInWindow(item) {
-        if (!item || !item.visible)
-            return false;
-        const top = item.mapToItem(null, 0, 0);
-        return top.x >= 0 && top.y >= 0 && top.x < driver.window.width && top.y < driver.window.height;
-    }
-
     // Whether the item's centre lies inside every clipping item around it: a card still growing
     // hides what it will show.
     function centreShows(item) {
