@@ -227,6 +227,26 @@ TestCase {
             verify(Math.abs(Number(fields[fields.length - 1]) - truth) <= 0.01 * truth,
                    "the sample in " + position + " has its concentration: " + row);
         }
+
+        // The result file goes out under a typed name and comes back as the same result.
+        const original = ResultController.current_assay;
+        const extension = ResultController.assayFileExtension;
+        exportResult(extension, "road-immunoassay");
+        const file = "road-immunoassay." + extension;
+        user.waitUntil(() => bench.exists(file), 10000, "the typed name gets the result file's extension");
+        const selector = user.shown("resultSelector");
+        user.click(user.waitFor("importButton", selector));
+        user.chooseTyped("fileImportDialog", file, selector);
+        verify(!user.shown("importError"), "the import says no failure");
+        user.waitUntil(() => ResultController.current_assay !== original, 20000, "the imported result is shown");
+        const imported = ResultController.current_assay;
+        user.waitUntil(() => !imported.evaluationRunning && !ResultController.resultModelsUpdating, 20000,
+                       "the imported result settles");
+        compare(ResultController.current_assay.name, original.name);
+        user.picture("miravex_imported");
+        exportResult("csv", "road-immunoassay-imported");
+        compare(csvSection(bench.read("road-immunoassay-imported.csv"), "Sample"), samples,
+                "the imported result lists the same concentrations");
     }
 
     // The first of the readings model's roles, which QML does not name.
