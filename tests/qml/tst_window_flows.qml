@@ -244,6 +244,10 @@ TestCase {
         user.waitUntil(() => !imported.evaluationRunning && !ResultController.resultModelsUpdating, 20000,
                        "the imported result settles");
         compare(ResultController.current_assay.name, original.name);
+        const importedGraph = user.waitFor("regressionGraphContainer", null, 20000);
+        tryVerify(() => !importedGraph.graphLoading && importedGraph.plotLoader.item !== null, 20000,
+                  "the imported result's graph is drawn");
+        verify(shownCurves().includes("Concentration Curve"), "the imported curve shows: " + shownCurves());
         user.picture("miravex_imported");
         exportResult("csv", "road-immunoassay-imported");
         compare(csvSection(bench.read("road-immunoassay-imported.csv"), "Sample"), samples,
