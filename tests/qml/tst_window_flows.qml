@@ -68,6 +68,19 @@ TestCase {
         return ReadoutController.current_workflow;
     }
 
+    // The simulated reader's slot button once the readers' cards stand still: its card opened
+    // out, no other card still closing. The cards move by animation, which a loaded machine draws
+    // in few frames: a click then may fall on the card below.
+    function slotButton() {
+        const slot = user.waitFor("simulatedSlotButton");
+        const status = findChild(slot.parent, "deviceStatusLayout");
+        user.waitUntil(() => status.opacity === 1
+                       && user.firstShown(user.window.contentItem,
+                                          item => item.objectName === "deviceStatusLayout" && item.opacity < 1) === null,
+                       20000, "the readers' cards stand still");
+        return slot;
+    }
+
     // --- The plate layout --------------------------------------------------------------------
 
     function wellPoint(plate, well) {
@@ -202,7 +215,7 @@ TestCase {
 
         // Run on the simulated Miravex; the plate goes in from its card.
         run();
-        const slot = user.waitFor("simulatedSlotButton");
+        const slot = slotButton();
         user.picture("miravex_readout");
         user.click(slot);
         // The readout asks for the plate and goes on when told.
@@ -272,7 +285,7 @@ TestCase {
     // Puts the next cuvette in from the reader's card, waits for its reading and takes it out.
     function readNextCuvette() {
         const read = readCount();
-        const slot = user.waitFor("simulatedSlotButton");
+        const slot = slotButton();
         tryCompare(slot, "text", "Insert Cuvette", 20000);
         user.click(slot);
         user.waitUntil(() => readCount() === read + 1, 20000, "cuvette " + (read + 1) + " is read");
