@@ -249,6 +249,7 @@ TestCase {
         const file = "road-immunoassay." + extension;
         user.waitUntil(() => bench.exists(file), 10000, "the typed name gets the result file's extension");
         const selector = user.shown("resultSelector");
+        const listed = ResultController.assays.rowCount();
         user.click(user.waitFor("importButton", selector));
         user.chooseTyped("fileImportDialog", file, selector);
         verify(!user.shown("importError"), "the import says no failure");
@@ -256,7 +257,8 @@ TestCase {
         const imported = ResultController.current_assay;
         user.waitUntil(() => !imported.evaluationRunning && !ResultController.resultModelsUpdating, 20000,
                        "the imported result settles");
-        compare(ResultController.current_assay.name, original.name);
+        compare(imported.name, original.name);
+        user.waitUntil(() => ResultController.assays.rowCount() === listed + 1, 10000, "the imported result is listed");
         const importedGraph = user.waitFor("regressionGraphContainer", null, 20000);
         tryVerify(() => !importedGraph.graphLoading && importedGraph.plotLoader.item !== null, 20000,
                   "the imported result's graph is drawn");
