@@ -100,8 +100,12 @@ Item {
             editor.discardSelectionNow();
             return;
         }
-        if (uuid === editor.selectedUuid)
+        // The latest choice wins: one still waiting would otherwise replace it.
+        if (uuid === editor.selectedUuid) {
+            editor.pendingSelectUuid = "";
+            debounce.stop();
             return;
+        }
         editor.pendingSelectUuid = uuid;
         debounce.restart();
     }
@@ -183,6 +187,14 @@ Item {
         id: debounce
         interval: 40
         onTriggered: editor.applyPendingSelection()
+    }
+    // A choice that came while the protocol was being updated is applied once it is settled.
+    Connections {
+        target: ProtocolController
+        function onProtocol_ui_updating_changed() {
+            if (!ProtocolController.protocolUiUpdating && editor.pendingSelectUuid !== "")
+                debounce.restart();
+        }
     }
 
     // Adding or removing a component resets all three lists, which drops their tables and options.

@@ -16,6 +16,7 @@
 #include "protocol_controller.h"
 #include "readout/jobs/job_manager.h"
 #include "readout_controller.h"
+#include "readout_jobs_of.h"
 #include "result_controller.h"
 #include "result_readouts.h"
 #include "stored_protocols.h"
@@ -76,6 +77,9 @@ struct Application {
         app_controller->register_qml_instance();
         app_controller->follow_unsaved_changes(*protocol_registry, *assay_registry);
         result_controller->register_qml_instance();
+        // Run on the protocols page starts readouts as in the application.
+        QObject::connect(job_manager.get(), &readout::JobManager::has_job_changed, protocol_controller.get(),
+                         &ProtocolController::on_readout_jobs_changed);
     }
     ~Application() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
 
@@ -99,7 +103,7 @@ struct Application {
     std::shared_ptr<readout::JobManager> job_manager = std::make_shared<readout::JobManager>(
         assay_registry, std::make_shared<utility::PlateWarningService>(device_manager), evaluation_coordinator);
     std::shared_ptr<ProtocolController> protocol_controller = std::make_shared<ProtocolController>(
-        device_manager, protocol_registry, assay_registry, ReadoutJobs{}, protocol_files, settings.get());
+        device_manager, protocol_registry, assay_registry, readout_jobs_of(job_manager), protocol_files, settings.get());
     std::shared_ptr<ReadoutController> readout_controller =
         std::make_shared<ReadoutController>(device_manager, protocol_registry, job_manager);
     std::shared_ptr<HomeController> home_controller = std::make_shared<HomeController>(

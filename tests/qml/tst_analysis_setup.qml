@@ -65,11 +65,14 @@ TestCase {
         mouseClick(segment(findChild(card, "evaluationBar"), 1));
         compare(protocol.analysis, Protocol.Regression);
         tryVerify(() => combo.visible);
-        compare(combo.currentIndex, -1);
+        // The regression comes with the four-parameter curve chosen.
+        compare(combo.currentIndex, Protocol.FourPLRegression);
         const read = stored(protocol);
         compare(read.evaluation, Protocol.Quantitative);
-        compare(read.fittingMode, Protocol.NoFitting);
+        compare(read.fittingMode, Protocol.FourPLRegression);
 
+        protocol.fittingMode = Protocol.NoFitting;
+        compare(combo.currentIndex, -1);
         protocol.isNew = false;
         tryVerify(() => findChild(card, "fittingMethodWarning").visible);
         waitForRendering(card);

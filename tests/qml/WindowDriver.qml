@@ -1,0 +1,258 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Ostrel.App
+
+// A lab user's hands and eyes on the application's window: finds what shows, scrolls it into
+// sight as the wheel would, clicks it and types into it. Nothing here calls a controller to do a
+// user's step; the test case's waits and checks do the waiting.
+QtObject {
+    id: driver
+
+    required property TestCase testCase
+    property var window: null
+
+    // Saves the window as it shows now, popups too, where KIVO_SETUP_PICTURES names a folder.
+    function picture(name) {
+        const folder = bench.picture_folder();
+        if (folder === "" || !driver.window)
+            return;
+        const root = driver.window.contentItem.parent ?? driver.window.contentItem;
+        testCase.grabImage(root).save(folder + "/flows_" + driver.window.width + "_" + name + ".png");
+    }
+
+    // Whether the item shows inside the window: visible, with its whole box within the window.
+    function inWindow(item) {
+        if (!item || !item.visible || item.width <= 0 || item.height <= 0)
+            return false;
+        const box = item.mapToItem(null, 0, 0, item.width, item.height);
+        return box.x >= 0 && box.y >= 0 && box.x + box.width <= driver.window.width + 0.5
+            && box.y + box.height <= driver.window.height + 0.5;
+    }
+
+    // Whether the item's centre lies inside every clipping item around it: a card still growing
+    // hides what it will show.
+    function centreShows(item) {
+        for (let at = item.parent; at; at = at.parent) {
+            if (!at.clip)
+                continue;
+            const centre = item.mapToItem(at, item.width / 2, item.height / 2);
+            if (centre.x < 0 || centre.y < 0 || centre.x > at.width || centre.y > at.height)
+                return false;
+        }
+        return true;
+    }
+
+    function visibleChain(item) {
+        for (let at = item; at; at = at.parent)
+            if (!at.visible)
+                return false;
+        return true;
+    }
+
+    // Qt 6.4's lists of children have a length and indices, no iterator.
+    function pushChildren(stack, item) {
+        const children = item.children;
+        for (let i = 0; children && i < children.length; ++i)
+            stack.push(children[i]);
+    }
+
+    // The first visible item under `root` the test accepts, breadth first.
+    function firstShown(root, accepts) {
+        const stack = [root];
+        while (stack.length > 0) {
+            const item = stack.shift();
+            if (!item)
+                continue;
+            if (accepts(item) && item.visible && driver.visibleChain(item))
+                return item;
+            driver.pushChildren(stack, item);
+        }
+        return null;
+    }
+
+    function shownIn(root, name) {
+        return driver.firstShown(root, item => item.objectName === name);
+    }
+
+    function shown(name) {
+        return driver.shownIn(driver.window.contentItem, name);
+    }
+
+    // The first visible item under `root` whose text is `text`.
+    function withText(root, text) {
+        return driver.firstShown(root, item => item.text === text);
+    }
+
+    // Waits until the condition holds; saves the window as it shows when it does not.
+    function waitUntil(condition, timeout, what) {
+        try {
+            testCase.tryVerify(condition, timeout, what);
+        } catch (error) {
+            driver.picture("failed_" + what.replace(/[^A-Za-z0-9]+/g, "_"));
+            throw error;
+        }
+    }
+
+    // Waits for the item of that name to show under `root` (the window when left out) and gives it.
+    function waitFor(name, root, timeout) {
+        let item = null;
+        try {
+            testCase.tryVerify(() => (item = driver.shownIn(root ?? driver.window.contentItem, name)) !== null,
+                               timeout ?? 20000, name + " shows");
+        } catch (error) {
+            driver.picture("missing_" + name);
+            throw error;
+        }
+        return item;
+    }
+
+    // The flickables that scroll the item up and down, the innermost first.
+    function scrollersOf(item) {
+        const scrollers = [];
+        for (let at = item.parent; at; at = at.parent)
+            if (at instanceof Flickable && at.contentHeight > at.height + 1 && at.orientation !== ListView.Horizontal)
+                scrollers.push(at);
+        return scrollers;
+    }
+
+    // Scrolls the item's flickables, as the wheel would, where the item is not well inside their
+    // views (floating bars lie over a page's bottom), and waits for it to stand still in sight.
+    // `target` is the item or a function that finds it, for an item its view may make anew.
+    function bringIntoView(target, what) {
+        const find = typeof target === "function" ? target : () => target;
+        let item = null;
+        let last = "";
+        driver.waitUntil(() => {
+            try {
+                item = find();
+                if (!item)
+                    return false;
+                for (const flickable of driver.scrollersOf(item))
+                    driver.scrollWithin(flickable, item);
+                const box = JSON.stringify(item.mapToItem(null, 0, 0, item.width, item.height));
+                const still = box === last;
+                last = box;
+                return still && driver.inWindow(item) && driver.centreShows(item);
+            } catch (error) {
+                // The view made the item anew.
+                last = "";
+                return false;
+            }
+        }, 20000, what ?? ((target.objectName || target.text) + " is in sight"));
+        return item;
+    }
+
+    function scrollWithin(flickable, item) {
+        const margin = Math.min(16, flickable.height / 8);
+        const bottomMargin = Math.min(96, flickable.height / 4);
+        const box = item.mapToItem(flickable, 0, 0, item.width, item.height);
+        if (box.y >= margin && box.y + box.height <= flickable.height - bottomMargin)
+            return;
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y;
+        flickable.contentY = Math.max(0, Math.min(flickable.contentHeight - flickable.height,
+                                                  top - Math.max(margin, (flickable.height - item.height) / 3)));
+    }
+
+    // Clicks the item (or the item the function finds) once it stands still in sight, enabled.
+    function click(target) {
+        const what = typeof target === "function" ? "the item" : target ? (target.objectName || target.text) : "nothing";
+        const item = driver.bringIntoView(target, what + " is in sight");
+        driver.waitUntil(() => item.enabled, 20000, what + " is enabled");
+        testCase.mouseClick(item);
+        return item;
+    }
+
+    // Whether the condition comes to hold within the time, looked at as tryVerify looks; a
+    // condition that does not come is no failure here.
+    function holdsWithin(condition, timeout) {
+        for (let waited = 0; !condition(); waited += 50) {
+            if (waited >= timeout)
+                return false;
+            testCase.wait(50);
+        }
+        return true;
+    }
+
+    // Clicks the item until the click shows its effect, as a hand clicks again when a page that
+    // was still moving let the first click fall beside its target.
+    function clickUntil(target, effect, what) {
+        for (let attempt = 0; attempt < 5; ++attempt) {
+            driver.click(target);
+            if (driver.holdsWithin(effect, 3000))
+                return;
+        }
+        driver.waitUntil(effect, 1, what);
+    }
+
+    // Clicks away the notices at the top of the window, which would lie over what is below.
+    function dismissNotices() {
+        for (let button = driver.shown("dismissButton"); button !== null; button = driver.shown("dismissButton")) {
+            testCase.mouseClick(button);
+            testCase.tryVerify(() => !button.visible || !driver.visibleChain(button), 5000, "the notice goes");
+        }
+    }
+
+    // Clicks into the field and types the text once it takes the keys.
+    function typeInto(field, text) {
+        driver.clickUntil(field, () => field.activeFocus, (field.objectName || "the field") + " takes the keys");
+        driver.typeText(text);
+    }
+
+    function typeText(text) {
+        for (const character of text)
+            testCase.keyClick(character);
+    }
+
+    // Selects all of the focused field's text and types the new text over it.
+    function retype(text) {
+        testCase.keyClick(Qt.Key_A, Qt.ControlModifier);
+        driver.typeText(text);
+    }
+
+    // Chooses the entry `text` of a selection bar by clicking it.
+    function chooseSegment(bar, text) {
+        const segment = driver.withText(bar, text);
+        testCase.verify(segment !== null, "the bar offers " + text);
+        driver.click(segment);
+    }
+
+    // Opens the combo box and clicks its entry `text`.
+    function chooseInCombo(combo, text) {
+        driver.clickUntil(combo, () => combo.popup.opened, (combo.objectName || "the combo box") + " opens");
+        let entry = null;
+        testCase.tryVerify(() => (entry = driver.withText(combo.popup.contentItem, text)) !== null, 5000,
+                           "the list offers " + text);
+        testCase.mouseClick(entry);
+        testCase.tryCompare(combo.popup, "visible", false);
+        testCase.compare(combo.currentText, text);
+    }
+
+    // The file dialog of that name once it has opened and its name field takes keys.
+    function openedDialog(name, root) {
+        let dialog = null;
+        testCase.tryVerify(() => (dialog = testCase.findChild(root ?? driver.window.contentItem, name)) !== null
+                           && dialog.opened, 20000, name + " opens");
+        testCase.tryCompare(testCase.findChild(dialog.contentItem, "fileNameTextField"), "activeFocus", true);
+        return dialog;
+    }
+
+    // In the open file dialog of that name (under `root` where given), types the test's folder and Enter, then the name over
+    // the proposed one, and clicks the accept button.
+    function chooseTyped(dialogName, name, root) {
+        const dialog = driver.openedDialog(dialogName, root);
+        const field = testCase.findChild(dialog.contentItem, "fileNameTextField");
+        driver.retype(bench.folder_path());
+        testCase.compare(field.text, bench.folder_path());
+        testCase.keyClick(Qt.Key_Return);
+        testCase.tryCompare(dialog, "currentFolder", bench.file(""));
+        driver.retype(name);
+        testCase.compare(field.text, name);
+        driver.picture("dialog_" + name);
+        const accept = testCase.findChild(dialog.contentItem, "fileDialogAcceptButton");
+        testCase.tryVerify(() => accept.enabled, 5000, "the dialog takes the typed name");
+        testCase.mouseClick(accept);
+        // A dialog made for the one use goes when it closes.
+        driver.waitUntil(() => dialog.visible !== true, 10000, "the dialog closes");
+    }
+}
