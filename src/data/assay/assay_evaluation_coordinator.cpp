@@ -3,6 +3,7 @@
 #include "data/assay/base_assay.h"
 #include "data/assay/base_evaluation_graph.h"
 #include "data/assay/detail/base_assay_p.h"
+#include "data/assay/detail/evaluation_threads.h"
 
 #include <boost/functional/hash.hpp>
 #include <boost/uuid/uuid.hpp>
@@ -42,13 +43,13 @@ public:
 
     void request_on(EvaluationSession& session, std::shared_ptr<BaseAssay> const& assay);
     void start_worker(boost::uuids::uuid const& id);
-    void on_worker_finished(boost::uuids::uuid const& id, std::shared_ptr<BaseAssay> const& result);
+    void on_worker_finished(boost::uuids::uuid const& id, std::shared_ptr<BaseAssay> const& result, QThread* worker);
     void shutdown();
 
     AssayEvaluationCoordinator* owner;
     AssayEvaluationCoordinator::GraphFactory factory;
     std::unordered_map<boost::uuids::uuid, EvaluationSession, boost::hash<boost::uuids::uuid>> sessions;
-    std::vector<QThread*> threads;
+    EvaluationThreads threads;
     std::atomic<bool> shutting_down{false};
 
 private:
@@ -56,7 +57,6 @@ private:
     bool evaluate(std::shared_ptr<BaseAssay> const& clone) const;
     void run_worker(boost::uuids::uuid id, std::shared_ptr<BaseAssay> clone, QThread* origin);
     void end_session(boost::uuids::uuid const& id);
-    void prune_finished_threads();
 };
 
 void AssayEvaluationCoordinatorPrivate::request_on(EvaluationSession& session, std::shared_ptr<BaseAssay> const& assay)
@@ -97,11 +97,10 @@ void AssayEvaluationCoordinatorPrivate::start_worker(boost::uuids::uuid const& i
     assay->set_evaluation_running(true);
 
     auto* const origin = QThread::currentThread();
-    auto* const thread = QThread::create([this, id, clone, origin] { run_worker(id, clone, origin); });
+    auto* const thread = threads.acquire();
     clone->move_to_thread(thread);
-    prune_finished_threads();
-    threads.push_back(thread);
-    thread->start(QThread::InheritPriority);
+    // The clone goes on to the coordinator's thread, so that the worker's queue keeps none of it.
+    threads.run(thread, [this, id, clone, origin]() mutable { run_worker(id, std::move(clone), origin); });
 }
 
 bool AssayEvaluationCoordinatorPrivate::evaluate(std::shared_ptr<BaseAssay> const& clone) const
@@ -132,20 +131,20 @@ void AssayEvaluationCoordinatorPrivate::run_worker(boost::uuids::uuid id, std::s
     clone->move_to_thread(origin);
     QMetaObject::invokeMethod(
         owner,
-        [this, id, clone = std::move(clone), evaluated] {
+        [this, id, clone = std::move(clone), evaluated, worker = QThread::currentThread()] {
             if (shutting_down.load(std::memory_order_acquire))
                 return;
-            on_worker_finished(id, evaluated ? clone : nullptr);
+            on_worker_finished(id, evaluated ? clone : nullptr, worker);
         },
         Qt::QueuedConnection);
 }
 
 void AssayEvaluationCoordinatorPrivate::on_worker_finished(boost::uuids::uuid const& id,
-                                                           std::shared_ptr<BaseAssay> const& result)
+                                                           std::shared_ptr<BaseAssay> const& result, QThread* worker)
 {
     if (shutting_down.load(std::memory_order_acquire))
         return;
-    prune_finished_threads();
+    threads.release(worker);
     auto found = sessions.find(id);
     if (found == sessions.end())
         return;
@@ -179,24 +178,10 @@ void AssayEvaluationCoordinatorPrivate::end_session(boost::uuids::uuid const& id
             assay->set_evaluation_running(false);
 }
 
-void AssayEvaluationCoordinatorPrivate::prune_finished_threads()
-{
-    std::erase_if(threads, [](QThread* thread) {
-        if (!thread->isFinished())
-            return false;
-        delete thread;
-        return true;
-    });
-}
-
 void AssayEvaluationCoordinatorPrivate::shutdown()
 {
     shutting_down.store(true);
-    for (auto* thread : threads)
-        thread->wait();
-    for (auto* thread : threads)
-        delete thread;
-    threads.clear();
+    threads.stop();
 }
 
 } // namespace detail

@@ -214,6 +214,8 @@ public:
     // evaluated: the clone then holds only what this evaluation produces, and
     // apply_evaluation_outputs empties what an earlier one produced and this one no longer does.
     void drop_evaluation_outputs();
+    // A table of this urn is made by the evaluation, not read by it.
+    [[nodiscard]] bool is_evaluation_output(std::string const& urn) const;
     // The concrete class's own evaluation tables, taken as apply_evaluation_outputs does; the base
     // takes none.
     virtual void apply_type_specific_evaluation_outputs(BaseAssay const& source);
