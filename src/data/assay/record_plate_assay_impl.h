@@ -3,7 +3,7 @@
 // The members of RecordPlateAssay; included by the .cpp that makes a device model's instance.
 
 #include "data/assay/record_plate_assay.h"
-#include "data/assay/detail/evaluation_record.h"
+#include "data/assay/evaluation_record.h"
 #include "data/assay/regression_plot.h"
 #include "data/protocol/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
@@ -98,7 +98,7 @@ template<class Derived, class Data, class Protocol>
 std::shared_ptr<BaseAssay> RecordPlateAssay<Derived, Data, Protocol>::clone_for_evaluation() const
 {
     auto clone = std::make_shared<Derived>(
-        detail::record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); }));
+        record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); }));
     clone->copy_transient_state(*this);
     return clone;
 }

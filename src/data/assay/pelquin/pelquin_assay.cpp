@@ -1,7 +1,7 @@
 #include "data/assay/pelquin/pelquin_assay.h"
 
 #include "data/assay/detail/base_assay_p.h"
-#include "data/assay/detail/evaluation_record.h"
+#include "data/assay/evaluation_record.h"
 #include "data/assay/pelquin/detail/pelquin_assay_p.h"
 #include "data/assay/pelquin/pelquin_assay_type.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -309,7 +309,7 @@ osr::foundation::data::common::v1::CommonAssayData const& PelquinAssay::common_d
 std::shared_ptr<BaseAssay> PelquinAssay::clone_for_evaluation() const
 {
     return std::make_shared<PelquinAssay>(
-        assay::detail::record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); }));
+        assay::record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); }));
 }
 
 std::shared_ptr<protocol::BaseProtocol> PelquinAssay::protocol_base() const

@@ -12,7 +12,7 @@
 #include <string>
 #include <type_traits>
 
-namespace data::assay::detail {
+namespace data::assay {
 
 template<class Produced>
 osr::foundation::data::common::v1::CommonAssayData common_for_evaluation(
@@ -52,4 +52,4 @@ Record record_for_evaluation(Record const& source, Produced const& produced)
     return copy;
 }
 
-} // namespace data::assay::detail
+} // namespace data::assay
