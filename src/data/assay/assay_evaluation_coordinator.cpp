@@ -53,8 +53,9 @@ public:
     std::atomic<bool> shutting_down{false};
 
 private:
-    // On the worker thread: builds and settles the graph over the clone; true when it did.
-    bool evaluate(std::shared_ptr<BaseAssay> const& clone) const;
+    // On the worker thread: builds and settles the graph over the clone; the settled graph, or
+    // null when it could not be built or settled.
+    std::shared_ptr<BaseEvaluationGraph> evaluate(std::shared_ptr<BaseAssay> const& clone) const;
     void run_worker(boost::uuids::uuid id, std::shared_ptr<BaseAssay> clone, QThread* origin);
     void end_session(boost::uuids::uuid const& id);
 };
@@ -103,7 +104,7 @@ void AssayEvaluationCoordinatorPrivate::start_worker(boost::uuids::uuid const& i
     threads.run(thread, [this, id, clone, origin]() mutable { run_worker(id, std::move(clone), origin); });
 }
 
-bool AssayEvaluationCoordinatorPrivate::evaluate(std::shared_ptr<BaseAssay> const& clone) const
+std::shared_ptr<BaseEvaluationGraph> AssayEvaluationCoordinatorPrivate::evaluate(std::shared_ptr<BaseAssay> const& clone) const
 {
     try {
         // The clone keeps only what this evaluation produces, so that a table an earlier
@@ -112,22 +113,24 @@ bool AssayEvaluationCoordinatorPrivate::evaluate(std::shared_ptr<BaseAssay> cons
         auto graph = factory(clone);
         if (!graph) {
             app_log()->error("Failed to build evaluation graph for async settle");
-            return false;
+            return nullptr;
         }
         graph->update();
-        return true;
+        return graph;
     } catch (std::exception const& error) {
         app_log()->error("Async assay evaluation failed: {}", error.what());
     } catch (...) {
         // A worker thread must not end in std::terminate, whatever a graph throws.
         app_log()->error("Async assay evaluation failed: {}", "an exception of unknown type");
     }
-    return false;
+    return nullptr;
 }
 
 void AssayEvaluationCoordinatorPrivate::run_worker(boost::uuids::uuid id, std::shared_ptr<BaseAssay> clone, QThread* origin)
 {
-    auto const evaluated = shutting_down.load(std::memory_order_acquire) || evaluate(clone);
+    auto const shutting = shutting_down.load(std::memory_order_acquire);
+    auto graph = shutting ? nullptr : evaluate(clone);
+    auto const evaluated = shutting || graph != nullptr;
     clone->move_to_thread(origin);
     QMetaObject::invokeMethod(
         owner,
@@ -137,6 +140,8 @@ void AssayEvaluationCoordinatorPrivate::run_worker(boost::uuids::uuid id, std::s
             on_worker_finished(id, evaluated ? clone : nullptr, worker);
         },
         Qt::QueuedConnection);
+    // The settled graph goes while the outputs are applied: its nodes only free what they hold.
+    graph.reset();
 }
 
 void AssayEvaluationCoordinatorPrivate::on_worker_finished(boost::uuids::uuid const& id,
