@@ -3,6 +3,7 @@
 #include "data/assay/base_assay.h"
 #include "data/assay/base_evaluation_graph.h"
 #include "data/assay/detail/base_assay_p.h"
+#include "data/assay/detail/evaluation_threads.h"
 
 #include <boost/functional/hash.hpp>
 #include <boost/uuid/uuid.hpp>
@@ -42,21 +43,21 @@ public:
 
     void request_on(EvaluationSession& session, std::shared_ptr<BaseAssay> const& assay);
     void start_worker(boost::uuids::uuid const& id);
-    void on_worker_finished(boost::uuids::uuid const& id, std::shared_ptr<BaseAssay> const& result);
+    void on_worker_finished(boost::uuids::uuid const& id, std::shared_ptr<BaseAssay> const& result, QThread* worker);
     void shutdown();
 
     AssayEvaluationCoordinator* owner;
     AssayEvaluationCoordinator::GraphFactory factory;
     std::unordered_map<boost::uuids::uuid, EvaluationSession, boost::hash<boost::uuids::uuid>> sessions;
-    std::vector<QThread*> threads;
+    EvaluationThreads threads;
     std::atomic<bool> shutting_down{false};
 
 private:
-    // On the worker thread: builds and settles the graph over the clone; true when it did.
-    bool evaluate(std::shared_ptr<BaseAssay> const& clone) const;
+    // On the worker thread: builds and settles the graph over the clone; the settled graph, or
+    // null when it could not be built or settled.
+    std::shared_ptr<BaseEvaluationGraph> evaluate(std::shared_ptr<BaseAssay> const& clone) const;
     void run_worker(boost::uuids::uuid id, std::shared_ptr<BaseAssay> clone, QThread* origin);
     void end_session(boost::uuids::uuid const& id);
-    void prune_finished_threads();
 };
 
 void AssayEvaluationCoordinatorPrivate::request_on(EvaluationSession& session, std::shared_ptr<BaseAssay> const& assay)
@@ -97,14 +98,13 @@ void AssayEvaluationCoordinatorPrivate::start_worker(boost::uuids::uuid const& i
     assay->set_evaluation_running(true);
 
     auto* const origin = QThread::currentThread();
-    auto* const thread = QThread::create([this, id, clone, origin] { run_worker(id, clone, origin); });
+    auto* const thread = threads.acquire();
     clone->move_to_thread(thread);
-    prune_finished_threads();
-    threads.push_back(thread);
-    thread->start(QThread::InheritPriority);
+    // The clone goes on to the coordinator's thread, so that the worker's queue keeps none of it.
+    threads.run(thread, [this, id, clone, origin]() mutable { run_worker(id, std::move(clone), origin); });
 }
 
-bool AssayEvaluationCoordinatorPrivate::evaluate(std::shared_ptr<BaseAssay> const& clone) const
+std::shared_ptr<BaseEvaluationGraph> AssayEvaluationCoordinatorPrivate::evaluate(std::shared_ptr<BaseAssay> const& clone) const
 {
     try {
         // The clone keeps only what this evaluation produces, so that a table an earlier
@@ -113,39 +113,43 @@ bool AssayEvaluationCoordinatorPrivate::evaluate(std::shared_ptr<BaseAssay> cons
         auto graph = factory(clone);
         if (!graph) {
             app_log()->error("Failed to build evaluation graph for async settle");
-            return false;
+            return nullptr;
         }
         graph->update();
-        return true;
+        return graph;
     } catch (std::exception const& error) {
         app_log()->error("Async assay evaluation failed: {}", error.what());
     } catch (...) {
         // A worker thread must not end in std::terminate, whatever a graph throws.
         app_log()->error("Async assay evaluation failed: {}", "an exception of unknown type");
     }
-    return false;
+    return nullptr;
 }
 
 void AssayEvaluationCoordinatorPrivate::run_worker(boost::uuids::uuid id, std::shared_ptr<BaseAssay> clone, QThread* origin)
 {
-    auto const evaluated = shutting_down.load(std::memory_order_acquire) || evaluate(clone);
+    auto const shutting = shutting_down.load(std::memory_order_acquire);
+    auto graph = shutting ? nullptr : evaluate(clone);
+    auto const evaluated = shutting || graph != nullptr;
     clone->move_to_thread(origin);
     QMetaObject::invokeMethod(
         owner,
-        [this, id, clone = std::move(clone), evaluated] {
+        [this, id, clone = std::move(clone), evaluated, worker = QThread::currentThread()] {
             if (shutting_down.load(std::memory_order_acquire))
                 return;
-            on_worker_finished(id, evaluated ? clone : nullptr);
+            on_worker_finished(id, evaluated ? clone : nullptr, worker);
         },
         Qt::QueuedConnection);
+    // The settled graph goes while the outputs are applied: its nodes only free what they hold.
+    graph.reset();
 }
 
 void AssayEvaluationCoordinatorPrivate::on_worker_finished(boost::uuids::uuid const& id,
-                                                           std::shared_ptr<BaseAssay> const& result)
+                                                           std::shared_ptr<BaseAssay> const& result, QThread* worker)
 {
     if (shutting_down.load(std::memory_order_acquire))
         return;
-    prune_finished_threads();
+    threads.release(worker);
     auto found = sessions.find(id);
     if (found == sessions.end())
         return;
@@ -179,24 +183,10 @@ void AssayEvaluationCoordinatorPrivate::end_session(boost::uuids::uuid const& id
             assay->set_evaluation_running(false);
 }
 
-void AssayEvaluationCoordinatorPrivate::prune_finished_threads()
-{
-    std::erase_if(threads, [](QThread* thread) {
-        if (!thread->isFinished())
-            return false;
-        delete thread;
-        return true;
-    });
-}
-
 void AssayEvaluationCoordinatorPrivate::shutdown()
 {
     shutting_down.store(true);
-    for (auto* thread : threads)
-        thread->wait();
-    for (auto* thread : threads)
-        delete thread;
-    threads.clear();
+    threads.stop();
 }
 
 } // namespace detail

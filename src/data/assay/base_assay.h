@@ -214,6 +214,8 @@ public:
     // evaluated: the clone then holds only what this evaluation produces, and
     // apply_evaluation_outputs empties what an earlier one produced and this one no longer does.
     void drop_evaluation_outputs();
+    // A table of this urn is made by the evaluation, not read by it.
+    [[nodiscard]] bool is_evaluation_output(std::string const& urn) const;
     // The concrete class's own evaluation tables, taken as apply_evaluation_outputs does; the base
     // takes none.
     virtual void apply_type_specific_evaluation_outputs(BaseAssay const& source);
@@ -240,6 +242,9 @@ public:
     void set_effective_force_zero_intercept(bool force);
     void set_overlay_fitting_parameters(std::vector<osr::foundation::data::module::v2::FittingParameter> const& parameters);
     [[nodiscard]] bool is_well_excluded(std::size_t well) const;
+    // Which of wells 0..wells-1 are excluded, read from the stored list once: a caller that asks
+    // for every well does not search the list per well. Indices beyond the wells name none.
+    [[nodiscard]] std::vector<bool> excluded_wells(std::size_t wells) const;
     // Nothing is signalled when the well already is (or is not) excluded.
     void set_well_excluded(std::size_t well, bool excluded);
     // Row numbers count the category's result rows; a row beyond them does nothing.

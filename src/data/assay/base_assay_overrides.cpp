@@ -127,6 +127,18 @@ bool BaseAssay::is_well_excluded(std::size_t well) const
            std::ranges::find(*overrides->excluded_well_indices, well) != overrides->excluded_well_indices->end();
 }
 
+std::vector<bool> BaseAssay::excluded_wells(std::size_t wells) const
+{
+    std::vector<bool> excluded(wells, false);
+    auto const& overrides = evaluation_overrides();
+    if (!overrides || !overrides->excluded_well_indices)
+        return excluded;
+    for (auto const well : *overrides->excluded_well_indices)
+        if (well < wells)
+            excluded[static_cast<std::size_t>(well)] = true;
+    return excluded;
+}
+
 void BaseAssay::set_well_excluded(std::size_t well, bool excluded)
 {
     auto& overrides = ensure_evaluation_overrides();

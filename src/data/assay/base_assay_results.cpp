@@ -111,18 +111,20 @@ bool BaseAssay::take_evaluation_table(BaseAssay const& source, std::string const
     return copy_evaluation_table(source, urn) || clear_evaluation_table(urn);
 }
 
+bool BaseAssay::is_evaluation_output(std::string const& urn) const
+{
+    auto const& urns = d->urns;
+    return urn == urns.validation_result || urn == urns.plate_well_raw || urn == urns.plate_well_processed
+           || std::ranges::find(urns.results, urn) != urns.results.end()
+           || std::ranges::find(urns.fitting_results, urn) != urns.fitting_results.end();
+}
+
 void BaseAssay::drop_evaluation_outputs()
 {
     auto& tables = common_data().tables;
     if (!tables)
         return;
-    auto const& urns = d->urns;
-    auto const produced = [&urns](std::string const& urn) {
-        return urn == urns.validation_result || urn == urns.plate_well_raw || urn == urns.plate_well_processed
-               || std::ranges::find(urns.results, urn) != urns.results.end()
-               || std::ranges::find(urns.fitting_results, urn) != urns.fitting_results.end();
-    };
-    std::erase_if(*tables, [&produced](auto const& table) { return !table.urn.empty() && produced(table.urn); });
+    std::erase_if(*tables, [this](auto const& table) { return !table.urn.empty() && is_evaluation_output(table.urn); });
 }
 
 void BaseAssay::apply_evaluation_outputs(BaseAssay const& source)

@@ -270,6 +270,7 @@ std::vector<LabelledMeasurements> PlateAssay::measurements() const
         wells = std::max(wells, plate.values.size());
     auto const columns = static_cast<std::size_t>(std::max(plate_protocol()->plate_layout_column_count(), 0));
 
+    auto const excluded = excluded_wells(wells);
     std::vector<LabelledMeasurements> labelled;
     labelled.reserve(wells);
     for (std::size_t well = 0; well < wells; ++well) {
@@ -277,7 +278,7 @@ std::vector<LabelledMeasurements> PlateAssay::measurements() const
         if (auto const& labels = assigned_labels(); well < labels.size() && labels[well]) {
             entry.label = *labels[well];
             apply_effective_name(entry.label);
-            entry.excluded = is_well_excluded(well);
+            entry.excluded = excluded[well];
         } else {
             entry.label = unassigned_label(well, columns);
         }

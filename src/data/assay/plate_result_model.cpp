@@ -121,11 +121,12 @@ struct PlateResultModelPrivate {
         wells.resize(static_cast<std::size_t>(well_count));
         auto const columns = protocol->plate_layout_column_count();
         auto const& labels = assay->assigned_labels();
+        auto const excluded = assay->excluded_wells(wells.size());
         for (std::size_t i = 0; i < wells.size(); ++i) {
             auto& well = wells[i];
             well.coordinate = coordinate(i, columns);
             well.unassign();
-            well.excluded = assay->is_well_excluded(i);
+            well.excluded = excluded[i];
             if (i < labels.size() && labels[i])
                 assign(well, *labels[i], *protocol);
         }

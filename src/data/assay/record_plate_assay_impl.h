@@ -3,6 +3,7 @@
 // The members of RecordPlateAssay; included by the .cpp that makes a device model's instance.
 
 #include "data/assay/record_plate_assay.h"
+#include "data/assay/evaluation_record.h"
 #include "data/assay/regression_plot.h"
 #include "data/protocol/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
@@ -96,7 +97,8 @@ osr::foundation::data::common::v1::CommonAssayData const& RecordPlateAssay<Deriv
 template<class Derived, class Data, class Protocol>
 std::shared_ptr<BaseAssay> RecordPlateAssay<Derived, Data, Protocol>::clone_for_evaluation() const
 {
-    auto clone = std::make_shared<Derived>(Data(d->data));
+    auto clone = std::make_shared<Derived>(
+        record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); }));
     clone->copy_transient_state(*this);
     return clone;
 }

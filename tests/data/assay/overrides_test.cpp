@@ -10,6 +10,11 @@
 
 #include <QSignalSpy>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
 namespace kivo::test::assay {
 namespace {
 
@@ -43,6 +48,28 @@ TEST(OverridesTest, ExcludingAWellTwiceSignalsOnce)
     EXPECT_TRUE(assay->is_well_excluded(5));
     assay->set_well_excluded(5, false);
     EXPECT_FALSE(assay->is_well_excluded(5));
+}
+
+// A stored list may name a well twice, or wells beyond the plate, as a damaged file does.
+TEST(OverridesTest, TheExcludedWellsOfAPlateAreThoseTheStoredListNamesWithinIt)
+{
+    struct Case {
+        char const* what;
+        std::optional<std::vector<std::uint64_t>> stored;
+        std::vector<bool> excluded;
+    };
+    auto const beyond = std::numeric_limits<std::uint64_t>::max();
+    for (auto const& c : {Case{"no list", std::nullopt, {false, false, false, false}},
+                          Case{"two wells", std::vector<std::uint64_t>{3, 1}, {false, true, false, true}},
+                          Case{"a well twice", std::vector<std::uint64_t>{2, 2}, {false, false, true, false}},
+                          Case{"wells beyond the plate", std::vector<std::uint64_t>{4, beyond, 0}, {true, false, false, false}}}) {
+        SCOPED_TRACE(c.what);
+        auto const assay = cuvette_assay();
+        assay->ensure_evaluation_overrides().excluded_well_indices = c.stored;
+        EXPECT_EQ(assay->excluded_wells(4), c.excluded);
+        for (std::size_t well = 0; well < 4; ++well)
+            EXPECT_EQ(assay->is_well_excluded(well), c.excluded[well]);
+    }
 }
 
 TEST(OverridesTest, IncludingAWellNeverExcludedMakesAnEmptyListSilently)

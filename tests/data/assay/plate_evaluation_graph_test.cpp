@@ -6,6 +6,7 @@
 
 #include "data/assay/assay_evaluation_coordinator.h"
 #include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/fit_failure.h"
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/plate_evaluation_graph.h"
 #include "data/assay/zorvane/zorvane_assay.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <limits>
 #include <functional>
 
 namespace kivo::test::assay::plate_evaluation_graph {
@@ -446,6 +448,34 @@ TEST(PlateEvaluationThroughTheCoordinator, AMiravexResultGetsItsTablesOnTheGuiTh
     EXPECT_EQ(assay->result(LabelType::Standards).size(), 3U);
     EXPECT_EQ(assay->fitting_result(LabelType::Samples).size(), 3U);
     EXPECT_EQ(assay->plate_raw_well_values(0).size(), 12U);
+}
+
+// One standard without a concentration, or with a reading that is no number, leaves no curve to
+// read samples from; the result says why where the curve would be, so that the user knows to
+// give the concentration or exclude the well.
+TEST(PlateEvaluationThroughTheCoordinator, AStandardThatIsNoNumberSaysWhyThereIsNoCurve)
+{
+    struct Case {
+        char const* what;
+        std::vector<double> concentrations;
+        double third_reading;
+    };
+    auto const nan = std::numeric_limits<double>::quiet_NaN();
+    for (auto const& c : {Case{"a standard without a concentration", {1.0, nan, 4.0}, 0.55},
+                          Case{"a standard reading no number", {1.0, 2.0, 4.0}, nan}}) {
+        SCOPED_TRACE(c.what);
+        HandPlate plate;
+        plate.standards = standard(c.concentrations);
+        auto readings = HandPlate::readings();
+        readings[5] = c.third_reading;
+        auto const assay = plate_result<Zorvane>(plate.setup(), regression<Zorvane>(), {readings});
+        qRegisterMetaType<data::assay::BaseAssay*>();
+        data::assay::AssayEvaluationCoordinator coordinator(data::assay::make_evaluation_graph);
+        QSignalSpy finished(&coordinator, &data::assay::AssayEvaluationCoordinator::evaluation_finished);
+        coordinator.request(assay);
+        ASSERT_TRUE(finished.wait(10000));
+        EXPECT_EQ(data::assay::fit_failure_text(*assay), qtTrId("fit-failure-not-finite"));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/zorvane/zorvane_assay.h"
+#include "foundation/json/codec.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
 #include "log_capture.h"
@@ -169,6 +170,34 @@ TYPED_TEST(RecordPlateAssayTest, AnEvaluationCloneHasItsOwnRecordProtocolAndTheT
     EXPECT_TRUE(clone->has_transient_measurement());
     clone->add_endpoint_measurement(PlateMeasurement{{{0.8, {}, "OD405"}}});
     EXPECT_TRUE(assay->is_empty());
+}
+
+// The clone's evaluation makes its tables anew, so they are not copied; everything else the
+// record holds is.
+TYPED_TEST(RecordPlateAssayTest, AnEvaluationCloneHasTheWholeRecordButTheTablesTheEvaluationMakes)
+{
+    using data::well_data::LabelType;
+    auto const assay = std::make_shared<AssayOf<TypeParam>>(ProtocolOf<TypeParam>());
+    assay->add_endpoint_measurement(PlateMeasurement{{{0.7, {}, "OD405"}, {0.9, {}, "OD405"}}});
+    assay->set_well_excluded(1, true);
+    assay->set_result_row_name(LabelType::Samples, 0, "Renamed");
+    assay->set_workflow_state(data::assay::BaseAssay::WorkflowState::Finished);
+    module::v4::Table input;
+    input.urn = "osr.tst.data.assay.assay.input";
+    assay->common_data().tables->push_back(input);
+    auto expected = assay->data();
+    ASSERT_GE(expected.common.tables->size(), 2U) << "the input and the internal meta data";
+
+    assay->set_result(LabelType::Samples, {"name"}, {{std::string("S1")}});
+    assay->set_fitting_result(LabelType::Standards, {{1.0, 0.5}});
+    assay->set_validation_result({"status"}, {{"pass"}});
+    using Cell = data::table::ResultTableCell;
+    assay->set_plate_well_result({"A1"}, {{Cell(std::string("0.7"))}}, {{Cell(std::string("0.6"))}});
+    auto const clone = std::dynamic_pointer_cast<AssayOf<TypeParam>>(assay->clone_for_evaluation());
+    ASSERT_TRUE(clone);
+    expected.common.last_user_modified = assay->data().common.last_user_modified;
+    expected.common.last_system_modified = assay->data().common.last_system_modified;
+    EXPECT_EQ(osr::foundation::json::write(clone->data()), osr::foundation::json::write(expected));
 }
 
 // A stored assay carries no protocol object until one is asked for; each assay then has its own.

@@ -1,6 +1,7 @@
 #include "data/assay/pelquin/pelquin_assay.h"
 
 #include "data/assay/detail/base_assay_p.h"
+#include "data/assay/evaluation_record.h"
 #include "data/assay/pelquin/detail/pelquin_assay_p.h"
 #include "data/assay/pelquin/pelquin_assay_type.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_set>
 #include <stdexcept>
 #include <utility>
 
@@ -236,45 +238,72 @@ std::optional<well_data::Label> PelquinAssay::label(std::size_t row) const
     return found;
 }
 
+namespace {
+
+// The readings a result file can hold at most (16 MiB of content at no less than 16 bytes a value):
+// padding within it is never refused.
+constexpr std::size_t most_readings = std::size_t{1} << 20;
+
+} // namespace
+
 // Later readouts are paired with readout 0 by the label each reading refers to, not by row: a
 // readout that lacks a cuvette's reading gives it a NaN placeholder, so no reading ever slides
 // onto another cuvette. Readout rows that refer to no cuvette of readout 0 are left out.
+// The work is bounded by what the result holds: each readout costs its rows and a reading per
+// cuvette, and once that passes twice the readings stored (a table that several readouts name
+// counted once) and the most a result file holds, the readouts from there on are left out. A run's
+// own result, whose readouts hold a reading per cuvette but for the one being read, stays within.
 std::vector<LabelledMeasurements> PelquinAssay::measurements() const
 {
-    auto const* first = d->optional_measurements_table(0);
+    auto const tables = d->measurement_tables();
+    auto const* first = tables.empty() ? nullptr : tables.front();
     auto const entries = first ? first->rows.size() : 0;
     std::vector<LabelledMeasurements> result(entries);
     if (entries == 0)
         return result;
     auto const with_blank = protocol()->with_blank();
     std::vector<std::optional<LabelReference>> references(entries);
+    auto const excluded = excluded_wells(entries);
     for (std::size_t row = 0; row < entries; ++row) {
         auto& entry = result[row];
         entry.label = well_data::ControlLabel{};
         if (auto found = label(row))
             entry.label = std::move(*found);
-        entry.excluded = is_well_excluded(row);
+        entry.excluded = excluded[row];
         if (auto* control = std::get_if<well_data::ControlLabel>(&entry.label);
             control && control->control_type == well_data::ControlLabelType::Subtraction)
             control->enabled = with_blank;
-        references[row] = d->label_reference(row, 0);
-        if (auto reading = d->measurement(row, 0))
+        references[row] = d->label_reference(*first, row, 0);
+        if (auto reading = d->measurement(*first, row, 0))
             entry.measurements.push_back(*reading);
     }
-    for (std::size_t readout = 1; readout < d->readout_count(); ++readout) {
-        auto const rows = measurement_count(readout);
+    std::unordered_set<detail::Table const*> counted{first};
+    auto stored = entries;
+    std::size_t work = 0;
+    for (std::size_t readout = 1; readout < tables.size(); ++readout) {
+        auto const* table = tables[readout];
+        auto const rows = table ? table->rows.size() : 0;
         if (rows == 0)
             continue;
+        if (counted.insert(table).second)
+            stored += rows;
+        work += rows + entries;
+        if (work > std::max(most_readings, 2 * stored)) {
+            assay::detail::app_log()->error("Readouts {} to {} of assay {} are left out: they would pad readings the "
+                                            "result does not hold",
+                                            readout, tables.size() - 1, *this);
+            break;
+        }
         std::multimap<std::pair<boost::uuids::uuid, std::int32_t>, std::size_t> by_label;
         for (std::size_t row = 0; row < rows; ++row)
-            if (auto const reference = d->label_reference(row, readout))
+            if (auto const reference = d->label_reference(*table, row, readout))
                 by_label.emplace(std::pair{reference->table, reference->row}, row);
         for (std::size_t entry = 0; entry < entries; ++entry) {
             auto reading = WellMeasurement{std::numeric_limits<double>::quiet_NaN(), {}, {}};
             if (references[entry]) {
                 auto const found = by_label.find({references[entry]->table, references[entry]->row});
                 if (found != by_label.end()) {
-                    reading = d->measurement(found->second, readout).value_or(reading);
+                    reading = detail::PelquinAssayPrivate::measurement(*table, found->second, readout).value_or(reading);
                     by_label.erase(found);
                 }
             }
@@ -307,7 +336,8 @@ osr::foundation::data::common::v1::CommonAssayData const& PelquinAssay::common_d
 
 std::shared_ptr<BaseAssay> PelquinAssay::clone_for_evaluation() const
 {
-    return std::make_shared<PelquinAssay>(Data(d->data));
+    return std::make_shared<PelquinAssay>(
+        assay::record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); }));
 }
 
 std::shared_ptr<protocol::BaseProtocol> PelquinAssay::protocol_base() const

@@ -6,10 +6,12 @@
 #include "foundation/logging/logger.h"
 #include "foundation/util/timepoint.h"
 
+#include <boost/functional/hash.hpp>
 #include <fmt/format.h>
 
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 #include <variant>
 
 namespace data::assay::pelquin::detail {
@@ -175,6 +177,29 @@ Table const* PelquinAssayPrivate::optional_measurements_table(std::size_t readou
     }
 }
 
+std::vector<Table const*> PelquinAssayPrivate::measurement_tables() const
+{
+    auto const* readouts = find(urns().readouts);
+    if (!readouts || !data.common.tables)
+        return {};
+    std::unordered_map<boost::uuids::uuid, Table const*, boost::hash<boost::uuids::uuid>> by_id;
+    for (auto const& table : *data.common.tables)
+        by_id.emplace(table.id, &table);
+    std::vector<Table const*> tables(readouts->rows.size(), nullptr);
+    for (std::size_t readout = 0; readout < tables.size(); ++readout) {
+        try {
+            auto const found = by_id.find(uuid_cell(*readouts, readouts->rows[readout], "measurement_id"));
+            if (found != by_id.end())
+                tables[readout] = found->second;
+        } catch (std::exception const& error) {
+            log_table_error(fmt::format("A error occured during referencing the measurements table for the {} "
+                                        "readout. Error: {}",
+                                        readout, error.what()));
+        }
+    }
+    return tables;
+}
+
 Table const* PelquinAssayPrivate::label_table(LabelType type) const
 {
     switch (type) {
@@ -196,12 +221,18 @@ std::optional<LabelType> PelquinAssayPrivate::label_type(boost::uuids::uuid cons
 
 std::optional<LabelReference> PelquinAssayPrivate::label_reference(std::size_t row, std::size_t readout) const
 {
+    auto const* table = optional_measurements_table(readout);
+    return table ? label_reference(*table, row, readout) : std::nullopt;
+}
+
+std::optional<LabelReference> PelquinAssayPrivate::label_reference(Table const& table, std::size_t row,
+                                                                   std::size_t readout) const
+{
     try {
-        auto const* table = optional_measurements_table(readout);
-        if (!table || row >= table->rows.size())
+        if (row >= table.rows.size())
             return std::nullopt;
-        auto const& cells = table->rows[row];
-        return LabelReference{uuid_cell(*table, cells, "label_table_id"), int_cell(*table, cells, "label_table_index")};
+        auto const& cells = table.rows[row];
+        return LabelReference{uuid_cell(table, cells, "label_table_id"), int_cell(table, cells, "label_table_index")};
     } catch (std::exception const& error) {
         log_table_error(fmt::format("A error occured during referencing the measurements table for the {} readout. "
                                     "Error: {}",
@@ -289,14 +320,17 @@ void PelquinAssayPrivate::add_measurement(WellMeasurement const& measurement, st
 std::optional<WellMeasurement> PelquinAssayPrivate::measurement(std::size_t row, std::size_t readout) const
 {
     auto const* table = optional_measurements_table(readout);
-    if (!table)
-        return std::nullopt;
-    if (row >= table->rows.size())
+    return table ? measurement(*table, row, readout) : std::nullopt;
+}
+
+std::optional<WellMeasurement> PelquinAssayPrivate::measurement(Table const& table, std::size_t row, std::size_t readout)
+{
+    if (row >= table.rows.size())
         return missing_measurement();
     try {
-        auto const& cells = table->rows[row];
-        auto const value = static_cast<double>(static_cast<float>(double_cell(*table, cells, "measurement_value")));
-        auto const time = osr::foundation::util::deserialize_timepoint(text_cell(*table, cells, "measurement_timestamp"));
+        auto const& cells = table.rows[row];
+        auto const value = static_cast<double>(static_cast<float>(double_cell(table, cells, "measurement_value")));
+        auto const time = osr::foundation::util::deserialize_timepoint(text_cell(table, cells, "measurement_timestamp"));
         if (!time)
             throw std::runtime_error("Invalid time stamp.");
         return WellMeasurement{value, *time, {}};

@@ -8,6 +8,7 @@
 #include "identity.h"
 #include "log_capture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace kivo::test::assay {
 namespace {
@@ -221,6 +224,92 @@ TEST(PelquinAssayTest, LaterReadoutsPairWithTheFirstByLabel)
     EXPECT_FLOAT_EQ(static_cast<float>(values_of(entries[0])[2]), 1.7F);
     EXPECT_FLOAT_EQ(static_cast<float>(values_of(entries[1])[1]), 2.5F);
     EXPECT_TRUE(std::isnan(values_of(entries[1])[2]));
+}
+
+std::size_t readings_in(std::vector<data::assay::LabelledMeasurements> const& entries)
+{
+    std::size_t count = 0;
+    for (auto const& entry : entries)
+        count += entry.measurements.size();
+    return count;
+}
+
+// Readouts lacking most cuvettes, or naming one table over and over, as only a damaged or made-up
+// file has them, once padded each cuvette of the first readout with a placeholder per readout:
+// a small file made hundreds of millions. The readings made stay within the most a result file
+// holds; the readouts past that are left out and said so, those before it are whole.
+TEST(PelquinAssayTest, PaddingMissingReadingsStaysWithinWhatAResultHolds)
+{
+    struct Case {
+        char const* what;
+        std::size_t cuvettes;
+        std::size_t readouts; // after the first
+        bool name_the_first_table;
+        bool left_out;
+    };
+    constexpr std::size_t most = std::size_t{1} << 20;
+    for (auto const& c : {Case{"one reading in each later readout", 2048, 600, false, true},
+                          Case{"later readouts naming the first readout's table", 1024, 2047, true, true},
+                          Case{"a kinetic run's readouts", 2, 3000, false, false}}) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        PelquinAssay assay{PelquinProtocol()};
+        for (std::size_t cuvette = 0; cuvette < c.cuvettes; ++cuvette)
+            assay.add_measurement(reading(1.0), sample(fmt::format("S{}", cuvette), 1.0F));
+        if (c.name_the_first_table) {
+            auto data = assay.data();
+            auto& readouts = *std::ranges::find(*data.common.tables, std::string("osr.plq.data.assay.assay.readouts"),
+                                                &osr::foundation::data::module::v4::Table::urn);
+            readouts.rows.insert(readouts.rows.end(), c.readouts, readouts.rows.front());
+            assay = PelquinAssay(std::move(data));
+        } else {
+            for (std::size_t readout = 1; readout <= c.readouts; ++readout) {
+                auto const rows = c.cuvettes == 2 ? std::size_t{2} : std::size_t{1};
+                for (std::size_t row = 0; row < rows; ++row)
+                    assay.add_subsequent_measurement(reading(static_cast<double>(readout)), readout);
+            }
+        }
+
+        auto const entries = assay.measurements();
+        ASSERT_EQ(entries.size(), c.cuvettes);
+        EXPECT_LE(readings_in(entries), most);
+        auto const kept = entries.front().measurements.size();
+        for (auto const& entry : entries)
+            EXPECT_EQ(entry.measurements.size(), kept);
+        EXPECT_EQ(kept < c.readouts + 1, c.left_out);
+        auto const texts = log.texts();
+        EXPECT_EQ(std::ranges::any_of(texts, [&](std::string const& text) {
+                      return text.starts_with(fmt::format("Readouts {} to {} of assay", kept, c.readouts))
+                             && text.ends_with("are left out: they would pad readings the result does not hold");
+                  }),
+                  c.left_out);
+        if (!c.name_the_first_table)
+            EXPECT_DOUBLE_EQ(values_of(entries.front()).back(), static_cast<double>(kept - 1));
+    }
+}
+
+// The stored list is read once for all cuvettes, not searched again for each: a list as long as a
+// result file holds, over a long run, took seconds to read (here 7.7 s, now well under one).
+TEST(PelquinAssayTest, ALongStoredExclusionListMarksTheCuvettesItNames)
+{
+    constexpr std::size_t cuvettes = 16384;
+    PelquinAssay assay{PelquinProtocol()};
+    for (std::size_t cuvette = 0; cuvette < cuvettes; ++cuvette)
+        assay.add_measurement(reading(1.0), sample(fmt::format("S{}", cuvette), 1.0F));
+    std::vector<std::uint64_t> indices(std::size_t{1} << 20, std::numeric_limits<std::uint64_t>::max());
+    for (std::size_t i = 0; i < indices.size(); i += 7)
+        indices[i] = cuvettes + i; // beyond every cuvette
+    indices[5] = 3;
+    indices.back() = cuvettes - 1;
+    assay.ensure_evaluation_overrides().excluded_well_indices = indices;
+
+    auto const entries = assay.measurements();
+    ASSERT_EQ(entries.size(), cuvettes);
+    std::vector<std::size_t> excluded;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].excluded)
+            excluded.push_back(i);
+    EXPECT_EQ(excluded, (std::vector<std::size_t>{3, cuvettes - 1}));
 }
 
 TEST(PelquinAssayTest, AReadoutWhoseTableIsMissingGetsANewEmptyOne)

@@ -69,17 +69,24 @@ public:
     // The readout's table; created, with the readouts before it, when missing.
     Table& measurements_table(std::size_t readout);
     [[nodiscard]] Table const* optional_measurements_table(std::size_t readout) const;
+    // Every readout's table (null where missing or unreadable), found through one index of the
+    // tables rather than a search per readout.
+    [[nodiscard]] std::vector<Table const*> measurement_tables() const;
 
     // The label table of a category (B0 shares the blanks'); null when missing.
     [[nodiscard]] Table const* label_table(well_data::LabelType type) const;
     [[nodiscard]] std::optional<well_data::LabelType> label_type(boost::uuids::uuid const& table) const;
     // The label reference of a row of a readout; nothing (logged when unreadable) without one.
     [[nodiscard]] std::optional<LabelReference> label_reference(std::size_t row, std::size_t readout) const;
+    [[nodiscard]] std::optional<LabelReference> label_reference(Table const& table, std::size_t row,
+                                                                std::size_t readout) const;
     LabelReference add_label(well_data::Label const& label);
     [[nodiscard]] std::optional<well_data::Label> label(std::size_t row) const;
 
     void add_measurement(WellMeasurement const& measurement, std::size_t readout, LabelReference const& label);
     [[nodiscard]] std::optional<WellMeasurement> measurement(std::size_t row, std::size_t readout) const;
+    [[nodiscard]] static std::optional<WellMeasurement> measurement(Table const& table, std::size_t row,
+                                                                    std::size_t readout);
 
 private:
     Table& new_measurements_table(std::size_t readout);
