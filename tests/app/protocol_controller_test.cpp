@@ -36,12 +36,14 @@
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/data/database/database.h"
 #include "foundation/logging/manager.h"
+#include "foundation/logging/sinks.h"
 #include "home_controller.h"
 #include "update/software_update_handler.h"
 #include "wait_for.h"
 
 #include <boost/uuid/uuid_io.hpp>
 #include <spdlog/details/os.h>
+#include <spdlog/sinks/base_sink.h>
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -55,7 +57,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -76,6 +81,29 @@ void let_posted_events_run()
 {
     QCoreApplication::sendPostedEvents();
 }
+
+// The thread that logged a line, as spdlog names threads.
+class LoggingThread final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit LoggingThread(std::string line) : line_(std::move(line)) {}
+    [[nodiscard]] std::optional<std::size_t> thread()
+    {
+        std::lock_guard const lock(mutex_);
+        return thread_;
+    }
+
+protected:
+    void sink_it_(spdlog::details::log_msg const& message) override
+    {
+        if (std::string_view(message.payload.data(), message.payload.size()) == line_)
+            thread_ = message.thread_id;
+    }
+    void flush_() override {}
+
+private:
+    std::string const line_;
+    std::optional<std::size_t> thread_;
+};
 
 bool holds_component(protocol::PlateProtocol::Components const& components, std::string const& name)
 {
@@ -476,17 +504,16 @@ TEST_F(ProtocolControllerTest, AFileIsReadOffTheGuiThread)
     broken.write(QByteArray(4 * 1024 * 1024, 'x'));
     broken.close();
     QSignalSpy failed(controller.get(), &ProtocolController::protocol_import_failed);
-    kivo::test::LogCapture const log;
+    auto const reader = std::make_shared<LoggingThread>("Peeking at document meta data failed.");
+    osr::foundation::logging::detail::add_sink(reader);
 
     controller->import_protocol(QUrl::fromLocalFile(broken.fileName()));
     EXPECT_EQ(failed.count(), 0);
     ASSERT_TRUE(failed.wait(10000));
+    osr::foundation::logging::detail::remove_sink(reader);
 
-    auto const lines = log.lines();
-    auto const read = std::ranges::find(lines, std::string("Peeking at document meta data failed."),
-                                        &kivo::test::LogCapture::Line::text);
-    ASSERT_NE(read, lines.end());
-    EXPECT_NE(read->thread, spdlog::details::os::thread_id());
+    ASSERT_TRUE(reader->thread().has_value());
+    EXPECT_NE(*reader->thread(), spdlog::details::os::thread_id());
 }
 
 // A typed name reaches the controller as a bare path in some dialogs: it is written, with the

@@ -23,7 +23,7 @@ protected:
     void sink_it_(spdlog::details::log_msg const& message) override
     {
         lines_.push_back({std::string(message.logger_name.begin(), message.logger_name.end()), message.level,
-                          std::string(message.payload.begin(), message.payload.end()), message.thread_id});
+                          std::string(message.payload.begin(), message.payload.end())});
     }
     void flush_() override {}
 

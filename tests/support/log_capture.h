@@ -16,8 +16,6 @@ public:
         std::string category;
         spdlog::level::level_enum level;
         std::string text;
-        // spdlog's id of the thread that logged it, as spdlog::details::os::thread_id() gives.
-        std::size_t thread = 0;
     };
 
     LogCapture();
