@@ -37,6 +37,10 @@ Item {
             if (ProtocolController.protocolUiUpdating)
                 page.settleEdits();
         }
+        function onProtocol_import_failed(filename, reason) {
+            //% "Import from '%1' failed."
+            failureDialog.show(qsTrId("file-dialog-title-import-failed").arg(H.FilePaths.shownPath(filename)), reason);
+        }
     }
 
     // Where device-parameter editors hand the keyboard focus after a value is committed.
@@ -413,11 +417,9 @@ Item {
             fileMode: H.FileDialog.OpenFile
             //% "Kivo Protocol"
             nameFilters: [qsTrId("file-dialog-filter-kivo-protocol") + " (*." + ProtocolController.protocolFileExtension + " *.osr1p)"]
+            // The file is read in the background; a failure comes back through the controller's signal.
             onAccepted: {
-                if (!ProtocolController.import_protocol(selectedFile))
-                    //% "Import from '%1' failed."
-                    failureDialog.show(qsTrId("file-dialog-title-import-failed").arg(H.FilePaths.shownPath(selectedFile)),
-                                       ProtocolController.last_file_error());
+                ProtocolController.import_protocol(selectedFile);
                 destroy();
             }
             onRejected: destroy()

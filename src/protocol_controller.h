@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace data::assay {
@@ -129,6 +130,8 @@ public:
     void set_current_protocol(std::shared_ptr<data::protocol::BaseProtocol> protocol);
     // Turns the current undecided protocol into a protocol of the device model `type`.
     void set_current_protocol_type(Type type);
+    // As the slot import_protocol, with a failure told to `failed` instead of protocol_import_failed.
+    void import_protocol(QUrl const& filename, std::function<void(QString const& reason)> failed);
 
 public Q_SLOTS:
     void set_current_protocol(data::protocol::BaseProtocol* protocol);
@@ -145,9 +148,9 @@ public Q_SLOTS:
     // hold an absolute path), ".kvp" appended unless the name ends in exactly it; false without a
     // current protocol or when writing fails, with the reason kept.
     bool export_current_protocol(QUrl const& filename);
-    // Reads a protocol file as a new protocol and makes it current; false, with the reason kept,
-    // when nothing was read.
-    bool import_protocol(QUrl const& filename);
+    // Reads a protocol file as a new protocol, off the GUI thread, and makes it current: then
+    // protocol_imported(), or protocol_import_failed() with the reason, which is kept as well.
+    void import_protocol(QUrl const& filename);
     // Starts a readout of the current protocol on the reader.
     void run_current_protocol(osr::devices::Device* device = nullptr);
     void set_current_protocol_type(int protocol_type);
@@ -160,6 +163,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     void current_protocol_changed();
     void protocol_imported();
+    // The protocol file the URL names was not imported; `reason` in the user's language, empty
+    // when the file gave none.
+    void protocol_import_failed(QUrl const& filename, QString const& reason);
     // A readout started for the current protocol; the job manager keeps the job.
     void job_started(QObject* job);
     void workflow_steps_model_changed();

@@ -25,6 +25,7 @@
 
 #include <boost/uuid/uuid_io.hpp>
 
+#include <expected>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -237,21 +238,31 @@ bool ProtocolController::export_current_protocol(QUrl const& filename)
     return written.has_value();
 }
 
-bool ProtocolController::import_protocol(QUrl const& filename)
+void ProtocolController::import_protocol(QUrl const& filename)
+{
+    import_protocol(filename,
+                    [this, filename](QString const& reason) { Q_EMIT protocol_import_failed(filename, reason); });
+}
+
+void ProtocolController::import_protocol(QUrl const& filename, std::function<void(QString const& reason)> failed)
 {
     d_->last_file_error.clear();
     if (!d_->protocol_files) {
         app_log()->error("Protocol files cannot be read: there is no persistence manager.");
-        return false;
+        failed({});
+        return;
     }
-    auto imported = detail::import_document_file(*d_->protocol_files, filename);
-    if (!imported) {
-        d_->last_file_error = imported.error();
-        return false;
-    }
-    set_current_protocol(std::move(*imported));
-    Q_EMIT protocol_imported();
-    return true;
+    detail::import_document_file_in_background(
+        this, d_->protocol_files, filename,
+        [this, failed = std::move(failed)](std::expected<std::shared_ptr<data::protocol::BaseProtocol>, QString> imported) {
+            if (!imported) {
+                d_->last_file_error = imported.error();
+                failed(imported.error());
+                return;
+            }
+            set_current_protocol(std::move(*imported));
+            Q_EMIT protocol_imported();
+        });
 }
 
 QString ProtocolController::last_file_error() const

@@ -23,8 +23,8 @@ AppNotification startup_file_failure(QUrl const& url, QString const& reason);
 
 // Imports the command line's file through the protocol or the result import. A file that is not
 // opened, or a name that names no Kivo file, is told to the user as an error notification with
-// its reason: started from a file, nothing else would show why the window shows none. A result
-// file is read in the background and told once it has failed; `notices` outlives that.
+// its reason: started from a file, nothing else would show why the window shows none. The file is
+// read in the background and told once it has failed; `notices` outlives that.
 template <class Protocols, class Results, class Notices>
 void load_from_argument(utility::CLIParser const& command_line, Protocols& protocols, Results& results,
                         Notices& notices)
@@ -34,8 +34,9 @@ void load_from_argument(utility::CLIParser const& command_line, Protocols& proto
         return;
     switch (file.kind) {
     case StartupFile::Kind::Protocol:
-        if (!protocols.import_protocol(file.url))
-            notices.add_notification(startup_file_failure(file.url, protocols.last_file_error()));
+        protocols.import_protocol(file.url, [&notices, url = file.url](QString const& reason) {
+            notices.add_notification(startup_file_failure(url, reason));
+        });
         return;
     case StartupFile::Kind::Result:
         results.import_assay(file.url, [&notices, url = file.url](QString const& reason) {

@@ -16,25 +16,11 @@
 
 namespace detail {
 
-// Reads the document file a URL names as a new document of the family; the user's reason when
-// nothing was read (empty when the family's manager gave none).
-template<class T>
-std::expected<std::shared_ptr<T>, QString> import_document_file(data::persistence::PersistenceManager<T>& files,
-                                                                QUrl const& url)
-{
-    auto const source = local_file(url, FileUse::Read);
-    if (!source)
-        return std::unexpected(source.error());
-    auto imported = files.import(*source, data::persistence::ImportMode::NewId);
-    if (!imported)
-        return std::unexpected(files.last_error());
-    return imported;
-}
-
 // Reads the document file a URL names on a worker thread, so that the window goes on while a large
 // or hostile file is read, then, back on `context`'s thread, puts it into its list as a new
-// document. `done` gets the document or the user's reason (empty when the family gave none), on
-// `context`'s thread; not at all once `context` is gone.
+// document. `done` gets the document or the user's reason (empty when the family gave none), in a
+// later turn of `context`'s loop (at once when the URL names no readable local file); not at all
+// once `context` is gone.
 template<class T, class Done>
 void import_document_file_in_background(QObject* context,
                                         std::shared_ptr<data::persistence::PersistenceManager<T>> files,
@@ -47,13 +33,9 @@ void import_document_file_in_background(QObject* context,
         return;
     }
     auto const reading = std::make_shared<QPromise<Read>>();
-    auto future = reading->future();
-    QThreadPool::globalInstance()->start([reading, files, file = *source] {
-        reading->start();
-        reading->addResult(files->read(file));
-        reading->finish();
-    });
-    future.then(context, [done = std::move(done)](Read const& read) mutable {
+    // The continuation is in place before the read starts: a read that finished first would run
+    // it at once, inside this call, instead of in a later turn of `context`'s loop.
+    reading->future().then(context, [done = std::move(done)](Read const& read) mutable {
         if (!read) {
             done(std::unexpected(read.error()));
             return;
@@ -62,6 +44,11 @@ void import_document_file_in_background(QObject* context,
             done(std::move(document));
         else
             done(std::unexpected(QString()));
+    });
+    QThreadPool::globalInstance()->start([reading, files, file = *source] {
+        reading->start();
+        reading->addResult(files->read(file));
+        reading->finish();
     });
 }
 

@@ -36,11 +36,14 @@
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/data/database/database.h"
 #include "foundation/logging/manager.h"
+#include "foundation/logging/sinks.h"
 #include "home_controller.h"
 #include "update/software_update_handler.h"
 #include "wait_for.h"
 
 #include <boost/uuid/uuid_io.hpp>
+#include <spdlog/details/os.h>
+#include <spdlog/sinks/base_sink.h>
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -51,9 +54,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -74,6 +81,29 @@ void let_posted_events_run()
 {
     QCoreApplication::sendPostedEvents();
 }
+
+// The thread that logged a line, as spdlog names threads.
+class LoggingThread final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit LoggingThread(std::string line) : line_(std::move(line)) {}
+    [[nodiscard]] std::optional<std::size_t> thread()
+    {
+        std::lock_guard const lock(mutex_);
+        return thread_;
+    }
+
+protected:
+    void sink_it_(spdlog::details::log_msg const& message) override
+    {
+        if (std::string_view(message.payload.data(), message.payload.size()) == line_)
+            thread_ = message.thread_id;
+    }
+    void flush_() override {}
+
+private:
+    std::string const line_;
+    std::optional<std::size_t> thread_;
+};
 
 bool holds_component(protocol::PlateProtocol::Components const& components, std::string const& name)
 {
@@ -421,9 +451,12 @@ TEST_F(ProtocolControllerTest, AnExportedProtocolImportsAsANewCurrentProtocol)
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("none.kvp"))));
     make_current(exported);
     ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("shared.kvp")))));
-    QSignalSpy const imported(controller.get(), &ProtocolController::protocol_imported);
+    QSignalSpy imported(controller.get(), &ProtocolController::protocol_imported);
 
-    ASSERT_TRUE(controller->import_protocol(QUrl::fromLocalFile(file(QStringLiteral("shared.kvp")))));
+    controller->import_protocol(QUrl::fromLocalFile(file(QStringLiteral("shared.kvp"))));
+    EXPECT_EQ(imported.count(), 0) << "the file is read after the call, off the GUI thread";
+    EXPECT_EQ(controller->current_protocol(), exported.get());
+    ASSERT_TRUE(imported.wait(10000));
     let_posted_events_run();
 
     EXPECT_EQ(imported.count(), 1);
@@ -442,16 +475,45 @@ TEST_F(ProtocolControllerTest, AnUnreadableFileImportsNothingAndSaysWhy)
     broken.write("no archive");
     broken.close();
     QSignalSpy const imported(controller.get(), &ProtocolController::protocol_imported);
+    QSignalSpy failed(controller.get(), &ProtocolController::protocol_import_failed);
+    auto const not_imported = [&](QString const& path, QString const& reason) {
+        auto const url = QUrl::fromLocalFile(path);
+        controller->import_protocol(url);
+        ASSERT_TRUE(failed.count() > 0 || failed.wait(10000));
+        auto const signal = failed.takeFirst();
+        EXPECT_EQ(signal.at(0).toUrl(), url);
+        EXPECT_EQ(signal.at(1).toString(), reason);
+        EXPECT_EQ(controller->last_file_error(), reason);
+    };
 
-    EXPECT_FALSE(controller->import_protocol(QUrl::fromLocalFile(broken.fileName())));
-    EXPECT_EQ(controller->last_file_error(), QStringLiteral("This is not a Kivo file, or the file is damaged."));
-    EXPECT_FALSE(controller->import_protocol(QUrl::fromLocalFile(file(QStringLiteral("missing.kvp")))));
-    EXPECT_EQ(controller->last_file_error(),
-              QStringLiteral("The file '%1' does not exist.").arg(file(QStringLiteral("missing.kvp"))));
+    not_imported(broken.fileName(), QStringLiteral("This is not a Kivo file, or the file is damaged."));
+    not_imported(file(QStringLiteral("missing.kvp")),
+                 QStringLiteral("The file '%1' does not exist.").arg(file(QStringLiteral("missing.kvp"))));
     let_posted_events_run();
 
     EXPECT_EQ(imported.count(), 0);
     EXPECT_EQ(controller->current_protocol(), kept.get());
+}
+
+// The file is read on another thread, and what it gives comes back in a later turn of the GUI
+// thread's loop: the window goes on while a large or hostile file is read.
+TEST_F(ProtocolControllerTest, AFileIsReadOffTheGuiThread)
+{
+    QFile broken(file(QStringLiteral("broken.kvp")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(4 * 1024 * 1024, 'x'));
+    broken.close();
+    QSignalSpy failed(controller.get(), &ProtocolController::protocol_import_failed);
+    auto const reader = std::make_shared<LoggingThread>("Peeking at document meta data failed.");
+    osr::foundation::logging::detail::add_sink(reader);
+
+    controller->import_protocol(QUrl::fromLocalFile(broken.fileName()));
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_TRUE(failed.wait(10000));
+    osr::foundation::logging::detail::remove_sink(reader);
+
+    ASSERT_TRUE(reader->thread().has_value());
+    EXPECT_NE(*reader->thread(), spdlog::details::os::thread_id());
 }
 
 // A typed name reaches the controller as a bare path in some dialogs: it is written, with the
@@ -492,8 +554,10 @@ TEST_F(ProtocolControllerTest, TheCommandLinesProtocolFileBecomesCurrent)
         void add_notification(AppNotification const&) { ADD_FAILURE() << "the protocol file opens"; }
     } notices;
 
+    QSignalSpy imported(controller.get(), &ProtocolController::protocol_imported);
     load_from_argument(utility::CLIParser({QStringLiteral("kivo"), file(QStringLiteral("started.kvp"))}), *controller,
                        results, notices);
+    ASSERT_TRUE(imported.wait(10000));
     let_posted_events_run();
 
     ASSERT_NE(controller->current_protocol(), nullptr);

@@ -371,12 +371,10 @@ TEST_F(ResultControllerTest, TheCommandLinesResultFileOpensAsTheCurrentResult)
     controller->set_current_assay(std::shared_ptr<BaseAssay>());
 
     struct NoProtocols {
-        bool import_protocol(QUrl const&)
+        void import_protocol(QUrl const&, std::function<void(QString const&)> const&)
         {
             ADD_FAILURE() << "a result file is no protocol";
-            return false;
         }
-        [[nodiscard]] QString last_file_error() const { return {}; }
     } protocols;
     struct Notices {
         void add_notification(AppNotification const&) { ADD_FAILURE() << "the result file opens"; }

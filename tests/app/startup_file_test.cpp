@@ -10,18 +10,18 @@
 namespace {
 
 struct Imports {
-    bool import_protocol(QUrl const& url)
+    void import_protocol(QUrl const& url, std::function<void(QString const&)> const& failed)
     {
         protocols.append(url);
-        return succeed;
+        if (!succeed)
+            failed(QStringLiteral("the reason"));
     }
     void import_assay(QUrl const& url, std::function<void(QString const&)> const& failed)
     {
         results.append(url);
         if (!succeed)
-            failed(last_file_error());
+            failed(QStringLiteral("the reason"));
     }
-    [[nodiscard]] QString last_file_error() const { return QStringLiteral("the reason"); }
     QList<QUrl> protocols;
     QList<QUrl> results;
     bool succeed = true;

@@ -17,6 +17,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 using kivo::test::make_test_data;
@@ -192,6 +194,8 @@ TEST_F(DataManagerTest, DocumentsLeftToTheExitStayStoredWithTheirLastEdit)
 
     manager->leave_documents_to_exit();
     manager.reset();
+    // What the process exit would take back, the test gives back itself.
+    std::unique_ptr<std::remove_pointer_t<decltype(list)> const> const left_to_exit(list);
     QCoreApplication::sendPostedEvents();
 
     EXPECT_EQ(removed.count(), 0);

@@ -15,6 +15,18 @@ namespace {
 // Long enough for a large write of another handle (a migration batch) to finish.
 constexpr int busy_timeout_ms = 30'000;
 constexpr std::size_t max_idle_connections = 8;
+constexpr int stoppable_wait_step_ms = 5;
+
+// SQLite's busy handler of a StoppableWait: another try after a short pause, for as long as the
+// busy timeout, unless the work was asked to stop.
+int wait_unless_stopped(void* stop, int tries)
+{
+    auto const& token = *static_cast<std::stop_token const*>(stop);
+    if (token.stop_requested() || tries >= busy_timeout_ms / stoppable_wait_step_ms)
+        return 0;
+    sqlite3_sleep(stoppable_wait_step_ms);
+    return token.stop_requested() ? 0 : 1;
+}
 
 } // namespace
 
@@ -100,9 +112,16 @@ Connection::Connection(std::filesystem::path const& file, Access access)
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busy_timeout_ms);
-    // A committed store survives a power loss: lab results are worth the extra sync.
-    if (writes)
-        execute("PRAGMA synchronous = FULL");
+    // A committed store survives a power loss: lab results are worth the extra sync. A file that
+    // is no database fails here, and without a connection to close it the handle closes now.
+    if (writes) {
+        try {
+            execute("PRAGMA synchronous = FULL");
+        } catch (...) {
+            sqlite3_close(db_);
+            throw;
+        }
+    }
     // Pages are read, not memory-mapped: a mapping makes every page a start-up load touched count
     // as the process's own memory for as long as the connection lives (tens of megabytes for ten
     // thousand protocols, against a few of SQLite's page cache) and costs its unmapping at exit,
@@ -168,6 +187,17 @@ void Transaction::commit()
 {
     connection_.prepare("COMMIT").run();
     open_ = false;
+}
+
+StoppableWait::StoppableWait(Connection& connection, std::stop_token stop)
+    : connection_(connection), stop_(std::move(stop))
+{
+    sqlite3_busy_handler(connection_.db_, wait_unless_stopped, &stop_);
+}
+
+StoppableWait::~StoppableWait()
+{
+    sqlite3_busy_timeout(connection_.db_, busy_timeout_ms);
 }
 
 ConnectionPool::Lease::Lease(ConnectionPool& pool, std::unique_ptr<Connection> connection)

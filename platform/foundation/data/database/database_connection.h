@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +63,25 @@ public:
     [[noreturn]] void fail(std::string_view what) const;
 
 private:
+    friend class StoppableWait;
+
     sqlite3* db_ = nullptr;
     std::map<char const*, sqlite3_stmt*> statements_;
+};
+
+// While it lives, the connection's waits for another connection's lock end as soon as `stop` is
+// requested, the statement then failing as busy: work that was asked to stop does not sit out
+// another writer's transaction first.
+class StoppableWait {
+public:
+    StoppableWait(Connection& connection, std::stop_token stop);
+    ~StoppableWait();
+    StoppableWait(StoppableWait const&) = delete;
+    StoppableWait& operator=(StoppableWait const&) = delete;
+
+private:
+    Connection& connection_;
+    std::stop_token stop_;
 };
 
 // BEGIN .. COMMIT on one connection; rolled back when left without `commit()`. A writing

@@ -62,6 +62,7 @@ void store_watermark(CollectionCopy const& copy, std::string const& value)
 void write_batch(CollectionCopy& copy, std::vector<SourceDocument> const& batch)
 {
     auto connection = copy.target.pool.acquire();
+    StoppableWait const wait(*connection, copy.stop);
     Transaction transaction(*connection, Transaction::Kind::Write);
     for (auto const& document : batch) {
         {
@@ -146,6 +147,9 @@ struct DatabaseMigratorPrivate {
                 if (!copy_collection(copy))
                     return false;
             } catch (std::exception const& error) {
+                // A wait for another writer's lock ends, failing, once the migrator goes.
+                if (stop.stop_requested())
+                    return false;
                 logging::detail::logger(log_c_foundation())
                     ->error("Migrating {}/{} from database '{}' failed: {}", spec.scope, spec.type, source_d.name,
                             error.what());

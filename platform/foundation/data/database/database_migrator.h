@@ -27,7 +27,8 @@ struct DatabaseMigratorPrivate;
 // A failure in one collection is logged and ends that collection only; its watermark stays where
 // it was, so a later run copies its documents again. `finished()` comes once, when every listed
 // collection is done, whatever failed, on the thread of this object. Destroying the migrator
-// while it copies stops the copying after the current batch, without `finished()`.
+// while it copies stops the copying after the current batch, or at once while the batch waits for
+// another writer's lock, without `finished()`.
 class DatabaseMigrator : public QObject {
     Q_OBJECT
 

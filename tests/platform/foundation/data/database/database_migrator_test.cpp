@@ -1,19 +1,21 @@
 #include "foundation/data/database/database.h"
+#include "foundation/data/database/database_connection.h"
 #include "foundation/data/database/database_migrator.h"
 
 #include "database_test_support.h"
 #include "log_capture.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <fmt/format.h>
 
-#include <thread>
+#include <algorithm>
+#include <filesystem>
 
 namespace data = osr::foundation::data;
 using kivo::test::document;
@@ -42,6 +44,27 @@ protected:
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(finished_on, migrator.thread());
         return static_cast<int>(finished.count());
+    }
+
+    // The SQLite file of the database `name`, for a connection of another writer.
+    [[nodiscard]] std::filesystem::path file_of(std::string const& name) const
+    {
+        return std::filesystem::path(dir_.path().toStdString()) / (name + ".cblite2") / "db.sqlite3";
+    }
+
+    // Whether a reader keeps a snapshot of the source open: a commit made by `commit` can then not
+    // be checkpointed into the source's file.
+    template<class Commit>
+    bool source_is_read(Commit commit) const
+    {
+        commit();
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(file_of("plq_db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        // The first read opens the log; a checkpoint before it finds none.
+        EXPECT_EQ(sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
+        auto const checkpoint = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_close(db);
+        return checkpoint == SQLITE_BUSY;
     }
 
     std::vector<std::string> ids(std::string const& scope, std::string const& type) const
@@ -116,6 +139,8 @@ TEST_F(DatabaseMigratorTest, RunsOnce)
     EXPECT_TRUE(finished.wait(10'000));
 }
 
+// Destroyed while it copies, here while its first batch waits for another writer's lock, it stops
+// at once and says so; the next run copies what it did not.
 TEST_F(DatabaseMigratorTest, DestroyedWhileCopyingItStopsAndTheNextRunCopiesTheRest)
 {
     constexpr int count = 1000;
@@ -125,17 +150,20 @@ TEST_F(DatabaseMigratorTest, DestroyedWhileCopyingItStopsAndTheNextRunCopiesTheR
     }
     kivo::test::LogCapture const log;
     {
+        data::detail::Connection other_writer(file_of("kivo_db"));
+        data::detail::Transaction const held(other_writer, data::detail::Transaction::Kind::Write);
         data::DatabaseMigrator interrupted(target, source, {{"protocol", "plq"}}, "plq_last_user_modified_watermark");
         interrupted.start();
-        // Polled without a pause, so that it is destroyed as soon as the first batch is in.
-        QDeadlineTimer const deadline(10'000);
-        while (ids("protocol", "plq").empty() && !deadline.hasExpired())
-            std::this_thread::yield();
-        ASSERT_FALSE(ids("protocol", "plq").empty());
-        // Destroyed while it copies: it stops, says so, and the next run goes on from what it did copy.
+        // Its read of the source is open, so it is past its first look at being stopped and reads
+        // or writes a batch; none can be written before it goes.
+        int probe = 0;
+        while (!source_is_read([&] { source->store(document(fmt::format("probe-{}", probe++)), "probe", "plq"); })) {}
     }
     EXPECT_TRUE(log.contains("Migrating from database 'plq_db' into 'kivo_db' stopped before the end and is "
                              "incomplete; a later run copies the rest"));
+    EXPECT_TRUE(std::ranges::none_of(log.texts(), [](std::string const& text) {
+        return text.starts_with("Migrating protocol/plq from database 'plq_db' failed");
+    }));
 
     ASSERT_EQ(migrate({{"protocol", "plq"}}, "plq_last_user_modified_watermark"), 1);
     EXPECT_EQ(ids("protocol", "plq").size(), static_cast<std::size_t>(count));

@@ -275,6 +275,8 @@ TEST_F(DatabaseTest, RefusesForeignFoldersFilesAndNames)
         auto const before = std::filesystem::exists(database_folder / "db.sqlite3")
             ? std::filesystem::file_size(database_folder / "db.sqlite3")
             : 0;
+        // A refused file leaves no connection open: SQLite holds as much memory as before.
+        auto const held = sqlite3_memory_used();
         try {
             data::Database(name, {"Kivo", "1"}, folder());
             ADD_FAILURE() << reason;
@@ -287,6 +289,7 @@ TEST_F(DatabaseTest, RefusesForeignFoldersFilesAndNames)
         if (before != 0) {
             EXPECT_EQ(std::filesystem::file_size(database_folder / "db.sqlite3"), before) << reason;
         }
+        EXPECT_EQ(sqlite3_memory_used(), held) << reason;
     }
 }
 
