@@ -76,17 +76,27 @@ BaseAssayPrivate::~BaseAssayPrivate()
 
 osr::foundation::data::module::v4::Table const* BaseAssayPrivate::find_table(std::string_view urn) const
 {
+    whole_for(urn);
     return modules::find_module(owner->common_data().tables, urn);
 }
 
 osr::foundation::data::module::v4::Table* BaseAssayPrivate::find_table(std::string_view urn)
 {
+    whole_for(urn);
     return modules::find_module(owner->common_data().tables, urn);
 }
 
 osr::foundation::data::module::v4::Table& BaseAssayPrivate::table(std::string const& urn)
 {
+    whole_for(urn);
     return find_or_add_table(owner->common_data().tables, urn);
+}
+
+// A list's summary keeps the meta-data tables: its rows show them.
+void BaseAssayPrivate::whole_for(std::string_view urn) const
+{
+    if (urn != urns.meta_data && urn != urns.internal_meta_data)
+        owner->make_whole();
 }
 
 } // namespace detail

@@ -282,6 +282,9 @@ Q_SIGNALS:
     void meta_data_changed();
 
 protected:
+    // Reads what a list's summary of a stored assay left out back into the record, before a part
+    // of it is used; nothing for an assay that is whole (the default).
+    virtual void make_whole() const {}
     // The protocol object of an assay built without one, made from its stored protocol record;
     // null by default.
     [[nodiscard]] virtual std::shared_ptr<protocol::BaseProtocol> protocol_from_record() const;

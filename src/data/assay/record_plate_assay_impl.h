@@ -4,11 +4,13 @@
 
 #include "data/assay/record_plate_assay.h"
 #include "data/assay/regression_plot.h"
+#include "data/assay/table_urns.h"
 #include "data/protocol/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/plot/plot.h"
 #include "identity.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,6 +20,8 @@ namespace data::assay {
 template<class Derived, class Data, class Protocol>
 struct RecordPlateAssay<Derived, Data, Protocol>::Private {
     Data data;
+    // Set while the record is a summary: reads the whole stored record.
+    std::function<std::optional<Data>()> whole;
 };
 
 template<class Derived, class Data, class Protocol>
@@ -40,7 +44,7 @@ RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view typ
 
 template<class Derived, class Data, class Protocol>
 RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(RecordPlateAssay&& other)
-    : PlateAssay(std::move(other)), d(std::make_unique<Private>(std::move(other.d->data)))
+    : PlateAssay(std::move(other)), d(std::make_unique<Private>(std::move(other.d->data), std::move(other.d->whole)))
 {
 }
 
@@ -51,7 +55,48 @@ template<class Derived, class Data, class Protocol>
 void RecordPlateAssay<Derived, Data, Protocol>::assign(RecordPlateAssay&& other)
 {
     d->data = std::move(other.d->data);
+    d->whole = std::move(other.d->whole);
     sync_meta_data();
+}
+
+template<class Derived, class Data, class Protocol>
+void RecordPlateAssay<Derived, Data, Protocol>::keep_summary(Data& record, std::string_view type)
+{
+    record.endpoint.reset();
+    record.kinetic.reset();
+    if (auto& tables = record.common.tables) {
+        auto const& urns = AssayTableUrns::of(type);
+        std::erase_if(*tables, [&urns](auto const& table) {
+            return table.urn != urns.meta_data && table.urn != urns.internal_meta_data;
+        });
+    }
+}
+
+template<class Derived, class Data, class Protocol>
+void RecordPlateAssay<Derived, Data, Protocol>::load_whole_with(std::function<std::optional<Data>()> whole)
+{
+    d->whole = std::move(whole);
+}
+
+// The summary's own meta data stays: it may have been edited since the record was stored.
+template<class Derived, class Data, class Protocol>
+void RecordPlateAssay<Derived, Data, Protocol>::make_whole() const
+{
+    if (!d->whole)
+        return;
+    auto whole = d->whole();
+    if (!whole)
+        return;
+    d->whole = nullptr;
+    auto& record = d->data;
+    record.endpoint = std::move(whole->endpoint);
+    record.kinetic = std::move(whole->kinetic);
+    if (!whole->common.tables)
+        return;
+    auto& tables = record.common.tables ? *record.common.tables : record.common.tables.emplace();
+    for (auto& table : *whole->common.tables)
+        if (std::ranges::none_of(tables, [&table](auto const& kept) { return kept.urn == table.urn; }))
+            tables.push_back(std::move(table));
 }
 
 template<class Derived, class Data, class Protocol>
@@ -63,6 +108,7 @@ std::shared_ptr<protocol::BaseProtocol> RecordPlateAssay<Derived, Data, Protocol
 template<class Derived, class Data, class Protocol>
 Data RecordPlateAssay<Derived, Data, Protocol>::data() const
 {
+    make_whole();
     return d->data;
 }
 
@@ -96,6 +142,7 @@ osr::foundation::data::common::v1::CommonAssayData const& RecordPlateAssay<Deriv
 template<class Derived, class Data, class Protocol>
 std::shared_ptr<BaseAssay> RecordPlateAssay<Derived, Data, Protocol>::clone_for_evaluation() const
 {
+    make_whole();
     auto clone = std::make_shared<Derived>(Data(d->data));
     clone->copy_transient_state(*this);
     return clone;
@@ -117,6 +164,7 @@ std::unique_ptr<osr::foundation::plot::Plot> RecordPlateAssay<Derived, Data, Pro
 template<class Derived, class Data, class Protocol>
 bool RecordPlateAssay<Derived, Data, Protocol>::is_empty() const
 {
+    make_whole();
     auto const& record = d->data;
     if (record.endpoint && !record.endpoint->measurements.empty())
         return false;
@@ -179,6 +227,7 @@ RecordPlateAssay<Derived, Data, Protocol>::heatmap_config_data() const
 template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::EndpointData>& RecordPlateAssay<Derived, Data, Protocol>::endpoint_data()
 {
+    make_whole();
     return d->data.endpoint;
 }
 
@@ -186,12 +235,14 @@ template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::EndpointData> const&
 RecordPlateAssay<Derived, Data, Protocol>::endpoint_data() const
 {
+    make_whole();
     return d->data.endpoint;
 }
 
 template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::KineticData>& RecordPlateAssay<Derived, Data, Protocol>::kinetic_data()
 {
+    make_whole();
     return d->data.kinetic;
 }
 
@@ -199,6 +250,7 @@ template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::KineticData> const&
 RecordPlateAssay<Derived, Data, Protocol>::kinetic_data() const
 {
+    make_whole();
     return d->data.kinetic;
 }
 

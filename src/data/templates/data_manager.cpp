@@ -47,6 +47,12 @@ std::optional<boost::uuids::uuid> parse_id(std::string const& text)
     }
 }
 
+void log_whole_load_failure(std::string const& id, std::string const& reason)
+{
+    logging::detail::logger(log_c_foundation())
+        ->error("The whole stored document {} could not be read, its summary stays in use: {}", id, reason);
+}
+
 void log_build_failure(std::string const& reason)
 {
     logging::detail::logger(log_c_foundation())->error("A loaded document could not be built, leaving it out: {}", reason);

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -72,6 +73,17 @@ void log_build_failure(std::string const& reason);
 // it), so that a load builds its documents off the GUI thread.
 template<class Doc>
 concept movable_document = requires(Doc& document, QThread* thread) { document.move_to_thread(thread); };
+
+// A document that a list may hold as a summary of its record: what the row shows, the rest read
+// from the database when a part left out is first used (a result's readings and tables are most
+// of it, and a list of thousands needs none of them).
+template<class Doc, class DocData>
+concept summarized_document = requires(DocData& record, Doc& document, std::function<std::optional<DocData>()> whole) {
+    Doc::keep_summary(record);
+    document.load_whole_with(std::move(whole));
+};
+
+void log_whole_load_failure(std::string const& id, std::string const& reason);
 
 } // namespace detail
 
@@ -175,13 +187,15 @@ public:
         load_started_ = true;
         list_model_->set_loading(true);
         start_task([this, thread = list_model_->thread()](Storage& storage) {
-            storage.load_in_batches([this, thread](std::vector<DocData> records) {
-                Loaded batch{.records = std::move(records), .gone = {}, .documents = {}};
-                build_documents(batch, *list_model_, thread);
-                QMetaObject::invokeMethod(
-                    list_model_.get(), [this, batch = std::move(batch)]() mutable { take_batch(std::move(batch)); },
-                    Qt::QueuedConnection);
-            });
+            storage.load_in_batches(
+                [this, thread](std::vector<DocData> records) {
+                    Loaded batch{.records = std::move(records), .gone = {}, .documents = {}, .summaries = summarized};
+                    build_documents(batch, *list_model_, thread, storage_);
+                    QMetaObject::invokeMethod(
+                        list_model_.get(), [this, batch = std::move(batch)]() mutable { take_batch(std::move(batch)); },
+                        Qt::QueuedConnection);
+                },
+                summary_trim());
             return Loaded{};
         });
     }
@@ -196,7 +210,7 @@ public:
         list_model_->set_loading(true);
         start_task([ids = std::move(ids)](Storage& storage) mutable {
             auto records = storage.load(ids);
-            return Loaded{.records = std::move(records), .gone = gone_ids(storage, ids)};
+            return Loaded{.records = std::move(records), .gone = gone_ids(storage, ids), .documents = {}, .summaries = false};
         });
     }
 
@@ -206,7 +220,7 @@ public:
     // back.
     void apply_loaded(std::vector<DocData> records, std::vector<boost::uuids::uuid> const& gone = {})
     {
-        end_load(Loaded{.records = std::move(records), .gone = gone, .documents = {}});
+        end_load(Loaded{.records = std::move(records), .gone = gone, .documents = {}, .summaries = false});
     }
 
 private:
@@ -215,12 +229,47 @@ private:
         std::vector<boost::uuids::uuid> gone;
         // The records' documents when the load could build them itself (records is empty then).
         std::vector<std::shared_ptr<Doc>> documents;
+        // Whether the records are summaries, read whole when first used.
+        bool summaries = false;
     };
+
+    // Only documents the load builds itself get their reader of the whole record.
+    static constexpr bool summarized = detail::summarized_document<Doc, DocData> && detail::movable_document<Doc>;
+
+    // What a first load keeps of each record it reads.
+    static std::function<void(DocData&)> summary_trim()
+    {
+        if constexpr (summarized)
+            return [](DocData& record) { Doc::keep_summary(record); };
+        else
+            return {};
+    }
+
+    // Reads the whole stored record of the document at its first use, at once: the storage may be
+    // busy with a long load. What goes wrong is logged, and the summary stays.
+    static std::function<std::optional<DocData>()> whole_reader(std::weak_ptr<Storage> storage,
+                                                                boost::uuids::uuid const& id)
+    {
+        return [storage = std::move(storage), id = detail::id_text(id)]() -> std::optional<DocData> {
+            auto const held = storage.lock();
+            if (!held)
+                return std::nullopt;
+            try {
+                auto records = held->load_now({id});
+                if (!records.empty())
+                    return std::move(records.front());
+                detail::log_whole_load_failure(id, "the database no longer holds it");
+            } catch (std::exception const& error) {
+                detail::log_whole_load_failure(id, error.what());
+            }
+            return std::nullopt;
+        };
+    }
 
     // Builds the documents of the loaded records on every core, makes them ready for their rows
     // and hands them to `thread`, where the list lives, leaving the GUI thread only their
     // insertion. A record whose document cannot be built is logged and left out.
-    static void build_documents(Loaded& loaded, Model& model, QThread* thread)
+    static void build_documents(Loaded& loaded, Model& model, QThread* thread, std::shared_ptr<Storage> const& storage)
     {
         if constexpr (detail::movable_document<Doc>) {
             auto& records = loaded.records;
@@ -228,6 +277,9 @@ private:
             detail::for_each_index_in_parallel(records.size(), [&](std::size_t index) {
                 try {
                     auto document = std::make_shared<Doc>(std::move(records[index]));
+                    if constexpr (summarized)
+                        if (loaded.summaries)
+                            document->load_whole_with(whole_reader(storage, document->id()));
                     model.prepare_row(*document);
                     document->move_to_thread(thread);
                     documents[index] = std::move(document);
@@ -267,7 +319,7 @@ private:
             std::launch::async, [this, storage = storage_, load = std::move(load), thread = list_model_->thread()]() mutable {
                 try {
                     Loaded loaded = load(*storage);
-                    build_documents(loaded, *list_model_, thread);
+                    build_documents(loaded, *list_model_, thread, storage);
                     QMetaObject::invokeMethod(
                         list_model_.get(),
                         [this, loaded = std::move(loaded)]() mutable { end_load(std::move(loaded)); },

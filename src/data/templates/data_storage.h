@@ -201,6 +201,25 @@ public:
         return records;
     }
 
+    // As load(ids), read on the calling thread at once: not after the loads and writes queued
+    // before (a first load of a long collection is one of them). For what the database holds of a
+    // document no write of this storage changes any more. A failure of the database reaches the
+    // caller.
+    [[nodiscard]] std::vector<DocData> load_now(std::vector<std::string> const& ids) const
+    {
+        auto texts = detail::load_texts(*database_, ids, configuration_);
+        std::vector<DocData> records;
+        records.reserve(texts.size());
+        for (auto const& text : texts) {
+            try {
+                records.push_back(Serializer<DocData>::deserialize(text));
+            } catch (std::exception const& error) {
+                detail::log_unreadable(text, configuration_, error);
+            }
+        }
+        return records;
+    }
+
     // Every readable document of the collection, oldest user modification first.
     [[nodiscard]] std::vector<DocData> load()
     {
@@ -214,11 +233,16 @@ public:
     // read, and the texts of one batch are gone before the next is read. A failure of the
     // database reaches the caller, after the batches read before it; so does detail::LoadStopped
     // when stop_loading() was called, after the batch being read.
-    void load_in_batches(std::function<void(std::vector<DocData> records)> const& take)
+    //
+    // A `trim` takes from each record what its taker does not need, as soon as it is read (a
+    // migrated record after it is written back whole): a long collection of large documents then
+    // never waits whole in memory.
+    void load_in_batches(std::function<void(std::vector<DocData> records)> const& take,
+                         std::function<void(DocData& record)> const& trim = {})
     {
         run_load([](Database const& database, Configuration const& collection,
                     TextsTaker const& take_texts) { detail::load_all_texts(database, collection, take_texts); },
-                 take);
+                 take, trim);
     }
 
     // Ends every load, now and later, after the batch it reads: for an owner that goes while its
@@ -380,18 +404,19 @@ private:
     // it gets, which reads them into records for `take`. The migration steps of the records read
     // are logged once for the whole load.
     template<class Fetch>
-    void run_load(Fetch const& fetch, std::function<void(std::vector<DocData> records)> const& take)
+    void run_load(Fetch const& fetch, std::function<void(std::vector<DocData> records)> const& take,
+                  std::function<void(DocData& record)> const& trim = {})
     {
         auto const answer = std::make_shared<std::promise<void>>();
         auto done = answer->get_future();
         // The caller waits for the job, so what it references outlives the job.
-        worker_.enqueue([this, answer, &fetch, &take] {
+        worker_.enqueue([this, answer, &fetch, &take, &trim] {
             detail::MigrationTally tally;
             try {
                 fetch(*database_, configuration_, [&](std::vector<std::string>& texts) {
                     if (loading_stopped_)
                         throw detail::LoadStopped();
-                    take(read_batch(texts, tally));
+                    take(read_batch(texts, tally, trim));
                 });
                 tally.log(configuration_.scope, configuration_.type);
                 answer->set_value();
@@ -405,13 +430,16 @@ private:
 
     // Reads the texts on every core, each text released once read; migrated records are written
     // back at once, in their latest version, in one transaction.
-    std::vector<DocData> read_batch(std::vector<std::string>& texts, detail::MigrationTally& tally)
+    std::vector<DocData> read_batch(std::vector<std::string>& texts, detail::MigrationTally& tally,
+                                    std::function<void(DocData& record)> const& trim)
     {
         std::vector<std::optional<DocData>> read(texts.size());
         detail::for_each_index_in_parallel(texts.size(), [&](std::size_t index) {
             detail::MigrationTally::Counting const counting(tally);
             try {
                 read[index] = Serializer<DocData>::deserialize(texts[index]);
+                if (trim && !read[index]->was_migrated())
+                    trim(*read[index]);
             } catch (std::exception const& error) {
                 detail::log_unreadable(texts[index], configuration_, error);
             }
@@ -429,6 +457,9 @@ private:
         }
         tally.add_documents(migrated.size());
         write_back(records, migrated);
+        if (trim)
+            for (auto const index : migrated)
+                trim(records[index]);
         return records;
     }
 

@@ -31,6 +31,11 @@ MiravexAssay& MiravexAssay::operator=(MiravexAssay&& other)
 
 MiravexAssay::~MiravexAssay() = default;
 
+void MiravexAssay::keep_summary(Data& record)
+{
+    MiravexRecordAssay::keep_summary(record, miravex_assay_type);
+}
+
 QString MiravexAssay::kinetic_plot_y_title() const
 {
     return fluorescence_axis_title();

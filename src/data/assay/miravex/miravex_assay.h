@@ -34,6 +34,9 @@ public:
     MiravexAssay& operator=(MiravexAssay&& other);
     ~MiravexAssay() override;
 
+    // What a list row needs of a stored record (RecordPlateAssay::keep_summary).
+    static void keep_summary(Data& record);
+
     [[nodiscard]] QString kinetic_plot_y_title() const override;
     [[nodiscard]] QString kinetic_plot_y_unit() const override;
 };
