@@ -96,7 +96,7 @@ osr::foundation::data::module::v4::Table& BaseAssayPrivate::table(std::string co
 void BaseAssayPrivate::whole_for(std::string_view urn) const
 {
     if (urn != urns.meta_data && urn != urns.internal_meta_data)
-        owner->make_whole();
+        owner->read_whole();
 }
 
 } // namespace detail

@@ -40,6 +40,7 @@ public:
     // out is first used, and its readings and tables join the record then. An assay whose whole
     // record cannot be read goes on as its summary, and tries again at the next use.
     void load_whole_with(std::function<std::optional<Data>()> whole);
+    bool read_whole() const override;
 
     [[nodiscard]] osr::foundation::data::common::v1::CommonAssayData& common_data() override;
     [[nodiscard]] osr::foundation::data::common::v1::CommonAssayData const& common_data() const override;
@@ -79,7 +80,6 @@ protected:
     // stay), then refreshes the meta data.
     void assign(RecordPlateAssay&& other);
     [[nodiscard]] std::shared_ptr<protocol::BaseProtocol> protocol_from_record() const override;
-    void make_whole() const override;
 
 private:
     struct Private;

@@ -80,23 +80,24 @@ void RecordPlateAssay<Derived, Data, Protocol>::load_whole_with(std::function<st
 
 // The summary's own meta data stays: it may have been edited since the record was stored.
 template<class Derived, class Data, class Protocol>
-void RecordPlateAssay<Derived, Data, Protocol>::make_whole() const
+bool RecordPlateAssay<Derived, Data, Protocol>::read_whole() const
 {
     if (!d->whole)
-        return;
+        return true;
     auto whole = d->whole();
     if (!whole)
-        return;
+        return false;
     d->whole = nullptr;
     auto& record = d->data;
     record.endpoint = std::move(whole->endpoint);
     record.kinetic = std::move(whole->kinetic);
     if (!whole->common.tables)
-        return;
+        return true;
     auto& tables = record.common.tables ? *record.common.tables : record.common.tables.emplace();
     for (auto& table : *whole->common.tables)
         if (std::ranges::none_of(tables, [&table](auto const& kept) { return kept.urn == table.urn; }))
             tables.push_back(std::move(table));
+    return true;
 }
 
 template<class Derived, class Data, class Protocol>
@@ -108,7 +109,7 @@ std::shared_ptr<protocol::BaseProtocol> RecordPlateAssay<Derived, Data, Protocol
 template<class Derived, class Data, class Protocol>
 Data RecordPlateAssay<Derived, Data, Protocol>::data() const
 {
-    make_whole();
+    read_whole();
     return d->data;
 }
 
@@ -142,7 +143,7 @@ osr::foundation::data::common::v1::CommonAssayData const& RecordPlateAssay<Deriv
 template<class Derived, class Data, class Protocol>
 std::shared_ptr<BaseAssay> RecordPlateAssay<Derived, Data, Protocol>::clone_for_evaluation() const
 {
-    make_whole();
+    read_whole();
     auto clone = std::make_shared<Derived>(Data(d->data));
     clone->copy_transient_state(*this);
     return clone;
@@ -164,7 +165,7 @@ std::unique_ptr<osr::foundation::plot::Plot> RecordPlateAssay<Derived, Data, Pro
 template<class Derived, class Data, class Protocol>
 bool RecordPlateAssay<Derived, Data, Protocol>::is_empty() const
 {
-    make_whole();
+    read_whole();
     auto const& record = d->data;
     if (record.endpoint && !record.endpoint->measurements.empty())
         return false;
@@ -227,7 +228,7 @@ RecordPlateAssay<Derived, Data, Protocol>::heatmap_config_data() const
 template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::EndpointData>& RecordPlateAssay<Derived, Data, Protocol>::endpoint_data()
 {
-    make_whole();
+    read_whole();
     return d->data.endpoint;
 }
 
@@ -235,14 +236,14 @@ template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::EndpointData> const&
 RecordPlateAssay<Derived, Data, Protocol>::endpoint_data() const
 {
-    make_whole();
+    read_whole();
     return d->data.endpoint;
 }
 
 template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::KineticData>& RecordPlateAssay<Derived, Data, Protocol>::kinetic_data()
 {
-    make_whole();
+    read_whole();
     return d->data.kinetic;
 }
 
@@ -250,7 +251,7 @@ template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::KineticData> const&
 RecordPlateAssay<Derived, Data, Protocol>::kinetic_data() const
 {
-    make_whole();
+    read_whole();
     return d->data.kinetic;
 }
 

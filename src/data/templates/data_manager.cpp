@@ -53,6 +53,14 @@ void log_whole_load_failure(std::string const& id, std::string const& reason)
         ->error("The whole stored document {} could not be read, its summary stays in use: {}", id, reason);
 }
 
+void log_summary_not_stored(boost::uuids::uuid const& id)
+{
+    logging::detail::logger(log_c_foundation())
+        ->error("A change of the document {} waits: it is held as its summary, and its whole stored record could not "
+                "be read to store it with",
+                id_text(id));
+}
+
 void log_build_failure(std::string const& reason)
 {
     logging::detail::logger(log_c_foundation())->error("A loaded document could not be built, leaving it out: {}", reason);

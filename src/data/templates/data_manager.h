@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <concepts>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -81,9 +82,11 @@ template<class Doc, class DocData>
 concept summarized_document = requires(DocData& record, Doc& document, std::function<std::optional<DocData>()> whole) {
     Doc::keep_summary(record);
     document.load_whole_with(std::move(whole));
+    { document.read_whole() } -> std::same_as<bool>;
 };
 
 void log_whole_load_failure(std::string const& id, std::string const& reason);
+void log_summary_not_stored(boost::uuids::uuid const& id);
 
 } // namespace detail
 
@@ -258,7 +261,7 @@ private:
                 auto records = held->load_now({id});
                 if (!records.empty())
                     return std::move(records.front());
-                detail::log_whole_load_failure(id, "the database no longer holds it");
+                detail::log_whole_load_failure(id, "the database holds no readable text of it");
             } catch (std::exception const& error) {
                 detail::log_whole_load_failure(id, error.what());
             }
@@ -451,12 +454,27 @@ private:
         QMetaObject::invokeMethod(list_model_.get(), [this] { store_changes(); }, Qt::QueuedConnection);
     }
 
+    // A change that cannot be stored yet waits for the next store.
     void store_changes()
     {
         store_queued_ = false;
         for (auto const& [id, document] : std::exchange(changed_, {}))
-            if (auto const listed = document.lock())
-                storage_->store(*listed);
+            if (auto const listed = document.lock(); listed && !store(*listed))
+                changed_.insert_or_assign(id, document);
+    }
+
+    // A summary is stored only once it is whole again: written as it is, it would replace the
+    // stored result's readings and tables with nothing. False when it could not be read whole.
+    bool store(Doc const& document)
+    {
+        if constexpr (summarized) {
+            if (!document.read_whole()) {
+                detail::log_summary_not_stored(document.id());
+                return false;
+            }
+        }
+        storage_->store(document);
+        return true;
     }
 
     void on_rows_inserted(int first, int last)
@@ -470,7 +488,7 @@ private:
             // When the database cannot tell, the document is stored: a store of what is there
             // already changes nothing, while a document left out would be lost.
             if (!stored(id))
-                storage_->store(*rows.at(list_model_->row_of(id)));
+                store(*rows.at(list_model_->row_of(id)));
         }
     }
 
@@ -480,7 +498,7 @@ private:
         auto const& document = *list_model_->rows().at(row);
         changed_.erase(document.id());
         if (!is_own_insertion(document.id()))
-            storage_->store(document);
+            store(document);
     }
 
     [[nodiscard]] bool is_own_insertion(boost::uuids::uuid const& id) const
