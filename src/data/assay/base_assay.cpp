@@ -92,10 +92,10 @@ osr::foundation::data::module::v4::Table& BaseAssayPrivate::table(std::string co
     return find_or_add_table(owner->common_data().tables, urn);
 }
 
-// A list's summary keeps the meta-data tables: its rows show them.
+// A list's summary keeps the internal meta data: its rows show the completeness stored there.
 void BaseAssayPrivate::whole_for(std::string_view urn) const
 {
-    if (urn != urns.meta_data && urn != urns.internal_meta_data)
+    if (urn != urns.internal_meta_data)
         owner->read_whole();
 }
 

@@ -34,10 +34,12 @@ public:
     [[nodiscard]] std::shared_ptr<Derived> shared_ptr();
 
     // What a list row of a stored assay needs of its record: all but the readings and the tables
-    // other than the meta data's, which are most of a result. `type` is the document type text.
+    // other than the internal meta data's, which are most of a result. `type` is the document
+    // type text.
     static void keep_summary(Data& record, std::string_view type);
     // This assay holds a summary (keep_summary); `whole` reads the stored record when a part left
-    // out is first used, and its readings and tables join the record then. An assay whose whole
+    // out is first used, and its readings and tables join the record then. Till then its protocol
+    // record is one copy shared with the summaries of the same protocol. An assay whose whole
     // record cannot be read goes on as its summary, and tries again at the next use.
     void load_whole_with(std::function<std::optional<Data>()> whole);
     bool read_whole() const override;

@@ -4,6 +4,7 @@
 
 #include "data/assay/record_plate_assay.h"
 #include "data/assay/regression_plot.h"
+#include "data/assay/detail/shared_records.h"
 #include "data/assay/table_urns.h"
 #include "data/protocol/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
@@ -22,6 +23,9 @@ struct RecordPlateAssay<Derived, Data, Protocol>::Private {
     Data data;
     // Set while the record is a summary: reads the whole stored record.
     std::function<std::optional<Data>()> whole;
+    // A summary's protocol record, shared with the summaries of the same protocol; the record's
+    // own is empty then.
+    std::shared_ptr<decltype(Data::protocol) const> listed_protocol;
 };
 
 template<class Derived, class Data, class Protocol>
@@ -44,7 +48,8 @@ RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view typ
 
 template<class Derived, class Data, class Protocol>
 RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(RecordPlateAssay&& other)
-    : PlateAssay(std::move(other)), d(std::make_unique<Private>(std::move(other.d->data), std::move(other.d->whole)))
+    : PlateAssay(std::move(other))
+    , d(std::make_unique<Private>(std::move(other.d->data), std::move(other.d->whole), std::move(other.d->listed_protocol)))
 {
 }
 
@@ -56,6 +61,7 @@ void RecordPlateAssay<Derived, Data, Protocol>::assign(RecordPlateAssay&& other)
 {
     d->data = std::move(other.d->data);
     d->whole = std::move(other.d->whole);
+    d->listed_protocol = std::move(other.d->listed_protocol);
     sync_meta_data();
 }
 
@@ -65,10 +71,8 @@ void RecordPlateAssay<Derived, Data, Protocol>::keep_summary(Data& record, std::
     record.endpoint.reset();
     record.kinetic.reset();
     if (auto& tables = record.common.tables) {
-        auto const& urns = AssayTableUrns::of(type);
-        std::erase_if(*tables, [&urns](auto const& table) {
-            return table.urn != urns.meta_data && table.urn != urns.internal_meta_data;
-        });
+        auto const& internal = AssayTableUrns::of(type).internal_meta_data;
+        std::erase_if(*tables, [&internal](auto const& table) { return table.urn != internal; });
     }
 }
 
@@ -76,6 +80,7 @@ template<class Derived, class Data, class Protocol>
 void RecordPlateAssay<Derived, Data, Protocol>::load_whole_with(std::function<std::optional<Data>()> whole)
 {
     d->whole = std::move(whole);
+    d->listed_protocol = detail::shared_record(std::exchange(d->data.protocol, {}));
 }
 
 // The summary's own meta data stays: it may have been edited since the record was stored.
@@ -91,6 +96,10 @@ bool RecordPlateAssay<Derived, Data, Protocol>::read_whole() const
     auto& record = d->data;
     record.endpoint = std::move(whole->endpoint);
     record.kinetic = std::move(whole->kinetic);
+    if (d->listed_protocol) {
+        record.protocol = *d->listed_protocol;
+        d->listed_protocol.reset();
+    }
     if (!whole->common.tables)
         return true;
     auto& tables = record.common.tables ? *record.common.tables : record.common.tables.emplace();
@@ -103,7 +112,7 @@ bool RecordPlateAssay<Derived, Data, Protocol>::read_whole() const
 template<class Derived, class Data, class Protocol>
 std::shared_ptr<protocol::BaseProtocol> RecordPlateAssay<Derived, Data, Protocol>::protocol_from_record() const
 {
-    return std::make_shared<Protocol>(d->data.protocol);
+    return std::make_shared<Protocol>(d->listed_protocol ? *d->listed_protocol : d->data.protocol);
 }
 
 template<class Derived, class Data, class Protocol>
