@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace data::assay {
@@ -37,6 +38,9 @@ public:
     // other than the internal meta data's, which are most of a result. `type` is the document
     // type text.
     static void keep_summary(Data& record, std::string_view type);
+    // The stored text cut to what keep_summary keeps, read instead of the whole text; nothing for
+    // a text of an earlier version, which is read whole, migrated and written back.
+    static std::optional<std::string> summary_text(std::string const& stored, std::string_view type);
     // This assay holds a summary (keep_summary); `whole` reads the stored record when a part left
     // out is first used, and its readings and tables join the record then. Till then its protocol
     // record is one copy shared with the summaries of the same protocol. An assay whose whole

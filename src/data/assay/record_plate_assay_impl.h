@@ -5,6 +5,7 @@
 #include "data/assay/record_plate_assay.h"
 #include "data/assay/regression_plot.h"
 #include "data/assay/detail/shared_records.h"
+#include "data/assay/stored/summary_text.h"
 #include "data/assay/table_urns.h"
 #include "data/protocol/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
@@ -74,6 +75,16 @@ void RecordPlateAssay<Derived, Data, Protocol>::keep_summary(Data& record, std::
         auto const& internal = AssayTableUrns::of(type).internal_meta_data;
         std::erase_if(*tables, [&internal](auto const& table) { return table.urn != internal; });
     }
+}
+
+template<class Derived, class Data, class Protocol>
+std::optional<std::string> RecordPlateAssay<Derived, Data, Protocol>::summary_text(std::string const& stored,
+                                                                                  std::string_view type)
+{
+    auto const latest = R"({"derived_version":")" + std::string(decltype(Data::derived_version)::value()) + "\"";
+    if (!stored.starts_with(latest))
+        return std::nullopt;
+    return stored::summary_text(stored, AssayTableUrns::of(type).internal_meta_data);
 }
 
 template<class Derived, class Data, class Protocol>

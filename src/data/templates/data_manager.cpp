@@ -5,6 +5,10 @@
 
 #include <boost/uuid/string_generator.hpp>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 
 namespace osr::foundation::data::detail {
@@ -59,6 +63,13 @@ void log_summary_not_stored(boost::uuids::uuid const& id)
         ->error("A change of the document {} waits: it is held as its summary, and its whole stored record could not "
                 "be read to store it with",
                 id_text(id));
+}
+
+void release_freed_memory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void log_build_failure(std::string const& reason)

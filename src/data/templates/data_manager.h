@@ -81,11 +81,15 @@ concept movable_document = requires(Doc& document, QThread* thread) { document.m
 template<class Doc, class DocData>
 concept summarized_document = requires(DocData& record, Doc& document, std::function<std::optional<DocData>()> whole) {
     Doc::keep_summary(record);
+    { Doc::summary_text(std::string()) } -> std::same_as<std::optional<std::string>>;
     document.load_whole_with(std::move(whole));
     { document.read_whole() } -> std::same_as<bool>;
 };
 
 void log_whole_load_failure(std::string const& id, std::string const& reason);
+// Gives the memory a load freed back to the system: the texts and trees of a long collection,
+// freed on the threads that read them, otherwise stay resident in the allocator's arenas.
+void release_freed_memory();
 void log_summary_not_stored(boost::uuids::uuid const& id);
 
 } // namespace detail
@@ -198,7 +202,8 @@ public:
                         list_model_.get(), [this, batch = std::move(batch)]() mutable { take_batch(std::move(batch)); },
                         Qt::QueuedConnection);
                 },
-                summary_trim());
+                summary());
+            detail::release_freed_memory();
             return Loaded{};
         });
     }
@@ -239,11 +244,12 @@ private:
     // Only documents the load builds itself get their reader of the whole record.
     static constexpr bool summarized = detail::summarized_document<Doc, DocData> && detail::movable_document<Doc>;
 
-    // What a first load keeps of each record it reads.
-    static std::function<void(DocData&)> summary_trim()
+    // What a first load keeps of each document it reads.
+    static typename Storage::Summary summary()
     {
         if constexpr (summarized)
-            return [](DocData& record) { Doc::keep_summary(record); };
+            return {.text = [](std::string const& text) { return Doc::summary_text(text); },
+                    .record = [](DocData& record) { Doc::keep_summary(record); }};
         else
             return {};
     }

@@ -137,6 +137,30 @@ TEST_F(MiravexListedTest, AListedResultShowsTheRowOfTheWholeResult)
     }
 }
 
+// The list reads a result's text cut to its summary: the same record as the whole text read and
+// then cut, without ever building the readings and tables.
+TEST_F(MiravexListedTest, TheCutTextReadsAsTheSummaryOfTheWholeText)
+{
+    stored.add_internal_meta_data({{"readout_outcome", "finished"}});
+    stored.add_info_meta_data({{"Operator", "A. \"Tester\", {bench} [4]"}});
+    auto const whole = Serializer::serialize(stored.data());
+    auto summary = Serializer::deserialize(whole);
+    MiravexAssay::keep_summary(summary);
+
+    auto const cut = MiravexAssay::summary_text(whole);
+    ASSERT_TRUE(cut);
+    EXPECT_LT(cut->size(), whole.size() / 2);
+    EXPECT_EQ(Serializer::serialize(Serializer::deserialize(*cut)), Serializer::serialize(summary));
+}
+
+// An earlier version is read whole, migrated and written back whole; nothing is cut of it.
+TEST_F(MiravexListedTest, AnEarlierVersionIsNotCut)
+{
+    auto whole = Serializer::serialize(stored.data());
+    whole.replace(whole.find(R"("derived_version":"4")"), 21, R"("derived_version":"3")");
+    EXPECT_FALSE(MiravexAssay::summary_text(whole));
+}
+
 TEST_F(MiravexListedTest, AListedResultIsWholeAtItsFirstUse)
 {
     auto const assay = listed();
