@@ -255,16 +255,14 @@ private:
     }
 
     // Reads the whole stored record of the document at its first use, at once: the storage may be
-    // busy with a long load. What goes wrong is logged, and the summary stays.
-    static std::function<std::optional<DocData>()> whole_reader(std::weak_ptr<Storage> storage,
-                                                                boost::uuids::uuid const& id)
+    // busy with a long load, or gone with its manager while the document lives on. What goes
+    // wrong is logged, and the summary stays.
+    static std::function<std::optional<DocData>()> whole_reader(Storage const& storage, boost::uuids::uuid const& id)
     {
-        return [storage = std::move(storage), id = detail::id_text(id)]() -> std::optional<DocData> {
-            auto const held = storage.lock();
-            if (!held)
-                return std::nullopt;
+        return [database = storage.database(), collection = storage.configuration(),
+                id = detail::id_text(id)]() -> std::optional<DocData> {
             try {
-                auto records = held->load_now({id});
+                auto records = Storage::load_now(*database, collection, {id});
                 if (!records.empty())
                     return std::move(records.front());
                 detail::log_whole_load_failure(id, "the database holds no readable text of it");
@@ -288,7 +286,7 @@ private:
                     auto document = std::make_shared<Doc>(std::move(records[index]));
                     if constexpr (summarized)
                         if (loaded.summaries)
-                            document->load_whole_with(whole_reader(storage, document->id()));
+                            document->load_whole_with(whole_reader(*storage, document->id()));
                     model.prepare_row(*document);
                     document->move_to_thread(thread);
                     documents[index] = std::move(document);

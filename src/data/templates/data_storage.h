@@ -208,24 +208,28 @@ public:
         return records;
     }
 
-    // As load(ids), read on the calling thread at once: not after the loads and writes queued
-    // before (a first load of a long collection is one of them). For what the database holds of a
-    // document no write of this storage changes any more. A failure of the database reaches the
-    // caller.
-    [[nodiscard]] std::vector<DocData> load_now(std::vector<std::string> const& ids) const
+    // As load(ids) of a storage of `collection`, read on the calling thread at once: not after the
+    // loads and writes a storage queued before (a first load of a long collection is one of them),
+    // and also once no storage is left. For what the database holds of a document no write of a
+    // storage changes any more. A failure of the database reaches the caller.
+    [[nodiscard]] static std::vector<DocData> load_now(Database const& database, Configuration const& collection,
+                                                       std::vector<std::string> const& ids)
     {
-        auto texts = detail::load_texts(*database_, ids, configuration_);
+        auto texts = detail::load_texts(database, ids, collection);
         std::vector<DocData> records;
         records.reserve(texts.size());
         for (auto const& text : texts) {
             try {
                 records.push_back(Serializer<DocData>::deserialize(text));
             } catch (std::exception const& error) {
-                detail::log_unreadable(text, configuration_, error);
+                detail::log_unreadable(text, collection, error);
             }
         }
         return records;
     }
+
+    [[nodiscard]] std::shared_ptr<Database> const& database() const { return database_; }
+    [[nodiscard]] Configuration const& configuration() const { return configuration_; }
 
     // Every readable document of the collection, oldest user modification first.
     [[nodiscard]] std::vector<DocData> load()
