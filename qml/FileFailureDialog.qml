@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Ostrel.Highlight as H
 
-// The message after a file could not be written or read: what failed, naming the file, and below
-// it why, in the user's language, over the window until the user closes it.
+// The message after a file, or a stored result being opened, could not be written or read: what
+// failed, naming it, and below it why, in the user's language, over the window until the user
+// closes it.
 H.GlassPopup {
     id: message
 

@@ -60,6 +60,12 @@ Item {
             //% "Import from '%1' failed."
             importError.show(qsTrId("file-dialog-title-import-failed").arg(H.FilePaths.shownPath(filename)), reason);
         }
+        function onCurrent_assay_unreadable(name) {
+            //% "The result '%1' could not be opened."
+            openError.show(qsTrId("result-open-failed").arg(name !== "" ? name : qsTrId("untitled-result-name")),
+                           //% "Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo."
+                           qsTrId("result-open-failed-reason"));
+        }
         function onResult_models_updating_changed() {
             const updating = ResultController.resultModelsUpdating;
             plateLoader.keep = updating && plateLoader.status === Loader.Ready;
@@ -117,6 +123,10 @@ Item {
             FileFailureDialog {
                 id: importError
                 objectName: "importError"
+            }
+            FileFailureDialog {
+                id: openError
+                objectName: "resultOpenError"
             }
         }
 

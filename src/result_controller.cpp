@@ -363,6 +363,13 @@ void ResultController::set_current_assay(std::shared_ptr<data::assay::BaseAssay>
 {
     if (assay == d_->current_assay)
         return;
+    // A result listed as its summary is read whole as it opens; one that cannot be stays closed
+    // and stored as it is.
+    if (assay && !assay->read_whole()) {
+        app_log()->error("Result {} could not be read whole from the database and stays closed", *assay);
+        Q_EMIT current_assay_unreadable(assay->q_name());
+        return;
+    }
     app_log()->info("Currently active assay changed: {} -> {}", detail::log_text(d_->current_assay.get()),
                     detail::log_text(assay.get()));
     d_->current_assay = std::move(assay);

@@ -192,6 +192,9 @@ Q_SIGNALS:
     // the file gave none.
     void assay_import_failed(QUrl const& filename, QString const& reason);
     void evaluation_variable_model_changed();
+    // The result named `name` was not made current: its readings and tables could not be read
+    // from the database. It stays stored as it is.
+    void current_assay_unreadable(QString const& name);
     void loading_changed();
 
 private:

@@ -2015,5 +2015,13 @@
         <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
         <translation>Keine Standardkurve: Es ist keine Anpassungsmethode gewählt. Wählen Sie eine Anpassungsmethode.</translation>
     </message>
+    <message id="result-open-failed">
+        <source>The result &apos;%1&apos; could not be opened.</source>
+        <translation>Das Ergebnis „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="result-open-failed-reason">
+        <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
+        <translation>Seine Messwerte und Ergebnisse konnten nicht aus der Datenbank gelesen werden. Das Ergebnis bleibt unverändert gespeichert: Versuchen Sie es erneut oder starten Sie Kivo neu.</translation>
+    </message>
 </context>
 </TS>

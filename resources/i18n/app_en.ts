@@ -2015,5 +2015,13 @@
         <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
         <translation>No standard curve: no fitting method is chosen. Choose a fitting method.</translation>
     </message>
+    <message id="result-open-failed">
+        <source>The result &apos;%1&apos; could not be opened.</source>
+        <translation>The result &apos;%1&apos; could not be opened.</translation>
+    </message>
+    <message id="result-open-failed-reason">
+        <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
+        <translation>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</translation>
+    </message>
 </context>
 </TS>

@@ -2015,5 +2015,13 @@
         <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
         <translation>Sin curva estándar: no se ha elegido ningún método de ajuste. Elija un método de ajuste.</translation>
     </message>
+    <message id="result-open-failed">
+        <source>The result &apos;%1&apos; could not be opened.</source>
+        <translation>No se pudo abrir el resultado «%1».</translation>
+    </message>
+    <message id="result-open-failed-reason">
+        <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
+        <translation>No se pudieron leer sus lecturas y resultados de la base de datos. El resultado sigue guardado tal como está: inténtelo de nuevo o reinicie Kivo.</translation>
+    </message>
 </context>
 </TS>

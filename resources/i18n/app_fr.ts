@@ -1985,35 +1985,43 @@
     </message>
     <message id="fit-failure-bounds">
         <source>No standard curve: the parameter limits of the fitting method leave no curve. Change the limits or choose another fitting method.</source>
-        <translation>Aucune courbe d'étalonnage : les limites des paramètres de la méthode d'ajustement ne permettent aucune courbe. Modifiez les limites ou choisissez une autre méthode d'ajustement.</translation>
+        <translation>Aucune courbe d&apos;étalonnage : les limites des paramètres de la méthode d&apos;ajustement ne permettent aucune courbe. Modifiez les limites ou choisissez une autre méthode d&apos;ajustement.</translation>
     </message>
     <message id="fit-failure-not-finite">
         <source>No standard curve: a standard has no concentration or a reading that is not a number. Give every standard a concentration, or exclude or re-measure that standard.</source>
-        <translation>Aucune courbe d'étalonnage : un étalon n'a pas de concentration ou a une lecture qui n'est pas un nombre. Donnez une concentration à chaque étalon, ou excluez ou mesurez de nouveau cet étalon.</translation>
+        <translation>Aucune courbe d&apos;étalonnage : un étalon n&apos;a pas de concentration ou a une lecture qui n&apos;est pas un nombre. Donnez une concentration à chaque étalon, ou excluez ou mesurez de nouveau cet étalon.</translation>
     </message>
     <message id="fit-failure-too-few-points">
         <source>No standard curve: there are too few standards for this fitting method. Measure more standards or choose a method with fewer parameters, such as Linear.</source>
-        <translation>Aucune courbe d'étalonnage : il y a trop peu d'étalons pour cette méthode d'ajustement. Mesurez davantage d'étalons ou choisissez une méthode avec moins de paramètres, comme la méthode linéaire.</translation>
+        <translation>Aucune courbe d&apos;étalonnage : il y a trop peu d&apos;étalons pour cette méthode d&apos;ajustement. Mesurez davantage d&apos;étalons ou choisissez une méthode avec moins de paramètres, comme la méthode linéaire.</translation>
     </message>
     <message id="fit-failure-undetermined">
         <source>No standard curve: the standards lie at too few different concentrations for this fitting method. Add standards at other concentrations or choose another fitting method.</source>
-        <translation>Aucune courbe d'étalonnage : les étalons couvrent trop peu de concentrations différentes pour cette méthode d'ajustement. Ajoutez des étalons à d'autres concentrations ou choisissez une autre méthode d'ajustement.</translation>
+        <translation>Aucune courbe d&apos;étalonnage : les étalons couvrent trop peu de concentrations différentes pour cette méthode d&apos;ajustement. Ajoutez des étalons à d&apos;autres concentrations ou choisissez une autre méthode d&apos;ajustement.</translation>
     </message>
     <message id="fit-failure-negative-concentration">
         <source>No standard curve: a logistic curve needs standard concentrations of 0 or more. Correct the concentrations or choose another fitting method.</source>
-        <translation>Aucune courbe d'étalonnage : une courbe logistique exige des concentrations d'étalons de 0 ou plus. Corrigez les concentrations ou choisissez une autre méthode d'ajustement.</translation>
+        <translation>Aucune courbe d&apos;étalonnage : une courbe logistique exige des concentrations d&apos;étalons de 0 ou plus. Corrigez les concentrations ou choisissez une autre méthode d&apos;ajustement.</translation>
     </message>
     <message id="fit-failure-flat-response">
         <source>No standard curve: every standard gives the same reading. Check the standards and the reader settings, or exclude the standards that read wrongly.</source>
-        <translation>Aucune courbe d'étalonnage : tous les étalons donnent la même lecture. Vérifiez les étalons et les réglages du lecteur, ou excluez les étalons mal lus.</translation>
+        <translation>Aucune courbe d&apos;étalonnage : tous les étalons donnent la même lecture. Vérifiez les étalons et les réglages du lecteur, ou excluez les étalons mal lus.</translation>
     </message>
     <message id="fit-failure-not-converged">
         <source>No standard curve: the fit did not converge. Exclude standards that lie far off the others or choose another fitting method.</source>
-        <translation>Aucune courbe d'étalonnage : l'ajustement n'a pas convergé. Excluez les étalons très éloignés des autres ou choisissez une autre méthode d'ajustement.</translation>
+        <translation>Aucune courbe d&apos;étalonnage : l&apos;ajustement n&apos;a pas convergé. Excluez les étalons très éloignés des autres ou choisissez une autre méthode d&apos;ajustement.</translation>
     </message>
     <message id="fit-failure-no-method">
         <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
-        <translation>Aucune courbe d'étalonnage : aucune méthode d'ajustement n'est choisie. Choisissez une méthode d'ajustement.</translation>
+        <translation>Aucune courbe d&apos;étalonnage : aucune méthode d&apos;ajustement n&apos;est choisie. Choisissez une méthode d&apos;ajustement.</translation>
+    </message>
+    <message id="result-open-failed">
+        <source>The result &apos;%1&apos; could not be opened.</source>
+        <translation>Le résultat « %1 » n’a pas pu être ouvert.</translation>
+    </message>
+    <message id="result-open-failed-reason">
+        <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
+        <translation>Ses mesures et ses résultats n’ont pas pu être lus dans la base de données. Le résultat reste enregistré tel quel : réessayez ou redémarrez Kivo.</translation>
     </message>
 </context>
 </TS>

@@ -2015,5 +2015,13 @@
         <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
         <translation>標準曲線がありません: フィッティング方法が選択されていません。フィッティング方法を選択してください。</translation>
     </message>
+    <message id="result-open-failed">
+        <source>The result &apos;%1&apos; could not be opened.</source>
+        <translation>結果「%1」を開けませんでした。</translation>
+    </message>
+    <message id="result-open-failed-reason">
+        <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
+        <translation>測定値と結果をデータベースから読み込めませんでした。結果はそのまま保存されています。もう一度お試しいただくか、Kivo を再起動してください。</translation>
+    </message>
 </context>
 </TS>

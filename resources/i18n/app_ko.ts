@@ -2015,5 +2015,13 @@
         <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
         <translation>표준 곡선 없음: 피팅 방법이 선택되지 않았습니다. 피팅 방법을 선택하십시오.</translation>
     </message>
+    <message id="result-open-failed">
+        <source>The result &apos;%1&apos; could not be opened.</source>
+        <translation>결과 &apos;%1&apos;을(를) 열 수 없습니다.</translation>
+    </message>
+    <message id="result-open-failed-reason">
+        <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
+        <translation>측정값과 결과를 데이터베이스에서 읽을 수 없습니다. 결과는 그대로 저장되어 있습니다. 다시 시도하거나 Kivo를 다시 시작하십시오.</translation>
+    </message>
 </context>
 </TS>

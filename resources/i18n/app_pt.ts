@@ -2015,5 +2015,13 @@
         <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
         <translation>Sem curva padrão: nenhum método de ajuste foi escolhido. Escolha um método de ajuste.</translation>
     </message>
+    <message id="result-open-failed">
+        <source>The result &apos;%1&apos; could not be opened.</source>
+        <translation>Não foi possível abrir o resultado &quot;%1&quot;.</translation>
+    </message>
+    <message id="result-open-failed-reason">
+        <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
+        <translation>Não foi possível ler as suas leituras e resultados da base de dados. O resultado permanece guardado tal como está: tente novamente ou reinicie o Kivo.</translation>
+    </message>
 </context>
 </TS>

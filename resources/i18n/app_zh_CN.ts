@@ -2015,5 +2015,13 @@
         <source>No standard curve: no fitting method is chosen. Choose a fitting method.</source>
         <translation>没有标准曲线：未选择拟合方法。请选择拟合方法。</translation>
     </message>
+    <message id="result-open-failed">
+        <source>The result &apos;%1&apos; could not be opened.</source>
+        <translation>无法打开结果“%1”。</translation>
+    </message>
+    <message id="result-open-failed-reason">
+        <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
+        <translation>无法从数据库读取其读数和结果。该结果按原样保存：请重试，或重新启动 Kivo。</translation>
+    </message>
 </context>
 </TS>

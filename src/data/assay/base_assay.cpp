@@ -76,17 +76,27 @@ BaseAssayPrivate::~BaseAssayPrivate()
 
 osr::foundation::data::module::v4::Table const* BaseAssayPrivate::find_table(std::string_view urn) const
 {
+    whole_for(urn);
     return modules::find_module(owner->common_data().tables, urn);
 }
 
 osr::foundation::data::module::v4::Table* BaseAssayPrivate::find_table(std::string_view urn)
 {
+    whole_for(urn);
     return modules::find_module(owner->common_data().tables, urn);
 }
 
 osr::foundation::data::module::v4::Table& BaseAssayPrivate::table(std::string const& urn)
 {
+    whole_for(urn);
     return find_or_add_table(owner->common_data().tables, urn);
+}
+
+// A list's summary keeps the internal meta data: its rows show the completeness stored there.
+void BaseAssayPrivate::whole_for(std::string_view urn) const
+{
+    if (urn != urns.internal_meta_data)
+        owner->read_whole();
 }
 
 } // namespace detail

@@ -139,6 +139,11 @@ public:
 
     // The document type text given to the constructor.
     [[nodiscard]] std::string const& document_type() const;
+    // Reads what a list's summary of a stored assay left out (its readings and result tables)
+    // back into it, at the first use of a part of it. True when the assay is whole; false while
+    // its stored record cannot be read, when it stays a summary and tries again at the next use.
+    // An assay that was never a summary is whole.
+    virtual bool read_whole() const { return true; }
 
     // A new assay of the same class from a copy of the stored data, for an evaluation; null when
     // it cannot be made.

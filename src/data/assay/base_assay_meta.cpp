@@ -20,6 +20,7 @@ namespace detail {
 
 osr::foundation::data::module::v4::Table& BaseAssayPrivate::meta_data_table()
 {
+    owner->read_whole();
     return find_or_add_table(owner->common_data().tables, urns.meta_data, meta_data_columns());
 }
 

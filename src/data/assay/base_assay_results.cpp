@@ -65,6 +65,7 @@ void BaseAssay::set_fitting_result(well_data::LabelType type, std::vector<osr::f
     auto const& urn = d->urns.fitting_result(type);
     if (urn.empty())
         return;
+    read_whole();
     auto& table = detail::find_or_add_table(common_data().tables, urn, {"x", "y"});
     table::set_table_data(table, points);
     touch_and_store();
@@ -121,6 +122,7 @@ bool BaseAssay::is_evaluation_output(std::string const& urn) const
 
 void BaseAssay::drop_evaluation_outputs()
 {
+    read_whole();
     auto& tables = common_data().tables;
     if (!tables)
         return;

@@ -14,7 +14,10 @@
 
 #include "data/assay/plate_assay.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace data::assay {
@@ -30,6 +33,20 @@ public:
     [[nodiscard]] std::shared_ptr<Protocol> protocol() const;
     // The shared pointer that owns this assay; throws std::bad_weak_ptr when none does.
     [[nodiscard]] std::shared_ptr<Derived> shared_ptr();
+
+    // What a list row of a stored assay needs of its record: all but the readings and the tables
+    // other than the internal meta data's, which are most of a result. `type` is the document
+    // type text.
+    static void keep_summary(Data& record, std::string_view type);
+    // The stored text cut to what keep_summary keeps, read instead of the whole text; nothing for
+    // a text of an earlier version, which is read whole, migrated and written back.
+    static std::optional<std::string> summary_text(std::string const& stored, std::string_view type);
+    // This assay holds a summary (keep_summary); `whole` reads the stored record when a part left
+    // out is first used, and its readings and tables join the record then. Till then its protocol
+    // record is one copy shared with the summaries of the same protocol. An assay whose whole
+    // record cannot be read goes on as its summary, and tries again at the next use.
+    void load_whole_with(std::function<std::optional<Data>()> whole);
+    bool read_whole() const override;
 
     [[nodiscard]] osr::foundation::data::common::v1::CommonAssayData& common_data() override;
     [[nodiscard]] osr::foundation::data::common::v1::CommonAssayData const& common_data() const override;

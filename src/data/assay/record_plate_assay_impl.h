@@ -5,11 +5,15 @@
 #include "data/assay/record_plate_assay.h"
 #include "data/assay/evaluation_record.h"
 #include "data/assay/regression_plot.h"
+#include "data/assay/detail/shared_records.h"
+#include "data/assay/stored/summary_text.h"
+#include "data/assay/table_urns.h"
 #include "data/protocol/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/plot/plot.h"
 #include "identity.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,6 +23,11 @@ namespace data::assay {
 template<class Derived, class Data, class Protocol>
 struct RecordPlateAssay<Derived, Data, Protocol>::Private {
     Data data;
+    // Set while the record is a summary: reads the whole stored record.
+    std::function<std::optional<Data>()> whole;
+    // A summary's protocol record, shared with the summaries of the same protocol; the record's
+    // own is empty then.
+    std::shared_ptr<decltype(Data::protocol) const> listed_protocol;
 };
 
 template<class Derived, class Data, class Protocol>
@@ -41,7 +50,8 @@ RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view typ
 
 template<class Derived, class Data, class Protocol>
 RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(RecordPlateAssay&& other)
-    : PlateAssay(std::move(other)), d(std::make_unique<Private>(std::move(other.d->data)))
+    : PlateAssay(std::move(other))
+    , d(std::make_unique<Private>(std::move(other.d->data), std::move(other.d->whole), std::move(other.d->listed_protocol)))
 {
 }
 
@@ -52,18 +62,75 @@ template<class Derived, class Data, class Protocol>
 void RecordPlateAssay<Derived, Data, Protocol>::assign(RecordPlateAssay&& other)
 {
     d->data = std::move(other.d->data);
+    d->whole = std::move(other.d->whole);
+    d->listed_protocol = std::move(other.d->listed_protocol);
     sync_meta_data();
+}
+
+template<class Derived, class Data, class Protocol>
+void RecordPlateAssay<Derived, Data, Protocol>::keep_summary(Data& record, std::string_view type)
+{
+    record.endpoint.reset();
+    record.kinetic.reset();
+    if (auto& tables = record.common.tables) {
+        auto const& internal = AssayTableUrns::of(type).internal_meta_data;
+        std::erase_if(*tables, [&internal](auto const& table) { return table.urn != internal; });
+    }
+}
+
+template<class Derived, class Data, class Protocol>
+std::optional<std::string> RecordPlateAssay<Derived, Data, Protocol>::summary_text(std::string const& stored,
+                                                                                  std::string_view type)
+{
+    auto const latest = R"({"derived_version":")" + std::string(decltype(Data::derived_version)::value()) + "\"";
+    if (!stored.starts_with(latest))
+        return std::nullopt;
+    return stored::summary_text(stored, AssayTableUrns::of(type).internal_meta_data);
+}
+
+template<class Derived, class Data, class Protocol>
+void RecordPlateAssay<Derived, Data, Protocol>::load_whole_with(std::function<std::optional<Data>()> whole)
+{
+    d->whole = std::move(whole);
+    d->listed_protocol = detail::shared_record(std::exchange(d->data.protocol, {}));
+}
+
+// The summary's own meta data stays: it may have been edited since the record was stored.
+template<class Derived, class Data, class Protocol>
+bool RecordPlateAssay<Derived, Data, Protocol>::read_whole() const
+{
+    if (!d->whole)
+        return true;
+    auto whole = d->whole();
+    if (!whole)
+        return false;
+    d->whole = nullptr;
+    auto& record = d->data;
+    record.endpoint = std::move(whole->endpoint);
+    record.kinetic = std::move(whole->kinetic);
+    if (d->listed_protocol) {
+        record.protocol = *d->listed_protocol;
+        d->listed_protocol.reset();
+    }
+    if (!whole->common.tables)
+        return true;
+    auto& tables = record.common.tables ? *record.common.tables : record.common.tables.emplace();
+    for (auto& table : *whole->common.tables)
+        if (std::ranges::none_of(tables, [&table](auto const& kept) { return kept.urn == table.urn; }))
+            tables.push_back(std::move(table));
+    return true;
 }
 
 template<class Derived, class Data, class Protocol>
 std::shared_ptr<protocol::BaseProtocol> RecordPlateAssay<Derived, Data, Protocol>::protocol_from_record() const
 {
-    return std::make_shared<Protocol>(d->data.protocol);
+    return std::make_shared<Protocol>(d->listed_protocol ? *d->listed_protocol : d->data.protocol);
 }
 
 template<class Derived, class Data, class Protocol>
 Data RecordPlateAssay<Derived, Data, Protocol>::data() const
 {
+    read_whole();
     return d->data;
 }
 
@@ -97,6 +164,7 @@ osr::foundation::data::common::v1::CommonAssayData const& RecordPlateAssay<Deriv
 template<class Derived, class Data, class Protocol>
 std::shared_ptr<BaseAssay> RecordPlateAssay<Derived, Data, Protocol>::clone_for_evaluation() const
 {
+    read_whole();
     auto clone = std::make_shared<Derived>(
         record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); }));
     clone->copy_transient_state(*this);
@@ -119,6 +187,7 @@ std::unique_ptr<osr::foundation::plot::Plot> RecordPlateAssay<Derived, Data, Pro
 template<class Derived, class Data, class Protocol>
 bool RecordPlateAssay<Derived, Data, Protocol>::is_empty() const
 {
+    read_whole();
     auto const& record = d->data;
     if (record.endpoint && !record.endpoint->measurements.empty())
         return false;
@@ -181,6 +250,7 @@ RecordPlateAssay<Derived, Data, Protocol>::heatmap_config_data() const
 template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::EndpointData>& RecordPlateAssay<Derived, Data, Protocol>::endpoint_data()
 {
+    read_whole();
     return d->data.endpoint;
 }
 
@@ -188,12 +258,14 @@ template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::EndpointData> const&
 RecordPlateAssay<Derived, Data, Protocol>::endpoint_data() const
 {
+    read_whole();
     return d->data.endpoint;
 }
 
 template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::KineticData>& RecordPlateAssay<Derived, Data, Protocol>::kinetic_data()
 {
+    read_whole();
     return d->data.kinetic;
 }
 
@@ -201,6 +273,7 @@ template<class Derived, class Data, class Protocol>
 std::optional<osr::foundation::data::module::v1::KineticData> const&
 RecordPlateAssay<Derived, Data, Protocol>::kinetic_data() const
 {
+    read_whole();
     return d->data.kinetic;
 }
 

@@ -5,6 +5,10 @@
 
 #include <boost/uuid/string_generator.hpp>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 
 namespace osr::foundation::data::detail {
@@ -45,6 +49,27 @@ std::optional<boost::uuids::uuid> parse_id(std::string const& text)
     } catch (std::runtime_error const&) {
         return std::nullopt;
     }
+}
+
+void log_whole_load_failure(std::string const& id, std::string const& reason)
+{
+    logging::detail::logger(log_c_foundation())
+        ->error("The whole stored document {} could not be read, its summary stays in use: {}", id, reason);
+}
+
+void log_summary_not_stored(boost::uuids::uuid const& id)
+{
+    logging::detail::logger(log_c_foundation())
+        ->error("A change of the document {} waits: it is held as its summary, and its whole stored record could not "
+                "be read to store it with",
+                id_text(id));
+}
+
+void release_freed_memory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void log_build_failure(std::string const& reason)

@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <concepts>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -72,6 +74,23 @@ void log_build_failure(std::string const& reason);
 // it), so that a load builds its documents off the GUI thread.
 template<class Doc>
 concept movable_document = requires(Doc& document, QThread* thread) { document.move_to_thread(thread); };
+
+// A document that a list may hold as a summary of its record: what the row shows, the rest read
+// from the database when a part left out is first used (a result's readings and tables are most
+// of it, and a list of thousands needs none of them).
+template<class Doc, class DocData>
+concept summarized_document = requires(DocData& record, Doc& document, std::function<std::optional<DocData>()> whole) {
+    Doc::keep_summary(record);
+    { Doc::summary_text(std::string()) } -> std::same_as<std::optional<std::string>>;
+    document.load_whole_with(std::move(whole));
+    { document.read_whole() } -> std::same_as<bool>;
+};
+
+void log_whole_load_failure(std::string const& id, std::string const& reason);
+// Gives the memory a load freed back to the system: the texts and trees of a long collection,
+// freed on the threads that read them, otherwise stay resident in the allocator's arenas.
+void release_freed_memory();
+void log_summary_not_stored(boost::uuids::uuid const& id);
 
 } // namespace detail
 
@@ -175,13 +194,16 @@ public:
         load_started_ = true;
         list_model_->set_loading(true);
         start_task([this, thread = list_model_->thread()](Storage& storage) {
-            storage.load_in_batches([this, thread](std::vector<DocData> records) {
-                Loaded batch{.records = std::move(records), .gone = {}, .documents = {}};
-                build_documents(batch, *list_model_, thread);
-                QMetaObject::invokeMethod(
-                    list_model_.get(), [this, batch = std::move(batch)]() mutable { take_batch(std::move(batch)); },
-                    Qt::QueuedConnection);
-            });
+            storage.load_in_batches(
+                [this, thread](std::vector<DocData> records) {
+                    Loaded batch{.records = std::move(records), .gone = {}, .documents = {}, .summaries = summarized};
+                    build_documents(batch, *list_model_, thread, storage_);
+                    QMetaObject::invokeMethod(
+                        list_model_.get(), [this, batch = std::move(batch)]() mutable { take_batch(std::move(batch)); },
+                        Qt::QueuedConnection);
+                },
+                summary());
+            detail::release_freed_memory();
             return Loaded{};
         });
     }
@@ -196,7 +218,7 @@ public:
         list_model_->set_loading(true);
         start_task([ids = std::move(ids)](Storage& storage) mutable {
             auto records = storage.load(ids);
-            return Loaded{.records = std::move(records), .gone = gone_ids(storage, ids)};
+            return Loaded{.records = std::move(records), .gone = gone_ids(storage, ids), .documents = {}, .summaries = false};
         });
     }
 
@@ -206,7 +228,7 @@ public:
     // back.
     void apply_loaded(std::vector<DocData> records, std::vector<boost::uuids::uuid> const& gone = {})
     {
-        end_load(Loaded{.records = std::move(records), .gone = gone, .documents = {}});
+        end_load(Loaded{.records = std::move(records), .gone = gone, .documents = {}, .summaries = false});
     }
 
 private:
@@ -215,12 +237,46 @@ private:
         std::vector<boost::uuids::uuid> gone;
         // The records' documents when the load could build them itself (records is empty then).
         std::vector<std::shared_ptr<Doc>> documents;
+        // Whether the records are summaries, read whole when first used.
+        bool summaries = false;
     };
+
+    // Only documents the load builds itself get their reader of the whole record.
+    static constexpr bool summarized = detail::summarized_document<Doc, DocData> && detail::movable_document<Doc>;
+
+    // What a first load keeps of each document it reads.
+    static typename Storage::Summary summary()
+    {
+        if constexpr (summarized)
+            return {.text = [](std::string const& text) { return Doc::summary_text(text); },
+                    .record = [](DocData& record) { Doc::keep_summary(record); }};
+        else
+            return {};
+    }
+
+    // Reads the whole stored record of the document at its first use, at once: the storage may be
+    // busy with a long load, or gone with its manager while the document lives on. What goes
+    // wrong is logged, and the summary stays.
+    static std::function<std::optional<DocData>()> whole_reader(Storage const& storage, boost::uuids::uuid const& id)
+    {
+        return [database = storage.database(), collection = storage.configuration(),
+                id = detail::id_text(id)]() -> std::optional<DocData> {
+            try {
+                auto records = Storage::load_now(*database, collection, {id});
+                if (!records.empty())
+                    return std::move(records.front());
+                detail::log_whole_load_failure(id, "the database holds no readable text of it");
+            } catch (std::exception const& error) {
+                detail::log_whole_load_failure(id, error.what());
+            }
+            return std::nullopt;
+        };
+    }
 
     // Builds the documents of the loaded records on every core, makes them ready for their rows
     // and hands them to `thread`, where the list lives, leaving the GUI thread only their
     // insertion. A record whose document cannot be built is logged and left out.
-    static void build_documents(Loaded& loaded, Model& model, QThread* thread)
+    static void build_documents(Loaded& loaded, Model& model, QThread* thread, std::shared_ptr<Storage> const& storage)
     {
         if constexpr (detail::movable_document<Doc>) {
             auto& records = loaded.records;
@@ -228,6 +284,9 @@ private:
             detail::for_each_index_in_parallel(records.size(), [&](std::size_t index) {
                 try {
                     auto document = std::make_shared<Doc>(std::move(records[index]));
+                    if constexpr (summarized)
+                        if (loaded.summaries)
+                            document->load_whole_with(whole_reader(*storage, document->id()));
                     model.prepare_row(*document);
                     document->move_to_thread(thread);
                     documents[index] = std::move(document);
@@ -267,7 +326,7 @@ private:
             std::launch::async, [this, storage = storage_, load = std::move(load), thread = list_model_->thread()]() mutable {
                 try {
                     Loaded loaded = load(*storage);
-                    build_documents(loaded, *list_model_, thread);
+                    build_documents(loaded, *list_model_, thread, storage);
                     QMetaObject::invokeMethod(
                         list_model_.get(),
                         [this, loaded = std::move(loaded)]() mutable { end_load(std::move(loaded)); },
@@ -399,12 +458,27 @@ private:
         QMetaObject::invokeMethod(list_model_.get(), [this] { store_changes(); }, Qt::QueuedConnection);
     }
 
+    // A change that cannot be stored yet waits for the next store.
     void store_changes()
     {
         store_queued_ = false;
         for (auto const& [id, document] : std::exchange(changed_, {}))
-            if (auto const listed = document.lock())
-                storage_->store(*listed);
+            if (auto const listed = document.lock(); listed && !store(*listed))
+                changed_.insert_or_assign(id, document);
+    }
+
+    // A summary is stored only once it is whole again: written as it is, it would replace the
+    // stored result's readings and tables with nothing. False when it could not be read whole.
+    bool store(Doc const& document)
+    {
+        if constexpr (summarized) {
+            if (!document.read_whole()) {
+                detail::log_summary_not_stored(document.id());
+                return false;
+            }
+        }
+        storage_->store(document);
+        return true;
     }
 
     void on_rows_inserted(int first, int last)
@@ -418,7 +492,7 @@ private:
             // When the database cannot tell, the document is stored: a store of what is there
             // already changes nothing, while a document left out would be lost.
             if (!stored(id))
-                storage_->store(*rows.at(list_model_->row_of(id)));
+                store(*rows.at(list_model_->row_of(id)));
         }
     }
 
@@ -428,7 +502,7 @@ private:
         auto const& document = *list_model_->rows().at(row);
         changed_.erase(document.id());
         if (!is_own_insertion(document.id()))
-            storage_->store(document);
+            store(document);
     }
 
     [[nodiscard]] bool is_own_insertion(boost::uuids::uuid const& id) const

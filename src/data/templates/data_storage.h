@@ -122,6 +122,13 @@ public:
     using FailingCallback = std::function<void(bool failing)>;
     // The collection: the document family ("protocol", "assay") and the device model ("plq").
     using Configuration = detail::CollectionName;
+    // What a load keeps of each document: `text` cuts a stored text to what is kept before it is
+    // read (nothing: the text is read whole), and `record` takes the rest out of a record read
+    // whole. Empty functions keep all.
+    struct Summary {
+        std::function<std::optional<std::string>(std::string const& text)> text;
+        std::function<void(DocData& record)> record;
+    };
 
     static_assert(StoredRecord<DocData>, "Doc::data() must return a record with a Serializer and was_migrated()");
 
@@ -201,6 +208,29 @@ public:
         return records;
     }
 
+    // As load(ids) of a storage of `collection`, read on the calling thread at once: not after the
+    // loads and writes a storage queued before (a first load of a long collection is one of them),
+    // and also once no storage is left. For what the database holds of a document no write of a
+    // storage changes any more. A failure of the database reaches the caller.
+    [[nodiscard]] static std::vector<DocData> load_now(Database const& database, Configuration const& collection,
+                                                       std::vector<std::string> const& ids)
+    {
+        auto texts = detail::load_texts(database, ids, collection);
+        std::vector<DocData> records;
+        records.reserve(texts.size());
+        for (auto const& text : texts) {
+            try {
+                records.push_back(Serializer<DocData>::deserialize(text));
+            } catch (std::exception const& error) {
+                detail::log_unreadable(text, collection, error);
+            }
+        }
+        return records;
+    }
+
+    [[nodiscard]] std::shared_ptr<Database> const& database() const { return database_; }
+    [[nodiscard]] Configuration const& configuration() const { return configuration_; }
+
     // Every readable document of the collection, oldest user modification first.
     [[nodiscard]] std::vector<DocData> load()
     {
@@ -214,11 +244,15 @@ public:
     // read, and the texts of one batch are gone before the next is read. A failure of the
     // database reaches the caller, after the batches read before it; so does detail::LoadStopped
     // when stop_loading() was called, after the batch being read.
-    void load_in_batches(std::function<void(std::vector<DocData> records)> const& take)
+    //
+    // A `summary` leaves out of each record what its taker does not need, as soon as it is read
+    // (a migrated record after it is written back whole): a long collection of large documents
+    // then never waits whole in memory.
+    void load_in_batches(std::function<void(std::vector<DocData> records)> const& take, Summary const& summary = {})
     {
         run_load([](Database const& database, Configuration const& collection,
                     TextsTaker const& take_texts) { detail::load_all_texts(database, collection, take_texts); },
-                 take);
+                 take, summary);
     }
 
     // Ends every load, now and later, after the batch it reads: for an owner that goes while its
@@ -380,18 +414,19 @@ private:
     // it gets, which reads them into records for `take`. The migration steps of the records read
     // are logged once for the whole load.
     template<class Fetch>
-    void run_load(Fetch const& fetch, std::function<void(std::vector<DocData> records)> const& take)
+    void run_load(Fetch const& fetch, std::function<void(std::vector<DocData> records)> const& take,
+                  Summary const& summary = {})
     {
         auto const answer = std::make_shared<std::promise<void>>();
         auto done = answer->get_future();
         // The caller waits for the job, so what it references outlives the job.
-        worker_.enqueue([this, answer, &fetch, &take] {
+        worker_.enqueue([this, answer, &fetch, &take, &summary] {
             detail::MigrationTally tally;
             try {
                 fetch(*database_, configuration_, [&](std::vector<std::string>& texts) {
                     if (loading_stopped_)
                         throw detail::LoadStopped();
-                    take(read_batch(texts, tally));
+                    take(read_batch(texts, tally, summary));
                 });
                 tally.log(configuration_.scope, configuration_.type);
                 answer->set_value();
@@ -405,13 +440,14 @@ private:
 
     // Reads the texts on every core, each text released once read; migrated records are written
     // back at once, in their latest version, in one transaction.
-    std::vector<DocData> read_batch(std::vector<std::string>& texts, detail::MigrationTally& tally)
+    std::vector<DocData> read_batch(std::vector<std::string>& texts, detail::MigrationTally& tally,
+                                    Summary const& summary)
     {
         std::vector<std::optional<DocData>> read(texts.size());
         detail::for_each_index_in_parallel(texts.size(), [&](std::size_t index) {
             detail::MigrationTally::Counting const counting(tally);
             try {
-                read[index] = Serializer<DocData>::deserialize(texts[index]);
+                read[index] = read_kept(texts[index], summary);
             } catch (std::exception const& error) {
                 detail::log_unreadable(texts[index], configuration_, error);
             }
@@ -429,7 +465,28 @@ private:
         }
         tally.add_documents(migrated.size());
         write_back(records, migrated);
+        if (summary.record)
+            for (auto const index : migrated)
+                summary.record(records[index]);
         return records;
+    }
+
+    // A text the summary cuts is read cut; one it does not cut, or whose cut does not read, is read
+    // whole (a text that does not read at all says why then).
+    static DocData read_kept(std::string const& text, Summary const& summary)
+    {
+        if (summary.text) {
+            try {
+                if (auto const cut = summary.text(text))
+                    return Serializer<DocData>::deserialize(*cut);
+            } catch (std::exception const&) {
+                // Read whole below.
+            }
+        }
+        auto record = Serializer<DocData>::deserialize(text);
+        if (summary.record && !record.was_migrated())
+            summary.record(record);
+        return record;
     }
 
     void write_back(std::vector<DocData> const& records, std::vector<std::size_t> const& migrated)

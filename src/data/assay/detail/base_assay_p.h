@@ -60,6 +60,8 @@ public:
     [[nodiscard]] osr::foundation::data::module::v4::Table const* find_table(std::string_view urn) const;
     [[nodiscard]] osr::foundation::data::module::v4::Table* find_table(std::string_view urn);
     osr::foundation::data::module::v4::Table& table(std::string const& urn);
+    // Makes the owner whole before a table other than the internal meta data's is used.
+    void whole_for(std::string_view urn) const;
 
     BaseAssay* owner;
     // The same for every assay of the type, for the whole process.

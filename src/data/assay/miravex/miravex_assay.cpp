@@ -31,6 +31,16 @@ MiravexAssay& MiravexAssay::operator=(MiravexAssay&& other)
 
 MiravexAssay::~MiravexAssay() = default;
 
+void MiravexAssay::keep_summary(Data& record)
+{
+    MiravexRecordAssay::keep_summary(record, miravex_assay_type);
+}
+
+std::optional<std::string> MiravexAssay::summary_text(std::string const& stored)
+{
+    return MiravexRecordAssay::summary_text(stored, miravex_assay_type);
+}
+
 QString MiravexAssay::kinetic_plot_y_title() const
 {
     return fluorescence_axis_title();

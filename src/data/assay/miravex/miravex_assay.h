@@ -34,6 +34,11 @@ public:
     MiravexAssay& operator=(MiravexAssay&& other);
     ~MiravexAssay() override;
 
+    // What a list row needs of a stored record and of its text (RecordPlateAssay::keep_summary,
+    // summary_text).
+    static void keep_summary(Data& record);
+    static std::optional<std::string> summary_text(std::string const& stored);
+
     [[nodiscard]] QString kinetic_plot_y_title() const override;
     [[nodiscard]] QString kinetic_plot_y_unit() const override;
 };
