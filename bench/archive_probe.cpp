@@ -1,9 +1,11 @@
 // Linked into a copy of the application (the same main and start-up) for bench_archive_startup:
 // tells on the standard output, as they happen,
 //   "first-frame"                              the window's first frame is out;
-//   "stall <at> <gap> <gap cpu>"               the GUI thread was kept from its event loop for
+//   "stall <at> <gap> <gap cpu> <end>"         the GUI thread was kept from its event loop for
 //                                              over 16 ms of its CPU time, <at> ms after the
-//                                              first frame (to find what kept it in a profile);
+//                                              first frame, until <end> s of the monotonic clock
+//                                              (to find what kept it in a profile taken with
+//                                              that clock);
 //   "loaded <gap> <gap cpu> <stalls> <cpu>"    every protocol and result list is loaded, with the
 //                                              longest the GUI thread was kept from its event loop
 //                                              since the first frame (wall and the GUI thread's own
@@ -84,8 +86,9 @@ struct Probe {
         longest_cpu_gap = std::max(longest_cpu_gap, cpu - last_cpu);
         if (cpu - last_cpu > frame_ms) {
             ++stalls;
-            std::printf("stall %.1f %.3f %.3f\n", std::chrono::duration<double, std::milli>(now - first_frame).count(),
-                        std::chrono::duration<double, std::milli>(now - last_tick).count(), cpu - last_cpu);
+            std::printf("stall %.1f %.3f %.3f %.6f\n", std::chrono::duration<double, std::milli>(now - first_frame).count(),
+                        std::chrono::duration<double, std::milli>(now - last_tick).count(), cpu - last_cpu,
+                        std::chrono::duration<double>(now.time_since_epoch()).count());
         }
         last_tick = now;
         last_cpu = cpu;
