@@ -1,6 +1,11 @@
 // Linked into a copy of the application (the same main and start-up) for bench_archive_startup:
 // tells on the standard output, as they happen,
 //   "first-frame"                              the window's first frame is out;
+//   "stall <at> <gap> <gap cpu> <end>"         the GUI thread was kept from its event loop for
+//                                              over 16 ms of its CPU time, <at> ms after the
+//                                              first frame, until <end> s of the monotonic clock
+//                                              (to find what kept it in a profile taken with
+//                                              that clock);
 //   "loaded <gap> <gap cpu> <stalls> <cpu>"    every protocol and result list is loaded, with the
 //                                              longest the GUI thread was kept from its event loop
 //                                              since the first frame (wall and the GUI thread's own
@@ -43,6 +48,7 @@ struct Probe {
     std::atomic<bool> framed = false;
     bool ticking = false;
     bool reported = false;
+    std::chrono::steady_clock::time_point first_frame;
     std::chrono::steady_clock::time_point last_tick;
     double last_cpu = 0;
     double longest_gap = 0;
@@ -72,13 +78,18 @@ struct Probe {
         auto const now = std::chrono::steady_clock::now();
         auto const cpu = thread_cpu_ms();
         if (!std::exchange(ticking, true)) {
+            first_frame = now;
             last_tick = now;
             last_cpu = cpu;
         }
         longest_gap = std::max(longest_gap, std::chrono::duration<double, std::milli>(now - last_tick).count());
         longest_cpu_gap = std::max(longest_cpu_gap, cpu - last_cpu);
-        if (cpu - last_cpu > frame_ms)
+        if (cpu - last_cpu > frame_ms) {
             ++stalls;
+            std::printf("stall %.1f %.3f %.3f %.6f\n", std::chrono::duration<double, std::milli>(now - first_frame).count(),
+                        std::chrono::duration<double, std::milli>(now - last_tick).count(), cpu - last_cpu,
+                        std::chrono::duration<double>(now.time_since_epoch()).count());
+        }
         last_tick = now;
         last_cpu = cpu;
         if (!reported && lists_loaded()) {

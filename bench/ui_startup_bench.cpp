@@ -1,5 +1,5 @@
 // Start-up and scrolling of the user interface over a large protocol store. Fills a private data
-// folder with `count` stored protocols (10000 by default), then starts Kivo on it several times as
+// folder with `count` stored protocols of a lab's archive (10000 by default, bench_archive_seed), then starts Kivo on it several times as
 // the application starts (its own process, simulated readers), and as often on an empty store, the
 // baseline of the same run. Medians of the starts:
 //   - the time from the process start to the first frame of the workspace (the protocols page,
@@ -16,26 +16,18 @@
 // With --start-only each start ends at the home page's frame (no listing and no scrolling), so
 // more starts fit into the same time.
 
-#include "data/database/application_database.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/pelquin/pelquin_protocol_manager.h"
-#include "data/settings/application_settings.h"
-#include "data_managers.h"
 #include "identity.h"
 #include "log_categories.h"
 #include "private_folders.h"
 #include "run_ui.h"
 #include "window_probe.h"
 
-#include "foundation/data/database/database.h"
-#include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/logging/manager.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSettings>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -47,7 +39,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -61,39 +52,15 @@ using kivo::test::main_window;
 constexpr char const* child_variable = "KIVO_BENCH_UI_CHILD";
 constexpr char const* start_only_variable = "KIVO_BENCH_UI_START_ONLY";
 
-void set_identity()
+// Stores `count` protocols of a lab's archive (half Pelquin, half Miravex on a full plate, with a
+// lab's notes) through the storage layer with the seeding tool, and a known reader type, so the
+// next start shows the workspace.
+void fill_store(QString const& home, int count)
 {
-    QCoreApplication::setOrganizationName(QString::fromUtf8(identity::organisation));
-    QCoreApplication::setApplicationName(QString::fromUtf8(identity::application));
-}
-
-// Stores `count` protocols through the application's own data manager, and a known reader type,
-// so the next start shows the workspace.
-void fill_store(int count, int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    set_identity();
-    data::settings::ApplicationSettings settings;
-    settings.register_protocol_type(0);
-    auto const database = std::make_shared<osr::foundation::data::Database>(
-        std::string(data::database::application_database_name),
-        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-        data::database::application_database_directory());
-    auto const protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    auto const assays = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    register_data_managers(*protocols, *assays, database);
-    auto& list = protocols->manager<data::protocol::pelquin::PelquinProtocolManager>()->list_model();
     QElapsedTimer timer;
     timer.start();
-    std::shared_ptr<data::protocol::pelquin::PelquinProtocol> last;
-    for (int i = 0; i < count; ++i) {
-        last = list.emplace(0);
-        last->set_name(QStringLiteral("Protocol %1").arg(i, 5, 10, QLatin1Char('0')).toStdString());
-        last->q_set_new(false);
-    }
-    // Waits for every write asked for before.
-    if (last && !protocols->manager<data::protocol::pelquin::PelquinProtocolManager>()->stored(last->id()))
-        std::printf("the last protocol was not stored\n");
+    if (QProcess::execute(QStringLiteral(KIVO_ARCHIVE_SEED_BINARY), {home, QString::number(count), QStringLiteral("0")}) != 0)
+        std::printf("the seeding tool failed\n");
     std::printf("stored %d protocols in %.1f s\n", count, static_cast<double>(timer.elapsed()) / 1000.0);
 }
 
@@ -386,17 +353,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
     for (auto const& [folder, stored] : {std::pair{empty_home, 0}, std::pair{home, count}}) {
-        if (kept && QDir(folder).exists())
-            continue;
-        for (auto const& [variable, path] : kivo::test::make_private_folders(folder)) {
-            qputenv(variable.toLatin1().constData(), path.toUtf8());
-            // QSettings takes the configuration folder once per process: without this, the second
-            // store's reader types would land in the first store's settings and the next start of
-            // the second store would open on the welcome page.
-            if (variable == QStringLiteral("XDG_CONFIG_HOME"))
-                QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
-        }
-        fill_store(stored, argc, argv);
+        if (!kept || !QDir(folder).exists())
+            fill_store(folder, stored);
     }
     print_load("before the starts");
     std::vector<Start> empty;

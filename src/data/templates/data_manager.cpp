@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace osr::foundation::data::detail {
@@ -75,6 +76,16 @@ void release_freed_memory()
 void log_build_failure(std::string const& reason)
 {
     logging::detail::logger(log_c_foundation())->error("A loaded document could not be built, leaving it out: {}", reason);
+}
+
+std::size_t next_insertion_size(std::size_t rows, std::chrono::nanoseconds took, std::size_t previous,
+                                std::chrono::nanoseconds slice)
+{
+    if (rows == 0)
+        return previous;
+    auto const per_row = std::max<std::chrono::nanoseconds::rep>(took.count() / static_cast<std::chrono::nanoseconds::rep>(rows), 1);
+    auto const fitting = static_cast<std::size_t>(slice.count() / per_row);
+    return std::clamp(fitting, least_rows_at_once, std::min(2 * previous, most_rows_at_once));
 }
 
 } // namespace osr::foundation::data::detail

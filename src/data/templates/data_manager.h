@@ -70,6 +70,19 @@ void log_gone_check_failure(char const* reason);
 std::optional<boost::uuids::uuid> parse_id(std::string const& text);
 void log_build_failure(std::string const& reason);
 
+// Documents a load inserts together at the least and at the most.
+inline constexpr std::size_t least_rows_at_once = 32;
+inline constexpr std::size_t most_rows_at_once = 256;
+
+// How many documents the next insertion of a load takes, after one of `rows` took `took`. A sorted
+// view of the list goes over all its rows at each insertion, besides each new row's own share:
+// with a fixed number of rows per insertion a long list filled in quadratic time. So an insertion
+// takes as many rows as fit into `slice` at what a row of the last one cost, at most twice as many
+// as the last one (`previous`) and never more than a view that starts sorting them (a page made
+// meanwhile) can take within a frame.
+[[nodiscard]] std::size_t next_insertion_size(std::size_t rows, std::chrono::nanoseconds took, std::size_t previous,
+                                              std::chrono::nanoseconds slice);
+
 // A document that can be built on one thread and handed to another whole (its own objects with
 // it), so that a load builds its documents off the GUI thread.
 template<class Doc>
@@ -395,15 +408,15 @@ private:
             finish_task();
     }
 
-    // Up to `rows_at_once` documents of the first batch waiting, or fewer when building them here
-    // uses up the slice that began at `started`, in one insertion.
+    // Up to `rows_per_insertion_` documents of the first batch waiting, or fewer when building them
+    // here uses up the slice that began at `started`, in one insertion.
     void insert_some(std::chrono::steady_clock::time_point started)
     {
         auto& batch = arriving_.front();
         bool const prepared = !batch.documents.empty();
         std::vector<std::shared_ptr<Doc>> documents;
         std::vector<boost::uuids::uuid> ids;
-        while (taken_ < waiting(batch) && documents.size() < rows_at_once) {
+        while (taken_ < waiting(batch) && documents.size() < rows_per_insertion_) {
             documents.push_back(take_document(batch, taken_++));
             ids.push_back(documents.back()->id());
             if (!prepared && std::chrono::steady_clock::now() - started >= slice_time)
@@ -416,8 +429,12 @@ private:
         std::ranges::sort(ids);
         inserting_ids_ = std::move(ids);
         auto const rows_before = list_model_->rows().size();
+        auto const count = documents.size();
+        auto const inserting = std::chrono::steady_clock::now();
         list_model_->add_shared_items(std::move(documents), inserted_,
                                       prepared ? Model::Preparation::Done : Model::Preparation::Pending);
+        rows_per_insertion_ = detail::next_insertion_size(count, std::chrono::steady_clock::now() - inserting,
+                                                          rows_per_insertion_, slice_time);
         inserted_ += static_cast<int>(list_model_->rows().size() - rows_before);
         inserting_ids_.reset();
     }
@@ -517,8 +534,8 @@ private:
     // The GUI thread's time for one slice of a load: a quarter of a frame at 60 Hz, as the lists of
     // several document types fill at once and one turn of the event loop may run a slice of each.
     static constexpr std::chrono::milliseconds slice_time{4};
-    // Documents inserted together: few enough that a slice overruns its time by little.
-    static constexpr std::size_t rows_at_once = 32;
+    // Documents the next insertion takes.
+    std::size_t rows_per_insertion_ = detail::least_rows_at_once;
     // A load being put into the list: the batches read and waiting for a slice (the documents of
     // the first before `taken_` are in the list; a batch goes once all of it is in, so the GUI
     // thread frees no record one by one), whether a slice is queued, whether the load has read its

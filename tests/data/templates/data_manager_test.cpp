@@ -17,9 +17,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 using kivo::test::make_test_data;
 using kivo::test::run_sql;
@@ -420,4 +422,33 @@ TEST_F(DataManagerTest, EditsOfTheLastTurnAreStoredAndRemovalsWin)
 
     EXPECT_EQ(stored_name(kept->id()), "edited last");
     EXPECT_EQ(stored_name(removed->id()), "<absent>");
+}
+
+// A long list fills in few insertions: cheap rows let the next insertion grow, by at most twice,
+// up to the most a view that starts sorting can take; costly rows keep it at the least.
+TEST(DataManagerInsertionSize, FitsTheSliceWithinItsBounds)
+{
+    using osr::foundation::data::detail::least_rows_at_once;
+    using osr::foundation::data::detail::most_rows_at_once;
+    using osr::foundation::data::detail::next_insertion_size;
+    using std::chrono::microseconds;
+    using std::chrono::milliseconds;
+    struct Case {
+        std::size_t rows;
+        microseconds took;
+        std::size_t previous;
+        std::size_t expected;
+    };
+    auto const cases = std::vector<Case>{
+        {32, microseconds{32}, 32, 64},                        // 1 us a row: twice the last
+        {128, microseconds{128}, 128, most_rows_at_once},      // never above the most
+        {100, microseconds{2000}, 100, 200},                   // 20 us a row: 200 fit into 4 ms
+        {100, microseconds{4000}, 200, 100},                   // 40 us a row: fewer than the last
+        {32, milliseconds{10}, 32, least_rows_at_once},        // costly rows: the least
+        {0, microseconds{0}, 64, 64},                          // nothing inserted: as before
+        {64, microseconds{0}, 64, 128},                        // too fast for the clock: twice
+    };
+    for (auto const& [rows, took, previous, expected] : cases)
+        EXPECT_EQ(next_insertion_size(rows, took, previous, milliseconds{4}), expected)
+            << rows << " rows in " << took.count() << " us after " << previous;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+// The documents of a lab's archive as the application makes them, for the benches that store or
+// read one:
+//   - a Pelquin protocol as the protocol page creates it, and a Miravex immunoassay on a full
+//     plate (column 1 blanks, columns 2 and 3 the standards in duplicate, columns 4 to 12 the 72
+//     samples, a four-parameter logistic fit), both with the meta data and notes a lab gives its
+//     protocols;
+//   - that immunoassay's evaluated results from runs on a simulated reader through the readout
+//     page: an endpoint run and a kinetic run of 60 cycles.
+// Each needs a QApplication; they start the application's objects on a folder of their own.
+
+#include "data/assay/miravex/miravex_assay.h"
+#include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
+
+namespace kivo::bench {
+
+struct ProtocolTemplates {
+    data::protocol::pelquin::PelquinProtocol::Data pelquin;
+    data::protocol::miravex::MiravexProtocol::Data miravex;
+};
+
+struct ResultTemplates {
+    data::assay::miravex::MiravexAssay::Data endpoint;
+    data::assay::miravex::MiravexAssay::Data kinetic;
+};
+
+[[nodiscard]] ProtocolTemplates protocol_templates();
+[[nodiscard]] ResultTemplates result_templates();
+
+} // namespace kivo::bench
