@@ -12,7 +12,6 @@
 #include "log_categories.h"
 #include "protocol_components.h"
 #include "protocol_filters.h"
-#include "regression_fitting.h"
 #include "utility/language_change.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
@@ -196,9 +195,9 @@ void ProtocolControllerPrivate::switch_to(std::shared_ptr<BaseProtocol> const& p
     Q_EMIT controller->standards_model_changed();
 }
 
-// The current protocol's changes that its lists depend on. The regression's standard series and
-// its fitting method are given on a change of the analysis (the series also of the predefined
-// curve), never on the switch itself: making a protocol current changes nothing in it.
+// The current protocol's changes that its lists depend on. The regression's standard series is
+// added on a change of the analysis or of the predefined curve, never on the switch itself: making
+// a protocol current changes nothing in it.
 void ProtocolControllerPrivate::follow(std::shared_ptr<BaseProtocol> const& protocol)
 {
     if (!protocol)
@@ -209,7 +208,6 @@ void ProtocolControllerPrivate::follow(std::shared_ptr<BaseProtocol> const& prot
     QObject::connect(protocol.get(), &BaseProtocol::analysis_changed, controller, [proxy, plate] {
         proxy->invalidate();
         sync_regression_components(plate.lock());
-        choose_regression_fitting(plate.lock());
     });
     if (auto const* plate_protocol = qobject_cast<PlateProtocol*>(protocol.get()))
         QObject::connect(plate_protocol, &PlateProtocol::predefined_parameters_changed, controller,

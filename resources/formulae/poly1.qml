@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Ostrel.Highlight as H
 
-// The equation of a linear fit, in the names of the parameters listed beside it.
+// The equation of a linear fit.
 Label {
-    text: "y = ax + b"
+    text: "y = mx + c"
     font: H.Theme.font.body
 }

@@ -925,25 +925,6 @@ TEST_F(ProtocolControllerTest, TheRegressionStandardComesWithTheAnalysisAndStays
     keeps_the_standard("regression again");
 }
 
-// A plate regression chosen by the user starts with the four-parameter curve, and gets it again
-// after another analysis dropped its method; a method the user chose stays.
-TEST_F(ProtocolControllerTest, AChosenPlateRegressionStartsWithTheFourParameterCurve)
-{
-    using osr::foundation::math::FittingAlgorithm;
-    auto const plate = stored<MiravexProtocolManager>("Plate");
-    make_current(plate);
-
-    plate->set_evaluation(protocol::Evaluation::Quantitative);
-    EXPECT_EQ(plate->fitting_algorithm(), FittingAlgorithm::FourPL);
-    EXPECT_EQ(plate->fitting_parameters()->parameters().size(), 4U);
-    plate->set_fitting_algorithm(FittingAlgorithm::Linear);
-    EXPECT_EQ(plate->fitting_algorithm(), FittingAlgorithm::Linear);
-
-    plate->set_evaluation(protocol::Evaluation::NoEvaluation);
-    plate->set_evaluation(protocol::Evaluation::Quantitative);
-    EXPECT_EQ(plate->fitting_algorithm(), FittingAlgorithm::FourPL);
-}
-
 // Making a protocol current changes nothing in it, and a locked protocol's components are its
 // author's.
 TEST_F(ProtocolControllerTest, SwitchingOrLockingLeavesTheComponentsAlone)
@@ -953,7 +934,6 @@ TEST_F(ProtocolControllerTest, SwitchingOrLockingLeavesTheComponentsAlone)
     auto const modified = plate->last_modified();
     make_current(plate);
     EXPECT_TRUE(plate->known_components().empty());
-    EXPECT_EQ(plate->fitting_algorithm(), osr::foundation::math::FittingAlgorithm::None);
     EXPECT_EQ(plate->last_modified(), modified);
 
     ASSERT_TRUE(plate->lock("secret"));

@@ -65,14 +65,11 @@ TestCase {
         mouseClick(segment(findChild(card, "evaluationBar"), 1));
         compare(protocol.analysis, Protocol.Regression);
         tryVerify(() => combo.visible);
-        // The regression comes with the four-parameter curve chosen.
-        compare(combo.currentIndex, Protocol.FourPLRegression);
+        compare(combo.currentIndex, -1);
         const read = stored(protocol);
         compare(read.evaluation, Protocol.Quantitative);
-        compare(read.fittingMode, Protocol.FourPLRegression);
+        compare(read.fittingMode, Protocol.NoFitting);
 
-        protocol.fittingMode = Protocol.NoFitting;
-        compare(combo.currentIndex, -1);
         protocol.isNew = false;
         tryVerify(() => findChild(card, "fittingMethodWarning").visible);
         waitForRendering(card);
