@@ -101,8 +101,7 @@ int main(int argc, char** argv)
         return 2;
     }
     auto const home = QString::fromLocal8Bit(argv[1]);
-    for (auto const& [variable, folder] : kivo::test::make_private_folders(home))
-        qputenv(variable.toUtf8().constData(), folder.toUtf8());
+    kivo::test::use_private_folders(home);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromUtf8(identity::organisation));

@@ -116,8 +116,7 @@ struct Figures {
 Figures run(std::string const& binary, fs::path const& file)
 {
     QTemporaryDir const home;
-    for (auto const& [variable, path] : kivo::test::make_private_folders(home.path()))
-        ::setenv(variable.toLocal8Bit().constData(), path.toLocal8Bit().constData(), 1);
+    kivo::test::use_private_folders(home.path());
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("KIVO_STORAGE_DRIVER", "import", 1);
     int output[2];

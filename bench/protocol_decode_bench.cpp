@@ -97,8 +97,7 @@ int main(int argc, char** argv)
     // The application's objects that make the protocols keep their settings and data away from the
     // user's.
     QTemporaryDir home;
-    for (auto const& [variable, folder] : kivo::test::make_private_folders(home.path()))
-        qputenv(variable.toUtf8().constData(), folder.toUtf8());
+    kivo::test::use_private_folders(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     auto const rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;

@@ -222,8 +222,7 @@ double percentile(std::vector<double> values, double share)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    for (auto const& [variable, folder] : kivo::test::make_private_folders(home.path()))
-        qputenv(variable.toUtf8().constData(), folder.toUtf8());
+    kivo::test::use_private_folders(home.path());
     kivo::test::VirtualDisplay display;
     kivo::test::use_gpu_scene_graph();
     QApplication application(argc, argv);

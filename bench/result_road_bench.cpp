@@ -22,8 +22,7 @@
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    for (auto const& [variable, folder] : kivo::test::make_private_folders(home.path()))
-        qputenv(variable.toUtf8().constData(), folder.toUtf8());
+    kivo::test::use_private_folders(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     auto const runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;

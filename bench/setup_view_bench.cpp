@@ -217,8 +217,7 @@ int main(int argc, char** argv)
         return run_child(argv);
     auto const switches = argc > 1 ? std::max(4, std::atoi(argv[1])) : 40;
     QTemporaryDir home;
-    for (auto const& [variable, path] : kivo::test::make_private_folders(home.path()))
-        qputenv(variable.toLatin1().constData(), path.toUtf8());
+    kivo::test::use_private_folders(home.path());
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
     fill_store(argc, argv);

@@ -171,8 +171,7 @@ private:
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    for (auto const& [variable, path] : kivo::test::make_private_folders(home.path()))
-        qputenv(variable.toLatin1().constData(), path.toUtf8());
+    kivo::test::use_private_folders(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     namespace module = osr::foundation::data::module;
     module::set_password_strength(module::PasswordStrength::minimum());

@@ -19,4 +19,10 @@ std::vector<std::pair<QString, QString>> make_private_folders(QString const& roo
     return folders;
 }
 
+void use_private_folders(QString const& root)
+{
+    for (auto const& [variable, path] : make_private_folders(root))
+        qputenv(variable.toLatin1().constData(), path.toUtf8());
+}
+
 } // namespace kivo::test

@@ -12,4 +12,8 @@ namespace kivo::test {
 // as Qt asks of it.
 std::vector<std::pair<QString, QString>> make_private_folders(QString const& root);
 
+// Makes the private home below `root` and points this process's XDG variables at it, so that
+// nothing the process stores reaches the user's own folders.
+void use_private_folders(QString const& root);
+
 } // namespace kivo::test

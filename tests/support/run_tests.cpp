@@ -21,8 +21,7 @@ int run_tests(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    for (auto const& [variable, path] : make_private_folders(home.path()))
-        qputenv(variable.toLatin1().constData(), path.toUtf8());
+    use_private_folders(home.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

@@ -410,8 +410,7 @@ int main(int argc, char** argv)
     output_folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(output_folder);
     QTemporaryDir home;
-    for (auto const& [variable, path] : kivo::test::make_private_folders(home.path()))
-        qputenv(variable.toLatin1().constData(), path.toUtf8());
+    kivo::test::use_private_folders(home.path());
     // KIVO_SCREENSHOT_LANGUAGE (a language code) shows the pages in that language.
     if (auto const language = qEnvironmentVariable("KIVO_SCREENSHOT_LANGUAGE"); !language.isEmpty())
         store_language(QLocale(language), argc, argv);
