@@ -12,6 +12,7 @@
 #include "foundation/util/heap_policy.h"
 
 #include "bench_timing.h"
+#include "miravex_records.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -33,6 +34,7 @@ namespace {
 
 using kivo::bench::median;
 using kivo::bench::milliseconds;
+using kivo::bench::miravex_result;
 
 using osr::foundation::data::Database;
 using data::assay::miravex::MiravexAssay;
@@ -44,30 +46,6 @@ namespace module = osr::foundation::data::module;
 
 constexpr std::size_t result_count = 10'000;
 
-module::v1::PlateMeasurement plate(std::size_t wells, double offset)
-{
-    module::v1::PlateMeasurement reading;
-    auto const time = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000));
-    for (std::size_t well = 0; well < wells; ++well)
-        reading.values.push_back({{offset + static_cast<double>(well) * 1.25, std::nullopt}, time, "RFU"});
-    return reading;
-}
-
-Data result(std::size_t wells, std::size_t cycles)
-{
-    auto data = MiravexAssay(data::protocol::miravex::MiravexProtocol()).data();
-    if (cycles == 0) {
-        data.endpoint = module::v1::EndpointData{{plate(wells, 100.0)}};
-        return data;
-    }
-    data.kinetic.emplace();
-    for (std::size_t cycle = 0; cycle < cycles; ++cycle)
-        data.kinetic->measurements.push_back(
-            {std::chrono::system_clock::time_point(std::chrono::seconds(1700000000 + 30 * cycle)),
-             {plate(wells, static_cast<double>(cycle))}});
-    return data;
-}
-
 std::map<std::string, std::string> summaries;
 
 void BM_ResultsThroughTheirManager(benchmark::State& state)
@@ -78,7 +56,7 @@ void BM_ResultsThroughTheirManager(benchmark::State& state)
     {
         osr::foundation::data::DataStorage<MiravexAssay> storage(database, {"assay", "mvx"});
         for (std::size_t index = 0; index < result_count; ++index)
-            storage.store(MiravexAssay(result(12, 0)));
+            storage.store(MiravexAssay(miravex_result(12, 0)));
     }
     std::vector<double> decoded;
     std::vector<double> managed;
@@ -108,7 +86,7 @@ BENCHMARK(BM_ResultsThroughTheirManager)->UseManualTime()->Unit(benchmark::kMill
 
 void BM_KineticResultCodec(benchmark::State& state)
 {
-    auto const data = result(96, 500);
+    auto const data = miravex_result(96, 500);
     auto const text = Serializer::serialize(data);
     auto const json = nlohmann::json::parse(text);
     std::vector<double> decode;

@@ -21,6 +21,7 @@
 #include "foundation/data/persistence/temporary_folder.h"
 #include "foundation/util/zip_helper.h"
 
+#include "miravex_records.h"
 #include "private_folders.h"
 
 #include <fmt/format.h>
@@ -80,24 +81,10 @@ std::string empty_objects(std::size_t bytes)
     return text + "{}]";
 }
 
-module::v1::PlateMeasurement plate(std::size_t wells, double offset)
-{
-    module::v1::PlateMeasurement reading;
-    auto const time = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000));
-    for (std::size_t well = 0; well < wells; ++well)
-        reading.values.push_back({{offset + static_cast<double>(well) * 1.25, std::nullopt}, time, "RFU"});
-    return reading;
-}
-
 // The kinetic result of assay_bench: 96 wells read 500 times.
 void kinetic_result(fs::path const& file)
 {
-    auto data = MiravexAssay(data::protocol::miravex::MiravexProtocol()).data();
-    data.kinetic.emplace();
-    for (std::size_t cycle = 0; cycle < 500; ++cycle)
-        data.kinetic->measurements.push_back(
-            {std::chrono::system_clock::time_point(std::chrono::seconds(1700000000 + 30 * cycle)),
-             {plate(96, static_cast<double>(cycle))}});
+    auto const data = kivo::bench::miravex_result(96, 500);
     persistence::SerializableDataPersistor<Data> files("com.ostrel.miravex", 1, ".kvr");
     if (!data::persistence::detail::write_document_file(files, data, file))
         throw std::runtime_error("cannot write the kinetic result");
