@@ -2,7 +2,7 @@
 
 #include "miravex_road.h"
 
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <fmt/format.h>

@@ -14,8 +14,8 @@
 //                                              from the process start (ms).
 // The process then runs until it is ended (SIGTERM).
 
-#include "protocol_controller.h"
-#include "result_controller.h"
+#include "controllers/protocol/protocol_controller.h"
+#include "controllers/result/result_controller.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -19,9 +19,9 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol_serializer.h"
 #include "data/settings/application_settings.h"
-#include "identity.h"
+#include "log/identity.h"
 
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_storage.h"
 #include "foundation/data/database/database.h"
 
 #include <fmt/format.h>

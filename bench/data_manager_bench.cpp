@@ -6,8 +6,8 @@
 
 #include "test_document.h"
 
-#include "data/templates/data_manager.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_manager.h"
+#include "foundation/data/templates/data_storage.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/util/queue_worker.h"

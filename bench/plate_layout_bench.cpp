@@ -9,7 +9,7 @@
 
 #include "plate_components.h"
 
-#include "data/protocol/plate_layout_overlay_model.h"
+#include "data/protocol/plate/plate_layout_overlay_model.h"
 #include "bench_timing.h"
 #include "virtual_display.h"
 

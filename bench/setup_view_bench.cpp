@@ -15,17 +15,18 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/settings/application_settings.h"
-#include "data_managers.h"
-#include "identity.h"
-#include "log_categories.h"
+#include "frame/data_managers.h"
+#include "log/identity.h"
+#include "log/log_categories.h"
 #include "private_folders.h"
-#include "protocol_controller.h"
-#include "run_ui.h"
+#include "controllers/protocol/protocol_controller.h"
+#include "frame/run_ui.h"
 #include "window_probe.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/logging/manager.h"
+#include "foundation/util/data_location.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -204,7 +205,8 @@ void attach_probe()
 int run_child(char** argv)
 {
     qAddPreRoutine(&attach_probe);
-    osr::foundation::logging::Manager logging_manager(identity::application_id);
+    osr::foundation::logging::Manager logging_manager(osr::foundation::util::data_location(identity::application_id),
+                                                      identity::application_id);
     logging_manager.create_logger(&log_c_app, false);
     return run_ui(logging_manager, 1, argv);
 }

@@ -17,9 +17,9 @@
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/protocol_list_model.h"
-#include "app_controller.h"
-#include "protocol_controller.h"
-#include "result_controller.h"
+#include "controllers/app_controller.h"
+#include "controllers/protocol/protocol_controller.h"
+#include "controllers/result/result_controller.h"
 
 #include <boost/uuid/uuid_io.hpp>
 

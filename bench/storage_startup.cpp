@@ -18,7 +18,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_serializer.h"
 
-#include "data/templates/document_version.h"
+#include "foundation/data/templates/document_version.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/util/heap_policy.h"

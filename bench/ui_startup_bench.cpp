@@ -16,13 +16,14 @@
 // With --start-only each start ends at the home page's frame (no listing and no scrolling), so
 // more starts fit into the same time.
 
-#include "identity.h"
-#include "log_categories.h"
+#include "log/identity.h"
+#include "log/log_categories.h"
 #include "private_folders.h"
-#include "run_ui.h"
+#include "frame/run_ui.h"
 #include "window_probe.h"
 
 #include "foundation/logging/manager.h"
+#include "foundation/util/data_location.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -215,7 +216,8 @@ void attach_probe()
 int run_child(char** argv)
 {
     qAddPreRoutine(&attach_probe);
-    osr::foundation::logging::Manager logging_manager(identity::application_id);
+    osr::foundation::logging::Manager logging_manager(osr::foundation::util::data_location(identity::application_id),
+                                                      identity::application_id);
     logging_manager.create_logger(&log_c_app, false);
     return run_ui(logging_manager, 1, argv);
 }

@@ -1,11 +1,12 @@
-#include "crash_data.h"
-#include "identity.h"
-#include "log_categories.h"
-#include "run_ui.h"
+#include "frame/crash_data.h"
+#include "log/identity.h"
+#include "log/log_categories.h"
+#include "frame/run_ui.h"
 
 #include "foundation/crash/crash_reporter.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/manager.h"
+#include "foundation/util/data_location.h"
 #include "foundation/util/heap_policy.h"
 #include "foundation/version.h"
 
@@ -18,7 +19,8 @@ Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 int main(int argc, char** argv)
 {
     osr::foundation::util::keep_freed_heap_memory();
-    osr::foundation::logging::Manager logging_manager(identity::application_id);
+    osr::foundation::logging::Manager logging_manager(osr::foundation::util::data_location(identity::application_id),
+                                                      identity::application_id);
     logging_manager.create_logger(&log_c_app, false);
     logging_manager.create_logger(&log_c_sentry, false);
 

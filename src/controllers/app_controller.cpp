@@ -1,7 +1,7 @@
-#include "app_controller.h"
+#include "controllers/app_controller.h"
 
 #include "data/settings/application_settings.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 #include "utility/udev_rules.h"
 
 #include "foundation/data/database/database.h"

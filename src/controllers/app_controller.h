@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_notification.h"
+#include "controllers/app_notification.h"
 #include "utility/qml_singleton.h"
 
 #include <QList>

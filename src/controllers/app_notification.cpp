@@ -1,4 +1,4 @@
-#include "app_notification.h"
+#include "controllers/app_notification.h"
 
 QString type_name(AppNotification::Type type)
 {

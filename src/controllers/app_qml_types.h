@@ -3,12 +3,12 @@
 // The controllers as the QML module "Ostrel.App" names them. Only the QML module compiles this
 // header (kivo_qml_types in CMakeLists.txt).
 
-#include "app_controller.h"
-#include "app_notification.h"
-#include "home_controller.h"
-#include "protocol_controller.h"
-#include "readout_controller.h"
-#include "result_controller.h"
+#include "controllers/app_controller.h"
+#include "controllers/app_notification.h"
+#include "controllers/home_controller.h"
+#include "controllers/protocol/protocol_controller.h"
+#include "controllers/readout/readout_controller.h"
+#include "controllers/result/result_controller.h"
 
 #include <QtQml/qqml.h>
 

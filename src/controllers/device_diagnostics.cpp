@@ -1,6 +1,6 @@
-#include "device_diagnostics.h"
+#include "controllers/device_diagnostics.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "devices/device.h"
 #include "devices/devices.h"

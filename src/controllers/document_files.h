@@ -2,7 +2,7 @@
 
 #include "data/persistence/import_mode.h"
 #include "data/persistence/persistence_manager.h"
-#include "detail/local_file.h"
+#include "controllers/local_file.h"
 
 #include <QFuture>
 #include <QObject>

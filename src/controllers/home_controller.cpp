@@ -1,11 +1,11 @@
-#include "home_controller.h"
+#include "controllers/home_controller.h"
 
 #include "data/settings/application_settings.h"
 #include "device/typed_device_model.h"
-#include "detail/local_file.h"
-#include "device_diagnostics.h"
-#include "log_categories.h"
-#include "log_export.h"
+#include "controllers/local_file.h"
+#include "controllers/device_diagnostics.h"
+#include "log/log_categories.h"
+#include "controllers/log_export.h"
 #include "update/software_update_handler.h"
 
 #include "devices/absorbance_measurement_config.h"

@@ -1,4 +1,4 @@
-#include "detail/local_file.h"
+#include "controllers/local_file.h"
 
 #include <QDir>
 #include <QFile>

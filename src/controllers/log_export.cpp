@@ -1,6 +1,6 @@
-#include "log_export.h"
+#include "controllers/log_export.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "foundation/logging/logger.h"
 #include "foundation/util/zip_helper.h"

@@ -1,6 +1,6 @@
 #include "device/compatible_device_model.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "foundation/logging/logger.h"
 

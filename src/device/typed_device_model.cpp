@@ -1,6 +1,6 @@
 #include "device/typed_device_model.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "devices/device.h"
 #include "foundation/device/device_model.h"

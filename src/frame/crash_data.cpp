@@ -1,7 +1,7 @@
-#include "crash_data.h"
+#include "frame/crash_data.h"
 
-#include "identity.h"
-#include "log_categories.h"
+#include "log/identity.h"
+#include "log/log_categories.h"
 
 #include "foundation/crash/crash_reporter.h"
 #include "foundation/logging/logger.h"

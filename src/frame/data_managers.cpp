@@ -1,4 +1,4 @@
-#include "data_managers.h"
+#include "frame/data_managers.h"
 
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"

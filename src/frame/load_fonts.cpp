@@ -1,6 +1,6 @@
-#include "load_fonts.h"
+#include "frame/load_fonts.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "foundation/logging/logger.h"
 

@@ -1,6 +1,6 @@
-#include "migration_progress.h"
+#include "frame/migration_progress.h"
 
-#include "app_controller.h"
+#include "controllers/app_controller.h"
 
 data::database::MigrationProgress migration_progress(std::shared_ptr<AppController> const& app_controller)
 {

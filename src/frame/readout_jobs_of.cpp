@@ -1,4 +1,4 @@
-#include "readout_jobs_of.h"
+#include "frame/readout_jobs_of.h"
 
 #include "readout/jobs/job.h"
 #include "readout/jobs/job_manager.h"

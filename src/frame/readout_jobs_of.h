@@ -4,7 +4,7 @@
 // readers are busy. The job manager keeps every job it makes, so the controller gets the job's
 // object only.
 
-#include "readout_jobs.h"
+#include "controllers/protocol/readout_jobs.h"
 
 #include <memory>
 

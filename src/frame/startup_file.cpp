@@ -1,7 +1,7 @@
-#include "startup_file.h"
+#include "frame/startup_file.h"
 
-#include "detail/local_file.h"
-#include "log_categories.h"
+#include "controllers/local_file.h"
+#include "log/log_categories.h"
 
 #include "foundation/logging/logger.h"
 

@@ -1,7 +1,7 @@
-#include "translation.h"
+#include "frame/translation.h"
 
 #include "data/settings/application_settings.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "foundation/logging/logger.h"
 

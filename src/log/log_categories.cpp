@@ -1,4 +1,4 @@
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "foundation/logging/logger.h"
 

@@ -1,7 +1,7 @@
 #include "readout/base_workflow.h"
 
 #include "data/protocol/base_protocol.h"
-#include "data/protocol/steps_model.h"
+#include "data/protocol/editing/steps_model.h"
 #include "devices/device.h"
 #include "readout/detail/readout_log.h"
 #include "readout/detail/base_workflow_p.h"

@@ -49,7 +49,7 @@ class BaseWorkflowPrivate;
 
 class BaseWorkflow : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/protocol/steps_model.h")
+    Q_MOC_INCLUDE("data/protocol/editing/steps_model.h")
     Q_PROPERTY(data::protocol::StepsModel const* stepsModel READ steps_model_ptr CONSTANT FINAL)
     Q_PROPERTY(int step READ step NOTIFY step_changed FINAL)
     Q_PROPERTY(int currentSubStep READ current_sub_step NOTIFY current_sub_step_changed FINAL)

@@ -1,4 +1,4 @@
-#include "utility/plate_warning_checker.h"
+#include "readout/plate_warning_checker.h"
 
 #include "device/typed_device_model.h"
 #include "devices/device.h"

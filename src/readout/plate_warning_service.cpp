@@ -1,10 +1,10 @@
-#include "utility/plate_warning_service.h"
+#include "readout/plate_warning_service.h"
 
 #include "device/typed_device_model.h"
 #include "devices/device.h"
 #include "foundation/device/device_manager.h"
 #include "foundation/device/device_model.h"
-#include "utility/plate_warning_checker.h"
+#include "readout/plate_warning_checker.h"
 
 namespace utility {
 

@@ -5,7 +5,7 @@
 #include "readout/detail/readout_log.h"
 #include "readout/workflow_build_context.h"
 #include "utility/device_transition.h"
-#include "utility/plate_warning_service.h"
+#include "readout/plate_warning_service.h"
 
 #include <QMetaEnum>
 #include <QState>

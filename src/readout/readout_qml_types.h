@@ -6,7 +6,7 @@
 #include "readout/base_workflow.h"
 #include "readout/jobs/job.h"
 #include "readout/pelquin/pelquin_workflow.h"
-#include "readout/readouts_model.h"
+#include "readout/pelquin/readouts_model.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,6 +1,6 @@
 #include "update/abstract_updater.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "foundation/logging/logger.h"
 

@@ -1,6 +1,6 @@
 #include "utility/udev_rules.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 #include "utility/udev_rules_detail.h"
 
 #include "foundation/logging/logger.h"

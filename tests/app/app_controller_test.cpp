@@ -1,4 +1,4 @@
-#include "app_controller.h"
+#include "controllers/app_controller.h"
 #include "data/settings/application_settings.h"
 #include "english_texts.h"
 #include "simulated_readers.h"

@@ -2,14 +2,14 @@
 // their data managers and the protocol files' manager, made exactly as start-up makes them. What
 // the user creates, edits or imports is listed again after a restart.
 
-#include "data_managers.h"
+#include "frame/data_managers.h"
 #include "document_side.h"
 
 #include "data/database/application_database.h"
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_list_model.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"

@@ -6,9 +6,9 @@
 
 #include "data/database/application_database.h"
 #include "data/persistence/persistence_managers.h"
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_list_model.h"
-#include "data_managers.h"
+#include "frame/data_managers.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/data/database/database.h"

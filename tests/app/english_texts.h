@@ -1,6 +1,6 @@
 #pragma once
 
-#include "translation.h"
+#include "frame/translation.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "full_protocols.h"
 
 #include "data/fitting/fitting_parameters_accessor.h"
-#include "data/protocol/plate_layout_model.h"
+#include "data/protocol/plate/plate_layout_model.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/undecided/undecided_protocol.h"

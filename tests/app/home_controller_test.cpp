@@ -1,15 +1,16 @@
 #include "data/settings/application_settings.h"
 #include "device/typed_device_model.h"
 #include "english_texts.h"
-#include "home_controller.h"
+#include "controllers/home_controller.h"
 #include "log_capture.h"
-#include "log_export.h"
+#include "controllers/log_export.h"
 #include "simulated_readers.h"
 #include "update/software_update_handler.h"
 
 #include "devices/absorbance_measurement_config.h"
 #include "devices/devices.h"
 #include "foundation/logging/manager.h"
+#include "foundation/util/data_location.h"
 #include "foundation/version.h"
 #include "wait_for.h"
 
@@ -136,7 +137,8 @@ protected:
     QString file(QString const& name) const { return QDir(folder.path()).filePath(name); }
 
     kivo::test::SimulatedReaders readers{{"com.ostrel.pelquin", "com.ostrel.zorvane", "com.ostrel.miravex"}};
-    osr::foundation::logging::Manager logging{"Ostrel/KivoHomeTest"};
+    osr::foundation::logging::Manager logging{osr::foundation::util::data_location("Ostrel/KivoHomeTest"),
+                                              "Ostrel/KivoHomeTest"};
     std::shared_ptr<data::settings::ApplicationSettings> settings = std::make_shared<data::settings::ApplicationSettings>();
     QTemporaryDir folder;
 };

@@ -3,7 +3,7 @@
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
-#include "data_managers.h"
+#include "frame/data_managers.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/database/database_check.h"

@@ -12,32 +12,33 @@
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
-#include "data/protocol/plate_layout_model.h"
+#include "data/protocol/plate/plate_layout_model.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_list_model.h"
-#include "data/protocol/protocol_type_container_model.h"
+#include "data/protocol/editing/protocol_type_container_model.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
-#include "data_managers.h"
+#include "frame/data_managers.h"
 #include "device/compatible_device_model.h"
 #include "english_texts.h"
 #include "log_capture.h"
-#include "protocol_components.h"
-#include "protocol_controller.h"
-#include "protocol_filters.h"
+#include "controllers/protocol/protocol_components.h"
+#include "controllers/protocol/protocol_controller.h"
+#include "controllers/protocol/protocol_filters.h"
 #include "readout/base_workflow.h"
 #include "readout/jobs/job.h"
 #include "readout/jobs/job_manager.h"
-#include "readout_jobs_of.h"
+#include "frame/readout_jobs_of.h"
 #include "simulated_readers.h"
-#include "startup_file.h"
+#include "frame/startup_file.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/data/database/database.h"
 #include "foundation/logging/manager.h"
+#include "foundation/util/data_location.h"
 #include "foundation/logging/sinks.h"
-#include "home_controller.h"
+#include "controllers/home_controller.h"
 #include "update/software_update_handler.h"
 #include "wait_for.h"
 
@@ -959,7 +960,8 @@ TEST_F(ProtocolControllerTest, ALanguageChangeRenamesTheChosenMethod)
 // The page's view of the controllers: the singletons, their models and actions.
 TEST_F(ProtocolControllerTest, QmlReachesTheProtocolAndHomeControllers)
 {
-    osr::foundation::logging::Manager logging("Ostrel/KivoQmlTest");
+    osr::foundation::logging::Manager logging(osr::foundation::util::data_location("Ostrel/KivoQmlTest"),
+                                              "Ostrel/KivoQmlTest");
     auto const home = std::make_shared<HomeController>(readers.manager, std::make_shared<update::SoftwareUpdateHandler>(),
                                                        logging, settings);
     controller->register_qml_instance();

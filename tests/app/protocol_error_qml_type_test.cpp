@@ -1,5 +1,5 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/protocol_error.h"
+#include "data/protocol/errors/protocol_error.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -6,10 +6,10 @@
 #include "data/settings/csv_options.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/protocol_type_container_model.h"
-#include "data/protocol/protocol_type_model.h"
-#include "data/protocol/steps_model.h"
-#include "data/protocol/validation_model.h"
+#include "data/protocol/editing/protocol_type_container_model.h"
+#include "data/protocol/editing/protocol_type_model.h"
+#include "data/protocol/editing/steps_model.h"
+#include "data/protocol/editing/validation_model.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 
 #include <boost/uuid/random_generator.hpp>

@@ -14,11 +14,11 @@
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/fitting/fitting_parameter_model.h"
 #include "data/fitting/fitting_parameters_accessor.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 #include "log_capture.h"
-#include "startup_file.h"
+#include "frame/startup_file.h"
 
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"

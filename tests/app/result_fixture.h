@@ -14,8 +14,8 @@
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/settings/application_settings.h"
-#include "data_managers.h"
-#include "result_controller.h"
+#include "frame/data_managers.h"
+#include "controllers/result/result_controller.h"
 #include "settle.h"
 
 #include "foundation/data/database/database.h"

@@ -7,7 +7,7 @@
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_storage.h"
 
 #include <boost/uuid/uuid_io.hpp>
 

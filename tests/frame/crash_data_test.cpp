@@ -1,4 +1,4 @@
-#include "crash_data.h"
+#include "frame/crash_data.h"
 
 #include "log_capture.h"
 

@@ -1,6 +1,6 @@
 #include "data/settings/application_settings.h"
-#include "load_fonts.h"
-#include "translation.h"
+#include "frame/load_fonts.h"
+#include "frame/translation.h"
 
 #include "log_capture.h"
 

@@ -1,4 +1,4 @@
-#include "startup_file.h"
+#include "frame/startup_file.h"
 
 #include "english_texts.h"
 #include "log_capture.h"

@@ -3,7 +3,7 @@
 
 #include "data/assay/detail/base_assay_p.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "foundation/logging/logger.h"
 

@@ -4,7 +4,7 @@
 // every stored version and migration step) or fail with an exception, never crash; a text that
 // reads must write and read again to the same text.
 
-#include "data/templates/serializer.h"
+#include "foundation/data/templates/serializer.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // fail with an exception or nothing, never crash; a text that reads must write back and read
 // again to the same data.
 
-#include "data/templates/document_version.h"
+#include "foundation/data/templates/document_version.h"
 #include "foundation/data/persistence/document_meta.h"
 
 #include "test_document.h"

@@ -1,4 +1,4 @@
-#include "translation.h"
+#include "frame/translation.h"
 
 #include "id_scan.h"
 

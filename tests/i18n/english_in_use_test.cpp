@@ -1,7 +1,7 @@
-#include "translation.h"
+#include "frame/translation.h"
 
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
 #include <QCoreApplication>

@@ -1,29 +1,29 @@
 // The views of "Ostrel.App" in Qt Quick Test, offscreen, with the real controllers over a
 // temporary database and simulated readers; `bench` lets a test plug readers in and out.
 
-#include "app_controller.h"
+#include "controllers/app_controller.h"
 #include "data/assay/assay_evaluation_coordinator.h"
 #include "data/assay/factory/evaluation_graph_factory.h"
 #include "data/persistence/persistence_managers.h"
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
 #include "data/protocol/protocol_list_model.h"
 #include "data/settings/application_settings.h"
-#include "data_managers.h"
+#include "frame/data_managers.h"
 #include "full_documents.h"
-#include "home_controller.h"
+#include "controllers/home_controller.h"
 #include "private_folders.h"
-#include "protocol_controller.h"
+#include "controllers/protocol/protocol_controller.h"
 #include "readout/jobs/job_manager.h"
-#include "readout_controller.h"
-#include "readout_jobs_of.h"
-#include "result_controller.h"
+#include "controllers/readout/readout_controller.h"
+#include "frame/readout_jobs_of.h"
+#include "controllers/result/result_controller.h"
 #include "result_readouts.h"
 #include "stored_protocols.h"
 #include "test_bench.h"
-#include "translation.h"
+#include "frame/translation.h"
 #include "update/software_update_handler.h"
-#include "utility/plate_warning_service.h"
+#include "readout/plate_warning_service.h"
 #include "utility/udev_rules.h"
 
 #include "devices/device.h"
@@ -34,6 +34,7 @@
 #include "foundation/device/device_manager.h"
 #include "foundation/device/register_qml_types.h"
 #include "foundation/logging/manager.h"
+#include "foundation/util/data_location.h"
 #include "foundation/plot/register_qml_types.h"
 
 #include <QApplication>
@@ -84,7 +85,7 @@ struct Application {
     ~Application() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
 
     QTemporaryDir folder;
-    osr::foundation::logging::Manager logging{"Ostrel/Kivo"};
+    osr::foundation::logging::Manager logging{osr::foundation::util::data_location("Ostrel/Kivo"), "Ostrel/Kivo"};
     std::shared_ptr<data::settings::ApplicationSettings> settings =
         std::make_shared<data::settings::ApplicationSettings>();
     std::shared_ptr<kivo::test::TestBench> bench = std::make_shared<kivo::test::TestBench>(folder.path());

@@ -8,7 +8,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "readout/base_workflow.h"
 #include "readout/kinetic_plate_workflow.h"
-#include "readout_controller.h"
+#include "controllers/readout/readout_controller.h"
 #include "wait_for.h"
 
 #include "devices/simulation/bench.h"

@@ -5,7 +5,7 @@
 #include "data/protocol/miravex/miravex_protocol_serializer.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_serializer.h"
-#include "data/protocol/steps_model.h"
+#include "data/protocol/editing/steps_model.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/undecided/undecided_protocol_serializer.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"

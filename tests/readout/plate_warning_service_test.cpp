@@ -2,8 +2,8 @@
 // 30 s after a readout with the plate inside, withdrawn when the plate goes, a measurement starts,
 // the reader calibrates or goes away.
 
-#include "utility/plate_warning_checker.h"
-#include "utility/plate_warning_service.h"
+#include "readout/plate_warning_checker.h"
+#include "readout/plate_warning_service.h"
 
 #include "devices/simulation/bench.h"
 #include "devices/simulation/simulated_reader.h"

@@ -1,6 +1,6 @@
 #include "test_document.h"
 
-#include "data/templates/document_version.h"
+#include "foundation/data/templates/document_version.h"
 
 #include "foundation/data/common/flatten.h"
 #include "foundation/json/codec.h"

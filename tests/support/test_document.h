@@ -4,8 +4,8 @@
 // document with an id, a name, an amount and readings, stored in two schema versions with a
 // migration from the first, its serialiser and its list model.
 
-#include "data/templates/data_model.h"
-#include "data/templates/serializer.h"
+#include "foundation/data/templates/data_model.h"
+#include "foundation/data/templates/serializer.h"
 
 #include "foundation/data/v2/serializable_double.h"
 #include "foundation/data/registry/storable_q_abstract_list_model.h"

@@ -2,7 +2,6 @@
 
 #include "foundation/logging/logger.h"
 #include "foundation/logging/sinks.h"
-#include "foundation/util/data_location.h"
 
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/ansicolor_sink.h>
@@ -37,10 +36,10 @@ struct Manager::Sinks {
     std::shared_ptr<spdlog::sinks::sink> console;
 };
 
-Manager::Manager(std::string_view app_id)
+Manager::Manager(std::filesystem::path const& folder, std::string_view app_id)
     : sinks_(std::make_unique<Sinks>())
 {
-    auto const path = util::data_location(app_id) / file_name_for(app_id);
+    auto const path = folder / file_name_for(app_id);
     log_filename_ = path.string();
     sinks_->console = std::make_shared<spdlog::sinks::ansicolor_stderr_sink_mt>();
     // The console is for whoever started the application: what happens, not how. Every level

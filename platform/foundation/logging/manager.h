@@ -4,21 +4,22 @@
 
 #include <spdlog/logger.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace osr::foundation::logging {
 
-// Sets up logging for one application: a rotating log file directly in the application's data
-// folder (`util::data_location(app_id)`) with every level, and the standard error stream with info
+// Sets up logging for one application: a rotating log file directly in `folder` (the application's
+// data folder, which the caller knows) with every level, and the standard error stream with info
 // and above; when the file cannot be opened, the standard error stream alone (and the reason is
 // logged). Create it first in `main`
 // and keep it until `main` returns; messages logged before it exists or after it is gone reach
 // no output.
 class Manager {
 public:
-    explicit Manager(std::string_view app_id);
+    Manager(std::filesystem::path const& folder, std::string_view app_id);
     ~Manager();
     Manager(Manager const&) = delete;
     Manager& operator=(Manager const&) = delete;
@@ -27,8 +28,8 @@ public:
     // but every logger writes synchronously so that nothing is lost when the process crashes.
     std::shared_ptr<spdlog::logger> create_logger(CategoryFunction category, bool asynchronous = false);
 
-    // The path of the current log file, as UTF-8 text; the folder is the application's data folder
-    // also when the file could not be opened.
+    // The path of the current log file, as UTF-8 text; the folder is `folder` also when the file
+    // could not be opened.
     [[nodiscard]] std::string log_filename() const;
 
     // Writes everything buffered to the log file.

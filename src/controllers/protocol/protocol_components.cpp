@@ -1,6 +1,6 @@
-#include "protocol_components.h"
+#include "controllers/protocol/protocol_components.h"
 
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 
 #include "foundation/data/common/detail/record_defaults.h"
 #include "highlight/color_hex.h"

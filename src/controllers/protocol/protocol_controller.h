@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readout_jobs.h"
+#include "controllers/protocol/readout_jobs.h"
 #include "utility/qml_singleton.h"
 
 #include "foundation/data/common/v1/common_base.h"
@@ -67,9 +67,9 @@ class ProtocolController : public QObject, public utility::QmlSingleton<Protocol
     Q_MOC_INCLUDE("data/assay/base_assay.h")
     Q_MOC_INCLUDE("data/document_list/document_sort_filter_model.h")
     Q_MOC_INCLUDE("data/protocol/base_protocol.h")
-    Q_MOC_INCLUDE("data/protocol/formula/formula_variable_table_model.h")
-    Q_MOC_INCLUDE("data/protocol/protocol_error.h")
-    Q_MOC_INCLUDE("data/protocol/steps_model.h")
+    Q_MOC_INCLUDE("data/protocol/formula/editing/formula_variable_table_model.h")
+    Q_MOC_INCLUDE("data/protocol/errors/protocol_error.h")
+    Q_MOC_INCLUDE("data/protocol/editing/steps_model.h")
     Q_MOC_INCLUDE("device/compatible_device_model.h")
     Q_MOC_INCLUDE("devices/device.h")
     Q_PROPERTY(QAbstractItemModel* filteredDevices READ filtered_devices CONSTANT FINAL)

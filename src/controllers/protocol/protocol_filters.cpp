@@ -1,4 +1,4 @@
-#include "protocol_filters.h"
+#include "controllers/protocol/protocol_filters.h"
 
 #include "data/assay/base_assay.h"
 #include "data/protocol/base_protocol.h"

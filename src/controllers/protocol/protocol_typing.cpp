@@ -1,4 +1,4 @@
-#include "protocol_typing.h"
+#include "controllers/protocol/protocol_typing.h"
 
 #include "data/protocol/undecided/undecided_protocol.h"
 

@@ -63,7 +63,7 @@ class ReadoutController : public QObject, public utility::QmlSingleton<ReadoutCo
     Q_MOC_INCLUDE("data/assay/plate_result_model.h")
     Q_MOC_INCLUDE("data/document_list/document_sort_filter_model.h")
     Q_MOC_INCLUDE("data/protocol/base_protocol.h")
-    Q_MOC_INCLUDE("data/protocol/protocol_error.h")
+    Q_MOC_INCLUDE("data/protocol/errors/protocol_error.h")
     Q_MOC_INCLUDE("device/typed_device_model.h")
     Q_MOC_INCLUDE("devices/device.h")
     Q_MOC_INCLUDE("foundation/plot/plot.h")

@@ -1,4 +1,4 @@
-#include "result_controller.h"
+#include "controllers/result/result_controller.h"
 
 #include "data/assay/assay_evaluation_coordinator.h"
 #include "data/assay/base_assay.h"
@@ -8,11 +8,11 @@
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/fitting_conversions.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "detail/document_sorting.h"
-#include "detail/qml_model.h"
-#include "detail/result_controller_p.h"
-#include "log_categories.h"
-#include "protocol_filters.h"
+#include "controllers/document_sorting.h"
+#include "controllers/qml_model.h"
+#include "controllers/result/detail/result_controller_p.h"
+#include "log/log_categories.h"
+#include "controllers/protocol/protocol_filters.h"
 #include "utility/language_change.h"
 
 #include "foundation/data/registry/data_manager_registry.h"

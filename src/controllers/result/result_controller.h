@@ -62,7 +62,7 @@ class ResultController : public QObject, public utility::QmlSingleton<ResultCont
     Q_MOC_INCLUDE("data/assay/result_model.h")
     Q_MOC_INCLUDE("data/assay/validation_result_model.h")
     Q_MOC_INCLUDE("data/document_list/document_sort_filter_model.h")
-    Q_MOC_INCLUDE("data/protocol/formula/formula_variable_table_model.h")
+    Q_MOC_INCLUDE("data/protocol/formula/editing/formula_variable_table_model.h")
     Q_MOC_INCLUDE("foundation/plot/plot.h")
     Q_PROPERTY(data::document_list::DocumentSortFilterModel* assays READ assays CONSTANT FINAL)
     Q_PROPERTY(data::assay::BaseAssay* current_assay READ current_assay WRITE set_current_assay NOTIFY

@@ -5,8 +5,8 @@
 #include "data/assay/base_assay.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/fitting_conversions.h"
-#include "detail/result_controller_p.h"
-#include "result_controller.h"
+#include "controllers/result/detail/result_controller_p.h"
+#include "controllers/result/result_controller.h"
 
 #include "foundation/data/module/v2/fitting_parameters.h"
 #include "foundation/math/parameter_template.h"

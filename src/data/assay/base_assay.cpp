@@ -10,7 +10,7 @@
 #include "data/protocol/base_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/logging/logger.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include <QMetaObject>
 #include <QThread>

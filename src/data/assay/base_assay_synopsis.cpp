@@ -8,7 +8,7 @@
 #include "data/meta/meta_row.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/fitting_conversions.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "data/assay/heatmap_time_points.h"
 
 #include "data/format/elapsed_time_to_string.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 
 #include <algorithm>
 #include <chrono>

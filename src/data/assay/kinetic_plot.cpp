@@ -2,7 +2,7 @@
 
 #include "data/assay/detail/base_assay_p.h"
 #include "data/assay/plate_assay.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
 

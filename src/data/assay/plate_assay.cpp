@@ -5,7 +5,7 @@
 #include "data/assay/detail/plate_assay_p.h"
 #include "data/assay/measurement_conversions.h"
 #include "data/assay/table_urns.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,7 +5,7 @@
 #include "data/assay/detail/plate_evaluation_graph_p.h"
 #include "data/assay/plate_assay.h"
 #include "data/assay/plate_kinetic_tables.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 #include "foundation/flow/sink.h"
 #include "foundation/flow/source.h"
 #include "foundation/flow/transform.h"

@@ -5,7 +5,7 @@
 #include "data/assay/detail/plate_evaluation_graph_p.h"
 #include "data/assay/plate_assay.h"
 #include "data/fitting/fitting_parameters_accessor.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 #include "foundation/flow/fitter.h"
 #include "foundation/flow/function_generator.h"
 #include "foundation/flow/sink.h"

@@ -5,7 +5,7 @@
 #include "data/assay/heatmap_time_points.h"
 #include "data/assay/plate_assay.h"
 #include "data/format/number_to_string.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 #include "foundation/math/non_finite.h"
 
 #include <boost/uuid/nil_generator.hpp>

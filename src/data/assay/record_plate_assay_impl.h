@@ -8,10 +8,10 @@
 #include "data/assay/detail/shared_records.h"
 #include "data/assay/stored/summary_text.h"
 #include "data/assay/table_urns.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/plot/plot.h"
-#include "identity.h"
+#include "log/identity.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -9,7 +9,7 @@
 // the assay registry) owns it, fills it and stores the assays whose rows report a change.
 
 #include "data/assay/assay_list_model.h"
-#include "data/templates/typed_list_model.h"
+#include "foundation/data/templates/typed_list_model.h"
 
 namespace data::assay {
 

@@ -5,7 +5,7 @@
 #include "data/assay/detail/base_assay_p.h"
 #include "data/assay/detail/rebind_assay.h"
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
 #include "utility/language_change.h"
 
 #include <spdlog/spdlog.h>

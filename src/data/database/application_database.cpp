@@ -1,7 +1,7 @@
 #include "data/database/application_database.h"
 
-#include "identity.h"
-#include "log_categories.h"
+#include "log/identity.h"
+#include "log/log_categories.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/database/database_check.h"

@@ -1,7 +1,7 @@
 #include "data/database/database_migration.h"
 
 #include "data/database/application_database.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/database/database_migration_spec.h"

@@ -1,7 +1,7 @@
 #include "data/database/integrity_check.h"
 
 #include "data/database/application_database.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "foundation/logging/logger.h"
 

@@ -4,7 +4,7 @@
 #include "data/format/number_to_string.h"
 #include "data/format/parse_double.h"
 #include "foundation/logging/logger.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 #include "utility/language_change.h"
 
 

@@ -1,7 +1,7 @@
 #include "data/fitting/fitting_parameters_accessor.h"
 
 #include "foundation/logging/logger.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 namespace data::fitting {
 

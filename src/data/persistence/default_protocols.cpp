@@ -1,6 +1,6 @@
 #include "data/persistence/default_protocols.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 #include "utility/drop_in_directory.h"
 
 #include "foundation/logging/logger.h"

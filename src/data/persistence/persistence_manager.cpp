@@ -1,6 +1,6 @@
 #include "data/persistence/persistence_manager.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "foundation/data/persistence/persistor.h"
 #include "foundation/data/persistence/zip_base_persistor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/templates/serializer.h"
+#include "foundation/data/templates/serializer.h"
 
 #include "foundation/data/persistence/protocol_signature.h"
 #include "foundation/data/persistence/zip_base_persistor.h"

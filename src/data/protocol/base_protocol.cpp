@@ -3,7 +3,7 @@
 #include "data/protocol/fitting_conversions.h"
 #include "data/protocol/detail/base_protocol_p.h"
 #include "foundation/logging/logger.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "data/protocol/migration_log.h"
 
 #include "data/modules/module_extraction.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include <boost/uuid/uuid_io.hpp>
 #include <spdlog/logger.h>

@@ -4,18 +4,18 @@
 // them. Only the QML module compiles this header (kivo_qml_types in CMakeLists.txt).
 
 #include "data/protocol/base_protocol.h"
-#include "data/protocol/plate_layout_model.h"
-#include "data/protocol/plate_layout_overlay_model.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_layout_model.h"
+#include "data/protocol/plate/plate_layout_overlay_model.h"
+#include "data/protocol/plate/plate_protocol.h"
 #include "data/protocol/protocol_enums.h"
-#include "data/protocol/protocol_error.h"
-#include "data/protocol/protocol_type_container_model.h"
-#include "data/protocol/protocol_type_method_model.h"
-#include "data/protocol/protocol_type_model.h"
+#include "data/protocol/errors/protocol_error.h"
+#include "data/protocol/editing/protocol_type_container_model.h"
+#include "data/protocol/editing/protocol_type_method_model.h"
+#include "data/protocol/editing/protocol_type_model.h"
 #include "data/protocol/restriction_policy.h"
-#include "data/protocol/standards_model.h"
-#include "data/protocol/steps_model.h"
-#include "data/protocol/validation_model.h"
+#include "data/protocol/editing/standards_model.h"
+#include "data/protocol/editing/steps_model.h"
+#include "data/protocol/editing/validation_model.h"
 
 #include <QAbstractProxyModel>
 #include <QIdentityProxyModel>

@@ -8,7 +8,7 @@
 // and its data manager owns it, fills it and stores the protocols whose rows report a change.
 
 #include "data/protocol/protocol_list_model.h"
-#include "data/templates/typed_list_model.h"
+#include "foundation/data/templates/typed_list_model.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "data/settings/csv_options.h"
 
-#include "log_categories.h"
+#include "log/log_categories.h"
 #include "foundation/logging/logger.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "data/table/table_data.h"
 
 #include "foundation/logging/logger.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include <exception>
 

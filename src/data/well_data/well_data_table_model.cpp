@@ -3,7 +3,7 @@
 #include "data/format/parse_double.h"
 #include "data/table/table_qvariant.h"
 #include "foundation/logging/logger.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 #include "utility/language_change.h"
 
 #include <QRegularExpression>

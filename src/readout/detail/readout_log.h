@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/logging/logger.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 namespace readout::detail {
 

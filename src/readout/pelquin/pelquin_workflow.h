@@ -6,7 +6,7 @@
 // the measurements of the running readout and records each result into the assay.
 
 #include "readout/base_workflow.h"
-#include "readout/readouts_model.h"
+#include "readout/pelquin/readouts_model.h"
 
 #include <functional>
 #include <memory>

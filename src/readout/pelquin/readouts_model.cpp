@@ -1,4 +1,4 @@
-#include "readout/readouts_model.h"
+#include "readout/pelquin/readouts_model.h"
 
 #include "data/assay/label_identity.h"
 #include "data/assay/pelquin/pelquin_assay.h"

@@ -6,7 +6,7 @@
 #include "data/assay/pelquin/pelquin_assay.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "readout/base_workflow.h"
-#include "readout_controller.h"
+#include "controllers/readout/readout_controller.h"
 
 #include "devices/simulation/pelquin_reader.h"
 

@@ -7,28 +7,29 @@
 // KIVO_SCREENSHOT_LANGUAGE picks the language. Fails (exit code 1) when a picture is blank or QML
 // warned; the pictures are for looking at.
 
-#include "identity.h"
+#include "log/identity.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/miravex/miravex_protocol.h"
-#include "data/protocol/plate_layout_overlay_model.h"
+#include "data/protocol/plate/plate_layout_overlay_model.h"
 #include "data/well_data/well_data_component_model.h"
 #include "data/settings/application_settings.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 #include "private_folders.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/standards_model.h"
+#include "data/protocol/editing/standards_model.h"
 #include "device/typed_device_model.h"
-#include "protocol_controller.h"
+#include "controllers/protocol/protocol_controller.h"
 #include "readout/pelquin/pelquin_workflow.h"
-#include "readout/readouts_model.h"
-#include "readout_controller.h"
-#include "result_controller.h"
-#include "run_ui.h"
+#include "readout/pelquin/readouts_model.h"
+#include "controllers/readout/readout_controller.h"
+#include "controllers/result/result_controller.h"
+#include "frame/run_ui.h"
 #include "window_probe.h"
 
 #include "devices/simulation/simulated_reader.h"
 #include "foundation/device/device_model.h"
 #include "foundation/logging/manager.h"
+#include "foundation/util/data_location.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -418,7 +419,8 @@ int main(int argc, char** argv)
         qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
     qAddPreRoutine(&drive);
 
-    osr::foundation::logging::Manager logging_manager(identity::application_id);
+    osr::foundation::logging::Manager logging_manager(osr::foundation::util::data_location(identity::application_id),
+                                                      identity::application_id);
     logging_manager.create_logger(&log_c_app, false);
     return run_ui(logging_manager, 1, argv) == 0 && failures == 0 ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 
 #include "data/assay/validation_result_model.h"
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
 
 #include <QSignalSpy>
 

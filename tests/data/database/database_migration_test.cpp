@@ -1,6 +1,6 @@
 #include "data/database/database_migration.h"
 
-#include "app_controller.h"
+#include "controllers/app_controller.h"
 #include "data/database/application_database.h"
 
 #include "folder_contents.h"

@@ -4,10 +4,10 @@
 // A protocol-like document (the common protocol part, two schema versions) and a result-like one
 // (the common assay part) derive from one family base, each with its list model and data manager.
 
-#include "data/templates/data_manager.h"
-#include "data/templates/data_model.h"
-#include "data/templates/data_storage.h"
-#include "data/templates/serializer.h"
+#include "foundation/data/templates/data_manager.h"
+#include "foundation/data/templates/data_model.h"
+#include "foundation/data/templates/data_storage.h"
+#include "foundation/data/templates/serializer.h"
 
 #include "foundation/data/common/v1/common_assay_data.h"
 #include "foundation/data/common/v1/common_protocol_data.h"

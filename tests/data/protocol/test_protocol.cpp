@@ -1,7 +1,7 @@
 #include "test_protocol.h"
 
 #include "data/meta/meta_row.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/data/common/to_common_data.h"
 

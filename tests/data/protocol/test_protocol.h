@@ -5,8 +5,8 @@
 // real protocol derives from its settings.
 
 #include "data/protocol/base_protocol.h"
-#include "data/templates/versioned_serializer.h"
-#include "data/templates/serializer.h"
+#include "foundation/data/templates/versioned_serializer.h"
+#include "foundation/data/templates/serializer.h"
 #include "foundation/data/common/commondata/common_data_v8.h"
 #include "foundation/json/attributes.h"
 

@@ -1,7 +1,7 @@
 // The versioned stored form through the test protocol's two versions.
 #include "test_protocol.h"
 
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "error_of.h"
 #include "log_capture.h"
 

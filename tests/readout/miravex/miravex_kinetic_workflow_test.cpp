@@ -7,8 +7,8 @@
 #include "plate_fixture.h"
 #include "wait_for.h"
 
-#include "utility/plate_warning_checker.h"
-#include "utility/plate_warning_service.h"
+#include "readout/plate_warning_checker.h"
+#include "readout/plate_warning_service.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "miravex_bench.h"
 
 #include "devices/fluorescence_measurement.h"
-#include "utility/plate_warning_checker.h"
-#include "utility/plate_warning_service.h"
+#include "readout/plate_warning_checker.h"
+#include "readout/plate_warning_service.h"
 
 #include <gtest/gtest.h>
 

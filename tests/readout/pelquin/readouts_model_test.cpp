@@ -1,4 +1,4 @@
-#include "readout/readouts_model.h"
+#include "readout/pelquin/readouts_model.h"
 
 #include "readout_fixture.h"
 

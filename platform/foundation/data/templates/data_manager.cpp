@@ -1,4 +1,4 @@
-#include "data/templates/data_manager.h"
+#include "foundation/data/templates/data_manager.h"
 
 #include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/templates/data_model.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_model.h"
+#include "foundation/data/templates/data_storage.h"
 
 #include "foundation/data/registry/base_data_manager.h"
 #include "foundation/data/registry/storable_q_abstract_list_model.h"

@@ -1,4 +1,4 @@
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_storage.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/database/database_document_keys.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/templates/migration_tally.h"
+#include "foundation/data/templates/migration_tally.h"
 
 #include "foundation/data/database/database.h"
-#include "data/templates/serializer.h"
-#include "data/templates/store_retry.h"
+#include "foundation/data/templates/serializer.h"
+#include "foundation/data/templates/store_retry.h"
 
 #include "foundation/util/queue_worker.h"
 

@@ -1,7 +1,6 @@
-#include "data/templates/migration_tally.h"
+#include "foundation/data/templates/migration_tally.h"
 
-#include "log_categories.h"
-
+#include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"
 
 #include <fmt/format.h>
@@ -58,7 +57,7 @@ void MigrationTally::log(std::string const& scope, std::string const& type)
         total += count;
         parts.push_back(fmt::format("{} from version {}: {}", step.first, step.second, count));
     }
-    logging::detail::logger(log_c_app())
+    logging::detail::logger(log_c_foundation())
         ->info("Migrated {} stored documents of collection {}/{} to their latest version in {} steps ({})", documents_,
                scope, type, total, fmt::join(parts, ", "));
     steps_.clear();

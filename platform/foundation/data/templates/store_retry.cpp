@@ -1,4 +1,4 @@
-#include "data/templates/store_retry.h"
+#include "foundation/data/templates/store_retry.h"
 
 #include <algorithm>
 

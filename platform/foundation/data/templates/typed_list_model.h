@@ -5,7 +5,7 @@
 // unwatch(T*), the q_loading/q_set_loading pair and loading_data_changed(); the typed list of
 // each document kind adds how a row's document is reached under that kind's names.
 
-#include "data/templates/data_model.h"
+#include "foundation/data/templates/data_model.h"
 
 #include <QModelIndex>
 

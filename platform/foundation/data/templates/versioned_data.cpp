@@ -1,9 +1,8 @@
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 
-#include "data/templates/migration_tally.h"
+#include "foundation/data/templates/migration_tally.h"
 
-#include "log_categories.h"
-
+#include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"
 
 #include <boost/uuid/uuid_io.hpp>
@@ -16,7 +15,7 @@ void log_migration(boost::uuids::uuid const& id, std::string_view from_version)
         tally->count_step("protocol", from_version);
         return;
     }
-    logging::detail::logger(log_c_app())
+    logging::detail::logger(log_c_foundation())
         ->info("Migrating protocol {} from version {}", boost::uuids::to_string(id), from_version);
 }
 

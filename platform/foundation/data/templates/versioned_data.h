@@ -14,9 +14,9 @@
 //   // the serializer: a StoredForm<Latest> (versioned_serializer.h) whose table is
 //   // version_table<Latest, v1::Record, ..., vN::Record>()
 
-#include "data/templates/versioned_serializer.h"
-#include "data/templates/document_version.h"
-#include "data/templates/serializer.h"
+#include "foundation/data/templates/versioned_serializer.h"
+#include "foundation/data/templates/document_version.h"
+#include "foundation/data/templates/serializer.h"
 #include "foundation/data/common/flatten.h"
 #include "foundation/json/bounded_tree.h"
 #include "foundation/json/codec.h"

@@ -6,8 +6,8 @@
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/fitting/fitting_parameter_model.h"
 #include "data/fitting/fitting_parameters_accessor.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
-#include "result_controller.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
+#include "controllers/result/result_controller.h"
 #include "utility/sort_filter_proxy_model.h"
 
 #include "foundation/math/fitting_algorithm.h"

@@ -3,8 +3,8 @@
 #include "data/assay/miravex/v1/miravex_assay_data.h"
 #include "data/assay/miravex/v2/miravex_assay_data.h"
 #include "data/assay/miravex/v3/miravex_assay_data.h"
-#include "data/templates/stored_record_text.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/stored_record_text.h"
+#include "foundation/data/templates/versioned_data.h"
 
 namespace osr::foundation::data {
 

@@ -4,8 +4,8 @@
 // migrated step by step to version 4.
 
 #include "data/assay/miravex/v4/miravex_assay_data.h"
-#include "data/templates/serializer.h"
-#include "data/templates/versioned_serializer.h"
+#include "foundation/data/templates/serializer.h"
+#include "foundation/data/templates/versioned_serializer.h"
 
 extern template struct osr::foundation::data::VersionedSerializer<data::assay::miravex::v4::MiravexAssayData>;
 

@@ -7,7 +7,7 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/table/table_data.h"
 #include "foundation/data/common/detail/record_defaults.h"
-#include "identity.h"
+#include "log/identity.h"
 
 #include <algorithm>
 #include <limits>

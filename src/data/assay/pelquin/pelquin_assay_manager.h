@@ -6,8 +6,8 @@
 
 #include "data/assay/pelquin/pelquin_assay_model.h"
 #include "data/assay/pelquin/pelquin_assay_serializer.h"
-#include "data/templates/data_manager.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_manager.h"
+#include "foundation/data/templates/data_storage.h"
 
 namespace data::assay::pelquin {
 

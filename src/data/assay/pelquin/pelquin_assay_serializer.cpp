@@ -9,8 +9,8 @@
 #include "data/assay/pelquin/v7/pelquin_assay_data.h"
 #include "data/assay/pelquin/v8/pelquin_assay_data.h"
 #include "data/assay/pelquin/v9/pelquin_assay_data.h"
-#include "data/templates/stored_record_text.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/stored_record_text.h"
+#include "foundation/data/templates/versioned_data.h"
 
 namespace osr::foundation::data {
 

@@ -3,10 +3,10 @@
 #include "data/assay/meta_data_migration.h"
 #include "data/assay/table_urns.h"
 #include "data/modules/module_extraction.h"
-#include "data/templates/migration_tally.h"
+#include "foundation/data/templates/migration_tally.h"
 #include "foundation/data/common/to_common_data.h"
 #include "foundation/logging/logger.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include <boost/uuid/uuid_io.hpp>
 

@@ -5,8 +5,8 @@
 
 #include "data/assay/zorvane/zorvane_assay_model.h"
 #include "data/assay/zorvane/zorvane_assay_serializer.h"
-#include "data/templates/data_manager.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_manager.h"
+#include "foundation/data/templates/data_storage.h"
 
 namespace data::assay::zorvane {
 

@@ -4,8 +4,8 @@
 #include "data/assay/zorvane/v2/zorvane_assay_data.h"
 #include "data/assay/zorvane/v3/zorvane_assay_data.h"
 #include "data/assay/zorvane/v4/zorvane_assay_data.h"
-#include "data/templates/stored_record_text.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/stored_record_text.h"
+#include "foundation/data/templates/versioned_data.h"
 
 namespace osr::foundation::data {
 

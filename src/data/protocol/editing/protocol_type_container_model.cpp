@@ -1,6 +1,6 @@
-#include "data/protocol/protocol_type_container_model.h"
+#include "data/protocol/editing/protocol_type_container_model.h"
 
-#include "data/protocol/protocol_type_model.h"
+#include "data/protocol/editing/protocol_type_model.h"
 
 namespace data::protocol {
 

@@ -1,4 +1,4 @@
-#include "data/protocol/protocol_type_model.h"
+#include "data/protocol/editing/protocol_type_model.h"
 
 #include "data/settings/application_settings.h"
 #include "data/protocol/miravex/miravex_protocol.h"

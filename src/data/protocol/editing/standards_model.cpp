@@ -1,4 +1,4 @@
-#include "data/protocol/standards_model.h"
+#include "data/protocol/editing/standards_model.h"
 
 #include "data/format/parse_double.h"
 #include "data/well_data/labels.h"

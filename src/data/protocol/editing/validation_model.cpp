@@ -1,10 +1,10 @@
-#include "data/protocol/validation_model.h"
+#include "data/protocol/editing/validation_model.h"
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
 #include "foundation/logging/logger.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include <boost/uuid/random_generator.hpp>
 

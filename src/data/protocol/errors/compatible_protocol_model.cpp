@@ -1,12 +1,12 @@
-#include "data/protocol/compatible_protocol_model.h"
+#include "data/protocol/errors/compatible_protocol_model.h"
 
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_list_model.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
 #include "device/typed_device_model.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include "devices/device.h"
 #include "foundation/data/registry/data_manager_registry.h"

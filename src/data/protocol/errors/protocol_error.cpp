@@ -1,10 +1,10 @@
-#include "data/protocol/protocol_error.h"
+#include "data/protocol/errors/protocol_error.h"
 
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 #include "utility/language_change.h"
 

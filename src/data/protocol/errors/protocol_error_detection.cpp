@@ -1,10 +1,10 @@
 // The dispatch by protocol class and the checks every device model shares.
 
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/base_protocol.h"
-#include "data/protocol/detail/protocol_error_checks.h"
+#include "data/protocol/errors/detail/protocol_error_checks.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"

@@ -9,7 +9,7 @@
 // protocol, such as one whose device model is not chosen yet, has no findings. A null device gives
 // no device findings. Nothing here throws for ordinary data. GUI thread.
 
-#include "data/protocol/protocol_error.h"
+#include "data/protocol/errors/protocol_error.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // The findings of a fluorescence plate protocol: its filter sets, then the plate checks.
 
-#include "data/protocol/detail/protocol_error_checks.h"
+#include "data/protocol/errors/detail/protocol_error_checks.h"
 #include "data/protocol/miravex/miravex_protocol.h"
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 
 #include "devices/device.h"
 #include "devices/fluorescence_measurement.h"

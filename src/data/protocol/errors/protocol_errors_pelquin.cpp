@@ -1,8 +1,8 @@
 // The findings of a single-cuvette protocol: its one wavelength and its regression settings.
 
-#include "data/protocol/detail/protocol_error_checks.h"
+#include "data/protocol/errors/detail/protocol_error_checks.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 
 #include "devices/device.h"
 

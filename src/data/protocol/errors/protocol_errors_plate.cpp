@@ -1,8 +1,8 @@
 // The findings every plate protocol shares: wells without assignment, standard series that are
 // missing, undefined or not on the plate, an undefined predefined curve, and the blank sources.
 
-#include "data/protocol/detail/protocol_error_checks.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/errors/detail/protocol_error_checks.h"
+#include "data/protocol/plate/plate_protocol.h"
 
 #include <boost/uuid/uuid.hpp>
 

@@ -1,8 +1,8 @@
 // The findings of an absorbance plate protocol: its signal and reference wavelengths, then the
 // plate checks.
 
-#include "data/protocol/detail/protocol_error_checks.h"
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/detail/protocol_error_checks.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 
 #include "devices/device.h"

@@ -4,9 +4,9 @@
 // header (kivo_qml_types in CMakeLists.txt).
 
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/formula/formula_controller.h"
-#include "data/protocol/formula/formula_model.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/formula/editing/formula_controller.h"
+#include "data/protocol/formula/editing/formula_model.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
 
 #include <QtQml/qqml.h>
 

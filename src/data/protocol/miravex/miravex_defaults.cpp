@@ -1,6 +1,6 @@
 #include "data/protocol/miravex/miravex_defaults.h"
 
-#include "data/protocol/plate_regression_defaults.h"
+#include "data/protocol/plate/plate_regression_defaults.h"
 #include "foundation/data/common/detail/record_defaults.h"
 
 #include <fmt/format.h>

@@ -1,11 +1,11 @@
 #include "data/protocol/miravex/miravex_protocol.h"
 
 #include "data/meta/meta_row.h"
-#include "data/protocol/detail/record_plate_protocol_impl.h"
+#include "data/protocol/plate/detail/record_plate_protocol_impl.h"
 #include "data/protocol/miravex/miravex_defaults.h"
-#include "data/protocol/plate_workflow_steps.h"
+#include "data/protocol/plate/plate_workflow_steps.h"
 #include "devices/fluorescence_measurement.h"
-#include "identity.h"
+#include "log/identity.h"
 
 #include <fmt/format.h>
 

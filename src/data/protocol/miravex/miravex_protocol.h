@@ -7,7 +7,7 @@
 
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/v4/miravex_protocol_data.h"
-#include "data/protocol/record_plate_protocol.h"
+#include "data/protocol/plate/record_plate_protocol.h"
 #include "foundation/data/module/v1/fluorescence_filter_set.h"
 #include "foundation/data/module/v1/miravex_readout_config.h"
 

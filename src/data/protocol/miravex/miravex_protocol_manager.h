@@ -6,8 +6,8 @@
 
 #include "data/protocol/miravex/miravex_protocol_model.h"
 #include "data/protocol/miravex/miravex_protocol_serializer.h"
-#include "data/templates/data_manager.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_manager.h"
+#include "foundation/data/templates/data_storage.h"
 
 namespace data::protocol::miravex {
 

@@ -3,8 +3,8 @@
 #include "data/protocol/miravex/v1/miravex_protocol_data.h"
 #include "data/protocol/miravex/v2/miravex_protocol_data.h"
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
-#include "data/templates/versioned_data.h"
-#include "data/templates/stored_record_text.h"
+#include "foundation/data/templates/versioned_data.h"
+#include "foundation/data/templates/stored_record_text.h"
 
 namespace osr::foundation::data {
 

@@ -4,8 +4,8 @@
 // migrated step by step to version 4.
 
 #include "data/protocol/miravex/v4/miravex_protocol_data.h"
-#include "data/templates/versioned_serializer.h"
-#include "data/templates/serializer.h"
+#include "foundation/data/templates/versioned_serializer.h"
+#include "foundation/data/templates/serializer.h"
 
 extern template struct osr::foundation::data::VersionedSerializer<data::protocol::miravex::v4::MiravexProtocolData>;
 

@@ -9,7 +9,7 @@
 #include "data/protocol/pelquin/single_readout_steps.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/math/parameter_template.h"
-#include "identity.h"
+#include "log/identity.h"
 
 #include <fmt/format.h>
 

@@ -5,8 +5,8 @@
 // the registry and the file importer look it up by this type.
 
 #include "data/protocol/pelquin/pelquin_protocol_model.h"
-#include "data/templates/data_manager.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_manager.h"
+#include "foundation/data/templates/data_storage.h"
 
 namespace data::protocol::pelquin {
 

@@ -8,8 +8,8 @@
 #include "data/protocol/pelquin/v6/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v7/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
-#include "data/templates/versioned_data.h"
-#include "data/templates/stored_record_text.h"
+#include "foundation/data/templates/versioned_data.h"
+#include "foundation/data/templates/stored_record_text.h"
 
 namespace osr::foundation::data {
 

@@ -4,8 +4,8 @@
 // migrated step by step to version 9.
 
 #include "data/protocol/pelquin/v9/pelquin_protocol_data.h"
-#include "data/templates/versioned_serializer.h"
-#include "data/templates/serializer.h"
+#include "foundation/data/templates/versioned_serializer.h"
+#include "foundation/data/templates/serializer.h"
 
 extern template struct osr::foundation::data::VersionedSerializer<data::protocol::pelquin::v9::PelquinProtocolData>;
 

@@ -1,8 +1,8 @@
-#include "data/protocol/plate_layout_overlay_model.h"
+#include "data/protocol/plate/plate_layout_overlay_model.h"
 
-#include "data/protocol/plate_layout_model.h"
-#include "data/protocol/plate_protocol.h"
-#include "data/protocol/detail/component_id.h"
+#include "data/protocol/plate/plate_layout_model.h"
+#include "data/protocol/plate/plate_protocol.h"
+#include "data/protocol/plate/detail/component_id.h"
 #include "data/protocol/protocol_enums.h"
 #include "data/table/table_qvariant.h"
 #include "data/well_data/well_data_config_conversions.h"

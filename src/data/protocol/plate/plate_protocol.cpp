@@ -1,9 +1,9 @@
 // The plate protocol's life cycle, its editing models and its restriction handlers.
 
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 
-#include "data/protocol/plate_layout_model.h"
-#include "data/protocol/detail/plate_protocol_p.h"
+#include "data/protocol/plate/plate_layout_model.h"
+#include "data/protocol/plate/detail/plate_protocol_p.h"
 #include "foundation/data/common/detail/record_defaults.h"
 
 #include <utility>

@@ -1,12 +1,12 @@
 // The plate protocol's well-data components: access, adding and removing, and the component rows
 // the plate-layout editor grows and prunes.
 
-#include "data/protocol/plate_layout_table.h"
-#include "data/protocol/detail/plate_protocol_p.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_layout_table.h"
+#include "data/protocol/plate/detail/plate_protocol_p.h"
+#include "data/protocol/plate/plate_protocol.h"
 #include "data/well_data/well_data_table_model.h"
 #include "foundation/logging/logger.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include <boost/uuid/string_generator.hpp>
 

@@ -1,7 +1,7 @@
 // The label of every well of a plate protocol, from its plate layout and its component tables.
 
-#include "data/protocol/plate_layout_table.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_layout_table.h"
+#include "data/protocol/plate/plate_protocol.h"
 
 #include <fmt/format.h>
 

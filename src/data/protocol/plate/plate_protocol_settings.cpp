@@ -1,7 +1,7 @@
 // What a plate protocol derives from its components, and its regression settings.
 
-#include "data/protocol/detail/plate_protocol_p.h"
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/detail/plate_protocol_p.h"
+#include "data/protocol/plate/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/data/module/v1/fitting_weight_mode.h"
 #include "foundation/data/module/v2/fitting_algorithm.h"

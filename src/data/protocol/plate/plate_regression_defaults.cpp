@@ -1,4 +1,4 @@
-#include "data/protocol/plate_regression_defaults.h"
+#include "data/protocol/plate/plate_regression_defaults.h"
 
 #include "foundation/data/common/detail/record_defaults.h"
 

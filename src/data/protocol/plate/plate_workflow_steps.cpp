@@ -1,4 +1,4 @@
-#include "data/protocol/plate_workflow_steps.h"
+#include "data/protocol/plate/plate_workflow_steps.h"
 
 #include <QString>
 

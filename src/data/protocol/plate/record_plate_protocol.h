@@ -12,7 +12,7 @@
 // declares `extern template class RecordPlateProtocol<...>;` and its .cpp includes
 // detail/record_plate_protocol_impl.h and instantiates the template there.
 
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "foundation/data/common/detail/record_defaults.h"
 #include "foundation/data/common/v1/common_base.h"
 #include "foundation/logging/logger.h"
-#include "identity.h"
-#include "log_categories.h"
+#include "log/identity.h"
+#include "log/log_categories.h"
 
 namespace data::protocol::undecided {
 

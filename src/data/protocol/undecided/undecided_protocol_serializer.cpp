@@ -2,8 +2,8 @@
 
 #include "data/protocol/undecided/v1/undecided_protocol_data.h"
 #include "data/protocol/undecided/v2/undecided_protocol_data.h"
-#include "data/templates/stored_record_text.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/stored_record_text.h"
+#include "foundation/data/templates/versioned_data.h"
 
 namespace osr::foundation::data {
 

@@ -4,8 +4,8 @@
 // and migrated step by step to version 3.
 
 #include "data/protocol/undecided/v3/undecided_protocol_data.h"
-#include "data/templates/versioned_serializer.h"
-#include "data/templates/serializer.h"
+#include "foundation/data/templates/versioned_serializer.h"
+#include "foundation/data/templates/serializer.h"
 
 extern template struct osr::foundation::data::VersionedSerializer<data::protocol::undecided::v3::UndecidedProtocolData>;
 

@@ -1,10 +1,10 @@
 #include "data/protocol/zorvane/zorvane_protocol.h"
 
 #include "data/meta/meta_row.h"
-#include "data/protocol/detail/record_plate_protocol_impl.h"
-#include "data/protocol/plate_workflow_steps.h"
+#include "data/protocol/plate/detail/record_plate_protocol_impl.h"
+#include "data/protocol/plate/plate_workflow_steps.h"
 #include "data/protocol/zorvane/zorvane_defaults.h"
-#include "identity.h"
+#include "log/identity.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

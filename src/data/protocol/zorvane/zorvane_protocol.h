@@ -12,7 +12,7 @@
 // A new protocol holds no readout configuration: the getters read the defaults, and the first
 // setter stores a copy of them ("Adding initial readout config to protocol {}").
 
-#include "data/protocol/record_plate_protocol.h"
+#include "data/protocol/plate/record_plate_protocol.h"
 #include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/zorvane_defaults.h"
 

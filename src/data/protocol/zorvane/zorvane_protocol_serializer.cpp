@@ -1,11 +1,11 @@
 #include "data/protocol/zorvane/zorvane_protocol_serializer.h"
 
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "data/protocol/zorvane/v1/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/v2/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/v3/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
-#include "data/templates/stored_record_text.h"
+#include "foundation/data/templates/stored_record_text.h"
 
 namespace osr::foundation::data {
 

@@ -8,7 +8,7 @@
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/miravex/miravex_assay_model.h"
 #include "data/protocol/miravex/miravex_protocol.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_storage.h"
 
 #include "foundation/data/database/database.h"
 #include "log_capture.h"

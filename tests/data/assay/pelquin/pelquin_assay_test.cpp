@@ -5,7 +5,7 @@
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
-#include "identity.h"
+#include "log/identity.h"
 #include "log_capture.h"
 
 #include <fmt/format.h>

@@ -2,8 +2,8 @@
 
 #include "data/assay/stored/assay_migration.h"
 #include "data/assay/stored/protocol_synopsis.h"
-#include "data/templates/stored_record_text.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/stored_record_text.h"
+#include "foundation/data/templates/versioned_data.h"
 
 namespace kivo::test::assay {
 

@@ -6,8 +6,8 @@
 #include "test_assay_data.h"
 #include "test_assay_model.h"
 
-#include "data/templates/data_manager.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_manager.h"
+#include "foundation/data/templates/data_storage.h"
 
 namespace kivo::test::assay {
 

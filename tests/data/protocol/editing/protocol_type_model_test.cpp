@@ -1,10 +1,10 @@
-#include "data/protocol/protocol_type_container_model.h"
-#include "data/protocol/protocol_type_method_model.h"
-#include "data/protocol/protocol_type_model.h"
+#include "data/protocol/editing/protocol_type_container_model.h"
+#include "data/protocol/editing/protocol_type_method_model.h"
+#include "data/protocol/editing/protocol_type_model.h"
 
 #include "data/settings/application_settings.h"
 
-#include "../settings/settings_fixture.h"
+#include "../../settings/settings_fixture.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // that are numbers or NaN, one unit for all rows, headers, and the resets that keep the table in
 // step with the protocol.
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/standards_model.h"
+#include "data/protocol/editing/standards_model.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>

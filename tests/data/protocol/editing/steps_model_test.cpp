@@ -1,4 +1,4 @@
-#include "data/protocol/steps_model.h"
+#include "data/protocol/editing/steps_model.h"
 
 #include "data/protocol/protocol_enums.h"
 #include "data/protocol/undecided/undecided_protocol.h"

@@ -1,7 +1,7 @@
-#include "data/protocol/validation_model.h"
+#include "data/protocol/editing/validation_model.h"
 
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "test_protocol.h"
 

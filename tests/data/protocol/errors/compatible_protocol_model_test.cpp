@@ -1,8 +1,8 @@
 // The protocols a reader is offered, over protocol lists of a database of the test's own.
 
-#include "../../device/fake_device.h"
+#include "../../../device/fake_device.h"
 
-#include "data/protocol/compatible_protocol_model.h"
+#include "data/protocol/errors/compatible_protocol_model.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/protocol_list_model.h"

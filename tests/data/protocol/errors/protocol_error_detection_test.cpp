@@ -4,9 +4,9 @@
 #include "plate_components.h"
 
 #include "data/fitting/fitting_parameters_accessor.h"
-#include "data/protocol/detail/protocol_error_checks.h"
+#include "data/protocol/errors/detail/protocol_error_checks.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/protocol_error_detection.h"
+#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 

@@ -4,7 +4,7 @@
 #include "data/protocol/duplicate_protocol.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "devices/fluorescence_measurement.h"
-#include "identity.h"
+#include "log/identity.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "data/persistence/persistence_manager.h"
 #include "data/protocol/miravex/miravex_protocol_model.h"
 #include "data/protocol/miravex/miravex_protocol_serializer.h"
-#include "data/templates/data_manager.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_manager.h"
+#include "foundation/data/templates/data_storage.h"
 
 #include "../support/protocol_storage_test.h"
 
-#include "data/protocol/plate_layout_model.h"
+#include "data/protocol/plate/plate_layout_model.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>

@@ -7,7 +7,7 @@
 #include "data/protocol/pelquin/direct_workflow_steps.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
-#include "identity.h"
+#include "log/identity.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>

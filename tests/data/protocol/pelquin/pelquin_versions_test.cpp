@@ -13,7 +13,7 @@
 #include "data/protocol/pelquin/v6/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v7/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "foundation/data/common/v1/common_urn.h"
 
 #include "../support/frozen_protocols.h"

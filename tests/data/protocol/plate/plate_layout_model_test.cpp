@@ -3,7 +3,7 @@
 #include "plate_components.h"
 
 #include "data/protocol/protocol_enums.h"
-#include "data/protocol/plate_layout_model.h"
+#include "data/protocol/plate/plate_layout_model.h"
 #include "data/well_data/well_data_component_model.h"
 #include "data/well_data/well_data_table_model.h"
 

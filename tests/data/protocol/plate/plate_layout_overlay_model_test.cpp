@@ -3,8 +3,8 @@
 // delete mode with pruning, committing, and the preview's end on source changes.
 #include "plate_components.h"
 
-#include "data/protocol/plate_layout_model.h"
-#include "data/protocol/plate_layout_overlay_model.h"
+#include "data/protocol/plate/plate_layout_model.h"
+#include "data/protocol/plate/plate_layout_overlay_model.h"
 #include "data/protocol/protocol_enums.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "plate_components.h"
 
 #include "data/fitting/fitting_parameters_accessor.h"
-#include "data/protocol/plate_layout_model.h"
+#include "data/protocol/plate/plate_layout_model.h"
 #include "data/protocol/duplicate_protocol.h"
 #include "data/well_data/well_data_component_model.h"
 #include "data/well_data/known_well_data_table_model.h"

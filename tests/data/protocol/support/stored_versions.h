@@ -5,7 +5,7 @@
 // migration log lines, the round trip through the latest version, the locked texts, and the
 // refusal of versions outside the table.
 
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "foundation/data/module/v1/restriction_policy.h"
 #include "fixture.h"
 #include "log_capture.h"

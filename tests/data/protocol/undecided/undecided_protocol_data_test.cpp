@@ -6,7 +6,7 @@
 #include "data/protocol/undecided/undecided_protocol_serializer.h"
 #include "data/protocol/undecided/v1/undecided_protocol_data.h"
 #include "data/protocol/undecided/v2/undecided_protocol_data.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 
 #include "../support/frozen_protocols.h"
 #include "../support/stored_versions.h"

@@ -5,9 +5,9 @@
 #include "data/protocol/undecided/undecided_protocol_model.h"
 #include "data/protocol/undecided/undecided_protocol_serializer.h"
 #include "data/protocol/undecided/v1/undecided_protocol_data.h"
-#include "data/templates/versioned_data.h"
-#include "data/templates/data_manager.h"
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/versioned_data.h"
+#include "foundation/data/templates/data_manager.h"
+#include "foundation/data/templates/data_storage.h"
 
 #include "foundation/data/database/database.h"
 

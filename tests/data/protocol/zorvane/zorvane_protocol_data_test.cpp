@@ -4,7 +4,7 @@
 // The frozen texts in "fixtures" stand for what earlier releases stored; the texts today's writer
 // makes of each older record add breadth.
 
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "data/protocol/zorvane/v1/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/v2/zorvane_protocol_data.h"
 #include "data/protocol/zorvane/v3/zorvane_protocol_data.h"

@@ -4,7 +4,7 @@
 #include "data/meta/meta_row.h"
 #include "data/protocol/duplicate_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
-#include "identity.h"
+#include "log/identity.h"
 #include "log_capture.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 // A Zorvane protocol survives the document storage (a data manager over a database) and a
 // document file (export, then import under a new id or the kept one) with all its settings.
 #include "data/persistence/persistence_manager.h"
-#include "data/protocol/plate_layout_model.h"
+#include "data/protocol/plate/plate_layout_model.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
 
 #include "../support/protocol_storage_test.h"

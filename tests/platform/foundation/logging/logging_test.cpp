@@ -34,7 +34,7 @@ std::string read_file(std::string const& path)
 
 TEST(Logging, ManagerWritesCategoryMessagesToItsFileInTheDataFolder)
 {
-    logging::Manager manager("Ostrel/LoggingTest");
+    logging::Manager manager(osr::foundation::util::data_location("Ostrel/LoggingTest"), "Ostrel/LoggingTest");
     manager.create_logger(&log_c_test, false);
     logging::detail::logger(log_c_test())->info("Value {} of {}", 3, "seven");
     manager.flush();
@@ -77,7 +77,7 @@ TEST(Logging, ManagerWithoutItsFileStillLogs)
     kivo::test::LogCapture capture;
 
     std::optional<logging::Manager> manager;
-    ASSERT_NO_THROW(manager.emplace("Ostrel/LoggingNoFile"));
+    ASSERT_NO_THROW(manager.emplace(folder, "Ostrel/LoggingNoFile"));
     logging::detail::logger(log_c_test())->info("still here");
     manager->flush();
 
@@ -94,7 +94,7 @@ TEST(Logging, ManagerWithoutItsFileStillLogs)
 // file keeps every level for the log export.
 TEST(Logging, ConsoleShowsInfoAndAboveWhileTheFileKeepsEveryLevel)
 {
-    logging::Manager manager("Ostrel/LoggingConsole");
+    logging::Manager manager(osr::foundation::util::data_location("Ostrel/LoggingConsole"), "Ostrel/LoggingConsole");
     testing::internal::CaptureStderr();
     auto const logger = logging::detail::logger(log_c_test());
     logger->trace("trace line");

@@ -4,7 +4,7 @@
 // without its message. The plate checks that add findings (emplace_...) take the findings and the
 // protocol; the device checks are false for a null device.
 
-#include "data/protocol/protocol_error.h"
+#include "data/protocol/errors/protocol_error.h"
 
 #include "foundation/data/module/v3/table.h"
 

@@ -1,9 +1,9 @@
-#include "data/protocol/formula/formula_controller.h"
+#include "data/protocol/formula/editing/formula_controller.h"
 
-#include "data/protocol/formula/formula_model.h"
+#include "data/protocol/formula/editing/formula_model.h"
 #include "data/protocol/formula/formula_text_rules.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
-#include "log_categories.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
+#include "log/log_categories.h"
 
 #include <spdlog/spdlog.h>
 

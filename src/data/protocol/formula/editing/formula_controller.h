@@ -36,7 +36,7 @@ class FormulaControllerPrivate;
 
 class FormulaController : public QQuickItem {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/protocol/formula/formula_variable_table_model.h")
+    Q_MOC_INCLUDE("data/protocol/formula/editing/formula_variable_table_model.h")
     Q_PROPERTY(data::protocol::formula::Formula* formula READ formula_ptr WRITE set_formula_ptr NOTIFY formula_changed)
     Q_PROPERTY(data::protocol::formula::Formula::ResultType expectedResultType READ expected_result_type WRITE
                    set_expected_result_type NOTIFY expected_result_type_changed)

@@ -1,11 +1,11 @@
-#include "data/protocol/formula/formula_model.h"
+#include "data/protocol/formula/editing/formula_model.h"
 
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/formula/formula_text_rules.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
 #include "foundation/logging/logger.h"
 #include "foundation/math/formula_token.h"
-#include "log_categories.h"
+#include "log/log_categories.h"
 
 #include <QColor>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "data/protocol/miravex/v3/miravex_protocol_data.h"
 
 #include "data/protocol/miravex/v4/miravex_protocol_data.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 
 namespace data::protocol::miravex::v3 {
 

@@ -4,7 +4,7 @@
 #include "data/protocol/pelquin/detail/urns.h"
 #include "data/protocol/pelquin/direct_workflow_steps.h"
 #include "data/protocol/pelquin/v3/pelquin_protocol_data.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 
 #include <QString>
 

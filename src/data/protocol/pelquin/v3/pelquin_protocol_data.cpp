@@ -1,7 +1,7 @@
 #include "data/protocol/pelquin/v3/pelquin_protocol_data.h"
 
 #include "data/protocol/pelquin/v4/pelquin_protocol_data.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 
 namespace data::protocol::pelquin::v3 {
 

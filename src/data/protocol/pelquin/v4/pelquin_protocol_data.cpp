@@ -4,7 +4,7 @@
 #include "data/protocol/pelquin/detail/formula_migration.h"
 #include "data/protocol/pelquin/detail/urns.h"
 #include "data/protocol/pelquin/v5/pelquin_protocol_data.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "utility/byte_strings.h"
 
 namespace data::protocol::pelquin::v4 {

@@ -2,7 +2,7 @@
 
 #include "data/protocol/pelquin/detail/formula_migration.h"
 #include "data/protocol/pelquin/v6/pelquin_protocol_data.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "data/modules/module_extraction.h"
 #include "data/protocol/pelquin/v8/pelquin_protocol_data.h"
 #include "data/protocol/migration_log.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "foundation/data/common/to_common_data.h"
 
 namespace data::protocol::pelquin::v7 {

@@ -2,7 +2,7 @@
 
 // The private part of PlateProtocol and what its implementation files share.
 
-#include "data/protocol/plate_protocol.h"
+#include "data/protocol/plate/plate_protocol.h"
 #include "data/well_data/well_data_component_model.h"
 
 #include <optional>

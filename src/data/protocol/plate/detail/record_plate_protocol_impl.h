@@ -4,8 +4,8 @@
 
 #include "data/protocol/detail/base_protocol_p.h"
 #include "data/protocol/enum_text.h"
-#include "data/protocol/plate_workflow_steps.h"
-#include "data/protocol/record_plate_protocol.h"
+#include "data/protocol/plate/plate_workflow_steps.h"
+#include "data/protocol/plate/record_plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
 
 #include <utility>

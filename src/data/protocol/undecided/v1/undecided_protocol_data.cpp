@@ -1,7 +1,7 @@
 #include "data/protocol/undecided/v1/undecided_protocol_data.h"
 
 #include "data/protocol/undecided/v2/undecided_protocol_data.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 
 namespace data::protocol::undecided::v1 {
 

@@ -2,7 +2,7 @@
 
 #include "data/protocol/undecided/v3/undecided_protocol_data.h"
 #include "data/protocol/migration_log.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "foundation/data/common/to_common_data.h"
 
 namespace data::protocol::undecided::v2 {

@@ -1,6 +1,6 @@
 #include "data/protocol/zorvane/v1/zorvane_protocol_data.h"
 
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "data/protocol/zorvane/v2/zorvane_protocol_data.h"
 
 namespace data::protocol::zorvane::v1 {

@@ -2,7 +2,7 @@
 
 #include "data/modules/module_extraction.h"
 #include "data/protocol/migration_log.h"
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
 #include "foundation/data/common/to_common_data.h"
 

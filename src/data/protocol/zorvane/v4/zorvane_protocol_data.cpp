@@ -1,6 +1,6 @@
 #include "data/protocol/zorvane/v4/zorvane_protocol_data.h"
 
-#include "data/templates/versioned_data.h"
+#include "foundation/data/templates/versioned_data.h"
 #include "data/protocol/zorvane/v5/zorvane_protocol_data.h"
 
 #include <variant>

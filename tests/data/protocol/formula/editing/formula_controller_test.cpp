@@ -1,8 +1,8 @@
-#include "data/protocol/formula/formula_controller.h"
+#include "data/protocol/formula/editing/formula_controller.h"
 
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/formula/formula_model.h"
-#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/formula/editing/formula_model.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
 #include <gtest/gtest.h>

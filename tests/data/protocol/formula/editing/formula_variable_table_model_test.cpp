@@ -1,6 +1,6 @@
-#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
 
-#include "../plate_components.h"
+#include "../../plate_components.h"
 #include "data/well_data/labels.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"

@@ -1,7 +1,7 @@
 #include "run_sql.h"
 #include "storage_fixture.h"
 
-#include "data/templates/data_manager.h"
+#include "foundation/data/templates/data_manager.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
 

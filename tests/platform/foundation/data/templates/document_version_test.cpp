@@ -1,4 +1,4 @@
-#include "data/templates/document_version.h"
+#include "foundation/data/templates/document_version.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "test_document.h"
 
-#include "data/templates/data_storage.h"
+#include "foundation/data/templates/data_storage.h"
 
 #include "foundation/data/database/database.h"
 
