@@ -4,6 +4,7 @@
 #include "assay_fixture.h"
 #include "plate_components.h"
 
+#include "data/assay/view/kinetic_plot.h"
 #include "foundation/plot/plot.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ TEST(PlateAssayTest, KineticPlotLabelsTimeInTheDurationUnit)
     protocol->set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
     protocol->set_kinetic_duration_unit(data::protocol::TimeUnit::Minutes);
     auto const assay = plate_assay(protocol);
-    auto const plot = assay->make_kinetic_plot();
+    auto const plot = data::assay::view::make_kinetic_plot(*assay);
     ASSERT_TRUE(plot);
     EXPECT_EQ(plot->xUnit(), qtTrId("unit-minutes"));
     EXPECT_EQ(plot->yUnit(), "AU");
@@ -170,7 +171,7 @@ TEST(PlateAssayTest, KineticPlotLabelsTimeInTheDurationUnit)
 
 TEST(PlateAssayTest, AnEndpointAssayHasNoKineticPlot)
 {
-    EXPECT_FALSE(plate_assay()->make_kinetic_plot());
+    EXPECT_FALSE(data::assay::view::make_kinetic_plot(*plate_assay()));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
 
 #include "data/assay/base_assay.h"
-#include "data/assay/base_evaluation_graph.h"
-#include "data/assay/detail/base_assay_p.h"
-#include "data/assay/detail/evaluation_threads.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
+#include "data/assay/assay_log.h"
+#include "data/assay/evaluation/detail/evaluation_threads.h"
 
 #include <boost/functional/hash.hpp>
 #include <boost/uuid/uuid.hpp>
@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 namespace detail {
 
@@ -210,4 +210,4 @@ void AssayEvaluationCoordinator::request(std::shared_ptr<BaseAssay> assay)
     d->request_on(session, assay);
 }
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -15,8 +15,10 @@
 #include <memory>
 
 namespace data::assay {
-
 class BaseAssay;
+}
+
+namespace data::assay::evaluation {
 class BaseEvaluationGraph;
 
 namespace detail {
@@ -48,4 +50,4 @@ private:
     std::unique_ptr<detail::AssayEvaluationCoordinatorPrivate> d;
 };
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -2,9 +2,9 @@
 // replicate means of the labels, evaluated into one row of the assay's validation table.
 
 #include "data/assay/base_assay.h"
-#include "data/assay/base_evaluation_graph.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
 #include "data/assay/label_identity.h"
-#include "data/assay/replicate_reduction.h"
+#include "data/assay/evaluation/replicate_reduction.h"
 #include "data/protocol/base_protocol.h"
 #include "foundation/flow/batch_evaluator.h"
 #include "foundation/flow/sink.h"
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 namespace {
 
@@ -27,7 +27,7 @@ using Criteria = std::vector<Criterion>;
 using TextRows = std::vector<std::vector<std::string>>;
 using Results = osr::foundation::flow::FormulaResults<bool>;
 
-bool is_subtracted_blank(LabelledMeasurements const& entry)
+bool is_validation_blank(LabelledMeasurements const& entry)
 {
     auto const* control = std::get_if<well_data::ControlLabel>(&entry.label);
     return control != nullptr && control->control_type == well_data::ControlLabelType::Subtraction && control->enabled
@@ -39,7 +39,7 @@ std::optional<std::vector<float>> summed_blank(LabelledList const& entries)
 {
     std::optional<std::vector<float>> blank;
     for (auto const& entry : entries) {
-        if (!is_subtracted_blank(entry))
+        if (!is_validation_blank(entry))
             continue;
         if (!blank)
             blank.emplace();
@@ -141,4 +141,4 @@ void BaseEvaluationGraph::add_assay_validation_to_graph(osr::foundation::flow::S
     sink.input<0>().do_set_source(results.output<0>());
 }
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -1,15 +1,15 @@
-#include "data/assay/base_evaluation_graph.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
 
 #include "data/assay/base_assay.h"
-#include "data/assay/detail/base_assay_p.h"
-#include "data/assay/replicate_reduction.h"
+#include "data/assay/assay_log.h"
+#include "data/assay/evaluation/replicate_reduction.h"
 #include "foundation/flow/graph.h"
 #include "foundation/flow/node_base.h"
 #include "foundation/flow/transform.h"
 
 #include <QElapsedTimer>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 namespace detail {
 
@@ -46,7 +46,7 @@ BaseEvaluationGraph& BaseEvaluationGraph::operator=(BaseEvaluationGraph&& other)
 
 void BaseEvaluationGraph::update()
 {
-    auto const log = detail::app_log();
+    auto const log = app_log();
     log->info("Running evaluation graph for assay {}", *d->assay);
     QElapsedTimer timer;
     timer.start();
@@ -107,4 +107,4 @@ osr::foundation::flow::Transform<LabelledList, ReducedList>& BaseEvaluationGraph
     return node;
 }
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

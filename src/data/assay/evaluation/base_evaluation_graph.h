@@ -27,8 +27,10 @@ class Transform;
 } // namespace osr::foundation::flow
 
 namespace data::assay {
-
 class BaseAssay;
+}
+
+namespace data::assay::evaluation {
 struct ReducedLabelledMeasurements;
 
 namespace detail {
@@ -36,7 +38,6 @@ class BaseEvaluationGraphPrivate;
 }
 
 using FormulaEnvironment = osr::foundation::math::FormulaEnvironment;
-using LabelledList = std::vector<LabelledMeasurements>;
 using ReducedList = std::vector<ReducedLabelledMeasurements>;
 
 class BaseEvaluationGraph {
@@ -88,4 +89,4 @@ private:
     std::unique_ptr<detail::BaseEvaluationGraphPrivate> d;
 };
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

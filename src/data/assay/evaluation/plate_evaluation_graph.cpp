@@ -1,12 +1,12 @@
-#include "data/assay/plate_evaluation_graph.h"
+#include "data/assay/evaluation/plate_evaluation_graph.h"
 
-#include "data/assay/detail/plate_evaluation_graph_p.h"
+#include "data/assay/evaluation/detail/plate_evaluation_graph_p.h"
 #include "data/assay/plate_assay.h"
 #include "data/protocol/plate_protocol.h"
 #include "foundation/flow/source.h"
 #include "foundation/flow/transform.h"
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 namespace detail {
 
@@ -98,4 +98,4 @@ PlateEvaluationGraph::PlateEvaluationGraph(std::shared_ptr<PlateAssay> assay) : 
 
 PlateEvaluationGraph::~PlateEvaluationGraph() = default;
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

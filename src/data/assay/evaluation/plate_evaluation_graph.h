@@ -6,13 +6,15 @@
 // and back-fitted points; any other protocol gets blank subtraction, replicate groups and the
 // endpoint or kinetic result tables. Both end with the per-well tables and the validation.
 
-#include "data/assay/base_evaluation_graph.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
 
 #include <memory>
 
 namespace data::assay {
-
 class PlateAssay;
+}
+
+namespace data::assay::evaluation {
 
 namespace detail {
 class PlateEvaluationGraphPrivate;
@@ -32,4 +34,4 @@ private:
     std::unique_ptr<detail::PlateEvaluationGraphPrivate> d;
 };
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

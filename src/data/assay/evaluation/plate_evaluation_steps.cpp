@@ -1,4 +1,4 @@
-#include "data/assay/plate_evaluation_steps.h"
+#include "data/assay/evaluation/plate_evaluation_steps.h"
 
 #include "data/assay/label_identity.h"
 #include "foundation/math/non_finite.h"
@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 namespace {
 
@@ -271,4 +271,4 @@ std::vector<osr::foundation::math::Point2D> backfit_points(PlateWells const& wel
     return points;
 }
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -6,14 +6,14 @@
 // rejects its input: missing values travel on as NaN or as an absent optional.
 
 #include "data/assay/measurements.h"
-#include "data/assay/replicate_reduction.h"
+#include "data/assay/evaluation/replicate_reduction.h"
 #include "foundation/math/point2d.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 using PlateWells = std::vector<LabelledMeasurements>;
 using PlateGroups = std::vector<ReducedLabelledMeasurements>;
@@ -60,4 +60,4 @@ std::vector<double> known_concentrations(PlateWells const& wells);
 std::vector<osr::foundation::math::Point2D> backfit_points(PlateWells const& wells,
                                                            std::vector<double> const& concentrations);
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

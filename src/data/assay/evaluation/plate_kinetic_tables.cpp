@@ -1,4 +1,4 @@
-#include "data/assay/plate_kinetic_tables.h"
+#include "data/assay/evaluation/plate_kinetic_tables.h"
 
 #include "data/assay/label_identity.h"
 #include "data/well_data/label_name.h"
@@ -10,7 +10,7 @@
 #include <optional>
 #include <set>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 namespace {
 
@@ -150,4 +150,4 @@ ResultTable make_kinetic_control_table(well_data::ControlLabelType kind, Reading
     return table;
 }
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -5,14 +5,14 @@
 // measured quantity (filter set or wavelength) when a run reads several; for the samples, the
 // blanks (before blank subtraction) and the B0 controls (after it).
 
-#include "data/assay/plate_result_tables.h"
+#include "data/assay/evaluation/plate_result_tables.h"
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 // The scheduled start of the cycle of every column (plate), and the protocol's kinetic duration
 // (0 when infinite).
@@ -34,4 +34,4 @@ ResultTable make_kinetic_control_table(well_data::ControlLabelType kind, Reading
                                        int plate_columns, KineticTiming const& timing, PlateGroups const& raw,
                                        PlateGroups const& corrected);
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

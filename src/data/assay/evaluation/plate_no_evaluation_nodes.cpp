@@ -2,15 +2,15 @@
 // endpoint readout (per reading position) or of a kinetic one (per plate read, headed with its
 // cycle's time).
 
-#include "data/assay/detail/plate_evaluation_graph_p.h"
+#include "data/assay/evaluation/detail/plate_evaluation_graph_p.h"
 #include "data/assay/plate_assay.h"
-#include "data/assay/plate_kinetic_tables.h"
+#include "data/assay/evaluation/plate_kinetic_tables.h"
 #include "data/protocol/plate_protocol.h"
 #include "foundation/flow/sink.h"
 #include "foundation/flow/source.h"
 #include "foundation/flow/transform.h"
 
-namespace data::assay::detail {
+namespace data::assay::evaluation::detail {
 
 namespace {
 
@@ -105,4 +105,4 @@ void PlateEvaluationGraphPrivate::add_no_evaluation_kinetic_control_result_table
     add_result_sink(table.output<0>(), type, sink_name);
 }
 
-} // namespace data::assay::detail
+} // namespace data::assay::evaluation::detail

@@ -1,8 +1,9 @@
 // The preprocessing nodes of the plate graph: blank subtraction, B0 percentages, first readings,
 // replicate values and variation, the standard curve with its inverse, and concentrations.
 
-#include "data/assay/detail/base_assay_p.h"
-#include "data/assay/detail/plate_evaluation_graph_p.h"
+#include "data/assay/assay_log.h"
+#include "data/assay/fit_failure.h"
+#include "data/assay/evaluation/detail/plate_evaluation_graph_p.h"
 #include "data/assay/plate_assay.h"
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/plate_protocol.h"
@@ -14,7 +15,7 @@
 
 #include <fmt/ranges.h>
 
-namespace data::assay::detail {
+namespace data::assay::evaluation::detail {
 
 namespace math = osr::foundation::math;
 using Parameters = std::vector<math::FittingParameter>;
@@ -98,7 +99,7 @@ InversePort const& PlateEvaluationGraphPrivate::add_backfit_inverse(WellsPort co
         parameter_sink.input<0>().do_set_source(fitter.parameters());
         auto& failure_sink = graph->add_node<flow::Sink<std::optional<math::FitFailure>>>(
             [this](std::optional<math::FitFailure> const& failure) {
-                data::assay::detail::BaseAssayPrivate::set_fit_failure(*assay, failure);
+                data::assay::set_evaluated_fit_failure(*assay, failure);
             },
             "Fit Failure Sink");
         failure_sink.input<0>().do_set_source(fitter.failure());
@@ -130,4 +131,4 @@ ConcentrationNode& PlateEvaluationGraphPrivate::add_concentration_node(WellsPort
     return node;
 }
 
-} // namespace data::assay::detail
+} // namespace data::assay::evaluation::detail

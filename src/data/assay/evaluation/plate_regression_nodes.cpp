@@ -1,14 +1,14 @@
 // The fitting results of the plate regression: the wells of the standards and of the samples, each
 // paired with a concentration (the known one, the back-fitted one) as the points of the curve plot.
 
-#include "data/assay/detail/plate_evaluation_graph_p.h"
+#include "data/assay/evaluation/detail/plate_evaluation_graph_p.h"
 #include "data/assay/plate_assay.h"
 #include "foundation/flow/sink.h"
 #include "foundation/flow/transform.h"
 
 #include <fmt/format.h>
 
-namespace data::assay::detail {
+namespace data::assay::evaluation::detail {
 
 namespace {
 
@@ -52,4 +52,4 @@ void PlateEvaluationGraphPrivate::add_fitting_result_sink(PointsNode& points, we
     sink.input<0>().do_set_source(points.output<0>());
 }
 
-} // namespace data::assay::detail
+} // namespace data::assay::evaluation::detail

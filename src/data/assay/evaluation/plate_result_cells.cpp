@@ -1,9 +1,9 @@
-#include "data/assay/plate_result_cells.h"
+#include "data/assay/evaluation/plate_result_cells.h"
 
 #include "data/assay/base_assay.h"
 #include "data/assay/extrapolation.h"
 #include "data/assay/plate_assay.h"
-#include "data/assay/replicate_reduction.h"
+#include "data/assay/evaluation/replicate_reduction.h"
 #include "data/format/number_specs.h"
 
 #include <QtGlobal>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 namespace {
 
@@ -119,4 +119,4 @@ DoubleValue ReadingCells::value(double value) const
     return cell;
 }
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -13,8 +13,10 @@
 #include <vector>
 
 namespace data::assay {
-
 class PlateAssay;
+}
+
+namespace data::assay::evaluation {
 struct ReducedLabelledMeasurements;
 
 // The translation id shown for an excluded well's value.
@@ -63,4 +65,4 @@ private:
     osr::foundation::data::v2::DoubleValue missing_;
 };
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -1,7 +1,7 @@
 // The result nodes of the plate graph: the samples, standards, blanks and B0 tables and the
 // per-well tables, each computed by a transform and written into the assay by a sink.
 
-#include "data/assay/detail/plate_evaluation_graph_p.h"
+#include "data/assay/evaluation/detail/plate_evaluation_graph_p.h"
 #include "data/assay/plate_assay.h"
 #include "data/protocol/plate_protocol.h"
 #include "foundation/flow/sink.h"
@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-namespace data::assay::detail {
+namespace data::assay::evaluation::detail {
 
 namespace {
 
@@ -122,4 +122,4 @@ void PlateEvaluationGraphPrivate::add_plate_well_result_sink(WellsPort const& ra
     sink.input<0>().do_set_source(table.output<0>());
 }
 
-} // namespace data::assay::detail
+} // namespace data::assay::evaluation::detail

@@ -1,4 +1,4 @@
-#include "data/assay/plate_result_tables.h"
+#include "data/assay/evaluation/plate_result_tables.h"
 
 #include "data/assay/label_identity.h"
 #include "data/well_data/label_name.h"
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 namespace {
 
@@ -289,4 +289,4 @@ PlateWellTables make_plate_well_tables(ReadingFormat const& format, PlateWells c
     return tables;
 }
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -7,8 +7,8 @@
 
 #include "data/assay/base_assay.h"
 #include "data/assay/extrapolation.h"
-#include "data/assay/plate_evaluation_steps.h"
-#include "data/assay/plate_result_cells.h"
+#include "data/assay/evaluation/plate_evaluation_steps.h"
+#include "data/assay/evaluation/plate_result_cells.h"
 
 #include <cstddef>
 #include <optional>
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 using ResultTable = std::pair<std::vector<std::string>, BaseAssay::ResultRows>;
 // The header with the raw rows and the processed rows.
@@ -70,4 +70,4 @@ ResultTable make_endpoint_result_table(ReadingFormat const& format, int plate_co
 // at that position ("value 1", ... where none is).
 PlateWellTables make_plate_well_tables(ReadingFormat const& format, PlateWells const& raw, PlateWells const& processed);
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -1,10 +1,10 @@
-#include "data/assay/replicate_reduction.h"
+#include "data/assay/evaluation/replicate_reduction.h"
 
 #include "data/assay/label_identity.h"
 
 #include <algorithm>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::vector<LabelledMeasurements> to_labelled_measurements(std::vector<ReducedLa
     return entries;
 }
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 
 // One group of replicates after reduction.
 struct ReducedLabelledMeasurements {
@@ -35,4 +35,4 @@ std::vector<ReducedLabelledMeasurements> reduce_replicates(std::vector<LabelledM
 // The groups as labelled entries, their members dropped.
 std::vector<LabelledMeasurements> to_labelled_measurements(std::vector<ReducedLabelledMeasurements> const& groups);
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

@@ -1,9 +1,9 @@
-#include "data/assay/csv_export.h"
+#include "data/assay/view/csv_export.h"
 
 #include "data/assay/base_assay.h"
-#include "data/assay/plate_result_model.h"
-#include "data/assay/result_model.h"
-#include "data/assay/validation_result_model.h"
+#include "data/assay/view/plate_result_model.h"
+#include "data/assay/view/result_model.h"
+#include "data/assay/view/validation_result_model.h"
 #include "data/meta/meta_row.h"
 #include "data/meta/meta_value_pieces.h"
 #include "data/protocol/base_protocol.h"
@@ -12,7 +12,7 @@
 #include <QDateTime>
 #include <QLocale>
 
-namespace data::assay {
+namespace data::assay::view {
 
 namespace {
 
@@ -100,4 +100,4 @@ QString csv_export_document(BaseAssay const& assay, CsvExportTables const& table
     return text + blocks.join(QLatin1Char('\n'));
 }
 
-} // namespace data::assay
+} // namespace data::assay::view

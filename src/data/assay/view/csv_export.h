@@ -4,7 +4,7 @@
 // complete, the synopsis rows, then the tables the result view shows (the plate heat map, the
 // blanks, standards and samples tables, the validation table), each in its own block.
 
-#include "data/assay/csv_writer.h"
+#include "data/assay/view/csv_writer.h"
 
 #include <QString>
 
@@ -13,8 +13,10 @@ class CsvOptions;
 }
 
 namespace data::assay {
-
 class BaseAssay;
+}
+
+namespace data::assay::view {
 class PlateResultModel;
 class ResultModel;
 class ValidationResultModel;
@@ -37,4 +39,4 @@ struct CsvExportTables {
 [[nodiscard]] QString csv_export_document(BaseAssay const& assay, CsvExportTables const& tables,
                                           CsvFormat const& format);
 
-} // namespace data::assay
+} // namespace data::assay::view

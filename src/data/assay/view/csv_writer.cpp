@@ -1,4 +1,4 @@
-#include "data/assay/csv_writer.h"
+#include "data/assay/view/csv_writer.h"
 
 #include "data/format/number_to_string.h"
 
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace data::assay {
+namespace data::assay::view {
 
 QString csv_field(QString const& text, QString const& delimiter)
 {
@@ -45,4 +45,4 @@ QString csv_number(format::DisplayValue const& value, QString const& decimal_poi
     return text;
 }
 
-} // namespace data::assay
+} // namespace data::assay::view

@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace data::assay {
+namespace data::assay::view {
 
 struct CsvFormat {
     QString decimal_point;
@@ -29,4 +29,4 @@ struct CsvFormat {
 // and group separators, with `decimal_point` in place of the default QLocale's.
 [[nodiscard]] QString csv_number(format::DisplayValue const& value, QString const& decimal_point);
 
-} // namespace data::assay
+} // namespace data::assay::view

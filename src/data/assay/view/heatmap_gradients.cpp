@@ -1,10 +1,10 @@
-#include "data/assay/heatmap_gradients.h"
+#include "data/assay/view/heatmap_gradients.h"
 
 #include <algorithm>
 #include <map>
 #include <vector>
 
-namespace data::assay {
+namespace data::assay::view {
 
 namespace {
 
@@ -98,4 +98,4 @@ QColor sample_heatmap_gradient(QString const& name, double t)
     return sample(found != table.end() ? found->second : table.at(QStringLiteral("BlueRed")), t);
 }
 
-} // namespace data::assay
+} // namespace data::assay::view

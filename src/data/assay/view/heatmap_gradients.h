@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QStringList>
 
-namespace data::assay {
+namespace data::assay::view {
 
 // "BlueRed", "Firefly", "GreenYellowRed", "Ironbow", "Radon": sorted by name.
 [[nodiscard]] QStringList const& heatmap_gradient_names();
@@ -14,4 +14,4 @@ namespace data::assay {
 // RGBA; "BlueRed" stands in for a name that is no gradient.
 [[nodiscard]] QColor sample_heatmap_gradient(QString const& name, double t);
 
-} // namespace data::assay
+} // namespace data::assay::view

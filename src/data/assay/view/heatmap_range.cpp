@@ -1,9 +1,9 @@
-#include "data/assay/heatmap_range.h"
+#include "data/assay/view/heatmap_range.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace data::assay {
+namespace data::assay::view {
 
 namespace {
 
@@ -65,4 +65,4 @@ double heatmap_normalized(double value, HeatmapRange range, HeatmapScaleMode mod
     return same_end(range.lower, range.upper) ? 0.5 : position(value, range.lower, range.upper);
 }
 
-} // namespace data::assay
+} // namespace data::assay::view

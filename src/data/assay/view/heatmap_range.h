@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-namespace data::assay {
+namespace data::assay::view {
 
 struct HeatmapRange {
     double lower = 0.0;
@@ -29,4 +29,4 @@ HeatmapRange heatmap_effective_range(HeatmapRange automatic, std::optional<doubl
 // 0 for a value at or below 0 on a logarithmic scale.
 double heatmap_normalized(double value, HeatmapRange range, HeatmapScaleMode mode);
 
-} // namespace data::assay
+} // namespace data::assay::view

@@ -1,4 +1,4 @@
-#include "data/assay/heatmap_time_points.h"
+#include "data/assay/view/heatmap_time_points.h"
 
 #include "data/format/elapsed_time_to_string.h"
 #include "data/protocol/plate_protocol.h"
@@ -7,7 +7,7 @@
 #include <chrono>
 #include <optional>
 
-namespace data::assay {
+namespace data::assay::view {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::vector<HeatmapTimePoint> heatmap_time_points(PlateAssay const& assay, std::
     return result;
 }
 
-} // namespace data::assay
+} // namespace data::assay::view

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace data::assay {
+namespace data::assay::view {
 
 struct HeatmapTimePoint {
     std::size_t first_measurement = 0; // result column
@@ -27,4 +27,4 @@ struct HeatmapTimePoint {
 [[nodiscard]] std::vector<HeatmapTimePoint> heatmap_time_points(PlateAssay const& assay,
                                                                 std::size_t measurement_names);
 
-} // namespace data::assay
+} // namespace data::assay::view

@@ -1,8 +1,8 @@
-#include "data/assay/plate_result_model.h"
+#include "data/assay/view/plate_result_model.h"
 
-#include "data/assay/heatmap_gradients.h"
-#include "data/assay/heatmap_range.h"
-#include "data/assay/heatmap_time_points.h"
+#include "data/assay/view/heatmap_gradients.h"
+#include "data/assay/view/heatmap_range.h"
+#include "data/assay/view/heatmap_time_points.h"
 #include "data/assay/plate_assay.h"
 #include "data/format/number_to_string.h"
 #include "data/protocol/plate_protocol.h"
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace data::assay {
+namespace data::assay::view {
 
 namespace detail {
 
@@ -663,4 +663,4 @@ QString PlateResultModel::to_csv(QString const& decimal_point, QString const& de
     return block(short_name) + QLatin1Char('\n') + block(processed_value);
 }
 
-} // namespace data::assay
+} // namespace data::assay::view

@@ -8,7 +8,7 @@
 //
 // Follows the assay given until another is set. GUI thread only.
 
-#include "data/assay/csv_writer.h"
+#include "data/assay/view/csv_writer.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -17,8 +17,10 @@
 #include <memory>
 
 namespace data::assay {
-
 class PlateAssay;
+}
+
+namespace data::assay::view {
 
 namespace detail {
 struct PlateResultModelPrivate;
@@ -151,4 +153,4 @@ private:
     std::unique_ptr<detail::PlateResultModelPrivate> d;
 };
 
-} // namespace data::assay
+} // namespace data::assay::view

@@ -1,4 +1,4 @@
-#include "data/assay/regression_plot.h"
+#include "data/assay/view/regression_plot.h"
 
 #include "data/assay/base_assay.h"
 #include "data/fitting/fitting_parameters_accessor.h"
@@ -6,7 +6,6 @@
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
 #include "highlight/theme_color.h"
-#include "data/assay/detail/base_assay_p.h"
 
 #include <QColor>
 #include <QPointF>
@@ -14,7 +13,7 @@
 #include <map>
 #include <vector>
 
-namespace data::assay {
+namespace data::assay::view {
 
 namespace {
 
@@ -42,30 +41,36 @@ void refit(BaseAssay const& assay, PlotCurve& curve)
         curve.set_samples(std::span<QPointF const>{});
 }
 
-void refresh_points(BaseAssay const& assay, Curves const& curves, well_data::LabelType type,
-                    StandardsPoints const& standards_points)
+// The points of the category's curve as the assay's series has them now.
+void refresh_points(BaseAssay const& assay, Curves const& curves, well_data::LabelType type)
 {
     auto const curve = curves.find(type);
     if (curve == curves.end())
         return;
+    auto const series = assay.regression_plot_series();
+    if (!series)
+        return;
     std::vector<QPointF> points;
-    auto const given = type == well_data::LabelType::Standards && standards_points;
-    for (auto const& point : given ? standards_points() : assay.fitting_result(type))
+    auto const shown = type == well_data::LabelType::Standards
+                           ? series->standards.value_or(std::vector<osr::foundation::math::Point2D>{})
+                           : series->samples;
+    for (auto const& point : shown)
         points.emplace_back(point.x, point.y);
     curve->second->set_samples(points);
 }
 
 } // namespace
 
-std::unique_ptr<Plot> make_regression_plot(BaseAssay const& assay, RegressionPlotAxes const& axes, bool with_standards,
-                                           StandardsPoints standards_points)
+std::unique_ptr<Plot> make_regression_plot(BaseAssay const& assay)
 {
+    auto const series = assay.regression_plot_series();
+    if (!series)
+        return nullptr;
     auto plot = std::make_unique<Plot>();
-    //% "Concentration"
-    plot->set_x_title(qtTrId("axis-concentration"));
-    plot->set_x_unit(axes.x_unit);
-    plot->set_y_title(axes.y_title);
-    plot->set_y_unit(axes.y_unit);
+    plot->set_x_title(series->axes.x_title);
+    plot->set_x_unit(series->axes.x_unit);
+    plot->set_y_title(series->axes.y_title);
+    plot->set_y_unit(series->axes.y_unit);
 
     auto const standards_color = osr::highlight::theme_color(osr::highlight::ThemeColor::ComponentKnown);
     auto* fitted = new PlotCurve(plot.get());
@@ -77,7 +82,7 @@ std::unique_ptr<Plot> make_regression_plot(BaseAssay const& assay, RegressionPlo
     Curves curves;
     //% "Samples"
     curves[well_data::LabelType::Samples] = make_points_curve(*plot, Qt::black, qtTrId("legend-samples"));
-    if (with_standards)
+    if (series->standards)
         //% "Standards"
         curves[well_data::LabelType::Standards] = make_points_curve(*plot, standards_color, qtTrId("legend-standards"));
 
@@ -86,31 +91,12 @@ std::unique_ptr<Plot> make_regression_plot(BaseAssay const& assay, RegressionPlo
     QObject::connect(accessor, &fitting::FittingsParametersAccessor::parameters_reset, plot.get(), refit_curve);
     QObject::connect(accessor, &fitting::FittingsParametersAccessor::parameter_changed, plot.get(), refit_curve);
     QObject::connect(&assay, &BaseAssay::fitting_result_changed, plot.get(),
-                     [&assay, curves, standards_points](well_data::LabelType type) {
-                         refresh_points(assay, curves, type, standards_points);
-                     });
+                     [&assay, curves](well_data::LabelType type) { refresh_points(assay, curves, type); });
 
     refit_curve();
     for (auto const& [type, curve] : curves)
-        refresh_points(assay, curves, type, standards_points);
+        refresh_points(assay, curves, type);
     return plot;
 }
 
-void log_no_regression_plot()
-{
-    detail::app_log()->error("Cannot make a regression plot for a non-regression assay.");
-}
-
-QString absorbance_axis_title()
-{
-    //% "Absorbance"
-    return qtTrId("axis-absorbance");
-}
-
-QString fluorescence_axis_title()
-{
-    //% "Fluorescence"
-    return qtTrId("axis-fluorescence");
-}
-
-} // namespace data::assay
+} // namespace data::assay::view

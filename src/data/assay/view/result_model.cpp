@@ -1,8 +1,8 @@
-#include "data/assay/result_model.h"
+#include "data/assay/view/result_model.h"
 
 #include "data/assay/base_assay.h"
-#include "data/assay/csv_writer.h"
-#include "data/assay/detail/rebind_assay.h"
+#include "data/assay/view/csv_writer.h"
+#include "data/assay/view/detail/rebind_assay.h"
 #include "data/assay/extrapolation.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace data::assay {
+namespace data::assay::view {
 
 namespace detail {
 
@@ -454,4 +454,4 @@ QString ResultModel::to_csv(QString const& decimal_point, QString const& delimit
     return text;
 }
 
-} // namespace data::assay
+} // namespace data::assay::view

@@ -16,8 +16,10 @@
 #include <memory>
 
 namespace data::assay {
-
 class BaseAssay;
+}
+
+namespace data::assay::view {
 
 namespace detail {
 struct ResultModelPrivate;
@@ -78,4 +80,4 @@ private:
     std::unique_ptr<detail::ResultModelPrivate> d;
 };
 
-} // namespace data::assay
+} // namespace data::assay::view

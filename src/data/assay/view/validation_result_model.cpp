@@ -1,9 +1,9 @@
-#include "data/assay/validation_result_model.h"
+#include "data/assay/view/validation_result_model.h"
 
 #include "data/assay/base_assay.h"
-#include "data/assay/csv_writer.h"
-#include "data/assay/detail/base_assay_p.h"
-#include "data/assay/detail/rebind_assay.h"
+#include "data/assay/view/csv_writer.h"
+#include "data/assay/assay_log.h"
+#include "data/assay/view/detail/rebind_assay.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/formula/formula_variable_table_model.h"
 #include "utility/language_change.h"
@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-namespace data::assay {
+namespace data::assay::view {
 
 namespace detail {
 
@@ -308,4 +308,4 @@ QString ValidationResultModel::to_csv(QString const&, QString const& delimiter) 
     return text;
 }
 
-} // namespace data::assay
+} // namespace data::assay::view

@@ -13,8 +13,10 @@
 #include <memory>
 
 namespace data::assay {
-
 class BaseAssay;
+}
+
+namespace data::assay::view {
 
 namespace detail {
 struct ValidationResultModelPrivate;
@@ -60,4 +62,4 @@ private:
     std::unique_ptr<detail::ValidationResultModelPrivate> d;
 };
 
-} // namespace data::assay
+} // namespace data::assay::view

@@ -4,8 +4,8 @@
 #include "assay_fixture.h"
 #include "log_capture.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/base_evaluation_graph.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 namespace kivo::test::assay {
 namespace {
 
-using data::assay::AssayEvaluationCoordinator;
+using data::assay::evaluation::AssayEvaluationCoordinator;
 using data::assay::BaseAssay;
-using data::assay::BaseEvaluationGraph;
+using data::assay::evaluation::BaseEvaluationGraph;
 using data::well_data::LabelType;
 
 // Holds every graph's update until opened; counts the graphs built and started.

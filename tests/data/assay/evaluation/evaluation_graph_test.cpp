@@ -3,8 +3,8 @@
 
 #include "assay_fixture.h"
 
-#include "data/assay/base_evaluation_graph.h"
-#include "data/assay/replicate_reduction.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
+#include "data/assay/evaluation/replicate_reduction.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "foundation/flow/source.h"
 
@@ -16,9 +16,9 @@
 namespace kivo::test::assay {
 namespace {
 
-using data::assay::BaseEvaluationGraph;
+using data::assay::evaluation::BaseEvaluationGraph;
 using data::assay::LabelledMeasurements;
-using data::assay::reduce_replicates;
+using data::assay::evaluation::reduce_replicates;
 using data::well_data::ControlLabel;
 using data::well_data::ControlLabelType;
 using data::well_data::KnownLabel;

@@ -4,11 +4,11 @@
 
 #include "plate_components.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/assay/fit_failure.h"
 #include "data/assay/miravex/miravex_assay.h"
-#include "data/assay/plate_evaluation_graph.h"
+#include "data/assay/evaluation/plate_evaluation_graph.h"
 #include "data/assay/zorvane/zorvane_assay.h"
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "foundation/flow/node_base.h"
@@ -80,14 +80,14 @@ Configure<Family> regression(FittingAlgorithm algorithm = FittingAlgorithm::Line
     };
 }
 
-std::shared_ptr<data::assay::BaseEvaluationGraph> evaluate(std::shared_ptr<BaseAssay> const& assay)
+std::shared_ptr<data::assay::evaluation::BaseEvaluationGraph> evaluate(std::shared_ptr<BaseAssay> const& assay)
 {
-    auto graph = data::assay::make_evaluation_graph(assay);
+    auto graph = data::assay::evaluation::factory::make_evaluation_graph(assay);
     graph->update();
     return graph;
 }
 
-std::vector<std::string> node_names(data::assay::BaseEvaluationGraph& graph)
+std::vector<std::string> node_names(data::assay::evaluation::BaseEvaluationGraph& graph)
 {
     std::vector<std::string> names;
     for (auto const& node : graph.evaluation_nodes())
@@ -440,8 +440,8 @@ TEST(PlateEvaluationThroughTheCoordinator, AMiravexResultGetsItsTablesOnTheGuiTh
     HandPlate const plate;
     auto const assay = plate_result<Miravex>(plate.setup(), regression<Miravex>(), {HandPlate::readings()});
     qRegisterMetaType<data::assay::BaseAssay*>();
-    data::assay::AssayEvaluationCoordinator coordinator(data::assay::make_evaluation_graph);
-    QSignalSpy finished(&coordinator, &data::assay::AssayEvaluationCoordinator::evaluation_finished);
+    data::assay::evaluation::AssayEvaluationCoordinator coordinator(data::assay::evaluation::factory::make_evaluation_graph);
+    QSignalSpy finished(&coordinator, &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished);
     coordinator.request(assay);
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(assay->result(LabelType::Samples).size(), 2U);
@@ -470,8 +470,8 @@ TEST(PlateEvaluationThroughTheCoordinator, AStandardThatIsNoNumberSaysWhyThereIs
         readings[5] = c.third_reading;
         auto const assay = plate_result<Zorvane>(plate.setup(), regression<Zorvane>(), {readings});
         qRegisterMetaType<data::assay::BaseAssay*>();
-        data::assay::AssayEvaluationCoordinator coordinator(data::assay::make_evaluation_graph);
-        QSignalSpy finished(&coordinator, &data::assay::AssayEvaluationCoordinator::evaluation_finished);
+        data::assay::evaluation::AssayEvaluationCoordinator coordinator(data::assay::evaluation::factory::make_evaluation_graph);
+        QSignalSpy finished(&coordinator, &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished);
         coordinator.request(assay);
         ASSERT_TRUE(finished.wait(10000));
         EXPECT_EQ(data::assay::fit_failure_text(*assay), qtTrId("fit-failure-not-finite"));

@@ -1,7 +1,7 @@
 // The arithmetic of the plate evaluation: blank subtraction in single precision, B0 percentages,
 // replicate values and their variation, concentrations and the points of the curve plot.
 
-#include "data/assay/plate_evaluation_steps.h"
+#include "data/assay/evaluation/plate_evaluation_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@ namespace kivo::test::assay::evaluation_steps {
 namespace {
 
 using namespace data::assay;
+using namespace data::assay::evaluation;
 using data::well_data::ControlLabel;
 using data::well_data::ControlLabelType;
 using data::well_data::KnownLabel;

@@ -1,7 +1,7 @@
 // The kinetic plate tables without evaluation: elapsed-time column keys, one column per cycle, the
 // blanks before and the B0 controls after subtraction.
 
-#include "data/assay/plate_kinetic_tables.h"
+#include "data/assay/evaluation/plate_kinetic_tables.h"
 #include "data/format/number_specs.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@ namespace kivo::test::assay::kinetic_tables {
 namespace {
 
 using namespace data::assay;
+using namespace data::assay::evaluation;
 using namespace std::chrono_literals;
 using osr::foundation::data::v2::DoubleValue;
 using data::well_data::ControlLabel;

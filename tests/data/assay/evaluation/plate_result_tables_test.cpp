@@ -2,7 +2,7 @@
 // with exclusions, concentrations out of range, control tables sized to the samples table, the
 // endpoint table without evaluation and the per-well tables.
 
-#include "data/assay/plate_result_tables.h"
+#include "data/assay/evaluation/plate_result_tables.h"
 #include "data/format/number_specs.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@ namespace kivo::test::assay::result_tables {
 namespace {
 
 using namespace data::assay;
+using namespace data::assay::evaluation;
 using osr::foundation::data::v2::DoubleValue;
 using osr::foundation::data::v2::DoubleVectorValue;
 using data::well_data::ControlLabel;

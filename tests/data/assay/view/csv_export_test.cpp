@@ -4,17 +4,17 @@
 #include "assay_fixture.h"
 #include "result_texts.h"
 
-#include "data/assay/csv_export.h"
-#include "data/assay/plate_result_model.h"
-#include "data/assay/result_model.h"
-#include "data/assay/validation_result_model.h"
+#include "data/assay/view/csv_export.h"
+#include "data/assay/view/plate_result_model.h"
+#include "data/assay/view/result_model.h"
+#include "data/assay/view/validation_result_model.h"
 #include "data/meta/meta_row.h"
 
 namespace kivo::test::assay {
 namespace {
 
-using data::assay::CsvExportTables;
-using data::assay::ResultModel;
+using data::assay::view::CsvExportTables;
+using data::assay::view::ResultModel;
 using data::meta::MetaKind;
 using data::well_data::LabelType;
 using kivo::test::results::ResultTextsTest;
@@ -25,11 +25,11 @@ using CsvExportTest = ResultTextsTest;
 TEST_F(CsvExportTest, TheLocaleChoosesTheDecimalPointAndTheDelimiter)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto const german = data::assay::csv_export_format(nullptr);
+    auto const german = data::assay::view::csv_export_format(nullptr);
     EXPECT_EQ(german.decimal_point, QStringLiteral(","));
     EXPECT_EQ(german.delimiter, QStringLiteral(";"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    auto const english = data::assay::csv_export_format(nullptr);
+    auto const english = data::assay::view::csv_export_format(nullptr);
     EXPECT_EQ(english.decimal_point, QStringLiteral("."));
     EXPECT_EQ(english.delimiter, QStringLiteral(","));
 }
@@ -47,12 +47,12 @@ TEST_F(CsvExportTest, TheDocumentHoldsTheHeadTheSynopsisAndTheTablesWithRows)
     ResultModel const blanks(assay, LabelType::Blanks);
     ResultModel const standards(assay, LabelType::Standards);
     ResultModel const samples(assay, LabelType::Samples);
-    data::assay::ValidationResultModel const validation(assay);
-    data::assay::PlateResultModel const heatmap(nullptr);
+    data::assay::view::ValidationResultModel const validation(assay);
+    data::assay::view::PlateResultModel const heatmap(nullptr);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
-    auto const format = data::assay::csv_export_format(nullptr);
-    auto const csv = data::assay::csv_export_document(
+    auto const format = data::assay::view::csv_export_format(nullptr);
+    auto const csv = data::assay::view::csv_export_document(
         *assay, CsvExportTables{&heatmap, &blanks, &standards, &samples, &validation}, format);
     auto const modified = QDateTime::fromMSecsSinceEpoch(
         std::chrono::duration_cast<std::chrono::milliseconds>(assay->last_modified().time_since_epoch()).count());
@@ -85,8 +85,8 @@ TEST_F(CsvExportTest, AResultThatIsNotCompleteSaysSoBeforeTheSynopsis)
         assay->add_meta_data({{"info", "row-end", "", MetaKind::Infinity}});
         assay->set_workflow_state(data::assay::BaseAssay::WorkflowState::Running);
         assay->set_workflow_state(ending);
-        auto const format = data::assay::csv_export_format(nullptr);
-        auto const lines = data::assay::csv_export_document(*assay, CsvExportTables{}, format).split(QLatin1Char('\n'));
+        auto const format = data::assay::view::csv_export_format(nullptr);
+        auto const lines = data::assay::view::csv_export_document(*assay, CsvExportTables{}, format).split(QLatin1Char('\n'));
         ASSERT_GE(lines.size(), 5);
         EXPECT_EQ(lines[3], *text ? qtTrId(text) : QStringLiteral("row-end") + format.delimiter + QStringLiteral("∞"));
     }

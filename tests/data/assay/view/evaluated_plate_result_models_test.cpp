@@ -6,13 +6,15 @@
 #include "plate_components.h"
 #include "result_texts.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/csv_export.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/view/regression_plot.h"
+#include "data/assay/view/kinetic_plot.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/view/csv_export.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/assay/miravex/miravex_assay.h"
-#include "data/assay/plate_result_model.h"
-#include "data/assay/result_model.h"
-#include "data/assay/validation_result_model.h"
+#include "data/assay/view/plate_result_model.h"
+#include "data/assay/view/result_model.h"
+#include "data/assay/view/validation_result_model.h"
 #include "data/assay/zorvane/zorvane_assay.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
@@ -25,9 +27,9 @@ namespace kivo::test::assay {
 namespace {
 
 using namespace kivo::test::plate;
-using data::assay::PlateResultModel;
-using data::assay::ResultModel;
-using data::assay::ValidationResultModel;
+using data::assay::view::PlateResultModel;
+using data::assay::view::ResultModel;
+using data::assay::view::ValidationResultModel;
 using data::well_data::LabelType;
 using namespace std::chrono_literals;
 
@@ -37,8 +39,8 @@ constexpr char const* awkward_name = "Serum; \"A\"\nlot 7";
 void evaluate_through_the_coordinator(std::shared_ptr<data::assay::BaseAssay> const& assay)
 {
     qRegisterMetaType<data::assay::BaseAssay*>();
-    data::assay::AssayEvaluationCoordinator coordinator(data::assay::make_evaluation_graph);
-    QSignalSpy finished(&coordinator, &data::assay::AssayEvaluationCoordinator::evaluation_finished);
+    data::assay::evaluation::AssayEvaluationCoordinator coordinator(data::assay::evaluation::factory::make_evaluation_graph);
+    QSignalSpy finished(&coordinator, &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished);
     coordinator.request(assay);
     ASSERT_TRUE(finished.wait(10000));
 }
@@ -79,8 +81,8 @@ struct ResultPage {
     [[nodiscard]] std::vector<QStringList> exported(data::assay::BaseAssay const& assay) const
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        auto const format = data::assay::csv_export_format(nullptr);
-        auto const csv = data::assay::csv_export_document(
+        auto const format = data::assay::view::csv_export_format(nullptr);
+        auto const csv = data::assay::view::csv_export_document(
             assay, {&heatmap, &blanks, &standards, &samples, &validation}, format);
         return results::read_back_by_python(csv, format.delimiter);
     }
@@ -141,7 +143,7 @@ TEST_F(EvaluatedPlateResultModelsTest, AKineticMiravexPlateShowsItsCyclesInEvery
 {
     auto const assay = kinetic_miravex_plate();
     ResultPage page(assay);
-    auto const plot = assay->make_kinetic_plot();
+    auto const plot = data::assay::view::make_kinetic_plot(*assay);
     ASSERT_NE(plot, nullptr);
     evaluate_through_the_coordinator(assay);
 
@@ -233,7 +235,7 @@ TEST_F(EvaluatedPlateResultModelsTest, AZorvaneRegressionPlateShowsItsCurveInEve
 {
     auto const assay = zorvane_regression_plate();
     ResultPage const page(assay);
-    auto const plot = assay->make_regression_plot();
+    auto const plot = data::assay::view::make_regression_plot(*assay);
     ASSERT_NE(plot, nullptr);
     evaluate_through_the_coordinator(assay);
 

@@ -4,12 +4,13 @@
 
 #include "result_texts.h"
 
-#include "data/assay/base_evaluation_graph.h"
-#include "data/assay/csv_export.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/view/regression_plot.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
+#include "data/assay/view/csv_export.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/assay/pelquin/pelquin_assay.h"
-#include "data/assay/result_model.h"
-#include "data/assay/validation_result_model.h"
+#include "data/assay/view/result_model.h"
+#include "data/assay/view/validation_result_model.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "foundation/flow/graph.h"
 #include "foundation/plot/plot.h"
@@ -22,7 +23,7 @@
 namespace kivo::test::assay {
 namespace {
 
-using data::assay::ResultModel;
+using data::assay::view::ResultModel;
 using data::assay::pelquin::PelquinAssay;
 using data::well_data::LabelType;
 using namespace std::chrono_literals;
@@ -62,7 +63,7 @@ std::shared_ptr<PelquinAssay> evaluated_regression_run(double blank = 0.05, doub
     assay->add_measurement(reading(sample), data::well_data::UnknownLabel{.name = "Serum, \"A\"\nlot 7", .short_name = "U1",
                                                                        .component_id = {}, .component_row = {},
                                                                        .dilution = 1.0F});
-    auto const graph = data::assay::make_evaluation_graph(assay);
+    auto const graph = data::assay::evaluation::factory::make_evaluation_graph(assay);
     graph->update();
     return assay;
 }
@@ -75,14 +76,14 @@ TEST_F(EvaluatedResultModelsTest, TablesPlotAndCsvComeFromTheEvaluatedResult)
     ResultModel const blanks(assay, LabelType::Blanks);
     ResultModel const standards(assay, LabelType::Standards);
     ResultModel const samples(assay, LabelType::Samples);
-    data::assay::ValidationResultModel const validation(assay);
+    data::assay::view::ValidationResultModel const validation(assay);
     EXPECT_EQ(blanks.rowCount(), 1);
     EXPECT_EQ(standards.rowCount(), 4);
     ASSERT_EQ(samples.rowCount(), 1);
     EXPECT_EQ(samples.result_unit(), QStringLiteral("mg/L"));
     ASSERT_EQ(validation.rowCount(), 1);
-    EXPECT_EQ(validation.data(validation.index(0, 0), data::assay::ValidationResultModel::StatusRole).toInt(),
-              data::assay::ValidationResultModel::Pass);
+    EXPECT_EQ(validation.data(validation.index(0, 0), data::assay::view::ValidationResultModel::StatusRole).toInt(),
+              data::assay::view::ValidationResultModel::Pass);
 
     int concentration = -1;
     for (int column = 0; column < samples.columnCount(); ++column)
@@ -92,7 +93,7 @@ TEST_F(EvaluatedResultModelsTest, TablesPlotAndCsvComeFromTheEvaluatedResult)
     // A reading of 0.3 less the blank lies on the standards' line at 2.5.
     EXPECT_EQ(samples.data(samples.index(0, concentration), Qt::EditRole).toString(), QStringLiteral("2.500"));
 
-    auto const plot = assay->make_regression_plot();
+    auto const plot = data::assay::view::make_regression_plot(*assay);
     ASSERT_NE(plot, nullptr);
     std::size_t points = 0;
     for (auto* curve : plot->curve_items())
@@ -100,8 +101,8 @@ TEST_F(EvaluatedResultModelsTest, TablesPlotAndCsvComeFromTheEvaluatedResult)
     EXPECT_GE(points, 5U);
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto const format = data::assay::csv_export_format(nullptr);
-    auto const csv = data::assay::csv_export_document(
+    auto const format = data::assay::view::csv_export_format(nullptr);
+    auto const csv = data::assay::view::csv_export_document(
         *assay, {nullptr, &blanks, &standards, &samples, &validation}, format);
     auto const rows = results::read_back_by_python(csv, format.delimiter);
     ASSERT_FALSE(rows.empty());
@@ -130,10 +131,10 @@ int column_titled(ResultModel const& model, QString const& title)
 TEST_F(EvaluatedResultModelsTest, ACriterionWithoutAValueFails)
 {
     auto const assay = evaluated_regression_run(0.0, 0.3, "ST2[0]/BK[0] > 5");
-    data::assay::ValidationResultModel const validation(assay);
+    data::assay::view::ValidationResultModel const validation(assay);
     ASSERT_EQ(validation.rowCount(), 1);
-    EXPECT_EQ(validation.data(validation.index(0, 0), data::assay::ValidationResultModel::StatusRole).toInt(),
-              data::assay::ValidationResultModel::Fail);
+    EXPECT_EQ(validation.data(validation.index(0, 0), data::assay::view::ValidationResultModel::StatusRole).toInt(),
+              data::assay::view::ValidationResultModel::Fail);
 }
 
 // A sample read beyond the highest standard (4) is marked in its cell, said so by the table, and

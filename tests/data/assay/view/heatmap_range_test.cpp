@@ -1,6 +1,6 @@
 // Where a value lies on the heat map's colour scale.
 
-#include "data/assay/heatmap_range.h"
+#include "data/assay/view/heatmap_range.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-using data::assay::HeatmapRange;
-using Mode = data::assay::HeatmapScaleMode;
+using data::assay::view::HeatmapRange;
+using Mode = data::assay::view::HeatmapScaleMode;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -20,18 +20,18 @@ TEST(HeatmapRangeTest, AutomaticRangeOfTheValuesThatCount)
 {
     std::vector<double> const mixed{-1, 0, 2, 5};
     std::vector<double> const none{nan, inf};
-    EXPECT_EQ(data::assay::heatmap_auto_range(mixed, Mode::Linear), (HeatmapRange{-1, 5}));
-    EXPECT_EQ(data::assay::heatmap_auto_range(mixed, Mode::Logarithmic), (HeatmapRange{2, 5}));
-    EXPECT_EQ(data::assay::heatmap_auto_range(none, Mode::Linear), (HeatmapRange{0, 0}));
-    EXPECT_EQ(data::assay::heatmap_auto_range({}, Mode::Linear), (HeatmapRange{0, 0}));
+    EXPECT_EQ(data::assay::view::heatmap_auto_range(mixed, Mode::Linear), (HeatmapRange{-1, 5}));
+    EXPECT_EQ(data::assay::view::heatmap_auto_range(mixed, Mode::Logarithmic), (HeatmapRange{2, 5}));
+    EXPECT_EQ(data::assay::view::heatmap_auto_range(none, Mode::Linear), (HeatmapRange{0, 0}));
+    EXPECT_EQ(data::assay::view::heatmap_auto_range({}, Mode::Linear), (HeatmapRange{0, 0}));
 }
 
 TEST(HeatmapRangeTest, OverridesApplyWhereTheScaleAllowsThem)
 {
     HeatmapRange const automatic{1, 10};
-    EXPECT_EQ(data::assay::heatmap_effective_range(automatic, -3.0, std::nullopt, Mode::Linear), (HeatmapRange{-3, 10}));
-    EXPECT_EQ(data::assay::heatmap_effective_range(automatic, -3.0, 20.0, Mode::Logarithmic), (HeatmapRange{1, 20}));
-    EXPECT_EQ(data::assay::heatmap_effective_range(automatic, 50.0, std::nullopt, Mode::Linear), (HeatmapRange{50, 10}));
+    EXPECT_EQ(data::assay::view::heatmap_effective_range(automatic, -3.0, std::nullopt, Mode::Linear), (HeatmapRange{-3, 10}));
+    EXPECT_EQ(data::assay::view::heatmap_effective_range(automatic, -3.0, 20.0, Mode::Logarithmic), (HeatmapRange{1, 20}));
+    EXPECT_EQ(data::assay::view::heatmap_effective_range(automatic, 50.0, std::nullopt, Mode::Linear), (HeatmapRange{50, 10}));
 }
 
 TEST(HeatmapRangeTest, NormalizedPositions)
@@ -56,7 +56,7 @@ TEST(HeatmapRangeTest, NormalizedPositions)
              {-4, {0, 0}, Mode::Logarithmic, 0},
              {2, {10, 0}, Mode::Linear, 0.8},
          })
-        EXPECT_NEAR(data::assay::heatmap_normalized(value, range, mode), expected, 1e-12)
+        EXPECT_NEAR(data::assay::view::heatmap_normalized(value, range, mode), expected, 1e-12)
             << value << " in [" << range.lower << ", " << range.upper << "]";
 }
 

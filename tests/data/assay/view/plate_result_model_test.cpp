@@ -5,8 +5,8 @@
 #include "plate_components.h"
 #include "result_texts.h"
 
-#include "data/assay/heatmap_gradients.h"
-#include "data/assay/plate_result_model.h"
+#include "data/assay/view/heatmap_gradients.h"
+#include "data/assay/view/plate_result_model.h"
 
 #include <QSignalSpy>
 
@@ -17,7 +17,7 @@ namespace kivo::test::assay {
 namespace {
 
 using data::assay::PlateAssay;
-using data::assay::PlateResultModel;
+using data::assay::view::PlateResultModel;
 using kivo::test::results::ResultTextsTest;
 using Cell = data::table::ResultTableCell;
 using namespace std::chrono_literals;

@@ -4,7 +4,7 @@
 #include "assay_fixture.h"
 #include "result_texts.h"
 
-#include "data/assay/result_model.h"
+#include "data/assay/view/result_model.h"
 #include "data/protocol/formula/formula.h"
 
 #include <QSignalSpy>
@@ -14,7 +14,7 @@
 namespace kivo::test::assay {
 namespace {
 
-using data::assay::ResultModel;
+using data::assay::view::ResultModel;
 using data::protocol::pelquin::PelquinProtocol;
 using data::well_data::LabelType;
 using kivo::test::results::ResultTextsTest;

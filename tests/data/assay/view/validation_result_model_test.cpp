@@ -5,7 +5,7 @@
 #include "log_capture.h"
 #include "result_texts.h"
 
-#include "data/assay/validation_result_model.h"
+#include "data/assay/view/validation_result_model.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/formula/formula_variable_table_model.h"
 
@@ -14,7 +14,7 @@
 namespace kivo::test::assay {
 namespace {
 
-using data::assay::ValidationResultModel;
+using data::assay::view::ValidationResultModel;
 using data::protocol::formula::Formula;
 using data::protocol::formula::FormulaVariableTableModel;
 using kivo::test::results::ResultTextsTest;

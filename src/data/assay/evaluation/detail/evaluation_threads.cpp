@@ -1,11 +1,11 @@
-#include "data/assay/detail/evaluation_threads.h"
+#include "data/assay/evaluation/detail/evaluation_threads.h"
 
 #include <QObject>
 #include <QThread>
 
 #include <algorithm>
 
-namespace data::assay::detail {
+namespace data::assay::evaluation::detail {
 
 EvaluationThreads::~EvaluationThreads()
 {
@@ -56,4 +56,4 @@ void EvaluationThreads::stop()
     workers_.clear();
 }
 
-} // namespace data::assay::detail
+} // namespace data::assay::evaluation::detail

@@ -11,7 +11,7 @@
 class QObject;
 class QThread;
 
-namespace data::assay::detail {
+namespace data::assay::evaluation::detail {
 
 class EvaluationThreads {
 public:
@@ -39,4 +39,4 @@ private:
     std::vector<Worker> workers_;
 };
 
-} // namespace data::assay::detail
+} // namespace data::assay::evaluation::detail

@@ -6,8 +6,8 @@
 // lives as long as the graph; the table transforms hold the assay. What shapes the graph (the
 // analysis, predefined parameters, dilution, column count, kinetic or not) is read while building.
 
-#include "data/assay/base_evaluation_graph.h"
-#include "data/assay/plate_result_tables.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
+#include "data/assay/evaluation/plate_result_tables.h"
 
 #include <chrono>
 #include <functional>
@@ -17,8 +17,10 @@
 #include <vector>
 
 namespace data::assay {
-
 class PlateAssay;
+}
+
+namespace data::assay::evaluation {
 class PlateEvaluationGraph;
 
 namespace detail {
@@ -114,4 +116,4 @@ public:
 
 } // namespace detail
 
-} // namespace data::assay
+} // namespace data::assay::evaluation

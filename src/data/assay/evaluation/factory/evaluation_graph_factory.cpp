@@ -1,12 +1,12 @@
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 
 #include "data/assay/base_assay.h"
 #include "data/assay/pelquin/pelquin_evaluable.h"
 #include "data/assay/pelquin/pelquin_evaluation_graph.h"
 #include "data/assay/plate_assay.h"
-#include "data/assay/plate_evaluation_graph.h"
+#include "data/assay/evaluation/plate_evaluation_graph.h"
 
-namespace data::assay {
+namespace data::assay::evaluation::factory {
 
 std::shared_ptr<BaseEvaluationGraph> make_evaluation_graph(std::shared_ptr<BaseAssay> assay)
 {
@@ -21,4 +21,4 @@ std::shared_ptr<BaseEvaluationGraph> make_evaluation_graph(std::shared_ptr<BaseA
     return nullptr;
 }
 
-} // namespace data::assay
+} // namespace data::assay::evaluation::factory

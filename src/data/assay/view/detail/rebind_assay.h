@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace data::assay::detail {
+namespace data::assay::view::detail {
 
 // Makes `next` the assay a model shows, dropping the model's connections to the one it showed.
 // False when `next` already was that assay: the model then only refreshes.
@@ -18,4 +18,4 @@ inline bool rebind_assay(std::shared_ptr<BaseAssay>& shown, std::shared_ptr<Base
     return true;
 }
 
-} // namespace data::assay::detail
+} // namespace data::assay::view::detail

@@ -4,12 +4,12 @@
 #include "assay_fixture.h"
 #include "test_pelquin_assay.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/assay/pelquin/pelquin_assay.h"
 #include "data/assay/pelquin/pelquin_evaluation_graph.h"
-#include "data/assay/plate_evaluation_graph.h"
+#include "data/assay/evaluation/plate_evaluation_graph.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@
 namespace kivo::test::assay {
 namespace {
 
-using data::assay::make_evaluation_graph;
+using data::assay::evaluation::factory::make_evaluation_graph;
 using data::well_data::LabelType;
 
 std::shared_ptr<data::protocol::pelquin::PelquinProtocol> regression_protocol()
@@ -55,7 +55,7 @@ TEST(EvaluationGraphFactoryTest, EachKindOfAssayGetsItsGraph)
     EXPECT_EQ(make_evaluation_graph(cuvette_assay()), nullptr) << "no device model's assay";
     EXPECT_NE(make_evaluation_graph(std::make_shared<TestPelquinAssay>(regression_protocol())), nullptr)
         << "any assay with the single-cuvette evaluation side";
-    EXPECT_NE(dynamic_cast<data::assay::PlateEvaluationGraph*>(make_evaluation_graph(plate_assay()).get()), nullptr)
+    EXPECT_NE(dynamic_cast<data::assay::evaluation::PlateEvaluationGraph*>(make_evaluation_graph(plate_assay()).get()), nullptr)
         << "any plate assay";
     auto const graph = make_evaluation_graph(regression_assay());
     EXPECT_NE(dynamic_cast<data::assay::pelquin::PelquinEvaluationGraph*>(graph.get()), nullptr);
@@ -63,9 +63,9 @@ TEST(EvaluationGraphFactoryTest, EachKindOfAssayGetsItsGraph)
 
 TEST(EvaluationGraphFactoryTest, ASingleCuvetteResultEvaluatesOnAWorkerThroughTheCoordinator)
 {
-    data::assay::AssayEvaluationCoordinator coordinator(make_evaluation_graph);
+    data::assay::evaluation::AssayEvaluationCoordinator coordinator(make_evaluation_graph);
     auto const assay = regression_assay();
-    QSignalSpy finished(&coordinator, &data::assay::AssayEvaluationCoordinator::evaluation_finished);
+    QSignalSpy finished(&coordinator, &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished);
     coordinator.request(assay);
     ASSERT_TRUE(finished.wait(10000));
     auto const samples = assay->fitting_result(LabelType::Samples);
