@@ -84,16 +84,16 @@ TEST_F(PlateResultModelTest, WithoutAssayEveryWellIsAnUnassignedCoordinate)
 
 TEST(HeatmapGradientTest, NamedGradientsAtTheirPinnedPositions)
 {
-    EXPECT_EQ(data::assay::heatmap_gradient_names(),
+    EXPECT_EQ(data::assay::view::heatmap_gradient_names(),
               (QStringList{"BlueRed", "Firefly", "GreenYellowRed", "Ironbow", "Radon"}));
-    EXPECT_EQ(data::assay::sample_heatmap_gradient("Ironbow", 0.075).toRgb(), QColor(15, 0, 45));
+    EXPECT_EQ(data::assay::view::sample_heatmap_gradient("Ironbow", 0.075).toRgb(), QColor(15, 0, 45));
     auto const blue = QColor::fromHslF(0.66F, 0.65F, 0.5F).toRgb();
     auto const red = QColor::fromHslF(0.0F, 0.65F, 0.5F).toRgb();
-    EXPECT_EQ(data::assay::sample_heatmap_gradient("BlueRed", -1), blue);
-    EXPECT_EQ(data::assay::sample_heatmap_gradient("BlueRed", 2), red);
-    EXPECT_EQ(data::assay::sample_heatmap_gradient("no such gradient", 2), red);
-    EXPECT_EQ(data::assay::sample_heatmap_gradient("Radon", 0).alpha(), 18);
-    EXPECT_EQ(data::assay::sample_heatmap_gradient("Firefly", 0.5), QColor::fromRgbF(1.0F, 1.0F, 215 / 255.0F, 0.5F));
+    EXPECT_EQ(data::assay::view::sample_heatmap_gradient("BlueRed", -1), blue);
+    EXPECT_EQ(data::assay::view::sample_heatmap_gradient("BlueRed", 2), red);
+    EXPECT_EQ(data::assay::view::sample_heatmap_gradient("no such gradient", 2), red);
+    EXPECT_EQ(data::assay::view::sample_heatmap_gradient("Radon", 0).alpha(), 18);
+    EXPECT_EQ(data::assay::view::sample_heatmap_gradient("Firefly", 0.5), QColor::fromRgbF(1.0F, 1.0F, 215 / 255.0F, 0.5F));
 }
 
 TEST_F(PlateResultModelTest, WellsShowTheirValueColourAndLabel)
@@ -125,7 +125,7 @@ TEST_F(PlateResultModelTest, WellsShowTheirValueColourAndLabel)
     EXPECT_DOUBLE_EQ(model.max_value(), 95.0);
     EXPECT_DOUBLE_EQ(role(model, 19, PlateResultModel::NormalizedValueRole).toDouble(), 0.2);
     EXPECT_EQ(role(model, 19, PlateResultModel::HeatmapColorRole).value<QColor>(),
-              data::assay::sample_heatmap_gradient("BlueRed", 0.2));
+              data::assay::view::sample_heatmap_gradient("BlueRed", 0.2));
 
     auto const labels = assay->assigned_labels();
     auto const& known = std::get<data::well_data::KnownLabel>(*labels[0]);
@@ -182,7 +182,7 @@ TEST_F(PlateResultModelTest, TheColourScaleIsStoredInTheAssay)
 
     // A stored name that is no gradient colours as BlueRed.
     assay->set_heatmap_gradient_type(std::string("Sunset"));
-    EXPECT_EQ(model.sampleGradient(0.3), data::assay::sample_heatmap_gradient("BlueRed", 0.3));
+    EXPECT_EQ(model.sampleGradient(0.3), data::assay::view::sample_heatmap_gradient("BlueRed", 0.3));
 }
 
 TEST_F(PlateResultModelTest, RawValuesAreShownOnRequest)
