@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace data::assay {
+namespace data::assay::view {
 class PlateResultModel;
 }
 namespace data::document_list {

@@ -13,12 +13,16 @@
 #include <memory>
 
 namespace data::assay {
-class AssayEvaluationCoordinator;
 class BaseAssay;
+}
+namespace data::assay::evaluation {
+class AssayEvaluationCoordinator;
+}
+namespace data::assay::view {
 class PlateResultModel;
 class ResultModel;
 class ValidationResultModel;
-} // namespace data::assay
+} // namespace data::assay::view
 namespace data::document_list {
 class DocumentSortFilterModel;
 }

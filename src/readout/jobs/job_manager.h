@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 class AssayEvaluationCoordinator;
 }
 namespace data::protocol {

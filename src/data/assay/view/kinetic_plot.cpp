@@ -48,8 +48,10 @@ void ensure_kinetic_curves(Plot& plot, KineticCurves const& curves, Shape shape,
 
 // Gives curve j the name and points of series j, in one bulk update of the plot; curves beyond the
 // series are emptied.
-void fill_kinetic_plot(Plot& plot, KineticCurves const& curves, KineticPlotSeries const& series)
+void fill_kinetic_plot(BaseAssay const& assay, Plot& plot, KineticCurves const& curves,
+                       KineticPlotSeries const& series)
 {
+    auto const start = std::chrono::steady_clock::now();
     plot.begin_bulk_update();
     ensure_kinetic_curves(plot, curves, series.shape, series.series.size());
     for (qsizetype j = 0; j < curves->size(); ++j) {
@@ -68,6 +70,7 @@ void fill_kinetic_plot(Plot& plot, KineticCurves const& curves, KineticPlotSerie
         curve->set_samples(std::span<QPointF const>(points));
     }
     plot.finish_bulk_update();
+    app_log()->debug("Updated kinetic plot for {} in {:.3f}s", assay, seconds_since(start));
 }
 
 } // namespace
@@ -84,15 +87,11 @@ std::unique_ptr<Plot> make_kinetic_plot(BaseAssay const& assay)
     plot->set_y_unit(series->axes.y_unit);
 
     auto curves = std::make_shared<QList<QPointer<PlotCurve>>>();
-    auto const start = std::chrono::steady_clock::now();
-    fill_kinetic_plot(*plot, curves, *series);
-    app_log()->debug("Initialized kinetic plot for {} in {:.3f}s", assay, seconds_since(start));
+    fill_kinetic_plot(assay, *plot, curves, *series);
     auto* raw_plot = plot.get();
     QObject::connect(&assay, &BaseAssay::kinetic_result_changed, raw_plot, [&assay, raw_plot, curves] {
-        auto const start = std::chrono::steady_clock::now();
         if (auto const refreshed = assay.kinetic_plot_series())
-            fill_kinetic_plot(*raw_plot, curves, *refreshed);
-        app_log()->debug("Updated kinetic plot for {} in {:.3f}s", assay, seconds_since(start));
+            fill_kinetic_plot(assay, *raw_plot, curves, *refreshed);
     });
     return plot;
 }
