@@ -21,7 +21,7 @@ inline constexpr std::chrono::seconds direct_readout_wait{300};
 
 using protocol::detail::app_log;
 
-// A setting's places in the workflow modules: one overload per module that holds it.
+// One visitor of several overloads, each for its own kind of workflow module.
 template<class... Places>
 struct Overloaded : Places... {
     using Places::operator()...;
@@ -86,24 +86,9 @@ public:
         });
     }
 
-    template<class Where>
-    auto setting(Where const& where, std::string_view operation) const
-    {
-        return static_cast<std::remove_pointer_t<Found<Where>> const*>(
-            const_cast<PelquinProtocolPrivate*>(this)->setting(where, operation));
-    }
-
     // The multi-readout and the regression module, each for its own analysis only.
     MultiModule* multi_for(std::string_view operation) { return setting(whole_module<MultiModule>, operation); }
-    MultiModule const* multi_for(std::string_view operation) const
-    {
-        return setting(whole_module<MultiModule>, operation);
-    }
     RegressionModule* regression_for(std::string_view operation)
-    {
-        return setting(whole_module<RegressionModule>, operation);
-    }
-    RegressionModule const* regression_for(std::string_view operation) const
     {
         return setting(whole_module<RegressionModule>, operation);
     }
