@@ -22,6 +22,25 @@ ProtocolValidation::Module& ProtocolValidation::ensure_module()
     return added;
 }
 
+// The module whose criterion `index` an edit may change, or null (logged) when the protocol refuses
+// the edit or holds no such criterion.
+ProtocolValidation::Module* ProtocolValidation::editable_module_at(std::size_t index, char const* edit,
+                                                                   char const* outcome) const
+{
+    if (owner_.refuses_edit(RestrictionKey::AssayValidation))
+        return nullptr;
+    auto* found = module();
+    if (found == nullptr) {
+        app_log()->error("Missing assay_validation.");
+        return nullptr;
+    }
+    if (index >= found->criteria.size()) {
+        app_log()->error("Index for {} is out of range. Nothing {}!", edit, outcome);
+        return nullptr;
+    }
+    return found;
+}
+
 void ProtocolValidation::add(std::size_t index, Criterion const& criterion)
 {
     if (owner_.refuses_edit(RestrictionKey::AssayValidation))
@@ -35,17 +54,9 @@ void ProtocolValidation::add(std::size_t index, Criterion const& criterion)
 
 void ProtocolValidation::remove(std::size_t index)
 {
-    if (owner_.refuses_edit(RestrictionKey::AssayValidation))
+    auto* found = editable_module_at(index, "removal", "removed");
+    if (found == nullptr)
         return;
-    auto* found = module();
-    if (found == nullptr) {
-        app_log()->error("Missing assay_validation.");
-        return;
-    }
-    if (index >= found->criteria.size()) {
-        app_log()->error("Index for removal is out of range. Nothing removed!");
-        return;
-    }
     found->criteria.erase(found->criteria.begin() + static_cast<std::ptrdiff_t>(index));
     Q_EMIT owner_.validation_criteria_removed(index);
     touch_and_store(owner_);
@@ -53,17 +64,9 @@ void ProtocolValidation::remove(std::size_t index)
 
 void ProtocolValidation::update(std::size_t index, Criterion const& criterion)
 {
-    if (owner_.refuses_edit(RestrictionKey::AssayValidation))
+    auto* found = editable_module_at(index, "update", "updated");
+    if (found == nullptr)
         return;
-    auto* found = module();
-    if (found == nullptr) {
-        app_log()->error("Missing assay_validation.");
-        return;
-    }
-    if (index >= found->criteria.size()) {
-        app_log()->error("Index for update is out of range. Nothing updated!");
-        return;
-    }
     found->criteria[index] = criterion;
     Q_EMIT owner_.validation_criteria_updated(index);
     touch_and_store(owner_);

@@ -2,6 +2,7 @@
 
 #include "data/assay/assay_log.h"
 #include "data/assay/base_assay.h"
+#include "data/assay/view/plot_with_axes.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
 
@@ -80,11 +81,7 @@ std::unique_ptr<Plot> make_kinetic_plot(BaseAssay const& assay)
     auto const series = assay.kinetic_plot_series();
     if (!series)
         return nullptr;
-    auto plot = std::make_unique<Plot>();
-    plot->set_x_title(series->axes.x_title);
-    plot->set_x_unit(series->axes.x_unit);
-    plot->set_y_title(series->axes.y_title);
-    plot->set_y_unit(series->axes.y_unit);
+    auto plot = make_plot_with_axes(series->axes);
 
     auto curves = std::make_shared<QList<QPointer<PlotCurve>>>();
     fill_kinetic_plot(assay, *plot, curves, *series);

@@ -1,6 +1,7 @@
 #include "data/assay/view/regression_plot.h"
 
 #include "data/assay/base_assay.h"
+#include "data/assay/view/plot_with_axes.h"
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "foundation/math/image_function.h"
 #include "foundation/plot/plot.h"
@@ -66,11 +67,7 @@ std::unique_ptr<Plot> make_regression_plot(BaseAssay const& assay)
     auto const series = assay.regression_plot_series();
     if (!series)
         return nullptr;
-    auto plot = std::make_unique<Plot>();
-    plot->set_x_title(series->axes.x_title);
-    plot->set_x_unit(series->axes.x_unit);
-    plot->set_y_title(series->axes.y_title);
-    plot->set_y_unit(series->axes.y_unit);
+    auto plot = make_plot_with_axes(series->axes);
 
     auto const standards_color = osr::highlight::theme_color(osr::highlight::ThemeColor::ComponentKnown);
     auto* fitted = new PlotCurve(plot.get());

@@ -36,6 +36,7 @@ private:
     [[nodiscard]] Module* module() const;
     // The same, created (and logged) when missing.
     Module& ensure_module();
+    [[nodiscard]] Module* editable_module_at(std::size_t index, char const* edit, char const* outcome) const;
 
     BaseProtocol& owner_;
     std::string urn_;
