@@ -85,12 +85,17 @@ struct ModelCase {
 
 TEST(ReaderRegistrationTest, EachProtocolFindsItsOwnDeviceModel)
 {
+    auto const pelquin = std::make_shared<data::protocol::pelquin::PelquinProtocol>();
+    pelquin->set_wavelength(405);
+    auto const zorvane = std::make_shared<data::protocol::zorvane::ZorvaneProtocol>();
+    zorvane->set_wavelengths({});
+    auto const miravex = std::make_shared<data::protocol::miravex::MiravexProtocol>();
+    miravex->set_filter_sets({});
     std::vector<ModelCase> const cases{
-        {std::make_shared<data::protocol::pelquin::PelquinProtocol>(), "osr.plq.protocol", {DeviceType::Pelquin}, {}, true},
-        {std::make_shared<data::protocol::zorvane::ZorvaneProtocol>(), "osr.zrv.protocol",
-         {DeviceType::Zorvane, DeviceType::ZorvaneAuto}, QStringLiteral("protocol-error-no-wavelength"), false},
-        {std::make_shared<data::protocol::miravex::MiravexProtocol>(), "osr.mvx.protocol", {DeviceType::Miravex},
-         QStringLiteral("no-filter-set-selected"), false},
+        {pelquin, "osr.plq.protocol", {DeviceType::Pelquin}, {}, true},
+        {zorvane, "osr.zrv.protocol", {DeviceType::Zorvane, DeviceType::ZorvaneAuto},
+         QStringLiteral("protocol-error-no-wavelength"), false},
+        {miravex, "osr.mvx.protocol", {DeviceType::Miravex}, QStringLiteral("no-filter-set-selected"), false},
         {std::make_shared<data::protocol::undecided::UndecidedProtocol>(), "osr.undecided.protocol", {},
          QStringLiteral("run-blocked-no-measurement-type"), false},
     };
@@ -100,7 +105,7 @@ TEST(ReaderRegistrationTest, EachProtocolFindsItsOwnDeviceModel)
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->type_id, type_id);
         EXPECT_EQ(reader->device_types, device_types);
-        EXPECT_EQ(::detail::run_blocker(protocol.get()), run_blocker) << "a new protocol as it starts";
+        EXPECT_EQ(::detail::run_blocker(protocol.get()), run_blocker);
         EXPECT_EQ(reader->evaluation_formula != nullptr, evaluation_formula);
         EXPECT_EQ(data::protocol::is_undecided(protocol.get()), type_id == "osr.undecided.protocol");
     }
