@@ -1,10 +1,10 @@
 #include "data/assay/assay_readers.h"
 
+#include "data/assay/assay_log.h"
 #include "data/assay/base_assay.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/protocol_readers.h"
 #include "data/protocol/reader_registry.h"
-#include "log_categories.h"
 
 #include "foundation/logging/logger.h"
 

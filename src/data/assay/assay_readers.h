@@ -22,7 +22,9 @@ class DataManagerRegistry;
 namespace data::assay {
 
 class BaseAssay;
+namespace evaluation {
 class BaseEvaluationGraph;
+}
 
 struct AssayReader {
     using Registry = osr::foundation::data::DataManagerRegistry;
@@ -33,7 +35,7 @@ struct AssayReader {
     QMetaObject const* document = nullptr;
     // The evaluation graph of an assay measured with the type, fully built; null for an assay
     // without what the graph evaluates. Throws what building the graph throws.
-    std::shared_ptr<BaseEvaluationGraph> (*make_graph)(std::shared_ptr<BaseAssay> const& assay) = nullptr;
+    std::shared_ptr<evaluation::BaseEvaluationGraph> (*make_graph)(std::shared_ptr<BaseAssay> const& assay) = nullptr;
     // What makes a new assay for a run of the protocol, at the top of the type's result list in
     // `assays`; empty when no such list is registered there. The protocol must outlive the maker.
     std::function<std::shared_ptr<BaseAssay>()> (*assay_maker)(protocol::BaseProtocol const& protocol,

@@ -3,6 +3,7 @@
 #include "data/assay/assay_reader_lists.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/protocol/miravex/miravex_defaults.h"
+#include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/miravex/miravex_protocol_reader.h"
 
 namespace data::assay::miravex {

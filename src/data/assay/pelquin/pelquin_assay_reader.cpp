@@ -5,6 +5,7 @@
 #include "data/assay/pelquin/pelquin_evaluable.h"
 #include "data/assay/pelquin/pelquin_evaluation_graph.h"
 #include "data/protocol/pelquin/default_modules.h"
+#include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol_reader.h"
 
 namespace data::assay::pelquin {
@@ -12,7 +13,7 @@ namespace data::assay::pelquin {
 namespace {
 
 // Any assay with the single-cuvette evaluation side.
-std::shared_ptr<BaseEvaluationGraph> make_graph(std::shared_ptr<BaseAssay> const& assay)
+std::shared_ptr<evaluation::BaseEvaluationGraph> make_graph(std::shared_ptr<BaseAssay> const& assay)
 {
     auto* const evaluable = dynamic_cast<PelquinEvaluable*>(assay.get());
     if (evaluable == nullptr)

@@ -3,6 +3,7 @@
 #include "data/assay/assay_reader_lists.h"
 #include "data/assay/zorvane/zorvane_assay_manager.h"
 #include "data/protocol/zorvane/zorvane_defaults.h"
+#include "data/protocol/zorvane/zorvane_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol_reader.h"
 
 namespace data::assay::zorvane {
