@@ -3,13 +3,13 @@
 #include "data/assay/evaluation/assay_evaluation_coordinator.h"
 #include "data/assay/base_assay.h"
 #include "data/assay/fit_failure.h"
-#include "data/assay/pelquin/pelquin_assay.h"
 #include "data/assay/plate_assay.h"
 #include "data/assay/view/kinetic_plot.h"
 #include "data/assay/view/regression_plot.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/fitting_conversions.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/formula/formula_variable_table_model.h"
+#include "data/protocol/protocol_readers.h"
 #include "detail/document_sorting.h"
 #include "detail/qml_model.h"
 #include "detail/result_controller_p.h"
@@ -166,11 +166,12 @@ void ResultControllerPrivate::clear_models()
 void ResultControllerPrivate::bind_evaluation_variables()
 {
     std::shared_ptr<data::protocol::formula::FormulaVariableTableModel> variables;
-    if (auto const* pelquin = dynamic_cast<data::assay::pelquin::PelquinAssay const*>(current_assay.get())) {
-        auto const protocol = pelquin->protocol();
+    auto const protocol = current_assay ? current_assay->protocol_base() : nullptr;
+    if (auto const* reader = data::protocol::protocol_reader(protocol.get());
+        reader != nullptr && reader->evaluation_formula != nullptr) {
         variables.reset(new data::protocol::formula::FormulaVariableTableModel(
                             data::protocol::formula::FormulaVariableTableModel::EvaluationFormula, protocol,
-                            protocol ? protocol->q_evaluation_formula() : nullptr),
+                            reader->evaluation_formula(*protocol)),
                         ReleaseLater{});
     }
     if (variables == evaluation_variable_model)

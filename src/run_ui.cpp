@@ -21,6 +21,7 @@
 #include "readout/jobs/job_manager.h"
 #include "readout_controller.h"
 #include "readout_jobs_of.h"
+#include "reader_registration.h"
 #include "result_controller.h"
 #include "startup_file.h"
 #include "translation.h"
@@ -211,6 +212,8 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     database->print_stats();
     auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    // Before anything asks about a document's device model.
+    register_readers();
     data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
     register_data_managers(*protocol_registry, *assay_registry, database);
     auto const protocol_files = data::persistence::create_protocol_persistence_manager(protocol_registry);

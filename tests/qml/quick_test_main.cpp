@@ -14,6 +14,7 @@
 #include "home_controller.h"
 #include "private_folders.h"
 #include "protocol_controller.h"
+#include "reader_registration.h"
 #include "readout/jobs/job_manager.h"
 #include "readout_controller.h"
 #include "readout_jobs_of.h"
@@ -66,6 +67,7 @@ struct Application {
     Application()
     {
         osr::devices::init();
+        register_readers();
         data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
         register_data_managers(*protocol_registry, *assay_registry, database);
         // The application lists no Zorvane protocols; the setup pages are tested with them too.

@@ -4,8 +4,9 @@
 #include "data/assay/view/csv_writer.h"
 #include "data/assay/view/detail/rebind_assay.h"
 #include "data/assay/extrapolation.h"
+#include "data/protocol/base_protocol.h"
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/protocol_readers.h"
 #include "utility/language_change.h"
 
 #include <QRegularExpression>
@@ -20,7 +21,6 @@ namespace detail {
 namespace {
 
 using format::QuantityAffixMode;
-using protocol::pelquin::PelquinProtocol;
 
 struct TitlePatterns {
     QRegularExpression number{QStringLiteral(R"(_(\d+))")};
@@ -116,7 +116,9 @@ QString format_label_result_cell(table::LabelResultCell const& cell, QuantityAff
 struct ResultModelPrivate {
     ResultModel* model;
     std::shared_ptr<BaseAssay> assay;
-    std::shared_ptr<PelquinProtocol> pelquin_protocol;
+    // The assay's protocol when it has a single-cuvette evaluation formula, with its reader.
+    std::shared_ptr<protocol::BaseProtocol> formula_protocol;
+    protocol::ProtocolReader const* formula_reader = nullptr;
     well_data::LabelType label_type;
     std::vector<std::string> header;
     std::vector<table::LabelResultRow> rows;
@@ -133,9 +135,10 @@ struct ResultModelPrivate {
     {
         using protocol::Analysis;
         using protocol::Evaluation;
-        return pelquin_protocol && pelquin_protocol->evaluation() == Evaluation::Quantitative &&
-               pelquin_protocol->analysis() == Analysis::Direct && !pelquin_protocol->evaluation_formula().empty() &&
-               !pelquin_protocol->is_hidden_restriction(protocol::RestrictionKey::EvaluationMethod);
+        return formula_protocol && formula_protocol->evaluation() == Evaluation::Quantitative &&
+               formula_protocol->analysis() == Analysis::Direct &&
+               !formula_reader->evaluation_formula_text(*formula_protocol).empty() &&
+               !formula_protocol->is_hidden_restriction(protocol::RestrictionKey::EvaluationMethod);
     }
 
     void refresh()
@@ -238,7 +241,7 @@ struct ResultModelPrivate {
     [[nodiscard]] QString reading_title(QString const& key) const
     {
         auto const quantitative_cuvette =
-            pelquin_protocol && pelquin_protocol->evaluation() == protocol::Evaluation::Quantitative;
+            formula_protocol && formula_protocol->evaluation() == protocol::Evaluation::Quantitative;
         if (auto const number = key_number(key); number && quantitative_cuvette && reading_column_count > 1)
             //% "Readout #%1"
             return qtTrId("column-title-readout-multi").arg(*number);
@@ -335,14 +338,16 @@ void ResultModel::set_assay(std::shared_ptr<BaseAssay> assay)
         d->refresh();
         return;
     }
-    d->pelquin_protocol =
-        d->assay ? std::dynamic_pointer_cast<protocol::pelquin::PelquinProtocol>(d->assay->protocol_base()) : nullptr;
     auto const protocol = d->assay ? d->assay->protocol_base() : nullptr;
+    d->formula_reader = protocol::protocol_reader(protocol.get());
+    if (d->formula_reader != nullptr && d->formula_reader->evaluation_formula == nullptr)
+        d->formula_reader = nullptr;
+    d->formula_protocol = d->formula_reader != nullptr ? protocol : nullptr;
     d->measured_quantity_unit =
         protocol && protocol->measurement_unit() == "RFU" ? QStringLiteral("RFU") : QStringLiteral("OD");
     d->result_unit.clear();
-    if (d->pelquin_protocol && d->pelquin_protocol->evaluation() != protocol::Evaluation::NoEvaluation)
-        d->result_unit = d->pelquin_protocol->q_evaluation_unit();
+    if (d->formula_protocol && d->formula_protocol->evaluation() != protocol::Evaluation::NoEvaluation)
+        d->result_unit = d->formula_reader->evaluation_unit(*d->formula_protocol);
     if (d->assay) {
         connect(d->assay.get(), &BaseAssay::result_changed, this, [this](well_data::LabelType label) {
             if (label == d->label_type)
@@ -375,8 +380,8 @@ QVariant ResultModel::data(QModelIndex const& index, int role) const
     case FormulaRole:
         if (d->is_blanks())
             return {};
-        if (d->is_formula_column(column) && d->pelquin_protocol)
-            return QVariant::fromValue(d->pelquin_protocol->q_evaluation_formula_ptr());
+        if (d->is_formula_column(column) && d->formula_protocol)
+            return QVariant::fromValue(d->formula_reader->evaluation_formula(*d->formula_protocol).get());
         return d->cell_text(row, column, format::QuantityAffixMode::AppendSuffix);
     case IsNameRole: return d->is_name(column);
     case IsNameOverriddenRole: return d->name_overridden(row, column);

@@ -1,8 +1,7 @@
 #include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 
+#include "data/assay/assay_readers.h"
 #include "data/assay/base_assay.h"
-#include "data/assay/pelquin/pelquin_evaluable.h"
-#include "data/assay/pelquin/pelquin_evaluation_graph.h"
 #include "data/assay/plate_assay.h"
 #include "data/assay/evaluation/plate_evaluation_graph.h"
 
@@ -14,11 +13,8 @@ std::shared_ptr<BaseEvaluationGraph> make_evaluation_graph(std::shared_ptr<BaseA
         return nullptr;
     if (auto* const plate = dynamic_cast<PlateAssay*>(assay.get()))
         return std::make_shared<PlateEvaluationGraph>(std::shared_ptr<PlateAssay>(std::move(assay), plate));
-    if (auto* const evaluable = dynamic_cast<pelquin::PelquinEvaluable*>(assay.get())) {
-        std::shared_ptr<pelquin::PelquinEvaluable> side(assay, evaluable);
-        return std::make_shared<pelquin::PelquinEvaluationGraph>(std::move(assay), std::move(side));
-    }
-    return nullptr;
+    auto const* reader = assay_reader(assay->protocol_ptr());
+    return reader != nullptr && reader->make_graph != nullptr ? reader->make_graph(assay) : nullptr;
 }
 
 } // namespace data::assay::evaluation::factory
