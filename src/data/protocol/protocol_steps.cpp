@@ -100,15 +100,22 @@ bool ProtocolSteps::add(std::size_t index, Step const& step)
     return true;
 }
 
-void ProtocolSteps::remove(std::size_t index)
+// The module an edit may change, or null (logged when missing) when the protocol refuses the edit.
+ProtocolSteps::Module* ProtocolSteps::editable_module() const
 {
     if (owner_.refuses_edit(RestrictionKey::CustomWorkflow))
-        return;
+        return nullptr;
     auto* found = module();
-    if (found == nullptr) {
+    if (found == nullptr)
         app_log()->error("Missing workflow module.");
+    return found;
+}
+
+void ProtocolSteps::remove(std::size_t index)
+{
+    auto* found = editable_module();
+    if (found == nullptr)
         return;
-    }
     if (index >= found->steps.size()) {
         app_log()->error("Index for removal is out of range. Nothing removed!");
         return;
@@ -120,13 +127,9 @@ void ProtocolSteps::remove(std::size_t index)
 
 bool ProtocolSteps::update(std::size_t index, Step const& step)
 {
-    if (owner_.refuses_edit(RestrictionKey::CustomWorkflow))
+    auto* found = editable_module();
+    if (found == nullptr)
         return false;
-    auto* found = module();
-    if (found == nullptr) {
-        app_log()->error("Missing workflow module.");
-        return false;
-    }
     if (index >= found->steps.size()) {
         app_log()->error("Index for update is out of range. Nothing updated!");
         return false;
@@ -141,13 +144,9 @@ bool ProtocolSteps::update(std::size_t index, Step const& step)
 
 bool ProtocolSteps::move(std::size_t start, std::size_t count, std::size_t end)
 {
-    if (owner_.refuses_edit(RestrictionKey::CustomWorkflow))
+    auto* found = editable_module();
+    if (found == nullptr)
         return false;
-    auto* found = module();
-    if (found == nullptr) {
-        app_log()->error("Missing workflow module.");
-        return false;
-    }
     auto& steps = found->steps;
     auto const n = steps.size();
     // The block must end before the last step; a forward move may not end inside the block.

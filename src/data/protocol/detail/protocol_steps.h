@@ -33,6 +33,7 @@ public:
 private:
     // The module of the protocol; null when missing.
     [[nodiscard]] Module* module() const;
+    [[nodiscard]] Module* editable_module() const;
     // The same, created (and logged) when missing.
     Module& ensure_module();
 
