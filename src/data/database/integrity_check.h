@@ -30,11 +30,15 @@ public:
 
     // Starts the check; later calls do nothing.
     void start();
+    // Ends a running check soon and waits for it, as destroying the check would; `done` hears
+    // nothing of it. No check starts after.
+    void stop();
 
 private:
     std::string name_;
     std::filesystem::path directory_;
     Done done_;
+    bool stopped_ = false;
     // Last: stopped and joined first.
     std::jthread thread_;
 };
