@@ -196,14 +196,12 @@ void print_load(char const* when)
 
 void print_start(char const* name, Start const& start)
 {
-    std::printf("  %-8s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 16 ms; "
+    std::printf("  %-14s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 16 ms; "
                 "GUI thread CPU %.0f ms), peak RSS %6.0f MB (now %.0f MB), SIGTERM to exit %5.0f ms\n",
                 name, start.first_ms, start.loaded_ms, start.gap_ms, start.gap_cpu_ms, start.stalls, start.gui_cpu_ms,
                 start.peak_mb, start.rss_mb, start.exit_ms);
     std::fflush(stdout);
 }
-
-} // namespace
 
 // The starts of one application, on the empty store and on the archive.
 struct Starts {

@@ -33,9 +33,9 @@ using Serializer = osr::foundation::data::Serializer<MiravexAssay::Data>;
 namespace module = osr::foundation::data::module;
 
 // More than a load reads at once, so that a load can end between two of its batches.
-constexpr int result_count = 300;
+constexpr int stored_results = 300;
 
-module::v1::EndpointData reading(double value)
+module::v1::EndpointData plate_of(double value)
 {
     module::v1::PlateMeasurement plate;
     for (int well = 0; well < 96; ++well)
@@ -48,10 +48,10 @@ protected:
     // Results stored by an earlier program: their texts, and no summaries.
     void store_without_summaries()
     {
-        for (int index = 0; index < result_count; ++index) {
+        for (int index = 0; index < stored_results; ++index) {
             MiravexAssay result{data::protocol::miravex::MiravexProtocol()};
             result.set_name("Run " + std::to_string(index));
-            result.endpoint_data() = reading(index);
+            result.endpoint_data() = plate_of(index);
             auto const text = Serializer::serialize(result.data());
             database->store_text(text, "assay", "mvx");
             texts[boost::uuids::to_string(result.id())] = text;
@@ -94,7 +94,7 @@ protected:
     [[nodiscard]] static std::set<std::string> all_names()
     {
         std::set<std::string> names;
-        for (int index = 0; index < result_count; ++index)
+        for (int index = 0; index < stored_results; ++index)
             names.insert("Run " + std::to_string(index));
         return names;
     }
@@ -109,7 +109,7 @@ TEST_F(MiravexKeptSummaryTest, AStoredResultIsWrittenWithItsSummary)
 {
     MiravexAssay result{data::protocol::miravex::MiravexProtocol()};
     result.set_name("Immunoassay run 7");
-    result.endpoint_data() = reading(100.0);
+    result.endpoint_data() = plate_of(100.0);
     Storage(database, {"assay", "mvx"}).store(result);
 
     std::vector<osr::foundation::data::ListedText> listed;
@@ -129,7 +129,7 @@ TEST_F(MiravexKeptSummaryTest, ResultsStoredWithoutSummariesAreAllListedAndKeepT
     ASSERT_EQ(count_kept(), 0U);
 
     EXPECT_EQ(names_listed(), all_names());
-    EXPECT_EQ(count_kept(), static_cast<std::size_t>(result_count));
+    EXPECT_EQ(count_kept(), static_cast<std::size_t>(stored_results));
     EXPECT_EQ(names_listed(), all_names());
 }
 
@@ -147,10 +147,10 @@ TEST_F(MiravexKeptSummaryTest, AStartEndedWhileItsListFilledLosesNothing)
     }
     auto const kept_early = count_kept();
     EXPECT_GT(kept_early, 0U);
-    EXPECT_LT(kept_early, static_cast<std::size_t>(result_count));
+    EXPECT_LT(kept_early, static_cast<std::size_t>(stored_results));
 
     EXPECT_EQ(names_listed(), all_names());
-    EXPECT_EQ(count_kept(), static_cast<std::size_t>(result_count));
+    EXPECT_EQ(count_kept(), static_cast<std::size_t>(stored_results));
 }
 
 } // namespace
