@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -244,7 +243,6 @@ TEST(KivoProcess, AnEditMadeJustBeforeSigtermIsStored)
     EXPECT_TRUE(kivo.output().contains(QStringLiteral("Application terminating with return code 0")));
 
     auto const folder = kivo.data_folder().toStdString();
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "kivo_db.cblite2" / "db.sqlite3-wal"));
     EXPECT_EQ(osr::foundation::data::check_database("kivo_db", folder), osr::foundation::data::DatabaseCheck::Sound);
     auto const stored = osr::foundation::data::Database::open_read_only("kivo_db", folder);
     std::vector<std::string> texts;

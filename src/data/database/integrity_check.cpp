@@ -44,10 +44,7 @@ IntegrityCheck::~IntegrityCheck() = default;
 void IntegrityCheck::stop()
 {
     stopped_ = true;
-    if (!thread_.joinable())
-        return;
     thread_.request_stop();
-    thread_.join();
 }
 
 void IntegrityCheck::start()

@@ -30,8 +30,9 @@ public:
 
     // Starts the check; later calls do nothing.
     void start();
-    // Ends a running check soon and waits for it, as destroying the check would; `done` hears
-    // nothing of it. No check starts after.
+    // Asks a running check to end and returns at once, for a process that leaves without waiting
+    // for it (SQLite checks a large file's pages in one step that may not heed the request); `done`
+    // hears nothing of it. No check starts after.
     void stop();
 
 private:
