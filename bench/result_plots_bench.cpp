@@ -14,7 +14,7 @@
 
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
-#include "data/assay/plate_result_model.h"
+#include "data/assay/view/plate_result_model.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/register_qml_types.h"
 

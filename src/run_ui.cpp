@@ -1,8 +1,8 @@
 #include "run_ui.h"
 
 #include "app_controller.h"
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/settings/application_settings.h"
 #include "data/database/application_database.h"
 #include "data/database/database_migration.h"
@@ -217,7 +217,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const assay_files = data::persistence::create_assay_persistence_manager(assay_registry);
     // The readout's job manager and the result controller ask it for evaluations.
     auto const evaluation_coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
+        std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
     // The plate workflows report their measuring to it; the application shows its warnings.
     auto const plate_warnings = std::make_shared<utility::PlateWarningService>(device_manager);
     auto const job_manager =

@@ -2,8 +2,8 @@
 // temporary database and simulated readers; `bench` lets a test plug readers in and out.
 
 #include "app_controller.h"
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/protocol_error_detection.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
@@ -98,8 +98,8 @@ struct Application {
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
     std::shared_ptr<data::persistence::ProtocolPersistenceManager> protocol_files =
         data::persistence::create_protocol_persistence_manager(protocol_registry);
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> evaluation_coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
+    std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> evaluation_coordinator =
+        std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
     std::shared_ptr<readout::JobManager> job_manager = std::make_shared<readout::JobManager>(
         assay_registry, std::make_shared<utility::PlateWarningService>(device_manager), evaluation_coordinator);
     std::shared_ptr<ProtocolController> protocol_controller = std::make_shared<ProtocolController>(

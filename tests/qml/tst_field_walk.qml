@@ -35,6 +35,10 @@ TestCase {
     })
 
     Component { id: mainWindow; Main {} }
+    ShownWindows {
+        id: shownWindows
+        testCase: testCase
+    }
 
     SetupProtocols {
         id: protocols
@@ -49,6 +53,7 @@ TestCase {
     }
 
     function cleanup() {
+        shownWindows.hideAll();
         protocols.removeAll();
     }
 
@@ -150,7 +155,7 @@ TestCase {
 
     // A full protocol of the type (0 single cuvette, 4 plate), current on the protocols page.
     function protocolPage(type) {
-        const window = createTemporaryObject(mainWindow, null);
+        const window = shownWindows.create(mainWindow);
         const protocol = protocols.create(type);
         verify(fullDocuments.fill(protocol));
         tryVerify(() => protocols.settled());
@@ -211,7 +216,7 @@ TestCase {
         const result = resultReadouts[data.result]();
         verify(result !== null, "the run ends in an evaluated result");
         ResultController.current_assay = null;
-        const window = createTemporaryObject(mainWindow, null);
+        const window = shownWindows.create(mainWindow);
         clickShown(window.contentItem, item => item.objectName === "navigationButton2", "the results navigation");
         const page = findChild(window, "resultPageLoader");
         tryVerify(() => page.item !== null && page.item.visible);

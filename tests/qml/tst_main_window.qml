@@ -11,6 +11,10 @@ TestCase {
     readonly property var settings: AppController.settings
 
     Component { id: mainWindow; Main {} }
+    ShownWindows {
+        id: shownWindows
+        testCase: testCase
+    }
 
     SetupProtocols {
         id: protocols
@@ -18,6 +22,7 @@ TestCase {
     }
 
     function cleanup() {
+        shownWindows.hideAll();
         storedProtocols.set_disk_full(false);
         tryVerify(() => !AppController.changesNotSaved, 20000);
         protocols.removeAll();
@@ -34,7 +39,7 @@ TestCase {
     // waits, not saved. Gives the window.
     function windowWithAChangeNotSaved() {
         settings.showWelcomePage = false;
-        const window = createTemporaryObject(mainWindow, null);
+        const window = shownWindows.create(mainWindow);
         protocols.create(0);
         verify(storedProtocols.set_disk_full(true));
         tryVerify(() => {
@@ -88,14 +93,14 @@ TestCase {
     }
 
     function test_titleAndSize() {
-        const window = createTemporaryObject(mainWindow, null);
+        const window = shownWindows.create(mainWindow);
         compare(window.title, "Kivo (PREVIEW — NOT FOR PRODUCTION USE)");
         compare(window.width, 1600);
         compare(window.height, 800);
     }
 
     function test_theThemeFollowsTheSettings() {
-        const window = createTemporaryObject(mainWindow, null);
+        const window = shownWindows.create(mainWindow);
         verify(!H.Theme.dark);
         settings.theme = ApplicationSettings.Dark;
         verify(H.Theme.dark);
@@ -106,7 +111,7 @@ TestCase {
 
     function test_theLoaderShowsTheWelcomePageOrTheWorkspace() {
         settings.showWelcomePage = true;
-        const window = createTemporaryObject(mainWindow, null);
+        const window = shownWindows.create(mainWindow);
         const loader = findChild(window, "mainLoader");
         verify(loader.item instanceof WelcomePage);
         settings.showWelcomePage = false;

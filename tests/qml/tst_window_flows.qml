@@ -19,6 +19,10 @@ TestCase {
     }
 
     Component { id: mainWindow; Main {} }
+    ShownWindows {
+        id: shownWindows
+        testCase: testCase
+    }
 
     function initTestCase() {
         tryVerify(() => !ProtocolController.loading);
@@ -27,11 +31,15 @@ TestCase {
 
     // The readers the application starts with when none is attached, which also make their
     // protocol types known; the window as a lab's screen shows it.
+    function cleanup() {
+        shownWindows.hideAll();
+    }
+
     function init() {
         bench.unplug_all();
         bench.add("pelquin");
         bench.add("miravex");
-        user.window = createTemporaryObject(mainWindow, null);
+        user.window = shownWindows.create(mainWindow);
         user.window.width = 1280;
         user.window.height = 800;
         tryVerify(() => user.window.contentItem.width === 1280 && user.shown("navigationButton0") !== null);

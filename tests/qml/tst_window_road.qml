@@ -15,6 +15,10 @@ TestCase {
     property var window: null
 
     Component { id: mainWindow; Main {} }
+    ShownWindows {
+        id: shownWindows
+        testCase: testCase
+    }
 
     function initTestCase() {
         tryVerify(() => !ProtocolController.loading);
@@ -24,9 +28,13 @@ TestCase {
         AppController.settings.showWelcomePage = false;
     }
 
+    function cleanup() {
+        shownWindows.hideAll();
+    }
+
     function init() {
         bench.unplug_all();
-        testCase.window = createTemporaryObject(mainWindow, null);
+        testCase.window = shownWindows.create(mainWindow);
         tryVerify(() => shown("navigationButton0") !== null);
     }
 

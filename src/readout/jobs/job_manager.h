@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 class AssayEvaluationCoordinator;
 }
 namespace data::protocol {
@@ -41,7 +41,7 @@ public:
     // workflow.
     JobManager(std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
                std::shared_ptr<utility::PlateWarningService> plate_warnings,
-               std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator);
+               std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator);
     ~JobManager() override;
 
     // Starts a readout of the protocol on the reader: a new assay at the top of its result list,
