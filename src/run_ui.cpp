@@ -171,7 +171,7 @@ void check_pages_once_loaded(osr::foundation::data::DataManagerRegistry& protoco
 // engine is the one exception: it is made early, so that the interface's types load on its own
 // thread while the rest starts, and it is released first, since its objects use the controllers.
 // A later object is one line at its place below.
-int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv)
+int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv, LeaveProcess const& leave)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication application(argc, argv);
@@ -281,6 +281,14 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const code = QApplication::exec();
     if (app_controller->changes_not_saved())
         app_log()->error("Kivo ends with changes of documents that could not be saved");
+    if (leave) {
+        job_manager->end_jobs();
+        integrity_check.stop();
+        protocol_registry->finish_writes();
+        assay_registry->finish_writes();
+        database->close();
+        leave(code);
+    }
     // The managers store what waits as they go; the documents they hold are the exit's to free.
     protocol_registry->leave_documents_to_exit();
     assay_registry->leave_documents_to_exit();

@@ -113,6 +113,11 @@ JobManager::JobManager(std::shared_ptr<osr::foundation::data::DataManagerRegistr
 // The jobs end first, while the coordinator and the registry are still there.
 JobManager::~JobManager()
 {
+    end_jobs();
+}
+
+void JobManager::end_jobs()
+{
     d->jobs.clear();
 }
 

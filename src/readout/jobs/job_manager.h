@@ -56,6 +56,9 @@ public:
     // False (logged) when the reader has no job.
     bool abort(Job const& job);
     bool abort(osr::devices::Device const& device);
+    // Ends every job as destroying the manager does: a readout still running marks its result
+    // aborted and stops its reader.
+    void end_jobs();
 
 Q_SIGNALS:
     void job_created(osr::devices::Device* device);
