@@ -1,10 +1,27 @@
 #include "data/protocol/detail/protocol_steps.h"
+#include "data/protocol/step_wait_unit.h"
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/detail/base_protocol_p.h"
 
 #include <algorithm>
 #include <optional>
+
+namespace data::protocol {
+
+std::optional<osr::foundation::data::module::v1::WorkflowSteps::TimeUnit> wait_unit(BaseProtocol::Step const& step)
+{
+    return std::visit(
+        [](auto const& alternative) -> std::optional<osr::foundation::data::module::v1::WorkflowSteps::TimeUnit> {
+            if constexpr (requires { alternative.wait_time_unit; })
+                return alternative.wait_time_unit;
+            else
+                return std::nullopt;
+        },
+        step.as_variant());
+}
+
+} // namespace data::protocol
 
 namespace data::protocol::detail {
 
@@ -25,19 +42,6 @@ Step gap_step()
     Custom step;
     step.picture.id = osr::foundation::data::common::detail::new_document_id();
     return step;
-}
-
-// The wait-time unit of a timer or custom step.
-std::optional<WaitUnit> wait_unit(Step const& step)
-{
-    return std::visit(
-        [](auto const& alternative) -> std::optional<WaitUnit> {
-            if constexpr (requires { alternative.wait_time_unit; })
-                return alternative.wait_time_unit;
-            else
-                return std::nullopt;
-        },
-        step.as_variant());
 }
 
 // A timer or custom step must wait in a unit the readout knows.
