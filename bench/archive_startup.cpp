@@ -7,10 +7,13 @@
 //     while they filled and the gaps over 16 ms of its own CPU time;
 //   - the peak resident memory then (above the empty start's);
 //   - SIGTERM to the end of the process.
-// Beside them, as the same-work baseline of the load, a plain sqlite3 SELECT of every stored text.
-// Usage: bench_archive_startup <home> [starts] [application]
+// Beside them, as the same-work baselines of the load, a plain sqlite3 SELECT of every stored text
+// and one of the rows the lists read (each result's summary where the store keeps one).
+// Usage: bench_archive_startup <home> [starts] [application] [other application]
 // The application is the probed copy built beside the bench unless one is named (a copy of an
-// earlier build, for a before-and-after table).
+// earlier build). With another application, every start of the one is followed by the same start
+// of the other, on the same archive, and the table gives both and their ratio (a before-and-after
+// table in one run).
 
 #include "private_folders.h"
 
@@ -29,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,15 +144,25 @@ Stored stored_text(fs::path const& file)
     return stored;
 }
 
-// The baseline: every stored text read into memory by a plain SELECT, from opening the file.
-double select_ms(fs::path const& file)
+constexpr char const* select_every_text = "SELECT body FROM documents";
+// What the lists read: a result's summary where the store keeps one, else its text.
+constexpr char const* select_listed = R"(
+SELECT ifnull(s.body, d.body) FROM documents AS d LEFT JOIN summaries AS s
+ON s.scope = d.scope AND s.type = d.type AND s.id = d.id)";
+
+// A baseline: the texts `sql` selects read into memory by a plain SELECT, from opening the file;
+// -1 when the file has no such rows (no summaries).
+double select_ms(fs::path const& file, char const* sql)
 {
     QElapsedTimer timer;
     timer.start();
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT body FROM documents", -1, &statement, nullptr);
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
     std::vector<std::string> bodies;
     while (sqlite3_step(statement) == SQLITE_ROW)
         bodies.emplace_back(reinterpret_cast<char const*>(sqlite3_column_text(statement, 0)),
@@ -182,11 +196,70 @@ void print_load(char const* when)
 
 void print_start(char const* name, Start const& start)
 {
-    std::printf("  %-8s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 16 ms; "
+    std::printf("  %-14s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 16 ms; "
                 "GUI thread CPU %.0f ms), peak RSS %6.0f MB (now %.0f MB), SIGTERM to exit %5.0f ms\n",
                 name, start.first_ms, start.loaded_ms, start.gap_ms, start.gap_cpu_ms, start.stalls, start.gui_cpu_ms,
                 start.peak_mb, start.rss_mb, start.exit_ms);
     std::fflush(stdout);
+}
+
+// The starts of one application, on the empty store and on the archive.
+struct Starts {
+    QString program;
+    std::vector<Start> empty;
+    std::vector<Start> full;
+};
+
+void start_both(Starts& starts, char const* name, QString const& home, QString const& empty_home)
+{
+    starts.empty.push_back(time_one_start(starts.program, empty_home));
+    print_start((std::string(name) + " empty").c_str(), starts.empty.back());
+    starts.full.push_back(time_one_start(starts.program, home));
+    print_start((std::string(name) + " archive").c_str(), starts.full.back());
+}
+
+void print_table(Starts const& starts, Stored const& stored, double every_text_ms, double listed_ms)
+{
+    auto const row = [&](char const* name, double Start::*field) {
+        std::printf("  %-36s %8.1f  %8.1f\n", name, median_of(starts.empty, field), median_of(starts.full, field));
+    };
+    std::printf("%s\n%lld documents, %.0f MB of stored text; medians of %zu starts      empty   archive\n",
+                starts.program.toLocal8Bit().constData(), stored.documents, stored.text_mb, starts.full.size());
+    row("first frame, ms", &Start::first_ms);
+    row("all lists loaded, ms", &Start::loaded_ms);
+    row("longest GUI gap while loading, ms", &Start::gap_ms);
+    row("  the GUI thread's CPU in it, ms", &Start::gap_cpu_ms);
+    row("gaps over 16 ms of GUI CPU", &Start::stalls);
+    row("GUI thread CPU until loaded, ms", &Start::gui_cpu_ms);
+    row("peak RSS, MB", &Start::peak_mb);
+    row("SIGTERM to exit, ms", &Start::exit_ms);
+    auto const first_ratio = median_of(starts.full, &Start::first_ms) / median_of(starts.empty, &Start::first_ms);
+    auto const above_empty = median_of(starts.full, &Start::peak_mb) - median_of(starts.empty, &Start::peak_mb);
+    auto const loaded = median_of(starts.full, &Start::loaded_ms);
+    std::printf("  first frame %.2fx the empty start's; RSS above empty %.0f MB (%.1fx the stored text); lists loaded "
+                "%.1fx a sqlite3 SELECT of every text (%.0f ms)",
+                first_ratio, above_empty, above_empty / stored.text_mb, loaded / every_text_ms, every_text_ms);
+    if (listed_ms > 0)
+        std::printf(", %.1fx one of the rows the lists read (%.0f ms)", loaded / listed_ms, listed_ms);
+    std::printf("\n");
+}
+
+// The ratio of the second application's medians to the first's, per figure.
+void print_ratios(Starts const& before, Starts const& after)
+{
+    std::printf("%s / %s, medians (archive start)\n", after.program.toLocal8Bit().constData(),
+                before.program.toLocal8Bit().constData());
+    auto const row = [&](char const* name, double Start::*field) {
+        auto const was = median_of(before.full, field);
+        auto const is = median_of(after.full, field);
+        std::printf("  %-36s %8.1f -> %8.1f  (%.2fx)\n", name, was, is, was != 0 ? is / was : 0.0);
+    };
+    row("first frame, ms", &Start::first_ms);
+    row("all lists loaded, ms", &Start::loaded_ms);
+    row("gaps over 16 ms of GUI CPU", &Start::stalls);
+    row("GUI thread CPU until loaded, ms", &Start::gui_cpu_ms);
+    row("peak RSS, MB", &Start::peak_mb);
+    row("SIGTERM to exit, ms", &Start::exit_ms);
 }
 
 } // namespace
@@ -195,12 +268,16 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_archive_startup <home> [starts] [application]\n");
+        std::fprintf(stderr, "usage: bench_archive_startup <home> [starts] [application] [other application]\n");
         return 2;
     }
     auto const home = QString::fromLocal8Bit(argv[1]);
-    auto const starts = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    auto const program = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(KIVO_ARCHIVE_PROBED_BINARY);
+    auto const count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    Starts first{.program = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(KIVO_ARCHIVE_PROBED_BINARY),
+                 .empty = {}, .full = {}};
+    std::optional<Starts> second;
+    if (argc > 4)
+        second = Starts{.program = QString::fromLocal8Bit(argv[4]), .empty = {}, .full = {}};
     auto const empty_home = home + QStringLiteral("-empty");
     if (!QDir(empty_home).exists()
         && QProcess::execute(QStringLiteral(KIVO_ARCHIVE_SEED_BINARY), {empty_home, QStringLiteral("0"), QStringLiteral("0")}) != 0)
@@ -212,36 +289,21 @@ int main(int argc, char** argv)
     }
     auto const stored = stored_text(file);
     print_load("before the starts");
-    std::vector<Start> empty;
-    std::vector<Start> full;
-    std::vector<double> selects;
-    for (int run = 1; run <= starts; ++run) {
+    std::vector<double> every_text;
+    std::vector<double> listed;
+    for (int run = 1; run <= count; ++run) {
         std::printf("start %d:\n", run);
-        empty.push_back(time_one_start(program, empty_home));
-        print_start("empty", empty.back());
-        full.push_back(time_one_start(program, home));
-        print_start("archive", full.back());
-        selects.push_back(select_ms(file));
+        start_both(first, "first", home, empty_home);
+        if (second)
+            start_both(*second, "second", home, empty_home);
+        every_text.push_back(select_ms(file, select_every_text));
+        listed.push_back(select_ms(file, select_listed));
     }
     print_load("after the starts");
-    std::printf("%lld documents, %.0f MB of stored text; medians of %d starts      empty   archive\n", stored.documents,
-                stored.text_mb, starts);
-    auto const row = [&](char const* name, double Start::*field) {
-        std::printf("  %-36s %8.1f  %8.1f\n", name, median_of(empty, field), median_of(full, field));
-    };
-    row("first frame, ms", &Start::first_ms);
-    row("all lists loaded, ms", &Start::loaded_ms);
-    row("longest GUI gap while loading, ms", &Start::gap_ms);
-    row("  the GUI thread's CPU in it, ms", &Start::gap_cpu_ms);
-    row("gaps over 16 ms of GUI CPU", &Start::stalls);
-    row("GUI thread CPU until loaded, ms", &Start::gui_cpu_ms);
-    row("peak RSS, MB", &Start::peak_mb);
-    row("SIGTERM to exit, ms", &Start::exit_ms);
-    auto const first_ratio = median_of(full, &Start::first_ms) / median_of(empty, &Start::first_ms);
-    std::printf("  first frame %.2fx the empty start's; RSS above empty %.0f MB (%.1fx the stored text); lists loaded "
-                "%.1fx a sqlite3 SELECT of every text (%.0f ms)\n",
-                first_ratio, median_of(full, &Start::peak_mb) - median_of(empty, &Start::peak_mb),
-                (median_of(full, &Start::peak_mb) - median_of(empty, &Start::peak_mb)) / stored.text_mb,
-                median_of(full, &Start::loaded_ms) / median(selects), median(selects));
+    print_table(first, stored, median(every_text), median(listed));
+    if (second) {
+        print_table(*second, stored, median(every_text), median(listed));
+        print_ratios(first, *second);
+    }
     return 0;
 }

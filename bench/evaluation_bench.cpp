@@ -5,9 +5,10 @@
 
 #include "test_pelquin_assay.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/base_evaluation_graph.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
+#include "data/assay/pelquin/pelquin_assay_reader.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
 #include <benchmark/benchmark.h>
@@ -73,7 +74,7 @@ void BM_PelquinRegressionEvaluation(benchmark::State& state)
 {
     auto const assay = regression_result();
     for (auto _ : state) {
-        auto const graph = data::assay::make_evaluation_graph(assay);
+        auto const graph = data::assay::evaluation::factory::make_evaluation_graph(assay);
         graph->update();
         benchmark::DoNotOptimize(graph.get());
     }
@@ -84,10 +85,10 @@ BENCHMARK(BM_PelquinRegressionEvaluation)->Unit(benchmark::kMicrosecond);
 
 void BM_CoordinatorRequestToApplied(benchmark::State& state)
 {
-    data::assay::AssayEvaluationCoordinator coordinator(data::assay::make_evaluation_graph);
+    data::assay::evaluation::AssayEvaluationCoordinator coordinator(data::assay::evaluation::factory::make_evaluation_graph);
     auto const assay = regression_result();
     QEventLoop loop;
-    QObject::connect(&coordinator, &data::assay::AssayEvaluationCoordinator::evaluation_finished, &loop,
+    QObject::connect(&coordinator, &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished, &loop,
                      &QEventLoop::quit);
     double requesting = 0.0;
     for (auto _ : state) {
@@ -103,9 +104,9 @@ BENCHMARK(BM_CoordinatorRequestToApplied)->Unit(benchmark::kMicrosecond)->UseRea
 void BM_CoordinatorBurstOf100(benchmark::State& state)
 {
     std::atomic<int> graphs = 0;
-    data::assay::AssayEvaluationCoordinator coordinator([&graphs](std::shared_ptr<data::assay::BaseAssay> assay) {
+    data::assay::evaluation::AssayEvaluationCoordinator coordinator([&graphs](std::shared_ptr<data::assay::BaseAssay> assay) {
         ++graphs;
-        return data::assay::make_evaluation_graph(std::move(assay));
+        return data::assay::evaluation::factory::make_evaluation_graph(std::move(assay));
     });
     auto const assay = regression_result();
     QEventLoop loop;
@@ -128,6 +129,7 @@ BENCHMARK(BM_CoordinatorBurstOf100)->Unit(benchmark::kMicrosecond)->UseRealTime(
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    data::assay::pelquin::register_assay_reader();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

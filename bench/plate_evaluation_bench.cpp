@@ -7,9 +7,9 @@
 
 #include "plate_components.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/base_evaluation_graph.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/zorvane/zorvane_assay.h"
 #include "foundation/flow/graph.h"
@@ -88,7 +88,7 @@ void BM_PlateRegressionEvaluation(benchmark::State& state)
 {
     auto const assay = regression_plate();
     for (auto _ : state) {
-        auto const graph = data::assay::make_evaluation_graph(assay);
+        auto const graph = data::assay::evaluation::factory::make_evaluation_graph(assay);
         graph->update();
         benchmark::DoNotOptimize(graph.get());
     }
@@ -102,10 +102,10 @@ BENCHMARK(BM_PlateRegressionEvaluation)->Unit(benchmark::kMicrosecond);
 // its graph on a worker and applies the outputs on this thread; timed until they are applied.
 void BM_PlateRegressionReevaluatedAfterExcludingAWell(benchmark::State& state)
 {
-    data::assay::AssayEvaluationCoordinator coordinator(data::assay::make_evaluation_graph);
+    data::assay::evaluation::AssayEvaluationCoordinator coordinator(data::assay::evaluation::factory::make_evaluation_graph);
     auto const assay = regression_plate();
     QEventLoop loop;
-    QObject::connect(&coordinator, &data::assay::AssayEvaluationCoordinator::evaluation_finished, &loop,
+    QObject::connect(&coordinator, &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished, &loop,
                      &QEventLoop::quit);
     bool excluded = false;
     for (auto _ : state) {
@@ -152,7 +152,7 @@ void BM_PlateKineticNoEvaluation(benchmark::State& state)
 {
     auto const assay = kinetic_plate(500);
     for (auto _ : state) {
-        auto const graph = data::assay::make_evaluation_graph(assay);
+        auto const graph = data::assay::evaluation::factory::make_evaluation_graph(assay);
         graph->update();
         benchmark::DoNotOptimize(graph.get());
     }
@@ -165,10 +165,10 @@ BENCHMARK(BM_PlateKineticNoEvaluation)->Unit(benchmark::kMillisecond);
 // the clone and the worker included.
 void BM_PlateKineticNoEvaluationThroughTheCoordinator(benchmark::State& state)
 {
-    data::assay::AssayEvaluationCoordinator coordinator(data::assay::make_evaluation_graph);
+    data::assay::evaluation::AssayEvaluationCoordinator coordinator(data::assay::evaluation::factory::make_evaluation_graph);
     auto const assay = kinetic_plate(500);
     QEventLoop loop;
-    QObject::connect(&coordinator, &data::assay::AssayEvaluationCoordinator::evaluation_finished, &loop,
+    QObject::connect(&coordinator, &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished, &loop,
                      &QEventLoop::quit);
     for (auto _ : state) {
         coordinator.request(assay);

@@ -12,11 +12,12 @@
 
 #include "plate_components.h"
 
-#include "data/assay/csv_export.h"
+#include "data/assay/view/csv_export.h"
 #include "data/assay/miravex/miravex_assay.h"
-#include "data/assay/plate_result_model.h"
-#include "data/assay/result_model.h"
-#include "data/assay/validation_result_model.h"
+#include "data/assay/miravex/miravex_assay_reader.h"
+#include "data/assay/view/plate_result_model.h"
+#include "data/assay/view/result_model.h"
+#include "data/assay/view/validation_result_model.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,7 +88,7 @@ std::shared_ptr<MiravexAssay> kinetic_result()
 void BM_HeatmapRefresh(benchmark::State& state)
 {
     auto const assay = kinetic_result();
-    data::assay::PlateResultModel model(assay);
+    data::assay::view::PlateResultModel model(assay);
     for (auto _ : state)
         model.refresh();
     state.counters["time points"] = model.kinetic_count();
@@ -107,15 +108,15 @@ BENCHMARK(BM_HeatmapRefreshBaseline)->Unit(benchmark::kMicrosecond);
 void BM_CsvExportDocument(benchmark::State& state)
 {
     auto const assay = kinetic_result();
-    data::assay::PlateResultModel const heatmap(assay);
-    data::assay::ResultModel const blanks(assay, LabelType::Blanks);
-    data::assay::ResultModel const standards(assay, LabelType::Standards);
-    data::assay::ResultModel const samples(assay, LabelType::Samples);
-    data::assay::ValidationResultModel const validation(assay);
-    auto const format = data::assay::csv_export_format(nullptr);
+    data::assay::view::PlateResultModel const heatmap(assay);
+    data::assay::view::ResultModel const blanks(assay, LabelType::Blanks);
+    data::assay::view::ResultModel const standards(assay, LabelType::Standards);
+    data::assay::view::ResultModel const samples(assay, LabelType::Samples);
+    data::assay::view::ValidationResultModel const validation(assay);
+    auto const format = data::assay::view::csv_export_format(nullptr);
     qsizetype size = 0;
     for (auto _ : state) {
-        auto const csv = data::assay::csv_export_document(
+        auto const csv = data::assay::view::csv_export_document(
             *assay, {&heatmap, &blanks, &standards, &samples, &validation}, format);
         size = csv.size();
         benchmark::DoNotOptimize(csv.data());
@@ -140,6 +141,7 @@ BENCHMARK(BM_CsvExportBaseline)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
+    data::assay::miravex::register_assay_reader();
     // The English catalogue, so that the texts are those a user exports.
     QTranslator english;
     if (english.load(QStringLiteral(KIVO_ENGLISH_CATALOGUE)))

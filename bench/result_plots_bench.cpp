@@ -14,7 +14,8 @@
 
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
-#include "data/assay/plate_result_model.h"
+#include "data/assay/view/plate_result_model.h"
+#include "frame/reader_registration.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/register_qml_types.h"
 
@@ -226,6 +227,7 @@ int main(int argc, char** argv)
     kivo::test::VirtualDisplay display;
     kivo::test::use_gpu_scene_graph();
     QApplication application(argc, argv);
+    register_readers();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     osr::foundation::plot::register_qml_types();
     auto const repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;

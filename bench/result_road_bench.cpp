@@ -10,6 +10,7 @@
 #include "private_folders.h"
 
 #include "data/assay/miravex/miravex_assay_manager.h"
+#include "frame/reader_registration.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     kivo::test::use_private_folders(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    register_readers();
     auto const runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
     QTemporaryDir data;

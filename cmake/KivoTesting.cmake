@@ -11,6 +11,7 @@
 # runs in shards, <name>.<i>, each every n-th case in a process of its own, so that it does not
 # set the suite's wall time alone; the shards are costed so that ctest starts them first.
 set(KIVO_TEST_SHARD_SECONDS 6)
+set(KIVO_TEST_OPTIMIZATION -Og CACHE STRING "Optimisation of the tests' own code in Release builds")
 # Tests read what the code writes with python3, as an outside reader. Where `python3` is a version
 # manager's launcher, every start costs a second or more: the tests find the interpreter it stands
 # for first on their PATH, and KIVO_TEST_PYTHON names it.

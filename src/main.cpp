@@ -14,6 +14,9 @@
 #include <QSysInfo>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
 int main(int argc, char** argv)
@@ -33,10 +36,18 @@ int main(int argc, char** argv)
     logger->info("App version: {}", identity::version);
     logger->info("Foundation version: {}", osr::foundation::version());
 
-    auto const code = run_ui(logging_manager, argc, argv);
-
-    logger->info("Application terminating with return code {}", code);
-    if (sentry_started)
-        osr::foundation::crash::close();
-    return code;
+    auto const end = [&](int code) {
+        logger->info("Application terminating with return code {}", code);
+        if (sentry_started)
+            osr::foundation::crash::close();
+        return code;
+    };
+    // Once the run stored what it holds and closed the database, the rest is the system's.
+    auto const leave = [&](int code) {
+        end(code);
+        logging_manager.flush();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    };
+    return end(run_ui(logging_manager, argc, argv, leave));
 }

@@ -1,8 +1,8 @@
 #include "frame/run_ui.h"
 
 #include "controllers/app_controller.h"
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/settings/application_settings.h"
 #include "data/database/application_database.h"
 #include "data/database/database_migration.h"
@@ -20,6 +20,7 @@
 #include "controllers/protocol/protocol_controller.h"
 #include "readout/jobs/job_manager.h"
 #include "controllers/readout/readout_controller.h"
+#include "frame/reader_registration.h"
 #include "frame/readout_jobs_of.h"
 #include "controllers/result/result_controller.h"
 #include "frame/startup_file.h"
@@ -170,7 +171,7 @@ void check_pages_once_loaded(osr::foundation::data::DataManagerRegistry& protoco
 // engine is the one exception: it is made early, so that the interface's types load on its own
 // thread while the rest starts, and it is released first, since its objects use the controllers.
 // A later object is one line at its place below.
-int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv)
+int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv, LeaveProcess const& leave)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication application(argc, argv);
@@ -211,13 +212,15 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     database->print_stats();
     auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    // Before anything asks about a document's device model.
+    register_readers();
     data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
     register_data_managers(*protocol_registry, *assay_registry, database);
     auto const protocol_files = data::persistence::create_protocol_persistence_manager(protocol_registry);
     auto const assay_files = data::persistence::create_assay_persistence_manager(assay_registry);
     // The readout's job manager and the result controller ask it for evaluations.
     auto const evaluation_coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
+        std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
     // The plate workflows report their measuring to it; the application shows its warnings.
     auto const plate_warnings = std::make_shared<utility::PlateWarningService>(device_manager);
     auto const job_manager =
@@ -278,6 +281,14 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const code = QApplication::exec();
     if (app_controller->changes_not_saved())
         app_log()->error("Kivo ends with changes of documents that could not be saved");
+    if (leave) {
+        job_manager->end_jobs();
+        integrity_check.stop();
+        protocol_registry->finish_writes();
+        assay_registry->finish_writes();
+        database->close();
+        leave(code);
+    }
     // The managers store what waits as they go; the documents they hold are the exit's to free.
     protocol_registry->leave_documents_to_exit();
     assay_registry->leave_documents_to_exit();

@@ -4,8 +4,8 @@
 // the database in a folder of the test's choosing and simulated readers that answer at once. A
 // second instance over the same folder is the next start of the application.
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_list_model.h"
@@ -63,8 +63,8 @@ struct ApplicationObjects {
          data::persistence::create_protocol_persistence_manager(protocol_registry));
     std::shared_ptr<data::persistence::AssayPersistenceManager> assay_files =
         data::persistence::create_assay_persistence_manager(assay_registry);
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> evaluation_coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
+    std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> evaluation_coordinator =
+        std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
     std::shared_ptr<utility::PlateWarningService> plate_warnings =
         std::make_shared<utility::PlateWarningService>(readers.manager);
     std::shared_ptr<readout::JobManager> job_manager =

@@ -23,7 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 // Starts the real application offscreen. Every run gets data, settings and runtime folders of its
 // own, so what one run logs or leaves behind is never read as another's.
@@ -224,6 +227,29 @@ TEST(KivoProcess, ASigtermMidReadoutKeepsEveryReadingThatArrived)
     auto const listed = std::ranges::find_if(results, [&id](auto const& result) { return result->id() == id; });
     ASSERT_NE(listed, results.end());
     EXPECT_EQ((*listed)->measurement_count(0), 2U);
+}
+
+// The shut-down leaves the window and the documents to the system, but not what waits to be
+// stored: a protocol renamed in the same turn as SIGTERM is stored with its name, and the database
+// is closed sound. The application is a copy of the real one with a driver that renames.
+TEST(KivoProcess, AnEditMadeJustBeforeSigtermIsStored)
+{
+    KivoProcess kivo(QStringLiteral(KIVO_EXIT_DRIVEN_BINARY));
+    kivo.start();
+    ASSERT_TRUE(kivo.wait_for(QStringLiteral("Exit driver: renamed "))) << kivo.output().toStdString();
+    EXPECT_EQ(kivo.finish(), 0) << kivo.output().toStdString();
+    auto const told = QRegularExpression(QStringLiteral("Exit driver: renamed ([0-9a-f-]{36})")).match(kivo.output());
+    ASSERT_TRUE(told.hasMatch()) << kivo.output().toStdString();
+    EXPECT_TRUE(kivo.output().contains(QStringLiteral("Application terminating with return code 0")));
+
+    auto const folder = kivo.data_folder().toStdString();
+    EXPECT_EQ(osr::foundation::data::check_database("kivo_db", folder), osr::foundation::data::DatabaseCheck::Sound);
+    auto const stored = osr::foundation::data::Database::open_read_only("kivo_db", folder);
+    std::vector<std::string> texts;
+    for (auto const* type : {"plq", "mvx", "undecided"})
+        std::ranges::move(stored->load({told.captured(1).toStdString()}, "protocol", type), std::back_inserter(texts));
+    ASSERT_EQ(texts.size(), 1U) << kivo.output().toStdString();
+    EXPECT_NE(texts.front().find(R"("Named just before the end")"), std::string::npos) << texts.front();
 }
 
 // The same application with a test module whose Main does not compile.

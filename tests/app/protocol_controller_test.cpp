@@ -2,9 +2,9 @@
 // database of the test's own) and simulated readers.
 
 #include "../device/fake_device.h"
-#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
 #include "data/assay/base_assay.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/settings/application_settings.h"
 #include "data/document_list/document_sort_filter_model.h"
@@ -228,7 +228,7 @@ TEST_F(ProtocolControllerTest, ANewPlateProtocolStartsWithASampleGroupAndABlank)
 TEST_F(ProtocolControllerTest, EveryNewMiravexProtocolHasItsFilterSetAndRuns)
 {
     auto const jobs = std::make_shared<readout::JobManager>(
-        assays, nullptr, std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph));
+        assays, nullptr, std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph));
     controller = make_controller(readout_jobs_of(jobs));
     auto const reader = readers.bench->add(Model::Miravex);
     controller->create_protocol();
@@ -601,7 +601,7 @@ TEST_F(ProtocolControllerTest, RunningStartsAReadoutOfTheCurrentProtocol)
 TEST_F(ProtocolControllerTest, ARunThroughTheJobManagerKeepsTheReaderBusy)
 {
     auto const jobs = std::make_shared<readout::JobManager>(
-        assays, nullptr, std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph));
+        assays, nullptr, std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph));
     controller = make_controller(readout_jobs_of(jobs));
     QObject::connect(jobs.get(), &readout::JobManager::has_job_changed, controller.get(),
                      &ProtocolController::on_readout_jobs_changed);

@@ -1,7 +1,7 @@
 // The names the pages use of the protocols, their editing models and the settings reach QML with
 // the change signals their bindings follow, and QML picks the supplier logo of a protocol from an
 // image file.
-#include "data/assay/plate_result_model.h"
+#include "data/assay/view/plate_result_model.h"
 #include "data/settings/application_settings.h"
 #include "data/settings/csv_options.h"
 #include "data/protocol/miravex/miravex_protocol.h"
@@ -451,7 +451,7 @@ TEST(ProtocolQmlReach, QmlPicksTheLogoFromAnImageFileAndRefusesOtherFiles)
 
 TEST(ResultQmlReach, TheHeatMapAndTheResultTablesAreNamedAndReachableInQml)
 {
-    data::assay::PlateResultModel heatmap(nullptr);
+    data::assay::view::PlateResultModel heatmap(nullptr);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     expect_reachable(engine, &heatmap,

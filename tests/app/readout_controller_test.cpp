@@ -6,7 +6,7 @@
 #include "log_capture.h"
 #include "controllers/protocol/protocol_components.h"
 
-#include "data/assay/plate_result_model.h"
+#include "data/assay/view/plate_result_model.h"
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -388,7 +388,7 @@ TEST_F(ReadoutControllerTest, APlateReadoutPublishesItsHeatMapAndReleasesItLater
     ASSERT_TRUE(controller->current_protocol_errors_list().isEmpty())
         << controller->current_protocol_errors_list().join(u'|').toStdString();
     controller->start_workflow();
-    QPointer<data::assay::PlateResultModel> const heat_map(controller->plate_result_model());
+    QPointer<data::assay::view::PlateResultModel> const heat_map(controller->plate_result_model());
     ASSERT_FALSE(heat_map.isNull());
     EXPECT_TRUE(heat_map->raw());
     EXPECT_EQ(heat_map->rowCount(), 96);

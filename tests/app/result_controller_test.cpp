@@ -4,12 +4,13 @@
 #include "english_texts.h"
 #include "result_fixture.h"
 
+#include "data/assay/view/regression_plot.h"
 #include "data/assay/fit_failure.h"
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
-#include "data/assay/plate_result_model.h"
-#include "data/assay/result_model.h"
-#include "data/assay/validation_result_model.h"
+#include "data/assay/view/plate_result_model.h"
+#include "data/assay/view/result_model.h"
+#include "data/assay/view/validation_result_model.h"
 #include "data/assay/zorvane/zorvane_assay.h"
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/fitting/fitting_parameter_model.h"
@@ -170,7 +171,7 @@ TEST_F(ResultControllerTest, RenamingAResultRowRenamesItAndReEvaluates)
 {
     auto const assay = evaluated_result("Run");
     make_current(assay);
-    QSignalSpy finished(coordinator.get(), &data::assay::AssayEvaluationCoordinator::evaluation_finished);
+    QSignalSpy finished(coordinator.get(), &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished);
 
     controller->set_result_row_name(0, 0, QStringLiteral("Water"));
     controller->set_result_row_name(1, -1, QStringLiteral("Nowhere"));
@@ -248,7 +249,7 @@ TEST_F(ResultControllerTest, AFinishedEvaluationOfTheCurrentResultRenewsItsPlots
 // The standards' points of the result's graph, as drawn.
 std::vector<QPointF> standards_points(BaseAssay const& assay)
 {
-    auto const plot = assay.make_regression_plot();
+    auto const plot = data::assay::view::make_regression_plot(assay);
     for (auto const* curve : plot->findChildren<osr::foundation::plot::PlotCurve*>())
         if (curve->name() == qtTrId("legend-standards"))
             return {curve->samples().begin(), curve->samples().end()};

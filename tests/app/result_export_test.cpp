@@ -5,7 +5,7 @@
 #include "english_texts.h"
 #include "result_fixture.h"
 
-#include "data/assay/csv_export.h"
+#include "data/assay/view/csv_export.h"
 #include "data/settings/csv_options.h"
 
 #include <QFile>
@@ -98,7 +98,7 @@ TEST_F(ResultExportTest, TheDocumentIsTheResultsCsvDocument)
     DefaultLocale const english(QLocale(QStringLiteral("en_US")));
     auto const assay = awkward_result();
     ASSERT_EQ(export_csv(QStringLiteral("same.csv")), ResultController::Succeeded);
-    auto const expected = data::assay::csv_export_document(
+    auto const expected = data::assay::view::csv_export_document(
         *assay,
         {controller->plate_result_model(), controller->blanks_result_model(), controller->standards_result_model(),
          controller->samples_result_model(), controller->validation_result_model()},

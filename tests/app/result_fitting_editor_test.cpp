@@ -3,7 +3,7 @@
 
 #include "result_fixture.h"
 
-#include "data/assay/result_model.h"
+#include "data/assay/view/result_model.h"
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/fitting/fitting_parameter_model.h"
 #include "data/fitting/fitting_parameters_accessor.h"
@@ -78,7 +78,7 @@ protected:
         ADD_FAILURE() << "no overlay row " << name;
     }
 
-    QSignalSpy finished{coordinator.get(), &data::assay::AssayEvaluationCoordinator::evaluation_finished};
+    QSignalSpy finished{coordinator.get(), &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished};
 };
 
 TEST_F(ResultFittingEditorTest, OpeningAndClosingWithoutAChangeWritesNothing)
@@ -142,7 +142,7 @@ TEST_F(ResultFittingEditorTest, AnotherMethodIsAppliedReEvaluatedAndStored)
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->effective_fitting_algorithm(), FittingAlgorithm::Quadratic);
     EXPECT_EQ(stored->q_effective_fitting_weight_mode(), WeightMode::InverseY);
-    data::assay::ResultModel const stored_samples(stored, data::well_data::LabelType::Samples);
+    data::assay::view::ResultModel const stored_samples(stored, data::well_data::LabelType::Samples);
     auto const dot = QStringLiteral(".");
     auto const comma = QStringLiteral(",");
     EXPECT_EQ(stored_samples.to_csv(dot, comma), controller->samples_result_model()->to_csv(dot, comma));

@@ -7,8 +7,8 @@
 
 #include "simulated_readers.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/assay/pelquin/pelquin_assay.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/persistence/persistence_managers.h"
@@ -151,8 +151,8 @@ protected:
     std::shared_ptr<data::persistence::AssayPersistenceManager> assay_files =
         data::persistence::create_assay_persistence_manager(assays);
     std::shared_ptr<data::settings::ApplicationSettings> settings = std::make_shared<data::settings::ApplicationSettings>();
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
+    std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator =
+        std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
     std::shared_ptr<ResultController> controller =
         std::make_shared<ResultController>(assays, settings, assay_files, coordinator);
     std::shared_ptr<osr::foundation::data::Database> restarted_database;

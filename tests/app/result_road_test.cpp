@@ -6,9 +6,9 @@
 #include "miravex_road.h"
 #include "settle.h"
 
-#include "data/assay/plate_result_model.h"
+#include "data/assay/view/plate_result_model.h"
 #include "data/protocol/miravex/miravex_defaults.h"
-#include "data/assay/result_model.h"
+#include "data/assay/view/result_model.h"
 #include "readout/jobs/job.h"
 #include "wait_for.h"
 
@@ -62,7 +62,7 @@ QString table_texts(data::assay::BaseAssay* assay)
     QString texts;
     auto const shared = assay->shared_ptr();
     for (auto const type : {LabelType::Blanks, LabelType::Standards, LabelType::Samples})
-        texts += data::assay::ResultModel(shared, type).to_csv(QStringLiteral("."), QStringLiteral(","));
+        texts += data::assay::view::ResultModel(shared, type).to_csv(QStringLiteral("."), QStringLiteral(","));
     return texts;
 }
 
@@ -163,7 +163,7 @@ TEST_F(MiravexRoadTest, TheRunIsEvaluatedStoredExportedAndRefitted)
     controller.set_current_assay(assay);
     settle();
     ASSERT_TRUE(controller.can_change_fitting_method());
-    QSignalSpy finished(application.evaluation_coordinator.get(), &data::assay::AssayEvaluationCoordinator::evaluation_finished);
+    QSignalSpy finished(application.evaluation_coordinator.get(), &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished);
     controller.prepare_fitting_popup();
     controller.set_fitting_mode(data::protocol::FittingMode::FivePLRegression);
     controller.apply_fitting_popup();

@@ -5,8 +5,8 @@
 #include "device/typed_device_model.h"
 #include "instant_bench.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "readout/jobs/job_manager.h"
@@ -75,7 +75,7 @@ protected:
         "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, std::filesystem::path(folder.path().toStdString()));
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays =
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    readout::JobManager jobs{assays, nullptr, std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph)};
+    readout::JobManager jobs{assays, nullptr, std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph)};
     CompatibleDeviceModel compatible{&typed, [this](Device const& device) { return jobs.has_job(device); }};
 };
 

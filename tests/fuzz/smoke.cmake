@@ -9,7 +9,10 @@ if(KIVO_FUZZ_CLANG)
     SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}
     BINARY_DIR ${CMAKE_BINARY_DIR}/fuzz
     CMAKE_GENERATOR Ninja
-    CMAKE_ARGS -DCMAKE_CXX_COMPILER=${KIVO_FUZZ_CLANG}
+    # The smoke runs each target for seconds: -O1, as libFuzzer suggests, and line tables (enough
+    # for reports that name lines) build in less time than -O2 with full debug information.
+    CMAKE_ARGS -DCMAKE_CXX_COMPILER=${KIVO_FUZZ_CLANG} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+               "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> -j ${KIVO_FUZZ_JOBS}
     # The sources live in the main tree: let the fuzz project's own build decide what is stale.
     BUILD_ALWAYS ON

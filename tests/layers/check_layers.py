@@ -3,8 +3,9 @@
 
 The table is read from the note itself, so the note and the check cannot drift apart. An include
 fails when it reaches a layer its own layer may not use (the layers a row names under "may use",
-and what those may use in turn), when it reaches into the `detail/` folder of another module, or
-when it names a Qt header from a layer whose libraries do not list Qt. The exceptions the tree has
+and what those may use in turn), when it reaches into the `detail/` folder of another module, when
+it names a Qt header from a layer whose libraries do not list Qt, or a Qt Quick header from a layer
+whose libraries do not list Qt Quick. The exceptions the tree has
 today are listed, each with its reason, in layer_exceptions.txt beside this script; an exception
 that no longer matches an include fails too, so the list only shrinks.
 
@@ -22,6 +23,7 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl", ".in")
 INCLUDE_ROOTS = ("src", "platform")
 INCLUDE = re.compile(r'^\s*(?:#\s*include\s*([<"])([^">]+)[">]|Q_MOC_INCLUDE\s*\(\s*"([^"]+)"\s*\))')
 QT_HEADER = re.compile(r"^Qt?[A-Z]\w*(/|$)|^Qt\w+/")
+QT_QUICK_HEADER = re.compile(r"^(QtQuick\w*/|QQuick\w*$|QSG\w*$)")
 VERSION_OR_DETAIL = re.compile(r"^(v\d+|detail)$")
 
 
@@ -32,6 +34,7 @@ class Layer:
     patterns: list
     may_use: list
     allows_qt: bool
+    allows_qt_quick: bool
     reachable: set = field(default_factory=set)
 
 
@@ -111,7 +114,8 @@ def read_layers(markdown):
             raise SystemExit(f"layer '{name}' names no folder")
         libraries = [part.strip() for part in row["libraries"].split(",")]
         layers[name] = Layer(name, rank, patterns, may_use,
-                             any(part.startswith("Qt") for part in libraries))
+                             any(part.startswith("Qt") for part in libraries),
+                             any(part.startswith("Qt Quick") for part in libraries))
     for layer in layers.values():
         pending = list(layer.may_use)
         while pending:
@@ -194,6 +198,9 @@ def findings(root, layers):
                     if QT_HEADER.match(name) and not source_layer.allows_qt:
                         found.append(Finding(source, number, name,
                                              f"{source_layer.name} lists no Qt among its libraries"))
+                    elif QT_QUICK_HEADER.match(name) and not source_layer.allows_qt_quick:
+                        found.append(Finding(source, number, name,
+                                             f"{source_layer.name} lists no Qt Quick among its libraries"))
                     continue
                 target = resolve(root, source, moc_name or name)
                 if target is None:

@@ -29,7 +29,7 @@ BASE_FILES = {
     "platform/base/record.h": "",
     "platform/base/detail/codec.h": "",
     "platform/base/v1/record.cpp": '#include "base/detail/codec.h"\n',
-    "platform/kit/colour.h": "",
+    "platform/kit/colour.h": "#include <QQuickItem>\n",
     "src/middle/model.h": '#include "base/record.h"\n#include <QObject>\n',
     "src/middle/detail/model_p.h": "",
     "src/controller.cpp": '#include "middle/model.h"\n#include "detail/controller_p.h"\n',
@@ -70,6 +70,10 @@ class LayerCheckTest(unittest.TestCase):
              "middle may not use top"),
             ("a Qt header where the libraries list no Qt", "platform/base/qt_user.cpp", "#include <QString>\n",
              "base lists no Qt among its libraries"),
+            ("a Qt Quick header where the libraries list only Qt", "src/middle/item.h", "#include <QQuickItem>\n",
+             "middle lists no Qt Quick among its libraries"),
+            ("a Qt Quick module header where the libraries list only Qt", "src/middle/scene.cpp",
+             "#include <QtQuick/QSGNode>\n", "middle lists no Qt Quick among its libraries"),
             ("a file in a folder of no layer", "src/loose/file.cpp", "", "lies in no layer of the table"),
         ]
         for what, path, text, reason in cases:

@@ -2,8 +2,8 @@
 // temporary database and simulated readers; `bench` lets a test plug readers in and out.
 
 #include "controllers/app_controller.h"
-#include "data/assay/assay_evaluation_coordinator.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
@@ -14,6 +14,7 @@
 #include "controllers/home_controller.h"
 #include "private_folders.h"
 #include "controllers/protocol/protocol_controller.h"
+#include "frame/reader_registration.h"
 #include "readout/jobs/job_manager.h"
 #include "controllers/readout/readout_controller.h"
 #include "frame/readout_jobs_of.h"
@@ -67,6 +68,7 @@ struct Application {
     Application()
     {
         osr::devices::init();
+        register_readers();
         data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
         register_data_managers(*protocol_registry, *assay_registry, database);
         // The application lists no Zorvane protocols; the setup pages are tested with them too.
@@ -99,8 +101,8 @@ struct Application {
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
     std::shared_ptr<data::persistence::ProtocolPersistenceManager> protocol_files =
         data::persistence::create_protocol_persistence_manager(protocol_registry);
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> evaluation_coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
+    std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> evaluation_coordinator =
+        std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
     std::shared_ptr<readout::JobManager> job_manager = std::make_shared<readout::JobManager>(
         assay_registry, std::make_shared<utility::PlateWarningService>(device_manager), evaluation_coordinator);
     std::shared_ptr<ProtocolController> protocol_controller = std::make_shared<ProtocolController>(

@@ -2,11 +2,8 @@
 
 #include "data/persistence/persistence_manager.h"
 #include "data/protocol/base_protocol.h"
-#include "data/protocol/miravex/miravex_protocol.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/plate/plate_protocol.h"
-#include "data/protocol/undecided/undecided_protocol.h"
-#include "data/protocol/zorvane/zorvane_protocol.h"
+#include "data/protocol/protocol_readers.h"
 #include "controllers/document_sorting.h"
 #include "controllers/protocol/detail/protocol_controller_p.h"
 #include "log/log_categories.h"
@@ -27,9 +24,6 @@ namespace {
 
 using data::protocol::BaseProtocol;
 using data::protocol::PlateProtocol;
-using data::protocol::miravex::MiravexProtocol;
-using data::protocol::pelquin::PelquinProtocol;
-using data::protocol::zorvane::ZorvaneProtocol;
 
 std::string log_text(BaseProtocol const* protocol)
 {
@@ -77,7 +71,7 @@ ProtocolControllerPrivate::ProtocolControllerPrivate(
     protocol_method_model.setSourceModel(&protocol_type_model);
     protocol_container_model.setSourceModel(&protocol_type_model);
     utility::on_language_change(controller, [this] {
-        if (current_protocol && qobject_cast<data::protocol::undecided::UndecidedProtocol*>(current_protocol.get()) == nullptr)
+        if (current_protocol && !data::protocol::is_undecided(current_protocol.get()))
             protocol_container_model.set_method(current_protocol->q_protocol_method());
     });
 }
@@ -165,22 +159,24 @@ void ProtocolControllerPrivate::switch_to(std::shared_ptr<BaseProtocol> const& p
     set_compatible_device_function(protocol.get());
 
     // The replaced models go after the change signals, later.
-    auto const pelquin = std::dynamic_pointer_cast<PelquinProtocol>(protocol);
+    auto const* reader = data::protocol::protocol_reader(protocol.get());
     auto const retired_variables = std::exchange(
         evaluation_variable_model,
-        pelquin ? std::shared_ptr<data::protocol::formula::FormulaVariableTableModel>(
-                      new data::protocol::formula::FormulaVariableTableModel(
-                          data::protocol::formula::FormulaVariableTableModel::EvaluationFormula, pelquin,
-                          pelquin->q_evaluation_formula()),
-                      ReleaseLater{})
-                : nullptr);
+        reader != nullptr && reader->evaluation_formula != nullptr
+            ? std::shared_ptr<data::protocol::formula::FormulaVariableTableModel>(
+                  new data::protocol::formula::FormulaVariableTableModel(
+                      data::protocol::formula::FormulaVariableTableModel::EvaluationFormula, protocol,
+                      reader->evaluation_formula(*protocol)),
+                  ReleaseLater{})
+            : nullptr);
     auto const retired_validation = std::exchange(
         validation_model, QmlModel<data::protocol::ValidationModel>(
                               protocol ? new data::protocol::ValidationModel(protocol) : nullptr));
     protocol_error.set_standards_model(nullptr);
     auto const retired_standards = std::exchange(
         standards_model,
-        QmlModel<data::protocol::StandardsModel>(pelquin ? new data::protocol::StandardsModel(pelquin) : nullptr));
+        QmlModel<data::protocol::StandardsModel>(
+            reader != nullptr && reader->make_standards_model != nullptr ? reader->make_standards_model(protocol) : nullptr));
     protocol_error.set_standards_model(standards_model.get());
 
     app_log()->info("Currently active protocol changed: {} -> {} (Assays with similar fitting: {})",
@@ -214,14 +210,8 @@ void ProtocolControllerPrivate::follow(std::shared_ptr<BaseProtocol> const& prot
                          [plate] { sync_regression_components(plate.lock()); });
 
     auto const reinstall = [this, raw = protocol.get()] { set_compatible_device_function(raw); };
-    if (auto const* pelquin = qobject_cast<PelquinProtocol*>(protocol.get()))
-        QObject::connect(pelquin, &PelquinProtocol::wavelength_changed, controller, reinstall);
-    if (auto const* zorvane = qobject_cast<ZorvaneProtocol*>(protocol.get())) {
-        QObject::connect(zorvane, &ZorvaneProtocol::wavelengths_changed, controller, reinstall);
-        QObject::connect(zorvane, &ZorvaneProtocol::reference_wavelength_changed, controller, reinstall);
-    }
-    if (auto const* miravex = qobject_cast<MiravexProtocol*>(protocol.get()))
-        QObject::connect(miravex, &MiravexProtocol::filter_sets_changed, controller, reinstall);
+    if (auto const* reader = data::protocol::protocol_reader(protocol.get()); reader != nullptr && reader->watch_reader_needs != nullptr)
+        reader->watch_reader_needs(*protocol, controller, reinstall);
 }
 
 void ProtocolControllerPrivate::set_compatible_device_function(BaseProtocol const* protocol)

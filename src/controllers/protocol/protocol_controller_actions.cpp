@@ -10,6 +10,7 @@
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "data/protocol/protocol_readers.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
 #include "controllers/document_files.h"
@@ -226,7 +227,7 @@ bool ProtocolController::export_current_protocol(QUrl const& filename)
         return false;
     }
     // A protocol without its measurement type has no file format.
-    if (std::dynamic_pointer_cast<protocol::undecided::UndecidedProtocol>(d_->current_protocol)) {
+    if (protocol::is_undecided(d_->current_protocol.get())) {
         //% "Choose the protocol's measurement type before exporting it."
         d_->last_file_error = qtTrId("protocol-export-error-undecided");
         return false;

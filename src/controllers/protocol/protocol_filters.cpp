@@ -2,14 +2,10 @@
 
 #include "data/assay/base_assay.h"
 #include "data/protocol/base_protocol.h"
-#include "data/protocol/miravex/miravex_protocol.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/protocol_list_model.h"
-#include "data/protocol/undecided/undecided_protocol.h"
-#include "data/protocol/zorvane/zorvane_protocol.h"
+#include "data/protocol/protocol_readers.h"
 
 #include "devices/device.h"
-#include "devices/fluorescence_measurement.h"
 
 #include <QModelIndex>
 
@@ -37,49 +33,6 @@ BaseProtocol const* assay_protocol_at(QModelIndex const& index)
 {
     auto const* assay = document_at<data::assay::BaseAssay>(index);
     return assay == nullptr ? nullptr : assay->protocol_base().get();
-}
-
-std::set<int> absorbance_wavelengths(Device const& device)
-{
-    auto const offered = device.descriptor(Device::DF_AbsorbanceMeasurement).value<QList<int>>();
-    return {offered.begin(), offered.end()};
-}
-
-bool offers_all(std::set<int> const& offered, std::vector<int> const& needed)
-{
-    return std::ranges::all_of(needed, [&offered](int wavelength) { return offered.contains(wavelength); });
-}
-
-device::CompatibleDeviceModel::Compatibility pelquin_compatibility(data::protocol::pelquin::PelquinProtocol const& protocol)
-{
-    return [wavelength = protocol.wavelength()](Device const* reader, DeviceType type) {
-        return type == DeviceType::Pelquin && absorbance_wavelengths(*reader).contains(wavelength);
-    };
-}
-
-device::CompatibleDeviceModel::Compatibility zorvane_compatibility(data::protocol::zorvane::ZorvaneProtocol const& protocol)
-{
-    return [wavelengths = protocol.wavelengths(), reference = protocol.reference_wavelength()](Device const* reader,
-                                                                                               DeviceType type) {
-        if (type != DeviceType::Zorvane && type != DeviceType::ZorvaneAuto)
-            return false;
-        auto const offered = absorbance_wavelengths(*reader);
-        return offers_all(offered, wavelengths) && (reference < 0 || offered.contains(reference));
-    };
-}
-
-device::CompatibleDeviceModel::Compatibility miravex_compatibility(data::protocol::miravex::MiravexProtocol const& protocol)
-{
-    return [filter_sets = protocol.filter_sets()](Device const* reader, DeviceType type) {
-        if (filter_sets.empty() || type != DeviceType::Miravex || !reader->hasFeature(Device::DF_FluorescenceMeasurement))
-            return false;
-        auto const offered = reader->descriptor(Device::DF_FluorescenceMeasurement)
-                                 .value<osr::devices::FluorescenceMeasurement_descriptor>()
-                                 .filterSets();
-        return std::ranges::all_of(filter_sets, [&offered](auto const& needed) {
-            return std::ranges::any_of(offered, [&needed](auto const& filter_set) { return needed == filter_set; });
-        });
-    };
 }
 
 } // namespace
@@ -116,13 +69,8 @@ utility::SortFilterProxyModel::FilterFunction similar_fitting_filter(std::shared
 
 utility::SortFilterProxyModel::FilterFunction device_class_filter(BaseProtocol const* protocol)
 {
-    std::set<DeviceType> types;
-    if (qobject_cast<data::protocol::pelquin::PelquinProtocol const*>(protocol) != nullptr)
-        types = {DeviceType::Pelquin};
-    else if (qobject_cast<data::protocol::zorvane::ZorvaneProtocol const*>(protocol) != nullptr)
-        types = {DeviceType::Zorvane, DeviceType::ZorvaneAuto};
-    else if (qobject_cast<data::protocol::miravex::MiravexProtocol const*>(protocol) != nullptr)
-        types = {DeviceType::Miravex};
+    auto const* reader = data::protocol::protocol_reader(protocol);
+    auto types = reader == nullptr ? std::set<DeviceType>{} : reader->device_types;
     return device_type_filter(std::move(types));
 }
 
@@ -136,27 +84,17 @@ utility::SortFilterProxyModel::FilterFunction device_type_filter(std::set<Device
 
 device::CompatibleDeviceModel::Compatibility compatibility_function(BaseProtocol const* protocol)
 {
-    if (auto const* pelquin = qobject_cast<data::protocol::pelquin::PelquinProtocol const*>(protocol))
-        return pelquin_compatibility(*pelquin);
-    if (auto const* zorvane = qobject_cast<data::protocol::zorvane::ZorvaneProtocol const*>(protocol))
-        return zorvane_compatibility(*zorvane);
-    if (auto const* miravex = qobject_cast<data::protocol::miravex::MiravexProtocol const*>(protocol))
-        return miravex_compatibility(*miravex);
+    if (auto const* reader = data::protocol::protocol_reader(protocol); reader != nullptr && reader->compatibility != nullptr)
+        return reader->compatibility(*protocol);
     return [](Device const*, DeviceType) { return false; };
 }
 
 QString run_blocker(BaseProtocol const* protocol)
 {
-    if (qobject_cast<data::protocol::undecided::UndecidedProtocol const*>(protocol) != nullptr)
-        //% "Choose the measurement type first"
-        return QString::fromLatin1(QT_TRID_NOOP("run-blocked-no-measurement-type"));
-    auto const* pelquin = qobject_cast<data::protocol::pelquin::PelquinProtocol const*>(protocol);
-    auto const* zorvane = qobject_cast<data::protocol::zorvane::ZorvaneProtocol const*>(protocol);
-    if ((pelquin != nullptr && pelquin->wavelength() < 1) || (zorvane != nullptr && zorvane->wavelengths().empty()))
-        return QString::fromLatin1(QT_TRID_NOOP("protocol-error-no-wavelength"));
-    auto const* miravex = qobject_cast<data::protocol::miravex::MiravexProtocol const*>(protocol);
-    if (miravex != nullptr && miravex->filter_sets().empty())
-        return QString::fromLatin1(QT_TRID_NOOP("no-filter-set-selected"));
+    auto const* reader = data::protocol::protocol_reader(protocol);
+    if (reader != nullptr && reader->run_blocker != nullptr)
+        if (auto const* blocker = reader->run_blocker(*protocol))
+            return QString::fromLatin1(blocker);
     return {};
 }
 

@@ -2,7 +2,8 @@
 
 #include "data/assay/base_assay.h"
 #include "data/assay/plate_assay.h"
-#include "data/assay/plate_result_model.h"
+#include "data/assay/view/kinetic_plot.h"
+#include "data/assay/view/plate_result_model.h"
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/protocol/errors/compatible_protocol_model.h"
 #include "data/protocol/miravex/miravex_protocol.h"
@@ -183,9 +184,9 @@ struct ReadoutControllerPrivate {
     {
         auto const assay = published_assay();
         auto const retired = std::exchange(
-            kinetic_plot, QmlModel<osr::foundation::plot::Plot>(assay && assay->is_kinetic()
-                                                                     ? assay->make_kinetic_plot().release()
-                                                                     : nullptr));
+            kinetic_plot,
+            QmlModel<osr::foundation::plot::Plot>(
+                assay && assay->is_kinetic() ? data::assay::view::make_kinetic_plot(*assay).release() : nullptr));
         if (retired || kinetic_plot)
             Q_EMIT controller->current_kinetic_plot_changed();
     }
@@ -194,8 +195,8 @@ struct ReadoutControllerPrivate {
     {
         auto const assay = std::dynamic_pointer_cast<data::assay::PlateAssay>(published_assay());
         auto const retired = std::exchange(
-            plate_result_model, QmlModel<data::assay::PlateResultModel>(
-                                    assay ? new data::assay::PlateResultModel(assay) : nullptr));
+            plate_result_model, QmlModel<data::assay::view::PlateResultModel>(
+                                    assay ? new data::assay::view::PlateResultModel(assay) : nullptr));
         if (plate_result_model)
             plate_result_model->set_raw(true);
         Q_EMIT controller->plate_result_model_changed();
@@ -229,7 +230,7 @@ struct ReadoutControllerPrivate {
     data::protocol::CompatibleProtocolModel compatible_protocols;
     data::document_list::DocumentSortFilterModel protocols;
     QmlModel<osr::foundation::plot::Plot> kinetic_plot;
-    QmlModel<data::assay::PlateResultModel> plate_result_model;
+    QmlModel<data::assay::view::PlateResultModel> plate_result_model;
     std::shared_ptr<BaseProtocol> current_protocol;
     QStringList errors;
     data::protocol::ProtocolError protocol_error;
@@ -307,7 +308,7 @@ data::protocol::BaseProtocol* ReadoutController::current_protocol_ptr() const { 
 QStringList ReadoutController::current_protocol_errors_list() const { return d_->errors; }
 data::protocol::ProtocolError* ReadoutController::current_protocol_error_ptr() const { return &d_->protocol_error; }
 osr::foundation::plot::Plot* ReadoutController::current_kinetic_plot() const { return d_->kinetic_plot.get(); }
-data::assay::PlateResultModel* ReadoutController::plate_result_model() const { return d_->plate_result_model.get(); }
+data::assay::view::PlateResultModel* ReadoutController::plate_result_model() const { return d_->plate_result_model.get(); }
 
 void ReadoutController::set_current_device(osr::devices::Device* device)
 {

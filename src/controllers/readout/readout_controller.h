@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace data::assay {
+namespace data::assay::view {
 class PlateResultModel;
 }
 namespace data::document_list {
@@ -60,7 +60,7 @@ void fill_plate_with_unknown_labels(data::protocol::PlateProtocol* protocol);
 // "ReadoutController". GUI thread only.
 class ReadoutController : public QObject, public utility::QmlSingleton<ReadoutController> {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/assay/plate_result_model.h")
+    Q_MOC_INCLUDE("data/assay/view/plate_result_model.h")
     Q_MOC_INCLUDE("data/document_list/document_sort_filter_model.h")
     Q_MOC_INCLUDE("data/protocol/base_protocol.h")
     Q_MOC_INCLUDE("data/protocol/errors/protocol_error.h")
@@ -82,7 +82,7 @@ class ReadoutController : public QObject, public utility::QmlSingleton<ReadoutCo
                    current_protocol_error_changed FINAL)
     Q_PROPERTY(osr::foundation::plot::Plot* currentKineticPlot READ current_kinetic_plot NOTIFY
                    current_kinetic_plot_changed FINAL)
-    Q_PROPERTY(data::assay::PlateResultModel* plate_result_model READ plate_result_model NOTIFY
+    Q_PROPERTY(data::assay::view::PlateResultModel* plate_result_model READ plate_result_model NOTIFY
                    plate_result_model_changed FINAL)
 
 public:
@@ -104,7 +104,7 @@ public:
     [[nodiscard]] QStringList current_protocol_errors_list() const;
     [[nodiscard]] data::protocol::ProtocolError* current_protocol_error_ptr() const;
     [[nodiscard]] osr::foundation::plot::Plot* current_kinetic_plot() const;
-    [[nodiscard]] data::assay::PlateResultModel* plate_result_model() const;
+    [[nodiscard]] data::assay::view::PlateResultModel* plate_result_model() const;
 
 public Q_SLOTS:
     // A reader not held by a shared pointer is a programming error (std::bad_weak_ptr). The

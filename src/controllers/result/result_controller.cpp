@@ -1,13 +1,15 @@
 #include "controllers/result/result_controller.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
 #include "data/assay/base_assay.h"
 #include "data/assay/fit_failure.h"
-#include "data/assay/pelquin/pelquin_assay.h"
 #include "data/assay/plate_assay.h"
+#include "data/assay/view/kinetic_plot.h"
+#include "data/assay/view/regression_plot.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/fitting_conversions.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/formula/editing/formula_variable_table_model.h"
+#include "data/protocol/protocol_readers.h"
 #include "controllers/document_sorting.h"
 #include "controllers/qml_model.h"
 #include "controllers/result/detail/result_controller_p.h"
@@ -61,7 +63,7 @@ ResultControllerPrivate::ResultControllerPrivate(ResultController* q,
                                                  std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
                                                  std::shared_ptr<data::settings::ApplicationSettings> settings,
                                                  std::shared_ptr<ResultController::AssayFiles> assay_files,
-                                                 std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator)
+                                                 std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator)
     : q(q)
     , assays(std::move(assays))
     , settings(std::move(settings))
@@ -89,7 +91,7 @@ ResultControllerPrivate::ResultControllerPrivate(ResultController* q,
     });
     fitting_parameter_proxy.setSourceModel(&fitting_parameter_model);
     if (this->coordinator)
-        QObject::connect(this->coordinator.get(), &data::assay::AssayEvaluationCoordinator::evaluation_finished, q,
+        QObject::connect(this->coordinator.get(), &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished, q,
                          [this](BaseAssay* assay) { on_evaluation_finished(assay); });
     utility::on_language_change(q, [this] {
         rebuild_plots();
@@ -164,11 +166,12 @@ void ResultControllerPrivate::clear_models()
 void ResultControllerPrivate::bind_evaluation_variables()
 {
     std::shared_ptr<data::protocol::formula::FormulaVariableTableModel> variables;
-    if (auto const* pelquin = dynamic_cast<data::assay::pelquin::PelquinAssay const*>(current_assay.get())) {
-        auto const protocol = pelquin->protocol();
+    auto const protocol = current_assay ? current_assay->protocol_base() : nullptr;
+    if (auto const* reader = data::protocol::protocol_reader(protocol.get());
+        reader != nullptr && reader->evaluation_formula != nullptr) {
         variables.reset(new data::protocol::formula::FormulaVariableTableModel(
                             data::protocol::formula::FormulaVariableTableModel::EvaluationFormula, protocol,
-                            protocol ? protocol->q_evaluation_formula() : nullptr),
+                            reader->evaluation_formula(*protocol)),
                         ReleaseLater{});
     }
     if (variables == evaluation_variable_model)
@@ -184,10 +187,10 @@ void ResultControllerPrivate::rebuild_plots()
     if (!current_assay)
         return;
     if (current_assay->is_kinetic())
-        kinetic_plot = current_assay->make_kinetic_plot();
+        kinetic_plot = data::assay::view::make_kinetic_plot(*current_assay);
     auto const protocol = current_assay->protocol_base();
     if (protocol && protocol->analysis() == data::protocol::Analysis::Regression)
-        regression_plot = current_assay->make_regression_plot();
+        regression_plot = data::assay::view::make_regression_plot(*current_assay);
 }
 
 void ResultControllerPrivate::release_retired_plots()
@@ -232,7 +235,7 @@ void ResultControllerPrivate::request_reevaluation()
 ResultController::ResultController(std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
                                    std::shared_ptr<data::settings::ApplicationSettings> settings,
                                    std::shared_ptr<AssayFiles> assay_files,
-                                   std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator)
+                                   std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator)
     : d_(std::make_unique<detail::ResultControllerPrivate>(this, std::move(assays), std::move(settings),
                                                            std::move(assay_files), std::move(coordinator)))
 {
@@ -250,22 +253,22 @@ data::assay::BaseAssay* ResultController::current_assay() const
     return d_->current_assay.get();
 }
 
-data::assay::ResultModel* ResultController::blanks_result_model() const
+data::assay::view::ResultModel* ResultController::blanks_result_model() const
 {
     return &d_->blanks_result_model;
 }
 
-data::assay::ResultModel* ResultController::standards_result_model() const
+data::assay::view::ResultModel* ResultController::standards_result_model() const
 {
     return &d_->standards_result_model;
 }
 
-data::assay::ResultModel* ResultController::samples_result_model() const
+data::assay::view::ResultModel* ResultController::samples_result_model() const
 {
     return &d_->samples_result_model;
 }
 
-data::assay::ValidationResultModel* ResultController::validation_result_model() const
+data::assay::view::ValidationResultModel* ResultController::validation_result_model() const
 {
     return &d_->validation_result_model;
 }
@@ -290,7 +293,7 @@ QString ResultController::fit_failure() const
     return d_->current_assay ? data::assay::fit_failure_text(*d_->current_assay) : QString{};
 }
 
-data::assay::PlateResultModel* ResultController::plate_result_model() const
+data::assay::view::PlateResultModel* ResultController::plate_result_model() const
 {
     return &d_->plate_result_model;
 }

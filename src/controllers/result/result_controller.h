@@ -13,12 +13,16 @@
 #include <memory>
 
 namespace data::assay {
-class AssayEvaluationCoordinator;
 class BaseAssay;
+}
+namespace data::assay::evaluation {
+class AssayEvaluationCoordinator;
+}
+namespace data::assay::view {
 class PlateResultModel;
 class ResultModel;
 class ValidationResultModel;
-} // namespace data::assay
+} // namespace data::assay::view
 namespace data::document_list {
 class DocumentSortFilterModel;
 }
@@ -58,20 +62,20 @@ struct ResultControllerPrivate;
 class ResultController : public QObject, public utility::QmlSingleton<ResultController> {
     Q_OBJECT
     Q_MOC_INCLUDE("data/assay/base_assay.h")
-    Q_MOC_INCLUDE("data/assay/plate_result_model.h")
-    Q_MOC_INCLUDE("data/assay/result_model.h")
-    Q_MOC_INCLUDE("data/assay/validation_result_model.h")
+    Q_MOC_INCLUDE("data/assay/view/plate_result_model.h")
+    Q_MOC_INCLUDE("data/assay/view/result_model.h")
+    Q_MOC_INCLUDE("data/assay/view/validation_result_model.h")
     Q_MOC_INCLUDE("data/document_list/document_sort_filter_model.h")
     Q_MOC_INCLUDE("data/protocol/formula/editing/formula_variable_table_model.h")
     Q_MOC_INCLUDE("foundation/plot/plot.h")
     Q_PROPERTY(data::document_list::DocumentSortFilterModel* assays READ assays CONSTANT FINAL)
     Q_PROPERTY(data::assay::BaseAssay* current_assay READ current_assay WRITE set_current_assay NOTIFY
                    current_assay_changed FINAL)
-    Q_PROPERTY(data::assay::ResultModel* blanks_result_model READ blanks_result_model NOTIFY result_models_changed FINAL)
-    Q_PROPERTY(data::assay::ResultModel* standards_result_model READ standards_result_model NOTIFY
+    Q_PROPERTY(data::assay::view::ResultModel* blanks_result_model READ blanks_result_model NOTIFY result_models_changed FINAL)
+    Q_PROPERTY(data::assay::view::ResultModel* standards_result_model READ standards_result_model NOTIFY
                    result_models_changed FINAL)
-    Q_PROPERTY(data::assay::ResultModel* samples_result_model READ samples_result_model NOTIFY result_models_changed FINAL)
-    Q_PROPERTY(data::assay::ValidationResultModel* validation_result_model READ validation_result_model NOTIFY
+    Q_PROPERTY(data::assay::view::ResultModel* samples_result_model READ samples_result_model NOTIFY result_models_changed FINAL)
+    Q_PROPERTY(data::assay::view::ValidationResultModel* validation_result_model READ validation_result_model NOTIFY
                    result_models_changed FINAL)
     Q_PROPERTY(QAbstractItemModel* fitting_parameter_model READ fitting_parameter_model_ptr NOTIFY
                    result_models_changed FINAL)
@@ -82,7 +86,7 @@ class ResultController : public QObject, public utility::QmlSingleton<ResultCont
     Q_PROPERTY(osr::foundation::plot::Plot* regressionPlot READ regression_plot NOTIFY result_plots_changed FINAL)
     // Said where the curve would be; renewed with the plots.
     Q_PROPERTY(QString fitFailure READ fit_failure NOTIFY result_plots_changed FINAL)
-    Q_PROPERTY(data::assay::PlateResultModel* plate_result_model READ plate_result_model NOTIFY result_models_changed FINAL)
+    Q_PROPERTY(data::assay::view::PlateResultModel* plate_result_model READ plate_result_model NOTIFY result_models_changed FINAL)
     Q_PROPERTY(data::protocol::formula::FormulaVariableTableModel* evaluationVariableModel READ
                    evaluation_variable_model_ptr NOTIFY evaluation_variable_model_changed FINAL)
     Q_PROPERTY(QString assayFileExtension READ assay_file_extension CONSTANT FINAL)
@@ -110,15 +114,15 @@ public:
     ResultController(std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
                      std::shared_ptr<data::settings::ApplicationSettings> settings,
                      std::shared_ptr<AssayFiles> assay_files,
-                     std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator);
+                     std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator);
     ~ResultController() override;
 
     [[nodiscard]] data::document_list::DocumentSortFilterModel* assays() const;
     [[nodiscard]] data::assay::BaseAssay* current_assay() const;
-    [[nodiscard]] data::assay::ResultModel* blanks_result_model() const;
-    [[nodiscard]] data::assay::ResultModel* standards_result_model() const;
-    [[nodiscard]] data::assay::ResultModel* samples_result_model() const;
-    [[nodiscard]] data::assay::ValidationResultModel* validation_result_model() const;
+    [[nodiscard]] data::assay::view::ResultModel* blanks_result_model() const;
+    [[nodiscard]] data::assay::view::ResultModel* standards_result_model() const;
+    [[nodiscard]] data::assay::view::ResultModel* samples_result_model() const;
+    [[nodiscard]] data::assay::view::ValidationResultModel* validation_result_model() const;
     [[nodiscard]] QAbstractItemModel* fitting_parameter_model_ptr() const;
     [[nodiscard]] QAbstractItemModel* overlay_fitting_parameter_model_ptr() const;
     [[nodiscard]] QString overlay_fitting_formula_source() const;
@@ -127,7 +131,7 @@ public:
     // Why the current result's standard curve could not be fitted and what to try; empty when
     // it was, or when there is no current result.
     [[nodiscard]] QString fit_failure() const;
-    [[nodiscard]] data::assay::PlateResultModel* plate_result_model() const;
+    [[nodiscard]] data::assay::view::PlateResultModel* plate_result_model() const;
     [[nodiscard]] data::protocol::formula::FormulaVariableTableModel* evaluation_variable_model_ptr() const;
     [[nodiscard]] QString assay_file_extension() const;
     [[nodiscard]] bool uses_predefined_curve() const;

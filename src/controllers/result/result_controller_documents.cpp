@@ -2,7 +2,7 @@
 // result file, deletion of the current result.
 
 #include "data/assay/base_assay.h"
-#include "data/assay/csv_export.h"
+#include "data/assay/view/csv_export.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/assay/zorvane/zorvane_assay_manager.h"
@@ -67,8 +67,8 @@ bool ResultControllerPrivate::export_csv(data::assay::BaseAssay const& assay, QU
     }
     QByteArray bytes;
     try {
-        auto const csv_format = data::assay::csv_export_format(settings ? settings->csv_options_raw() : nullptr);
-        bytes = data::assay::csv_export_document(assay,
+        auto const csv_format = data::assay::view::csv_export_format(settings ? settings->csv_options_raw() : nullptr);
+        bytes = data::assay::view::csv_export_document(assay,
                                                  {&plate_result_model, &blanks_result_model, &standards_result_model,
                                                   &samples_result_model, &validation_result_model},
                                                  csv_format)

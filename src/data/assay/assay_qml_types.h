@@ -1,13 +1,10 @@
 #pragma once
 
-// The result types as the QML module "Ostrel.App" names them. Only the QML module compiles this
-// header (kivo_qml_types in CMakeLists.txt).
+// The assay document types as the QML module "Ostrel.App" names them. Only the QML module compiles
+// this header (kivo_qml_types in CMakeLists.txt).
 
 #include "data/assay/base_assay.h"
 #include "data/assay/meta_data_model.h"
-#include "data/assay/plate_result_model.h"
-#include "data/assay/result_model.h"
-#include "data/assay/validation_result_model.h"
 
 #include <QtQml/qqml.h>
 
@@ -26,28 +23,5 @@ struct MetaDataModelForeign {
     Q_GADGET
     QML_FOREIGN(data::assay::MetaDataModel)
     QML_NAMED_ELEMENT(MetaDataModel)
-    QML_UNCREATABLE("")
-};
-
-// The result page's models: the plate heat map (roles and ScaleMode), a result table (its
-// DataTypeRole values) and the validation table (Status).
-struct PlateResultModelForeign {
-    Q_GADGET
-    QML_FOREIGN(data::assay::PlateResultModel)
-    QML_NAMED_ELEMENT(PlateResultModel)
-    QML_UNCREATABLE("")
-};
-
-struct ResultModelForeign {
-    Q_GADGET
-    QML_FOREIGN(data::assay::ResultModel)
-    QML_NAMED_ELEMENT(ResultModel)
-    QML_UNCREATABLE("")
-};
-
-struct ValidationResultModelForeign {
-    Q_GADGET
-    QML_FOREIGN(data::assay::ValidationResultModel)
-    QML_NAMED_ELEMENT(ValidationResultModel)
     QML_UNCREATABLE("")
 };

@@ -3,14 +3,13 @@
 
 #include "data/assay/base_assay.h"
 
+#include "data/assay/assay_log.h"
 #include "data/assay/detail/base_assay_p.h"
 #include "data/assay/meta_data_table.h"
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/modules/module_list.h"
 #include "data/protocol/base_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
-#include "foundation/logging/logger.h"
-#include "log/log_categories.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -22,11 +21,6 @@
 namespace data::assay {
 
 namespace detail {
-
-std::shared_ptr<spdlog::logger> app_log()
-{
-    return osr::foundation::logging::detail::logger(log_c_app());
-}
 
 osr::foundation::data::module::v4::Table prepared_table(std::string const& urn, std::vector<std::string> columns)
 {
@@ -122,7 +116,7 @@ void move_object(QObject* object, QThread* thread)
     if (object == nullptr || object->thread() == thread)
         return;
     if (object->thread() != QThread::currentThread()) {
-        detail::app_log()->error("Cannot move assay object '{}' because it lives on another thread",
+        app_log()->error("Cannot move assay object '{}' because it lives on another thread",
                                  object->metaObject()->className());
         return;
     }

@@ -11,8 +11,8 @@
 //     its record; every table urn comes from that type text (table_urns.h). An assay built from
 //     its stored record passes only the type (BaseAssay(type)) and makes its protocol object from
 //     the record's protocol when it is first asked for (protocol_from_record);
-//   - implements common_data() (of the common layer), clone_for_evaluation(), make_kinetic_plot(),
-//     make_regression_plot(), is_empty(), measurements(), protocol_base(), evaluation_overrides()
+//   - implements common_data() (of the common layer), clone_for_evaluation(), kinetic_plot_series(),
+//     regression_plot_series(), is_empty(), measurements(), protocol_base(), evaluation_overrides()
 //     and assay_fitting_parameters_ref() (both forms each); it may extend
 //     apply_type_specific_evaluation_outputs() with tables of its own;
 //   - offers data() and a constructor from its moved latest record for the storage, a move
@@ -30,6 +30,7 @@
 // apply_evaluation_outputs(), which emits the result signals.
 
 #include "data/assay/measurements.h"
+#include "data/assay/plot_series.h"
 #include "data/protocol/protocol_enums.h"
 #include "data/table/label_result_cell.h"
 #include "data/table/table_data.h"
@@ -60,10 +61,6 @@
 #include <vector>
 
 class QThread;
-
-namespace osr::foundation::plot {
-class Plot;
-}
 
 namespace data::fitting {
 class FittingsParametersAccessor;
@@ -148,10 +145,10 @@ public:
     // A new assay of the same class from a copy of the stored data, for an evaluation; null when
     // it cannot be made.
     [[nodiscard]] virtual std::shared_ptr<BaseAssay> clone_for_evaluation() const = 0;
-    // The plots of the kinetic readings and of the standard curve, owned by the caller; null when
-    // the assay has no such plot.
-    [[nodiscard]] virtual std::unique_ptr<osr::foundation::plot::Plot> make_kinetic_plot() const = 0;
-    [[nodiscard]] virtual std::unique_ptr<osr::foundation::plot::Plot> make_regression_plot() const = 0;
+    // What the plots of the kinetic readings and of the standard curve show, as they are now;
+    // none, and logged, when the assay has no such plot.
+    [[nodiscard]] virtual std::optional<KineticPlotSeries> kinetic_plot_series() const = 0;
+    [[nodiscard]] virtual std::optional<RegressionPlotSeries> regression_plot_series() const = 0;
     // True while the assay holds no reading.
     [[nodiscard]] virtual bool is_empty() const = 0;
     // The evaluation's input: the readings of every labelled well or cuvette.

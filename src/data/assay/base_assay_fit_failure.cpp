@@ -87,6 +87,11 @@ QString fit_failure_text(BaseAssay const& assay)
     return failure ? text_of(*failure) : QString{};
 }
 
+void set_evaluated_fit_failure(BaseAssay& evaluated, std::optional<FitFailure> failure)
+{
+    detail::BaseAssayPrivate::set_fit_failure(evaluated, failure);
+}
+
 namespace detail {
 
 void BaseAssayPrivate::set_fit_failure(BaseAssay& evaluated, std::optional<FitFailure> failure)

@@ -173,7 +173,7 @@ void BaseAssay::populate_protocol_meta()
         if (auto const protocol = protocol_base())
             add_meta_data(protocol->synopsis_meta());
     } catch (std::exception const& e) {
-        detail::app_log()->error("Could not record the protocol of assay {} in its meta data: {}", *this, e.what());
+        app_log()->error("Could not record the protocol of assay {} in its meta data: {}", *this, e.what());
     }
 }
 

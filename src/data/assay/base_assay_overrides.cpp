@@ -163,7 +163,7 @@ module::v1::NameOverride const* BaseAssay::find_name_override(LabelIdentity cons
     auto const& names = *overrides->name_overrides;
     if (!d->reported_unmatchable_name_override && std::ranges::any_of(names, names_no_component)) {
         d->reported_unmatchable_name_override = true;
-        detail::app_log()->warn("Assay {} keeps a result-row name without component id or index; it names no row",
+        app_log()->warn("Assay {} keeps a result-row name without component id or index; it names no row",
                                    *this);
     }
     auto const found = std::ranges::find_if(names, [&](auto const& name) { return matches(name, identity); });

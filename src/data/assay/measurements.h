@@ -35,4 +35,6 @@ struct LabelledMeasurements {
     bool excluded = false;
 };
 
+using LabelledList = std::vector<LabelledMeasurements>;
+
 } // namespace data::assay

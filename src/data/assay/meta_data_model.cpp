@@ -53,7 +53,7 @@ void MetaDataModel::refresh()
         try {
             d->rows = d->assay->synopsis_meta();
         } catch (std::exception const& e) {
-            detail::app_log()->error("The meta data of assay {} cannot be shown: {}", *d->assay, e.what());
+            app_log()->error("The meta data of assay {} cannot be shown: {}", *d->assay, e.what());
         }
     }
     endResetModel();

@@ -2,7 +2,7 @@
 
 // The base of the 96-well assays: the readings of whole plates, once (endpoint) or on a schedule
 // (kinetic), the reading shown while a readout runs, the labels the plate layout gives the wells,
-// the per-well result tables, the heat-map settings and the kinetic plot.
+// the per-well result tables, the heat-map settings and the kinetic plot's series.
 //
 // A device-model plate assay implements, besides the operations BaseAssay leaves open,
 // heatmap_config_data(), endpoint_data() and kinetic_data() (both forms each: its stored optional
@@ -105,9 +105,8 @@ public:
     [[nodiscard]] std::vector<double> plate_raw_well_values(std::size_t column) const;
     [[nodiscard]] std::vector<double> plate_processed_well_values(std::size_t column) const;
 
-    // The plot of the kinetic readings, following new readings until it is destroyed; null (and
-    // logged) for an endpoint protocol.
-    [[nodiscard]] std::unique_ptr<osr::foundation::plot::Plot> make_kinetic_plot() const override;
+    // One series per well of the layout; none (and logged) for an endpoint protocol.
+    [[nodiscard]] std::optional<KineticPlotSeries> kinetic_plot_series() const override;
 
     // Heat-map settings. Setters create the settings when missing, store without comparing, touch
     // the assay and ask for storage; resets act only on a set override.

@@ -52,9 +52,9 @@ public:
     [[nodiscard]] osr::foundation::data::common::v1::CommonAssayData const& common_data() const override;
     // A separate assay over a copy of the record and of the protocol, with the transient reading.
     [[nodiscard]] std::shared_ptr<BaseAssay> clone_for_evaluation() const override;
-    // Null, and logged, unless the protocol's analysis is a regression; the y axis is the kinetic
-    // plot's.
-    [[nodiscard]] std::unique_ptr<osr::foundation::plot::Plot> make_regression_plot() const override;
+    // None, and logged, unless the protocol's analysis is a regression; the y axis is the kinetic
+    // plot's, the standards' points are there unless the protocol gives the curve.
+    [[nodiscard]] std::optional<RegressionPlotSeries> regression_plot_series() const override;
     // True while the record holds neither an endpoint reading nor a kinetic cycle.
     [[nodiscard]] bool is_empty() const override;
     [[nodiscard]] std::shared_ptr<protocol::BaseProtocol> protocol_base() const override;

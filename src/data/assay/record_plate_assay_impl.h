@@ -4,13 +4,12 @@
 
 #include "data/assay/record_plate_assay.h"
 #include "data/assay/evaluation_record.h"
-#include "data/assay/regression_plot.h"
+#include "data/assay/plot_series.h"
 #include "data/assay/detail/shared_records.h"
 #include "data/assay/stored/summary_text.h"
 #include "data/assay/table_urns.h"
 #include "data/protocol/plate/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
-#include "foundation/plot/plot.h"
 #include "log/identity.h"
 
 #include <algorithm>
@@ -172,16 +171,19 @@ std::shared_ptr<BaseAssay> RecordPlateAssay<Derived, Data, Protocol>::clone_for_
 }
 
 template<class Derived, class Data, class Protocol>
-std::unique_ptr<osr::foundation::plot::Plot> RecordPlateAssay<Derived, Data, Protocol>::make_regression_plot() const
+std::optional<RegressionPlotSeries> RecordPlateAssay<Derived, Data, Protocol>::regression_plot_series() const
 {
     auto const typed = protocol();
     if (typed->analysis() != protocol::Analysis::Regression) {
         log_no_regression_plot();
-        return nullptr;
+        return std::nullopt;
     }
-    return assay::make_regression_plot(
-        *this, {typed->q_standards_unit(), kinetic_plot_y_title(), kinetic_plot_y_unit()},
-        !typed->predefined_parameters());
+    RegressionPlotSeries plot{
+        regression_axes(typed->q_standards_unit(), kinetic_plot_y_title(), kinetic_plot_y_unit()),
+        fitting_result(well_data::LabelType::Samples), std::nullopt};
+    if (!typed->predefined_parameters())
+        plot.standards = fitting_result(well_data::LabelType::Standards);
+    return plot;
 }
 
 template<class Derived, class Data, class Protocol>

@@ -41,9 +41,15 @@ IntegrityCheck::IntegrityCheck(std::string name, std::filesystem::path directory
 
 IntegrityCheck::~IntegrityCheck() = default;
 
+void IntegrityCheck::stop()
+{
+    stopped_ = true;
+    thread_.request_stop();
+}
+
 void IntegrityCheck::start()
 {
-    if (thread_.joinable())
+    if (thread_.joinable() || stopped_)
         return;
     thread_ = std::jthread([this](std::stop_token const& stop) {
         lower_this_threads_priority();

@@ -30,11 +30,16 @@ public:
 
     // Starts the check; later calls do nothing.
     void start();
+    // Asks a running check to end and returns at once, for a process that leaves without waiting
+    // for it (SQLite checks a large file's pages in one step that may not heed the request); `done`
+    // hears nothing of it. No check starts after.
+    void stop();
 
 private:
     std::string name_;
     std::filesystem::path directory_;
     Done done_;
+    bool stopped_ = false;
     // Last: stopped and joined first.
     std::jthread thread_;
 };

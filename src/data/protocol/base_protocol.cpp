@@ -1,7 +1,7 @@
 #include "data/protocol/base_protocol.h"
 
-#include "data/protocol/fitting_conversions.h"
 #include "data/protocol/detail/base_protocol_p.h"
+#include "data/protocol/fitting_conversions.h"
 #include "foundation/logging/logger.h"
 #include "log/log_categories.h"
 
@@ -20,65 +20,18 @@ std::shared_ptr<spdlog::logger> app_log()
     return osr::foundation::logging::detail::logger(log_c_app());
 }
 
+void touch_and_store(BaseProtocol& protocol)
+{
+    protocol.touch_last_modified();
+    Q_EMIT protocol.storable_data_changed();
+}
+
 BaseProtocolPrivate::BaseProtocolPrivate(BaseProtocol* owner, std::string type_id)
-    : owner(owner), type_id(std::move(type_id)), workflow_steps_urn(fmt::format("{}.workflow.steps", this->type_id)),
-      kinetic_urn(fmt::format("{}.kinetic", this->type_id)),
-      assay_validation_urn(fmt::format("{}.assay_validation", this->type_id)),
-      restriction_policy_urn(fmt::format("{}.restriction_policy", this->type_id))
+    : owner(owner), type_id(std::move(type_id)), steps(*owner, fmt::format("{}.workflow.steps", this->type_id)),
+      kinetic(*owner, fmt::format("{}.kinetic", this->type_id)),
+      validation(*owner, fmt::format("{}.assay_validation", this->type_id)),
+      lock(*owner, fmt::format("{}.restriction_policy", this->type_id)), fitting(*owner)
 {
-}
-
-BaseProtocolPrivate::WorkflowStepsModule* BaseProtocolPrivate::workflow_module() const
-{
-    return find_module(owner->common_data().workflow_steps, workflow_steps_urn);
-}
-
-BaseProtocolPrivate::ValidationModule* BaseProtocolPrivate::validation_module() const
-{
-    return find_module(owner->common_data().assay_validations, assay_validation_urn);
-}
-
-BaseProtocolPrivate::PolicyModule* BaseProtocolPrivate::policy_module() const
-{
-    return find_module(owner->common_data().restriction_policies, restriction_policy_urn);
-}
-
-BaseProtocolPrivate::WorkflowStepsModule& BaseProtocolPrivate::ensure_workflow_module()
-{
-    if (auto* module = workflow_module())
-        return *module;
-    auto& module =
-        append_module(owner->common_data().workflow_steps, owner->default_workflow_steps_module(), workflow_steps_urn);
-    app_log()->debug("Adding initial workflowsteps to protocol {}", *owner);
-    return module;
-}
-
-BaseProtocolPrivate::ValidationModule& BaseProtocolPrivate::ensure_validation_module()
-{
-    if (auto* module = validation_module())
-        return *module;
-    auto& module = append_module(owner->common_data().assay_validations,
-                                 ValidationModule{.id = osr::foundation::data::common::detail::new_document_id()},
-                                 assay_validation_urn);
-    app_log()->debug("Adding initial assay_validation to protocol {}", *owner);
-    return module;
-}
-
-BaseProtocolPrivate::PolicyModule& BaseProtocolPrivate::ensure_policy_module()
-{
-    if (auto* module = policy_module())
-        return *module;
-    auto& module = append_module(owner->common_data().restriction_policies,
-                                 PolicyModule{.id = osr::foundation::data::common::detail::new_document_id()},
-                                 restriction_policy_urn);
-    app_log()->debug("Adding initial restriction policy to protocol {}", *owner);
-    return module;
-}
-
-void BaseProtocolPrivate::touch_and_store() const
-{
-    owner->touch_last_modified();
-    Q_EMIT owner->storable_data_changed();
 }
 
 } // namespace detail
@@ -106,10 +59,8 @@ void BaseProtocol::move_to_thread(QThread* thread)
 {
     if (thread == nullptr || thread == this->thread())
         return;
-    if (d->fitting_parameters)
-        d->fitting_parameters->moveToThread(thread);
-    for (auto const& policy : std::as_const(d->restriction_policies))
-        policy->moveToThread(thread);
+    d->fitting.move_to_thread(thread);
+    d->lock.move_to_thread(thread);
     move_own_objects_to_thread(thread);
     moveToThread(thread);
 }
@@ -185,7 +136,7 @@ void BaseProtocol::set_starred(bool starred)
         return;
     starred_data() = starred;
     Q_EMIT starred_changed(starred);
-    d->touch_and_store();
+    detail::touch_and_store(*this);
 }
 
 QString BaseProtocol::analysis_trid() const

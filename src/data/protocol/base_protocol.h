@@ -72,6 +72,9 @@ namespace data::protocol {
 namespace detail {
 class BaseProtocolPrivate;
 struct Duplication;
+class ProtocolFitting;
+class ProtocolLock;
+class ProtocolSteps;
 } // namespace detail
 
 // The foundation layers under every protocol: common accessors and protocol texts over the
@@ -361,9 +364,10 @@ protected:
 private:
     friend struct detail::Duplication;
     friend class detail::BaseProtocolPrivate;
-
-    // Emits requires_duplicate_choice_changed and locked_changed, in that order.
-    void announce_lock();
+    // The parts that reach the stored values and hooks of the concrete class.
+    friend class detail::ProtocolFitting;
+    friend class detail::ProtocolLock;
+    friend class detail::ProtocolSteps;
     // Clears the lock, the verification and every hidden part of a duplicate; reachable only
     // through duplication (duplicate_protocol.h).
     void unlock_duplicate();

@@ -3,17 +3,12 @@
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/detail/base_protocol_p.h"
-#include "data/protocol/enum_text.h"
 
 namespace data::protocol {
 
 bool BaseProtocol::refuses_edit(RestrictionKey key) const
 {
-    if (!locked() || !is_read_only_restriction(key))
-        return false;
-    detail::app_log()->warn("Protocol {} is locked and its {} is read-only: the change is refused.", *this,
-                            enum_text(key));
-    return true;
+    return d->lock.refuses_edit(key);
 }
 
 void BaseProtocol::set_name(std::string const& name)

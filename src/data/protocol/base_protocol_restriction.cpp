@@ -3,32 +3,10 @@
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/detail/base_protocol_p.h"
-#include "data/protocol/enum_text.h"
-
-#include <QJSEngine>
 
 namespace data::protocol {
 
 namespace {
-
-constexpr int key_count = 18;
-
-// Every restriction key, in key order.
-template<class Visit>
-bool any_key(Visit visit)
-{
-    for (int key = 0; key < key_count; ++key)
-        if (visit(static_cast<RestrictionKey>(key)))
-            return true;
-    return false;
-}
-
-template<class Visit>
-void each_key(Visit visit)
-{
-    for (int key = 0; key < key_count; ++key)
-        visit(static_cast<RestrictionKey>(key));
-}
 
 bool has_custom_step(BaseProtocol const& protocol)
 {
@@ -47,43 +25,19 @@ void remove_custom_steps(BaseProtocol& protocol)
 
 } // namespace
 
-void BaseProtocol::announce_lock()
-{
-    Q_EMIT requires_duplicate_choice_changed();
-    Q_EMIT locked_changed(locked());
-}
-
 bool BaseProtocol::locked() const
 {
-    auto const* module = d->policy_module();
-    return module != nullptr && !module->is_password_valid("");
+    return d->lock.locked();
 }
 
 bool BaseProtocol::lock(std::string const& password)
 {
-    if (locked() || password.empty())
-        return false;
-    d->ensure_policy_module().set_password(password);
-    announce_lock();
-    d->touch_and_store();
-    return true;
+    return d->lock.lock(password);
 }
 
 bool BaseProtocol::unlock(std::string const& password)
 {
-    if (!locked())
-        return true;
-    detail::app_log()->info("Trying to unlock protocol...");
-    auto* module = d->policy_module();
-    if (!module->is_password_valid(password)) {
-        detail::app_log()->info("Unlock: password wrong");
-        return false;
-    }
-    module->set_password("");
-    detail::app_log()->info("Unlock: success");
-    announce_lock();
-    d->touch_and_store();
-    return true;
+    return d->lock.unlock(password);
 }
 
 bool BaseProtocol::q_lock(QString const& password)
@@ -98,52 +52,32 @@ bool BaseProtocol::q_unlock(QString const& password)
 
 bool BaseProtocol::is_hidden_restriction(RestrictionKey key) const
 {
-    auto const* module = d->policy_module();
-    return module != nullptr && module->is_value_hidden(enum_text(key));
+    return d->lock.is_hidden(key);
 }
 
 bool BaseProtocol::is_read_only_restriction(RestrictionKey key) const
 {
-    auto const* module = d->policy_module();
-    return module != nullptr && module->is_value_read_only(enum_text(key));
+    return d->lock.is_read_only(key);
 }
 
 bool BaseProtocol::set_hidden_restriction(RestrictionKey key, bool hidden)
 {
-    if (locked()) {
-        detail::app_log()->info("Restrictions of protocol {} cannot change while it is locked.", *this);
-        return false;
-    }
-    d->ensure_policy_module().set_value_hidden(enum_text(key), hidden);
-    d->touch_and_store();
-    Q_EMIT requires_duplicate_choice_changed();
-    Q_EMIT has_nonempty_hidden_restrictions_changed();
-    return true;
+    return d->lock.set_hidden(key, hidden);
 }
 
 bool BaseProtocol::set_read_only_restriction(RestrictionKey key, bool read_only)
 {
-    if (locked()) {
-        detail::app_log()->info("Restrictions of protocol {} cannot change while it is locked.", *this);
-        return false;
-    }
-    d->ensure_policy_module().set_value_read_only(enum_text(key), read_only);
-    d->touch_and_store();
-    Q_EMIT requires_duplicate_choice_changed();
-    return true;
+    return d->lock.set_read_only(key, read_only);
 }
 
 bool BaseProtocol::requires_duplicate_choice() const
 {
-    return verified() || locked()
-           || any_key([this](RestrictionKey key) { return is_hidden_restriction(key) || is_read_only_restriction(key); });
+    return d->lock.requires_duplicate_choice();
 }
 
 bool BaseProtocol::has_nonempty_hidden_restrictions() const
 {
-    return any_key([this](RestrictionKey key) {
-        return is_hidden_restriction(key) && restricted_part_has_content(key);
-    });
+    return d->lock.has_nonempty_hidden_restrictions();
 }
 
 bool BaseProtocol::restricted_part_has_content(RestrictionKey key) const
@@ -183,37 +117,12 @@ void BaseProtocol::clear_restricted_part(RestrictionKey key)
 
 RestrictionPolicy* BaseProtocol::restriction_policy(RestrictionKey policy)
 {
-    if (!d->protocol_accessor.is_hidden)
-        d->protocol_accessor = {
-            [this](RestrictionKey key) { return is_hidden_restriction(key); },
-            [this](RestrictionKey key, bool hidden) { return set_hidden_restriction(key, hidden); },
-            [this](RestrictionKey key) { return is_read_only_restriction(key); },
-            [this](RestrictionKey key, bool read_only) { return set_read_only_restriction(key, read_only); },
-        };
-    auto& object = d->restriction_policies[policy];
-    if (!object) {
-        object = std::make_shared<RestrictionPolicy>(d->protocol_accessor, policy);
-        QJSEngine::setObjectOwnership(object.get(), QJSEngine::CppOwnership);
-    }
-    return object.get();
+    return d->lock.policy(policy);
 }
 
 void BaseProtocol::unlock_duplicate()
 {
-    clear_verification();
-    if (auto* module = d->policy_module(); module != nullptr && !module->is_password_valid("")) {
-        module->set_password("");
-        announce_lock();
-    }
-    each_key([this](RestrictionKey key) {
-        if (is_hidden_restriction(key)) {
-            clear_restricted_part(key);
-            set_hidden_restriction(key, false);
-        }
-        if (is_read_only_restriction(key))
-            set_read_only_restriction(key, false);
-    });
-    d->touch_and_store();
+    d->lock.unlock_duplicate();
 }
 
 } // namespace data::protocol

@@ -1,6 +1,6 @@
 #include "readout/jobs/job_manager.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
 #include "data/assay/base_assay.h"
 #include "data/protocol/base_protocol.h"
 #include "devices/device.h"
@@ -22,7 +22,7 @@ class JobManagerPrivate {
 public:
     JobManagerPrivate(JobManager* manager, std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
                       std::shared_ptr<utility::PlateWarningService> plate_warnings,
-                      std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator)
+                      std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator)
         : manager(manager)
         , assays(std::move(assays))
         , plate_warnings(std::move(plate_warnings))
@@ -93,7 +93,7 @@ public:
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays;
     // Handed to every plate workflow.
     std::shared_ptr<utility::PlateWarningService> plate_warnings;
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator;
+    std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator;
     // By the reader's address: a reader that nothing owns any more simply has no job.
     std::unordered_map<osr::devices::Device const*, std::shared_ptr<Job>> jobs;
 };
@@ -102,7 +102,7 @@ public:
 
 JobManager::JobManager(std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
                        std::shared_ptr<utility::PlateWarningService> plate_warnings,
-                       std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator)
+                       std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator)
     : d(std::make_unique<detail::JobManagerPrivate>(this, std::move(assays), std::move(plate_warnings),
                                                     std::move(coordinator)))
 {
@@ -112,6 +112,11 @@ JobManager::JobManager(std::shared_ptr<osr::foundation::data::DataManagerRegistr
 
 // The jobs end first, while the coordinator and the registry are still there.
 JobManager::~JobManager()
+{
+    end_jobs();
+}
+
+void JobManager::end_jobs()
 {
     d->jobs.clear();
 }

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace data::assay {
+namespace data::assay::evaluation {
 class AssayEvaluationCoordinator;
 }
 namespace data::protocol {
@@ -41,7 +41,7 @@ public:
     // workflow.
     JobManager(std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
                std::shared_ptr<utility::PlateWarningService> plate_warnings,
-               std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator);
+               std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator);
     ~JobManager() override;
 
     // Starts a readout of the protocol on the reader: a new assay at the top of its result list,
@@ -56,6 +56,9 @@ public:
     // False (logged) when the reader has no job.
     bool abort(Job const& job);
     bool abort(osr::devices::Device const& device);
+    // Ends every job as destroying the manager does: a readout still running marks its result
+    // aborted and stops its reader.
+    void end_jobs();
 
 Q_SIGNALS:
     void job_created(osr::devices::Device* device);

@@ -1,9 +1,10 @@
 #pragma once
 
-// The one place that knows, per protocol type, which result list a run's assay goes into and which
-// workflow runs it. A plan is made, and checked, before anything changes: a protocol of no device
-// model, a type whose result list is not registered, or steps its workflow cannot run give no
-// plan, so a running readout on the reader goes on.
+// Which result list a run's assay goes into and which workflow runs it, from the records the
+// protocol's device model registered (assay_readers.h, readout_readers.h). A plan is made, and
+// checked, before anything changes: a protocol of no device model, a type whose result list is not
+// registered, or steps its workflow cannot run give no plan, so a running readout on the reader
+// goes on.
 
 #include <functional>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "assay_fixture.h"
 #include "plate_components.h"
 
+#include "data/assay/view/kinetic_plot.h"
 #include "foundation/plot/plot.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ TEST(PlateAssayTest, KineticPlotLabelsTimeInTheDurationUnit)
     protocol->set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
     protocol->set_kinetic_duration_unit(data::protocol::TimeUnit::Minutes);
     auto const assay = plate_assay(protocol);
-    auto const plot = assay->make_kinetic_plot();
+    auto const plot = data::assay::view::make_kinetic_plot(*assay);
     ASSERT_TRUE(plot);
     EXPECT_EQ(plot->xUnit(), qtTrId("unit-minutes"));
     EXPECT_EQ(plot->yUnit(), "AU");
@@ -170,7 +171,25 @@ TEST(PlateAssayTest, KineticPlotLabelsTimeInTheDurationUnit)
 
 TEST(PlateAssayTest, AnEndpointAssayHasNoKineticPlot)
 {
-    EXPECT_FALSE(plate_assay()->make_kinetic_plot());
+    EXPECT_FALSE(data::assay::view::make_kinetic_plot(*plate_assay()));
+    EXPECT_FALSE(plate_assay()->kinetic_plot_series());
+}
+
+// The document hands the view plain series: one per well of the layout, before any reading too.
+TEST(PlateAssayTest, KineticSeriesHoldOneSeriesPerLayoutWell)
+{
+    auto const protocol = std::make_shared<data::protocol::miravex::MiravexProtocol>();
+    protocol->set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
+    protocol->set_kinetic_duration_unit(data::protocol::TimeUnit::Hours);
+    auto const series = plate_assay(protocol)->kinetic_plot_series();
+    ASSERT_TRUE(series);
+    EXPECT_EQ(series->shape, data::assay::KineticPlotSeries::Shape::PerWell);
+    EXPECT_EQ(series->axes.x_title, qtTrId("axis-time"));
+    EXPECT_EQ(series->axes.x_unit, qtTrId("unit-hours"));
+    EXPECT_EQ(series->axes.y_unit, "AU");
+    EXPECT_EQ(series->series.size(), static_cast<std::size_t>(protocol->plate_layout_well_count()));
+    for (auto const& well : series->series)
+        EXPECT_TRUE(well.points.empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The 96-well assays of both plate readers: what a new one holds, when it is empty, its fitting
 // parameters, its regression plot, its copies for an evaluation and its replacement in place.
 
+#include "data/assay/view/regression_plot.h"
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/zorvane/zorvane_assay.h"
 #include "foundation/json/codec.h"
@@ -127,19 +128,19 @@ TYPED_TEST(RecordPlateAssayTest, TheRegressionPlotShowsTheStandardsOnlyWhenTheyA
 {
     ProtocolOf<TypeParam> direct;
     LogCapture log;
-    EXPECT_EQ(AssayOf<TypeParam>(direct).make_regression_plot(), nullptr);
+    EXPECT_EQ(data::assay::view::make_regression_plot(AssayOf<TypeParam>(direct)), nullptr);
     EXPECT_TRUE(log.contains("Cannot make a regression plot for a non-regression assay."));
 
     ProtocolOf<TypeParam> regression;
     regression.set_analysis(data::protocol::Analysis::Regression);
-    auto const measured = AssayOf<TypeParam>(regression).make_regression_plot();
+    auto const measured = data::assay::view::make_regression_plot(AssayOf<TypeParam>(regression));
     ASSERT_TRUE(measured);
     EXPECT_EQ(curve_names(*measured),
               (std::vector<QString>{"legend-concentration-curve", "legend-samples", "legend-standards"}));
     EXPECT_EQ(measured->yUnit(), TypeParam::unit);
 
     regression.set_predefined_parameters(true);
-    auto const predefined = AssayOf<TypeParam>(regression).make_regression_plot();
+    auto const predefined = data::assay::view::make_regression_plot(AssayOf<TypeParam>(regression));
     ASSERT_TRUE(predefined);
     EXPECT_EQ(curve_names(*predefined), (std::vector<QString>{"legend-concentration-curve", "legend-samples"}));
 }
@@ -149,7 +150,7 @@ TYPED_TEST(RecordPlateAssayTest, TheRegressionPlotFollowsTheFittingResultsOfItsC
     ProtocolOf<TypeParam> regression;
     regression.set_analysis(data::protocol::Analysis::Regression);
     AssayOf<TypeParam> assay{regression};
-    auto const plot = assay.make_regression_plot();
+    auto const plot = data::assay::view::make_regression_plot(assay);
     auto const curves = plot->template findChildren<osr::foundation::plot::PlotCurve*>();
     ASSERT_EQ(curves.size(), 3);
 

@@ -1,5 +1,5 @@
 // The protocol document base: log text, reactions to its own signals, is-new, star, copies,
-// ownership and the fitting accessor's lifetime.
+// ownership, the fitting accessor's lifetime and the objects a protocol takes along to a thread.
 #include "test_protocol.h"
 
 #include "data/fitting/fitting_parameters_accessor.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QThread>
 
 #include <regex>
 
@@ -160,4 +161,21 @@ TEST(BaseProtocol, TheFittingAccessorOutlivingItsProtocolSeesNoList)
     EXPECT_EQ(accessor->count(), 0U);
     accessor->set_parameter_value(0, 1.0);
     EXPECT_TRUE(accessor->parameters().empty());
+}
+
+TEST(BaseProtocol, AMovedProtocolTakesTheObjectsItHandedOutAlong)
+{
+    TestProtocol protocol;
+    auto* const accessor = protocol.fitting_parameters();
+    auto* const policy = protocol.restriction_policy(data::protocol::RestrictionKey::Logo);
+    QThread worker;
+
+    protocol.move_to_thread(&worker);
+
+    EXPECT_EQ(protocol.thread(), &worker);
+    EXPECT_EQ(accessor->thread(), &worker);
+    EXPECT_EQ(policy->thread(), &worker);
+    // Still the same objects: QML may hold them.
+    EXPECT_EQ(protocol.fitting_parameters(), accessor);
+    EXPECT_EQ(protocol.restriction_policy(data::protocol::RestrictionKey::Logo), policy);
 }

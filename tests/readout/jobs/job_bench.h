@@ -6,10 +6,10 @@
 
 #include "readout/jobs/job_manager.h"
 
-#include "data/assay/assay_evaluation_coordinator.h"
+#include "data/assay/evaluation/assay_evaluation_coordinator.h"
 #include "data/assay/assay_list_model.h"
 #include "data/assay/base_assay.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "instant_bench.h"
 
 #include "devices/simulation/bench.h"
@@ -64,8 +64,8 @@ struct JobBench {
         "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, std::filesystem::path(folder.path().toStdString()));
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays =
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator =
-        std::make_shared<data::assay::AssayEvaluationCoordinator>(&data::assay::make_evaluation_graph);
+    std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator =
+        std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
     std::shared_ptr<osr::devices::simulation::Bench> bench = kivo::test::instant_bench();
     JobManager manager{assays, nullptr, coordinator};
 };

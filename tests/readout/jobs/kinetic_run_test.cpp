@@ -7,6 +7,7 @@
 
 #include "readout/jobs/job.h"
 
+#include "data/assay/view/kinetic_plot.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/zorvane/zorvane_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol.h"
@@ -249,7 +250,7 @@ protected:
     // plate was read; a plate without a reading has no point.
     static void expect_plot(PlateAssay const& result, Records const& records)
     {
-        auto const plot = result.make_kinetic_plot();
+        auto const plot = data::assay::view::make_kinetic_plot(result);
         ASSERT_TRUE(plot);
         auto const curves = plot->findChildren<osr::foundation::plot::PlotCurve*>(Qt::FindDirectChildrenOnly);
         ASSERT_FALSE(curves.isEmpty());

@@ -56,6 +56,7 @@ DatabasePrivate::DatabasePrivate(std::string name_, std::filesystem::path folder
 {
     auto connection = pool.acquire();
     check_layout(*connection);
+    summaries = keeps_summaries(*connection);
 }
 
 std::string new_writer_name()
@@ -80,10 +81,11 @@ void record_change(Connection& connection, std::string_view scope, std::string_v
 
 namespace {
 
-// Inside the caller's transaction.
+// Inside the caller's transaction. The text's write drops the summary it had (the layout's
+// triggers); the summary given goes in after it.
 void upsert_body(DatabasePrivate const& d, Connection& connection, std::string const& id,
                  std::optional<std::string> const& last_user_modified, std::string_view body, std::string const& scope,
-                 std::string const& type)
+                 std::string const& type, std::optional<std::string> const& summary = std::nullopt)
 {
     {
         auto upsert = connection.prepare(sql::upsert_document);
@@ -94,7 +96,25 @@ void upsert_body(DatabasePrivate const& d, Connection& connection, std::string c
         upsert.bind(5, body);
         upsert.run();
     }
+    if (summary) {
+        auto keep = connection.prepare(sql::upsert_summary);
+        keep.bind(1, scope);
+        keep.bind(2, type);
+        keep.bind(3, id);
+        keep.bind(4, *summary);
+        keep.run();
+    }
     record_change(connection, scope, type, id, d.writer);
+}
+
+void mark_summaries_wanted(Connection& connection, std::string const& scope, std::string const& type)
+{
+    Transaction transaction(connection, Transaction::Kind::Write);
+    auto mark = connection.prepare(sql::mark_summaries_wanted);
+    mark.bind(1, scope);
+    mark.bind(2, type);
+    mark.run();
+    transaction.commit();
 }
 
 // Inside the caller's transaction.
@@ -232,7 +252,7 @@ void Database::write(std::span<KeyedText const> texts, std::span<std::string con
     auto connection = d_->pool.acquire();
     detail::Transaction transaction(*connection, detail::Transaction::Kind::Write);
     for (auto const& text : texts)
-        detail::upsert_body(*d_, *connection, text.id, text.last_user_modified, text.text, scope, type);
+        detail::upsert_body(*d_, *connection, text.id, text.last_user_modified, text.text, scope, type, text.summary);
     for (auto const& id : removed_ids)
         detail::delete_document(*d_, *connection, id, scope, type);
     transaction.commit();
@@ -312,6 +332,52 @@ void Database::load_in_batches(std::string const& scope, std::string const& type
         take(batch);
 }
 
+void Database::load_listed_in_batches(std::string const& scope, std::string const& type, std::size_t batch_size,
+                                      std::function<void(std::vector<ListedText>& texts)> const& take)
+{
+    if (batch_size == 0)
+        throw std::invalid_argument("Batches of no documents");
+    auto connection = d_->pool.acquire();
+    if (d_->summaries && d_->pool.access() == detail::Access::ReadWrite)
+        detail::mark_summaries_wanted(*connection, scope, type);
+    auto statement = connection->prepare(d_->summaries
+                                             ? detail::sql::select_listed_by_last_user_modified
+                                             : detail::sql::select_listed_without_summaries_by_last_user_modified);
+    statement.bind(1, scope);
+    statement.bind(2, type);
+    std::vector<ListedText> batch;
+    batch.reserve(batch_size);
+    while (statement.step()) {
+        auto summary = statement.optional_text(1);
+        bool const kept = summary.has_value();
+        batch.push_back({.id = statement.text(0), .text = kept ? std::move(*summary) : statement.text(2), .summary = kept});
+        if (batch.size() == batch_size) {
+            take(batch);
+            batch.clear();
+        }
+    }
+    if (!batch.empty())
+        take(batch);
+}
+
+void Database::fill_summaries(std::span<FoundSummary const> summaries, std::string const& scope,
+                              std::string const& type)
+{
+    if (summaries.empty() || !d_->summaries || d_->pool.access() == detail::Access::ReadOnly)
+        return;
+    auto connection = d_->pool.acquire();
+    detail::Transaction transaction(*connection, detail::Transaction::Kind::Write);
+    for (auto const& found : summaries) {
+        auto fill = connection->prepare(detail::sql::fill_wanted_summary);
+        fill.bind(1, scope);
+        fill.bind(2, type);
+        fill.bind(3, found.id);
+        fill.bind(4, found.summary);
+        fill.run();
+    }
+    transaction.commit();
+}
+
 std::uint64_t Database::add_documents_changed_listener(std::string scope, std::string type,
                                                        DocumentsChangedCallback callback)
 {
@@ -323,6 +389,12 @@ std::uint64_t Database::add_documents_changed_listener(std::string scope, std::s
 void Database::remove_documents_changed_listener(std::uint64_t id)
 {
     d_->notifier.remove(id);
+}
+
+void Database::close()
+{
+    d_->notifier.stop();
+    d_->pool.close();
 }
 
 } // namespace osr::foundation::data

@@ -29,6 +29,21 @@ struct KeyedText {
     std::string text;
     std::string id;
     std::optional<std::string> last_user_modified;
+    // What a list shows of the document, kept beside its text (see load_listed_in_batches).
+    std::optional<std::string> summary;
+};
+
+// A document as a list reads it: the summary kept beside its text when it has one, else the text.
+struct ListedText {
+    std::string id;
+    std::string text;
+    bool summary = false;
+};
+
+// The summary of a document that a list read without one, to keep for the next (fill_summaries).
+struct FoundSummary {
+    std::string id;
+    std::string summary;
 };
 
 // The document database. A database named N in the folder D lives in the folder "D/N.cblite2",
@@ -76,8 +91,8 @@ public:
     // The text with its keys, for write. Raises std::invalid_argument when the text is not one
     // standard JSON object with an id.
     [[nodiscard]] static KeyedText keyed(std::string text);
-    // Stores every text as store_text does and removes the documents of `removed_ids`, in one
-    // transaction: all of it is written, or none.
+    // Stores every text as store_text does, with its summary when it has one, and removes the
+    // documents of `removed_ids`, in one transaction: all of it is written, or none.
     void write(std::span<KeyedText const> texts, std::span<std::string const> removed_ids, std::string const& scope,
                std::string const& type);
     [[nodiscard]] bool contains(std::string const& id, std::string const& scope, std::string const& type) const;
@@ -94,6 +109,19 @@ public:
     void load_in_batches(std::string const& scope, std::string const& type, std::string const& key,
                          std::size_t batch_size, std::function<void(std::vector<std::string>& texts)> const& take) const;
 
+    // As load_in_batches in the order of "last_user_modified", each document as a list reads it:
+    // a document with a summary kept beside it (written with its text, or filled in) as that
+    // summary, whose text then stays unread; any other whole. A writing handle first marks the
+    // summaries of the documents without one as wanted, so that fill_summaries can tell the
+    // documents written since.
+    void load_listed_in_batches(std::string const& scope, std::string const& type, std::size_t batch_size,
+                                std::function<void(std::vector<ListedText>& texts)> const& take);
+    // Keeps the summaries of documents that load_listed_in_batches read whole, in one transaction,
+    // each unless its document was written since that load marked it wanted (a summary of an
+    // earlier text): the next list reads them instead of the texts. Another program's write or
+    // an interruption leaves a document as it was, read whole. A handle only reading keeps none.
+    void fill_summaries(std::span<FoundSummary const> summaries, std::string const& scope, std::string const& type);
+
     // The callback gets the ids of documents of the collection that another handle (of this or
     // another process) stored or removed; never those of this handle's own writes. It runs on a
     // thread of the database, about 50 ms after the change. Result: the listener's id, never 0.
@@ -102,6 +130,12 @@ public:
     // No call of the listener follows its return; a call in progress is waited for, unless the
     // listener itself is the caller.
     void remove_documents_changed_listener(std::uint64_t id);
+
+    // Ends the handle's use of the file, for a process that leaves without destroying what holds
+    // the handle: the listeners hear nothing more (a call in progress is waited for, so no
+    // listener may close), and the connections close, each one in use as it is given back; the
+    // last closing moves the write-ahead log into the file. Every operation raises from then on.
+    void close();
 
 private:
     explicit Database(std::unique_ptr<detail::DatabasePrivate> d);

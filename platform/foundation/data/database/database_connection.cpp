@@ -216,6 +216,8 @@ ConnectionPool::Lease ConnectionPool::acquire()
 {
     {
         std::lock_guard lock(mutex_);
+        if (closed_)
+            throw std::runtime_error("The database is closed");
         if (!idle_.empty()) {
             auto connection = std::move(idle_.back());
             idle_.pop_back();
@@ -228,8 +230,18 @@ ConnectionPool::Lease ConnectionPool::acquire()
 void ConnectionPool::give_back(std::unique_ptr<Connection> connection)
 {
     std::lock_guard lock(mutex_);
-    if (idle_.size() < max_idle_connections)
+    if (!closed_ && idle_.size() < max_idle_connections)
         idle_.push_back(std::move(connection));
+}
+
+void ConnectionPool::close()
+{
+    std::vector<std::unique_ptr<Connection>> closing;
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        closing.swap(idle_);
+    }
 }
 
 } // namespace osr::foundation::data::detail

@@ -119,7 +119,11 @@ public:
     };
 
     explicit ConnectionPool(std::filesystem::path file, Access access = Access::ReadWrite);
+    // A connection; raises once the pool is closed.
     Lease acquire();
+    // Closes every idle connection now and each leased one as it comes back; no connection is
+    // handed out any more.
+    void close();
     [[nodiscard]] std::filesystem::path const& file() const { return file_; }
     [[nodiscard]] Access access() const { return access_; }
 
@@ -130,6 +134,7 @@ private:
     Access access_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Connection>> idle_;
+    bool closed_ = false;
 };
 
 } // namespace osr::foundation::data::detail

@@ -55,6 +55,11 @@ void check_entries(std::filesystem::path const& folder)
 
 } // namespace
 
+bool keeps_summaries(Connection& connection)
+{
+    return read_integer(connection, sql::count_summaries_tables) > 0;
+}
+
 std::filesystem::path prepare_database_folder(std::filesystem::path const& folder)
 {
     if (std::filesystem::exists(folder) && !std::filesystem::is_directory(folder))
@@ -89,6 +94,7 @@ void open_layout(Connection& connection, DatabaseModifier const& modifier)
     connection.execute(sql::enable_wal);
 
     Transaction transaction(connection, Transaction::Kind::Write);
+    connection.execute(sql::create_summaries);
     auto record = connection.prepare(sql::record_modifier);
     record.bind(1, modifier.name);
     record.bind(2, modifier.version);

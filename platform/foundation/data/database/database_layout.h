@@ -29,4 +29,8 @@ void open_layout(Connection& connection, DatabaseModifier const& modifier);
 // Refuses a file of another layout or of a newer version of ours; writes nothing.
 void check_layout(Connection& connection);
 
+// Whether the file has the table of the documents' summaries: every file a writing handle opened
+// has, a file only read may not.
+[[nodiscard]] bool keeps_summaries(Connection& connection);
+
 } // namespace osr::foundation::data::detail

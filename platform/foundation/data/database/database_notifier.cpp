@@ -44,7 +44,7 @@ std::uint64_t ChangeNotifier::add(std::string scope, std::string type, Callback 
     if (!callback)
         throw std::invalid_argument("A documents-changed listener needs a callback");
     std::lock_guard lock(mutex_);
-    if (!thread_.joinable())
+    if (!thread_.joinable() && !stopped_)
         start();
     auto const id = next_id_++;
     listeners_.emplace(id, Listener{std::move(scope), std::move(type),
@@ -59,6 +59,22 @@ void ChangeNotifier::remove(std::uint64_t id)
     if (std::this_thread::get_id() == thread_.get_id())
         return;
     call_done_.wait(lock, [&] { return calling_ != id; });
+}
+
+void ChangeNotifier::stop()
+{
+    std::jthread thread;
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        thread = std::move(thread_);
+    }
+    // Asked to stop, its wait ends at once.
+    if (thread.joinable()) {
+        thread.request_stop();
+        thread.join();
+    }
+    connection_.reset();
 }
 
 void ChangeNotifier::start()

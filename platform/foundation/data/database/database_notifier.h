@@ -35,6 +35,9 @@ public:
     // No call of the callback follows. A call in progress on another thread is waited for,
     // except when the callback itself removes a listener.
     void remove(std::uint64_t id);
+    // Ends the thread and closes its connection: no listener hears anything from then on. A call
+    // in progress is waited for, so a listener must not call it.
+    void stop();
 
 private:
     struct Listener {
@@ -65,6 +68,7 @@ private:
     std::map<std::uint64_t, Listener> listeners_;
     std::uint64_t next_id_ = 1;
     std::uint64_t calling_ = 0;
+    bool stopped_ = false;
 
     // Used on the notifier's thread only, once started.
     std::unique_ptr<Connection> connection_;

@@ -25,6 +25,8 @@ public:
     std::string const writer;
     ConnectionPool pool;
     ChangeNotifier notifier;
+    // Whether the file has the summaries' table; a handle that writes makes it as it opens.
+    bool summaries = true;
 };
 
 // A name for a writer in the change log that no other handle or migrator has.

@@ -47,6 +47,34 @@ PRAGMA application_id = 1263097423;
 PRAGMA user_version = 1;
 )";
 
+// What a list shows of each document, kept beside it so that a list of large documents reads
+// none of their texts. Laid out in every file a writing handle opens, old ones too: the file keeps
+// its layout version, as a program that knows nothing of summaries still reads and writes it
+// right. The triggers drop a document's summary with every write of its text, whoever writes it
+// (an older program, the migrator), so a summary is only ever one of the text as it is; the
+// writer that has one puts it back in the same transaction. A summary that is NULL is wanted but
+// not yet there (see mark_summaries_wanted).
+inline constexpr char const* create_summaries = R"(
+CREATE TABLE IF NOT EXISTS summaries(
+    scope TEXT NOT NULL,
+    type TEXT NOT NULL,
+    id TEXT NOT NULL,
+    body TEXT,
+    UNIQUE(scope, type, id));
+CREATE TRIGGER IF NOT EXISTS summaries_go_with_inserted_text AFTER INSERT ON documents BEGIN
+    DELETE FROM summaries WHERE scope = new.scope AND type = new.type AND id = new.id;
+END;
+CREATE TRIGGER IF NOT EXISTS summaries_go_with_updated_text AFTER UPDATE ON documents BEGIN
+    DELETE FROM summaries WHERE (scope = old.scope AND type = old.type AND id = old.id)
+        OR (scope = new.scope AND type = new.type AND id = new.id);
+END;
+CREATE TRIGGER IF NOT EXISTS summaries_go_with_removed_text AFTER DELETE ON documents BEGIN
+    DELETE FROM summaries WHERE scope = old.scope AND type = old.type AND id = old.id;
+END;
+)";
+inline constexpr char const* count_summaries_tables =
+    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'summaries'";
+
 inline constexpr char const* record_modifier = "INSERT OR IGNORE INTO modifiers(name, version) VALUES(?1, ?2)";
 inline constexpr char const* select_modifiers = "SELECT name, version FROM modifiers ORDER BY rowid";
 
@@ -63,6 +91,26 @@ inline constexpr char const* contains_document = "SELECT 1 FROM documents WHERE 
 inline constexpr char const* select_body = "SELECT body FROM documents WHERE scope = ?1 AND type = ?2 AND id = ?3";
 inline constexpr char const* select_bodies_by_last_user_modified = R"(
 SELECT body FROM documents WHERE scope = ?1 AND type = ?2 ORDER BY last_user_modified, id LIMIT ?3)";
+inline constexpr char const* upsert_summary = R"(
+INSERT INTO summaries(scope, type, id, body) VALUES(?1, ?2, ?3, ?4)
+ON CONFLICT(scope, type, id) DO UPDATE SET body = excluded.body)";
+// Marks the summaries of the collection's documents that have none as wanted. A write of the text
+// drops the mark with the summary, so a summary filled into a mark left since it was set is one
+// of the text as it is.
+inline constexpr char const* mark_summaries_wanted = R"(
+INSERT OR IGNORE INTO summaries(scope, type, id, body)
+SELECT scope, type, id, NULL FROM documents WHERE scope = ?1 AND type = ?2)";
+inline constexpr char const* fill_wanted_summary =
+    "UPDATE summaries SET body = ?4 WHERE scope = ?1 AND type = ?2 AND id = ?3 AND body IS NULL";
+// The text of a document with a summary is not read: its overflow pages, most of a large
+// document, stay on disk.
+inline constexpr char const* select_listed_by_last_user_modified = R"(
+SELECT d.id, s.body, CASE WHEN s.body IS NULL THEN d.body END
+FROM documents AS d LEFT JOIN summaries AS s ON s.scope = d.scope AND s.type = d.type AND s.id = d.id
+WHERE d.scope = ?1 AND d.type = ?2 ORDER BY d.last_user_modified, d.id)";
+// The same of a file without summaries.
+inline constexpr char const* select_listed_without_summaries_by_last_user_modified = R"(
+SELECT id, NULL, body FROM documents WHERE scope = ?1 AND type = ?2 ORDER BY last_user_modified, id)";
 inline constexpr char const* select_documents_newer_than = R"(
 SELECT id, last_user_modified, body FROM documents
 WHERE scope = ?1 AND type = ?2 AND (?3 IS NULL OR last_user_modified > ?3)

@@ -19,6 +19,10 @@ public:
     // The process ends once the manager goes: its documents are left to the exit instead of being
     // freed one by one. What waits to be stored is still stored as it goes.
     virtual void leave_documents_to_exit() {}
+    // Stores what waits and returns once the database holds it (or, when writes fail, once they
+    // were tried a last time), for a process that leaves without destroying the manager. Loads
+    // stop.
+    virtual void finish_writes() {}
     // Keeps every write of the manager's documents waiting from now on (the database was found
     // damaged); the list model then shows its writes failing.
     virtual void hold_writes() = 0;

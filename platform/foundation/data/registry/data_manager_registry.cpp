@@ -88,6 +88,12 @@ void DataManagerRegistry::hold_writes() const
         manager->hold_writes();
 }
 
+void DataManagerRegistry::finish_writes() const
+{
+    for (auto const& manager : d_->managers)
+        manager->finish_writes();
+}
+
 std::shared_ptr<BaseDataManager> DataManagerRegistry::find(std::type_info const& type) const
 {
     auto const found = std::ranges::find_if(d_->managers, [&type](auto const& manager) {

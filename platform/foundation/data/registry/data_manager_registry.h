@@ -65,6 +65,8 @@ public:
     void leave_documents_to_exit() const;
     // Each manager's hold_writes.
     void hold_writes() const;
+    // Each manager's finish_writes.
+    void finish_writes() const;
 
 Q_SIGNALS:
     void loading_changed();

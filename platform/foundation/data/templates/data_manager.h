@@ -183,6 +183,11 @@ public:
     [[nodiscard]] Model const& list_model() const { return *list_model_; }
     [[nodiscard]] bool loading() const override { return list_model_->loading(); }
     void leave_documents_to_exit() override { leave_documents_to_exit_ = true; }
+    void finish_writes() override
+    {
+        store_changes();
+        storage_->finish_writes();
+    }
     void hold_writes() override { storage_->hold_writes(); }
 
     // Whether the database holds the document once every write asked for before is done (it

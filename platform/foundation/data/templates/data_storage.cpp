@@ -45,6 +45,14 @@ void load_all_texts(Database const& database, CollectionName const& collection,
     database.load_in_batches(collection.scope, collection.type, "last_user_modified", batch_size, take);
 }
 
+void load_all_listed(Database& database, CollectionName const& collection,
+                     std::function<void(std::vector<ListedText>& texts)> const& take)
+{
+    // As many as load_all_texts takes: most are summaries, but those read whole are as long.
+    constexpr std::size_t batch_size = 256;
+    database.load_listed_in_batches(collection.scope, collection.type, batch_size, take);
+}
+
 std::uint64_t add_listener(Database& database, CollectionName const& collection,
                            std::function<void(std::vector<std::string> const&)> listener)
 {
@@ -78,6 +86,9 @@ void log_failure(StorageFailure failure, std::string const& reason)
         return;
     case StorageFailure::StoreMigrated:
         storage_log()->error("Storing migrated entry failed because of: {}", reason);
+        return;
+    case StorageFailure::StoreSummaries:
+        storage_log()->error("Keeping the summaries of entries failed because of: {}", reason);
         return;
     }
 }
@@ -140,6 +151,16 @@ void write_back_migrated(Database& database, std::vector<KeyedText> const& texts
         database.write(texts, {}, collection.scope, collection.type);
     } catch (std::exception const& error) {
         failures.failed(StorageFailure::StoreMigrated, error.what());
+    }
+}
+
+void fill_summaries(Database& database, std::vector<FoundSummary> const& summaries, CollectionName const& collection,
+                    WriteFailureLog& failures)
+{
+    try {
+        database.fill_summaries(summaries, collection.scope, collection.type);
+    } catch (std::exception const& error) {
+        failures.failed(StorageFailure::StoreSummaries, error.what());
     }
 }
 

@@ -43,6 +43,9 @@ std::string id_text(boost::uuids::uuid const& id);
 // Hands every stored text of the collection to `take` as it is read, a bounded batch at a time.
 void load_all_texts(Database const& database, CollectionName const& collection,
                     std::function<void(std::vector<std::string>& texts)> const& take);
+// The same as a list reads them: the summaries kept beside the texts where there are some.
+void load_all_listed(Database& database, CollectionName const& collection,
+                     std::function<void(std::vector<ListedText>& texts)> const& take);
 std::uint64_t add_listener(Database& database, CollectionName const& collection,
                            std::function<void(std::vector<std::string> const&)> listener);
 void remove_listener(Database& database, std::uint64_t listener_id);
@@ -66,7 +69,7 @@ void write_in_transactions(Database& database, std::vector<TextWrite>& writes, C
 void write_back_migrated(Database& database, std::vector<KeyedText> const& texts, CollectionName const& collection,
                          WriteFailureLog& failures);
 
-enum class StorageFailure { Store, Remove, StoreMigrated };
+enum class StorageFailure { Store, Remove, StoreMigrated, StoreSummaries };
 // The storage's write failures for the log: the first of its kind is logged as it comes, the same
 // failure again only counted until writes succeed or the storage closes, and then the count is
 // logged once. Used by the storage's worker only, and at last by the storage as it goes.
@@ -94,6 +97,18 @@ void for_each_index_in_parallel(std::size_t count, std::function<void(std::size_
 // Logs the writes that failed at their last chance, as the storage goes.
 void log_unstored(std::size_t count, CollectionName const& collection);
 
+// Keeps the summaries a load cut from whole texts, for the next load; a failure is logged, and the
+// next load cuts them again.
+void fill_summaries(Database& database, std::vector<FoundSummary> const& summaries, CollectionName const& collection,
+                    WriteFailureLog& failures);
+
+// A document whose lists read a summary of its stored text, cut by `Doc::summary_text` (nothing
+// for a text it does not cut), which every write of the storage keeps beside the text.
+template<class Doc>
+concept summarized_text = requires(std::string const& text) {
+    { Doc::summary_text(text) } -> std::same_as<std::optional<std::string>>;
+};
+
 // Ends a load that the storage was asked to stop; the manager that asked expects it.
 struct LoadStopped : std::exception {
     [[nodiscard]] char const* what() const noexcept override { return "the load was stopped"; }
@@ -105,6 +120,9 @@ struct LoadStopped : std::exception {
 // on the storage's own worker; store and remove return at once, contains and the loads wait for
 // their answer. Documents go to text and back through Serializer<DocData>, DocData being what
 // `Doc::data()` returns.
+//
+// A document with a summary (detail::summarized_text) is written with it, and a load with a
+// Summary that cuts texts reads the summaries kept instead of the texts.
 //
 // Writes wait as the latest state of each document: a burst of edits of one document is one
 // write, so what waits is bounded by the number of changed documents. The worker writes all that
@@ -124,7 +142,8 @@ public:
     using Configuration = detail::CollectionName;
     // What a load keeps of each document: `text` cuts a stored text to what is kept before it is
     // read (nothing: the text is read whole), and `record` takes the rest out of a record read
-    // whole. Empty functions keep all.
+    // whole. Empty functions keep all. A `text` that cuts is the document's own summary: the
+    // load reads the summaries kept beside the texts, and keeps those it had to cut.
     struct Summary {
         std::function<std::optional<std::string>(std::string const& text)> text;
         std::function<void(DocData& record)> record;
@@ -152,15 +171,7 @@ public:
     {
         if (database_ && listener_id_ != 0)
             detail::remove_listener(*database_, listener_id_);
-        stop_loading();
-        retry_.stop();
-        {
-            std::lock_guard const lock(pending_mutex_);
-            stopping_ = true;
-            if (held_ && !pending_.empty())
-                detail::log_unstored(pending_.size(), configuration_);
-            queue_drain();
-        }
+        write_last_time();
         // The worker runs what is queued before it goes; it is the last member, so it goes first.
     }
 
@@ -199,12 +210,10 @@ public:
     [[nodiscard]] std::vector<DocData> load(std::vector<std::string> ids)
     {
         std::vector<DocData> records;
-        run_load(
-            [ids = std::move(ids)](Database const& database, Configuration const& collection, TextsTaker const& take) {
-                auto texts = detail::load_texts(database, ids, collection);
-                take(texts);
-            },
-            [&records](std::vector<DocData> batch) { records = std::move(batch); });
+        run_load([&](detail::MigrationTally& tally) {
+            auto texts = detail::load_texts(*database_, ids, configuration_);
+            records = read_batch(texts, tally, {});
+        });
         return records;
     }
 
@@ -250,9 +259,30 @@ public:
     // then never waits whole in memory.
     void load_in_batches(std::function<void(std::vector<DocData> records)> const& take, Summary const& summary = {})
     {
-        run_load([](Database const& database, Configuration const& collection,
-                    TextsTaker const& take_texts) { detail::load_all_texts(database, collection, take_texts); },
-                 take, summary);
+        run_load([&](detail::MigrationTally& tally) {
+            if (summary.text) {
+                detail::load_all_listed(*database_, configuration_, [&](std::vector<ListedText>& texts) {
+                    throw_if_stopped();
+                    take(read_listed_batch(texts, tally, summary));
+                });
+            } else {
+                detail::load_all_texts(*database_, configuration_, [&](std::vector<std::string>& texts) {
+                    throw_if_stopped();
+                    take(read_batch(texts, tally, summary));
+                });
+            }
+        });
+    }
+
+    // Writes what waits a last time and returns once that is done, as destroying the storage
+    // would, for a process that leaves without destroying it. Loads end as stop_loading ends them.
+    void finish_writes()
+    {
+        write_last_time();
+        auto const answer = std::make_shared<std::promise<void>>();
+        auto done = answer->get_future();
+        worker_.enqueue([answer] { answer->set_value(); });
+        done.wait();
     }
 
     // Ends every load, now and later, after the batch it reads: for an owner that goes while its
@@ -310,6 +340,18 @@ private:
         queue_drain();
     }
 
+    // Queues the last try of what waits: a failed write is logged as lost, not tried again.
+    void write_last_time()
+    {
+        stop_loading();
+        retry_.stop();
+        std::lock_guard const lock(pending_mutex_);
+        stopping_ = true;
+        if (held_ && !pending_.empty())
+            detail::log_unstored(pending_.size(), configuration_);
+        queue_drain();
+    }
+
     // Under the lock.
     void queue_drain()
     {
@@ -339,7 +381,7 @@ private:
             if (!*records[index])
                 return;
             try {
-                writes[index].text = Database::keyed(Serializer<DocData>::serialize(**records[index]));
+                writes[index].text = keyed(Serializer<DocData>::serialize(**records[index]));
             } catch (std::exception const& error) {
                 writes[index].written = true;
                 writes[index].failure = error.what();
@@ -408,26 +450,44 @@ private:
         queue_drain();
     }
 
-    using TextsTaker = std::function<void(std::vector<std::string>& texts)>;
+    // The text with its keys and its summary, for write.
+    static KeyedText keyed(std::string text)
+    {
+        auto keyed = Database::keyed(std::move(text));
+        keyed.summary = summary_of(keyed.text);
+        return keyed;
+    }
 
-    // Runs `fetch` on the worker and waits for it; `fetch` hands the texts it reads to the taker
-    // it gets, which reads them into records for `take`. The migration steps of the records read
-    // are logged once for the whole load.
-    template<class Fetch>
-    void run_load(Fetch const& fetch, std::function<void(std::vector<DocData> records)> const& take,
-                  Summary const& summary = {})
+    static std::optional<std::string> summary_of([[maybe_unused]] std::string const& text)
+    {
+        if constexpr (detail::summarized_text<Doc>) {
+            try {
+                return Doc::summary_text(text);
+            } catch (std::exception const&) {
+                // A text that is not cut is listed whole.
+            }
+        }
+        return std::nullopt;
+    }
+
+    void throw_if_stopped() const
+    {
+        if (loading_stopped_)
+            throw detail::LoadStopped();
+    }
+
+    // Runs `read` on the worker with the load's tally and waits for it. The migration steps of the
+    // records read are logged once for the whole load.
+    template<class Read>
+    void run_load(Read const& read)
     {
         auto const answer = std::make_shared<std::promise<void>>();
         auto done = answer->get_future();
         // The caller waits for the job, so what it references outlives the job.
-        worker_.enqueue([this, answer, &fetch, &take, &summary] {
+        worker_.enqueue([this, answer, &read] {
             detail::MigrationTally tally;
             try {
-                fetch(*database_, configuration_, [&](std::vector<std::string>& texts) {
-                    if (loading_stopped_)
-                        throw detail::LoadStopped();
-                    take(read_batch(texts, tally, summary));
-                });
+                read(tally);
                 tally.log(configuration_.scope, configuration_.type);
                 answer->set_value();
             } catch (...) {
@@ -453,6 +513,55 @@ private:
             }
             std::string().swap(texts[index]);
         });
+        return take_read(read, tally, summary);
+    }
+
+    // As read_batch, for the texts of a list: a summary kept is read as it is, a whole text as
+    // read_batch reads it, and the summaries cut from whole texts are kept for the next load.
+    std::vector<DocData> read_listed_batch(std::vector<ListedText>& texts, detail::MigrationTally& tally,
+                                           Summary const& summary)
+    {
+        std::vector<std::optional<DocData>> read(texts.size());
+        std::vector<std::optional<std::string>> cut(texts.size());
+        detail::for_each_index_in_parallel(texts.size(), [&](std::size_t index) {
+            detail::MigrationTally::Counting const counting(tally);
+            auto& listed = texts[index];
+            try {
+                read[index] = listed.summary ? read_summary(listed, summary) : read_kept(listed.text, summary, &cut[index]);
+            } catch (std::exception const& error) {
+                detail::log_unreadable(listed.text, configuration_, error);
+            }
+            std::string().swap(listed.text);
+        });
+        std::vector<FoundSummary> found;
+        for (std::size_t index = 0; index < texts.size(); ++index)
+            if (cut[index])
+                found.push_back({std::move(texts[index].id), std::move(*cut[index])});
+        detail::fill_summaries(*database_, found, configuration_, failures_);
+        return take_read(read, tally, summary);
+    }
+
+    // A summary kept as the record it is. One that does not read as an unmigrated record (one of
+    // another version's) gives way to the whole text, read as read_batch reads it.
+    DocData read_summary(ListedText const& listed, Summary const& summary) const
+    {
+        try {
+            auto record = Serializer<DocData>::deserialize(listed.text);
+            if (!record.was_migrated())
+                return record;
+        } catch (std::exception const&) {
+            // Read whole below.
+        }
+        auto texts = detail::load_texts(*database_, {listed.id}, configuration_);
+        if (texts.empty())
+            throw std::runtime_error("the document went while it was read");
+        return read_kept(texts.front(), summary);
+    }
+
+    // The records read, in order; the migrated ones written back whole first.
+    std::vector<DocData> take_read(std::vector<std::optional<DocData>>& read, detail::MigrationTally& tally,
+                                   Summary const& summary)
+    {
         std::vector<DocData> records;
         records.reserve(read.size());
         std::vector<std::size_t> migrated;
@@ -471,14 +580,23 @@ private:
         return records;
     }
 
-    // A text the summary cuts is read cut; one it does not cut, or whose cut does not read, is read
-    // whole (a text that does not read at all says why then).
-    static DocData read_kept(std::string const& text, Summary const& summary)
+    // A text the summary cuts is read cut, the cut kept in `kept` when asked for; one it does not
+    // cut, or whose cut does not read as it is, is read whole (a text that does not read at all
+    // says why then). A cut read as a migrated record is never written back in place of the
+    // whole text: the text is read whole to be migrated.
+    static DocData read_kept(std::string const& text, Summary const& summary,
+                             std::optional<std::string>* kept = nullptr)
     {
         if (summary.text) {
             try {
-                if (auto const cut = summary.text(text))
-                    return Serializer<DocData>::deserialize(*cut);
+                if (auto cut = summary.text(text)) {
+                    auto record = Serializer<DocData>::deserialize(*cut);
+                    if (!record.was_migrated()) {
+                        if (kept != nullptr)
+                            *kept = std::move(cut);
+                        return record;
+                    }
+                }
             } catch (std::exception const&) {
                 // Read whole below.
             }
@@ -495,7 +613,7 @@ private:
         std::vector<std::string> reasons(migrated.size());
         detail::for_each_index_in_parallel(migrated.size(), [&](std::size_t index) {
             try {
-                texts[index] = Database::keyed(Serializer<DocData>::serialize(records[migrated[index]]));
+                texts[index] = keyed(Serializer<DocData>::serialize(records[migrated[index]]));
             } catch (std::exception const& error) {
                 reasons[index] = error.what();
             }

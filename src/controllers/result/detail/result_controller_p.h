@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/assay/plate_result_model.h"
-#include "data/assay/result_model.h"
-#include "data/assay/validation_result_model.h"
+#include "data/assay/view/plate_result_model.h"
+#include "data/assay/view/result_model.h"
+#include "data/assay/view/validation_result_model.h"
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/fitting/fitting_parameter_model.h"
 #include "data/fitting/fitting_parameters_accessor.h"
@@ -26,7 +26,7 @@ struct ResultControllerPrivate {
     ResultControllerPrivate(ResultController* q, std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
                             std::shared_ptr<data::settings::ApplicationSettings> settings,
                             std::shared_ptr<ResultController::AssayFiles> assay_files,
-                            std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator);
+                            std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator);
     ~ResultControllerPrivate();
     ResultControllerPrivate(ResultControllerPrivate const&) = delete;
     ResultControllerPrivate& operator=(ResultControllerPrivate const&) = delete;
@@ -62,17 +62,17 @@ struct ResultControllerPrivate {
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays;
     std::shared_ptr<data::settings::ApplicationSettings> settings;
     std::shared_ptr<ResultController::AssayFiles> assay_files;
-    std::shared_ptr<data::assay::AssayEvaluationCoordinator> coordinator;
+    std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator;
     std::shared_ptr<data::assay::BaseAssay> current_assay;
     // Why the last export or import failed, as the user reads it; empty when it did not fail.
     QString last_file_error;
-    data::assay::ResultModel blanks_result_model;
-    data::assay::ResultModel standards_result_model;
-    data::assay::ResultModel samples_result_model;
-    data::assay::ValidationResultModel validation_result_model;
+    data::assay::view::ResultModel blanks_result_model;
+    data::assay::view::ResultModel standards_result_model;
+    data::assay::view::ResultModel samples_result_model;
+    data::assay::view::ValidationResultModel validation_result_model;
     data::fitting::FittingParameterModel fitting_parameter_model;
     std::unique_ptr<data::fitting::FittingParameterModel> overlay_fitting_parameter_model;
-    data::assay::PlateResultModel plate_result_model;
+    data::assay::view::PlateResultModel plate_result_model;
     std::unique_ptr<osr::foundation::plot::Plot> kinetic_plot;
     std::unique_ptr<osr::foundation::plot::Plot> regression_plot;
     // Plots replaced while QML may still show them; deleted after the change signals.

@@ -1,14 +1,13 @@
 #pragma once
 
-// The private part of BaseAssay and what its implementation files share.
+// The private part of BaseAssay and what its implementation files and the derived documents share.
 
+#include "data/assay/assay_log.h"
 #include "data/assay/base_assay.h"
 #include "data/assay/meta_data_model.h"
 #include "data/assay/table_urns.h"
 #include "foundation/data/module/v4/table.h"
 #include "foundation/math/fit_error.h"
-
-#include <spdlog/logger.h>
 
 #include <memory>
 #include <optional>
@@ -17,9 +16,6 @@
 #include <vector>
 
 namespace data::assay::detail {
-
-// The application's log ("app").
-std::shared_ptr<spdlog::logger> app_log();
 
 // A table ready to be added under `urn`: a fresh id, the urn and the given column names.
 osr::foundation::data::module::v4::Table prepared_table(std::string const& urn,

@@ -96,7 +96,7 @@ void PelquinAssay::add_subsequent_measurement(WellMeasurement const& measurement
     auto const row = measurement_count(readout);
     auto const reference = d->label_reference(row, 0);
     if (!reference) {
-        assay::detail::app_log()->error(
+        assay::app_log()->error(
             "Failed to find appropriate label in readout 0 for measurement {}. Cannot add subsequent measurrement to "
             "readout {}",
             row, readout);
@@ -115,7 +115,7 @@ void PelquinAssay::remove_last_measurement(std::size_t readout)
     try {
         table = &d->measurements_table(readout);
     } catch (std::exception const& error) {
-        assay::detail::app_log()->error("Failed to remove the last measurement of readout {}. Error: {}", readout,
+        assay::app_log()->error("Failed to remove the last measurement of readout {}. Error: {}", readout,
                                         error.what());
         return;
     }
@@ -125,7 +125,7 @@ void PelquinAssay::remove_last_measurement(std::size_t readout)
     try {
         label_table = detail::uuid_cell(*table, table->rows.back(), "label_table_id");
     } catch (std::exception const& error) {
-        assay::detail::app_log()->error("Failed to remove the last measurement of readout {}. Error: {}", readout,
+        assay::app_log()->error("Failed to remove the last measurement of readout {}. Error: {}", readout,
                                         error.what());
         touch_and_store();
         return;
@@ -159,7 +159,7 @@ void PelquinAssay::update_label(std::size_t row, well_data::Label const& label)
     for (auto const& column : columns) {
         auto const found = std::ranges::find(labels->column_names, column);
         if (found == labels->column_names.end()) {
-            assay::detail::app_log()->error("The label of measurement {} has no field '{}'; it is left as it is.", row,
+            assay::app_log()->error("The label of measurement {} has no field '{}'; it is left as it is.", row,
                                             column);
             return;
         }
@@ -217,7 +217,7 @@ std::size_t PelquinAssay::measurement_count(LabelType type, std::size_t readout)
         }
         auto const* id = std::get_if<boost::uuids::uuid>(&*row[column]);
         if (!id) {
-            assay::detail::app_log()->error("Table value is not of type uuid.");
+            assay::app_log()->error("Table value is not of type uuid.");
             continue;
         }
         count += *id == labels->id ? 1 : 0;
@@ -289,7 +289,7 @@ std::vector<LabelledMeasurements> PelquinAssay::measurements() const
             stored += rows;
         work += rows + entries;
         if (work > std::max(most_readings, 2 * stored)) {
-            assay::detail::app_log()->error("Readouts {} to {} of assay {} are left out: they would pad readings the "
+            assay::app_log()->error("Readouts {} to {} of assay {} are left out: they would pad readings the "
                                             "result does not hold",
                                             readout, tables.size() - 1, *this);
             break;

@@ -93,10 +93,10 @@ public:
     [[nodiscard]] osr::foundation::data::common::v1::CommonAssayData& common_data() override;
     [[nodiscard]] osr::foundation::data::common::v1::CommonAssayData const& common_data() const override;
     [[nodiscard]] std::shared_ptr<BaseAssay> clone_for_evaluation() const override;
-    // Null, and logged, for an endpoint protocol.
-    [[nodiscard]] std::unique_ptr<osr::foundation::plot::Plot> make_kinetic_plot() const override;
-    // Null, and logged, unless the protocol's analysis is a regression.
-    [[nodiscard]] std::unique_ptr<osr::foundation::plot::Plot> make_regression_plot() const override;
+    // None, and logged, for an endpoint protocol.
+    [[nodiscard]] std::optional<KineticPlotSeries> kinetic_plot_series() const override;
+    // None, and logged, unless the protocol's analysis is a regression.
+    [[nodiscard]] std::optional<RegressionPlotSeries> regression_plot_series() const override;
     [[nodiscard]] std::shared_ptr<protocol::BaseProtocol> protocol_base() const override;
     [[nodiscard]] std::optional<EvaluationOverrides>& evaluation_overrides() override;
     [[nodiscard]] std::optional<EvaluationOverrides> const& evaluation_overrides() const override;

@@ -1,15 +1,10 @@
+// The plot series of a Pelquin assay: its kinetic readings and its standard curve.
+
 #include "data/assay/pelquin/pelquin_assay.h"
 
-#include "data/assay/detail/base_assay_p.h"
 #include "data/assay/pelquin/detail/pelquin_evaluation_helpers.h"
-#include "data/assay/regression_plot.h"
+#include "data/assay/plot_series.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "foundation/plot/plot.h"
-#include "foundation/plot/plot_curve.h"
-
-#include <QColor>
-#include <QPointF>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +15,13 @@ namespace data::assay::pelquin {
 namespace {
 
 // The kinetic result's points with x in the display unit; points that are not finite are left out.
-std::vector<QPointF> kinetic_points(PelquinAssay const& assay, double divisor)
+std::vector<osr::foundation::math::Point2D> kinetic_points(PelquinAssay const& assay, double divisor)
 {
-    std::vector<QPointF> points;
+    std::vector<osr::foundation::math::Point2D> points;
     for (auto const& point : assay.kinetic_result()) {
         auto const x = point.x / divisor;
         if (std::isfinite(x) && std::isfinite(point.y))
-            points.emplace_back(x, point.y);
+            points.push_back({x, point.y});
     }
     return points;
 }
@@ -47,47 +42,32 @@ std::vector<osr::foundation::math::Point2D> standards_points(PelquinAssay const&
 
 } // namespace
 
-std::unique_ptr<osr::foundation::plot::Plot> PelquinAssay::make_kinetic_plot() const
+std::optional<KineticPlotSeries> PelquinAssay::kinetic_plot_series() const
 {
     auto const typed = protocol();
     if (typed->measurement_method() != protocol::MeasurementMethod::Kinetic) {
-        assay::detail::app_log()->error("Cannot make a kinetic plot for an endpoint assay.");
-        return nullptr;
+        log_no_kinetic_plot();
+        return std::nullopt;
     }
-    QString unit;
-    double divisor = 0.0;
-    switch (typed->kinetic_duration_unit()) {
-    case protocol::TimeUnit::Seconds: unit = qtTrId("unit-seconds"), divisor = 1.0; break;
-    case protocol::TimeUnit::Minutes: unit = qtTrId("unit-minutes"), divisor = 60.0; break;
-    case protocol::TimeUnit::Hours: unit = qtTrId("unit-hours"), divisor = 3600.0; break;
-    }
-    auto plot = std::make_unique<osr::foundation::plot::Plot>();
-    plot->set_x_title(qtTrId("axis-time"));
-    plot->set_x_unit(unit);
-    plot->set_y_title(absorbance_axis_title());
-    plot->set_y_unit(QStringLiteral("OD"));
-    QPointer curve = new osr::foundation::plot::PlotCurve(plot.get());
-    curve->set_color(QColor(QRgb(0x000FA0)));
-    curve->set_symbol(osr::foundation::plot::Symbol::Circle);
-    curve->set_symbol_size(7);
-    auto const refill = [this, curve, divisor] {
-        if (curve)
-            curve->set_samples(kinetic_points(*this, divisor));
-    };
-    connect(this, &BaseAssay::kinetic_result_changed, curve, refill);
-    refill();
-    return plot;
+    auto const time = kinetic_time_unit(typed->kinetic_duration_unit());
+    return KineticPlotSeries{kinetic_axes(time, absorbance_axis_title(), QStringLiteral("OD")),
+                             KineticPlotSeries::Shape::Readings,
+                             {PlotSeries{{}, kinetic_points(*this, time.seconds)}}};
 }
 
-std::unique_ptr<osr::foundation::plot::Plot> PelquinAssay::make_regression_plot() const
+std::optional<RegressionPlotSeries> PelquinAssay::regression_plot_series() const
 {
     auto const typed = protocol();
     if (typed->analysis() != protocol::Analysis::Regression) {
         log_no_regression_plot();
-        return nullptr;
+        return std::nullopt;
     }
-    return assay::make_regression_plot(*this, {typed->q_evaluation_unit(), absorbance_axis_title(), QStringLiteral("OD")},
-                                       typed->with_standard(), [this] { return standards_points(*this); });
+    RegressionPlotSeries plot{
+        regression_axes(typed->q_evaluation_unit(), absorbance_axis_title(), QStringLiteral("OD")),
+        fitting_result(well_data::LabelType::Samples), std::nullopt};
+    if (typed->with_standard())
+        plot.standards = standards_points(*this);
+    return plot;
 }
 
 } // namespace data::assay::pelquin

@@ -291,7 +291,7 @@ std::optional<well_data::Label> PelquinAssayPrivate::label(std::size_t row) cons
                                            well_data::ControlLabelType::Subtraction, false};
         }
     } catch (std::exception const& error) {
-        assay::detail::app_log()->error("Failed to get label for measurement {}. Error: {}", row, error.what());
+        assay::app_log()->error("Failed to get label for measurement {}. Error: {}", row, error.what());
         return std::nullopt;
     }
 }
@@ -335,7 +335,7 @@ std::optional<WellMeasurement> PelquinAssayPrivate::measurement(Table const& tab
             throw std::runtime_error("Invalid time stamp.");
         return WellMeasurement{value, *time, {}};
     } catch (std::exception const&) {
-        assay::detail::app_log()->error("Failed to deserialize measurement position {} of readout {}", row, readout);
+        assay::app_log()->error("Failed to deserialize measurement position {} of readout {}", row, readout);
         return missing_measurement();
     }
 }

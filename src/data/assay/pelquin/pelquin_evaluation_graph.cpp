@@ -57,7 +57,7 @@ osr::foundation::flow::Transform<LabelledList, LabelledList>& PelquinEvaluationG
 
 PelquinEvaluationGraph::PelquinEvaluationGraph(std::shared_ptr<BaseAssay> assay,
                                                std::shared_ptr<PelquinEvaluable> evaluable)
-    : BaseEvaluationGraph(assay)
+    : evaluation::BaseEvaluationGraph(assay)
 {
     d = std::make_unique<detail::PelquinEvaluationGraphPrivate>(std::move(assay), std::move(evaluable), this);
 }

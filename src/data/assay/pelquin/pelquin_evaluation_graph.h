@@ -4,7 +4,7 @@
 // as it is then: the "Measurements" source, one evaluation the protocol chooses (kinetic, direct
 // formula, regression with back-fitting, or plain result tables) and the validation.
 
-#include "data/assay/base_evaluation_graph.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ namespace detail {
 class PelquinEvaluationGraphPrivate;
 }
 
-class PelquinEvaluationGraph : public BaseEvaluationGraph {
+class PelquinEvaluationGraph : public evaluation::BaseEvaluationGraph {
 public:
     // `assay` and `evaluable` are the same object: the assay base and its single-cuvette side.
     // Throws what the assay's protocol() throws.

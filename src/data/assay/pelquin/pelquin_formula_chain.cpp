@@ -48,7 +48,7 @@ void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<st
         selected = &corrected_filter->output<0>();
     }
     auto& base = graph->add_node<flow::Transform<FormulaEnvironment, LabelledList>>(
-        "Build Base Environment", [](LabelledList const& entries) { return BaseEvaluationGraph::make_base_environment(entries); });
+        "Build Base Environment", [](LabelledList const& entries) { return evaluation::BaseEvaluationGraph::make_base_environment(entries); });
     base.input<0>().do_set_source(*environment_input);
     auto& environments = graph->add_node<flow::Transform<std::vector<FormulaEnvironment>, FormulaEnvironment, LabelledList>>(
         fmt::format("{}: Environments", name),

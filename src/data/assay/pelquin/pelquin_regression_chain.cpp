@@ -3,7 +3,8 @@
 // samples, and the blanks table; also the plain result chain of assays without evaluation.
 
 #include "data/assay/base_assay.h"
-#include "data/assay/detail/base_assay_p.h"
+#include "data/assay/assay_log.h"
+#include "data/assay/fit_failure.h"
 #include "data/assay/pelquin/detail/pelquin_evaluation_graph_p.h"
 #include "data/assay/pelquin/detail/pelquin_evaluation_helpers.h"
 #include "data/fitting/fitting_parameters_accessor.h"
@@ -39,7 +40,7 @@ void PelquinEvaluationGraphPrivate::create_regression_evaluation(MeasurementSour
     auto& generator = graph->add_node<flow::FunctionGenerator>("Image Function Generator");
     auto& parameter_sink = graph->add_node<flow::Sink<Parameters>>(
         [this](Parameters const& parameters) {
-            data::assay::detail::app_log()->debug("Fitting Parameter: {}", parameters);
+            data::assay::app_log()->debug("Fitting Parameter: {}", parameters);
             assay->fitting_parameters()->set_parameters(parameters);
         },
         "Parameter Sink");
@@ -65,7 +66,7 @@ void PelquinEvaluationGraphPrivate::create_regression_evaluation(MeasurementSour
         parameter_sink.input<0>().do_set_source(fitter.parameters());
         auto& failure_sink = graph->add_node<flow::Sink<std::optional<math::FitFailure>>>(
             [this](std::optional<math::FitFailure> const& failure) {
-                data::assay::detail::BaseAssayPrivate::set_fit_failure(*assay, failure);
+                data::assay::set_evaluated_fit_failure(*assay, failure);
             },
             "Fit Failure Sink");
         failure_sink.input<0>().do_set_source(fitter.failure());

@@ -6,7 +6,7 @@
 // (data::assay::<model>::vN), each beginning with `derived_version` (a json::Literal of its
 // number), `common` (an older common record, or the current CommonAssayData) and `protocol` (the
 // protocol's record of the same vintage). The shared reading and writing is the storage templates'
-// versioned form (data/templates/versioned_data.h): a model plugs in like this (N its latest):
+// versioned form (foundation/data/templates/versioned_data.h): a model plugs in like this (N its latest):
 //
 //   // per version n < N, in namespace vn, beside its record:
 //   v(n+1)::Record migrate_one(Record const& record); // start_assay_migration, ..., adopt_common

@@ -1,14 +1,18 @@
 #pragma once
 
-// The private part of BaseProtocol and what its implementation files share.
+// The private part of BaseProtocol and what its implementation files share. The private part
+// is made of the protocol's parts (steps, kinetic timing, fitting, validation criteria, lock):
+// each keeps its own state and urn, and reaches the stored data through the protocol.
 
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/base_protocol.h"
 #include "data/modules/module_list.h"
-#include "data/protocol/restriction_policy.h"
+#include "data/protocol/detail/protocol_fitting.h"
+#include "data/protocol/detail/protocol_kinetic.h"
+#include "data/protocol/detail/protocol_lock.h"
+#include "data/protocol/detail/protocol_steps.h"
+#include "data/protocol/detail/protocol_validation.h"
 #include "foundation/data/common/detail/record_defaults.h"
-
-#include <QHash>
 
 #include <spdlog/logger.h>
 
@@ -22,16 +26,13 @@
 
 namespace data::protocol {
 
-// Qt 6.4 has no qHash for scoped enums.
-inline size_t qHash(RestrictionKey key, size_t seed = 0) noexcept
-{
-    return ::qHash(static_cast<int>(key), seed);
-}
-
 namespace detail {
 
 // The application's log ("app").
 std::shared_ptr<spdlog::logger> app_log();
+
+// Touches the last-modified time of `protocol` and asks for storage.
+void touch_and_store(BaseProtocol& protocol);
 
 using modules::append_module;
 using modules::find_module;
@@ -53,33 +54,15 @@ void place_at(std::vector<T>& list, std::size_t index, T const& value, T const& 
 
 class BaseProtocolPrivate {
 public:
-    using WorkflowStepsModule = osr::foundation::data::module::v1::WorkflowSteps;
-    using ValidationModule = osr::foundation::data::module::v1::AssayValidation;
-    using PolicyModule = osr::foundation::data::module::v1::RestrictionPolicy;
-
     BaseProtocolPrivate(BaseProtocol* owner, std::string type_id);
-
-    // The protocol's modules, found by urn; null when missing.
-    [[nodiscard]] WorkflowStepsModule* workflow_module() const;
-    [[nodiscard]] ValidationModule* validation_module() const;
-    [[nodiscard]] PolicyModule* policy_module() const;
-    // The same, created (and logged) when missing.
-    WorkflowStepsModule& ensure_workflow_module();
-    ValidationModule& ensure_validation_module();
-    PolicyModule& ensure_policy_module();
-
-    // Touches the last-modified time and asks for storage.
-    void touch_and_store() const;
 
     BaseProtocol* owner;
     std::string type_id;
-    std::string workflow_steps_urn;
-    std::string kinetic_urn;
-    std::string assay_validation_urn;
-    std::string restriction_policy_urn;
-    std::shared_ptr<fitting::FittingsParametersAccessor> fitting_parameters;
-    QHash<RestrictionKey, std::shared_ptr<RestrictionPolicy>> restriction_policies;
-    RestrictionPolicy::ProtocolAccessor protocol_accessor;
+    ProtocolSteps steps;
+    ProtocolKinetic kinetic;
+    ProtocolValidation validation;
+    ProtocolLock lock;
+    ProtocolFitting fitting;
 };
 
 } // namespace detail

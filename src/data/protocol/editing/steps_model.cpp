@@ -2,6 +2,7 @@
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/protocol_enums.h"
+#include "data/protocol/step_wait_unit.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <fmt/format.h>
@@ -99,18 +100,6 @@ bool write_value(StepsModel::Step& step, int role, QVariant const& value)
                 }
             }
             return false;
-        },
-        step.as_variant());
-}
-
-std::optional<WaitUnit> wait_unit(StepsModel::Step const& step)
-{
-    return std::visit(
-        [](auto const& alternative) -> std::optional<WaitUnit> {
-            if constexpr (requires { alternative.wait_time_unit; })
-                return alternative.wait_time_unit;
-            else
-                return std::nullopt;
         },
         step.as_variant());
 }

@@ -2,10 +2,9 @@
 
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/base_protocol.h"
-#include "data/protocol/miravex/miravex_protocol.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/errors/protocol_checks.h"
 #include "data/protocol/errors/protocol_error_detection.h"
-#include "data/protocol/zorvane/zorvane_protocol.h"
+#include "data/protocol/protocol_readers.h"
 #include "utility/language_change.h"
 
 #include <QAbstractItemModel>
@@ -48,17 +47,9 @@ public:
             QObject::connect(accessor.get(), &fitting::FittingsParametersAccessor::parameter_changed, owner, on_change);
             QObject::connect(accessor.get(), &fitting::FittingsParametersAccessor::parameters_reset, owner, on_change);
         }
-        if (auto* pelquin = qobject_cast<pelquin::PelquinProtocol*>(&bound)) {
-            QObject::connect(pelquin, &pelquin::PelquinProtocol::wavelength_changed, owner, on_change);
-            QObject::connect(pelquin, &pelquin::PelquinProtocol::with_standard_changed, owner, on_change);
-        } else if (auto* zorvane = qobject_cast<zorvane::ZorvaneProtocol*>(&bound)) {
-            QObject::connect(zorvane, &zorvane::ZorvaneProtocol::wavelengths_changed, owner, on_change);
-            QObject::connect(zorvane, &zorvane::ZorvaneProtocol::reference_wavelength_changed, owner, on_change);
-            QObject::connect(zorvane, &PlateProtocol::predefined_parameters_changed, owner, on_change);
-        } else if (auto* miravex = qobject_cast<miravex::MiravexProtocol*>(&bound)) {
-            QObject::connect(miravex, &miravex::MiravexProtocol::filter_sets_changed, owner, on_change);
-            QObject::connect(miravex, &PlateProtocol::predefined_parameters_changed, owner, on_change);
-        }
+        if (auto const* reader = protocol_reader(&bound); reader != nullptr && reader->checks != nullptr
+                                                         && reader->checks->watch != nullptr)
+            reader->checks->watch(bound, owner, on_change);
     }
 
     // The accessor's connections go too: a protocol no longer bound must not recompute anything.

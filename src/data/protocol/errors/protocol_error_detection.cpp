@@ -1,13 +1,12 @@
-// The dispatch by protocol class and the checks every device model shares.
+// The dispatch by protocol type and the checks every device model shares.
 
 #include "data/protocol/errors/protocol_error_detection.h"
 
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/errors/detail/protocol_error_checks.h"
-#include "data/protocol/miravex/miravex_protocol.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/zorvane/zorvane_protocol.h"
+#include "data/protocol/errors/protocol_checks.h"
+#include "data/protocol/protocol_readers.h"
 
 #include "devices/device.h"
 
@@ -20,29 +19,30 @@ namespace data::protocol {
 
 namespace {
 
-// Calls `check` with the protocol as its own device-model class; nothing for any other class.
+// Calls `check` with the error checks of the protocol's type; nothing for a type without any.
 template<class Check>
 ProtocolErrors by_model(BaseProtocol const& protocol, Check&& check)
 {
-    if (auto const* pelquin = dynamic_cast<pelquin::PelquinProtocol const*>(&protocol))
-        return check(*pelquin);
-    if (auto const* zorvane = dynamic_cast<zorvane::ZorvaneProtocol const*>(&protocol))
-        return check(*zorvane);
-    if (auto const* miravex = dynamic_cast<miravex::MiravexProtocol const*>(&protocol))
-        return check(*miravex);
-    return {};
+    auto const* reader = protocol_reader(&protocol);
+    if (reader == nullptr || reader->checks == nullptr)
+        return {};
+    return check(*reader->checks);
 }
 
 } // namespace
 
 ProtocolErrors detect_protocol_errors(BaseProtocol const& protocol)
 {
-    return by_model(protocol, [](auto const& typed) { return detect_protocol_errors(typed); });
+    return by_model(protocol, [&protocol](ProtocolChecks const& checks) {
+        return checks.errors == nullptr ? ProtocolErrors{} : checks.errors(protocol);
+    });
 }
 
 ProtocolErrors detect_protocol_device_errors(BaseProtocol const& protocol, std::shared_ptr<osr::devices::Device> device)
 {
-    return by_model(protocol, [&device](auto const& typed) { return detect_protocol_device_errors(typed, device); });
+    return by_model(protocol, [&protocol, &device](ProtocolChecks const& checks) {
+        return checks.device_errors == nullptr ? ProtocolErrors{} : checks.device_errors(protocol, std::move(device));
+    });
 }
 
 bool has_protocol_errors(BaseProtocol const& protocol)

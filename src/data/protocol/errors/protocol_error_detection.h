@@ -5,7 +5,7 @@
 // conflicting blank sources, and, against a connected reader, settings the reader cannot measure.
 // Every call recomputes everything; messages are translated in the language then in force.
 //
-// The BaseProtocol forms dispatch by the protocol's class (Pelquin, Zorvane, Miravex); any other
+// The BaseProtocol forms use the checks its device model registered (ProtocolChecks); any other
 // protocol, such as one whose device model is not chosen yet, has no findings. A null device gives
 // no device findings. Nothing here throws for ordinary data. GUI thread.
 

@@ -300,14 +300,15 @@ std::vector<PelquinProtocol::Step> PelquinProtocol::default_steps() const
 {
     if (is_kinetic())
         return kinetic_workflow_steps();
-    switch (analysis()) {
-    case Analysis::Regression: return regression_workflow_steps();
-    case Analysis::Direct:
-        return direct_workflow_steps(static_cast<std::size_t>(std::clamp(readout_count(), 0, max_readout_count)),
-                                     detail::direct_readout_wait);
-    case Analysis::NoAnalysis: break;
-    }
-    return no_analysis_steps();
+    using Private = detail::PelquinProtocolPrivate;
+    return d->visit_workflow(detail::Overloaded{
+        [](Private::MultiModule* module) {
+            return direct_workflow_steps(
+                static_cast<std::size_t>(std::clamp(module->readout_count, 0, max_readout_count)),
+                detail::direct_readout_wait);
+        },
+        [](Private::RegressionModule*) { return regression_workflow_steps(); },
+        [](Private::SimpleModule*) { return no_analysis_steps(); }});
 }
 
 void PelquinProtocol::sync_formula()

@@ -9,7 +9,21 @@ namespace data::protocol::pelquin {
 namespace {
 
 namespace module = osr::foundation::data::module;
-using Private = detail::PelquinProtocolPrivate;
+using detail::Overloaded;
+using Simple = detail::PelquinProtocolPrivate::SimpleModule;
+using Multi = detail::PelquinProtocolPrivate::MultiModule;
+using Regression = detail::PelquinProtocolPrivate::RegressionModule;
+
+// Where each analysis's module keeps a setting.
+constexpr Overloaded blank_place{[](Simple& module) { return &module.with_blank; },
+                                 [](Multi& module) { return &module.with_blank; },
+                                 [](Regression& module) { return &module.with_blank; }};
+constexpr Overloaded standard_place{[](Multi& module) { return &module.with_standard; },
+                                    [](Regression& module) { return &module.with_standards; }};
+constexpr Overloaded dilution_place{[](Multi& module) { return &module.with_dilution; },
+                                    [](Regression& module) { return &module.with_dilution; }};
+constexpr Overloaded unit_place{[](Multi& module) { return &module.evaluation_unit; },
+                                [](Regression& module) { return &module.concentration_unit; }};
 
 char const* enabling(bool on)
 {
@@ -30,45 +44,15 @@ bool store(T& field, T value)
 
 bool PelquinProtocol::with_blank() const
 {
-    auto const& data = d->data;
-    switch (analysis()) {
-    case Analysis::NoAnalysis: {
-        auto const* module = Private::present(data.simple_workflow);
-        return module != nullptr && module->with_blank;
-    }
-    case Analysis::Direct: {
-        auto const* module = Private::present(data.cuvette_multi_readout_workflow);
-        return module != nullptr && module->with_blank;
-    }
-    case Analysis::Regression: {
-        auto const* module = Private::present(data.cuvette_regression_workflow);
-        return module != nullptr && module->with_blank;
-    }
-    }
-    d->invalid_access("with_blank");
-    return false;
+    auto const* field = d->setting(blank_place, "with_blank");
+    return field != nullptr && *field;
 }
 
 void PelquinProtocol::set_with_blank(bool on)
 {
     if (refuses_edit(RestrictionKey::EvaluationMethod))
         return;
-    auto& data = d->data;
-    bool* field = nullptr;
-    switch (analysis()) {
-    case Analysis::NoAnalysis:
-        if (auto* module = Private::present(data.simple_workflow))
-            field = &module->with_blank;
-        break;
-    case Analysis::Direct:
-        if (auto* module = Private::present(data.cuvette_multi_readout_workflow))
-            field = &module->with_blank;
-        break;
-    case Analysis::Regression:
-        if (auto* module = Private::present(data.cuvette_regression_workflow))
-            field = &module->with_blank;
-        break;
-    }
+    auto* field = d->setting(blank_place, "set_with_blank");
     if (field == nullptr || !store(*field, on))
         return;
     detail::app_log()->debug("{}abling blank measurement of protocol {}.", enabling(on), *this);
@@ -79,39 +63,15 @@ void PelquinProtocol::set_with_blank(bool on)
 
 bool PelquinProtocol::with_standard() const
 {
-    auto const& data = d->data;
-    switch (analysis()) {
-    case Analysis::Direct: {
-        auto const* module = Private::present(data.cuvette_multi_readout_workflow);
-        return module != nullptr && module->with_standard;
-    }
-    case Analysis::Regression: {
-        auto const* module = Private::present(data.cuvette_regression_workflow);
-        return module != nullptr && module->with_standards;
-    }
-    case Analysis::NoAnalysis: break;
-    }
-    d->invalid_access("with_standard");
-    return false;
+    auto const* field = d->setting(standard_place, "with_standard");
+    return field != nullptr && *field;
 }
 
 void PelquinProtocol::set_with_standard(bool on)
 {
     if (refuses_edit(RestrictionKey::EvaluationMethod))
         return;
-    auto& data = d->data;
-    bool* field = nullptr;
-    switch (analysis()) {
-    case Analysis::Direct:
-        if (auto* module = Private::present(data.cuvette_multi_readout_workflow))
-            field = &module->with_standard;
-        break;
-    case Analysis::Regression:
-        if (auto* module = Private::present(data.cuvette_regression_workflow))
-            field = &module->with_standards;
-        break;
-    default: d->invalid_access("set_with_standard"); break;
-    }
+    auto* field = d->setting(standard_place, "set_with_standard");
     if (field == nullptr || !store(*field, on))
         return;
     detail::app_log()->debug("{}abling standard measurement of protocol {}.", enabling(on), *this);
@@ -124,39 +84,18 @@ void PelquinProtocol::set_with_standard(bool on)
 
 bool PelquinProtocol::with_dilution() const
 {
-    auto const& data = d->data;
-    switch (analysis()) {
-    case Analysis::NoAnalysis: return false;
-    case Analysis::Direct: {
-        auto const* module = Private::present(data.cuvette_multi_readout_workflow);
-        return module != nullptr && module->with_dilution;
-    }
-    case Analysis::Regression: {
-        auto const* module = Private::present(data.cuvette_regression_workflow);
-        return module != nullptr && module->with_dilution;
-    }
-    }
-    d->invalid_access("with_dilution");
-    return false;
+    // Asked of every protocol for its synopsis: no analysis has no dilution, and says nothing.
+    if (analysis() == Analysis::NoAnalysis)
+        return false;
+    auto const* field = d->setting(dilution_place, "with_dilution");
+    return field != nullptr && *field;
 }
 
 void PelquinProtocol::set_with_dilution(bool on)
 {
     if (refuses_edit(RestrictionKey::EvaluationMethod))
         return;
-    auto& data = d->data;
-    bool* field = nullptr;
-    switch (analysis()) {
-    case Analysis::Direct:
-        if (auto* module = Private::present(data.cuvette_multi_readout_workflow))
-            field = &module->with_dilution;
-        break;
-    case Analysis::Regression:
-        if (auto* module = Private::present(data.cuvette_regression_workflow))
-            field = &module->with_dilution;
-        break;
-    default: d->invalid_access("set_with_dilution"); break;
-    }
+    auto* field = d->setting(dilution_place, "set_with_dilution");
     if (field == nullptr || !store(*field, on))
         return;
     detail::app_log()->debug("{}abling measurement with dilution of protocol {}.", enabling(on), *this);
@@ -255,39 +194,15 @@ void PelquinProtocol::set_evaluation_formula_with_auto_dilution(bool on)
 
 std::string PelquinProtocol::evaluation_unit() const
 {
-    auto const& data = d->data;
-    switch (analysis()) {
-    case Analysis::Direct: {
-        auto const* module = Private::present(data.cuvette_multi_readout_workflow);
-        return module != nullptr ? module->evaluation_unit : std::string{};
-    }
-    case Analysis::Regression: {
-        auto const* module = Private::present(data.cuvette_regression_workflow);
-        return module != nullptr ? module->concentration_unit : std::string{};
-    }
-    case Analysis::NoAnalysis: break;
-    }
-    d->invalid_access("evaluation_unit");
-    return {};
+    auto const* field = d->setting(unit_place, "evaluation_unit");
+    return field != nullptr ? *field : std::string{};
 }
 
 void PelquinProtocol::set_evaluation_unit(std::string unit)
 {
     if (refuses_edit(RestrictionKey::EvaluationMethod))
         return;
-    auto& data = d->data;
-    std::string* field = nullptr;
-    switch (analysis()) {
-    case Analysis::Direct:
-        if (auto* module = Private::present(data.cuvette_multi_readout_workflow))
-            field = &module->evaluation_unit;
-        break;
-    case Analysis::Regression:
-        if (auto* module = Private::present(data.cuvette_regression_workflow))
-            field = &module->concentration_unit;
-        break;
-    default: d->invalid_access("set_evaluation_unit"); break;
-    }
+    auto* field = d->setting(unit_place, "set_evaluation_unit");
     if (field == nullptr || !store(*field, unit))
         return;
     detail::app_log()->debug("Setting evaluation unit of protocol {} to {}.", *this, unit);

@@ -1,6 +1,8 @@
 // The Pelquin assay: recording readings and labels per readout into its tables, reading them back
 // for the evaluation, its plots and its copies.
 
+#include "data/assay/view/regression_plot.h"
+#include "data/assay/view/kinetic_plot.h"
 #include "data/assay/pelquin/pelquin_assay.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "foundation/plot/plot.h"
@@ -392,16 +394,16 @@ TEST(PelquinAssayTest, PlotsOnlyForTheirKindOfProtocol)
 {
     LogCapture log;
     PelquinProtocol endpoint;
-    EXPECT_EQ(PelquinAssay(endpoint).make_kinetic_plot(), nullptr);
+    EXPECT_EQ(data::assay::view::make_kinetic_plot(PelquinAssay(endpoint)), nullptr);
     EXPECT_TRUE(log.contains("Cannot make a kinetic plot for an endpoint assay."));
-    EXPECT_EQ(PelquinAssay(endpoint).make_regression_plot(), nullptr);
+    EXPECT_EQ(data::assay::view::make_regression_plot(PelquinAssay(endpoint)), nullptr);
     EXPECT_TRUE(log.contains("Cannot make a regression plot for a non-regression assay."));
 
     PelquinProtocol kinetic;
     kinetic.set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
     kinetic.set_kinetic_duration_unit(data::protocol::TimeUnit::Minutes);
     PelquinAssay assay{kinetic};
-    auto const plot = assay.make_kinetic_plot();
+    auto const plot = data::assay::view::make_kinetic_plot(assay);
     ASSERT_TRUE(plot);
     auto const curves = plot->findChildren<osr::foundation::plot::PlotCurve*>();
     ASSERT_EQ(curves.size(), 1);
@@ -413,7 +415,7 @@ TEST(PelquinAssayTest, PlotsOnlyForTheirKindOfProtocol)
         PelquinProtocol regression;
         regression.set_analysis(data::protocol::Analysis::Regression);
         regression.set_with_standard(with_standards);
-        auto const standard_curve = PelquinAssay(regression).make_regression_plot();
+        auto const standard_curve = data::assay::view::make_regression_plot(PelquinAssay(regression));
         ASSERT_TRUE(standard_curve);
         EXPECT_EQ(standard_curve->findChildren<osr::foundation::plot::PlotCurve*>().size(),
                   regression.with_standard() ? 3 : 2);

@@ -4,7 +4,7 @@
 #include "test_pelquin_assay.h"
 
 #include "data/assay/base_assay.h"
-#include "data/assay/factory/evaluation_graph_factory.h"
+#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/assay/pelquin/pelquin_evaluation_graph.h"
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "foundation/flow/graph.h"
@@ -81,12 +81,12 @@ std::shared_ptr<TestPelquinAssay> pelquin_assay(Analysis analysis)
 
 void evaluate(std::shared_ptr<TestPelquinAssay> const& assay)
 {
-    auto const graph = data::assay::make_evaluation_graph(assay);
+    auto const graph = data::assay::evaluation::factory::make_evaluation_graph(assay);
     ASSERT_NE(graph, nullptr);
     graph->update();
 }
 
-std::vector<std::string> node_names(data::assay::BaseEvaluationGraph& graph)
+std::vector<std::string> node_names(data::assay::evaluation::BaseEvaluationGraph& graph)
 {
     std::vector<std::string> names;
     for (auto const& node : graph.evaluation_nodes())
@@ -358,7 +358,7 @@ TEST(PelquinEvaluationGraphTest, RegressionWithoutStandardsUsesTheGivenCurveAndD
     protocol->fitting_parameters()->set_parameters(parameters);
     assay->labelled = {sample("U1", {0.7}, 10.0F)};
 
-    auto const graph = data::assay::make_evaluation_graph(assay);
+    auto const graph = data::assay::evaluation::factory::make_evaluation_graph(assay);
     auto const names = node_names(*graph);
     EXPECT_EQ(std::ranges::count(names, std::string("Fitter")), 0);
     EXPECT_EQ(std::ranges::count(names, std::string("Fitting Parameter")), 1);
@@ -403,7 +403,7 @@ TEST(PelquinEvaluationGraphTest, KineticWithoutBlankHasNoCorrectedColumn)
     auto const assay = pelquin_assay(Analysis::NoAnalysis);
     assay->protocol()->set_measurement_method(MeasurementMethod::Kinetic);
     assay->labelled = {sample("U1", {0.5, 0.6}, 1.0F, 3600)};
-    auto const graph = data::assay::make_evaluation_graph(assay);
+    auto const graph = data::assay::evaluation::factory::make_evaluation_graph(assay);
     EXPECT_EQ(std::ranges::count(node_names(*graph), std::string("Blank Substraction")), 0);
     graph->update();
     EXPECT_EQ(assay->header(LabelType::Samples), (Header{"number", "time", "value"}));
@@ -435,7 +435,7 @@ TEST(PelquinEvaluationGraphTest, PlainEvaluationListsTheReadings)
 TEST(PelquinEvaluationGraphTest, SingleBlankForKineticValidationOnEveryPelquinGraph)
 {
     auto const assay = pelquin_assay(Analysis::NoAnalysis);
-    auto const graph = data::assay::make_evaluation_graph(assay);
+    auto const graph = data::assay::evaluation::factory::make_evaluation_graph(assay);
     EXPECT_TRUE(graph->validation_use_single_blank_for_kinetic());
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/protocol/zorvane/zorvane_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
-#include "foundation/plot/plot.h"
 
 namespace kivo::test::assay {
 
@@ -60,9 +59,9 @@ std::shared_ptr<data::assay::BaseAssay> TestPlateAssay::clone_for_evaluation() c
     return clone;
 }
 
-std::unique_ptr<osr::foundation::plot::Plot> TestPlateAssay::make_regression_plot() const
+std::optional<data::assay::RegressionPlotSeries> TestPlateAssay::regression_plot_series() const
 {
-    return nullptr;
+    return std::nullopt;
 }
 
 bool TestPlateAssay::is_empty() const
@@ -156,14 +155,14 @@ void TestCuvetteAssay::copy_to(TestCuvetteAssay& clone) const
     clone.labelled = labelled;
 }
 
-std::unique_ptr<osr::foundation::plot::Plot> TestCuvetteAssay::make_kinetic_plot() const
+std::optional<data::assay::KineticPlotSeries> TestCuvetteAssay::kinetic_plot_series() const
 {
-    return nullptr;
+    return std::nullopt;
 }
 
-std::unique_ptr<osr::foundation::plot::Plot> TestCuvetteAssay::make_regression_plot() const
+std::optional<data::assay::RegressionPlotSeries> TestCuvetteAssay::regression_plot_series() const
 {
-    return nullptr;
+    return std::nullopt;
 }
 
 bool TestCuvetteAssay::is_empty() const

@@ -40,7 +40,7 @@ public:
         return data_.common;
     }
     [[nodiscard]] std::shared_ptr<data::assay::BaseAssay> clone_for_evaluation() const override;
-    [[nodiscard]] std::unique_ptr<osr::foundation::plot::Plot> make_regression_plot() const override;
+    [[nodiscard]] std::optional<data::assay::RegressionPlotSeries> regression_plot_series() const override;
     [[nodiscard]] bool is_empty() const override;
     [[nodiscard]] std::shared_ptr<data::protocol::BaseProtocol> protocol_base() const override;
     [[nodiscard]] std::optional<EvaluationOverrides>& evaluation_overrides() override;
@@ -78,8 +78,8 @@ public:
         return data_.common;
     }
     [[nodiscard]] std::shared_ptr<data::assay::BaseAssay> clone_for_evaluation() const override;
-    [[nodiscard]] std::unique_ptr<osr::foundation::plot::Plot> make_kinetic_plot() const override;
-    [[nodiscard]] std::unique_ptr<osr::foundation::plot::Plot> make_regression_plot() const override;
+    [[nodiscard]] std::optional<data::assay::KineticPlotSeries> kinetic_plot_series() const override;
+    [[nodiscard]] std::optional<data::assay::RegressionPlotSeries> regression_plot_series() const override;
     [[nodiscard]] bool is_empty() const override;
     [[nodiscard]] std::vector<data::assay::LabelledMeasurements> measurements() const override;
     [[nodiscard]] std::shared_ptr<data::protocol::BaseProtocol> protocol_base() const override;

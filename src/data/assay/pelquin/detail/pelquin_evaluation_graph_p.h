@@ -4,7 +4,7 @@
 // pointer to this private part, which lives as long as the graph and so as long as its nodes, and
 // read the protocol when they run; flags that shape the graph are read while building.
 
-#include "data/assay/base_evaluation_graph.h"
+#include "data/assay/evaluation/base_evaluation_graph.h"
 #include "data/assay/extrapolation.h"
 #include "data/well_data/labels.h"
 
@@ -61,7 +61,7 @@ public:
                                                                           std::string_view name,
                                                                           well_data::LabelType type);
 
-    BaseEvaluationGraph* graph;
+    evaluation::BaseEvaluationGraph* graph;
     std::shared_ptr<BaseAssay> assay;
     std::shared_ptr<PelquinEvaluable> evaluable;
 };

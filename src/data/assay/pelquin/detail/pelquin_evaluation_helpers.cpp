@@ -1,6 +1,6 @@
 #include "data/assay/pelquin/detail/pelquin_evaluation_helpers.h"
 
-#include "data/assay/detail/base_assay_p.h"
+#include "data/assay/assay_log.h"
 #include "data/assay/label_identity.h"
 #include "data/well_data/label_name.h"
 #include "data/format/number_specs.h"
@@ -33,7 +33,7 @@ constexpr std::int64_t one_hour = 3600 * microseconds_per_second;
 
 std::shared_ptr<spdlog::logger> log()
 {
-    return data::assay::detail::app_log();
+    return data::assay::app_log();
 }
 
 bool is_type(LabelledMeasurements const& entry, well_data::LabelType type)

@@ -1,6 +1,6 @@
 #include "data/assay/pelquin/v1/pelquin_assay_data.h"
 
-#include "data/assay/detail/base_assay_p.h"
+#include "data/assay/assay_log.h"
 #include "data/assay/pelquin/detail/migration_steps.h"
 #include "data/assay/pelquin/v2/pelquin_assay_data.h"
 #include "foundation/data/common/detail/record_defaults.h"
@@ -64,7 +64,7 @@ void gather_readings(module::v1::LabelTableModule const& labels, boost::uuids::u
             readouts.resize(readout + 1);
         for (std::size_t row = 0; row < labels.measurement_tables[readout].rows.size(); ++row) {
             if (row >= labels.rows.size()) {
-                assay::detail::app_log()->warn("Rogue measurement without a label found while migrating. Ignoring it.");
+                assay::app_log()->warn("Rogue measurement without a label found while migrating. Ignoring it.");
                 dropped = true;
                 continue;
             }
@@ -177,7 +177,7 @@ v2::PelquinAssayData migrate_one(PelquinAssayData const& data)
     try {
         convert_label_modules(common.modules, next.keep_stored_form);
     } catch (std::runtime_error const& error) {
-        assay::detail::app_log()->error("Migrating assay failed. Error: {}\n Assay: {}", error.what(),
+        assay::app_log()->error("Migrating assay failed. Error: {}\n Assay: {}", error.what(),
                                         boost::uuids::to_string(data.common.id));
         throw;
     }

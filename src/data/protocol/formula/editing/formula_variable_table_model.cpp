@@ -1,8 +1,8 @@
 #include "data/protocol/formula/editing/formula_variable_table_model.h"
 
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/plate/plate_protocol.h"
+#include "data/protocol/protocol_readers.h"
 #include "utility/language_change.h"
 
 #include "highlight/text_color.h"
@@ -63,33 +63,15 @@ bool auto_blank(std::shared_ptr<Formula> const& formula)
     return formula == nullptr || formula->blank_auto_processing();
 }
 
-std::size_t pelquin_standard_count(pelquin::PelquinProtocol const& protocol)
-{
-    if (protocol.evaluation() != Evaluation::Quantitative)
-        return 0;
-    switch (protocol.analysis()) {
-    case Analysis::Direct:
-        return protocol.with_standard() ? 1 : 0;
-    case Analysis::Regression:
-        return protocol.with_standard() ? protocol.standards().size() : 0;
-    default:
-        return 0;
-    }
-}
-
-std::vector<Column> pelquin_table(pelquin::PelquinProtocol const& protocol, FormulaVariableTableModel::VariableSet set,
+std::vector<Column> readout_table(ReadoutVariables const& variables, FormulaVariableTableModel::VariableSet set,
                                   std::shared_ptr<Formula> const& formula)
 {
-    auto readouts = 1;
-    // A stored count comes from a file: no more columns than readouts a protocol may run, as its
-    // workflow steps do, so a damaged file cannot make millions of variables.
-    if (protocol.evaluation() == Evaluation::Quantitative && protocol.analysis() == Analysis::Direct)
-        readouts = std::min(protocol.readout_count(), pelquin::PelquinProtocol::max_readout_count);
+    auto const readouts = variables.readouts;
     if (readouts < 1)
         return {};
     auto const single = readouts == 1;
-    auto const standards = pelquin_standard_count(protocol);
-    auto const with_blank = protocol.with_blank() && !auto_blank(formula);
+    auto const standards = variables.standards;
+    auto const with_blank = variables.with_blank && !auto_blank(formula);
     auto const blank = qtTrId("well-label-blank");
     auto const standard = qtTrId("well-label-standard");
     auto const sample = qtTrId("well-label-sample");
@@ -196,14 +178,9 @@ void FormulaVariableTableModelPrivate::connect_sources()
         QObject::connect(base, &BaseProtocol::use_blank_correction_changed, model, rebuild);
         // A record taken in place brings its own standards or components and says nothing else.
         QObject::connect(base, &BaseProtocol::record_replaced, model, rebuild);
-        if (auto const* pelquin = dynamic_cast<pelquin::PelquinProtocol const*>(base)) {
-            using P = pelquin::PelquinProtocol;
-            QObject::connect(pelquin, &P::readout_count_changed, model, rebuild);
-            QObject::connect(pelquin, &P::with_standard_changed, model, rebuild);
-            QObject::connect(pelquin, &P::standards_reset, model, rebuild);
-            QObject::connect(pelquin, &P::standard_added, model, rebuild);
-            QObject::connect(pelquin, &P::standard_removed, model, rebuild);
-            QObject::connect(pelquin, &P::with_dilution_changed, model, rebuild);
+        if (auto const* reader = protocol_reader(base); reader != nullptr && reader->readout_variables != nullptr) {
+            if (reader->watch_readout_variables != nullptr)
+                reader->watch_readout_variables(*base, model, rebuild);
         } else if (auto const* plate = dynamic_cast<PlateProtocol const*>(base)) {
             QObject::connect(plate, &PlateProtocol::known_components_changed, model, rebuild);
             QObject::connect(plate, &PlateProtocol::control_components_changed, model, rebuild);
@@ -217,8 +194,8 @@ void FormulaVariableTableModelPrivate::connect_sources()
 std::vector<Column> FormulaVariableTableModelPrivate::build() const
 {
     auto const locked = protocol.lock();
-    if (auto const* pelquin = dynamic_cast<pelquin::PelquinProtocol const*>(locked.get()))
-        return pelquin_table(*pelquin, set, formula);
+    if (auto const* reader = protocol_reader(locked.get()); reader != nullptr && reader->readout_variables != nullptr)
+        return readout_table(reader->readout_variables(*locked), set, formula);
     if (auto const* plate = dynamic_cast<PlateProtocol const*>(locked.get()))
         return plate_table(*plate, formula);
     return {};

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace data::protocol::pelquin::detail {
 
@@ -19,6 +20,26 @@ namespace data::protocol::pelquin::detail {
 inline constexpr std::chrono::seconds direct_readout_wait{300};
 
 using protocol::detail::app_log;
+
+// One visitor of several overloads, each for its own kind of workflow module.
+template<class... Places>
+struct Overloaded : Places... {
+    using Places::operator()...;
+};
+template<class... Places>
+Overloaded(Places...) -> Overloaded<Places...>;
+
+// The pointer a setting's places answer; every setting lives in the multi-readout or the
+// regression module.
+template<class Where>
+using Found = std::conditional_t<
+    std::is_invocable_v<Where const&, osr::foundation::data::module::v3::CuvetteMultiReadoutWorkflow&>,
+    std::invoke_result<Where const&, osr::foundation::data::module::v3::CuvetteMultiReadoutWorkflow&>,
+    std::invoke_result<Where const&, osr::foundation::data::module::v4::CuvetteRegressionWorkflow&>>::type;
+
+// The module itself, as the place of everything it holds.
+template<class Module>
+inline constexpr auto whole_module = [](Module& module) { return &module; };
 
 class PelquinProtocolPrivate {
 public:
@@ -29,58 +50,47 @@ public:
     // Logs that the module of the current analysis is missing.
     static void missing_module();
 
-    // The module when present; otherwise null, logged as missing.
-    template<class Module>
-    static Module* present(std::optional<Module>& module)
+    using SimpleModule = osr::foundation::data::module::v1::SimpleWorkflow;
+    using MultiModule = osr::foundation::data::module::v3::CuvetteMultiReadoutWorkflow;
+    using RegressionModule = osr::foundation::data::module::v4::CuvetteRegressionWorkflow;
+
+    // Hands `visit` the workflow module of the current analysis, the one place that tells the
+    // analyses apart: the multi-readout module (Direct), the regression module (Regression) or
+    // the simple module (no analysis), which stored data may lack: then `visit` gets null.
+    template<class Visit>
+    decltype(auto) visit_workflow(Visit&& visit)
     {
-        if (!module) {
-            missing_module();
-            return nullptr;
-        }
-        return &*module;
+        if (data.cuvette_multi_readout_workflow)
+            return visit(&*data.cuvette_multi_readout_workflow);
+        if (data.cuvette_regression_workflow)
+            return visit(&*data.cuvette_regression_workflow);
+        return visit(data.simple_workflow ? &*data.simple_workflow : nullptr);
     }
 
-    template<class Module>
-    static Module const* present(std::optional<Module> const& module)
+    // Where `where` points in the current analysis's module. `where` has one overload per module
+    // that holds the setting: the module of an analysis without the setting logs an invalid
+    // access by `operation`, a missing module logs that it is missing; both answer null.
+    template<class Where>
+    auto setting(Where const& where, std::string_view operation)
     {
-        return present(const_cast<std::optional<Module>&>(module));
-    }
-
-    // The module of `analysis` when that is the current analysis; otherwise null, logged as an
-    // invalid access by `operation` (or as missing when the analysis is right but its module is
-    // not there).
-    template<class Module>
-    Module* module_for(Analysis analysis, std::optional<Module>& module, std::string_view operation) const
-    {
-        if (owner->analysis() != analysis) {
-            invalid_access(operation);
-            return nullptr;
-        }
-        return present(module);
-    }
-
-    template<class Module>
-    Module const* module_for(Analysis analysis, std::optional<Module> const& module, std::string_view operation) const
-    {
-        return module_for(analysis, const_cast<std::optional<Module>&>(module), operation);
+        return visit_workflow([&](auto* module) -> Found<Where> {
+            if constexpr (!std::is_invocable_v<Where const&, decltype(*module)>) {
+                invalid_access(operation);
+                return nullptr;
+            } else if (module == nullptr) {
+                missing_module();
+                return nullptr;
+            } else {
+                return where(*module);
+            }
+        });
     }
 
     // The multi-readout and the regression module, each for its own analysis only.
-    auto* multi_for(std::string_view operation)
+    MultiModule* multi_for(std::string_view operation) { return setting(whole_module<MultiModule>, operation); }
+    RegressionModule* regression_for(std::string_view operation)
     {
-        return module_for(Analysis::Direct, data.cuvette_multi_readout_workflow, operation);
-    }
-    auto const* multi_for(std::string_view operation) const
-    {
-        return module_for(Analysis::Direct, data.cuvette_multi_readout_workflow, operation);
-    }
-    auto* regression_for(std::string_view operation)
-    {
-        return module_for(Analysis::Regression, data.cuvette_regression_workflow, operation);
-    }
-    auto const* regression_for(std::string_view operation) const
-    {
-        return module_for(Analysis::Regression, data.cuvette_regression_workflow, operation);
+        return setting(whole_module<RegressionModule>, operation);
     }
 
     // Touches the last-modified time and asks for storage.
@@ -92,6 +102,7 @@ public:
     PelquinProtocol* owner;
     PelquinProtocol::Data data;
     std::shared_ptr<formula::Formula> formula;
+
 };
 
 } // namespace data::protocol::pelquin::detail

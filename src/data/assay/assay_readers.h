@@ -1,0 +1,56 @@
+#pragma once
+
+// What the application asks of a device model about its assays (results), told once per protocol
+// type: the model's assay folder fills an AssayReader and registers it at start-up, together with
+// the protocol part below it (protocol_readers.h). An assay is found by the type of the protocol
+// it was measured with, or by its own class.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct QMetaObject;
+
+namespace data::protocol {
+class BaseProtocol;
+}
+namespace osr::foundation::data {
+class DataManagerRegistry;
+}
+
+namespace data::assay {
+
+class BaseAssay;
+namespace evaluation {
+class BaseEvaluationGraph;
+}
+
+struct AssayReader {
+    using Registry = osr::foundation::data::DataManagerRegistry;
+
+    // The protocol type id.
+    std::string type_id;
+    // The assay class of the model's result list.
+    QMetaObject const* document = nullptr;
+    // The evaluation graph of an assay measured with the type, fully built; null for an assay
+    // without what the graph evaluates. Throws what building the graph throws.
+    std::shared_ptr<evaluation::BaseEvaluationGraph> (*make_graph)(std::shared_ptr<BaseAssay> const& assay) = nullptr;
+    // What makes a new assay for a run of the protocol, at the top of the type's result list in
+    // `assays`; empty when no such list is registered there. The protocol must outlive the maker.
+    std::function<std::shared_ptr<BaseAssay>()> (*assay_maker)(protocol::BaseProtocol const& protocol,
+                                                               Registry const& assays) = nullptr;
+    // Takes an assay of the class out of its result list in `assays` (and so out of the database).
+    void (*remove)(BaseAssay const& assay, Registry const& assays) = nullptr;
+};
+
+void register_assay_reader(AssayReader reader);
+
+// The record of the protocol's type; null for null and for a protocol of no registered type.
+[[nodiscard]] AssayReader const* assay_reader(protocol::BaseProtocol const* protocol);
+// The record whose assay class the assay is of; null for null and for an assay of no such class.
+[[nodiscard]] AssayReader const* assay_reader_of(BaseAssay const* assay);
+// Every registered type's record.
+[[nodiscard]] std::vector<AssayReader const*> assay_readers();
+
+} // namespace data::assay

@@ -1,0 +1,83 @@
+#pragma once
+
+// One result table of an assay (blanks, B0, standards or samples) as the result view shows it:
+// a translated title per column, chosen by the column's key, every cell as text, which cell is
+// the name and whether the user renamed its row, and, for a single-cuvette result evaluated by a
+// direct formula, a last column that shows the formula. Writes the table as CSV.
+//
+// Follows the assay given until another is set, and the application's language. GUI thread only.
+
+#include "data/format/display_value_to_string.h"
+#include "data/table/label_result_cell.h"
+#include "data/well_data/labels.h"
+
+#include <QAbstractTableModel>
+
+#include <memory>
+
+namespace data::assay {
+class BaseAssay;
+}
+
+namespace data::assay::view {
+
+namespace detail {
+struct ResultModelPrivate;
+
+// The text of one cell: a text, a number, or the numbers of a list one per line.
+[[nodiscard]] QString format_label_result_cell(table::LabelResultCell const& cell, format::QuantityAffixMode mode);
+} // namespace detail
+
+class ResultModel : public QAbstractTableModel {
+    Q_OBJECT
+    Q_PROPERTY(QString measuredQuantityUnit READ measured_quantity_unit NOTIFY units_changed)
+    Q_PROPERTY(QString resultUnit READ result_unit NOTIFY units_changed)
+    Q_PROPERTY(bool hasFormula READ has_formula NOTIFY has_formula_changed)
+
+public:
+    enum DataRoles {
+        DisplayRole = Qt::DisplayRole,
+        TypeRole = Qt::UserRole + 1,
+        FormulaRole,
+        IsNameRole,
+        IsNameOverriddenRole,
+        // A concentration read off the curve beyond the standards (the cell's number carries the
+        // extrapolation mark).
+        IsExtrapolatedRole,
+    };
+    Q_ENUM(DataRoles)
+
+    enum DataTypeRole { Value = 0, Formula = 1 };
+    Q_ENUM(DataTypeRole)
+
+    ResultModel(std::shared_ptr<BaseAssay> assay, well_data::LabelType label);
+    ~ResultModel() override;
+
+    void set_assay(std::shared_ptr<BaseAssay> assay);
+
+    [[nodiscard]] int rowCount(QModelIndex const& parent = {}) const override;
+    [[nodiscard]] int columnCount(QModelIndex const& parent = {}) const override;
+    [[nodiscard]] QVariant data(QModelIndex const& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // "RFU" for a fluorescence reader's result, "OD" otherwise.
+    [[nodiscard]] QString measured_quantity_unit() const;
+    // The single-cuvette protocol's evaluation unit while it evaluates; empty otherwise.
+    [[nodiscard]] QString result_unit() const;
+    [[nodiscard]] bool has_formula() const;
+
+    // The table as CSV: the blanks table only with its position, readout and reading columns. A
+    // cell with a list of numbers takes one line per number; a renamed row's name says so.
+    [[nodiscard]] QString to_csv(QString const& decimal_point, QString const& delimiter) const;
+
+Q_SIGNALS:
+    void units_changed();
+    void has_formula_changed();
+
+private:
+    friend struct detail::ResultModelPrivate;
+    std::unique_ptr<detail::ResultModelPrivate> d;
+};
+
+} // namespace data::assay::view

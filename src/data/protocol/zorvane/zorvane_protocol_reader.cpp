@@ -1,0 +1,76 @@
+#include "data/protocol/zorvane/zorvane_protocol_reader.h"
+
+#include "data/protocol/errors/protocol_checks.h"
+#include "data/protocol/errors/protocol_error_detection.h"
+#include "data/protocol/protocol_readers.h"
+#include "data/protocol/zorvane/zorvane_defaults.h"
+#include "data/protocol/zorvane/zorvane_protocol.h"
+
+#include <algorithm>
+
+namespace data::protocol::zorvane {
+
+namespace {
+
+using DeviceType = ProtocolReader::DeviceType;
+
+// The lookup hands over only protocols of this class.
+ZorvaneProtocol const& zorvane(BaseProtocol const& protocol)
+{
+    return static_cast<ZorvaneProtocol const&>(protocol);
+}
+
+ProtocolReader::Compatibility compatibility(BaseProtocol const& protocol)
+{
+    auto const& typed = zorvane(protocol);
+    return [wavelengths = typed.wavelengths(), reference = typed.reference_wavelength()](
+               osr::devices::Device const* reader, DeviceType type) {
+        if (type != DeviceType::Zorvane && type != DeviceType::ZorvaneAuto)
+            return false;
+        auto const offered = offered_absorbance_wavelengths(*reader);
+        return std::ranges::all_of(wavelengths, [&offered](int wavelength) { return offered.contains(wavelength); })
+               && (reference < 0 || offered.contains(reference));
+    };
+}
+
+char const* run_blocker(BaseProtocol const& protocol)
+{
+    return zorvane(protocol).wavelengths().empty() ? QT_TRID_NOOP("protocol-error-no-wavelength") : nullptr;
+}
+
+void watch_reader_needs(BaseProtocol const& protocol, QObject* receiver, std::function<void()> const& changed)
+{
+    QObject::connect(&zorvane(protocol), &ZorvaneProtocol::wavelengths_changed, receiver, changed);
+    QObject::connect(&zorvane(protocol), &ZorvaneProtocol::reference_wavelength_changed, receiver, changed);
+}
+
+void watch_checked(BaseProtocol const& protocol, QObject* receiver, std::function<void()> const& changed)
+{
+    watch_reader_needs(protocol, receiver, changed);
+    QObject::connect(&zorvane(protocol), &PlateProtocol::predefined_parameters_changed, receiver, changed);
+}
+
+ProtocolChecks const checks{
+    .errors = [](BaseProtocol const& protocol) { return detect_protocol_errors(zorvane(protocol)); },
+    .device_errors = [](BaseProtocol const& protocol, std::shared_ptr<osr::devices::Device> device) {
+        return detect_protocol_device_errors(zorvane(protocol), std::move(device));
+    },
+    .watch = &watch_checked,
+};
+
+} // namespace
+
+void register_protocol_reader()
+{
+    data::protocol::register_protocol_reader(ProtocolReader{
+        .type_id = protocol_type_id,
+        .document = &ZorvaneProtocol::staticMetaObject,
+        .device_types = {DeviceType::Zorvane, DeviceType::ZorvaneAuto},
+        .compatibility = &compatibility,
+        .run_blocker = &run_blocker,
+        .watch_reader_needs = &watch_reader_needs,
+        .checks = &checks,
+    });
+}
+
+} // namespace data::protocol::zorvane
