@@ -16,6 +16,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/settings/application_settings.h"
 #include "frame/data_managers.h"
+#include "frame/reader_registration.h"
 #include "log/identity.h"
 #include "log/log_categories.h"
 #include "private_folders.h"
@@ -95,6 +96,7 @@ void fill_store(int argc, char** argv)
         data::database::application_database_directory());
     auto const protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assays = std::make_shared<osr::foundation::data::DataManagerRegistry>();
+    register_readers();
     register_data_managers(*protocols, *assays, database);
     auto const miravex = protocols->manager<data::protocol::miravex::MiravexProtocolManager>();
     auto const first = miravex->list_model().emplace(0, full_plate("Plate A"));

@@ -1,23 +1,21 @@
 #include "frame/data_managers.h"
 
-#include "data/assay/miravex/miravex_assay_manager.h"
-#include "data/assay/pelquin/pelquin_assay_manager.h"
-#include "data/protocol/miravex/miravex_protocol_manager.h"
-#include "data/protocol/pelquin/pelquin_protocol_manager.h"
-#include "data/protocol/undecided/undecided_protocol_manager.h"
+#include "data/assay/assay_readers.h"
+#include "data/protocol/protocol_readers.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
 
-// The collection of each type is named by its scope ("protocol", "assay") and its type text; the
-// type text of a device model serves both scopes. The Zorvane documents have no manager: the
-// application offers no Zorvane protocols, so it makes no Zorvane results either.
+// Each device model adds its managers, in the order the models were registered; the collection of
+// each type is named by its scope ("protocol", "assay") and its type text, which serves both
+// scopes. A model whose documents are not kept adds none.
 void register_data_managers(osr::foundation::data::DataManagerRegistry& protocols,
                             osr::foundation::data::DataManagerRegistry& assays,
                             std::shared_ptr<osr::foundation::data::Database> const& database)
 {
-    protocols.emplace_manager<data::protocol::pelquin::PelquinProtocolManager>(database, "protocol", "plq");
-    assays.emplace_manager<data::assay::pelquin::PelquinAssayManager>(database, "assay", "plq");
-    protocols.emplace_manager<data::protocol::miravex::MiravexProtocolManager>(database, "protocol", "mvx");
-    assays.emplace_manager<data::assay::miravex::MiravexAssayManager>(database, "assay", "mvx");
-    protocols.emplace_manager<data::protocol::undecided::UndecidedProtocolManager>(database, "protocol", "undecided");
+    for (auto const* reader : data::protocol::protocol_readers())
+        if (reader->add_manager != nullptr)
+            reader->add_manager(protocols, database);
+    for (auto const* reader : data::assay::assay_readers())
+        if (reader->add_manager != nullptr)
+            reader->add_manager(assays, database);
 }

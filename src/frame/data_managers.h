@@ -7,8 +7,9 @@ class Database;
 class DataManagerRegistry;
 } // namespace osr::foundation::data
 
-// Registers the data manager of every stored document type in the registry of its family, in the
-// order start-up fixes; each one starts loading its collection of the database at once. Throws
+// Registers the data manager of every stored document type of the registered device models
+// (register_readers()) in the registry of its family, in the order the models were registered;
+// each one starts loading its collection of the database at once. Throws
 // std::runtime_error when a registry already holds one of these managers.
 void register_data_managers(osr::foundation::data::DataManagerRegistry& protocols,
                             osr::foundation::data::DataManagerRegistry& assays,

@@ -28,6 +28,7 @@
 #include "update/software_update_handler.h"
 #include "utility/cli_parser.h"
 #include "readout/plate_warning_service.h"
+#include "readout/readout_readers.h"
 #include "utility/udev_rules.h"
 #include "utility/unix_signal_handler.h"
 #include "frame/window_fit.h"
@@ -57,6 +58,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)
@@ -164,6 +167,16 @@ void check_pages_once_loaded(osr::foundation::data::DataManagerRegistry& protoco
     start_once_loaded();
 }
 
+// The drivers of the readers the registered device models list, in the order they were registered.
+std::vector<std::string> listed_drivers()
+{
+    std::vector<std::string> drivers;
+    for (auto const* reader : readout::readout_readers())
+        if (reader->listed_driver != nullptr)
+            drivers.emplace_back(reader->listed_driver);
+    return drivers;
+}
+
 } // namespace
 
 // One local per object, in the order of creation: C++ destroys them in the reverse order when
@@ -198,8 +211,10 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     // Owned by the engine; its load continues on the engine's thread, and the load of the same
     // file below waits for what is left of it.
     new QQmlComponent(&*engine, QUrl(main_qml), QQmlComponent::Asynchronous, &*engine);
+    // Before anything asks about a device model: the device manager lists the models' readers.
+    register_readers();
     auto const device_manager = std::make_shared<osr::foundation::device::DeviceManager>(
-        osr::foundation::device::DeviceManager::Configuration{2, {"com.ostrel.pelquin", "com.ostrel.miravex"}, {}});
+        osr::foundation::device::DeviceManager::Configuration{2, listed_drivers(), {}});
     auto const opened = data::database::open_application_database(
         std::string(data::database::application_database_name),
         osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
@@ -212,8 +227,6 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     database->print_stats();
     auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    // Before anything asks about a document's device model.
-    register_readers();
     data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
     register_data_managers(*protocol_registry, *assay_registry, database);
     auto const protocol_files = data::persistence::create_protocol_persistence_manager(protocol_registry);

@@ -39,6 +39,9 @@ struct ReadoutReader {
     // Whether the workflow for the protocol waits in its timer steps; the others refuse a protocol
     // with one when they are built. Null: none does.
     bool (*runs_timer_steps)(data::protocol::BaseProtocol const& protocol) = nullptr;
+    // The driver id of the model's readers, which the device manager lists; null for a model whose
+    // readers are not listed.
+    char const* listed_driver = nullptr;
 };
 
 void register_readout_reader(ReadoutReader reader);

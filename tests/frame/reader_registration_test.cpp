@@ -8,6 +8,7 @@
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/errors/protocol_checks.h"
+#include "data/protocol/protocol_list_actions.h"
 #include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_readers.h"
 #include "data/protocol/reader_registry.h"
@@ -49,15 +50,31 @@ TEST(ReaderRegistrationTest, EveryRegisteredDeviceModelAnswersInEveryLayer)
         registered.insert(reader->type_id);
         EXPECT_NE(reader->document, nullptr);
         EXPECT_NE(reader->run_blocker, nullptr);
+        EXPECT_EQ(data::protocol::protocol_reader_of(reader->type), reader) << "each type number is one type's";
+        ASSERT_NE(reader->list, nullptr);
+        EXPECT_NE(reader->list->list_model, nullptr);
+        EXPECT_NE(reader->list->add_new, nullptr);
+        EXPECT_NE(reader->list->add_copy, nullptr);
+        EXPECT_NE(reader->list->remove, nullptr);
+        EXPECT_NE(reader->list->stored, nullptr);
         auto const* results = with_type(data::assay::assay_readers(), reader->type_id);
         auto const* readout = with_type(readout::readout_readers(), reader->type_id);
         if (!reader->decided) {
             EXPECT_TRUE(reader->device_types.empty());
             EXPECT_EQ(results, nullptr) << "a protocol of no device model has no results";
             EXPECT_EQ(readout, nullptr) << "and runs on no reader";
+            EXPECT_EQ(reader->method_name, nullptr) << "the type selector does not offer it";
+            EXPECT_EQ(reader->add_from_undecided, nullptr);
+            EXPECT_NE(reader->add_manager, nullptr);
             continue;
         }
         EXPECT_FALSE(reader->device_types.empty());
+        for (auto const device_type : reader->device_types)
+            EXPECT_EQ(data::protocol::protocol_reader_for(device_type), reader) << "each reader runs one type";
+        EXPECT_NE(reader->method_name, nullptr);
+        EXPECT_NE(reader->container_name, nullptr);
+        EXPECT_NE(reader->add_from_undecided, nullptr);
+        EXPECT_NE(reader->for_reader, nullptr);
         EXPECT_NE(reader->compatibility, nullptr);
         EXPECT_NE(reader->watch_reader_needs, nullptr);
         ASSERT_NE(reader->checks, nullptr);
@@ -68,11 +85,21 @@ TEST(ReaderRegistrationTest, EveryRegisteredDeviceModelAnswersInEveryLayer)
         EXPECT_NE(results->document, nullptr);
         EXPECT_NE(results->assay_maker, nullptr);
         EXPECT_NE(results->remove, nullptr);
+        EXPECT_EQ(results->add_manager != nullptr, reader->add_manager != nullptr)
+            << "a model keeps its results where it keeps its protocols";
+        EXPECT_EQ(results->add_files != nullptr, results->add_protocol_files != nullptr)
+            << "a model with result files has protocol files";
         ASSERT_NE(readout, nullptr);
         EXPECT_NE(readout->make_workflow, nullptr);
     }
     EXPECT_EQ(registered, (std::set<std::string>{"osr.mvx.protocol", "osr.plq.protocol", "osr.undecided.protocol",
                                                  "osr.zrv.protocol"}));
+    std::vector<std::string> listed;
+    for (auto const* readout : readout::readout_readers())
+        if (readout->listed_driver != nullptr)
+            listed.emplace_back(readout->listed_driver);
+    EXPECT_EQ(listed, (std::vector<std::string>{"com.ostrel.pelquin", "com.ostrel.miravex"}))
+        << "the Zorvane readers are never listed";
 }
 
 struct ModelCase {
@@ -141,6 +168,21 @@ TEST(ReaderRegistrationTest, AMissingRegistrationIsToldOncePerType)
     ASSERT_NE(registry.find("known", tell), nullptr);
     EXPECT_EQ(registry.find("known", tell)->type_id, "known");
     EXPECT_EQ(told, std::vector<std::string>{"unknown"});
+}
+
+// Start-up adds the models' data managers in this order, and the document lists show them in it.
+TEST(ReaderRegistrationTest, RecordsAreListedInTheOrderTheyWereRegistered)
+{
+    struct Record {
+        std::string type_id;
+    };
+    data::protocol::ReaderRegistry<Record> registry;
+    for (auto const* type_id : {"b", "c", "a", "c"})
+        registry.add({.type_id = type_id});
+    std::vector<std::string> listed;
+    for (auto const* record : registry.all())
+        listed.push_back(record->type_id);
+    EXPECT_EQ(listed, (std::vector<std::string>{"b", "c", "a"}));
 }
 
 TEST(ReaderRegistrationTest, RegisteringAgainKeepsTheRecordsInPlace)

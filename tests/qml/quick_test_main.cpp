@@ -68,7 +68,6 @@ struct Application {
     Application()
     {
         osr::devices::init();
-        register_readers();
         data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
         register_data_managers(*protocol_registry, *assay_registry, database);
         // The application lists no Zorvane protocols; the setup pages are tested with them too.
@@ -86,6 +85,8 @@ struct Application {
     }
     ~Application() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
 
+    // Before the file managers below, which take the models' file types from their records.
+    bool readers_registered = (register_readers(), true);
     QTemporaryDir folder;
     osr::foundation::logging::Manager logging{osr::foundation::util::data_location("Ostrel/Kivo"), "Ostrel/Kivo"};
     std::shared_ptr<data::settings::ApplicationSettings> settings =

@@ -6,19 +6,14 @@
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/settings/application_settings.h"
 #include "data/persistence/persistence_manager.h"
-#include "data/protocol/duplicate_protocol.h"
-#include "data/protocol/miravex/miravex_defaults.h"
-#include "data/protocol/miravex/miravex_protocol_manager.h"
-#include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "data/protocol/plate/plate_protocol.h"
+#include "data/protocol/protocol_list_actions.h"
 #include "data/protocol/protocol_readers.h"
-#include "data/protocol/undecided/undecided_protocol_manager.h"
-#include "data/protocol/zorvane/zorvane_protocol_manager.h"
 #include "controllers/document_files.h"
 #include "controllers/protocol/detail/protocol_controller_p.h"
 #include "log/log_categories.h"
 #include "controllers/protocol/protocol_components.h"
 #include "controllers/protocol/protocol_controller.h"
-#include "controllers/protocol/protocol_typing.h"
 
 #include "devices/device.h"
 #include "foundation/data/registry/data_manager_registry.h"
@@ -30,84 +25,43 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <type_traits>
 
 namespace {
 
 namespace protocol = data::protocol;
 using Type = ProtocolController::Type;
+using protocol::ProtocolReader;
 
 int number(Type type)
 {
     return static_cast<int>(type);
 }
 
-// A protocol type with a document class, and its data manager.
-template<class Document, class Manager>
-struct Kind {
-    using Protocol = Document;
-    using DataManager = Manager;
-    static constexpr bool plate = std::is_base_of_v<protocol::PlateProtocol, Document>;
-};
-using PelquinKind = Kind<protocol::pelquin::PelquinProtocol, protocol::pelquin::PelquinProtocolManager>;
-using ZorvaneKind = Kind<protocol::zorvane::ZorvaneProtocol, protocol::zorvane::ZorvaneProtocolManager>;
-using MiravexKind = Kind<protocol::miravex::MiravexProtocol, protocol::miravex::MiravexProtocolManager>;
-using UndecidedKind = Kind<protocol::undecided::UndecidedProtocol, protocol::undecided::UndecidedProtocolManager>;
+using Registry = osr::foundation::data::DataManagerRegistry;
 
-// Calls `action` with the kind of a typed protocol type; false for another type.
-template<class Action>
-bool with_typed_kind(Type type, Action&& action)
+// The record, of the type numbered `type`, when a registered data manager lists the type's
+// protocols; throws when none does.
+ProtocolReader const& listed(ProtocolReader const* reader, Type type, Registry const& registry)
 {
-    switch (type) {
-    case Type::Pelquin:
-        action(PelquinKind{});
-        return true;
-    case Type::Zorvane:
-        action(ZorvaneKind{});
-        return true;
-    case Type::Miravex:
-        action(MiravexKind{});
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The kind of a protocol object: `action` gets it with the object cast to its class; false for a
-// protocol of no known class.
-template<class Action>
-bool with_protocol_kind(protocol::BaseProtocol& document, Action&& action)
-{
-    auto const visit = [&document, &action]<class K>(K kind) {
-        auto* typed = qobject_cast<typename K::Protocol*>(&document);
-        if (typed != nullptr)
-            action(kind, *typed);
-        return typed != nullptr;
-    };
-    return visit(PelquinKind{}) || visit(ZorvaneKind{}) || visit(MiravexKind{}) || visit(UndecidedKind{});
-}
-
-// The registered data manager of the kind; throws when there is none (no Zorvane manager is).
-template<class K>
-std::shared_ptr<typename K::DataManager> manager_of(osr::foundation::data::DataManagerRegistry const& registry, Type type)
-{
-    auto manager = registry.manager<typename K::DataManager>();
-    if (!manager)
+    if (reader == nullptr || reader->list == nullptr || reader->list->list_model(registry) == nullptr)
         throw std::runtime_error(fmt::format("no data manager is registered for protocols of type {}", number(type)));
-    return manager;
+    return *reader;
+}
+
+ProtocolReader const& listed_type(Type type, Registry const& registry)
+{
+    return listed(protocol::protocol_reader_of(type), type, registry);
 }
 
 // What a protocol the user makes starts with, however it is made (new, or typed from an
-// undecided one): a plate's sample group and blank, and a fluorescence protocol's filter set, so
-// that it runs as made.
-template<class K>
-void give_default_components(std::shared_ptr<typename K::Protocol> const& created)
+// undecided one): a plate's sample group and blank, and what its type adds (a fluorescence
+// protocol's filter set), so that it runs as made.
+void give_default_components(ProtocolReader const& reader, std::shared_ptr<protocol::BaseProtocol> const& created)
 {
-    if constexpr (K::plate)
-        detail::ensure_default_plate_components(created);
-    if constexpr (std::is_same_v<typename K::Protocol, protocol::miravex::MiravexProtocol>)
-        if (created->filter_sets().empty())
-            created->set_filter_sets({protocol::miravex::default_filter_set()});
+    if (auto const plate = std::dynamic_pointer_cast<protocol::PlateProtocol>(created))
+        detail::ensure_default_plate_components(plate);
+    if (reader.complete_new != nullptr)
+        reader.complete_new(*created);
 }
 
 // The type of a new protocol: the one device model the user registered, else undecided; none for
@@ -116,17 +70,12 @@ std::optional<Type> new_protocol_type(data::settings::ApplicationSettings const*
 {
     if (settings == nullptr || settings->known_protocol_types().size() != 1)
         return Type::Undecided;
-    switch (auto const type = static_cast<Type>(settings->known_protocol_types().front())) {
-    case Type::Pelquin:
-    case Type::Zorvane:
-    case Type::Miravex:
+    auto const type = static_cast<Type>(settings->known_protocol_types().front());
+    if (auto const* reader = protocol::protocol_reader_of(type); reader != nullptr && reader->decided)
         return type;
-    case Type::Sorbeth:
-    case Type::Dravik:
-    case Type::Undecided:
-        return Type::Undecided;
-    }
-    return std::nullopt;
+    if (osr::foundation::data::common::v1::to_string(type).empty())
+        return std::nullopt;
+    return Type::Undecided;
 }
 
 // Whether the password opens the protocol's lock; tried on a copy, so the protocol stays locked.
@@ -135,7 +84,6 @@ bool opens_lock(protocol::BaseProtocol const& locked, QString const& password)
     return locked.clone()->unlock(password.toStdString());
 }
 
-
 } // namespace
 
 void ProtocolController::create_protocol()
@@ -143,21 +91,20 @@ void ProtocolController::create_protocol()
     auto const type = new_protocol_type(d_->settings);
     if (!type)
         return;
-    auto const create = [this](auto kind, Type of_type) {
-        using K = decltype(kind);
-        auto const created = manager_of<K>(*d_->protocol_registry, of_type)->list_model().emplace(0);
-        give_default_components<K>(created);
+    auto const create = [this](Type of_type) {
+        auto const& reader = listed_type(of_type, *d_->protocol_registry);
+        auto const created = reader.list->add_new(*d_->protocol_registry);
+        give_default_components(reader, created);
         set_current_protocol(created);
     };
     try {
-        if (!with_typed_kind(*type, [&](auto kind) { create(kind, *type); }))
-            create(UndecidedKind{}, Type::Undecided);
+        create(*type);
         return;
     } catch (std::exception const& error) {
         app_log()->error("Failed to create protocol of type {}, falling back to Undecided: {}", number(*type), error.what());
     }
     try {
-        create(UndecidedKind{}, Type::Undecided);
+        create(Type::Undecided);
     } catch (std::exception const& error) {
         app_log()->error("No manager found to create a new protocol for: {}", error.what());
     }
@@ -174,9 +121,7 @@ void ProtocolController::delete_current_protocol()
     set_current_protocol(std::shared_ptr<protocol::BaseProtocol>());
     d_->run_requested_switches();
     try {
-        auto const remove = [&](auto kind) { manager_of<decltype(kind)>(*d_->protocol_registry, type)->list_model().remove_by_id(id); };
-        if (!with_typed_kind(type, remove))
-            remove(UndecidedKind{});
+        listed_type(type, *d_->protocol_registry).list->remove(*d_->protocol_registry, id);
     } catch (std::exception const& error) {
         app_log()->error("Now manager found to delete protocol from.");
         app_log()->debug("Deleting protocol failed: {}", error.what());
@@ -197,18 +142,14 @@ bool ProtocolController::duplicate_current_protocol(bool unlock, QString const& 
             return false;
         }
     }
+    auto const* reader = protocol::protocol_reader(original.get());
+    if (reader == nullptr || reader->list == nullptr) {
+        app_log()->warn("Unsupported protocol type for duplication.");
+        return false;
+    }
     try {
-        std::shared_ptr<protocol::BaseProtocol> copy;
-        auto const duplicate = [&](auto kind, auto const& typed) {
-            using K = decltype(kind);
-            copy = manager_of<K>(*d_->protocol_registry, typed.type())
-                       ->list_model()
-                       .emplace(0, protocol::duplicate_data(typed, unlock));
-        };
-        if (!with_protocol_kind(*original, duplicate)) {
-            app_log()->warn("Unsupported protocol type for duplication.");
-            return false;
-        }
+        auto const& registry = *d_->protocol_registry;
+        auto const copy = listed(reader, original->type(), registry).list->add_copy(registry, *original, unlock);
         set_current_protocol(copy);
         return true;
     } catch (std::exception const& error) {
@@ -321,37 +262,34 @@ void ProtocolController::set_current_protocol_type(int protocol_type)
 // the user's protocol where it was.
 void ProtocolController::set_current_protocol_type(Type type)
 {
-    auto const undecided = std::dynamic_pointer_cast<protocol::undecided::UndecidedProtocol>(d_->current_protocol);
-    if (!undecided) {
+    auto const undecided = d_->current_protocol;
+    if (!protocol::is_undecided(undecided.get())) {
         app_log()->info("Current protocol is not an UndecidedProtocol, skipping migration to type {}", number(type));
         return;
     }
-    if (type == Type::Sorbeth || type == Type::Dravik || type == Type::Undecided) {
+    auto const* target = protocol::protocol_reader_of(type);
+    if (target == nullptr || target->add_from_undecided == nullptr || target->list == nullptr) {
         app_log()->warn("No migration from Undecided to type {}", number(type));
         return;
     }
-    auto const migrate = [&](auto kind) {
-        using K = decltype(kind);
-        auto const manager = d_->protocol_registry->manager<typename K::DataManager>();
-        if (!manager) {
+    try {
+        auto const& registry = *d_->protocol_registry;
+        if (target->list->list_model(registry) == nullptr) {
             app_log()->warn("No manager available for protocol of type {}", number(type));
             return;
         }
         app_log()->info("Migrating undecided protocol {} to target protocol type", boost::uuids::to_string(undecided->id()));
-        auto const typed = manager->list_model().emplace(0, detail::typed_record<typename K::Protocol>(undecided->data()));
-        give_default_components<K>(typed);
-        if (!manager->stored(typed->id())) {
+        auto const typed = target->add_from_undecided(registry, undecided->common_data());
+        give_default_components(*target, typed);
+        if (!target->list->stored(registry, typed->id())) {
             app_log()->error("Failed to migrate protocol to type {}: the new protocol could not be stored, the undecided "
-                         "protocol is kept",
-                         number(type));
-            manager->list_model().remove_by_id(typed->id());
+                             "protocol is kept",
+                             number(type));
+            target->list->remove(registry, typed->id());
             return;
         }
-        manager_of<UndecidedKind>(*d_->protocol_registry, Type::Undecided)->list_model().remove_by_id(undecided->id());
+        listed_type(Type::Undecided, registry).list->remove(registry, undecided->id());
         set_current_protocol(typed);
-    };
-    try {
-        with_typed_kind(type, migrate);
     } catch (std::exception const& error) {
         app_log()->error("Failed to migrate protocol to type {}: {}", number(type), error.what());
     }

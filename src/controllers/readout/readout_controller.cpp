@@ -6,12 +6,11 @@
 #include "data/assay/view/plate_result_model.h"
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/protocol/errors/compatible_protocol_model.h"
-#include "data/protocol/miravex/miravex_protocol.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/plate/plate_layout_model.h"
+#include "data/protocol/plate/plate_protocol.h"
 #include "data/protocol/errors/protocol_error.h"
 #include "data/protocol/errors/protocol_error_detection.h"
-#include "data/protocol/zorvane/zorvane_protocol.h"
+#include "data/protocol/protocol_readers.h"
 #include "data/well_data/unknown_well_data_table_model.h"
 #include "data/well_data/well_data_component_model.h"
 #include "controllers/qml_model.h"
@@ -25,7 +24,6 @@
 #include "readout/jobs/job_manager.h"
 
 #include "devices/device.h"
-#include "devices/fluorescence_measurement.h"
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/device/device_manager.h"
 #include "foundation/device/device_model.h"
@@ -51,50 +49,6 @@ std::string log_text(Device const* device)
 {
     return device == nullptr ? std::string("(none)")
                              : (device->name() + QLatin1Char('#') + device->serial()).toStdString();
-}
-
-// A new Pelquin protocol measuring at the reader's first wavelength; none (logged) when the
-// reader offers none.
-std::shared_ptr<BaseProtocol> default_pelquin_protocol(Device const& reader)
-{
-    auto const wavelengths = reader.descriptor(Device::DF_AbsorbanceMeasurement).value<QList<int>>();
-    if (wavelengths.isEmpty()) {
-        app_log()->error("ReadoutController::set_default_device_protocol: device has no wavelengths!");
-        return nullptr;
-    }
-    auto protocol = std::make_shared<data::protocol::pelquin::PelquinProtocol>();
-    protocol->set_wavelength(wavelengths.front());
-    return protocol;
-}
-
-std::shared_ptr<BaseProtocol> default_zorvane_protocol()
-{
-    auto protocol = std::make_shared<data::protocol::zorvane::ZorvaneProtocol>();
-    fill_plate_with_unknown_labels(protocol.get());
-    return protocol;
-}
-
-// A new Miravex protocol, every well a sample, measuring through the reader's first filter set;
-// none (logged) when the reader offers none.
-std::shared_ptr<BaseProtocol> default_miravex_protocol(Device const& reader)
-{
-    auto const filter_sets = reader.descriptor(Device::DF_FluorescenceMeasurement)
-                                 .value<osr::devices::FluorescenceMeasurement_descriptor>()
-                                 .filterSets();
-    if (filter_sets.isEmpty()) {
-        app_log()->error("ReadoutController::set_default_device_protocol: device has no wavelengths!");
-        return nullptr;
-    }
-    auto protocol = std::make_shared<data::protocol::miravex::MiravexProtocol>();
-    fill_plate_with_unknown_labels(protocol.get());
-    auto const& first = filter_sets.front();
-    protocol->set_filter_sets({{
-        .excitation_wavelength_upper_bound = first.excitationWavelengthUpperBound(),
-        .excitation_wavelength_lower_bound = first.excitationWavelengthLowerBound(),
-        .measurement_wavelength_upper_bound = first.measurementWavelengthUpperBound(),
-        .measurement_wavelength_lower_bound = first.measurementWavelengthLowerBound(),
-    }});
-    return protocol;
 }
 
 } // namespace
@@ -373,22 +327,19 @@ void ReadoutController::set_default_device_protocol()
         app_log()->error("ReadoutController::set_default_device_protocol: unsupported device type");
         return;
     }
-    using DeviceType = device::TypedDeviceModel::DeviceType;
-    std::shared_ptr<data::protocol::BaseProtocol> protocol;
-    switch (*type) {
-    case DeviceType::Pelquin:
-        protocol = detail::default_pelquin_protocol(*d_->current_device);
-        break;
-    case DeviceType::Zorvane:
-    case DeviceType::ZorvaneAuto:
-        protocol = detail::default_zorvane_protocol();
-        break;
-    case DeviceType::Miravex:
-        protocol = detail::default_miravex_protocol(*d_->current_device);
-        break;
-    }
-    if (!protocol)
+    auto const* reader = data::protocol::protocol_reader_for(*type);
+    if (reader == nullptr || reader->for_reader == nullptr) {
+        app_log()->error("ReadoutController::set_default_device_protocol: no protocol runs on the device type");
         return;
+    }
+    auto protocol = reader->for_reader(*d_->current_device);
+    if (!protocol) {
+        app_log()->error("ReadoutController::set_default_device_protocol: device has no wavelengths!");
+        return;
+    }
+    // Every well of a plate is a sample.
+    if (auto* plate = dynamic_cast<data::protocol::PlateProtocol*>(protocol.get()))
+        detail::fill_plate_with_unknown_labels(plate);
     d_->take_protocol(std::move(protocol));
     d_->refresh_errors();
 }

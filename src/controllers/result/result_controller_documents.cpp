@@ -3,9 +3,7 @@
 
 #include "data/assay/base_assay.h"
 #include "data/assay/view/csv_export.h"
-#include "data/assay/miravex/miravex_assay_manager.h"
-#include "data/assay/pelquin/pelquin_assay_manager.h"
-#include "data/assay/zorvane/zorvane_assay_manager.h"
+#include "data/assay/assay_readers.h"
 #include "data/persistence/persistence_manager.h"
 #include "data/settings/application_settings.h"
 #include "controllers/document_files.h"
@@ -21,24 +19,6 @@
 #include <expected>
 #include <filesystem>
 #include <utility>
-
-namespace {
-
-using DocumentType = osr::foundation::data::common::v1::CommonBase::Type;
-
-// Removes the document from its manager's list, which removes it from the database. False when
-// no manager of the kind is registered: the stored documents are then left as they are.
-template<class Manager>
-bool remove_from(osr::foundation::data::DataManagerRegistry const& registry, boost::uuids::uuid const& id)
-{
-    auto const manager = registry.manager<Manager>();
-    if (!manager)
-        return false;
-    manager->list_model().remove_by_id(id);
-    return true;
-}
-
-} // namespace
 
 ResultController::ExportResult ResultController::export_current_assay(QUrl const& filename, ExportFormat format)
 {
@@ -137,19 +117,14 @@ void ResultController::delete_current_assay()
     auto const deleted = d_->current_assay;
     if (!deleted)
         return;
-    auto const id = deleted->id();
     auto const type = deleted->type();
     set_current_assay(std::shared_ptr<data::assay::BaseAssay>());
-    bool removed = false;
-    switch (type) {
-    case DocumentType::Pelquin: removed = remove_from<data::assay::pelquin::PelquinAssayManager>(*d_->assays, id); break;
-    case DocumentType::Zorvane: removed = remove_from<data::assay::zorvane::ZorvaneAssayManager>(*d_->assays, id); break;
-    case DocumentType::Miravex: removed = remove_from<data::assay::miravex::MiravexAssayManager>(*d_->assays, id); break;
-    default:
+    auto const* reader = data::assay::assay_reader_of(deleted.get());
+    if (reader == nullptr || reader->remove == nullptr) {
         app_log()->warn("Unsupported assay type for deletion: {}", static_cast<int>(type));
         return;
     }
-    if (!removed)
+    if (!reader->remove(*deleted, *d_->assays))
         app_log()->warn("No data manager holds results of type {}: the result {} was not deleted.",
                         static_cast<int>(type), *deleted);
     d_->assay_list.invalidate();

@@ -23,10 +23,13 @@ std::function<std::shared_ptr<BaseAssay>()> list_assay_maker(protocol::BaseProto
 }
 
 template<class Manager>
-void remove_from_list(BaseAssay const& assay, AssayReader::Registry const& assays)
+bool remove_from_list(BaseAssay const& assay, AssayReader::Registry const& assays)
 {
-    if (auto const manager = assays.manager<Manager>())
-        manager->list_model().remove_by_id(assay.id());
+    auto const manager = assays.manager<Manager>();
+    if (!manager)
+        return false;
+    manager->list_model().remove_by_id(assay.id());
+    return true;
 }
 
 } // namespace data::assay

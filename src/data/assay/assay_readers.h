@@ -15,7 +15,12 @@ struct QMetaObject;
 namespace data::protocol {
 class BaseProtocol;
 }
+namespace data::persistence {
+template<class T>
+class PersistenceManager;
+}
 namespace osr::foundation::data {
+class Database;
 class DataManagerRegistry;
 }
 
@@ -40,8 +45,17 @@ struct AssayReader {
     // `assays`; empty when no such list is registered there. The protocol must outlive the maker.
     std::function<std::shared_ptr<BaseAssay>()> (*assay_maker)(protocol::BaseProtocol const& protocol,
                                                                Registry const& assays) = nullptr;
-    // Takes an assay of the class out of its result list in `assays` (and so out of the database).
-    void (*remove)(BaseAssay const& assay, Registry const& assays) = nullptr;
+    // Takes an assay of the class out of its result list in `assays` (and so out of the database);
+    // false when no such list is registered there.
+    bool (*remove)(BaseAssay const& assay, Registry const& assays) = nullptr;
+    // Adds the model's data manager to `assays`, its collection in `database`; null for a model
+    // whose results are not kept.
+    void (*add_manager)(Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database) = nullptr;
+    // Registers the model's file types with the protocol files' and the result files' manager
+    // (persistence_managers.h); null for a model without files. The protocol files are told here,
+    // beside the results, since the protocol records lie below the files.
+    void (*add_protocol_files)(persistence::PersistenceManager<protocol::BaseProtocol>& files) = nullptr;
+    void (*add_files)(persistence::PersistenceManager<BaseAssay>& files) = nullptr;
 };
 
 void register_assay_reader(AssayReader reader);
@@ -50,7 +64,7 @@ void register_assay_reader(AssayReader reader);
 [[nodiscard]] AssayReader const* assay_reader(protocol::BaseProtocol const* protocol);
 // The record whose assay class the assay is of; null for null and for an assay of no such class.
 [[nodiscard]] AssayReader const* assay_reader_of(BaseAssay const* assay);
-// Every registered type's record.
+// Every registered type's record, in the order they were registered.
 [[nodiscard]] std::vector<AssayReader const*> assay_readers();
 
 } // namespace data::assay

@@ -7,6 +7,8 @@
 #include "devices/device.h"
 #include "foundation/logging/logger.h"
 
+#include <algorithm>
+
 namespace data::protocol {
 
 namespace {
@@ -34,6 +36,21 @@ ProtocolReader const* protocol_reader(BaseProtocol const* protocol)
     if (reader == nullptr || reader->document == nullptr || !protocol->metaObject()->inherits(reader->document))
         return nullptr;
     return reader;
+}
+
+ProtocolReader const* protocol_reader_of(ProtocolReader::Type type)
+{
+    auto const readers = protocol_readers();
+    auto const found = std::ranges::find(readers, type, [](ProtocolReader const* reader) { return reader->type; });
+    return found == readers.end() ? nullptr : *found;
+}
+
+ProtocolReader const* protocol_reader_for(ProtocolReader::DeviceType device_type)
+{
+    auto const readers = protocol_readers();
+    auto const found = std::ranges::find_if(
+        readers, [device_type](ProtocolReader const* reader) { return reader->device_types.contains(device_type); });
+    return found == readers.end() ? nullptr : *found;
 }
 
 std::vector<ProtocolReader const*> protocol_readers()

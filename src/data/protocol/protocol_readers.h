@@ -11,6 +11,8 @@
 
 #include "device/typed_device_model.h"
 
+#include "foundation/data/common/v1/common_base.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -27,6 +29,13 @@ struct QMetaObject;
 namespace osr::devices {
 class Device;
 }
+namespace osr::foundation::data {
+class Database;
+class DataManagerRegistry;
+}
+namespace osr::foundation::data::common::v1 {
+struct CommonProtocolData;
+}
 
 namespace data::protocol::formula {
 class Formula;
@@ -38,6 +47,7 @@ class BaseProtocol;
 class StandardsModel;
 // The error checks of a type, described where the findings are made (protocol_checks.h).
 struct ProtocolChecks;
+struct ProtocolListActions;
 
 // The variables a single-cuvette evaluation formula offers per readout.
 struct ReadoutVariables {
@@ -52,8 +62,13 @@ struct ProtocolReader {
     // Connects `changed` to the protocol's signals of what an answer depends on, for as long as
     // `receiver` lives.
     using Watch = void (*)(BaseProtocol const& protocol, QObject* receiver, std::function<void()> const& changed);
+    using Type = osr::foundation::data::common::v1::CommonBase::Type;
+    using Registry = osr::foundation::data::DataManagerRegistry;
+    using CommonProtocolData = osr::foundation::data::common::v1::CommonProtocolData;
 
     std::string type_id;
+    // The type number its documents store.
+    Type type = Type::Undecided;
     QMetaObject const* document = nullptr;
     // False for the protocol whose device model is not chosen yet.
     bool decided = true;
@@ -78,13 +93,36 @@ struct ProtocolReader {
     Watch watch_readout_variables = nullptr;
     // The editing model of the protocol's standards, owned by the caller.
     StandardsModel* (*make_standards_model)(std::shared_ptr<BaseProtocol> const& protocol) = nullptr;
+
+    // The type selector's names of the type: its measurement principle and its container. Null for
+    // a type the selector does not offer.
+    QString (*method_name)() = nullptr;
+    QString (*container_name)() = nullptr;
+    // Adds the type's data manager to `protocols`, its collection in `database`; null for a type
+    // whose protocols are not kept.
+    void (*add_manager)(Registry& protocols, std::shared_ptr<osr::foundation::data::Database> const& database) = nullptr;
+    // The type's protocol list (protocol_list_actions.h).
+    ProtocolListActions const* list = nullptr;
+    // What a protocol the user makes of the type starts with beyond a plate's sample group and
+    // blank, so that it runs as made.
+    void (*complete_new)(BaseProtocol& protocol) = nullptr;
+    // A protocol of the type made from an undecided protocol's common record (protocol_typing.h),
+    // at the top of the type's list; throws as the list's entries do. Null for the undecided type.
+    std::shared_ptr<BaseProtocol> (*add_from_undecided)(Registry const& protocols, CommonProtocolData const& undecided) = nullptr;
+    // A new protocol outside every list, to run on `reader` (of one of device_types) at once,
+    // measuring what the reader offers first; null when the reader offers nothing to measure with.
+    std::shared_ptr<BaseProtocol> (*for_reader)(osr::devices::Device const& reader) = nullptr;
 };
 
 void register_protocol_reader(ProtocolReader reader);
 
 // Null for null, and for a protocol of no registered type.
 [[nodiscard]] ProtocolReader const* protocol_reader(BaseProtocol const* protocol);
-// Every registered type's record.
+// The record of the type number; null for a number no registered type stores.
+[[nodiscard]] ProtocolReader const* protocol_reader_of(ProtocolReader::Type type);
+// The record of the type that runs on readers of the device type; null when none does.
+[[nodiscard]] ProtocolReader const* protocol_reader_for(ProtocolReader::DeviceType device_type);
+// Every registered type's record, in the order they were registered.
 [[nodiscard]] std::vector<ProtocolReader const*> protocol_readers();
 
 // Whether the protocol's device model is still to be chosen.

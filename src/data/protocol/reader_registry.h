@@ -3,8 +3,10 @@
 // The records a layer keeps of each reader model, keyed by the protocol type id. Each model's
 // folder fills its record and registers it once at start-up (tests through the same functions);
 // afterwards the records are read from any thread. A record, once registered, stays where it is
-// and as it is: registering a type again keeps the first record.
+// and as it is: registering a type again keeps the first record. The records are listed in the
+// order they were registered, which is the order start-up adds the types' data managers in.
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -20,8 +22,10 @@ public:
     void add(Record record)
     {
         std::scoped_lock const lock(mutex_);
-        auto key = record.type_id;
-        records_.try_emplace(std::move(key), std::move(record));
+        if (records_.contains(record.type_id))
+            return;
+        auto const& added = order_.emplace_back(std::move(record));
+        records_.emplace(added.type_id, &added);
     }
 
     // Null for a type no reader registered; `unknown` is called the first time each such type is
@@ -31,7 +35,7 @@ public:
     {
         std::scoped_lock const lock(mutex_);
         if (auto const found = records_.find(type_id); found != records_.end())
-            return &found->second;
+            return found->second;
         if (reported_.emplace(type_id).second)
             unknown(type_id);
         return nullptr;
@@ -41,14 +45,16 @@ public:
     {
         std::scoped_lock const lock(mutex_);
         std::vector<Record const*> records;
-        for (auto const& [type_id, record] : records_)
+        for (auto const& record : order_)
             records.push_back(&record);
         return records;
     }
 
 private:
     mutable std::mutex mutex_;
-    std::map<std::string, Record, std::less<>> records_;
+    // A deque keeps each record where it is while others are added.
+    std::deque<Record> order_;
+    std::map<std::string, Record const*, std::less<>> records_;
     mutable std::set<std::string, std::less<>> reported_;
 };
 

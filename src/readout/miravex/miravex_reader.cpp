@@ -15,6 +15,7 @@ void register_reader()
     register_readout_reader(ReadoutReader{
         .type_id = data::protocol::miravex::protocol_type_id,
         .make_workflow = &plate_reader_workflow<data::assay::miravex::MiravexAssay, MiravexEndpointWorkflow, MiravexKineticWorkflow>,
+        .listed_driver = "com.ostrel.miravex",
     });
 }
 

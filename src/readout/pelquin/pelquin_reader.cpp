@@ -67,6 +67,7 @@ void register_reader()
         .type_id = data::protocol::pelquin::pelquin_type_id,
         .make_workflow = &pelquin_workflow,
         .runs_timer_steps = &runs_timer_steps,
+        .listed_driver = "com.ostrel.pelquin",
     });
 }
 

@@ -15,6 +15,7 @@ void register_reader()
     register_readout_reader(ReadoutReader{
         .type_id = data::protocol::zorvane::protocol_type_id,
         .make_workflow = &plate_reader_workflow<data::assay::zorvane::ZorvaneAssay, ZorvaneEndpointWorkflow, ZorvaneKineticWorkflow>,
+        // Its readers are not listed: the application offers no Zorvane protocols.
     });
 }
 

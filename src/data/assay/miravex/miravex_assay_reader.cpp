@@ -4,7 +4,9 @@
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/miravex/miravex_protocol_reader.h"
+#include "data/persistence/persistence_managers.h"
 
 namespace data::assay::miravex {
 
@@ -17,6 +19,15 @@ void register_assay_reader()
         .document = &MiravexAssay::staticMetaObject,
         .assay_maker = &list_assay_maker<MiravexAssayManager, protocol::miravex::MiravexProtocol>,
         .remove = &remove_from_list<MiravexAssayManager>,
+        .add_manager = [](AssayReader::Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database) {
+            assays.emplace_manager<MiravexAssayManager>(database, "assay", "mvx");
+        },
+        .add_protocol_files = [](persistence::ProtocolPersistenceManager& files) {
+            files.register_type<protocol::miravex::MiravexProtocolManager>("com.ostrel.miravex", 1, "kvp");
+        },
+        .add_files = [](persistence::AssayPersistenceManager& files) {
+            files.register_type<MiravexAssayManager>("com.ostrel.miravex", 1, "kvr");
+        },
     });
 }
 

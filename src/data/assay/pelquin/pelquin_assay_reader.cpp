@@ -6,7 +6,9 @@
 #include "data/assay/pelquin/pelquin_evaluation_graph.h"
 #include "data/protocol/pelquin/default_modules.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_reader.h"
+#include "data/persistence/persistence_managers.h"
 
 namespace data::assay::pelquin {
 
@@ -33,6 +35,15 @@ void register_assay_reader()
         .make_graph = &make_graph,
         .assay_maker = &list_assay_maker<PelquinAssayManager, protocol::pelquin::PelquinProtocol>,
         .remove = &remove_from_list<PelquinAssayManager>,
+        .add_manager = [](AssayReader::Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database) {
+            assays.emplace_manager<PelquinAssayManager>(database, "assay", "plq");
+        },
+        .add_protocol_files = [](persistence::ProtocolPersistenceManager& files) {
+            files.register_type<protocol::pelquin::PelquinProtocolManager>("com.ostrel.pelquin", 1, "kvp");
+        },
+        .add_files = [](persistence::AssayPersistenceManager& files) {
+            files.register_type<PelquinAssayManager>("com.ostrel.pelquin", 1, "kvr");
+        },
     });
 }
 

@@ -1,9 +1,7 @@
 #include "data/protocol/editing/protocol_type_model.h"
 
 #include "data/settings/application_settings.h"
-#include "data/protocol/miravex/miravex_protocol.h"
-#include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/zorvane/zorvane_protocol.h"
+#include "data/protocol/protocol_readers.h"
 #include "foundation/data/common/v1/common_base.h"
 #include "utility/language_change.h"
 
@@ -27,25 +25,13 @@ namespace {
 using Type = osr::foundation::data::common::v1::CommonBase::Type;
 using Entry = detail::ProtocolTypeEntry;
 
-template<class Protocol>
-Entry entry_for(int type)
-{
-    return {type, Protocol::q_protocol_method_static(), Protocol::q_protocol_container_static()};
-}
-
-// The texts the protocol classes show in their type selector.
+// The texts the protocol types show in their type selector.
 std::optional<Entry> entry_of(int type)
 {
-    switch (static_cast<Type>(type)) {
-    case Type::Pelquin:
-        return entry_for<pelquin::PelquinProtocol>(type);
-    case Type::Zorvane:
-        return entry_for<zorvane::ZorvaneProtocol>(type);
-    case Type::Miravex:
-        return entry_for<miravex::MiravexProtocol>(type);
-    default:
+    auto const* reader = protocol_reader_of(static_cast<Type>(type));
+    if (reader == nullptr || reader->method_name == nullptr || reader->container_name == nullptr)
         return std::nullopt;
-    }
+    return Entry{type, reader->method_name(), reader->container_name()};
 }
 
 } // namespace

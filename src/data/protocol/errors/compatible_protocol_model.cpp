@@ -1,10 +1,9 @@
 #include "data/protocol/errors/compatible_protocol_model.h"
 
-#include "data/protocol/miravex/miravex_protocol_manager.h"
-#include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/errors/protocol_error_detection.h"
+#include "data/protocol/protocol_list_actions.h"
 #include "data/protocol/protocol_list_model.h"
-#include "data/protocol/zorvane/zorvane_protocol_manager.h"
+#include "data/protocol/protocol_readers.h"
 #include "device/typed_device_model.h"
 #include "log/log_categories.h"
 
@@ -17,16 +16,6 @@ namespace data::protocol {
 namespace {
 
 using osr::devices::Device;
-using DeviceType = device::TypedDeviceModel::DeviceType;
-
-template<class Manager>
-QAbstractItemModel* list_of(osr::foundation::data::DataManagerRegistry const& protocols, DeviceType type)
-{
-    if (auto const manager = protocols.manager<Manager>())
-        return &manager->list_model();
-    app_log()->warn("No protocols are registered for the reader's device model {}", static_cast<int>(type));
-    return nullptr;
-}
 
 } // namespace
 
@@ -92,13 +81,11 @@ QAbstractItemModel* CompatibleProtocolModel::protocol_list_of(Device const& devi
                                 device.serial().toStdString());
         return nullptr;
     }
-    switch (*type) {
-    case DeviceType::Pelquin: return list_of<pelquin::PelquinProtocolManager>(*protocols_, *type);
-    case DeviceType::Zorvane:
-    case DeviceType::ZorvaneAuto: return list_of<zorvane::ZorvaneProtocolManager>(*protocols_, *type);
-    case DeviceType::Miravex: return list_of<miravex::MiravexProtocolManager>(*protocols_, *type);
-    }
-    return nullptr;
+    auto const* reader = protocol_reader_for(*type);
+    auto* const list = reader == nullptr || reader->list == nullptr ? nullptr : reader->list->list_model(*protocols_);
+    if (list == nullptr)
+        app_log()->warn("No protocols are registered for the reader's device model {}", static_cast<int>(*type));
+    return list;
 }
 
 } // namespace data::protocol

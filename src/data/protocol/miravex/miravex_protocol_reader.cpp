@@ -2,12 +2,15 @@
 
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/errors/protocol_checks.h"
 #include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_readers.h"
+#include "data/protocol/undecided/typed_protocol.h"
 
 #include "devices/device.h"
 #include "devices/fluorescence_measurement.h"
+#include "foundation/data/registry/data_manager_registry.h"
 
 #include <algorithm>
 
@@ -62,18 +65,56 @@ ProtocolChecks const checks{
     .watch = &watch_checked,
 };
 
+// A protocol the user makes starts with the default filter set, so that it runs as made.
+void complete_new(BaseProtocol& protocol)
+{
+    auto& created = static_cast<MiravexProtocol&>(protocol);
+    if (created.filter_sets().empty())
+        created.set_filter_sets({default_filter_set()});
+}
+
+// A new protocol measuring through the reader's first filter set; none when the reader offers
+// none.
+std::shared_ptr<BaseProtocol> for_reader(Device const& reader)
+{
+    auto const filter_sets = reader.descriptor(Device::DF_FluorescenceMeasurement)
+                                 .value<osr::devices::FluorescenceMeasurement_descriptor>()
+                                 .filterSets();
+    if (filter_sets.isEmpty())
+        return nullptr;
+    auto protocol = std::make_shared<MiravexProtocol>();
+    auto const& first = filter_sets.front();
+    protocol->set_filter_sets({{
+        .excitation_wavelength_upper_bound = first.excitationWavelengthUpperBound(),
+        .excitation_wavelength_lower_bound = first.excitationWavelengthLowerBound(),
+        .measurement_wavelength_upper_bound = first.measurementWavelengthUpperBound(),
+        .measurement_wavelength_lower_bound = first.measurementWavelengthLowerBound(),
+    }});
+    return protocol;
+}
+
 } // namespace
 
 void register_protocol_reader()
 {
     data::protocol::register_protocol_reader(ProtocolReader{
         .type_id = protocol_type_id,
+        .type = ProtocolReader::Type::Miravex,
         .document = &MiravexProtocol::staticMetaObject,
         .device_types = {DeviceType::Miravex},
         .compatibility = &compatibility,
         .run_blocker = &run_blocker,
         .watch_reader_needs = &watch_reader_needs,
         .checks = &checks,
+        .method_name = &MiravexProtocol::q_protocol_method_static,
+        .container_name = &MiravexProtocol::q_protocol_container_static,
+        .add_manager = [](ProtocolReader::Registry& protocols, std::shared_ptr<osr::foundation::data::Database> const& database) {
+            protocols.emplace_manager<MiravexProtocolManager>(database, "protocol", "mvx");
+        },
+        .list = &list_actions<MiravexProtocolManager, MiravexProtocol>,
+        .complete_new = &complete_new,
+        .add_from_undecided = &undecided::add_typed<MiravexProtocolManager, MiravexProtocol>,
+        .for_reader = &for_reader,
     });
 }
 

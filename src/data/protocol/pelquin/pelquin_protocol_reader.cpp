@@ -2,12 +2,15 @@
 
 #include "data/protocol/pelquin/default_modules.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/errors/protocol_checks.h"
 #include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_readers.h"
 #include "data/protocol/editing/standards_model.h"
+#include "data/protocol/undecided/typed_protocol.h"
 
 #include "devices/device.h"
+#include "foundation/data/registry/data_manager_registry.h"
 
 #include <algorithm>
 
@@ -91,12 +94,24 @@ void watch_readout_variables(BaseProtocol const& protocol, QObject* receiver, st
     QObject::connect(typed, &P::with_dilution_changed, receiver, changed);
 }
 
+// A new protocol measuring at the reader's first wavelength; none when the reader offers none.
+std::shared_ptr<BaseProtocol> for_reader(osr::devices::Device const& reader)
+{
+    auto const wavelengths = reader.descriptor(osr::devices::Device::DF_AbsorbanceMeasurement).value<QList<int>>();
+    if (wavelengths.isEmpty())
+        return nullptr;
+    auto protocol = std::make_shared<PelquinProtocol>();
+    protocol->set_wavelength(wavelengths.front());
+    return protocol;
+}
+
 } // namespace
 
 void register_protocol_reader()
 {
     data::protocol::register_protocol_reader(ProtocolReader{
         .type_id = pelquin_type_id,
+        .type = ProtocolReader::Type::Pelquin,
         .document = &PelquinProtocol::staticMetaObject,
         .device_types = {DeviceType::Pelquin},
         .compatibility = &compatibility,
@@ -111,6 +126,14 @@ void register_protocol_reader()
         .make_standards_model = [](std::shared_ptr<BaseProtocol> const& protocol) {
             return new StandardsModel(std::static_pointer_cast<PelquinProtocol>(protocol));
         },
+        .method_name = &PelquinProtocol::q_protocol_method_static,
+        .container_name = &PelquinProtocol::q_protocol_container_static,
+        .add_manager = [](ProtocolReader::Registry& protocols, std::shared_ptr<osr::foundation::data::Database> const& database) {
+            protocols.emplace_manager<PelquinProtocolManager>(database, "protocol", "plq");
+        },
+        .list = &list_actions<PelquinProtocolManager, PelquinProtocol>,
+        .add_from_undecided = &undecided::add_typed<PelquinProtocolManager, PelquinProtocol>,
+        .for_reader = &for_reader,
     });
 }
 

@@ -5,6 +5,8 @@
 #include "data/protocol/protocol_readers.h"
 #include "data/protocol/zorvane/zorvane_defaults.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
+#include "data/protocol/zorvane/zorvane_protocol_manager.h"
+#include "data/protocol/undecided/typed_protocol.h"
 
 #include <algorithm>
 
@@ -64,12 +66,21 @@ void register_protocol_reader()
 {
     data::protocol::register_protocol_reader(ProtocolReader{
         .type_id = protocol_type_id,
+        .type = ProtocolReader::Type::Zorvane,
         .document = &ZorvaneProtocol::staticMetaObject,
         .device_types = {DeviceType::Zorvane, DeviceType::ZorvaneAuto},
         .compatibility = &compatibility,
         .run_blocker = &run_blocker,
         .watch_reader_needs = &watch_reader_needs,
         .checks = &checks,
+        .method_name = &ZorvaneProtocol::q_protocol_method_static,
+        .container_name = &ZorvaneProtocol::q_protocol_container_static,
+        // The application offers no Zorvane protocols, so it keeps none: no manager is added.
+        .list = &list_actions<ZorvaneProtocolManager, ZorvaneProtocol>,
+        .add_from_undecided = &undecided::add_typed<ZorvaneProtocolManager, ZorvaneProtocol>,
+        .for_reader = [](osr::devices::Device const&) -> std::shared_ptr<BaseProtocol> {
+            return std::make_shared<ZorvaneProtocol>();
+        },
     });
 }
 

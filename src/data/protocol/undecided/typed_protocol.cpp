@@ -1,20 +1,18 @@
-#include "controllers/protocol/protocol_typing.h"
+#include "data/protocol/undecided/typed_protocol.h"
 
 #include "data/protocol/undecided/undecided_protocol.h"
 
 #include <string>
 
-namespace detail {
+namespace data::protocol::undecided {
 
 namespace {
-
-using osr::foundation::data::common::v1::CommonProtocolData;
 
 template<class Entry>
 void rename_module(Entry& entry, std::string_view typed_type_id)
 {
     if constexpr (requires { entry.urn; }) {
-        std::string_view const undecided = data::protocol::undecided::undecided_type_id;
+        std::string_view const undecided = undecided_type_id;
         if (entry.urn.starts_with(undecided))
             entry.urn = std::string(typed_type_id) + entry.urn.substr(undecided.size());
     }
@@ -48,4 +46,4 @@ void take_over_common_content(CommonProtocolData& typed, std::string_view typed_
     typed.migrated = true;
 }
 
-} // namespace detail
+} // namespace data::protocol::undecided
