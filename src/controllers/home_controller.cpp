@@ -1,11 +1,13 @@
 #include "controllers/home_controller.h"
 
+#include "data/protocol/protocol_readers.h"
 #include "data/settings/application_settings.h"
 #include "device/typed_device_model.h"
 #include "controllers/local_file.h"
 #include "controllers/device_diagnostics.h"
 #include "log/log_categories.h"
 #include "controllers/log_export.h"
+#include "readout/readout_readers.h"
 #include "update/software_update_handler.h"
 
 #include "devices/absorbance_measurement_config.h"
@@ -22,6 +24,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace detail {
@@ -34,16 +37,8 @@ using ProtocolType = osr::foundation::data::common::v1::CommonBase::Type;
 
 ProtocolType protocol_type_of(DeviceType type)
 {
-    switch (type) {
-    case DeviceType::Pelquin:
-        return ProtocolType::Pelquin;
-    case DeviceType::Zorvane:
-    case DeviceType::ZorvaneAuto:
-        return ProtocolType::Zorvane;
-    case DeviceType::Miravex:
-        return ProtocolType::Miravex;
-    }
-    return ProtocolType::Undecided;
+    auto const* reader = data::protocol::protocol_reader_for(type);
+    return reader == nullptr ? ProtocolType::Undecided : reader->type;
 }
 
 // Writes the reader's absorbance configuration unless it has one: every wavelength it offers,
@@ -140,12 +135,17 @@ data::settings::ApplicationSettings* HomeController::settings_ptr() const
 
 QVariantList HomeController::welcome_device_options() const
 {
-    using ProtocolType = osr::foundation::data::common::v1::CommonBase::Type;
-    auto const option = [](char const* name, ProtocolType type) {
-        return QVariantMap{{QStringLiteral("name"), QString::fromLatin1(name)},
-                           {QStringLiteral("protocolType"), static_cast<int>(type)}};
-    };
-    return {option("Pelquin", ProtocolType::Pelquin), option("Miravex", ProtocolType::Miravex)};
+    // The models whose readers are listed, in the order they were registered.
+    QVariantList options;
+    for (auto const* readout : readout::readout_readers()) {
+        auto const protocols = data::protocol::protocol_readers();
+        auto const model = std::ranges::find(protocols, readout->type_id, &data::protocol::ProtocolReader::type_id);
+        if (readout->listed_driver == nullptr || model == protocols.end() || (*model)->model_name == nullptr)
+            continue;
+        options.append(QVariantMap{{QStringLiteral("name"), QString::fromLatin1((*model)->model_name)},
+                                   {QStringLiteral("protocolType"), static_cast<int>((*model)->type)}});
+    }
+    return options;
 }
 
 void HomeController::highlight_device(osr::devices::Device* device)

@@ -71,6 +71,7 @@ TEST(ReaderRegistrationTest, EveryRegisteredDeviceModelAnswersInEveryLayer)
         EXPECT_FALSE(reader->device_types.empty());
         for (auto const device_type : reader->device_types)
             EXPECT_EQ(data::protocol::protocol_reader_for(device_type), reader) << "each reader runs one type";
+        EXPECT_NE(reader->model_name, nullptr);
         EXPECT_NE(reader->method_name, nullptr);
         EXPECT_NE(reader->container_name, nullptr);
         EXPECT_NE(reader->add_from_undecided, nullptr);

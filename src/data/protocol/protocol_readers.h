@@ -67,6 +67,8 @@ struct ProtocolReader {
     using CommonProtocolData = osr::foundation::data::common::v1::CommonProtocolData;
 
     std::string type_id;
+    // The device model's name, as the welcome page offers it; null for the undecided type.
+    char const* model_name = nullptr;
     // The type number its documents store.
     Type type = Type::Undecided;
     QMetaObject const* document = nullptr;

@@ -99,6 +99,7 @@ void register_protocol_reader()
 {
     data::protocol::register_protocol_reader(ProtocolReader{
         .type_id = protocol_type_id,
+        .model_name = "Miravex",
         .type = ProtocolReader::Type::Miravex,
         .document = &MiravexProtocol::staticMetaObject,
         .device_types = {DeviceType::Miravex},

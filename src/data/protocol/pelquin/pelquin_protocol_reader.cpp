@@ -111,6 +111,7 @@ void register_protocol_reader()
 {
     data::protocol::register_protocol_reader(ProtocolReader{
         .type_id = pelquin_type_id,
+        .model_name = "Pelquin",
         .type = ProtocolReader::Type::Pelquin,
         .document = &PelquinProtocol::staticMetaObject,
         .device_types = {DeviceType::Pelquin},

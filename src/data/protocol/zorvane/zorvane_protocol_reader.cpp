@@ -66,6 +66,7 @@ void register_protocol_reader()
 {
     data::protocol::register_protocol_reader(ProtocolReader{
         .type_id = protocol_type_id,
+        .model_name = "Zorvane",
         .type = ProtocolReader::Type::Zorvane,
         .document = &ZorvaneProtocol::staticMetaObject,
         .device_types = {DeviceType::Zorvane, DeviceType::ZorvaneAuto},
