@@ -104,9 +104,9 @@ std::shared_ptr<T> published(std::shared_ptr<T> singleton)
 }
 
 // The application shows the warnings the service asks for and tells it of the user's dismissals.
-void connect_plate_warnings(utility::PlateWarningService& service, AppController& app)
+void connect_plate_warnings(readout::PlateWarningService& service, AppController& app)
 {
-    using utility::PlateWarningService;
+    using readout::PlateWarningService;
     QObject::connect(&service, &PlateWarningService::notification_requested, &app, &AppController::add_warning);
     QObject::connect(&service, &PlateWarningService::notification_close_requested, &app,
                      [&app](QString const& id) { app.close_notification_by_id(id, false); });
@@ -235,7 +235,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const evaluation_coordinator =
         std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
     // The plate workflows report their measuring to it; the application shows its warnings.
-    auto const plate_warnings = std::make_shared<utility::PlateWarningService>(device_manager);
+    auto const plate_warnings = std::make_shared<readout::PlateWarningService>(device_manager);
     auto const job_manager =
         std::make_shared<readout::JobManager>(assay_registry, plate_warnings, evaluation_coordinator);
     auto const update_handler = std::make_shared<update::SoftwareUpdateHandler>();

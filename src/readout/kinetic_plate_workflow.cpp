@@ -297,7 +297,7 @@ public:
 } // namespace detail
 
 KineticPlateWorkflow::KineticPlateWorkflow(osr::devices::Device& device, std::shared_ptr<data::assay::PlateAssay> assay,
-                                           std::shared_ptr<utility::PlateWarningService> service)
+                                           std::shared_ptr<readout::PlateWarningService> service)
     : PlateWorkflow(device, std::move(assay), std::move(service))
     , d(std::make_unique<detail::KineticPlateWorkflowPrivate>(this))
 {

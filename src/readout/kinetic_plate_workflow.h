@@ -51,7 +51,7 @@ public:
 
 protected:
     KineticPlateWorkflow(osr::devices::Device& device, std::shared_ptr<data::assay::PlateAssay> assay,
-                         std::shared_ptr<utility::PlateWarningService> service);
+                         std::shared_ptr<readout::PlateWarningService> service);
 
     // True when the first measurement starts without the user.
     [[nodiscard]] virtual bool automatic_measurement() const = 0;

@@ -14,7 +14,7 @@ namespace readout {
 template<class Assay, class Endpoint, class Kinetic>
 std::shared_ptr<BaseWorkflow> plate_reader_workflow(osr::devices::Device& device,
                                                     std::shared_ptr<data::assay::BaseAssay> const& base,
-                                                    std::shared_ptr<utility::PlateWarningService> const& plate_warnings)
+                                                    std::shared_ptr<readout::PlateWarningService> const& plate_warnings)
 {
     auto const assay = std::static_pointer_cast<Assay>(base);
     if (assay->plate_protocol()->measurement_method() == data::protocol::MeasurementMethod::Kinetic)

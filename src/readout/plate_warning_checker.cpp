@@ -4,7 +4,7 @@
 #include "devices/device.h"
 #include "devices/slot_status.h"
 
-namespace utility {
+namespace readout {
 
 using osr::devices::Device;
 
@@ -143,4 +143,4 @@ void PlateWarningChecker::handle_device_descriptor_change(int feature)
     }
 }
 
-} // namespace utility
+} // namespace readout

@@ -15,7 +15,7 @@ namespace osr::devices {
 class Device;
 }
 
-namespace utility {
+namespace readout {
 
 // The notification id of a reader: its serial, else its location, else its object's address.
 QString plate_warning_notification_id(osr::devices::Device const& device);
@@ -66,4 +66,4 @@ private:
     QString id_;
 };
 
-} // namespace utility
+} // namespace readout

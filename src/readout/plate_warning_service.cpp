@@ -6,7 +6,7 @@
 #include "foundation/device/device_model.h"
 #include "readout/plate_warning_checker.h"
 
-namespace utility {
+namespace readout {
 
 using osr::devices::Device;
 
@@ -99,4 +99,4 @@ void PlateWarningService::on_rows_about_to_be_removed(QModelIndex const& parent,
     }
 }
 
-} // namespace utility
+} // namespace readout

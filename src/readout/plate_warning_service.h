@@ -22,7 +22,7 @@ namespace osr::foundation::device {
 class DeviceManager;
 }
 
-namespace utility {
+namespace readout {
 
 class PlateWarningChecker;
 
@@ -64,4 +64,4 @@ private:
     std::unordered_map<QString, std::unique_ptr<PlateWarningChecker>, IdHash> checkers_;
 };
 
-} // namespace utility
+} // namespace readout

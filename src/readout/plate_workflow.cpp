@@ -22,7 +22,7 @@ namespace detail {
 class PlateWorkflowPrivate {
 public:
     PlateWorkflowPrivate(std::shared_ptr<data::assay::BaseAssay> assay,
-                         std::shared_ptr<utility::PlateWarningService> service)
+                         std::shared_ptr<readout::PlateWarningService> service)
         : assay(std::dynamic_pointer_cast<data::assay::PlateAssay>(std::move(assay)))
         , service(std::move(service))
     {
@@ -31,7 +31,7 @@ public:
     }
 
     std::shared_ptr<data::assay::PlateAssay> assay;
-    std::shared_ptr<utility::PlateWarningService> service;
+    std::shared_ptr<readout::PlateWarningService> service;
     int pending_action = -1;
     // The executions of chain links not answered yet, per feature, in the order the reader
     // answers them, and the one the active link waits for.
@@ -49,7 +49,7 @@ using utility::DeviceTransition;
 using utility::DeviceTransitionEvent;
 
 PlateWorkflow::PlateWorkflow(Device& device, std::shared_ptr<data::assay::BaseAssay> assay,
-                             std::shared_ptr<utility::PlateWarningService> service)
+                             std::shared_ptr<readout::PlateWarningService> service)
     : BaseWorkflow(device, assay)
     , d(std::make_unique<detail::PlateWorkflowPrivate>(std::move(assay), std::move(service)))
 {
@@ -61,7 +61,7 @@ PlateWorkflow::~PlateWorkflow()
         reader->abortAction(d->pending_action);
 }
 
-std::shared_ptr<utility::PlateWarningService> const& PlateWorkflow::plate_warning_service() const { return d->service; }
+std::shared_ptr<readout::PlateWarningService> const& PlateWorkflow::plate_warning_service() const { return d->service; }
 data::assay::PlateAssay* PlateWorkflow::plate_assay() { return d->assay.get(); }
 data::assay::PlateAssay const* PlateWorkflow::plate_assay() const { return d->assay.get(); }
 

@@ -21,7 +21,7 @@ namespace data::assay {
 class PlateAssay;
 }
 
-namespace utility {
+namespace readout {
 class PlateWarningService;
 }
 
@@ -37,7 +37,7 @@ class PlateWorkflow : public BaseWorkflow {
 public:
     ~PlateWorkflow() override;
 
-    [[nodiscard]] std::shared_ptr<utility::PlateWarningService> const& plate_warning_service() const;
+    [[nodiscard]] std::shared_ptr<readout::PlateWarningService> const& plate_warning_service() const;
     [[nodiscard]] data::assay::PlateAssay* plate_assay();
     [[nodiscard]] data::assay::PlateAssay const* plate_assay() const;
 
@@ -57,7 +57,7 @@ protected:
 
     // The service may be null: the workflow then runs without plate warnings.
     PlateWorkflow(osr::devices::Device& device, std::shared_ptr<data::assay::BaseAssay> assay,
-                  std::shared_ptr<utility::PlateWarningService> service);
+                  std::shared_ptr<readout::PlateWarningService> service);
 
     // Entering `state` withdraws the reader's plate warning.
     void hook_plate_warning_on_measuring_started(QState* state);

@@ -17,7 +17,7 @@ class BaseProtocol;
 namespace osr::devices {
 class Device;
 }
-namespace utility {
+namespace readout {
 class PlateWarningService;
 }
 
@@ -31,7 +31,7 @@ struct ReadoutReader {
     // Plate workflows report their measuring to `plate_warnings` (none when null).
     using MakeWorkflow = std::shared_ptr<BaseWorkflow> (*)(
         osr::devices::Device& device, std::shared_ptr<data::assay::BaseAssay> const& assay,
-        std::shared_ptr<utility::PlateWarningService> const& plate_warnings);
+        std::shared_ptr<readout::PlateWarningService> const& plate_warnings);
 
     // The protocol type id.
     std::string type_id;

@@ -65,8 +65,8 @@ struct ApplicationObjects {
         data::persistence::create_assay_persistence_manager(assay_registry);
     std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> evaluation_coordinator =
         std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
-    std::shared_ptr<utility::PlateWarningService> plate_warnings =
-        std::make_shared<utility::PlateWarningService>(readers.manager);
+    std::shared_ptr<readout::PlateWarningService> plate_warnings =
+        std::make_shared<readout::PlateWarningService>(readers.manager);
     std::shared_ptr<readout::JobManager> job_manager =
         std::make_shared<readout::JobManager>(assay_registry, plate_warnings, evaluation_coordinator);
     std::shared_ptr<ProtocolController> protocol_controller = std::make_shared<ProtocolController>(

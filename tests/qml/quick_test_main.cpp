@@ -105,7 +105,7 @@ struct Application {
     std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> evaluation_coordinator =
         std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
     std::shared_ptr<readout::JobManager> job_manager = std::make_shared<readout::JobManager>(
-        assay_registry, std::make_shared<utility::PlateWarningService>(device_manager), evaluation_coordinator);
+        assay_registry, std::make_shared<readout::PlateWarningService>(device_manager), evaluation_coordinator);
     std::shared_ptr<ProtocolController> protocol_controller = std::make_shared<ProtocolController>(
         device_manager, protocol_registry, assay_registry, readout_jobs_of(job_manager), protocol_files, settings.get());
     std::shared_ptr<ReadoutController> readout_controller =

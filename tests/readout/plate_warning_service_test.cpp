@@ -23,8 +23,8 @@ namespace {
 using osr::devices::Device;
 using osr::devices::simulation::Model;
 using osr::devices::simulation::SimulatedReader;
-using utility::PlateWarningChecker;
-using utility::PlateWarningService;
+using readout::PlateWarningChecker;
+using readout::PlateWarningService;
 using namespace std::chrono_literals;
 
 // Lets the readers answer and the manager follow its source.
@@ -209,15 +209,15 @@ protected:
 TEST_F(PlateWarningServiceTest, AReaderWithoutSerialIsNamedByItsAddressAndItsNameAlone)
 {
     auto reader = std::make_unique<NamelessReader>();
-    EXPECT_EQ(utility::plate_warning_notification_id(*reader), QString::number(reinterpret_cast<quintptr>(reader.get()), 16));
-    EXPECT_EQ(utility::plate_warning_device_label(*reader), QStringLiteral("Plate"));
+    EXPECT_EQ(readout::plate_warning_notification_id(*reader), QString::number(reinterpret_cast<quintptr>(reader.get()), 16));
+    EXPECT_EQ(readout::plate_warning_device_label(*reader), QStringLiteral("Plate"));
     reader->insert();
     readout_ends_and_delay_passes(*reader);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.front().at(1).toString(), qtTrId("notification-plate-removal").arg(QStringLiteral("Plate")));
 
     // A reader destroyed while watched: its checker stops and calls nothing.
-    auto const id = utility::plate_warning_notification_id(*reader);
+    auto const id = readout::plate_warning_notification_id(*reader);
     service.on_readout_finished(*reader);
     reader.reset();
     EXPECT_FALSE(service.find_checker(id)->monitoring());

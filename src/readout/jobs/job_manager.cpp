@@ -21,7 +21,7 @@ namespace detail {
 class JobManagerPrivate {
 public:
     JobManagerPrivate(JobManager* manager, std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
-                      std::shared_ptr<utility::PlateWarningService> plate_warnings,
+                      std::shared_ptr<readout::PlateWarningService> plate_warnings,
                       std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator)
         : manager(manager)
         , assays(std::move(assays))
@@ -92,7 +92,7 @@ public:
     JobManager* manager;
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays;
     // Handed to every plate workflow.
-    std::shared_ptr<utility::PlateWarningService> plate_warnings;
+    std::shared_ptr<readout::PlateWarningService> plate_warnings;
     std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator;
     // By the reader's address: a reader that nothing owns any more simply has no job.
     std::unordered_map<osr::devices::Device const*, std::shared_ptr<Job>> jobs;
@@ -101,7 +101,7 @@ public:
 } // namespace detail
 
 JobManager::JobManager(std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
-                       std::shared_ptr<utility::PlateWarningService> plate_warnings,
+                       std::shared_ptr<readout::PlateWarningService> plate_warnings,
                        std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator)
     : d(std::make_unique<detail::JobManagerPrivate>(this, std::move(assays), std::move(plate_warnings),
                                                     std::move(coordinator)))

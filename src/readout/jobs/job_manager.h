@@ -21,7 +21,7 @@ class Device;
 namespace osr::foundation::data {
 class DataManagerRegistry;
 }
-namespace utility {
+namespace readout {
 class PlateWarningService;
 }
 
@@ -40,7 +40,7 @@ public:
     // `assays` holds the assay data managers; the plate-warning service goes to every plate
     // workflow.
     JobManager(std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays,
-               std::shared_ptr<utility::PlateWarningService> plate_warnings,
+               std::shared_ptr<readout::PlateWarningService> plate_warnings,
                std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator);
     ~JobManager() override;
 

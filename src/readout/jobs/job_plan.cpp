@@ -38,7 +38,7 @@ bool runs_every_step(data::protocol::BaseProtocol const& protocol)
 }
 
 std::optional<JobPlan> plan_of_model(data::protocol::BaseProtocol const& protocol, Registry const& assays,
-                                     std::shared_ptr<utility::PlateWarningService> const& plate_warnings)
+                                     std::shared_ptr<readout::PlateWarningService> const& plate_warnings)
 {
     auto const* results = data::assay::assay_reader(&protocol);
     auto const* readout = readout_reader(&protocol);
@@ -61,7 +61,7 @@ std::optional<JobPlan> plan_of_model(data::protocol::BaseProtocol const& protoco
 } // namespace
 
 std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Registry const& assays,
-                                std::shared_ptr<utility::PlateWarningService> const& plate_warnings)
+                                std::shared_ptr<readout::PlateWarningService> const& plate_warnings)
 {
     auto plan = plan_of_model(protocol, assays, plate_warnings);
     if (plan && !runs_every_step(protocol)) {

@@ -23,7 +23,7 @@ namespace osr::foundation::data {
 class DataManagerRegistry;
 }
 
-namespace utility {
+namespace readout {
 class PlateWarningService;
 }
 
@@ -48,7 +48,7 @@ struct JobPlan {
 // to `plate_warnings` (none when null).
 [[nodiscard]] std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol,
                                               osr::foundation::data::DataManagerRegistry const& assays,
-                                              std::shared_ptr<utility::PlateWarningService> const& plate_warnings);
+                                              std::shared_ptr<readout::PlateWarningService> const& plate_warnings);
 
 // Takes the assay out of its result list (and so out of the database).
 void remove_assay(data::assay::BaseAssay const& assay, osr::foundation::data::DataManagerRegistry const& assays);

@@ -23,7 +23,7 @@ public:
 
 MiravexEndpointWorkflow::MiravexEndpointWorkflow(osr::devices::Device& device,
                                                  std::shared_ptr<data::assay::miravex::MiravexAssay> assay,
-                                                 std::shared_ptr<utility::PlateWarningService> service)
+                                                 std::shared_ptr<readout::PlateWarningService> service)
     : MiravexWorkflow(device, std::move(assay), std::move(service))
     , d(std::make_unique<detail::MiravexEndpointWorkflowPrivate>(protocol().automatic_measurement()))
 {

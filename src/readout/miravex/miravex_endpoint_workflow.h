@@ -20,7 +20,7 @@ class MiravexEndpointWorkflow : public MiravexWorkflow<PlateWorkflow> {
 public:
     // Builds and starts the readout. The service may be null (no plate warnings).
     MiravexEndpointWorkflow(osr::devices::Device& device, std::shared_ptr<data::assay::miravex::MiravexAssay> assay,
-                            std::shared_ptr<utility::PlateWarningService> service);
+                            std::shared_ptr<readout::PlateWarningService> service);
     ~MiravexEndpointWorkflow() override;
 
 protected:

@@ -11,7 +11,7 @@ namespace readout::miravex {
 
 MiravexKineticWorkflow::MiravexKineticWorkflow(osr::devices::Device& device,
                                                std::shared_ptr<data::assay::miravex::MiravexAssay> assay,
-                                               std::shared_ptr<utility::PlateWarningService> service)
+                                               std::shared_ptr<readout::PlateWarningService> service)
     : MiravexWorkflow(device, std::move(assay), std::move(service))
 {
     setup_action_handlers();

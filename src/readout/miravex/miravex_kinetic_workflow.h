@@ -16,7 +16,7 @@ class MiravexKineticWorkflow : public MiravexWorkflow<KineticPlateWorkflow> {
 public:
     // Builds and starts the readout. The service may be null (no plate warnings).
     MiravexKineticWorkflow(osr::devices::Device& device, std::shared_ptr<data::assay::miravex::MiravexAssay> assay,
-                           std::shared_ptr<utility::PlateWarningService> service);
+                           std::shared_ptr<readout::PlateWarningService> service);
     ~MiravexKineticWorkflow() override;
 
 protected:

@@ -45,7 +45,7 @@ QString orientation_text(bool top)
 
 template<class Base>
 MiravexWorkflow<Base>::MiravexWorkflow(Device& device, std::shared_ptr<data::assay::miravex::MiravexAssay> assay,
-                                       std::shared_ptr<utility::PlateWarningService> service)
+                                       std::shared_ptr<readout::PlateWarningService> service)
     : Base(device, std::move(assay), std::move(service))
 {
     sub_step_names_ = {

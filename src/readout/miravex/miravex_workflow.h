@@ -41,7 +41,7 @@ protected:
     };
 
     MiravexWorkflow(osr::devices::Device& device, std::shared_ptr<data::assay::miravex::MiravexAssay> assay,
-                    std::shared_ptr<utility::PlateWarningService> service);
+                    std::shared_ptr<readout::PlateWarningService> service);
 
     void reset_device_configuration() override;
     // The reader is configured for the first matched filter set.

@@ -37,7 +37,7 @@ std::optional<PelquinRun> pelquin_run(data::protocol::pelquin::PelquinProtocol c
 // The workflow the single-cuvette assay's protocol copy asks for.
 std::shared_ptr<BaseWorkflow> pelquin_workflow(osr::devices::Device& device,
                                                std::shared_ptr<data::assay::BaseAssay> const& base,
-                                               std::shared_ptr<utility::PlateWarningService> const&)
+                                               std::shared_ptr<readout::PlateWarningService> const&)
 {
     auto const assay = std::static_pointer_cast<data::assay::pelquin::PelquinAssay>(base);
     auto const run = pelquin_run(*assay->protocol());

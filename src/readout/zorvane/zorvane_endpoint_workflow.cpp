@@ -28,7 +28,7 @@ public:
 
 ZorvaneEndpointWorkflow::ZorvaneEndpointWorkflow(osr::devices::Device& device,
                                                  std::shared_ptr<data::assay::zorvane::ZorvaneAssay> assay,
-                                                 std::shared_ptr<utility::PlateWarningService> service)
+                                                 std::shared_ptr<readout::PlateWarningService> service)
     : ZorvaneWorkflow(device, std::move(assay), std::move(service))
     , d(std::make_unique<detail::ZorvaneEndpointWorkflowPrivate>(protocol().automatic_measurement()))
 {

@@ -20,7 +20,7 @@ class ZorvaneEndpointWorkflow : public ZorvaneWorkflow<PlateWorkflow> {
 public:
     // Builds and starts the readout. The service may be null (no plate warnings).
     ZorvaneEndpointWorkflow(osr::devices::Device& device, std::shared_ptr<data::assay::zorvane::ZorvaneAssay> assay,
-                            std::shared_ptr<utility::PlateWarningService> service);
+                            std::shared_ptr<readout::PlateWarningService> service);
     ~ZorvaneEndpointWorkflow() override;
 
 protected:

@@ -12,7 +12,7 @@ namespace readout::zorvane {
 
 ZorvaneKineticWorkflow::ZorvaneKineticWorkflow(osr::devices::Device& device,
                                                std::shared_ptr<data::assay::zorvane::ZorvaneAssay> assay,
-                                               std::shared_ptr<utility::PlateWarningService> service)
+                                               std::shared_ptr<readout::PlateWarningService> service)
     : ZorvaneWorkflow(device, std::move(assay), std::move(service))
 {
     setup_action_handlers();

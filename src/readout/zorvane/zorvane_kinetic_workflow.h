@@ -16,7 +16,7 @@ class ZorvaneKineticWorkflow : public ZorvaneWorkflow<KineticPlateWorkflow> {
 public:
     // Builds and starts the readout. The service may be null (no plate warnings).
     ZorvaneKineticWorkflow(osr::devices::Device& device, std::shared_ptr<data::assay::zorvane::ZorvaneAssay> assay,
-                           std::shared_ptr<utility::PlateWarningService> service);
+                           std::shared_ptr<readout::PlateWarningService> service);
     ~ZorvaneKineticWorkflow() override;
 
 protected:

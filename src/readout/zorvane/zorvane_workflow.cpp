@@ -34,7 +34,7 @@ bool holds_plate_reading(QVariant const& value)
 
 template<class Base>
 ZorvaneWorkflow<Base>::ZorvaneWorkflow(Device& device, std::shared_ptr<data::assay::zorvane::ZorvaneAssay> assay,
-                                       std::shared_ptr<utility::PlateWarningService> service)
+                                       std::shared_ptr<readout::PlateWarningService> service)
     : Base(device, std::move(assay), std::move(service))
 {
     sub_step_names_ = {

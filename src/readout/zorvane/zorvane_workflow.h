@@ -42,7 +42,7 @@ protected:
     };
 
     ZorvaneWorkflow(osr::devices::Device& device, std::shared_ptr<data::assay::zorvane::ZorvaneAssay> assay,
-                    std::shared_ptr<utility::PlateWarningService> service);
+                    std::shared_ptr<readout::PlateWarningService> service);
 
     void reset_device_configuration() override;
     void set_initial_device_configuration() override;

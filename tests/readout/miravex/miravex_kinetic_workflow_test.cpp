@@ -165,8 +165,8 @@ TEST_F(MiravexKineticTest, AFailedCycleIsRetriedAndTheEarlierRecordsStay)
 
 TEST_F(MiravexKineticTest, EveryCycleWithdrawsThePlateWarningAndTheEndOfTheSequenceArmsIt)
 {
-    auto const service = std::make_shared<utility::PlateWarningService>(nullptr);
-    QSignalSpy closed(service.get(), &utility::PlateWarningService::notification_close_requested);
+    auto const service = std::make_shared<readout::PlateWarningService>(nullptr);
+    QSignalSpy closed(service.get(), &readout::PlateWarningService::notification_close_requested);
     assay = std::make_shared<data::assay::miravex::MiravexAssay>(
         readout::test::kinetic(readout::test::miravex_protocol({green}), 10, 60, true));
     auto workflow = std::make_unique<MiravexKineticWorkflow>(bench.reader, assay, service);

@@ -271,8 +271,8 @@ TEST_F(MiravexEndpointTest, AReaderUnpluggedMidRunEndsInAnErrorAndTheWorkflowGoe
 
 TEST_F(MiravexEndpointTest, MeasuringWithdrawsThePlateWarningAndOnlyAFinishedReadingArmsIt)
 {
-    auto const service = std::make_shared<utility::PlateWarningService>(nullptr);
-    QSignalSpy closed(service.get(), &utility::PlateWarningService::notification_close_requested);
+    auto const service = std::make_shared<readout::PlateWarningService>(nullptr);
+    QSignalSpy closed(service.get(), &readout::PlateWarningService::notification_close_requested);
     auto const armed = [&] {
         auto const* checker = service->find_checker(bench.reader.serial());
         auto const* timer = checker ? checker->findChild<QTimer*>(QStringLiteral("warning delay timer")) : nullptr;
