@@ -99,6 +99,11 @@ std::size_t rows_fitting(std::chrono::nanoseconds left, std::chrono::nanoseconds
     return std::clamp(fitting, std::min(least_rows_at_once, most), most);
 }
 
+std::size_t growth_in_one_turn(std::size_t rows)
+{
+    return std::max<std::size_t>(rows / 2, 2);
+}
+
 namespace {
 
 struct QueuedSlice {

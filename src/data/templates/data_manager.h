@@ -86,6 +86,12 @@ inline constexpr std::size_t most_rows_at_once = 256;
 // rows at once (what a row costs is only known once some are in).
 [[nodiscard]] std::size_t rows_fitting(std::chrono::nanoseconds left, std::chrono::nanoseconds row_cost, std::size_t most);
 
+// How many rows a list of `rows` may gain in one turn of the event loop: half as many again, and a
+// few while it is short. A view builds the rows that come into its sight in its next frame, out of
+// the fill's sight: a list that grew from nothing to a page in one turn had its view build a whole
+// page of rows in one frame.
+[[nodiscard]] std::size_t growth_in_one_turn(std::size_t rows);
+
 // The time that filling lists may take of a thread's event loop in one turn, shared by every list
 // that fills at once (the protocols and results of each type): the lists' slices wait here in
 // turn, and a turn runs them one after another until its share is used. Each list queueing its
@@ -96,8 +102,8 @@ public:
     // Inserts until the deadline; true while it has more to insert.
     using Slice = std::function<bool(Clock::time_point deadline)>;
 
-    // A quarter of a frame at 60 Hz: what a turn leaves the window for its frame.
-    static constexpr std::chrono::milliseconds share{4};
+    // Half a frame at 60 Hz: the other half is the window's, for its frame.
+    static constexpr std::chrono::milliseconds share{8};
 
     // Runs `slice` in a later turn of the calling thread's event loop, and again in later turns
     // while it answers that it has more, as long as `owner` lives.
@@ -431,8 +437,11 @@ private:
     // True while documents wait.
     bool fill_until(detail::FillTurns::Clock::time_point deadline)
     {
-        while (!arriving_.empty() && detail::FillTurns::Clock::now() < deadline)
-            insert_some(deadline);
+        auto const rows_before = list_model_->rows().size();
+        auto const growth = detail::growth_in_one_turn(rows_before);
+        for (std::size_t grown = 0; !arriving_.empty() && grown < growth && detail::FillTurns::Clock::now() < deadline;
+             grown = list_model_->rows().size() - rows_before)
+            insert_some(deadline, growth - grown);
         if (!arriving_.empty())
             return true;
         slice_queued_ = false;
@@ -441,13 +450,15 @@ private:
         return false;
     }
 
-    // Up to `rows_per_insertion_` documents of the first batch waiting, fewer when the last rows'
-    // cost says no more fit before `deadline` or building them here reaches it, in one insertion.
-    void insert_some(detail::FillTurns::Clock::time_point deadline)
+    // Up to `rows_per_insertion_` documents of the first batch waiting and at most `most`, fewer
+    // when the last rows' cost says no more fit before `deadline` or building them here reaches
+    // it, in one insertion.
+    void insert_some(detail::FillTurns::Clock::time_point deadline, std::size_t most)
     {
         auto& batch = arriving_.front();
         bool const prepared = !batch.documents.empty();
-        auto const fitting = detail::rows_fitting(deadline - detail::FillTurns::Clock::now(), row_cost_, rows_per_insertion_);
+        auto const fitting = std::min(
+            detail::rows_fitting(deadline - detail::FillTurns::Clock::now(), row_cost_, rows_per_insertion_), most);
         std::vector<std::shared_ptr<Doc>> documents;
         std::vector<boost::uuids::uuid> ids;
         while (taken_ < waiting(batch) && documents.size() < fitting) {
