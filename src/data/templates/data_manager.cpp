@@ -133,7 +133,7 @@ void queue_turn()
 void run_turn()
 {
     turns.queued = false;
-    auto const deadline = FillTurns::Clock::now() + FillTurns::share;
+    auto const deadline = FillTurns::Clock::now() + FillTurns::share();
     for (auto left = turns.waiting.size(); left > 0 && !turns.waiting.empty() && FillTurns::Clock::now() < deadline; --left) {
         auto next = std::move(turns.waiting.front());
         turns.waiting.pop_front();
@@ -147,6 +147,14 @@ void run_turn()
 }
 
 } // namespace
+
+// A quarter of a frame at 60 Hz. Where the window renders on the GUI thread (Qt's basic render
+// loop), a frame's polish and rendering often come in the same turn as the slices: a larger share
+// then made that turn a stall.
+std::chrono::nanoseconds FillTurns::share()
+{
+    return std::chrono::milliseconds{4};
+}
 
 void FillTurns::queue(std::weak_ptr<void const> owner, Slice slice)
 {

@@ -102,8 +102,8 @@ public:
     // Inserts until the deadline; true while it has more to insert.
     using Slice = std::function<bool(Clock::time_point deadline)>;
 
-    // Half a frame at 60 Hz: the other half is the window's, for its frame.
-    static constexpr std::chrono::milliseconds share{8};
+    // The GUI thread's time for the slices of one turn.
+    [[nodiscard]] static std::chrono::nanoseconds share();
 
     // Runs `slice` in a later turn of the calling thread's event loop, and again in later turns
     // while it answers that it has more, as long as `owner` lives.
@@ -479,7 +479,7 @@ private:
         list_model_->add_shared_items(std::move(documents), inserted_,
                                       prepared ? Model::Preparation::Done : Model::Preparation::Pending);
         auto const took = detail::FillTurns::Clock::now() - inserting;
-        rows_per_insertion_ = detail::next_insertion_size(count, took, rows_per_insertion_, detail::FillTurns::share);
+        rows_per_insertion_ = detail::next_insertion_size(count, took, rows_per_insertion_, detail::FillTurns::share());
         if (count > 0)
             row_cost_ = took / static_cast<long>(count);
         inserted_ += static_cast<int>(list_model_->rows().size() - rows_before);
