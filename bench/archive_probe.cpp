@@ -1,25 +1,46 @@
 // Linked into a copy of the application (the same main and start-up) for bench_archive_startup:
 // tells on the standard output, as they happen,
 //   "first-frame"                              the window's first frame is out;
-//   "stall <at> <gap> <gap cpu> <end>"         the GUI thread was kept from its event loop for
+//   "stall <at> <gap> <gap cpu> <end> <render cpu>"
+//                                              the GUI thread was kept from its event loop for
 //                                              over 16 ms of its CPU time, <at> ms after the
 //                                              first frame, until <end> s of the monotonic clock
 //                                              (to find what kept it in a profile taken with
-//                                              that clock);
-//   "loaded <gap> <gap cpu> <stalls> <cpu>"    every protocol and result list is loaded, with the
+//                                              that clock), <render cpu> ms of it rendering
+//                                              frames (see below);
+//   "loaded <gap> <gap cpu> <stalls> <cpu> <stalls without rendering> <cpu at first frame>
+//    <render cpu>"                             every protocol and result list is loaded, with the
 //                                              longest the GUI thread was kept from its event loop
 //                                              since the first frame (wall and the GUI thread's own
 //                                              CPU time, ms), how many such gaps were over 16 ms of
-//                                              the GUI thread's CPU, and the GUI thread's CPU time
-//                                              from the process start (ms).
+//                                              the GUI thread's CPU, with and without its time
+//                                              rendering, and the GUI thread's CPU time from the
+//                                              process start until then and until the first frame,
+//                                              and rendering since the first frame (ms);
+//   "signals <insertions> <layouts> <resets>"  the insertions, layout changes and resets the sorted
+//                                              protocol and result lists sent from the first frame
+//                                              until they loaded (what their views had to follow);
+//   "watched <stalls> <stalls without rendering>"
+//                                              with KIVO_PROBE_WATCH_MS set, the ticks go on until
+//                                              that long after the first frame, also when the
+//                                              lists loaded earlier (an empty store's start, as
+//                                              the baseline of an archive's): the gaps over 16 ms
+//                                              since the first frame.
+// Rendering: where the window renders on the GUI thread (Qt's basic render loop, which it takes for
+// a software OpenGL such as Xvfb's), the GUI thread's CPU from the scene graph's rendering of a
+// frame to the frame's swap. A threaded render loop, which a graphics card gets, does that on a
+// thread of its own, so the stalls without it are what the application's own work costs there.
 // The process then runs until it is ended (SIGTERM).
 
 #include "controllers/protocol/protocol_controller.h"
 #include "controllers/result/result_controller.h"
 
+#include "data/document_list/document_sort_filter_model.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTimer>
 
 #include <time.h>
@@ -28,6 +49,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -54,6 +76,14 @@ struct Probe {
     double longest_gap = 0;
     double longest_cpu_gap = 0;
     int stalls = 0;
+    int stalls_without_rendering = 0;
+    double first_frame_cpu = 0;
+    // The GUI thread's CPU rendering frames since the first frame; where a frame began rendering.
+    double render_cpu = 0;
+    double render_began = -1;
+    double last_render_cpu = 0;
+    // How long after the first frame the ticks go on at the least.
+    double watch_ms = std::getenv("KIVO_PROBE_WATCH_MS") != nullptr ? std::atof(std::getenv("KIVO_PROBE_WATCH_MS")) : 0.0;
 
     void on_frame()
     {
@@ -70,6 +100,33 @@ struct Probe {
         return protocols != nullptr && results != nullptr && !protocols->loading() && !results->loading();
     }
 
+    // Called on the thread that renders; counted only where that is the GUI thread.
+    void on_render_begins()
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread() && ticking)
+            render_began = thread_cpu_ms();
+    }
+
+    void on_render_ends()
+    {
+        if (render_began >= 0 && QThread::currentThread() == QCoreApplication::instance()->thread())
+            render_cpu += thread_cpu_ms() - std::exchange(render_began, -1.0);
+    }
+
+    int insertions = 0;
+    int layouts = 0;
+    int resets = 0;
+
+    void count_signals()
+    {
+        for (QAbstractItemModel* list : {static_cast<QAbstractItemModel*>(ProtocolController::create(nullptr, nullptr)->protocols()),
+                                         static_cast<QAbstractItemModel*>(ResultController::create(nullptr, nullptr)->assays())}) {
+            QObject::connect(list, &QAbstractItemModel::rowsInserted, list, [this] { ++insertions; });
+            QObject::connect(list, &QAbstractItemModel::layoutChanged, list, [this] { ++layouts; });
+            QObject::connect(list, &QAbstractItemModel::modelReset, list, [this] { ++resets; });
+        }
+    }
+
     // Every millisecond on the GUI thread: the gaps between ticks are what the event loop waited.
     void tick(QTimer& timer)
     {
@@ -81,21 +138,34 @@ struct Probe {
             first_frame = now;
             last_tick = now;
             last_cpu = cpu;
+            first_frame_cpu = cpu;
+            count_signals();
         }
         longest_gap = std::max(longest_gap, std::chrono::duration<double, std::milli>(now - last_tick).count());
         longest_cpu_gap = std::max(longest_cpu_gap, cpu - last_cpu);
+        auto const rendering = render_cpu - last_render_cpu;
         if (cpu - last_cpu > frame_ms) {
             ++stalls;
-            std::printf("stall %.1f %.3f %.3f %.6f\n", std::chrono::duration<double, std::milli>(now - first_frame).count(),
+            if (cpu - last_cpu - rendering > frame_ms)
+                ++stalls_without_rendering;
+            std::printf("stall %.1f %.3f %.3f %.6f %.3f\n", std::chrono::duration<double, std::milli>(now - first_frame).count(),
                         std::chrono::duration<double, std::milli>(now - last_tick).count(), cpu - last_cpu,
-                        std::chrono::duration<double>(now.time_since_epoch()).count());
+                        std::chrono::duration<double>(now.time_since_epoch()).count(), rendering);
         }
         last_tick = now;
         last_cpu = cpu;
+        last_render_cpu = render_cpu;
         if (!reported && lists_loaded()) {
             reported = true;
+            std::printf("loaded %.3f %.3f %d %.1f %d %.1f %.1f\n", longest_gap, longest_cpu_gap, stalls, cpu,
+                        stalls_without_rendering, first_frame_cpu, render_cpu);
+            std::printf("signals %d %d %d\n", insertions, layouts, resets);
+            std::fflush(stdout);
+        }
+        if (reported && std::chrono::duration<double, std::milli>(now - first_frame).count() >= watch_ms) {
             timer.stop();
-            std::printf("loaded %.3f %.3f %d %.1f\n", longest_gap, longest_cpu_gap, stalls, cpu);
+            if (watch_ms > 0)
+                std::printf("watched %d %d\n", stalls, stalls_without_rendering);
             std::fflush(stdout);
         }
     }
@@ -117,6 +187,10 @@ protected:
             return QObject::eventFilter(watched, event);
         QCoreApplication::instance()->removeEventFilter(this);
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [probe = probe_] { probe->on_frame(); },
+                         Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::beforeRendering, window, [probe = probe_] { probe->on_render_begins(); },
+                         Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [probe = probe_] { probe->on_render_ends(); },
                          Qt::DirectConnection);
         auto* ticks = new QTimer(QCoreApplication::instance());
         ticks->setInterval(1);

@@ -4,7 +4,9 @@
 // under <home>-empty when missing), the two in turn. Per start, from the process start:
 //   - the window's first frame;
 //   - every protocol and result list loaded, with the longest gap of the GUI thread's event loop
-//     while they filled and the gaps over 16 ms of its own CPU time;
+//     while they filled and the gaps over 16 ms of its own CPU time (also without its time
+//     rendering frames, which a threaded render loop does elsewhere: see archive_probe.cpp), its
+//     CPU time after the first frame and the insertions the sorted lists sent their views;
 //   - the peak resident memory then (above the empty start's);
 //   - SIGTERM to the end of the process.
 // Beside them, as the same-work baselines of the load, a plain sqlite3 SELECT of every stored text
@@ -47,6 +49,10 @@ struct Start {
     double gap_cpu_ms = -1;
     double stalls = -1;
     double gui_cpu_ms = -1;
+    double stalls_without_rendering = -1;
+    double filling_cpu_ms = -1;
+    double render_cpu_ms = -1;
+    double insertions = -1;
     double peak_mb = -1;
     double rss_mb = -1;
     double exit_ms = -1;
@@ -94,17 +100,31 @@ Start time_one_start(QString const& program, QString const& home)
             auto const number = [&](int index) { return words.size() > index ? words[index].toDouble() : -1.0; };
             if (words[0] == "first-frame") {
                 start.first_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            } else if (words[0] == "signals") {
+                start.insertions = number(1);
             } else if (words[0] == "loaded") {
                 start.loaded_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
                 start.gap_ms = number(1);
                 start.gap_cpu_ms = number(2);
                 start.stalls = number(3);
                 start.gui_cpu_ms = number(4);
+                // An earlier probe tells fewer figures.
+                if (words.size() > 7) {
+                    start.stalls_without_rendering = number(5);
+                    start.filling_cpu_ms = number(4) - number(6);
+                    start.render_cpu_ms = number(7);
+                }
                 start.peak_mb = status_mb(child.processId(), "VmHWM");
                 start.rss_mb = status_mb(child.processId(), "VmRSS");
             }
         }
     }
+    // The probe tells the lists' signals right after their load.
+    child.waitForReadyRead(1000);
+    pending += child.readAllStandardOutput();
+    for (auto const& line : pending.split('\n'))
+        if (auto const words = line.split(' '); words.size() > 1 && words[0] == "signals")
+            start.insertions = words[1].toDouble();
     QElapsedTimer exit;
     exit.start();
     ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
@@ -196,10 +216,12 @@ void print_load(char const* when)
 
 void print_start(char const* name, Start const& start)
 {
-    std::printf("  %-14s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 16 ms; "
-                "GUI thread CPU %.0f ms), peak RSS %6.0f MB (now %.0f MB), SIGTERM to exit %5.0f ms\n",
-                name, start.first_ms, start.loaded_ms, start.gap_ms, start.gap_cpu_ms, start.stalls, start.gui_cpu_ms,
-                start.peak_mb, start.rss_mb, start.exit_ms);
+    std::printf("  %-14s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 16 ms, %g "
+                "without rendering; GUI thread CPU %.0f ms, %.0f ms of it after the first frame, %.0f ms rendering; %g "
+                "insertions into the sorted lists), peak RSS %6.0f MB (now %.0f MB), SIGTERM to exit %5.0f ms\n",
+                name, start.first_ms, start.loaded_ms, start.gap_ms, start.gap_cpu_ms, start.stalls,
+                start.stalls_without_rendering, start.gui_cpu_ms, start.filling_cpu_ms, start.render_cpu_ms,
+                start.insertions, start.peak_mb, start.rss_mb, start.exit_ms);
     std::fflush(stdout);
 }
 
@@ -230,7 +252,11 @@ void print_table(Starts const& starts, Stored const& stored, double every_text_m
     row("longest GUI gap while loading, ms", &Start::gap_ms);
     row("  the GUI thread's CPU in it, ms", &Start::gap_cpu_ms);
     row("gaps over 16 ms of GUI CPU", &Start::stalls);
+    row("  without rendering", &Start::stalls_without_rendering);
     row("GUI thread CPU until loaded, ms", &Start::gui_cpu_ms);
+    row("  after the first frame", &Start::filling_cpu_ms);
+    row("  rendering after the first frame", &Start::render_cpu_ms);
+    row("insertions into the sorted lists", &Start::insertions);
     row("peak RSS, MB", &Start::peak_mb);
     row("SIGTERM to exit, ms", &Start::exit_ms);
     auto const first_ratio = median_of(starts.full, &Start::first_ms) / median_of(starts.empty, &Start::first_ms);
@@ -257,7 +283,9 @@ void print_ratios(Starts const& before, Starts const& after)
     row("first frame, ms", &Start::first_ms);
     row("all lists loaded, ms", &Start::loaded_ms);
     row("gaps over 16 ms of GUI CPU", &Start::stalls);
+    row("  without rendering", &Start::stalls_without_rendering);
     row("GUI thread CPU until loaded, ms", &Start::gui_cpu_ms);
+    row("  after the first frame", &Start::filling_cpu_ms);
     row("peak RSS, MB", &Start::peak_mb);
     row("SIGTERM to exit, ms", &Start::exit_ms);
 }

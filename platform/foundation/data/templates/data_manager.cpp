@@ -9,7 +9,10 @@
 #include <malloc.h>
 #endif
 
+#include <QTimer>
+
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
 
 namespace osr::foundation::data::detail {
@@ -86,6 +89,77 @@ std::size_t next_insertion_size(std::size_t rows, std::chrono::nanoseconds took,
     auto const per_row = std::max<std::chrono::nanoseconds::rep>(took.count() / static_cast<std::chrono::nanoseconds::rep>(rows), 1);
     auto const fitting = static_cast<std::size_t>(slice.count() / per_row);
     return std::clamp(fitting, least_rows_at_once, std::min(2 * previous, most_rows_at_once));
+}
+
+std::size_t rows_fitting(std::chrono::nanoseconds left, std::chrono::nanoseconds row_cost, std::size_t most)
+{
+    if (row_cost.count() <= 0)
+        return most;
+    auto const fitting = static_cast<std::size_t>(std::max<std::chrono::nanoseconds::rep>(left.count(), 0) / row_cost.count());
+    return std::clamp(fitting, std::min(least_rows_at_once, most), most);
+}
+
+std::size_t growth_in_one_turn(std::size_t rows)
+{
+    return std::max<std::size_t>(rows / 2, 2);
+}
+
+namespace {
+
+struct QueuedSlice {
+    std::weak_ptr<void const> owner;
+    FillTurns::Slice slice;
+};
+
+// The slices waiting on one thread, and whether their turn is queued.
+struct Turns {
+    std::deque<QueuedSlice> waiting;
+    bool queued = false;
+};
+
+thread_local Turns turns;
+
+void run_turn();
+
+void queue_turn()
+{
+    if (std::exchange(turns.queued, true))
+        return;
+    QTimer::singleShot(0, [] { run_turn(); });
+}
+
+// Every slice waiting when the turn began gets its go in order while the share lasts; one with
+// more to do waits at the back, so that the next turn begins with the lists that had none.
+void run_turn()
+{
+    turns.queued = false;
+    auto const deadline = FillTurns::Clock::now() + FillTurns::share();
+    for (auto left = turns.waiting.size(); left > 0 && !turns.waiting.empty() && FillTurns::Clock::now() < deadline; --left) {
+        auto next = std::move(turns.waiting.front());
+        turns.waiting.pop_front();
+        if (next.owner.expired())
+            continue;
+        if (next.slice(deadline))
+            turns.waiting.push_back(std::move(next));
+    }
+    if (!turns.waiting.empty())
+        queue_turn();
+}
+
+} // namespace
+
+// A quarter of a frame at 60 Hz. Where the window renders on the GUI thread (Qt's basic render
+// loop), a frame's polish and rendering often come in the same turn as the slices: a larger share
+// then made that turn a stall.
+std::chrono::nanoseconds FillTurns::share()
+{
+    return std::chrono::milliseconds{4};
+}
+
+void FillTurns::queue(std::weak_ptr<void const> owner, Slice slice)
+{
+    turns.waiting.push_back({.owner = std::move(owner), .slice = std::move(slice)});
+    queue_turn();
 }
 
 } // namespace osr::foundation::data::detail

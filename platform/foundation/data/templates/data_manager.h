@@ -82,6 +82,33 @@ inline constexpr std::size_t most_rows_at_once = 256;
 // meanwhile) can take within a frame.
 [[nodiscard]] std::size_t next_insertion_size(std::size_t rows, std::chrono::nanoseconds took, std::size_t previous,
                                               std::chrono::nanoseconds slice);
+// How many rows of `row_cost` each fit into `left`, and at most `most`; never fewer than the least
+// rows at once (what a row costs is only known once some are in).
+[[nodiscard]] std::size_t rows_fitting(std::chrono::nanoseconds left, std::chrono::nanoseconds row_cost, std::size_t most);
+
+// How many rows a list of `rows` may gain in one turn of the event loop: half as many again, and a
+// few while it is short. A view builds the rows that come into its sight in its next frame, out of
+// the fill's sight: a list that grew from nothing to a page in one turn had its view build a whole
+// page of rows in one frame.
+[[nodiscard]] std::size_t growth_in_one_turn(std::size_t rows);
+
+// The time that filling lists may take of a thread's event loop in one turn, shared by every list
+// that fills at once (the protocols and results of each type): the lists' slices wait here in
+// turn, and a turn runs them one after another until its share is used. Each list queueing its
+// own slice made one turn run the slices of all of them back to back, a stall of several shares.
+class FillTurns {
+public:
+    using Clock = std::chrono::steady_clock;
+    // Inserts until the deadline; true while it has more to insert.
+    using Slice = std::function<bool(Clock::time_point deadline)>;
+
+    // The GUI thread's time for the slices of one turn.
+    [[nodiscard]] static std::chrono::nanoseconds share();
+
+    // Runs `slice` in a later turn of the calling thread's event loop, and again in later turns
+    // while it answers that it has more, as long as `owner` lives.
+    static void queue(std::weak_ptr<void const> owner, Slice slice);
+};
 
 // A document that can be built on one thread and handed to another whole (its own objects with
 // it), so that a load builds its documents off the GUI thread.
@@ -157,6 +184,7 @@ public:
 
     ~DataManager() override
     {
+        fill_owner_.reset();
         store_changes();
         storage_->set_changed_callback({});
         storage_->set_failing_callback({});
@@ -372,14 +400,22 @@ private:
     }
 
     // Loaded records or documents go into the list: known ids replace their row, the others go to
-    // the top in load order. A slice at a time, each within a frame's share of the GUI thread, so
-    // the list fills while the rest is read and the window keeps drawing.
+    // the top in load order. A slice at a time, within the share of a turn of the GUI thread that
+    // all filling lists have together, so the list fills while the rest is read and the window
+    // keeps drawing.
     void take_batch(Loaded batch)
     {
         if (waiting(batch) > 0)
             arriving_.push_back(std::move(batch));
-        if (!slice_queued_)
-            apply_next_slice();
+        if (slice_queued_)
+            return;
+        if (arriving_.empty()) {
+            if (load_read_)
+                finish_task();
+            return;
+        }
+        slice_queued_ = true;
+        detail::FillTurns::queue(fill_owner_, [this](detail::FillTurns::Clock::time_point deadline) { return fill_until(deadline); });
     }
 
     // How many documents of a batch wait to go into the list: built by the load, or records to
@@ -396,35 +432,39 @@ private:
         return std::make_shared<Doc>(std::move(batch.records[index]));
     }
 
-    // Inserts a few documents at a time and looks at the clock after each few: what a row costs
-    // the GUI thread (building it here, its insertion) decides how many fit into a slice.
-    void apply_next_slice()
+    // Inserts a few documents at a time and looks at the clock after each few, until `deadline`:
+    // what a row costs the GUI thread (building it here, its insertion) decides how many fit.
+    // True while documents wait.
+    bool fill_until(detail::FillTurns::Clock::time_point deadline)
     {
+        auto const rows_before = list_model_->rows().size();
+        auto const growth = detail::growth_in_one_turn(rows_before);
+        for (std::size_t grown = 0; !arriving_.empty() && grown < growth && detail::FillTurns::Clock::now() < deadline;
+             grown = list_model_->rows().size() - rows_before)
+            insert_some(deadline, growth - grown);
+        if (!arriving_.empty())
+            return true;
         slice_queued_ = false;
-        auto const started = std::chrono::steady_clock::now();
-        while (!arriving_.empty() && std::chrono::steady_clock::now() - started < slice_time)
-            insert_some(started);
-        if (!arriving_.empty()) {
-            slice_queued_ = true;
-            QMetaObject::invokeMethod(list_model_.get(), [this] { apply_next_slice(); }, Qt::QueuedConnection);
-            return;
-        }
         if (load_read_)
             finish_task();
+        return false;
     }
 
-    // Up to `rows_per_insertion_` documents of the first batch waiting, or fewer when building them
-    // here uses up the slice that began at `started`, in one insertion.
-    void insert_some(std::chrono::steady_clock::time_point started)
+    // Up to `rows_per_insertion_` documents of the first batch waiting and at most `most`, fewer
+    // when the last rows' cost says no more fit before `deadline` or building them here reaches
+    // it, in one insertion.
+    void insert_some(detail::FillTurns::Clock::time_point deadline, std::size_t most)
     {
         auto& batch = arriving_.front();
         bool const prepared = !batch.documents.empty();
+        auto const fitting = std::min(
+            detail::rows_fitting(deadline - detail::FillTurns::Clock::now(), row_cost_, rows_per_insertion_), most);
         std::vector<std::shared_ptr<Doc>> documents;
         std::vector<boost::uuids::uuid> ids;
-        while (taken_ < waiting(batch) && documents.size() < rows_per_insertion_) {
+        while (taken_ < waiting(batch) && documents.size() < fitting) {
             documents.push_back(take_document(batch, taken_++));
             ids.push_back(documents.back()->id());
-            if (!prepared && std::chrono::steady_clock::now() - started >= slice_time)
+            if (!prepared && detail::FillTurns::Clock::now() >= deadline)
                 break;
         }
         if (taken_ == waiting(batch)) {
@@ -435,11 +475,13 @@ private:
         inserting_ids_ = std::move(ids);
         auto const rows_before = list_model_->rows().size();
         auto const count = documents.size();
-        auto const inserting = std::chrono::steady_clock::now();
+        auto const inserting = detail::FillTurns::Clock::now();
         list_model_->add_shared_items(std::move(documents), inserted_,
                                       prepared ? Model::Preparation::Done : Model::Preparation::Pending);
-        rows_per_insertion_ = detail::next_insertion_size(count, std::chrono::steady_clock::now() - inserting,
-                                                          rows_per_insertion_, slice_time);
+        auto const took = detail::FillTurns::Clock::now() - inserting;
+        rows_per_insertion_ = detail::next_insertion_size(count, took, rows_per_insertion_, detail::FillTurns::share());
+        if (count > 0)
+            row_cost_ = took / static_cast<long>(count);
         inserted_ += static_cast<int>(list_model_->rows().size() - rows_before);
         inserting_ids_.reset();
     }
@@ -536,11 +578,12 @@ private:
     // Owned, and let go of when the documents are left to the process exit.
     std::unique_ptr<Model> list_model_ = std::make_unique<Model>();
     std::unique_ptr<std::future<void>> load_future_;
-    // The GUI thread's time for one slice of a load: a quarter of a frame at 60 Hz, as the lists of
-    // several document types fill at once and one turn of the event loop may run a slice of each.
-    static constexpr std::chrono::milliseconds slice_time{4};
-    // Documents the next insertion takes.
+    // Documents the next insertion takes when a whole share is left, and what a row of the last
+    // insertion cost.
     std::size_t rows_per_insertion_ = detail::least_rows_at_once;
+    std::chrono::nanoseconds row_cost_{0};
+    // While it lives, the list's slices queued in the fill turns run.
+    std::shared_ptr<int> fill_owner_ = std::make_shared<int>();
     // A load being put into the list: the batches read and waiting for a slice (the documents of
     // the first before `taken_` are in the list; a batch goes once all of it is in, so the GUI
     // thread frees no record one by one), whether a slice is queued, whether the load has read its

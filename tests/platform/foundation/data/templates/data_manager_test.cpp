@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -451,4 +452,34 @@ TEST(DataManagerInsertionSize, FitsTheSliceWithinItsBounds)
     for (auto const& [rows, took, previous, expected] : cases)
         EXPECT_EQ(next_insertion_size(rows, took, previous, milliseconds{4}), expected)
             << rows << " rows in " << took.count() << " us after " << previous;
+}
+
+// Lists that fill at once share one turn's share of the event loop: a list that uses it up leaves
+// the others for the next turn, which begins with them; a gone list's slice never runs.
+TEST(DataManagerFillTurns, ListsFillingAtOnceShareOneTurn)
+{
+    using osr::foundation::data::detail::FillTurns;
+    std::vector<std::string> ran;
+    auto const list = std::make_shared<int>();
+    auto gone = std::make_shared<int>();
+    int turns_of_first = 0;
+    FillTurns::queue(list, [&](FillTurns::Clock::time_point deadline) {
+        ran.emplace_back("first");
+        while (FillTurns::Clock::now() < deadline) {
+        }
+        return ++turns_of_first < 2;
+    });
+    FillTurns::queue(gone, [&](FillTurns::Clock::time_point) {
+        ran.emplace_back("gone");
+        return false;
+    });
+    FillTurns::queue(list, [&](FillTurns::Clock::time_point) {
+        ran.emplace_back("second");
+        return false;
+    });
+    gone.reset();
+
+    ASSERT_TRUE(kivo::test::wait_for([&] { return ran.size() >= 3; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "first"}));
 }
