@@ -49,9 +49,10 @@ endif()
 
 # The C++ that moc makes of a target's headers (AUTOMOC) is one more unit, mocs_compilation.cpp,
 # which parses the headers of the target's Qt classes and Qt's again; compiled inside the target's
-# last unity unit, where those headers are read already, it costs next to nothing (a 9 CPU-s unit
-# became half a second more in its neighbour). kivo_moc_in_unity_units(<folder>) does that for
-# every target below the folder; the top CMakeLists calls it once all targets exist.
+# last unity unit, where those headers are read already, it costs next to nothing (a 9.9 CPU-s moc
+# unit added 0.2 s to its neighbour). kivo_moc_in_unity_units(<folder>) does that for every
+# library below the folder; the top CMakeLists calls it once all targets exist. Executables keep
+# theirs apart: a test's moc unit is nearly empty.
 function(kivo_moc_in_unity_units folder)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
