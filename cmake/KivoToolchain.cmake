@@ -46,3 +46,36 @@ if(KIVO_UNITY_BUILD)
   # fixture in its source's anonymous namespace for a header's type used by a test outside it.
   target_compile_options(kivo_warnings INTERFACE -Wno-subobject-linkage)
 endif()
+
+# The C++ that moc makes of a target's headers (AUTOMOC) is one more unit, mocs_compilation.cpp,
+# which parses the headers of the target's Qt classes and Qt's again; compiled inside the target's
+# last unity unit, where those headers are read already, it costs next to nothing (a 9.9 CPU-s moc
+# unit added 0.2 s to its neighbour). kivo_moc_in_unity_units(<folder>) does that for every
+# library below the folder; the top CMakeLists calls it once all targets exist. Executables keep
+# theirs apart: a test's moc unit is nearly empty.
+function(kivo_moc_in_unity_units folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(NOT automoc OR NOT unity OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    get_target_property(autogen_dir ${target} AUTOGEN_BUILD_DIR)
+    if(NOT autogen_dir)
+      set(autogen_dir ${binary_dir}/${target}_autogen)
+    endif()
+    set_source_files_properties(${autogen_dir}/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+      PROPERTIES HEADER_FILE_ONLY ON)
+    set(unit ${binary_dir}/CMakeFiles/${target}_mocs.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${autogen_dir}/mocs_compilation.cpp\"\n")
+    target_sources(${target} PRIVATE ${unit})
+    set_source_files_properties(${unit} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
+  endforeach()
+  get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS folders)
+    kivo_moc_in_unity_units(${subfolder})
+  endforeach()
+endfunction()

@@ -6,8 +6,10 @@
 #   compile_cpu.log   one line per compile job: object, user+sys seconds, wall seconds
 #   link_cpu.log      the same for every link of an executable or shared library
 #   build_wall.txt    the build's wall time and the load average before and after
-# The fuzz targets, a clang project of their own, are left out (KIVO_FUZZ_CLANG unset) so that
-# checkouts from before and after they moved into the build compare alike. Summarise with
+# It builds what the test command builds. The libFuzzer targets (a clang project of their own,
+# KIVO_FUZZ=ON) are not part of that; checkouts from before that option built them whenever clang
+# was found, which KIVO_FUZZ_CLANG-NOTFOUND lets them do here too (its jobs land in fuzz/.ninja_log,
+# not in compile_cpu.log). Summarise with
 # summary.sh; compare two runs with compare.py. Further configure options (say
 # -DKIVO_UNITY_BUILD=OFF) come from the environment variable MEASURE_CMAKE_ARGS.
 set -euo pipefail

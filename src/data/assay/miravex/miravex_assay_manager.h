@@ -15,3 +15,7 @@ using MiravexAssayManager =
     osr::foundation::data::DataManager<MiravexAssayModel, osr::foundation::data::DataStorage<MiravexAssay>>;
 
 } // namespace data::assay::miravex
+
+// Made once, in miravex_assay_manager.cpp: every user of the manager links that instance.
+extern template class osr::foundation::data::DataStorage<data::assay::miravex::MiravexAssay>;
+extern template class osr::foundation::data::DataManager<data::assay::miravex::MiravexAssayModel, osr::foundation::data::DataStorage<data::assay::miravex::MiravexAssay>>;

@@ -15,3 +15,7 @@ using PelquinAssayManager =
     osr::foundation::data::DataManager<PelquinAssayModel, osr::foundation::data::DataStorage<PelquinAssay>>;
 
 } // namespace data::assay::pelquin
+
+// Made once, in pelquin_assay_manager.cpp: every user of the manager links that instance.
+extern template class osr::foundation::data::DataStorage<data::assay::pelquin::PelquinAssay>;
+extern template class osr::foundation::data::DataManager<data::assay::pelquin::PelquinAssayModel, osr::foundation::data::DataStorage<data::assay::pelquin::PelquinAssay>>;

@@ -14,3 +14,7 @@ using ZorvaneAssayManager =
     osr::foundation::data::DataManager<ZorvaneAssayModel, osr::foundation::data::DataStorage<ZorvaneAssay>>;
 
 } // namespace data::assay::zorvane
+
+// Made once, in zorvane_assay_manager.cpp: every user of the manager links that instance.
+extern template class osr::foundation::data::DataStorage<data::assay::zorvane::ZorvaneAssay>;
+extern template class osr::foundation::data::DataManager<data::assay::zorvane::ZorvaneAssayModel, osr::foundation::data::DataStorage<data::assay::zorvane::ZorvaneAssay>>;

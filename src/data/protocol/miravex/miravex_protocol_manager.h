@@ -15,3 +15,7 @@ using MiravexProtocolManager = osr::foundation::data::DataManager<MiravexProtoco
                                                                   osr::foundation::data::DataStorage<MiravexProtocol>>;
 
 } // namespace data::protocol::miravex
+
+// Made once, in miravex_protocol_manager.cpp: every user of the manager links that instance.
+extern template class osr::foundation::data::DataStorage<data::protocol::miravex::MiravexProtocol>;
+extern template class osr::foundation::data::DataManager<data::protocol::miravex::MiravexProtocolModel, osr::foundation::data::DataStorage<data::protocol::miravex::MiravexProtocol>>;

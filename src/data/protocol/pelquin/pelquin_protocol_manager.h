@@ -14,3 +14,7 @@ using PelquinProtocolManager = osr::foundation::data::DataManager<PelquinProtoco
                                                                   osr::foundation::data::DataStorage<PelquinProtocol>>;
 
 } // namespace data::protocol::pelquin
+
+// Made once, in pelquin_protocol_manager.cpp: every user of the manager links that instance.
+extern template class osr::foundation::data::DataStorage<data::protocol::pelquin::PelquinProtocol>;
+extern template class osr::foundation::data::DataManager<data::protocol::pelquin::PelquinProtocolModel, osr::foundation::data::DataStorage<data::protocol::pelquin::PelquinProtocol>>;

@@ -15,3 +15,7 @@ using UndecidedProtocolManager =
     osr::foundation::data::DataManager<UndecidedProtocolModel, osr::foundation::data::DataStorage<UndecidedProtocol>>;
 
 } // namespace data::protocol::undecided
+
+// Made once, in undecided_protocol_manager.cpp: every user of the manager links that instance.
+extern template class osr::foundation::data::DataStorage<data::protocol::undecided::UndecidedProtocol>;
+extern template class osr::foundation::data::DataManager<data::protocol::undecided::UndecidedProtocolModel, osr::foundation::data::DataStorage<data::protocol::undecided::UndecidedProtocol>>;

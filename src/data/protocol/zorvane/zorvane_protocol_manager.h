@@ -15,3 +15,7 @@ using ZorvaneProtocolManager = osr::foundation::data::DataManager<ZorvaneProtoco
                                                                   osr::foundation::data::DataStorage<ZorvaneProtocol>>;
 
 } // namespace data::protocol::zorvane
+
+// Made once, in zorvane_protocol_manager.cpp: every user of the manager links that instance.
+extern template class osr::foundation::data::DataStorage<data::protocol::zorvane::ZorvaneProtocol>;
+extern template class osr::foundation::data::DataManager<data::protocol::zorvane::ZorvaneProtocolModel, osr::foundation::data::DataStorage<data::protocol::zorvane::ZorvaneProtocol>>;
