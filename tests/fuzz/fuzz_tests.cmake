@@ -12,7 +12,7 @@ option(KIVO_FUZZ "Build the libFuzzer targets (needs clang++-16) and run each fo
 set(kivo_fuzz_targets
   "document_file:kivo_data_persistence kivo_test_document|fuzz/corpus/document_file"
   "result_file:kivo_data_persistence kivo_miravex_assay_data|fuzz/corpus/result_file"
-  "stored_text:kivo_data_templates kivo_test_document osr_foundation_persistence|fuzz/corpus/stored_text"
+  "stored_text:osr_foundation_templates kivo_test_document osr_foundation_persistence|fuzz/corpus/stored_text"
   "formula:osr_math|fuzz/corpus/formula"
   "pelquin_protocol:kivo_pelquin_protocol_data|data/protocol/pelquin/fixtures"
   "miravex_protocol:kivo_miravex_protocol_data|data/protocol/miravex/fixtures"
