@@ -177,7 +177,8 @@ TEST_P(DatabaseWriters, ANewerVersionOfThisApplicationIsReported)
     ASSERT_EQ(controller.notifications().size(), GetParam().warned ? 1 : 0);
     if (!GetParam().warned)
         return;
-    auto const& warning = controller.notifications().front();
+    auto const notifications = controller.notifications();
+    auto const& warning = notifications.front();
     EXPECT_EQ(warning.type, NotificationType::Warning);
     EXPECT_TRUE(warning.id.isEmpty());
     EXPECT_EQ(warning.message, QStringLiteral("A database from a future application version has been detected."));

@@ -71,7 +71,9 @@ void log_summary_not_stored(boost::uuids::uuid const& id)
 
 void release_freed_memory()
 {
-#if defined(__GLIBC__)
+    // Under AddressSanitizer its own allocator holds the heap: glibc's trim would walk arenas that
+    // never served an allocation, and crashes there.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     malloc_trim(0);
 #endif
 }

@@ -71,7 +71,9 @@ std::string read_text(fs::path const& path)
     return buffer.str();
 }
 
-void write_through_null()
+// The undefined-behaviour sanitizer would end the child at the write itself, before the signal
+// this test is about.
+__attribute__((no_sanitize("undefined"))) void write_through_null()
 {
     int volatile* volatile nowhere = nullptr;
     *nowhere = 1;

@@ -325,14 +325,18 @@ TEST_F(DataStorageTest, ARepeatedWriteFailureIsLoggedOnceWithItsCount)
     ASSERT_TRUE(kivo::test::wait_for([&] { return !storage.failing(); }, 20'000));
 
     std::string const reason = "Running a statement failed: database or disk is full";
+    // Each write was tried at least once; the back-off may have tried them more often.
+    auto const counted = [&](std::vector<std::string> const& texts) {
+        return std::ranges::count_if(texts, [&](std::string const& text) {
+            return text.starts_with("The failure \"" + reason + "\" came ")
+                && text.ends_with(" times in collection test/doc until writes succeeded again");
+        });
+    };
+    // The storage's worker writes the count after it tells that writes succeed again.
+    EXPECT_TRUE(kivo::test::wait_for([&] { return counted(log.texts()) > 0; }, 20'000));
     auto const texts = log.texts();
     EXPECT_EQ(std::ranges::count(texts, "Storing entry failed because of: " + reason), 1) << fmt::format("{}", fmt::join(texts, "\n"));
-    // Each write was tried at least once; the back-off may have tried them more often.
-    auto const count = std::ranges::count_if(texts, [&](std::string const& text) {
-        return text.starts_with("The failure \"" + reason + "\" came ")
-            && text.ends_with(" times in collection test/doc until writes succeeded again");
-    });
-    EXPECT_EQ(count, 1) << fmt::format("{}", fmt::join(texts, "\n"));
+    EXPECT_EQ(counted(texts), 1) << fmt::format("{}", fmt::join(texts, "\n"));
     EXPECT_EQ(storage.load().size(), documents.size());
 }
 
