@@ -89,7 +89,8 @@ TestCase {
         wait(0);
     }
 
-    // Waits until the item stays in place: cards grow animated as their content comes.
+    // Waits until the item stays in place: cards grow animated as their content comes, which on a
+    // busy machine (or under the sanitizers) takes longer than tryVerify's usual five seconds.
     function steady(item) {
         let last = item.mapToItem(null, 0, 0);
         tryVerify(() => {
@@ -98,7 +99,7 @@ TestCase {
             const still = now.x === last.x && now.y === last.y;
             last = now;
             return still;
-        });
+        }, 30000, "steady " + item.objectName);
     }
 
     function clickInto(field) {
