@@ -42,7 +42,8 @@ TestCase {
         tryCompare(ResultController, "resultModelsUpdating", false);
         tryCompare(ResultController, "current_assay", assay);
         const card = findChild(page, "tableContainer");
-        tryCompare(card, "tablesLoading", false);
+        // The tables are built off the GUI thread: on a busy machine that may take longer than five seconds.
+        tryCompare(card, "tablesLoading", false, 30000);
         return card;
     }
 

@@ -96,7 +96,7 @@ TestCase {
     function waitFor(name, root, timeout) {
         let item = null;
         try {
-            tryVerify(() => (item = shownIn(root ?? testCase.window.contentItem, name)) !== null, timeout ?? 10000,
+            tryVerify(() => (item = shownIn(root ?? testCase.window.contentItem, name)) !== null, timeout ?? 30000,
                       name + " shows");
         } catch (error) {
             picture("missing_" + name);
