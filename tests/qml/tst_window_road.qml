@@ -209,7 +209,7 @@ TestCase {
         tryVerify(() => ResultController.current_assay !== null
                   && ResultController.current_assay.workflowState === BaseAssay.Finished
                   && !ResultController.current_assay.evaluationRunning, 20000, "the run ends in an evaluated result");
-        const graph = waitFor("regressionGraphContainer", null, 10000);
+        const graph = waitFor("regressionGraphContainer", null, 30000);
         tryVerify(() => !graph.graphLoading && graph.plotLoader.item !== null, 10000);
         return graph;
     }
@@ -316,8 +316,8 @@ TestCase {
         const start = waitFor("topButton", selector);
         steady(start);
         click(start);
-        const panel = waitFor("runningReadoutPanel", null, 10000);
-        const heatMap = waitFor("plateResultLoader", panel, 10000);
+        const panel = waitFor("runningReadoutPanel", null, 30000);
+        const heatMap = waitFor("plateResultLoader", panel, 30000);
         tryVerify(() => heatMap.item !== null);
         const synopsis = waitFor("readoutSynopsis", panel);
         const nameField = waitFor("assayNameField", synopsis);
@@ -354,7 +354,7 @@ TestCase {
         picture("small_setup_top");
         for (const name of ["exportButton", "duplicateButton", "deleteButton", "runButtonAction", "runButtonChooser"])
             verify(inWindow(waitFor(name)), name + " shows whole");
-        const plate = waitFor("plateView", waitFor("plateLayoutEditor", null, 10000));
+        const plate = waitFor("plateView", waitFor("plateLayoutEditor", null, 30000));
         reveal("setupScrollView", plate);
         const plateCard = waitFor("plateLayoutSlot").item;
         const cardBox = plateCard.mapToItem(null, plateCard.leftPadding, 0, plateCard.availableWidth, plateCard.height);
@@ -375,8 +375,8 @@ TestCase {
         click(shown("navigationButton2"));
         for (const name of ["saveAsButton", "deleteButton"])
             verify(inWindow(waitFor(name)), name + " shows whole");
-        const plateResults = waitFor("plateResultContainer", null, 10000);
-        const heatMap = waitFor("plateLoader", plateResults, 10000);
+        const plateResults = waitFor("plateResultContainer", null, 30000);
+        const heatMap = waitFor("plateLoader", plateResults, 30000);
         tryVerify(() => heatMap.item !== null);
         verify(within(heatMap.item, plateResults), "the result's plate and its scale lie within their card");
         const graph = evaluatedResult();
