@@ -38,10 +38,17 @@ function(kivo_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kivo_test_support kivo_warnings)
   endif()
   set(command ${name} --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=0)
+  set(modifications ${KIVO_TEST_PATH})
+  if(ARG_GPU AND KIVO_SANITIZE)
+    # Mesa's software renderer registers the unwind tables of the code it compiles while it holds
+    # the unwinder's lock; the sanitizer's full unwinding of that allocation waits for the same
+    # lock forever. Frame pointers unwind these tests' allocations.
+    list(APPEND modifications "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=1")
+  endif()
   if(NOT ARG_SECONDS OR ARG_SECONDS LESS_EQUAL KIVO_TEST_SHARD_SECONDS)
     add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      ENVIRONMENT_MODIFICATION "${KIVO_TEST_PATH}")
+      ENVIRONMENT_MODIFICATION "${modifications}")
     if(ARG_SECONDS)
       set_tests_properties(${name} PROPERTIES COST ${ARG_SECONDS})
     endif()
@@ -52,7 +59,7 @@ function(kivo_add_test name)
   math(EXPR last_shard "${shards} - 1")
   foreach(shard RANGE ${last_shard})
     add_test(NAME ${name}.${shard} COMMAND ${command})
-    set_tests_properties(${name}.${shard} PROPERTIES COST ${cost} ENVIRONMENT_MODIFICATION "${KIVO_TEST_PATH}" ENVIRONMENT
+    set_tests_properties(${name}.${shard} PROPERTIES COST ${cost} ENVIRONMENT_MODIFICATION "${modifications}" ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
