@@ -40,10 +40,12 @@ function(kivo_add_test name)
   set(command ${name} --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=0)
   set(modifications ${KIVO_TEST_PATH})
   if(ARG_GPU AND KIVO_SANITIZE)
-    # Mesa's software renderer registers the unwind tables of the code it compiles while it holds
-    # the unwinder's lock; the sanitizer's full unwinding of that allocation waits for the same
-    # lock forever. Frame pointers unwind these tests' allocations.
-    list(APPEND modifications "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=1")
+    # Mesa's LLVM renderer registers the unwind tables of the code it compiles while it holds the
+    # unwinder's lock, and the sanitizer's full unwinding of that allocation waits for the same
+    # lock forever: these tests render with Mesa's renderer that compiles nothing. The driver is
+    # unloaded before the leak check, so what it keeps can be neither named nor suppressed: memory
+    # errors are still checked, leaks not.
+    list(APPEND modifications "GALLIUM_DRIVER=set:softpipe" "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
   if(NOT ARG_SECONDS OR ARG_SECONDS LESS_EQUAL KIVO_TEST_SHARD_SECONDS)
     add_test(NAME ${name} COMMAND ${command})
