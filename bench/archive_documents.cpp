@@ -73,7 +73,7 @@ std::shared_ptr<MiravexAssay> evaluated_run(kivo::test::ApplicationObjects& obje
     auto* const workflow = readout.current_workflow();
     if (workflow == nullptr) {
         std::string findings;
-        for (auto const& text : data::protocol::detect_protocol_errors(protocol).values())
+        for (auto const& text : data::protocol::errors::detect_protocol_errors(protocol).values())
             findings += " " + text.toStdString();
         throw std::runtime_error("the readout did not start:" + findings);
     }

@@ -1,5 +1,7 @@
 #include "device/typed_device_model.h"
 
+#include "device/reader_types.h"
+
 #include "log/log_categories.h"
 
 #include "devices/device.h"
@@ -13,9 +15,6 @@ namespace {
 using osr::devices::Device;
 
 constexpr int device_role = osr::foundation::device::DeviceModel::DeviceRole;
-// The feature a reader of the 96-well absorbance family has, or describes, when it is the
-// automated variant.
-constexpr auto automation_feature = Device::DF_PlatePresence;
 
 } // namespace
 
@@ -40,17 +39,8 @@ TypedDeviceModel::~TypedDeviceModel() = default;
 
 std::optional<TypedDeviceModel::DeviceType> TypedDeviceModel::device_type(Device const& device)
 {
-    auto const& driver = device.deviceInfo().driver();
-    if (driver.startsWith(QLatin1String("com.ostrel.pelquin")))
-        return DeviceType::Pelquin;
-    if (driver.startsWith(QLatin1String("com.ostrel.zorvane"))) {
-        if (device.hasFeature(automation_feature) || device.descriptor(automation_feature).isValid())
-            return DeviceType::ZorvaneAuto;
-        return DeviceType::Zorvane;
-    }
-    if (driver.startsWith(QLatin1String("com.ostrel.miravex")))
-        return DeviceType::Miravex;
-    return std::nullopt;
+    auto const* type = reader_type(device);
+    return type == nullptr ? std::nullopt : std::optional(type->type);
 }
 
 QVariant TypedDeviceModel::data(QModelIndex const& index, int role) const
@@ -74,7 +64,7 @@ QHash<int, QByteArray> TypedDeviceModel::roleNames() const
     return names;
 }
 
-// A reader gains the automation feature after it was listed: its row's type changes. The
+// A reader gains a feature that sets its type apart after it was listed: its row's type changes. The
 // connection lives as long as the reader or this model.
 void TypedDeviceModel::watch_rows(int first, int last)
 {
@@ -91,7 +81,7 @@ void TypedDeviceModel::watch_rows(int first, int last)
 
 void TypedDeviceModel::on_features_changed(Device const* device, int feature)
 {
-    if (feature != automation_feature || !device->hasFeature(automation_feature))
+    if (!is_variant_feature(feature) || !device->hasFeature(static_cast<Device::DeviceFeature>(feature)))
         return;
     for (int row = 0; row < rowCount(); ++row) {
         if (data(index(row, 0), device_role).value<Device*>() == device) {

@@ -2,9 +2,9 @@
 
 // The connected readers with their device model. An identity proxy over the device manager's list
 // that adds the role "type"; the pages pick a reader's picture and status delegate by it, and the
-// controllers offer the protocols of the reader's model. A reader of the 96-well absorbance family
-// may become the automated variant after it was listed (it gains feature 11): its row then reports
-// a changed type. GUI thread only.
+// controllers offer the protocols of the reader's model. The types come from what the reader models
+// registered (reader_types.h); a reader may gain the feature that makes it another type of its
+// model after it was listed: its row then reports the changed type. GUI thread only.
 
 #include <QIdentityProxyModel>
 
@@ -32,7 +32,7 @@ public:
     explicit TypedDeviceModel(osr::foundation::device::DeviceModel* source, QObject* parent = nullptr);
     ~TypedDeviceModel() override;
 
-    // The model of a reader by its driver id (letter case significant); none for another family.
+    // The reader's registered type (reader_types.h); none for a reader of no registered type.
     [[nodiscard]] static std::optional<DeviceType> device_type(osr::devices::Device const& device);
 
     // Every role of a row whose source holds no reader is invalid (and warned).

@@ -227,7 +227,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     database->print_stats();
     auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
+    data::protocol::ProtocolListModel::set_error_check(&data::protocol::errors::has_protocol_errors);
     register_data_managers(*protocol_registry, *assay_registry, database);
     auto const protocol_files = data::persistence::create_protocol_persistence_manager(protocol_registry);
     auto const assay_files = data::persistence::create_assay_persistence_manager(assay_registry);

@@ -1,6 +1,6 @@
 #include "readout/plate_warning_checker.h"
 
-#include "device/typed_device_model.h"
+#include "device/reader_types.h"
 #include "devices/device.h"
 #include "devices/slot_status.h"
 
@@ -55,7 +55,8 @@ bool PlateWarningChecker::monitoring() const { return monitoring_; }
 void PlateWarningChecker::start()
 {
     warning_delay_timer_.start();
-    if (device_ && device::TypedDeviceModel::device_type(*device_) == device::TypedDeviceModel::DeviceType::Zorvane) {
+    auto const* type = device_ ? device::reader_type(*device_) : nullptr;
+    if (type != nullptr && type->polls_plate_presence) {
         monitoring_ = true;
         plate_monitoring_timer_.start();
     }

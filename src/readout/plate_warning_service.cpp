@@ -1,6 +1,6 @@
 #include "readout/plate_warning_service.h"
 
-#include "device/typed_device_model.h"
+#include "device/reader_types.h"
 #include "devices/device.h"
 #include "foundation/device/device_manager.h"
 #include "foundation/device/device_model.h"
@@ -12,13 +12,13 @@ using osr::devices::Device;
 
 namespace {
 
-// Plate readers with a slot to watch; the single-cuvette reader never gets a checker.
+// Readers with a slot to watch whose type asks for it.
 bool is_watched(Device const& device)
 {
     if (!device.hasFeature(Device::DF_SlotStatus))
         return false;
-    auto const type = device::TypedDeviceModel::device_type(device);
-    return type && *type != device::TypedDeviceModel::DeviceType::Pelquin;
+    auto const* type = device::reader_type(device);
+    return type != nullptr && type->watches_plate_slot;
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 
 #include "readout/base_workflow.h"
 #include "readout/jobs/job.h"
-#include "readout/pelquin/pelquin_workflow.h"
-#include "readout/pelquin/readouts_model.h"
 
 #include <QtQml/qqml.h>
 
@@ -15,20 +13,6 @@ struct BaseWorkflowForeign {
     Q_GADGET
     QML_FOREIGN(readout::BaseWorkflow)
     QML_NAMED_ELEMENT(BaseWorkflow)
-    QML_UNCREATABLE("")
-};
-
-struct PelquinWorkflowForeign {
-    Q_GADGET
-    QML_FOREIGN(readout::pelquin::PelquinWorkflow)
-    QML_NAMED_ELEMENT(PelquinWorkflow)
-    QML_UNCREATABLE("")
-};
-
-struct ReadoutsModelForeign {
-    Q_GADGET
-    QML_FOREIGN(readout::ReadoutsModel)
-    QML_NAMED_ELEMENT(ReadoutsModel)
     QML_UNCREATABLE("")
 };
 

@@ -49,7 +49,7 @@ struct ApplicationObjects {
     }
 
     bool settings_cleared = (start_with_empty_settings(), true);
-    bool error_check_set = (data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors), true);
+    bool error_check_set = (data::protocol::ProtocolListModel::set_error_check(&data::protocol::errors::has_protocol_errors), true);
     SimulatedReaders readers;
     std::shared_ptr<data::settings::ApplicationSettings> settings = std::make_shared<data::settings::ApplicationSettings>();
     // Made from the folder the constructor names, before everything below.

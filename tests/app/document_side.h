@@ -30,7 +30,7 @@ inline void forget_application_database()
 struct DocumentSide {
     DocumentSide()
     {
-        data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
+        data::protocol::ProtocolListModel::set_error_check(&data::protocol::errors::has_protocol_errors);
         register_data_managers(*protocols, *assays, database);
         files = data::persistence::create_protocol_persistence_manager(protocols);
     }

@@ -115,7 +115,7 @@ class ProtocolControllerTest : public testing::Test {
 protected:
     ProtocolControllerTest()
     {
-        protocol::ProtocolListModel::set_error_check(&protocol::has_protocol_errors);
+        protocol::ProtocolListModel::set_error_check(&protocol::errors::has_protocol_errors);
         EXPECT_TRUE(kivo::test::wait_for([this] { return !protocols->loading(); }, 10000));
     }
     ~ProtocolControllerTest() override

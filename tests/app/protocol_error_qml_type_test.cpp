@@ -14,7 +14,7 @@ namespace {
 TEST(ProtocolErrorQmlType, FindingsAreAskedForByType)
 {
     auto const protocol = std::make_shared<data::protocol::pelquin::PelquinProtocol>();
-    data::protocol::ProtocolError error;
+    data::protocol::errors::ProtocolError error;
     error.set_protocol(protocol);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -167,9 +167,9 @@ TEST_F(ReadoutControllerTest, AProtocolWithErrorsListsItsOwnFirstAndDoesNotStart
     auto const run = pelquin_protocol(999);
     run->set_analysis(protocol::Analysis::Regression);
     controller->set_current_protocol(run.get());
-    auto const own = protocol::detect_protocol_errors(*run).values();
+    auto const own = protocol::errors::detect_protocol_errors(*run).values();
     ASSERT_FALSE(own.isEmpty());
-    auto const against_reader = protocol::detect_protocol_device_errors(*run, reader).values();
+    auto const against_reader = protocol::errors::detect_protocol_device_errors(*run, reader).values();
     ASSERT_FALSE(against_reader.isEmpty());
     EXPECT_EQ(controller->current_protocol_errors_list(), own + against_reader);
     EXPECT_TRUE(controller->current_protocol_error_ptr()->has_errors());

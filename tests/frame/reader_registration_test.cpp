@@ -146,8 +146,8 @@ TEST(ReaderRegistrationTest, AProtocolOfNoRegisteredTypeIsOfNoDeviceModel)
     EXPECT_EQ(data::assay::assay_reader(protocol.get()), nullptr);
     EXPECT_EQ(readout::readout_reader(protocol.get()), nullptr);
     EXPECT_FALSE(data::protocol::is_undecided(protocol.get()));
-    EXPECT_TRUE(data::protocol::detect_protocol_errors(*protocol).isEmpty());
-    EXPECT_TRUE(data::protocol::detect_protocol_device_errors(*protocol, nullptr).isEmpty());
+    EXPECT_TRUE(data::protocol::errors::detect_protocol_errors(*protocol).isEmpty());
+    EXPECT_TRUE(data::protocol::errors::detect_protocol_device_errors(*protocol, nullptr).isEmpty());
     EXPECT_TRUE(::detail::run_blocker(protocol.get()).isEmpty());
     EXPECT_FALSE(::detail::compatibility_function(protocol.get())(nullptr, DeviceType::Pelquin));
     osr::foundation::data::DataManagerRegistry const assays;

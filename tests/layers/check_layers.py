@@ -5,8 +5,11 @@ The table is read from the note itself, so the note and the check cannot drift a
 fails when it reaches a layer its own layer may not use (the layers a row names under "may use",
 and what those may use in turn), when it reaches into the `detail/` folder of another module, when
 it names a Qt header from a layer whose libraries do not list Qt, or a Qt Quick header from a layer
-whose libraries do not list Qt Quick. The exceptions the tree has
-today are listed, each with its reason, in layer_exceptions.txt beside this script; an exception
+whose libraries do not list Qt Quick, and when a file outside a reader model's folders includes one
+from them. The models are those the reader registration names, one
+`readout::<model>::register_reader()` line each; their folders are the folders named after them,
+and only the registration includes from them outside them. The exceptions the tree has today are
+listed, each with its reason, in layer_exceptions.txt beside this script; an exception
 that no longer matches an include fails too, so the list only shrinks.
 
 Usage: check_layers.py <source root> [<exceptions file>]
@@ -25,6 +28,8 @@ INCLUDE = re.compile(r'^\s*(?:#\s*include\s*([<"])([^">]+)[">]|Q_MOC_INCLUDE\s*\
 QT_HEADER = re.compile(r"^Qt?[A-Z]\w*(/|$)|^Qt\w+/")
 QT_QUICK_HEADER = re.compile(r"^(QtQuick\w*/|QQuick\w*$|QSG\w*$)")
 VERSION_OR_DETAIL = re.compile(r"^(v\d+|detail)$")
+READER_REGISTRATION = "src/frame/reader_registration.cpp"
+REGISTERED_MODEL = re.compile(r"^\s*readout::(\w+)::register_reader\(\)")
 
 
 @dataclass
@@ -166,6 +171,30 @@ def source_files(root):
                     yield os.path.relpath(os.path.join(folder, name), root)
 
 
+def reader_models(root):
+    """The reader models the registration names; none in a tree without it."""
+    path = os.path.join(root, READER_REGISTRATION)
+    if not os.path.isfile(path):
+        return set()
+    with open(path, encoding="utf-8") as text:
+        return {match.group(1) for match in map(REGISTERED_MODEL.match, text) if match}
+
+
+def reader_model_of(path, models):
+    """The model whose folders hold the file; None outside every model's folders."""
+    for folder in os.path.dirname(path).split("/"):
+        if folder in models:
+            return folder
+    return None
+
+
+def check_reader_model(models, source, target):
+    owner = reader_model_of(target, models)
+    if owner is None or source == READER_REGISTRATION or reader_model_of(source, models) == owner:
+        return None
+    return f"names the {owner} reader model outside its folders"
+
+
 def check_include(layer_map, source, source_layer, target):
     target_layer = layer_map.layer_of(target)
     if target_layer is None:
@@ -182,6 +211,7 @@ def check_include(layer_map, source, source_layer, target):
 
 def findings(root, layers):
     layer_map = LayerMap(layers)
+    models = reader_models(root)
     found = []
     for source in source_files(root):
         source_layer = layer_map.layer_of(source)
@@ -205,7 +235,8 @@ def findings(root, layers):
                 target = resolve(root, source, moc_name or name)
                 if target is None:
                     continue
-                reason = check_include(layer_map, source, source_layer, target)
+                reason = check_include(layer_map, source, source_layer, target) \
+                    or check_reader_model(models, source, target)
                 if reason:
                     found.append(Finding(source, number, target, reason))
     return found

@@ -103,6 +103,21 @@ class LayerCheckTest(unittest.TestCase):
             self.run_check({"src/middle/colours.cpp": '#include "kit/colour.h"\n'},
                            "src/middle/colours.cpp -> platform/kit/colour.h\n")
 
+    def test_only_a_reader_models_folders_and_the_registration_include_from_them(self):
+        model = {
+            "src/frame/reader_registration.cpp": '#include "readout/alpha/alpha_reader.h"\n'
+                                                 "    readout::alpha::register_reader();\n",
+            "src/readout/alpha/alpha_reader.h": '#include "middle/alpha/alpha_record.h"\n',
+            "src/middle/alpha/alpha_record.h": "",
+        }
+        note = NOTE.replace("`src/*`, `src/detail/`", "`src/*`, `src/detail/`, `src/frame/`, `src/readout/**`")
+        code, output = self.run_check(model, note=note)
+        self.assertEqual(code, 0, output)
+        code, output = self.run_check(dict(model, **{"src/middle/picker.cpp": '#include "alpha/alpha_record.h"\n'}),
+                                      note=note)
+        self.assertEqual(code, 1, output)
+        self.assertIn("src/middle/picker.cpp:1: src/middle/alpha/alpha_record.h: names the alpha reader model", output)
+
     def test_a_table_that_lets_a_layer_use_one_above_it_is_refused(self):
         note = NOTE.replace("| the bottom | — |", "| the bottom | middle |")
         with self.assertRaises(SystemExit):

@@ -68,7 +68,7 @@ struct Application {
     Application()
     {
         osr::devices::init();
-        data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
+        data::protocol::ProtocolListModel::set_error_check(&data::protocol::errors::has_protocol_errors);
         register_data_managers(*protocol_registry, *assay_registry, database);
         // The application lists no Zorvane protocols; the setup pages are tested with them too.
         protocol_registry->emplace_manager<data::protocol::zorvane::ZorvaneProtocolManager>(database, "protocol", "zrv");

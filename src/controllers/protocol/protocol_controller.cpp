@@ -63,10 +63,9 @@ ProtocolControllerPrivate::ProtocolControllerPrivate(
     QObject::connect(this->protocol_registry.get(), &osr::foundation::data::DataManagerRegistry::loading_changed, controller,
                      &ProtocolController::loading_changed);
     fitting_parameter_rows.set_filter_function(&is_user_parameter);
-    // Until a protocol is current the single-cuvette readers are listed.
-    filtered_devices.set_filter_function(device_type_filter({device::TypedDeviceModel::DeviceType::Pelquin}));
+    filtered_devices.set_filter_function(without_protocol_device_filter());
     filtered_devices.setSourceModel(&typed_devices);
-    QObject::connect(&protocol_error, &data::protocol::ProtocolError::error_updated, controller,
+    QObject::connect(&protocol_error, &data::protocol::errors::ProtocolError::error_updated, controller,
                      &ProtocolController::protocol_error_changed);
     protocol_method_model.setSourceModel(&protocol_type_model);
     protocol_container_model.setSourceModel(&protocol_type_model);
@@ -175,7 +174,7 @@ void ProtocolControllerPrivate::switch_to(std::shared_ptr<BaseProtocol> const& p
     protocol_error.set_standards_model(nullptr);
     auto const retired_standards = std::exchange(
         standards_model,
-        QmlModel<data::protocol::StandardsModel>(
+        QmlModel<QAbstractItemModel>(
             reader != nullptr && reader->make_standards_model != nullptr ? reader->make_standards_model(protocol) : nullptr));
     protocol_error.set_standards_model(standards_model.get());
 
@@ -274,7 +273,7 @@ QAbstractItemModel* ProtocolController::fitting_parameter_model_ptr() const
     return &d_->fitting_parameter_rows;
 }
 
-data::protocol::ProtocolError* ProtocolController::protocol_error_ptr() const
+data::protocol::errors::ProtocolError* ProtocolController::protocol_error_ptr() const
 {
     return &d_->protocol_error;
 }

@@ -31,9 +31,11 @@ class PersistenceManager;
 }
 namespace data::protocol {
 class BaseProtocol;
-class ProtocolError;
 class StepsModel;
 } // namespace data::protocol
+namespace data::protocol::errors {
+class ProtocolError;
+}
 namespace data::protocol::formula {
 class FormulaVariableTableModel;
 }
@@ -83,7 +85,7 @@ class ProtocolController : public QObject, public utility::QmlSingleton<Protocol
                    workflow_steps_model_changed FINAL)
     Q_PROPERTY(QAbstractItemModel* fitting_parameter_model READ fitting_parameter_model_ptr NOTIFY
                    fitting_parameter_model_changed FINAL)
-    Q_PROPERTY(data::protocol::ProtocolError* currentProtocolError READ protocol_error_ptr NOTIFY protocol_error_changed
+    Q_PROPERTY(data::protocol::errors::ProtocolError* currentProtocolError READ protocol_error_ptr NOTIFY protocol_error_changed
                    FINAL)
     Q_PROPERTY(data::protocol::formula::FormulaVariableTableModel* evaluationVariableModel READ
                    evaluation_variable_model_ptr NOTIFY evaluation_variable_model_changed FINAL)
@@ -114,7 +116,7 @@ public:
     [[nodiscard]] data::document_list::DocumentSortFilterModel* assays_similar_to_current_protocol() const;
     [[nodiscard]] data::protocol::StepsModel* workflow_steps_model_ptr() const;
     [[nodiscard]] QAbstractItemModel* fitting_parameter_model_ptr() const;
-    [[nodiscard]] data::protocol::ProtocolError* protocol_error_ptr() const;
+    [[nodiscard]] data::protocol::errors::ProtocolError* protocol_error_ptr() const;
     [[nodiscard]] data::protocol::formula::FormulaVariableTableModel* evaluation_variable_model_ptr() const;
     [[nodiscard]] QAbstractListModel* validation_model_ptr() const;
     [[nodiscard]] QAbstractItemModel* standards_model_ptr() const;

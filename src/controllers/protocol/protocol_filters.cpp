@@ -67,6 +67,15 @@ utility::SortFilterProxyModel::FilterFunction similar_fitting_filter(std::shared
     };
 }
 
+utility::SortFilterProxyModel::FilterFunction without_protocol_device_filter()
+{
+    std::set<DeviceType> types;
+    for (auto const* reader : data::protocol::protocol_readers())
+        if (reader->lists_readers_without_protocol)
+            types.insert(reader->device_types.begin(), reader->device_types.end());
+    return device_type_filter(std::move(types));
+}
+
 utility::SortFilterProxyModel::FilterFunction device_class_filter(BaseProtocol const* protocol)
 {
     auto const* reader = data::protocol::protocol_reader(protocol);

@@ -34,6 +34,8 @@ similar_fitting_filter(std::shared_ptr<data::protocol::BaseProtocol> const& prot
 // Reader rows of one of the device models.
 [[nodiscard]] utility::SortFilterProxyModel::FilterFunction
 device_type_filter(std::set<device::TypedDeviceModel::DeviceType> types);
+// Reader rows of the device models that list their readers while no protocol is current.
+[[nodiscard]] utility::SortFilterProxyModel::FilterFunction without_protocol_device_filter();
 // Reader rows of the protocol's device model; nothing matches for an undecided protocol or none.
 [[nodiscard]] utility::SortFilterProxyModel::FilterFunction
 device_class_filter(data::protocol::BaseProtocol const* protocol);

@@ -111,8 +111,8 @@ struct ReadoutControllerPrivate {
         QStringList refreshed;
         if (current_protocol) {
             protocol_error.set_protocol(current_protocol);
-            refreshed = data::protocol::detect_protocol_errors(*current_protocol).values();
-            refreshed += data::protocol::detect_protocol_device_errors(*current_protocol, current_device).values();
+            refreshed = data::protocol::errors::detect_protocol_errors(*current_protocol).values();
+            refreshed += data::protocol::errors::detect_protocol_device_errors(*current_protocol, current_device).values();
         }
         if (refreshed == errors)
             return;
@@ -181,13 +181,13 @@ struct ReadoutControllerPrivate {
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry;
     std::shared_ptr<readout::JobManager> jobs;
     std::shared_ptr<Device> current_device;
-    data::protocol::CompatibleProtocolModel compatible_protocols;
+    data::protocol::errors::CompatibleProtocolModel compatible_protocols;
     data::document_list::DocumentSortFilterModel protocols;
     QmlModel<osr::foundation::plot::Plot> kinetic_plot;
     QmlModel<data::assay::view::PlateResultModel> plate_result_model;
     std::shared_ptr<BaseProtocol> current_protocol;
     QStringList errors;
-    data::protocol::ProtocolError protocol_error;
+    data::protocol::errors::ProtocolError protocol_error;
     device::TypedDeviceModel devices;
     // The job whose workflow QML was last told of.
     std::shared_ptr<readout::Job> published_job;
@@ -230,7 +230,7 @@ ReadoutController::ReadoutController(std::shared_ptr<osr::foundation::device::De
     d_->protocols.setSourceModel(&d_->compatible_protocols);
     connect(d_->registry.get(), &osr::foundation::data::DataManagerRegistry::loading_changed, this,
             &ReadoutController::loading_changed);
-    connect(&d_->protocol_error, &data::protocol::ProtocolError::error_updated, this,
+    connect(&d_->protocol_error, &data::protocol::errors::ProtocolError::error_updated, this,
             &ReadoutController::current_protocol_error_changed);
     d_->pick_first_reader();
     auto const* readers = &d_->device_manager->device_model();
@@ -260,7 +260,7 @@ readout::BaseWorkflow* ReadoutController::current_workflow() const
 
 data::protocol::BaseProtocol* ReadoutController::current_protocol_ptr() const { return d_->current_protocol.get(); }
 QStringList ReadoutController::current_protocol_errors_list() const { return d_->errors; }
-data::protocol::ProtocolError* ReadoutController::current_protocol_error_ptr() const { return &d_->protocol_error; }
+data::protocol::errors::ProtocolError* ReadoutController::current_protocol_error_ptr() const { return &d_->protocol_error; }
 osr::foundation::plot::Plot* ReadoutController::current_kinetic_plot() const { return d_->kinetic_plot.get(); }
 data::assay::view::PlateResultModel* ReadoutController::plate_result_model() const { return d_->plate_result_model.get(); }
 

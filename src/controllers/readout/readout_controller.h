@@ -16,8 +16,10 @@ class DocumentSortFilterModel;
 namespace data::protocol {
 class BaseProtocol;
 class PlateProtocol;
-class ProtocolError;
 } // namespace data::protocol
+namespace data::protocol::errors {
+class ProtocolError;
+}
 namespace device {
 class TypedDeviceModel;
 }
@@ -78,7 +80,7 @@ class ReadoutController : public QObject, public utility::QmlSingleton<ReadoutCo
                    FINAL)
     Q_PROPERTY(QStringList currentProtocolErrorsList READ current_protocol_errors_list NOTIFY
                    current_protocol_errors_list_changed FINAL)
-    Q_PROPERTY(data::protocol::ProtocolError* currentProtocolError READ current_protocol_error_ptr NOTIFY
+    Q_PROPERTY(data::protocol::errors::ProtocolError* currentProtocolError READ current_protocol_error_ptr NOTIFY
                    current_protocol_error_changed FINAL)
     Q_PROPERTY(osr::foundation::plot::Plot* currentKineticPlot READ current_kinetic_plot NOTIFY
                    current_kinetic_plot_changed FINAL)
@@ -102,7 +104,7 @@ public:
     [[nodiscard]] data::protocol::BaseProtocol* current_protocol_ptr() const;
     // The protocol's own findings first, then those against the current reader.
     [[nodiscard]] QStringList current_protocol_errors_list() const;
-    [[nodiscard]] data::protocol::ProtocolError* current_protocol_error_ptr() const;
+    [[nodiscard]] data::protocol::errors::ProtocolError* current_protocol_error_ptr() const;
     [[nodiscard]] osr::foundation::plot::Plot* current_kinetic_plot() const;
     [[nodiscard]] data::assay::view::PlateResultModel* plate_result_model() const;
 

@@ -344,4 +344,9 @@ std::vector<double> PlateAssay::plate_processed_well_values(std::size_t column) 
     return plate_well_values(table_urns().plate_well_processed, column);
 }
 
+bool PlateAssay::reads_fluorescence() const
+{
+    return false;
+}
+
 } // namespace data::assay

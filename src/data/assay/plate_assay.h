@@ -53,6 +53,9 @@ public:
     // The y axis of the kinetic plot, translated.
     [[nodiscard]] virtual QString kinetic_plot_y_title() const = 0;
     [[nodiscard]] virtual QString kinetic_plot_y_unit() const = 0;
+    // Whether the readings are fluorescence rather than absorbance, which the result tables show
+    // in another unit and precision.
+    [[nodiscard]] virtual bool reads_fluorescence() const;
 
     // The protocol copy as a plate protocol; throws std::runtime_error when it is none.
     [[nodiscard]] std::shared_ptr<protocol::PlateProtocol> plate_protocol() const;

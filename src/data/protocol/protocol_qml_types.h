@@ -13,7 +13,6 @@
 #include "data/protocol/editing/protocol_type_method_model.h"
 #include "data/protocol/editing/protocol_type_model.h"
 #include "data/protocol/restriction_policy.h"
-#include "data/protocol/editing/standards_model.h"
 #include "data/protocol/editing/steps_model.h"
 #include "data/protocol/editing/validation_model.h"
 
@@ -122,18 +121,10 @@ struct ProtocolTypeContainerModelForeign {
     QML_UNCREATABLE("")
 };
 
-// The protocol controller hands out the standards table of the current Pelquin protocol.
-struct StandardsModelForeign {
-    Q_GADGET
-    QML_FOREIGN(data::protocol::StandardsModel)
-    QML_NAMED_ELEMENT(StandardsModel)
-    QML_UNCREATABLE("")
-};
-
 // The controllers publish the findings of their protocols; QML asks them by ProtocolError.Type.
 struct ProtocolErrorForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::ProtocolError)
+    QML_FOREIGN(data::protocol::errors::ProtocolError)
     QML_NAMED_ELEMENT(ProtocolError)
     QML_UNCREATABLE("")
 };

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+class QAbstractItemModel;
 class QObject;
 struct QMetaObject;
 
@@ -40,13 +41,14 @@ struct CommonProtocolData;
 namespace data::protocol::formula {
 class Formula;
 }
+namespace data::protocol::errors {
+// The error checks of a type, described where the findings are made (protocol_checks.h).
+struct ProtocolChecks;
+}
 
 namespace data::protocol {
 
 class BaseProtocol;
-class StandardsModel;
-// The error checks of a type, described where the findings are made (protocol_checks.h).
-struct ProtocolChecks;
 struct ProtocolListActions;
 
 // The variables a single-cuvette evaluation formula offers per readout.
@@ -76,6 +78,8 @@ struct ProtocolReader {
     bool decided = true;
     // The readers that run the type.
     std::set<DeviceType> device_types;
+    // Whether the protocol page lists these readers while no protocol is current.
+    bool lists_readers_without_protocol = false;
     // Whether a reader offers what the protocol needs, from its values now.
     Compatibility (*compatibility)(BaseProtocol const& protocol) = nullptr;
     // The translation id of why no reader can run the protocol as it is; null when that is the
@@ -83,7 +87,7 @@ struct ProtocolReader {
     char const* (*run_blocker)(BaseProtocol const& protocol) = nullptr;
     // What compatibility and run_blocker depend on beyond the base protocol.
     Watch watch_reader_needs = nullptr;
-    ProtocolChecks const* checks = nullptr;
+    errors::ProtocolChecks const* checks = nullptr;
 
     // The single-cuvette evaluation: the formula computed from each readout, its stored text and
     // the unit of its results.
@@ -94,7 +98,7 @@ struct ProtocolReader {
     ReadoutVariables (*readout_variables)(BaseProtocol const& protocol) = nullptr;
     Watch watch_readout_variables = nullptr;
     // The editing model of the protocol's standards, owned by the caller.
-    StandardsModel* (*make_standards_model)(std::shared_ptr<BaseProtocol> const& protocol) = nullptr;
+    QAbstractItemModel* (*make_standards_model)(std::shared_ptr<BaseProtocol> const& protocol) = nullptr;
 
     // The type selector's names of the type: its measurement principle and its container. Null for
     // a type the selector does not offer.

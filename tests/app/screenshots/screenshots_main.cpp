@@ -16,7 +16,7 @@
 #include "log/log_categories.h"
 #include "private_folders.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/editing/standards_model.h"
+#include "data/protocol/pelquin/standards_model.h"
 #include "device/typed_device_model.h"
 #include "controllers/protocol/protocol_controller.h"
 #include "readout/pelquin/pelquin_workflow.h"
@@ -336,7 +336,7 @@ void drive()
              auto* standards = protocols()->standards_model_ptr();
              for (int row = 0; row < 3; ++row) {
                  QMetaObject::invokeMethod(standards, "append");
-                 standards->setData(standards->index(row, 0), 10.0 * (row + 1), data::protocol::StandardsModel::ValueRole);
+                 standards->setData(standards->index(row, 0), 10.0 * (row + 1), data::protocol::pelquin::StandardsModel::ValueRole);
              }
          }},
         // The readout page, on the single-cuvette reader, before a run.

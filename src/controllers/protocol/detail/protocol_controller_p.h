@@ -7,7 +7,6 @@
 #include "data/protocol/editing/protocol_type_container_model.h"
 #include "data/protocol/editing/protocol_type_method_model.h"
 #include "data/protocol/editing/protocol_type_model.h"
-#include "data/protocol/editing/standards_model.h"
 #include "data/protocol/editing/steps_model.h"
 #include "data/protocol/editing/validation_model.h"
 #include "device/compatible_device_model.h"
@@ -16,6 +15,8 @@
 #include "controllers/protocol/protocol_controller.h"
 #include "controllers/protocol/readout_jobs.h"
 #include "utility/sort_filter_proxy_model.h"
+
+#include <QAbstractItemModel>
 
 #include <memory>
 #include <optional>
@@ -54,14 +55,14 @@ struct ProtocolControllerPrivate {
     utility::SortFilterProxyModel filtered_devices;
     device::CompatibleDeviceModel compatible_devices;
     data::document_list::DocumentSortFilterModel similar_assays;
-    data::protocol::ProtocolError protocol_error;
+    data::protocol::errors::ProtocolError protocol_error;
     data::document_list::DocumentSortFilterModel protocols;
     std::unique_ptr<data::protocol::StepsModel> workflow_steps_model;
     std::unique_ptr<data::fitting::FittingParameterModel> fitting_parameter_model;
     utility::SortFilterProxyModel fitting_parameter_rows;
     std::shared_ptr<data::protocol::formula::FormulaVariableTableModel> evaluation_variable_model;
     QmlModel<data::protocol::ValidationModel> validation_model;
-    QmlModel<data::protocol::StandardsModel> standards_model;
+    QmlModel<QAbstractItemModel> standards_model;
     data::protocol::ProtocolTypeModel protocol_type_model;
     data::protocol::ProtocolTypeMethodModel protocol_method_model;
     data::protocol::ProtocolTypeContainerModel protocol_container_model;

@@ -37,14 +37,9 @@ NumberSpec with_unit(NumberSpec spec, std::string const& unit, double value)
 //% "Excluded"
 char const* const excluded_well_text_id = QT_TRID_NOOP("result-well-excluded");
 
-bool is_miravex_plate_assay(PlateAssay const& assay)
-{
-    return assay.type() == osr::foundation::data::common::v1::CommonBase::Type::Miravex;
-}
-
 ReadingFormat reading_format(PlateAssay const& assay)
 {
-    if (is_miravex_plate_assay(assay))
+    if (assay.reads_fluorescence())
         return {format::number_specs::FLUORESCENCE_SPEC, "RFU"};
     return {format::number_specs::ABSORBANCE_SPEC, "OD"};
 }

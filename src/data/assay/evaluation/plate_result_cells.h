@@ -29,7 +29,6 @@ struct ReadingFormat {
     std::string unit;
 };
 
-bool is_miravex_plate_assay(PlateAssay const& assay);
 ReadingFormat reading_format(PlateAssay const& assay);
 
 // The coordinates of the wells ("B2" for 13 on 12 columns), one per line.

@@ -51,4 +51,9 @@ QString MiravexAssay::kinetic_plot_y_unit() const
     return QStringLiteral("RFU");
 }
 
+bool MiravexAssay::reads_fluorescence() const
+{
+    return true;
+}
+
 } // namespace data::assay::miravex

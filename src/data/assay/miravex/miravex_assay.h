@@ -41,6 +41,7 @@ public:
 
     [[nodiscard]] QString kinetic_plot_y_title() const override;
     [[nodiscard]] QString kinetic_plot_y_unit() const override;
+    [[nodiscard]] bool reads_fluorescence() const override;
 };
 
 } // namespace data::assay::miravex

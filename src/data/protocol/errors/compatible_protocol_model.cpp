@@ -11,7 +11,7 @@
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/logging/logger.h"
 
-namespace data::protocol {
+namespace data::protocol::errors {
 
 namespace {
 
@@ -88,4 +88,4 @@ QAbstractItemModel* CompatibleProtocolModel::protocol_list_of(Device const& devi
     return list;
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::errors

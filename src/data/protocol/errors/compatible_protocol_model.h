@@ -16,7 +16,7 @@ namespace osr::foundation::data {
 class DataManagerRegistry;
 }
 
-namespace data::protocol {
+namespace data::protocol::errors {
 
 class CompatibleProtocolModel : public QIdentityProxyModel {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols_;
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::errors

@@ -12,7 +12,7 @@ namespace osr::devices {
 class Device;
 }
 
-namespace data::protocol {
+namespace data::protocol::errors {
 
 struct ProtocolChecks {
     ProtocolErrors (*errors)(BaseProtocol const& protocol) = nullptr;
@@ -22,4 +22,4 @@ struct ProtocolChecks {
     ProtocolReader::Watch watch = nullptr;
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::errors

@@ -12,7 +12,7 @@
 
 #include <utility>
 
-namespace data::protocol {
+namespace data::protocol::errors {
 
 namespace detail {
 
@@ -119,4 +119,4 @@ QString ProtocolError::error_text(Type type) const
     return d->errors.value(type);
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::errors

@@ -17,8 +17,10 @@
 class QAbstractItemModel;
 
 namespace data::protocol {
-
 class BaseProtocol;
+}
+
+namespace data::protocol::errors {
 
 namespace detail {
 class ProtocolErrorPrivate;
@@ -58,9 +60,9 @@ public:
     void set_standards_model(QAbstractItemModel* model);
 
     [[nodiscard]] bool has_errors() const;
-    Q_INVOKABLE bool has_error(data::protocol::ProtocolError::Type type) const;
+    Q_INVOKABLE bool has_error(data::protocol::errors::ProtocolError::Type type) const;
     // A null text when the type is not among the findings.
-    Q_INVOKABLE QString error_text(data::protocol::ProtocolError::Type type) const;
+    Q_INVOKABLE QString error_text(data::protocol::errors::ProtocolError::Type type) const;
 
 Q_SIGNALS:
     // After every recomputation, changed or not, and after the findings were cleared.
@@ -79,4 +81,4 @@ inline std::size_t qHash(ProtocolError::Type type, std::size_t seed = 0) noexcep
 // The findings: one translated message per error type.
 using ProtocolErrors = QHash<ProtocolError::Type, QString>;
 
-} // namespace data::protocol
+} // namespace data::protocol::errors

@@ -4,7 +4,7 @@
 
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/base_protocol.h"
-#include "data/protocol/errors/detail/protocol_error_checks.h"
+#include "data/protocol/errors/common_checks.h"
 #include "data/protocol/errors/protocol_checks.h"
 #include "data/protocol/protocol_readers.h"
 
@@ -15,7 +15,7 @@
 #include <utility>
 #include <variant>
 
-namespace data::protocol {
+namespace data::protocol::errors {
 
 namespace {
 
@@ -49,8 +49,6 @@ bool has_protocol_errors(BaseProtocol const& protocol)
 {
     return !detect_protocol_errors(protocol).isEmpty();
 }
-
-namespace detail {
 
 bool fitting_parameter_undefined(osr::foundation::math::FittingParameter const& parameter)
 {
@@ -95,6 +93,4 @@ QList<int> supported_wavelengths(osr::devices::Device const& device)
     return wavelengths;
 }
 
-} // namespace detail
-
-} // namespace data::protocol
+} // namespace data::protocol::errors

@@ -18,33 +18,18 @@ class Device;
 }
 
 namespace data::protocol {
+class BaseProtocol;
+}
 
-namespace pelquin {
-class PelquinProtocol;
-}
-namespace zorvane {
-class ZorvaneProtocol;
-}
-namespace miravex {
-class MiravexProtocol;
-}
+namespace data::protocol::errors {
 
 [[nodiscard]] ProtocolErrors detect_protocol_errors(BaseProtocol const& protocol);
-[[nodiscard]] ProtocolErrors detect_protocol_errors(pelquin::PelquinProtocol const& protocol);
-[[nodiscard]] ProtocolErrors detect_protocol_errors(zorvane::ZorvaneProtocol const& protocol);
-[[nodiscard]] ProtocolErrors detect_protocol_errors(miravex::MiravexProtocol const& protocol);
 
 // Every device finding is a General one.
 [[nodiscard]] ProtocolErrors detect_protocol_device_errors(BaseProtocol const& protocol,
-                                                           std::shared_ptr<osr::devices::Device> device);
-[[nodiscard]] ProtocolErrors detect_protocol_device_errors(pelquin::PelquinProtocol const& protocol,
-                                                           std::shared_ptr<osr::devices::Device> device);
-[[nodiscard]] ProtocolErrors detect_protocol_device_errors(zorvane::ZorvaneProtocol const& protocol,
-                                                           std::shared_ptr<osr::devices::Device> device);
-[[nodiscard]] ProtocolErrors detect_protocol_device_errors(miravex::MiravexProtocol const& protocol,
                                                            std::shared_ptr<osr::devices::Device> device);
 
 // Whether the protocol alone has findings: the judgement behind the protocol lists' "error" role.
 [[nodiscard]] bool has_protocol_errors(BaseProtocol const& protocol);
 
-} // namespace data::protocol
+} // namespace data::protocol::errors

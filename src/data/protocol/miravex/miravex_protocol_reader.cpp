@@ -2,11 +2,12 @@
 
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/miravex/miravex_protocol_checks.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/errors/protocol_checks.h"
-#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_readers.h"
 #include "data/protocol/undecided/typed_protocol.h"
+#include "device/reader_types.h"
 
 #include "devices/device.h"
 #include "devices/fluorescence_measurement.h"
@@ -57,10 +58,10 @@ void watch_checked(BaseProtocol const& protocol, QObject* receiver, std::functio
     QObject::connect(&miravex(protocol), &PlateProtocol::predefined_parameters_changed, receiver, changed);
 }
 
-ProtocolChecks const checks{
-    .errors = [](BaseProtocol const& protocol) { return detect_protocol_errors(miravex(protocol)); },
+errors::ProtocolChecks const checks{
+    .errors = [](BaseProtocol const& protocol) { return protocol_errors(miravex(protocol)); },
     .device_errors = [](BaseProtocol const& protocol, std::shared_ptr<Device> device) {
-        return detect_protocol_device_errors(miravex(protocol), std::move(device));
+        return protocol_device_errors(miravex(protocol), std::move(device));
     },
     .watch = &watch_checked,
 };
@@ -97,6 +98,7 @@ std::shared_ptr<BaseProtocol> for_reader(Device const& reader)
 
 void register_protocol_reader()
 {
+    device::register_reader_type({.type = DeviceType::Miravex, .driver = "com.ostrel.miravex", .watches_plate_slot = true});
     data::protocol::register_protocol_reader(ProtocolReader{
         .type_id = protocol_type_id,
         .model_name = "Miravex",

@@ -2,12 +2,13 @@
 
 #include "data/protocol/pelquin/default_modules.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/protocol/pelquin/pelquin_protocol_checks.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "data/protocol/pelquin/standards_model.h"
 #include "data/protocol/errors/protocol_checks.h"
-#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_readers.h"
-#include "data/protocol/editing/standards_model.h"
 #include "data/protocol/undecided/typed_protocol.h"
+#include "device/reader_types.h"
 
 #include "devices/device.h"
 #include "foundation/data/registry/data_manager_registry.h"
@@ -49,10 +50,10 @@ void watch_checked(BaseProtocol const& protocol, QObject* receiver, std::functio
     QObject::connect(&pelquin(protocol), &PelquinProtocol::with_standard_changed, receiver, changed);
 }
 
-ProtocolChecks const checks{
-    .errors = [](BaseProtocol const& protocol) { return detect_protocol_errors(pelquin(protocol)); },
+errors::ProtocolChecks const checks{
+    .errors = [](BaseProtocol const& protocol) { return protocol_errors(pelquin(protocol)); },
     .device_errors = [](BaseProtocol const& protocol, std::shared_ptr<osr::devices::Device> device) {
-        return detect_protocol_device_errors(pelquin(protocol), std::move(device));
+        return protocol_device_errors(pelquin(protocol), std::move(device));
     },
     .watch = &watch_checked,
 };
@@ -109,12 +110,14 @@ std::shared_ptr<BaseProtocol> for_reader(osr::devices::Device const& reader)
 
 void register_protocol_reader()
 {
+    device::register_reader_type({.type = DeviceType::Pelquin, .driver = "com.ostrel.pelquin"});
     data::protocol::register_protocol_reader(ProtocolReader{
         .type_id = pelquin_type_id,
         .model_name = "Pelquin",
         .type = ProtocolReader::Type::Pelquin,
         .document = &PelquinProtocol::staticMetaObject,
         .device_types = {DeviceType::Pelquin},
+        .lists_readers_without_protocol = true,
         .compatibility = &compatibility,
         .run_blocker = &run_blocker,
         .watch_reader_needs = &watch_reader_needs,
@@ -124,7 +127,7 @@ void register_protocol_reader()
         .evaluation_unit = [](BaseProtocol const& protocol) { return pelquin(protocol).q_evaluation_unit(); },
         .readout_variables = &readout_variables,
         .watch_readout_variables = &watch_readout_variables,
-        .make_standards_model = [](std::shared_ptr<BaseProtocol> const& protocol) {
+        .make_standards_model = [](std::shared_ptr<BaseProtocol> const& protocol) -> QAbstractItemModel* {
             return new StandardsModel(std::static_pointer_cast<PelquinProtocol>(protocol));
         },
         .method_name = &PelquinProtocol::q_protocol_method_static,

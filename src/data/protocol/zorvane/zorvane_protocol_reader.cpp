@@ -1,12 +1,15 @@
 #include "data/protocol/zorvane/zorvane_protocol_reader.h"
 
 #include "data/protocol/errors/protocol_checks.h"
-#include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_readers.h"
 #include "data/protocol/zorvane/zorvane_defaults.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
+#include "data/protocol/zorvane/zorvane_protocol_checks.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
 #include "data/protocol/undecided/typed_protocol.h"
+#include "device/reader_types.h"
+
+#include "devices/device.h"
 
 #include <algorithm>
 
@@ -52,10 +55,10 @@ void watch_checked(BaseProtocol const& protocol, QObject* receiver, std::functio
     QObject::connect(&zorvane(protocol), &PlateProtocol::predefined_parameters_changed, receiver, changed);
 }
 
-ProtocolChecks const checks{
-    .errors = [](BaseProtocol const& protocol) { return detect_protocol_errors(zorvane(protocol)); },
+errors::ProtocolChecks const checks{
+    .errors = [](BaseProtocol const& protocol) { return protocol_errors(zorvane(protocol)); },
     .device_errors = [](BaseProtocol const& protocol, std::shared_ptr<osr::devices::Device> device) {
-        return detect_protocol_device_errors(zorvane(protocol), std::move(device));
+        return protocol_device_errors(zorvane(protocol), std::move(device));
     },
     .watch = &watch_checked,
 };
@@ -64,6 +67,21 @@ ProtocolChecks const checks{
 
 void register_protocol_reader()
 {
+    constexpr auto driver = "com.ostrel.zorvane";
+    // The automated variant has, or describes, the plate presence feature; it handles its plate
+    // itself, so the plate's presence is not polled during its readouts.
+    device::register_reader_type({
+        .type = DeviceType::ZorvaneAuto,
+        .driver = driver,
+        .variant_feature = osr::devices::Device::DF_PlatePresence,
+        .watches_plate_slot = true,
+    });
+    device::register_reader_type({
+        .type = DeviceType::Zorvane,
+        .driver = driver,
+        .watches_plate_slot = true,
+        .polls_plate_presence = true,
+    });
     data::protocol::register_protocol_reader(ProtocolReader{
         .type_id = protocol_type_id,
         .model_name = "Zorvane",

@@ -23,7 +23,7 @@
 
 namespace {
 
-using data::protocol::CompatibleProtocolModel;
+using data::protocol::errors::CompatibleProtocolModel;
 using data::protocol::ProtocolListModel;
 using kivo::test::FakeDevice;
 using osr::devices::Device;

@@ -4,7 +4,7 @@
 #include "plate_components.h"
 
 #include "data/fitting/fitting_parameters_accessor.h"
-#include "data/protocol/errors/detail/protocol_error_checks.h"
+#include "data/protocol/errors/common_checks.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/undecided/undecided_protocol.h"
@@ -28,13 +28,13 @@ namespace {
 using namespace kivo::test::plate;
 using data::protocol::Analysis;
 using data::protocol::FittingMode;
-using data::protocol::ProtocolErrors;
-using data::protocol::detect_protocol_device_errors;
-using data::protocol::detect_protocol_errors;
+using data::protocol::errors::ProtocolErrors;
+using data::protocol::errors::detect_protocol_device_errors;
+using data::protocol::errors::detect_protocol_errors;
 using data::protocol::miravex::MiravexProtocol;
 using data::protocol::pelquin::PelquinProtocol;
 using data::protocol::zorvane::ZorvaneProtocol;
-using Type = data::protocol::ProtocolError::Type;
+using Type = data::protocol::errors::ProtocolError::Type;
 using Device = osr::devices::Device;
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
@@ -176,7 +176,7 @@ class AbsorbanceDescriptors : public testing::TestWithParam<DescriptorCase> {};
 TEST_P(AbsorbanceDescriptors, OfferOnlyTheWavelengthsOfAListOfNumbers)
 {
     AbsorbanceReader const reader(GetParam().descriptor);
-    EXPECT_EQ(data::protocol::detail::supported_wavelengths(reader), GetParam().offered);
+    EXPECT_EQ(data::protocol::errors::supported_wavelengths(reader), GetParam().offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -303,7 +303,7 @@ TEST(PlateProtocolErrors, ARegressionWithoutStandardsMissesThemButHasNoneUnassig
     auto const protocol = plate_regression(assigned_sample());
     EXPECT_EQ(detect_protocol_errors(*protocol),
               only(Type::FittingStandardUndefined, "protocol-error-standard-missing"));
-    EXPECT_FALSE(data::protocol::detail::plate::check_standards_not_assigned_error(*protocol));
+    EXPECT_FALSE(data::protocol::errors::plate::check_standards_not_assigned_error(*protocol));
 }
 
 TEST(PlateProtocolErrors, EveryStandardRowMustBeOnThePlateUnlessTheCurveIsPredefined)
@@ -369,7 +369,7 @@ TEST_P(ConcentrationCells, AreDefinedOnlyAsNumbers)
     v3::Table table;
     table.column_names = GetParam().columns;
     table.rows = {GetParam().row};
-    namespace plate = data::protocol::detail::plate;
+    namespace plate = data::protocol::errors::plate;
     EXPECT_EQ(plate::standard_concentration_undefined(table, 0), GetParam().undefined);
     EXPECT_EQ(plate::is_zero_concentration_row(table, 0), GetParam().zero);
     EXPECT_TRUE(plate::standard_concentration_undefined(table, 1)); // no such row
@@ -400,7 +400,7 @@ TEST_P(FittingParameters, AreUndefinedWhenTheUserMustGiveThemAndDidNot)
     osr::foundation::math::FittingParameter parameter;
     parameter.type = GetParam().type;
     parameter.value = GetParam().value;
-    EXPECT_EQ(data::protocol::detail::fitting_parameter_undefined(parameter), GetParam().undefined);
+    EXPECT_EQ(data::protocol::errors::fitting_parameter_undefined(parameter), GetParam().undefined);
 }
 
 using ParameterType = osr::foundation::math::FittingParameter::Type;
@@ -419,5 +419,5 @@ TEST(ProtocolErrors, AnUndecidedProtocolHasNone)
     data::protocol::undecided::UndecidedProtocol const protocol;
     EXPECT_TRUE(detect_protocol_errors(protocol).isEmpty());
     EXPECT_TRUE(detect_protocol_device_errors(protocol, reader_offering({450})).isEmpty());
-    EXPECT_FALSE(data::protocol::has_protocol_errors(protocol));
+    EXPECT_FALSE(data::protocol::errors::has_protocol_errors(protocol));
 }

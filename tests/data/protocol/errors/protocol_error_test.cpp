@@ -28,7 +28,7 @@
 namespace {
 
 using data::protocol::Analysis;
-using data::protocol::ProtocolError;
+using data::protocol::errors::ProtocolError;
 using data::protocol::miravex::MiravexProtocol;
 using data::protocol::pelquin::PelquinProtocol;
 using data::protocol::zorvane::ZorvaneProtocol;
@@ -245,7 +245,7 @@ TEST_F(ProtocolErrorObject, ALanguageChangeTranslatesTheMessagesAgain)
 TEST(ProtocolListErrors, AStoredChangeJudgesTheRowAgain)
 {
     using List = data::protocol::pelquin::PelquinProtocolModel;
-    data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
+    data::protocol::ProtocolListModel::set_error_check(&data::protocol::errors::has_protocol_errors);
     List list;
     ASSERT_TRUE(list.insertRows(0, 1));
     auto const protocol = list.rows().front();

@@ -1,7 +1,7 @@
 #pragma once
 
-// The variables one formula may use, as a table: one column per readout of a multi-readout Pelquin
-// protocol (one column otherwise), one cell per variable. A cell has the formula name that stands
+// The variables one formula may use, as a table: one column per readout the protocol's record
+// names (ReadoutVariables; one column otherwise), one cell per variable. A cell has the formula name that stands
 // in the formula (BK[0], ST_1[0], OD[2], S_0), a short name for the variable chips, a display name
 // the formula display shows instead of the formula name, and its colours.
 //

@@ -1,7 +1,7 @@
 // The findings every plate protocol shares: wells without assignment, standard series that are
 // missing, undefined or not on the plate, an undefined predefined curve, and the blank sources.
 
-#include "data/protocol/errors/detail/protocol_error_checks.h"
+#include "data/protocol/errors/common_checks.h"
 #include "data/protocol/plate/plate_protocol.h"
 
 #include <boost/uuid/uuid.hpp>
@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-namespace data::protocol::detail::plate {
+namespace data::protocol::errors::plate {
 
 namespace {
 
@@ -208,4 +208,4 @@ void emplace_plate_errors(ProtocolErrors& errors, PlateProtocol const& protocol)
     emplace_blank_reference_conflict_error(errors, protocol);
 }
 
-} // namespace data::protocol::detail::plate
+} // namespace data::protocol::errors::plate

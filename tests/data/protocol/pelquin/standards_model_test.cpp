@@ -2,7 +2,7 @@
 // that are numbers or NaN, one unit for all rows, headers, and the resets that keep the table in
 // step with the protocol.
 #include "data/protocol/pelquin/pelquin_protocol.h"
-#include "data/protocol/editing/standards_model.h"
+#include "data/protocol/pelquin/standards_model.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 namespace {
 
 using data::protocol::Analysis;
-using data::protocol::StandardsModel;
+using data::protocol::pelquin::StandardsModel;
 using data::protocol::pelquin::PelquinProtocol;
 
 std::shared_ptr<PelquinProtocol> regression_protocol()

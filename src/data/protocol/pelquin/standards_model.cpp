@@ -1,8 +1,8 @@
-#include "data/protocol/editing/standards_model.h"
+#include "data/protocol/pelquin/standards_model.h"
 
 #include "data/format/parse_double.h"
-#include "data/well_data/labels.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+#include "data/well_data/labels.h"
 #include "utility/language_change.h"
 
 #include <fmt/format.h>
@@ -13,26 +13,26 @@
 #include <limits>
 #include <vector>
 
-namespace data::protocol {
+namespace data::protocol::pelquin {
 
 namespace {
 
 constexpr int column_count = 3;
 
-bool in_regression(std::shared_ptr<pelquin::PelquinProtocol> const& protocol)
+bool in_regression(std::shared_ptr<PelquinProtocol> const& protocol)
 {
     return protocol && protocol->analysis() == Analysis::Regression;
 }
 
 // Rows are announced before the protocol is asked: one that refuses (locked) must not be asked.
-bool takes_row_changes(std::shared_ptr<pelquin::PelquinProtocol> const& protocol)
+bool takes_row_changes(std::shared_ptr<PelquinProtocol> const& protocol)
 {
     return in_regression(protocol) && !protocol->refuses_edit(RestrictionKey::EvaluationMethod);
 }
 
 // Outside the regression analysis a Pelquin protocol has no standards; asking it would only log
 // an invalid access on every call of a view. Without a protocol there are none either.
-std::vector<well_data::KnownLabel> standards_of(std::shared_ptr<pelquin::PelquinProtocol> const& protocol)
+std::vector<well_data::KnownLabel> standards_of(std::shared_ptr<PelquinProtocol> const& protocol)
 {
     return in_regression(protocol) ? protocol->standards() : std::vector<well_data::KnownLabel>{};
 }
@@ -44,7 +44,7 @@ bool same_concentration(float stored, float value)
 
 } // namespace
 
-StandardsModel::StandardsModel(std::shared_ptr<pelquin::PelquinProtocol> protocol, QObject* parent)
+StandardsModel::StandardsModel(std::shared_ptr<PelquinProtocol> protocol, QObject* parent)
     : QAbstractTableModel(parent), protocol(std::move(protocol))
 {
     utility::on_language_change(this, [this] { Q_EMIT headerDataChanged(Qt::Horizontal, 0, column_count - 1); });
@@ -54,7 +54,7 @@ StandardsModel::StandardsModel(std::shared_ptr<pelquin::PelquinProtocol> protoco
         beginResetModel();
         endResetModel();
     };
-    connect(this->protocol.get(), &pelquin::PelquinProtocol::standards_reset, this, reset);
+    connect(this->protocol.get(), &PelquinProtocol::standards_reset, this, reset);
     // Leaving the regression takes every standard away; the protocol says so only on the way in.
     connect(this->protocol.get(), &BaseProtocol::analysis_changed, this, reset);
     // A record taken in place brings its own standards, announced by nothing else.
@@ -206,4 +206,4 @@ void StandardsModel::paste_cell(QModelIndex const& index, QString const& text)
         setData(index, typed.number ? *typed.number : std::numeric_limits<double>::quiet_NaN(), ValueRole);
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::pelquin

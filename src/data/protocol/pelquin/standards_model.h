@@ -10,11 +10,9 @@
 
 #include <memory>
 
-namespace data::protocol {
+namespace data::protocol::pelquin {
 
-namespace pelquin {
 class PelquinProtocol;
-}
 
 class StandardsModel : public QAbstractTableModel {
     Q_OBJECT
@@ -25,7 +23,7 @@ public:
     Q_ENUM(Role)
 
     // Without a protocol the table is empty and every edit does nothing.
-    explicit StandardsModel(std::shared_ptr<pelquin::PelquinProtocol> protocol, QObject* parent = nullptr);
+    explicit StandardsModel(std::shared_ptr<PelquinProtocol> protocol, QObject* parent = nullptr);
     ~StandardsModel() override;
 
     [[nodiscard]] int rowCount(QModelIndex const& parent = {}) const override;
@@ -58,7 +56,7 @@ public Q_SLOTS:
 private:
     void paste_cell(QModelIndex const& index, QString const& text);
 
-    std::shared_ptr<pelquin::PelquinProtocol> protocol;
+    std::shared_ptr<PelquinProtocol> protocol;
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::pelquin

@@ -1,8 +1,8 @@
 #pragma once
 
-// The single checks behind the protocol error detection, one per finding, each the plain test
-// without its message. The plate checks that add findings (emplace_...) take the findings and the
-// protocol; the device checks are false for a null device.
+// The checks the device models share, each the plain test without its message, for the models'
+// own checks (ProtocolChecks) to build on. The plate checks that add findings (emplace_...) take
+// the findings and the protocol.
 
 #include "data/protocol/errors/protocol_error.h"
 
@@ -24,17 +24,7 @@ namespace data::protocol {
 
 class BaseProtocol;
 class PlateProtocol;
-namespace pelquin {
-class PelquinProtocol;
-}
-namespace zorvane {
-class ZorvaneProtocol;
-}
-namespace miravex {
-class MiravexProtocol;
-}
-
-namespace detail {
+namespace errors {
 
 using DevicePtr = std::shared_ptr<osr::devices::Device>;
 
@@ -48,37 +38,6 @@ using DevicePtr = std::shared_ptr<osr::devices::Device>;
 // The wavelengths the reader's absorbance measurement offers; empty when it offers none or the
 // descriptor is no list of numbers.
 [[nodiscard]] QList<int> supported_wavelengths(osr::devices::Device const& device);
-
-namespace plq {
-[[nodiscard]] bool check_wavelength_error(pelquin::PelquinProtocol const& protocol);
-[[nodiscard]] bool check_fitting_method_error(pelquin::PelquinProtocol const& protocol);
-// Regression with standards, one of whose concentrations is NaN.
-[[nodiscard]] bool check_fitting_standards_undefined_error(pelquin::PelquinProtocol const& protocol);
-// Regression with standards, of which there are none.
-[[nodiscard]] bool check_fitting_standards_empty_error(pelquin::PelquinProtocol const& protocol);
-// Regression over a predefined curve (no standards) with an undefined parameter.
-[[nodiscard]] bool check_fitting_parameter_error(pelquin::PelquinProtocol const& protocol);
-[[nodiscard]] bool check_wavelength_missmatch_error(pelquin::PelquinProtocol const& protocol, DevicePtr const& device);
-} // namespace plq
-
-namespace zrv {
-// No signal wavelength, or one below 1.
-[[nodiscard]] bool check_wavelength_error(zorvane::ZorvaneProtocol const& protocol);
-// The one signal wavelength is also the reference.
-[[nodiscard]] bool check_signal_equals_reference_error(zorvane::ZorvaneProtocol const& protocol);
-// A wavelength above 0 listed twice.
-[[nodiscard]] bool check_duplicate_signal_wavelengths_error(zorvane::ZorvaneProtocol const& protocol);
-[[nodiscard]] bool check_fitting_method_error(zorvane::ZorvaneProtocol const& protocol);
-// A valid signal list the reader does not offer, or a reference beside one signal it does not.
-[[nodiscard]] bool check_wavelength_missmatch_error(zorvane::ZorvaneProtocol const& protocol, DevicePtr const& device);
-} // namespace zrv
-
-namespace mvx {
-[[nodiscard]] bool check_filter_set_error(miravex::MiravexProtocol const& protocol);
-[[nodiscard]] bool check_fitting_method_error(miravex::MiravexProtocol const& protocol);
-// A filter set the reader does not offer; any, when it cannot measure fluorescence.
-[[nodiscard]] bool check_filter_set_mismatch_error(miravex::MiravexProtocol const& protocol, DevicePtr const& device);
-} // namespace mvx
 
 namespace plate {
 using Table = osr::foundation::data::module::v3::Table;
@@ -112,6 +71,6 @@ void emplace_blank_reference_conflict_error(ProtocolErrors& errors, PlateProtoco
 void emplace_plate_errors(ProtocolErrors& errors, PlateProtocol const& protocol);
 } // namespace plate
 
-} // namespace detail
+} // namespace errors
 
 } // namespace data::protocol
