@@ -36,7 +36,7 @@ namespace {
 
 using namespace kivo::test::plate;
 using Clock = std::chrono::steady_clock;
-using data::protocol::PlateLayoutOverlayModel;
+using data::protocol::plate::PlateLayoutOverlayModel;
 using data::protocol::miravex::MiravexProtocol;
 
 // Blanks in A1-A2, seven standards in duplicate down columns 1-2, forty samples in duplicate

@@ -34,7 +34,7 @@ BaseWorkflowPrivate::BaseWorkflowPrivate(BaseWorkflow* workflow, osr::devices::D
     : workflow(workflow)
     , device(&device)
     , assay(std::move(assay))
-    , steps_model(std::make_unique<data::protocol::StepsModel>(
+    , steps_model(std::make_unique<data::protocol::editing::StepsModel>(
           std::shared_ptr<data::protocol::BaseProtocol const>(protocol_of(*this->assay))))
     , timer(new QTimer(workflow))
 {
@@ -126,7 +126,7 @@ BaseWorkflow::~BaseWorkflow()
     d->machine.reset();
 }
 
-data::protocol::StepsModel const* BaseWorkflow::steps_model_ptr() const { return d->steps_model.get(); }
+data::protocol::editing::StepsModel const* BaseWorkflow::steps_model_ptr() const { return d->steps_model.get(); }
 int BaseWorkflow::step() const { return d->step; }
 int BaseWorkflow::current_sub_step() const { return d->current_sub_step; }
 QStringList BaseWorkflow::sub_steps() const { return d->sub_steps; }

@@ -34,7 +34,7 @@ class Device;
 enum class SlotStatus : int;
 }
 
-namespace data::protocol {
+namespace data::protocol::editing {
 class StepsModel;
 }
 
@@ -50,7 +50,7 @@ class BaseWorkflowPrivate;
 class BaseWorkflow : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("data/protocol/editing/steps_model.h")
-    Q_PROPERTY(data::protocol::StepsModel const* stepsModel READ steps_model_ptr CONSTANT FINAL)
+    Q_PROPERTY(data::protocol::editing::StepsModel const* stepsModel READ steps_model_ptr CONSTANT FINAL)
     Q_PROPERTY(int step READ step NOTIFY step_changed FINAL)
     Q_PROPERTY(int currentSubStep READ current_sub_step NOTIFY current_sub_step_changed FINAL)
     Q_PROPERTY(QStringList subSteps READ sub_steps NOTIFY sub_steps_changed FINAL)
@@ -89,7 +89,7 @@ public:
     // told to stop before the connections are dropped.
     ~BaseWorkflow() override;
 
-    [[nodiscard]] data::protocol::StepsModel const* steps_model_ptr() const;
+    [[nodiscard]] data::protocol::editing::StepsModel const* steps_model_ptr() const;
     [[nodiscard]] int step() const;
     [[nodiscard]] int current_sub_step() const;
     [[nodiscard]] QStringList sub_steps() const;

@@ -106,7 +106,7 @@ private:
     std::optional<std::size_t> thread_;
 };
 
-bool holds_component(protocol::PlateProtocol::Components const& components, std::string const& name)
+bool holds_component(protocol::plate::PlateProtocol::Components const& components, std::string const& name)
 {
     return std::ranges::any_of(components, [&name](auto const& component) { return component->name == name; });
 }
@@ -947,7 +947,7 @@ TEST_F(ProtocolControllerTest, ALanguageChangeRenamesTheChosenMethod)
 {
     auto const plate = stored<MiravexProtocolManager>("Plate");
     make_current(plate);
-    auto* containers = qobject_cast<protocol::ProtocolTypeContainerModel*>(controller->protocol_container_model());
+    auto* containers = qobject_cast<protocol::editing::ProtocolTypeContainerModel*>(controller->protocol_container_model());
     containers->set_method(QStringLiteral("something else"));
 
     QEvent change(QEvent::LanguageChange);

@@ -269,8 +269,8 @@ TEST(ProtocolQmlReach, EnumerationsTheModelsAndProtocolsOfferAreNamedInQml)
 TEST(ProtocolQmlReach, QmlEditsTheRowsOfTheStepAndValidationModels)
 {
     auto const protocol = std::make_shared<MiravexProtocol>();
-    data::protocol::StepsModel steps(std::static_pointer_cast<BaseProtocol>(protocol));
-    data::protocol::ValidationModel validation(protocol);
+    data::protocol::editing::StepsModel steps(std::static_pointer_cast<BaseProtocol>(protocol));
+    data::protocol::editing::ValidationModel validation(protocol);
     auto const steps_before = steps.rowCount();
 
     QQmlEngine engine;
@@ -297,8 +297,8 @@ TEST(ProtocolQmlReach, QmlEditsTheRowsOfTheStepAndValidationModels)
                                                {"validation", QVariant::fromValue<QObject*>(&validation)}}));
     ASSERT_NE(object, nullptr) << component.errorString().toStdString();
     ASSERT_EQ(steps.rowCount(), steps_before + 1);
-    EXPECT_EQ(steps.data(steps.index(steps_before), data::protocol::StepsModel::Type).toInt(),
-              data::protocol::StepsModel::CustomStep);
+    EXPECT_EQ(steps.data(steps.index(steps_before), data::protocol::editing::StepsModel::Type).toInt(),
+              data::protocol::editing::StepsModel::CustomStep);
     EXPECT_EQ(validation.rowCount(), 2);
     EXPECT_EQ(protocol->validation_criteria_count(), 2U);
 }
@@ -359,8 +359,8 @@ TEST(ProtocolQmlReach, QmlEditsAComponentTableAndOptionThroughTheComponentModel)
 
 TEST(ProtocolQmlReach, QmlChoosesTheContainersOfAMeasurementType)
 {
-    data::protocol::ProtocolTypeModel types([] { return QList<int>{0, 4}; });
-    data::protocol::ProtocolTypeContainerModel containers;
+    data::protocol::editing::ProtocolTypeModel types([] { return QList<int>{0, 4}; });
+    data::protocol::editing::ProtocolTypeContainerModel containers;
     containers.setSourceModel(&types);
 
     QQmlEngine engine;

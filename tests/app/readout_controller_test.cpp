@@ -278,8 +278,8 @@ TEST_F(ReadoutControllerTest, TheDefaultPlateProtocolMakesEveryWellASampleThroug
     auto* table = made->unknown_components_model()->table_model_at(0);
     auto* layout = made->plate_layout_model();
     for (int well : {0, 11, 12, 95}) {
-        EXPECT_EQ(layout->index(well).data(protocol::PlateLayoutModel::IdRole).toString().toStdString(), id_text(sample.id));
-        EXPECT_EQ(layout->index(well).data(protocol::PlateLayoutModel::RowIndexRole).toInt(), well);
+        EXPECT_EQ(layout->index(well).data(protocol::plate::PlateLayoutModel::IdRole).toString().toStdString(), id_text(sample.id));
+        EXPECT_EQ(layout->index(well).data(protocol::plate::PlateLayoutModel::RowIndexRole).toInt(), well);
     }
     auto const identifier = [table](int row) {
         return table->index(row, 0).data(data::well_data::UnknownWellDataTableModel::IdRole).toString();
@@ -312,7 +312,7 @@ TEST_F(ReadoutControllerTest, TheQuickPlateSetUpKeepsTheFirstSampleGroupsRowsAnd
     EXPECT_EQ(std::get<std::string>(*serum.table.rows[2][0]), "A3");
     EXPECT_EQ(std::get<double>(*serum.table.rows[1][1]), 2.0);
     for (int well : {0, 1, 40, 95})
-        EXPECT_EQ(plate.plate_layout_model()->index(well).data(protocol::PlateLayoutModel::RowIndexRole).toInt(), well);
+        EXPECT_EQ(plate.plate_layout_model()->index(well).data(protocol::plate::PlateLayoutModel::RowIndexRole).toInt(), well);
 }
 
 // Start-up's wiring: the page starts the reader's readout, sees its workflow, and an abort ends it;

@@ -97,7 +97,7 @@ QVariantList StoredProtocols::workflow_steps(QObject* stored) const
     auto const found = std::ranges::find_if(read_, [stored](auto const& protocol) { return protocol.get() == stored; });
     if (found == read_.end())
         return {};
-    data::protocol::StepsModel const model{std::shared_ptr<BaseProtocol const>(*found)};
+    data::protocol::editing::StepsModel const model{std::shared_ptr<BaseProtocol const>(*found)};
     QVariantList steps;
     auto const roles = model.roleNames();
     for (int row = 0; row < model.rowCount(); ++row) {

@@ -17,7 +17,7 @@ namespace detail {
 namespace {
 
 namespace module = osr::foundation::data::module;
-using data::protocol::PlateProtocol;
+using data::protocol::plate::PlateProtocol;
 using osr::foundation::data::common::detail::new_document_id;
 using osr::highlight::ThemeColor;
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 class PlateProtocol;
 }
 namespace osr::foundation::data::module::v1 {
@@ -26,12 +26,12 @@ namespace detail {
 [[nodiscard]] osr::foundation::data::module::v1::WellDataTableComponent sample_component();
 // Adds the "Sample" group and then the "Blank" control to a plate protocol that has neither
 // samples nor controls; a protocol with either keeps its components. Nothing for null.
-void ensure_default_plate_components(std::shared_ptr<data::protocol::PlateProtocol> const& protocol);
+void ensure_default_plate_components(std::shared_ptr<data::protocol::plate::PlateProtocol> const& protocol);
 // Adds the "Standard" series unless the protocol has the one of regression_standard_id().
-void add_regression_components(std::shared_ptr<data::protocol::PlateProtocol> const& protocol);
+void add_regression_components(std::shared_ptr<data::protocol::plate::PlateProtocol> const& protocol);
 // A regression with measured (not predefined) curve parameters gets the standard series when it
 // lacks it; another analysis keeps the series it has, with its wells. A locked protocol is left as
 // it is.
-void sync_regression_components(std::shared_ptr<data::protocol::PlateProtocol> const& protocol);
+void sync_regression_components(std::shared_ptr<data::protocol::plate::PlateProtocol> const& protocol);
 
 } // namespace detail

@@ -23,7 +23,7 @@ namespace detail {
 namespace {
 
 using data::protocol::BaseProtocol;
-using data::protocol::PlateProtocol;
+using data::protocol::plate::PlateProtocol;
 
 std::string log_text(BaseProtocol const* protocol)
 {
@@ -146,7 +146,7 @@ void ProtocolControllerPrivate::switch_to(std::shared_ptr<BaseProtocol> const& p
     if (workflow_steps_model)
         workflow_steps_model->set_protocol(protocol);
     else
-        workflow_steps_model = std::make_unique<data::protocol::StepsModel>(protocol);
+        workflow_steps_model = std::make_unique<data::protocol::editing::StepsModel>(protocol);
     auto accessor = protocol ? std::weak_ptr(protocol->fitting_parameters_ptr()) : std::weak_ptr<data::fitting::FittingsParametersAccessor>();
     if (fitting_parameter_model) {
         fitting_parameter_model->set_fitting_parameters(std::move(accessor));
@@ -169,8 +169,8 @@ void ProtocolControllerPrivate::switch_to(std::shared_ptr<BaseProtocol> const& p
                   ReleaseLater{})
             : nullptr);
     auto const retired_validation = std::exchange(
-        validation_model, QmlModel<data::protocol::ValidationModel>(
-                              protocol ? new data::protocol::ValidationModel(protocol) : nullptr));
+        validation_model, QmlModel<data::protocol::editing::ValidationModel>(
+                              protocol ? new data::protocol::editing::ValidationModel(protocol) : nullptr));
     protocol_error.set_standards_model(nullptr);
     auto const retired_standards = std::exchange(
         standards_model,
@@ -263,7 +263,7 @@ data::document_list::DocumentSortFilterModel* ProtocolController::assays_similar
     return &d_->similar_assays;
 }
 
-data::protocol::StepsModel* ProtocolController::workflow_steps_model_ptr() const
+data::protocol::editing::StepsModel* ProtocolController::workflow_steps_model_ptr() const
 {
     return d_->workflow_steps_model.get();
 }

@@ -31,8 +31,10 @@ class PersistenceManager;
 }
 namespace data::protocol {
 class BaseProtocol;
-class StepsModel;
 } // namespace data::protocol
+namespace data::protocol::editing {
+class StepsModel;
+}
 namespace data::protocol::errors {
 class ProtocolError;
 }
@@ -81,7 +83,7 @@ class ProtocolController : public QObject, public utility::QmlSingleton<Protocol
     Q_PROPERTY(device::CompatibleDeviceModel* current_compatible_devices READ current_compatible_devices CONSTANT FINAL)
     Q_PROPERTY(data::document_list::DocumentSortFilterModel* assays_similar_to_current_protocol READ assays_similar_to_current_protocol
                    CONSTANT FINAL)
-    Q_PROPERTY(data::protocol::StepsModel* workflow_steps_model READ workflow_steps_model_ptr NOTIFY
+    Q_PROPERTY(data::protocol::editing::StepsModel* workflow_steps_model READ workflow_steps_model_ptr NOTIFY
                    workflow_steps_model_changed FINAL)
     Q_PROPERTY(QAbstractItemModel* fitting_parameter_model READ fitting_parameter_model_ptr NOTIFY
                    fitting_parameter_model_changed FINAL)
@@ -114,7 +116,7 @@ public:
     [[nodiscard]] std::shared_ptr<data::protocol::BaseProtocol> current_protocol_ptr() const;
     [[nodiscard]] device::CompatibleDeviceModel* current_compatible_devices() const;
     [[nodiscard]] data::document_list::DocumentSortFilterModel* assays_similar_to_current_protocol() const;
-    [[nodiscard]] data::protocol::StepsModel* workflow_steps_model_ptr() const;
+    [[nodiscard]] data::protocol::editing::StepsModel* workflow_steps_model_ptr() const;
     [[nodiscard]] QAbstractItemModel* fitting_parameter_model_ptr() const;
     [[nodiscard]] data::protocol::errors::ProtocolError* protocol_error_ptr() const;
     [[nodiscard]] data::protocol::formula::FormulaVariableTableModel* evaluation_variable_model_ptr() const;

@@ -58,7 +58,7 @@ ProtocolReader const& listed_type(Type type, Registry const& registry)
 // protocol's filter set), so that it runs as made.
 void give_default_components(ProtocolReader const& reader, std::shared_ptr<protocol::BaseProtocol> const& created)
 {
-    if (auto const plate = std::dynamic_pointer_cast<protocol::PlateProtocol>(created))
+    if (auto const plate = std::dynamic_pointer_cast<protocol::plate::PlateProtocol>(created))
         detail::ensure_default_plate_components(plate);
     if (reader.complete_new != nullptr)
         reader.complete_new(*created);

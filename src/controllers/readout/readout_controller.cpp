@@ -193,7 +193,7 @@ struct ReadoutControllerPrivate {
     std::shared_ptr<readout::Job> published_job;
 };
 
-void fill_plate_with_unknown_labels(data::protocol::PlateProtocol* protocol)
+void fill_plate_with_unknown_labels(data::protocol::plate::PlateProtocol* protocol)
 {
     auto const wells = protocol->plate_layout_well_count();
     if (wells <= 0)
@@ -338,7 +338,7 @@ void ReadoutController::set_default_device_protocol()
         return;
     }
     // Every well of a plate is a sample.
-    if (auto* plate = dynamic_cast<data::protocol::PlateProtocol*>(protocol.get()))
+    if (auto* plate = dynamic_cast<data::protocol::plate::PlateProtocol*>(protocol.get()))
         detail::fill_plate_with_unknown_labels(plate);
     d_->take_protocol(std::move(protocol));
     d_->refresh_errors();

@@ -15,8 +15,10 @@ class DocumentSortFilterModel;
 }
 namespace data::protocol {
 class BaseProtocol;
-class PlateProtocol;
 } // namespace data::protocol
+namespace data::protocol::plate {
+class PlateProtocol;
+}
 namespace data::protocol::errors {
 class ProtocolError;
 }
@@ -46,7 +48,7 @@ struct ReadoutControllerPrivate;
 // Makes every well of the plate a sample: the first sample group (a "Sample" group is added when
 // the protocol has none) gets a row per well, named by its coordinate (A1, A2, ... row by row),
 // and well i shows row i. Rows the group already had keep their identifiers.
-void fill_plate_with_unknown_labels(data::protocol::PlateProtocol* protocol);
+void fill_plate_with_unknown_labels(data::protocol::plate::PlateProtocol* protocol);
 } // namespace detail
 
 // The readout page's controller. It keeps the reader the user works with (the current reader),

@@ -77,7 +77,7 @@ std::optional<meta::MetaRow> weight_row(protocol::WeightMode mode, bool is_overr
 std::string excluded_wells_text(std::vector<std::uint64_t> wells, protocol::BaseProtocol const* protocol)
 {
     std::ranges::sort(wells);
-    auto const* plate = dynamic_cast<protocol::PlateProtocol const*>(protocol);
+    auto const* plate = dynamic_cast<protocol::plate::PlateProtocol const*>(protocol);
     auto const columns = plate ? plate->plate_layout_column_count() : 0;
     std::vector<std::string> texts;
     texts.reserve(wells.size());

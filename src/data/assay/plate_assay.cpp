@@ -13,7 +13,7 @@
 
 namespace data::assay {
 
-PlateAssay::PlateAssay(std::shared_ptr<protocol::PlateProtocol> protocol, std::string_view type)
+PlateAssay::PlateAssay(std::shared_ptr<protocol::plate::PlateProtocol> protocol, std::string_view type)
     : BaseAssay(std::move(protocol), type),
       d(std::make_unique<detail::PlateAssayPrivate>(this, std::nullopt, std::nullopt, std::nullopt))
 {
@@ -41,9 +41,9 @@ PlateAssay& PlateAssay::operator=(PlateAssay&& other)
 
 PlateAssay::~PlateAssay() = default;
 
-std::shared_ptr<protocol::PlateProtocol> PlateAssay::plate_protocol() const
+std::shared_ptr<protocol::plate::PlateProtocol> PlateAssay::plate_protocol() const
 {
-    auto plate = std::dynamic_pointer_cast<protocol::PlateProtocol>(protocol_base());
+    auto plate = std::dynamic_pointer_cast<protocol::plate::PlateProtocol>(protocol_base());
     if (!plate)
         throw std::runtime_error("The assay's protocol is empty or has an unexpected protocol type.");
     return plate;
@@ -52,7 +52,7 @@ std::shared_ptr<protocol::PlateProtocol> PlateAssay::plate_protocol() const
 PlateAssay::WellLabels const& PlateAssay::assigned_labels() const
 {
     if (!d->assigned_labels) {
-        auto const* const plate = dynamic_cast<protocol::PlateProtocol const*>(protocol_ptr());
+        auto const* const plate = dynamic_cast<protocol::plate::PlateProtocol const*>(protocol_ptr());
         d->assigned_labels = plate != nullptr ? plate->assigned_labels() : WellLabels{};
     }
     return *d->assigned_labels;

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string_view>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 class PlateProtocol;
 }
 
@@ -34,7 +34,7 @@ public:
     using ScaleMode = osr::foundation::data::module::v1::HeatmapConfig::ScaleMode;
     using WellLabels = std::vector<std::optional<well_data::Label>>;
 
-    PlateAssay(std::shared_ptr<protocol::PlateProtocol> protocol, std::string_view type);
+    PlateAssay(std::shared_ptr<protocol::plate::PlateProtocol> protocol, std::string_view type);
     // The protocol object is made from the record on first use.
     explicit PlateAssay(std::string_view type);
     PlateAssay(PlateAssay&& other);
@@ -58,7 +58,7 @@ public:
     [[nodiscard]] virtual bool reads_fluorescence() const;
 
     // The protocol copy as a plate protocol; throws std::runtime_error when it is none.
-    [[nodiscard]] std::shared_ptr<protocol::PlateProtocol> plate_protocol() const;
+    [[nodiscard]] std::shared_ptr<protocol::plate::PlateProtocol> plate_protocol() const;
     // One entry per layout position of the protocol copy, taken from it on first use; empty for a
     // well without label.
     [[nodiscard]] WellLabels const& assigned_labels() const;

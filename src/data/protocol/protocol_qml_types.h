@@ -22,14 +22,14 @@
 
 struct PlateProtocolForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::PlateProtocol)
+    QML_FOREIGN(data::protocol::plate::PlateProtocol)
     QML_NAMED_ELEMENT(PlateProtocol)
     QML_UNCREATABLE("")
 };
 
 struct PlateLayoutModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::PlateLayoutModel)
+    QML_FOREIGN(data::protocol::plate::PlateLayoutModel)
     QML_NAMED_ELEMENT(PlateLayoutModel)
     QML_UNCREATABLE("")
 };
@@ -50,7 +50,7 @@ struct QIdentityProxyModelForeign {
 // The plate-layout editor makes its own preview over the protocol's plate layout model.
 struct PlateLayoutOverlayModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::PlateLayoutOverlayModel)
+    QML_FOREIGN(data::protocol::plate::PlateLayoutOverlayModel)
     QML_NAMED_ELEMENT(PlateLayoutOverlayModel)
 };
 
@@ -88,35 +88,35 @@ struct RestrictionPolicyForeign {
 // The protocol controller publishes the protocol's editing models and the protocol type choice.
 struct StepsModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::StepsModel)
+    QML_FOREIGN(data::protocol::editing::StepsModel)
     QML_NAMED_ELEMENT(StepsModel)
     QML_UNCREATABLE("")
 };
 
 struct ValidationModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::ValidationModel)
+    QML_FOREIGN(data::protocol::editing::ValidationModel)
     QML_NAMED_ELEMENT(ValidationModel)
     QML_UNCREATABLE("")
 };
 
 struct ProtocolTypeModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::ProtocolTypeModel)
+    QML_FOREIGN(data::protocol::editing::ProtocolTypeModel)
     QML_NAMED_ELEMENT(ProtocolTypeModel)
     QML_UNCREATABLE("Use ProtocolController.protocolMethodModel")
 };
 
 struct ProtocolTypeMethodModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::ProtocolTypeMethodModel)
+    QML_FOREIGN(data::protocol::editing::ProtocolTypeMethodModel)
     QML_NAMED_ELEMENT(ProtocolTypeMethodModel)
     QML_UNCREATABLE("")
 };
 
 struct ProtocolTypeContainerModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::ProtocolTypeContainerModel)
+    QML_FOREIGN(data::protocol::editing::ProtocolTypeContainerModel)
     QML_NAMED_ELEMENT(ProtocolTypeContainerModel)
     QML_UNCREATABLE("")
 };

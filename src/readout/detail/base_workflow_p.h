@@ -38,7 +38,7 @@ public:
     std::shared_ptr<data::assay::BaseAssay> assay;
     BaseSignalHelper signal_helper;
     std::unique_ptr<QStateMachine> machine;
-    std::unique_ptr<data::protocol::StepsModel> steps_model;
+    std::unique_ptr<data::protocol::editing::StepsModel> steps_model;
     int step = -1;
     int current_sub_step = -1;
     bool next_step_available = false;

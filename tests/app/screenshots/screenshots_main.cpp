@@ -268,7 +268,7 @@ QQuickItem* plate_layout_card()
 void paint_wells()
 {
     auto* editor = item(QStringLiteral("plateLayoutEditor"));
-    auto* overlay = editor->property("model").value<data::protocol::PlateLayoutOverlayModel*>();
+    auto* overlay = editor->property("model").value<data::protocol::plate::PlateLayoutOverlayModel*>();
     auto const first_id = [editor](char const* list) {
         auto* model = editor->property(list).value<QAbstractItemModel*>();
         return model->data(model->index(0, 0), data::well_data::WellDataComponentModel::IdRole).toString();

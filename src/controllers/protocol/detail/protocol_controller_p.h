@@ -57,15 +57,15 @@ struct ProtocolControllerPrivate {
     data::document_list::DocumentSortFilterModel similar_assays;
     data::protocol::errors::ProtocolError protocol_error;
     data::document_list::DocumentSortFilterModel protocols;
-    std::unique_ptr<data::protocol::StepsModel> workflow_steps_model;
+    std::unique_ptr<data::protocol::editing::StepsModel> workflow_steps_model;
     std::unique_ptr<data::fitting::FittingParameterModel> fitting_parameter_model;
     utility::SortFilterProxyModel fitting_parameter_rows;
     std::shared_ptr<data::protocol::formula::FormulaVariableTableModel> evaluation_variable_model;
-    QmlModel<data::protocol::ValidationModel> validation_model;
+    QmlModel<data::protocol::editing::ValidationModel> validation_model;
     QmlModel<QAbstractItemModel> standards_model;
-    data::protocol::ProtocolTypeModel protocol_type_model;
-    data::protocol::ProtocolTypeMethodModel protocol_method_model;
-    data::protocol::ProtocolTypeContainerModel protocol_container_model;
+    data::protocol::editing::ProtocolTypeModel protocol_type_model;
+    data::protocol::editing::ProtocolTypeMethodModel protocol_method_model;
+    data::protocol::editing::ProtocolTypeContainerModel protocol_container_model;
     data::settings::ApplicationSettings* settings;
     bool ui_updating = false;
     // While a switch is requested or carried out, later requests replace the requested one.

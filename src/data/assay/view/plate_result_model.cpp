@@ -132,7 +132,7 @@ struct PlateResultModelPrivate {
         }
     }
 
-    void assign(WellInfo& well, well_data::Label label, protocol::PlateProtocol const& protocol) const
+    void assign(WellInfo& well, well_data::Label label, protocol::plate::PlateProtocol const& protocol) const
     {
         assay->apply_effective_name(label);
         well.assigned = true;

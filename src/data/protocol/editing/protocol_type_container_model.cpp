@@ -2,7 +2,7 @@
 
 #include "data/protocol/editing/protocol_type_model.h"
 
-namespace data::protocol {
+namespace data::protocol::editing {
 
 ProtocolTypeContainerModel::ProtocolTypeContainerModel(QObject* parent) : QSortFilterProxyModel(parent)
 {
@@ -42,4 +42,4 @@ bool ProtocolTypeContainerModel::filterAcceptsRow(int row, QModelIndex const& pa
     return source->data(source->index(row), ProtocolTypeModel::MeasurementTypeRole).toString() == method_;
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::editing

@@ -7,7 +7,7 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
-namespace data::protocol {
+namespace data::protocol::editing {
 
 class ProtocolTypeContainerModel : public QSortFilterProxyModel {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     bool refiltering_ = false;
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::editing

@@ -2,7 +2,7 @@
 
 #include "data/protocol/editing/protocol_type_model.h"
 
-namespace data::protocol {
+namespace data::protocol::editing {
 
 ProtocolTypeMethodModel::ProtocolTypeMethodModel(QObject* parent) : QSortFilterProxyModel(parent) {}
 
@@ -21,4 +21,4 @@ bool ProtocolTypeMethodModel::filterAcceptsRow(int row, QModelIndex const& paren
     return true;
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::editing

@@ -5,7 +5,7 @@
 
 #include <QSortFilterProxyModel>
 
-namespace data::protocol {
+namespace data::protocol::editing {
 
 class ProtocolTypeMethodModel : public QSortFilterProxyModel {
     Q_OBJECT
@@ -17,4 +17,4 @@ protected:
     [[nodiscard]] bool filterAcceptsRow(int row, QModelIndex const& parent) const override;
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::editing

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace data::protocol {
+namespace data::protocol::editing {
 
 namespace detail {
 
@@ -115,4 +115,4 @@ QHash<int, QByteArray> ProtocolTypeModel::roleNames() const
             {ContainerTypeRole, "containerType"}};
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::editing

@@ -15,7 +15,7 @@ namespace data::settings {
 class ApplicationSettings;
 }
 
-namespace data::protocol {
+namespace data::protocol::editing {
 
 namespace detail {
 class ProtocolTypeModelPrivate;
@@ -45,4 +45,4 @@ private:
     std::unique_ptr<detail::ProtocolTypeModelPrivate> d;
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::editing

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace data::protocol {
+namespace data::protocol::editing {
 
 namespace {
 
@@ -413,4 +413,4 @@ void StepsModel::set_custom_image(QUrl const& url, std::size_t index)
     setData(this->index(static_cast<int>(index)), QImage(url.toLocalFile()), Image);
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::editing

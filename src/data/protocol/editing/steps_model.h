@@ -19,8 +19,10 @@
 #include <memory>
 
 namespace data::protocol {
-
 class BaseProtocol;
+}
+
+namespace data::protocol::editing {
 
 namespace detail {
 class StepsModelPrivate;
@@ -76,7 +78,7 @@ public:
 
 public Q_SLOTS:
     // A new default step of the type; an index beyond the list appends.
-    void add_step(data::protocol::StepsModel::StepType type, std::size_t index);
+    void add_step(data::protocol::editing::StepsModel::StepType type, std::size_t index);
     void remove_step(std::size_t index);
     // The picture of a local file (a null picture when it cannot be read) for a custom step.
     void set_custom_image(QUrl const& url, std::size_t index);
@@ -94,4 +96,4 @@ private:
 // 1, 60 or 3600; throws std::runtime_error for any other unit.
 [[nodiscard]] std::int64_t time_unit_in_sec(osr::foundation::data::module::v1::WorkflowSteps::TimeUnit unit);
 
-} // namespace data::protocol
+} // namespace data::protocol::editing

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace data::protocol {
+namespace data::protocol::editing {
 
 namespace detail {
 
@@ -273,4 +273,4 @@ bool ValidationModel::removeRows(int row, int count, QModelIndex const& /*parent
     return true;
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::editing

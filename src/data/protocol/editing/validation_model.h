@@ -13,8 +13,10 @@
 #include <memory>
 
 namespace data::protocol {
-
 class BaseProtocol;
+}
+
+namespace data::protocol::editing {
 
 namespace detail {
 class ValidationModelPrivate;
@@ -48,4 +50,4 @@ private:
     std::unique_ptr<detail::ValidationModelPrivate> d;
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::editing

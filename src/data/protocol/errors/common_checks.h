@@ -21,10 +21,13 @@ struct FittingParameter;
 }
 
 namespace data::protocol {
-
 class BaseProtocol;
+}
+namespace data::protocol::plate {
 class PlateProtocol;
-namespace errors {
+}
+
+namespace data::protocol::errors {
 
 using DevicePtr = std::shared_ptr<osr::devices::Device>;
 
@@ -41,6 +44,7 @@ using DevicePtr = std::shared_ptr<osr::devices::Device>;
 
 namespace plate {
 using Table = osr::foundation::data::module::v3::Table;
+using PlateProtocol = protocol::plate::PlateProtocol;
 
 // A row's concentration is defined only as a present double cell that is not NaN in the
 // "concentration" column; anything else, a failed lookup included, is undefined.
@@ -71,6 +75,4 @@ void emplace_blank_reference_conflict_error(ProtocolErrors& errors, PlateProtoco
 void emplace_plate_errors(ProtocolErrors& errors, PlateProtocol const& protocol);
 } // namespace plate
 
-} // namespace errors
-
-} // namespace data::protocol
+} // namespace data::protocol::errors

@@ -32,7 +32,7 @@ module::v1::FluorescenceFilterSet default_filter_set()
 
 module::v3::RegressionConfig const& default_regression_config()
 {
-    static module::v3::RegressionConfig const config = make_plate_regression_config(protocol_type_id);
+    static module::v3::RegressionConfig const config = plate::make_plate_regression_config(protocol_type_id);
     return config;
 }
 

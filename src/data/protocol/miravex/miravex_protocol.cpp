@@ -86,7 +86,7 @@ MiravexProtocol::MiravexProtocol() : RecordPlateProtocol(protocol_type_id), d(st
     record.common.creator_version = std::string(identity::version);
     record.fresh = true;
     record.readout_config = default_readout_config();
-    set_base_workflow_steps(plate_workflow_steps());
+    set_base_workflow_steps(plate::plate_workflow_steps());
 }
 
 MiravexProtocol::MiravexProtocol(MiravexProtocol const& other)
@@ -327,6 +327,6 @@ bool operator==(FluorescenceFilterSet const& stored, osr::devices::FluorescenceM
 
 } // namespace osr::foundation::data::module::v1
 
-template class data::protocol::RecordPlateProtocol<data::protocol::miravex::MiravexProtocol,
+template class data::protocol::plate::RecordPlateProtocol<data::protocol::miravex::MiravexProtocol,
                                                    data::protocol::miravex::v4::MiravexProtocolData,
                                                    data::protocol::miravex::default_regression_config>;

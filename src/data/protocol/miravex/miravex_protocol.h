@@ -28,7 +28,7 @@ class MiravexProtocolPrivate;
 }
 
 class MiravexProtocol
-    : public RecordPlateProtocol<MiravexProtocol, v4::MiravexProtocolData, default_regression_config> {
+    : public plate::RecordPlateProtocol<MiravexProtocol, v4::MiravexProtocolData, default_regression_config> {
     Q_OBJECT
     Q_PROPERTY(int integrationTime READ q_integration_time WRITE q_set_integration_time NOTIFY integration_time_changed
                    FINAL)
@@ -111,7 +111,7 @@ std::string format_as(MiravexProtocol const& protocol);
 
 } // namespace data::protocol::miravex
 
-extern template class data::protocol::RecordPlateProtocol<data::protocol::miravex::MiravexProtocol,
+extern template class data::protocol::plate::RecordPlateProtocol<data::protocol::miravex::MiravexProtocol,
                                                           data::protocol::miravex::v4::MiravexProtocolData,
                                                           data::protocol::miravex::default_regression_config>;
 

@@ -55,7 +55,7 @@ void watch_reader_needs(BaseProtocol const& protocol, QObject* receiver, std::fu
 void watch_checked(BaseProtocol const& protocol, QObject* receiver, std::function<void()> const& changed)
 {
     watch_reader_needs(protocol, receiver, changed);
-    QObject::connect(&miravex(protocol), &PlateProtocol::predefined_parameters_changed, receiver, changed);
+    QObject::connect(&miravex(protocol), &plate::PlateProtocol::predefined_parameters_changed, receiver, changed);
 }
 
 errors::ProtocolChecks const checks{

@@ -13,14 +13,14 @@
 #include <optional>
 #include <stdexcept>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 namespace detail {
 
 namespace {
 
 namespace v3 = osr::foundation::data::module::v3;
-using Component = protocol::PlateProtocol::Component;
+using Component = protocol::plate::PlateProtocol::Component;
 
 // Stores `value` in the cell; true when the cell held something else.
 template<class T>
@@ -43,7 +43,7 @@ public:
         int row;
     };
 
-    PlateLayoutModelPrivate(PlateLayoutModel* model, protocol::PlateProtocol* protocol, v3::Table* table)
+    PlateLayoutModelPrivate(PlateLayoutModel* model, protocol::plate::PlateProtocol* protocol, v3::Table* table)
         : model(model), protocol(protocol), table(table)
     {
     }
@@ -203,7 +203,7 @@ public:
     }
 
     PlateLayoutModel* model;
-    protocol::PlateProtocol* protocol;
+    protocol::plate::PlateProtocol* protocol;
     v3::Table* table;
     // While rows are removed the component change clears wells too: the removal announces it all once.
     bool removing_rows = false;
@@ -211,7 +211,7 @@ public:
 
 } // namespace detail
 
-PlateLayoutModel::PlateLayoutModel(protocol::PlateProtocol* protocol, Table* layout)
+PlateLayoutModel::PlateLayoutModel(protocol::plate::PlateProtocol* protocol, Table* layout)
     : QAbstractListModel(protocol), d(std::make_unique<detail::PlateLayoutModelPrivate>(this, protocol, layout))
 {
     d->normalise_table();
@@ -219,7 +219,7 @@ PlateLayoutModel::PlateLayoutModel(protocol::PlateProtocol* protocol, Table* lay
 
 PlateLayoutModel::~PlateLayoutModel() = default;
 
-protocol::PlateProtocol* PlateLayoutModel::protocol() const
+protocol::plate::PlateProtocol* PlateLayoutModel::protocol() const
 {
     return d->protocol;
 }
@@ -396,4 +396,4 @@ void PlateLayoutModel::reset_layout(Table* layout)
     endResetModel();
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

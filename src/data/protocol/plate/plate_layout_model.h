@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 class PlateProtocol;
 
@@ -88,4 +88,4 @@ private:
     std::unique_ptr<detail::PlateLayoutModelPrivate> d;
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 namespace detail {
 
@@ -496,4 +496,4 @@ void PlateLayoutOverlayModel::discard_overlay()
     d->reset_and_refresh_when_shown();
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

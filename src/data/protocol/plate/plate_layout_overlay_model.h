@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 namespace detail {
 class PlateLayoutOverlayModelPrivate;
@@ -55,4 +55,4 @@ private:
     std::unique_ptr<detail::PlateLayoutOverlayModelPrivate> d;
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

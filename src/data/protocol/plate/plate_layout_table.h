@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 inline constexpr char const* layout_id_column = "component_id";
 inline constexpr char const* layout_row_column = "row";
@@ -50,4 +50,4 @@ T const* cell_of(osr::foundation::data::module::v3::TableRow const& row, std::si
     return std::get_if<T>(&*row[column]);
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

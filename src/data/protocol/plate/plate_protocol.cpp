@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 namespace detail {
 
@@ -247,4 +247,4 @@ void PlateProtocol::clear_restricted_part(RestrictionKey key)
     }
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

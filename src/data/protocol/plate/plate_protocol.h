@@ -37,7 +37,7 @@ namespace data::well_data {
 class WellDataComponentModel;
 }
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 class PlateLayoutModel;
 
@@ -193,4 +193,4 @@ private:
     std::unique_ptr<detail::PlateProtocolPrivate> d;
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

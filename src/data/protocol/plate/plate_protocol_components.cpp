@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 namespace {
 
@@ -305,4 +305,4 @@ bool PlateProtocol::is_component_row_prunable(boost::uuids::uuid const& id, int 
     return table && table->is_default_row(row);
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

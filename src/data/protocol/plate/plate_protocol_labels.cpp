@@ -10,7 +10,7 @@
 #include <limits>
 #include <variant>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 namespace {
 
@@ -109,4 +109,4 @@ PlateProtocol::WellLabels PlateProtocol::assigned_labels() const
     return labels;
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

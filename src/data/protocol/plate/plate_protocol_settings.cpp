@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <variant>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 namespace {
 
@@ -145,4 +145,4 @@ void PlateProtocol::set_predefined_parameters(bool predefined)
     d->touch_and_store();
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 namespace module = osr::foundation::data::module;
 
@@ -20,4 +20,4 @@ module::v3::RegressionConfig make_plate_regression_config(std::string_view type_
     };
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 // "<type_id>.workflow.regression" with a fresh id: no algorithm, no parameters, measured
 // standards, Unit weights. Callers keep one per type and run, so its id is drawn once.
 [[nodiscard]] osr::foundation::data::module::v3::RegressionConfig make_plate_regression_config(std::string_view type_id);
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 std::vector<osr::foundation::data::module::v1::WorkflowSteps::Step> plate_workflow_steps()
 {
@@ -12,4 +12,4 @@ std::vector<osr::foundation::data::module::v1::WorkflowSteps::Step> plate_workfl
     return steps;
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

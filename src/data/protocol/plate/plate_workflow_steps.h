@@ -7,9 +7,9 @@
 
 #include <vector>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 // One readout step named by the translation of "workflow-readout-step".
 std::vector<osr::foundation::data::module::v1::WorkflowSteps::Step> plate_workflow_steps();
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

@@ -20,7 +20,7 @@
 #include <memory>
 #include <optional>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 // `default_regression`: the function giving the regression settings a new regression starts from.
 template<class Derived, class Data, auto default_regression>
@@ -78,4 +78,4 @@ private:
     Data const& record() const { return static_cast<Derived const&>(*this).record(); }
 };
 
-} // namespace data::protocol
+} // namespace data::protocol::plate

@@ -74,7 +74,7 @@ ZorvaneProtocol::ZorvaneProtocol()
     record.common.creator_name = "Zorvane";
     record.common.creator_version = std::string(identity::version);
     record.fresh = true;
-    set_base_workflow_steps(plate_workflow_steps());
+    set_base_workflow_steps(plate::plate_workflow_steps());
 }
 
 ZorvaneProtocol::ZorvaneProtocol(ZorvaneProtocol const& other)
@@ -325,6 +325,6 @@ std::string format_as(ZorvaneProtocol const& protocol)
 
 } // namespace data::protocol::zorvane
 
-template class data::protocol::RecordPlateProtocol<data::protocol::zorvane::ZorvaneProtocol,
+template class data::protocol::plate::RecordPlateProtocol<data::protocol::zorvane::ZorvaneProtocol,
                                                    data::protocol::zorvane::v5::ZorvaneProtocolData,
                                                    data::protocol::zorvane::default_regression_config>;

@@ -30,7 +30,7 @@ class ZorvaneProtocolPrivate;
 }
 
 class ZorvaneProtocol
-    : public RecordPlateProtocol<ZorvaneProtocol, v5::ZorvaneProtocolData, default_regression_config> {
+    : public plate::RecordPlateProtocol<ZorvaneProtocol, v5::ZorvaneProtocolData, default_regression_config> {
     Q_OBJECT
     Q_PROPERTY(QList<int> wavelengths READ q_wavelengths WRITE q_set_wavelengths NOTIFY wavelengths_changed FINAL)
     Q_PROPERTY(QString wavelength READ wavelength NOTIFY wavelengths_changed FINAL)
@@ -114,6 +114,6 @@ std::string format_as(ZorvaneProtocol const& protocol);
 
 } // namespace data::protocol::zorvane
 
-extern template class data::protocol::RecordPlateProtocol<data::protocol::zorvane::ZorvaneProtocol,
+extern template class data::protocol::plate::RecordPlateProtocol<data::protocol::zorvane::ZorvaneProtocol,
                                                           data::protocol::zorvane::v5::ZorvaneProtocolData,
                                                           data::protocol::zorvane::default_regression_config>;

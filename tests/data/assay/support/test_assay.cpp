@@ -27,7 +27,7 @@ std::optional<std::reference_wrapper<module::v2::FittingParameters const>> fitti
 
 } // namespace
 
-TestPlateAssay::TestPlateAssay(std::shared_ptr<data::protocol::PlateProtocol> protocol, Data data)
+TestPlateAssay::TestPlateAssay(std::shared_ptr<data::protocol::plate::PlateProtocol> protocol, Data data)
     : PlateAssay(protocol, std::string(test_assay_type)), protocol_(std::move(protocol)), data_(std::move(data))
 {
 }
@@ -54,7 +54,7 @@ TestPlateAssay::~TestPlateAssay() = default;
 std::shared_ptr<data::assay::BaseAssay> TestPlateAssay::clone_for_evaluation() const
 {
     auto clone = std::make_shared<TestPlateAssay>(
-        std::static_pointer_cast<data::protocol::PlateProtocol>(protocol_->clone()), data_);
+        std::static_pointer_cast<data::protocol::plate::PlateProtocol>(protocol_->clone()), data_);
     clone->copy_transient_state(*this);
     return clone;
 }

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 class PlateProtocol;
 }
 
@@ -24,7 +24,7 @@ public:
     using Data = TestAssayData;
 
     // Over `protocol`, which the record's embedded protocol does not describe.
-    explicit TestPlateAssay(std::shared_ptr<data::protocol::PlateProtocol> protocol, Data data = {});
+    explicit TestPlateAssay(std::shared_ptr<data::protocol::plate::PlateProtocol> protocol, Data data = {});
     // Over a Zorvane protocol made from the record's embedded one.
     explicit TestPlateAssay(Data&& data);
     TestPlateAssay(TestPlateAssay&& other);
@@ -58,7 +58,7 @@ public:
     [[nodiscard]] QString kinetic_plot_y_unit() const override;
 
 private:
-    std::shared_ptr<data::protocol::PlateProtocol> protocol_;
+    std::shared_ptr<data::protocol::plate::PlateProtocol> protocol_;
     Data data_;
 };
 

@@ -16,9 +16,9 @@
 
 namespace {
 
-using data::protocol::ProtocolTypeContainerModel;
-using data::protocol::ProtocolTypeMethodModel;
-using data::protocol::ProtocolTypeModel;
+using data::protocol::editing::ProtocolTypeContainerModel;
+using data::protocol::editing::ProtocolTypeMethodModel;
+using data::protocol::editing::ProtocolTypeModel;
 
 // Without a translation the texts are their ids.
 QString const absorbance = QStringLiteral("protocol-type-absorbance");

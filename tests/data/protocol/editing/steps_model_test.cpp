@@ -15,7 +15,7 @@
 
 namespace {
 
-using data::protocol::StepsModel;
+using data::protocol::editing::StepsModel;
 using data::protocol::TimeUnit;
 using kivo::test::protocol::TestProtocol;
 using Steps = osr::foundation::data::module::v1::WorkflowSteps;
@@ -25,9 +25,9 @@ using Role = StepsModel::DataRoles;
 std::shared_ptr<TestProtocol> three_steps()
 {
     auto protocol = std::make_shared<TestProtocol>();
-    protocol->add_workflow_step(0, data::protocol::default_step(StepsModel::ReadoutStep));
-    protocol->add_workflow_step(1, data::protocol::default_step(StepsModel::TimerStep));
-    protocol->add_workflow_step(2, data::protocol::default_step(StepsModel::CustomStep));
+    protocol->add_workflow_step(0, data::protocol::editing::default_step(StepsModel::ReadoutStep));
+    protocol->add_workflow_step(1, data::protocol::editing::default_step(StepsModel::TimerStep));
+    protocol->add_workflow_step(2, data::protocol::editing::default_step(StepsModel::CustomStep));
     return protocol;
 }
 
@@ -121,7 +121,7 @@ TEST(StepsModel, AnUnknownUnitIsRefusedWithoutThrowing)
     EXPECT_FALSE(model.setData(model.index(2), 7, Role::WaitTimeUnit));
     EXPECT_FALSE(model.setData(model.index(0), 1, Role::WaitTimeUnit));
     EXPECT_EQ(protocol->workflow_steps(), before);
-    EXPECT_THROW((void)data::protocol::time_unit_in_sec(static_cast<Steps::TimeUnit>(7)), std::runtime_error);
+    EXPECT_THROW((void)data::protocol::editing::time_unit_in_sec(static_cast<Steps::TimeUnit>(7)), std::runtime_error);
 }
 
 // A document whose custom step waits in a unit no readout knows: the step is repaired in place,
@@ -239,7 +239,7 @@ TEST(StepsModel, AddingAndRemovingInTheMiddleMoveTheRows)
 TEST(StepsModel, AMoveIsAnnouncedAndEveryPictureIsDecodedAgain)
 {
     auto protocol = three_steps();
-    protocol->add_workflow_step(3, data::protocol::default_step(StepsModel::ReadoutStep));
+    protocol->add_workflow_step(3, data::protocol::editing::default_step(StepsModel::ReadoutStep));
     StepsModel model(edit(protocol));
     ASSERT_TRUE(model.setData(model.index(2), red_square(), Role::Image));
     QSignalSpy const moved(&model, &QAbstractItemModel::rowsMoved);
@@ -284,7 +284,7 @@ TEST(StepsModel, SwitchingProtocolsResetsOnceAndFollowsOnlyTheNewOne)
 {
     auto first = three_steps();
     auto second = std::make_shared<TestProtocol>();
-    second->add_workflow_step(0, data::protocol::default_step(StepsModel::TimerStep));
+    second->add_workflow_step(0, data::protocol::editing::default_step(StepsModel::TimerStep));
     StepsModel model(edit(first));
     QSignalSpy const reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy const inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -295,7 +295,7 @@ TEST(StepsModel, SwitchingProtocolsResetsOnceAndFollowsOnlyTheNewOne)
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(model.rowCount(), 1);
 
-    first->add_workflow_step(0, data::protocol::default_step(StepsModel::TimerStep));
+    first->add_workflow_step(0, data::protocol::editing::default_step(StepsModel::TimerStep));
     EXPECT_EQ(inserted.count(), 0);
     model.set_protocol(nullptr);
     EXPECT_EQ(model.rowCount(), 0);
@@ -306,13 +306,13 @@ TEST(StepsModel, AReplacedRecordResetsTheRowsAndTheirPictures)
 {
     using data::protocol::undecided::UndecidedProtocol;
     auto const protocol = std::make_shared<UndecidedProtocol>();
-    protocol->add_workflow_step(0, data::protocol::default_step(StepsModel::CustomStep));
+    protocol->add_workflow_step(0, data::protocol::editing::default_step(StepsModel::CustomStep));
     StepsModel model{std::shared_ptr<data::protocol::BaseProtocol>(protocol)};
     ASSERT_TRUE(model.setData(model.index(0), red_square(), Role::Image));
     ASSERT_EQ(model.decoded_image(0).pixelColor(0, 0), QColor(Qt::red));
     UndecidedProtocol stored;
-    stored.add_workflow_step(0, data::protocol::default_step(StepsModel::TimerStep));
-    stored.add_workflow_step(1, data::protocol::default_step(StepsModel::CustomStep));
+    stored.add_workflow_step(0, data::protocol::editing::default_step(StepsModel::TimerStep));
+    stored.add_workflow_step(1, data::protocol::editing::default_step(StepsModel::CustomStep));
     QSignalSpy const reset(&model, &QAbstractItemModel::modelReset);
 
     *protocol = UndecidedProtocol(stored.data());

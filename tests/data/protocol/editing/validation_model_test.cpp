@@ -15,7 +15,7 @@
 
 namespace {
 
-using data::protocol::ValidationModel;
+using data::protocol::editing::ValidationModel;
 using data::protocol::formula::Formula;
 using kivo::test::protocol::TestProtocol;
 using Criterion = data::protocol::BaseProtocol::Criterion;

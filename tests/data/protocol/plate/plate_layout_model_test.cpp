@@ -14,7 +14,7 @@
 namespace {
 
 using namespace kivo::test::plate;
-using data::protocol::PlateLayoutModel;
+using data::protocol::plate::PlateLayoutModel;
 using data::protocol::miravex::MiravexProtocol;
 
 // The rows of the dataChanged signals caught, in order, and where layout_mutated came.

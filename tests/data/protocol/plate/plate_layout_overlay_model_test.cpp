@@ -17,8 +17,8 @@
 namespace {
 
 using namespace kivo::test::plate;
-using data::protocol::PlateLayoutModel;
-using data::protocol::PlateLayoutOverlayModel;
+using data::protocol::plate::PlateLayoutModel;
+using data::protocol::plate::PlateLayoutOverlayModel;
 using data::protocol::RestrictionKey;
 using data::protocol::miravex::MiravexProtocol;
 

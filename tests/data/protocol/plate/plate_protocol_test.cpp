@@ -312,10 +312,10 @@ TEST(PlateProtocol, UnlockingAHiddenLayoutEmptiesItAndTheLiveModel)
     auto const standards = standard({1.0});
     auto protocol = protocol_of({.known = {standards}, .layout = layout(96, {{0, standards.id, 0}})});
     auto* model = protocol.plate_layout_model();
-    ASSERT_TRUE(model->data(model->index(0), data::protocol::PlateLayoutModel::AssignedRole).toBool());
+    ASSERT_TRUE(model->data(model->index(0), data::protocol::plate::PlateLayoutModel::AssignedRole).toBool());
     ASSERT_TRUE(protocol.set_hidden_restriction(RestrictionKey::PlateLayout, true));
     EXPECT_TRUE(protocol.has_nonempty_hidden_restrictions());
-    QSignalSpy reset(model, &data::protocol::PlateLayoutModel::modelReset);
+    QSignalSpy reset(model, &data::protocol::plate::PlateLayoutModel::modelReset);
     auto const old_layout_id = protocol.plate_layout().id;
 
     // What duplication does to an unlocked duplicate.
@@ -327,7 +327,7 @@ TEST(PlateProtocol, UnlockingAHiddenLayoutEmptiesItAndTheLiveModel)
     EXPECT_TRUE(std::ranges::none_of(protocol.assigned_labels(), [](auto const& label) { return label.has_value(); }));
     ASSERT_EQ(model->rowCount(), 96);
     for (int well = 0; well < 96; ++well)
-        EXPECT_FALSE(model->data(model->index(well), data::protocol::PlateLayoutModel::AssignedRole).toBool()) << well;
+        EXPECT_FALSE(model->data(model->index(well), data::protocol::plate::PlateLayoutModel::AssignedRole).toBool()) << well;
     model->set_assignment(5, id_text(standards), 0);
     EXPECT_TRUE(protocol.assigned_labels()[5].has_value());
 }
@@ -338,7 +338,7 @@ TEST(PlateProtocol, ReplacingTheRecordResetsTheModelsWithoutStoring)
     auto protocol = protocol_of({.known = {standards}, .layout = layout(96, {{3, standards.id, 1}})});
     auto* layout_model = protocol.plate_layout_model();
     auto* known_model = protocol.known_components_model();
-    QSignalSpy layout_reset(layout_model, &data::protocol::PlateLayoutModel::modelReset);
+    QSignalSpy layout_reset(layout_model, &data::protocol::plate::PlateLayoutModel::modelReset);
     QSignalSpy known_reset(known_model, &data::well_data::WellDataComponentModel::modelReset);
     QSignalSpy stored(&protocol, &MiravexProtocol::storable_data_changed);
     QSignalSpy const replaced(&protocol, &MiravexProtocol::record_replaced);
@@ -355,7 +355,7 @@ TEST(PlateProtocol, ReplacingTheRecordResetsTheModelsWithoutStoring)
     EXPECT_EQ(protocol.plate_layout_model(), layout_model);
     EXPECT_EQ(protocol.plate_layout().column_names, (std::vector<std::string>{"component_id", "row"}));
     EXPECT_EQ(protocol.plate_layout().rows.size(), 96);
-    EXPECT_FALSE(layout_model->data(layout_model->index(3), data::protocol::PlateLayoutModel::AssignedRole).toBool());
+    EXPECT_FALSE(layout_model->data(layout_model->index(3), data::protocol::plate::PlateLayoutModel::AssignedRole).toBool());
     EXPECT_EQ(known_model->data(known_model->index(0), data::well_data::WellDataComponentModel::NameRole).toString(),
               QStringLiteral("Standard"));
 }
@@ -365,7 +365,7 @@ TEST(PlateProtocol, RemovingAComponentClearsItsWells)
     auto const standards = standard({1.0});
     auto protocol = protocol_of({.known = {standards}, .layout = layout(96, {{7, standards.id, 0}})});
     auto* model = protocol.plate_layout_model();
-    QSignalSpy mutated(model, &data::protocol::PlateLayoutModel::layout_mutated);
+    QSignalSpy mutated(model, &data::protocol::plate::PlateLayoutModel::layout_mutated);
     ASSERT_TRUE(protocol.remove_known_component(0));
     EXPECT_GE(mutated.count(), 1);
     EXPECT_FALSE(protocol.plate_layout().rows[7][0].has_value());

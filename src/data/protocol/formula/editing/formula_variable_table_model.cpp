@@ -31,6 +31,7 @@ struct TableVariable {
 
 namespace {
 
+using plate::PlateProtocol;
 using osr::highlight::theme_color;
 using osr::highlight::ThemeColor;
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace data::protocol::detail {
+namespace data::protocol::plate::detail {
 
 // The component id a plate layout's QML side names as text; none for a text that is no id.
 inline std::optional<boost::uuids::uuid> parse_component_id(QString const& text)
@@ -20,4 +20,4 @@ inline std::optional<boost::uuids::uuid> parse_component_id(QString const& text)
     }
 }
 
-} // namespace data::protocol::detail
+} // namespace data::protocol::plate::detail

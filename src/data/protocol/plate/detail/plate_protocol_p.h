@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace data::protocol::detail {
+namespace data::protocol::plate::detail {
 
 class PlateProtocolPrivate {
 public:
@@ -56,4 +56,4 @@ public:
     mutable bool store_asked = false;
 };
 
-} // namespace data::protocol::detail
+} // namespace data::protocol::plate::detail

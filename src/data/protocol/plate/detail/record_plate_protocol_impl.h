@@ -10,7 +10,7 @@
 
 #include <utility>
 
-namespace data::protocol {
+namespace data::protocol::plate {
 
 namespace detail {
 
@@ -48,7 +48,7 @@ void RecordPlateProtocol<Derived, Data, default_regression>::set_evaluation(Eval
 {
     if (evaluation == this->evaluation())
         return;
-    detail::app_log()->debug("Setting evaluation method of protocol {} to {}.", *this, enum_text(evaluation));
+    protocol::detail::app_log()->debug("Setting evaluation method of protocol {} to {}.", *this, enum_text(evaluation));
     set_analysis(evaluation == Evaluation::NoEvaluation ? Analysis::NoAnalysis : Analysis::Regression);
 }
 
@@ -65,7 +65,7 @@ void RecordPlateProtocol<Derived, Data, default_regression>::set_analysis(Analys
     auto const wanted = analysis == Analysis::NoAnalysis ? Analysis::NoAnalysis : Analysis::Regression;
     if (wanted == this->analysis() || this->refuses_edit(RestrictionKey::EvaluationMethod))
         return;
-    detail::app_log()->debug("Setting analysis method of protocol {} to {}.", *this, enum_text(analysis));
+    protocol::detail::app_log()->debug("Setting analysis method of protocol {} to {}.", *this, enum_text(analysis));
     if (wanted == Analysis::Regression)
         record().evaluation = default_regression();
     else
@@ -221,4 +221,4 @@ void RecordPlateProtocol<Derived, Data, default_regression>::replace_record(Data
     Q_EMIT record_replaced();
 }
 
-} // namespace data::protocol
+} // namespace data::protocol::plate
