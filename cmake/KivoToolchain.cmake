@@ -30,6 +30,10 @@ endif()
 # index again, about half of each static library's archiving CPU.
 set(CMAKE_CXX_ARCHIVE_FINISH "")
 
+# Units that format through fmt call the formatting engine the shared fmt library holds instead of
+# compiling their own copy of it (cmake/fmt_instances/fmt/format.h).
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/fmt_instances)
+
 # Warnings apply to our own code only; third-party headers come in as system includes.
 add_library(kivo_warnings INTERFACE)
 target_compile_options(kivo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
