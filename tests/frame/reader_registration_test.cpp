@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+using frame::register_readers;
+
 namespace kivo::test::readers {
 namespace {
 

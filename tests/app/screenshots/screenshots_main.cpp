@@ -51,6 +51,11 @@
 #include <functional>
 #include <vector>
 
+using controllers::protocol::ProtocolController;
+using controllers::readout::ReadoutController;
+using controllers::result::ResultController;
+using frame::run_ui;
+
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
 namespace {
