@@ -205,7 +205,8 @@ QString HomeController::default_log_export_filename() const
                                        .data(osr::foundation::device::DeviceModel::NameRole)
                                        .toString()
                                  : QString();
-    return controllers::default_log_export_filename(QCoreApplication::applicationVersion(), reader, QDateTime::currentDateTime());
+    return controllers::default_log_export_filename(QCoreApplication::applicationVersion(), reader,
+                                                    QDateTime::currentDateTime());
 }
 
 bool HomeController::export_log_file(QUrl const& url)

@@ -69,12 +69,15 @@ struct ApplicationObjects {
         std::make_shared<readout::PlateWarningService>(readers.manager);
     std::shared_ptr<readout::JobManager> job_manager =
         std::make_shared<readout::JobManager>(assay_registry, plate_warnings, evaluation_coordinator);
-    std::shared_ptr<controllers::protocol::ProtocolController> protocol_controller = std::make_shared<controllers::protocol::ProtocolController>(
-        readers.manager, protocol_registry, assay_registry, frame::readout_jobs_of(job_manager), protocol_files, settings.get());
+    std::shared_ptr<controllers::protocol::ProtocolController> protocol_controller =
+        std::make_shared<controllers::protocol::ProtocolController>(readers.manager, protocol_registry, assay_registry,
+                                                                    frame::readout_jobs_of(job_manager), protocol_files,
+                                                                    settings.get());
     std::shared_ptr<controllers::readout::ReadoutController> readout_controller =
         std::make_shared<controllers::readout::ReadoutController>(readers.manager, protocol_registry, job_manager);
     std::shared_ptr<controllers::result::ResultController> result_controller =
-        std::make_shared<controllers::result::ResultController>(assay_registry, settings, assay_files, evaluation_coordinator);
+        std::make_shared<controllers::result::ResultController>(assay_registry, settings, assay_files,
+                                                                evaluation_coordinator);
 };
 
 } // namespace kivo::test

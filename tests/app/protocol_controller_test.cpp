@@ -871,7 +871,8 @@ TEST_P(ZorvaneCompatibility, NeedsEveryWavelengthAndTheReference)
     plate.set_reference_wavelength(GetParam().reference);
     kivo::test::FakeDevice reader(QStringLiteral("com.ostrel.zorvane"));
     reader.offer_wavelengths(GetParam().offered);
-    EXPECT_EQ(controllers::protocol::detail::compatibility_function(&plate)(&reader, GetParam().type), GetParam().compatible);
+    EXPECT_EQ(controllers::protocol::detail::compatibility_function(&plate)(&reader, GetParam().type),
+              GetParam().compatible);
 }
 
 using DeviceType = device::TypedDeviceModel::DeviceType;
@@ -912,7 +913,8 @@ TEST_F(ProtocolControllerTest, TheRegressionStandardComesWithTheAnalysisAndStays
     plate->known_components().front()->name = "Calibrator";
     plate->known_components().front()->table.rows = {{12.5}, {25.0}};
     plate->notify_known_component_changed(0);
-    auto const id = QString::fromStdString(boost::uuids::to_string(controllers::protocol::detail::regression_standard_id()));
+    auto const id =
+        QString::fromStdString(boost::uuids::to_string(controllers::protocol::detail::regression_standard_id()));
     auto* layout = plate->plate_layout_model();
     layout->set_assignments(id, {{13, 0}, {14, 1}});
     ASSERT_EQ(layout->reference_count(id, 1), 1);

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShownPath, IsTheLocalPathOrTheUrl)
 {
-    EXPECT_EQ(controllers::detail::shown_path(QUrl::fromLocalFile(QStringLiteral("/data/Run #2.kvr"))), QStringLiteral("/data/Run #2.kvr"));
+    EXPECT_EQ(controllers::detail::shown_path(QUrl::fromLocalFile(QStringLiteral("/data/Run #2.kvr"))),
+              QStringLiteral("/data/Run #2.kvr"));
     EXPECT_EQ(controllers::detail::shown_path(QUrl(QStringLiteral("https://example.org/a%20b"))),
               QStringLiteral("https://example.org/a b"));
 }

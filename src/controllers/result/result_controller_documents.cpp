@@ -42,7 +42,8 @@ namespace detail {
 
 bool ResultControllerPrivate::export_csv(data::assay::BaseAssay const& assay, QUrl const& url)
 {
-    auto const target = controllers::detail::local_file(url, controllers::detail::FileUse::Write, QStringLiteral(".csv"));
+    auto const target =
+        controllers::detail::local_file(url, controllers::detail::FileUse::Write, QStringLiteral(".csv"));
     if (!target) {
         last_file_error = target.error();
         return false;
@@ -74,7 +75,8 @@ bool ResultControllerPrivate::export_result_file(data::assay::BaseAssay const& a
         app_log()->error("Result files cannot be written: there is no persistence manager.");
         return false;
     }
-    auto const written = controllers::detail::export_document_file(*assay_files, assay, url, QLatin1Char('.') + q->assay_file_extension());
+    auto const written = controllers::detail::export_document_file(*assay_files, assay, url,
+                                                                   QLatin1Char('.') + q->assay_file_extension());
     if (!written)
         last_file_error = written.error();
     return written.has_value();

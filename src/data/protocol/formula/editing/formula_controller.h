@@ -41,8 +41,8 @@ class FormulaController : public QQuickItem {
     Q_PROPERTY(data::protocol::formula::Formula::ResultType expectedResultType READ expected_result_type WRITE
                    set_expected_result_type NOTIFY expected_result_type_changed)
     Q_PROPERTY(QAbstractListModel* model READ model_ptr CONSTANT)
-    Q_PROPERTY(data::protocol::formula::editing::FormulaVariableTableModel* variablesModel READ variables_model_ptr WRITE
-                   set_variables_model NOTIFY variables_model_changed)
+    Q_PROPERTY(data::protocol::formula::editing::FormulaVariableTableModel* variablesModel READ variables_model_ptr
+                   WRITE set_variables_model NOTIFY variables_model_changed)
     Q_PROPERTY(int cursorIndex READ cursor_index WRITE set_cursor_index NOTIFY cursor_changed)
     Q_PROPERTY(int cursorOffset READ cursor_offset WRITE set_cursor_offset NOTIFY cursor_changed)
     Q_PROPERTY(int cursorAbsolute READ cursor_absolute NOTIFY cursor_changed)
