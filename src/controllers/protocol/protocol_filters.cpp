@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace controllers::protocol {
+
 namespace detail {
 
 namespace {
@@ -108,3 +110,5 @@ QString run_blocker(BaseProtocol const* protocol)
 }
 
 } // namespace detail
+
+} // namespace controllers::protocol

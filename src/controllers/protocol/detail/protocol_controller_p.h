@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 
+namespace controllers::protocol {
+
 namespace detail {
 
 struct ProtocolControllerPrivate {
@@ -60,9 +62,9 @@ struct ProtocolControllerPrivate {
     std::unique_ptr<data::protocol::editing::StepsModel> workflow_steps_model;
     std::unique_ptr<data::fitting::FittingParameterModel> fitting_parameter_model;
     utility::SortFilterProxyModel fitting_parameter_rows;
-    std::shared_ptr<data::protocol::formula::FormulaVariableTableModel> evaluation_variable_model;
-    QmlModel<data::protocol::editing::ValidationModel> validation_model;
-    QmlModel<QAbstractItemModel> standards_model;
+    std::shared_ptr<data::protocol::formula::editing::FormulaVariableTableModel> evaluation_variable_model;
+    controllers::detail::QmlModel<data::protocol::editing::ValidationModel> validation_model;
+    controllers::detail::QmlModel<QAbstractItemModel> standards_model;
     data::protocol::editing::ProtocolTypeModel protocol_type_model;
     data::protocol::editing::ProtocolTypeMethodModel protocol_method_model;
     data::protocol::editing::ProtocolTypeContainerModel protocol_container_model;
@@ -75,3 +77,5 @@ struct ProtocolControllerPrivate {
 };
 
 } // namespace detail
+
+} // namespace controllers::protocol
