@@ -1,9 +1,11 @@
-// The rows of a document list, the list the protocols and results pages fill at start-up: the
-// first frame of a document selector whose list shows a screen of rows, against the same selector
-// with an empty list, both in turn and rendered with the GPU scene graph on a private X display.
-// Per round: from making the selector to its first frame on screen, wall and the GUI thread's CPU
-// time; the difference over the rows shown is what building and drawing one row costs, the share
-// of a frame a list that first shows has to fit into (one frame at 60 Hz: 16.67 ms).
+// The rows of a document list, the list the protocols and results pages fill at start-up: four
+// lists side by side on screen, empty as the pages show them before their documents are loaded,
+// are handed a model of more rows than they show, and the frame that shows the rows is timed,
+// wall and the GUI thread's CPU, against a frame of the same window in which nothing changed.
+// The window renders on the GUI thread as the application's does under Xvfb (Qt's basic render
+// loop), so the frame's CPU is making, placing and drawing the rows. The difference over the rows
+// shown is one row's cost; a list's first screen of rows has to fit into one frame at 60 Hz
+// (16.67 ms). Rounds of both in turn, medians.
 // Usage: bench_list_rows [rounds]
 
 #include "bench_timing.h"
@@ -47,7 +49,7 @@ ListModel {
 }
 )";
 
-// Four lists side by side, as many rows as a frame of a tall window shows, so that a row's cost
+// Four lists side by side, as many rows as a frame of the window shows, so that a row's cost
 // stands out of the machine's noise.
 constexpr int lists = 4;
 constexpr char const* selector_source = R"(
@@ -74,8 +76,8 @@ struct Timing {
 };
 
 struct Figures {
-    std::vector<double> empty_wall;
-    std::vector<double> empty_cpu;
+    std::vector<double> unchanged_wall;
+    std::vector<double> unchanged_cpu;
     std::vector<double> rows_wall;
     std::vector<double> rows_cpu;
     int rows_shown = 0;
@@ -106,33 +108,41 @@ int rows_shown(QQuickItem const& item)
     return rows;
 }
 
-// Makes a selector over `model` in `window` and waits for the frame that shows it; the selector
-// stays until the next call drops it.
-Timing first_frame(QQmlComponent& component, QQuickWindow& window, QObject* model, std::unique_ptr<QObject>& kept)
+// Waits for the window's next frame after `change`; its wall and GUI-thread CPU time.
+template<typename Change>
+Timing frame_after(QQuickWindow& window, Change change)
 {
-    kept.reset();
-    QSignalSpy settled(&window, &QQuickWindow::frameSwapped);
-    window.update();
-    settled.wait(2000);
     QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
     auto const start = Clock::now();
     auto const start_cpu = kivo::bench::thread_cpu_milliseconds();
-    kept = make(component, {{QStringLiteral("model"), QVariant::fromValue(model)}});
-    qobject_cast<QQuickItem*>(kept.get())->setParentItem(window.contentItem());
+    change();
+    window.update();
     swapped.wait(2000);
     return {kivo::bench::milliseconds(Clock::now() - start), kivo::bench::thread_cpu_milliseconds() - start_cpu};
 }
 
-void measure_once(QQmlComponent& selector, QQuickWindow& window, QObject* empty, QObject* rows, Figures& figures)
+// The frame that shows the rows of `model` in the lists of `selectors`; kept a function of its own
+// so that a profiler can count it alone (valgrind --tool=callgrind --toggle-collect='*::fill*').
+[[gnu::noinline]] Timing fill(QQuickWindow& window, QQuickItem& selectors, QObject* model)
 {
-    std::unique_ptr<QObject> kept;
-    auto const without = first_frame(selector, window, empty, kept);
-    figures.empty_wall.push_back(without.wall);
-    figures.empty_cpu.push_back(without.cpu);
-    auto const with = first_frame(selector, window, rows, kept);
-    figures.rows_wall.push_back(with.wall);
-    figures.rows_cpu.push_back(with.cpu);
-    figures.rows_shown = rows_shown(*qobject_cast<QQuickItem*>(kept.get()));
+    return frame_after(window, [&] { selectors.setProperty("model", QVariant::fromValue(model)); });
+}
+
+// The lists are on screen, empty, as the pages show them before their documents are loaded; then
+// the rows arrive. The baseline is a frame of the same window in which nothing changed.
+void measure_once(QQmlComponent& component, QQuickWindow& window, QObject* empty, QObject* rows, Figures& figures)
+{
+    auto const selectors = make(component, {{QStringLiteral("model"), QVariant::fromValue(empty)}});
+    auto* item = qobject_cast<QQuickItem*>(selectors.get());
+    item->setParentItem(window.contentItem());
+    frame_after(window, [] {});
+    auto const unchanged = frame_after(window, [] {});
+    figures.unchanged_wall.push_back(unchanged.wall);
+    figures.unchanged_cpu.push_back(unchanged.cpu);
+    auto const filled = fill(window, *item, rows);
+    figures.rows_wall.push_back(filled.wall);
+    figures.rows_cpu.push_back(filled.cpu);
+    figures.rows_shown = rows_shown(*item);
 }
 
 } // namespace
@@ -141,6 +151,7 @@ int main(int argc, char** argv)
 {
     kivo::test::VirtualDisplay display;
     kivo::test::use_gpu_scene_graph();
+    qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication application(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     auto const rounds = argc > 1 ? std::atoi(argv[1]) : 21;
@@ -170,12 +181,12 @@ int main(int argc, char** argv)
     auto const shown = std::max(figures.rows_shown, 1);
     std::vector<double> row_cpu;
     for (std::size_t round = 0; round < figures.rows_cpu.size(); ++round)
-        row_cpu.push_back((figures.rows_cpu[round] - figures.empty_cpu[round]) / shown);
-    std::printf("document lists, first frame, median of %d (load %s)\n", rounds, kivo::bench::load_average().c_str());
+        row_cpu.push_back((figures.rows_cpu[round] - figures.unchanged_cpu[round]) / shown);
+    std::printf("document lists, the frame that shows their rows, median of %d (load %s)\n", rounds, kivo::bench::load_average().c_str());
     std::printf("                                 wall ms   GUI CPU ms\n");
-    std::printf("  %d empty lists (baseline):   %7.2f     %7.2f\n", lists, kivo::bench::median(figures.empty_wall),
-                kivo::bench::median(figures.empty_cpu));
-    std::printf("  %d lists, %3d rows shown:     %7.2f     %7.2f\n", lists, figures.rows_shown,
+    std::printf("  unchanged frame (baseline):    %7.2f     %7.2f\n", kivo::bench::median(figures.unchanged_wall),
+                kivo::bench::median(figures.unchanged_cpu));
+    std::printf("  %d lists filled, %3d rows:     %7.2f     %7.2f\n", lists, figures.rows_shown,
                 kivo::bench::median(figures.rows_wall), kivo::bench::median(figures.rows_cpu));
     std::printf("  one row, GUI CPU ms:          median %6.3f, least %6.3f\n", kivo::bench::median(row_cpu),
                 std::ranges::min(row_cpu));
