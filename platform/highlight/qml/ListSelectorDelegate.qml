@@ -53,16 +53,14 @@ T.ItemDelegate {
     // Placed by hand rather than by layouts: a list builds a screen of rows in one frame, and the
     // layouts' engines and attached objects were a good part of a row's cost. From the left: the
     // icon, the two lines filling the width, the icon and the image, each shown one followed by
-    // the spacing; each centred vertically, the two lines as one block. The parts follow the size
-    // the control gives this item rather than the item's own, which it gets only after it is
-    // made: so the lines are laid out once, at their width.
+    // the spacing; each centred vertically, the two lines as one block.
     contentItem: Item {
         readonly property real textsX: leftIconItem.visible ? leftIconItem.width + control.spacing : 0
         readonly property real rightIconWidth: innerRightIconItem.visible ? innerRightIconItem.width + control.spacing : 0
         readonly property real imageWidth: rightImageItem.visible ? rightImageItem.width + control.spacing : 0
         readonly property real textsHeight: primary.implicitHeight
                                             + (secondary.visible ? 2 + secondary.implicitHeight : 0)
-        readonly property real textsY: Math.round((control.availableHeight - textsHeight) / 2)
+        readonly property real textsY: Math.round((height - textsHeight) / 2)
 
         implicitWidth: textsX + rightIconWidth + imageWidth
                        + Math.max(primary.implicitWidth, secondary.visible ? secondary.implicitWidth : 0)
@@ -72,7 +70,7 @@ T.ItemDelegate {
 
         Icon {
             id: leftIconItem
-            y: Math.round((control.availableHeight - height) / 2)
+            y: Math.round((parent.height - height) / 2)
             visible: name !== ""
             size: 20
             color: control.current ? M.Material.accent : M.Material.foreground
@@ -81,7 +79,7 @@ T.ItemDelegate {
             id: primary
             x: parent.textsX
             y: parent.textsY
-            width: Math.max(0, control.availableWidth - parent.textsX - parent.rightIconWidth - parent.imageWidth)
+            width: Math.max(0, parent.width - parent.textsX - parent.rightIconWidth - parent.imageWidth)
             text: control.primaryLabel
             textFormat: Text.PlainText
             font: control.font
@@ -103,16 +101,16 @@ T.ItemDelegate {
         }
         Icon {
             id: innerRightIconItem
-            x: control.availableWidth - parent.imageWidth - width
-            y: Math.round((control.availableHeight - height) / 2)
+            x: parent.width - parent.imageWidth - width
+            y: Math.round((parent.height - height) / 2)
             visible: name !== ""
             size: 18
             color: Theme.shadedForeground
         }
         ImageItem {
             id: rightImageItem
-            x: control.availableWidth - width
-            y: Math.round((control.availableHeight - height) / 2)
+            x: parent.width - width
+            y: Math.round((parent.height - height) / 2)
             width: 56
             height: Math.min(28, control.availableHeight)
             visible: has_image
