@@ -53,6 +53,9 @@
 #include <memory>
 #include <utility>
 
+using controllers::protocol::ProtocolController;
+using controllers::result::ResultController;
+
 namespace {
 
 double thread_cpu_ms()

@@ -39,6 +39,9 @@
 #include <string>
 #include <vector>
 
+using controllers::result::ResultController;
+using frame::register_readers;
+
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)

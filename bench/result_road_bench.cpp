@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <vector>
 
+using frame::register_readers;
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home;

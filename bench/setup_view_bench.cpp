@@ -44,6 +44,11 @@
 #include <string>
 #include <vector>
 
+using controllers::protocol::ProtocolController;
+using frame::register_data_managers;
+using frame::register_readers;
+using frame::run_ui;
+
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
 namespace {

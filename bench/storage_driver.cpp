@@ -37,6 +37,11 @@
 #include <memory>
 #include <string>
 
+using controllers::AppController;
+using controllers::AppNotification;
+using controllers::protocol::ProtocolController;
+using controllers::result::ResultController;
+
 namespace {
 
 long long monotonic_us()

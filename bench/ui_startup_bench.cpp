@@ -43,6 +43,8 @@
 #include <numeric>
 #include <vector>
 
+using frame::run_ui;
+
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
 namespace {

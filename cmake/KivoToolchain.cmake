@@ -26,6 +26,14 @@ if(KIVO_LINKER_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# GNU ar writes the archive's symbol index itself: the ranlib CMake runs after it wrote the same
+# index again, about half of each static library's archiving CPU.
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+# Units that format through fmt call the formatting engine the shared fmt library holds instead of
+# compiling their own copy of it (cmake/fmt_instances/fmt/format.h).
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/fmt_instances)
+
 # Warnings apply to our own code only; third-party headers come in as system includes.
 add_library(kivo_warnings INTERFACE)
 target_compile_options(kivo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
@@ -35,10 +43,12 @@ add_compile_definitions(SPDLOG_FMT_EXTERNAL QT_NO_KEYWORDS)
 
 # Unity builds compile several sources of a target as one unit, so the heavy headers and the
 # templates they instantiate (the C++ qmlcachegen makes of the QML files included) are compiled
-# once per batch instead of once per file. Every target of the project; a folder may choose its
-# own batch size.
+# once per batch instead of once per file. Every target of the project; a target may choose its
+# own batch size. Most of a unit's cost is the headers its sources share, so a target of up to 16
+# sources compiles as one unit: the ten QML-type tests cost 78 CPU-s as one unit, 146 as two of
+# eight.
 option(KIVO_UNITY_BUILD "Compile several sources of a target as one unit" ON)
-set(KIVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit in unity builds")
+set(KIVO_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unit in unity builds")
 set(CMAKE_UNITY_BUILD ${KIVO_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${KIVO_UNITY_BATCH_SIZE})
 if(KIVO_UNITY_BUILD)
@@ -51,16 +61,24 @@ endif()
 # which parses the headers of the target's Qt classes and Qt's again; compiled inside the target's
 # last unity unit, where those headers are read already, it costs next to nothing (a 9.9 CPU-s moc
 # unit added 0.2 s to its neighbour). kivo_moc_in_unity_units(<folder>) does that for every
-# library below the folder; the top CMakeLists calls it once all targets exist. Executables keep
-# theirs apart: a test's moc unit is nearly empty.
+# library and executable below the folder; the top CMakeLists calls it once all targets exist.
+# Most test and benchmark executables declare no Qt class of their own: AUTOMOC would still scan
+# them, run moc's preprocessor set-up and compile an empty moc unit, so for them it is off.
 function(kivo_moc_in_unity_units folder)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     get_target_property(automoc ${target} AUTOMOC)
     get_target_property(unity ${target} UNITY_BUILD)
-    if(NOT automoc OR NOT unity OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
+    if(NOT automoc OR NOT unity OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
       continue()
+    endif()
+    if(type STREQUAL "EXECUTABLE")
+      kivo_declares_qt_classes(${target} declares)
+      if(NOT declares)
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+        continue()
+      endif()
     endif()
     get_target_property(binary_dir ${target} BINARY_DIR)
     get_target_property(autogen_dir ${target} AUTOGEN_BUILD_DIR)
@@ -78,4 +96,32 @@ function(kivo_moc_in_unity_units folder)
   foreach(subfolder IN LISTS folders)
     kivo_moc_in_unity_units(${subfolder})
   endforeach()
+endfunction()
+
+# Whether AUTOMOC would find work in the target's own files: its sources, and the headers it pairs
+# with a source by name, declaring a Qt class or including a source's .moc. A QML module and a
+# source list with generator expressions count as needing it.
+function(kivo_declares_qt_classes target result)
+  set(${result} ON PARENT_SCOPE)
+  get_target_property(qml_uri ${target} QT_QML_MODULE_URI)
+  get_target_property(sources ${target} SOURCES)
+  if(qml_uri OR sources MATCHES "\\$<")
+    return()
+  endif()
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    get_filename_component(source ${source} ABSOLUTE BASE_DIR ${source_dir})
+    get_filename_component(folder ${source} DIRECTORY)
+    get_filename_component(stem ${source} NAME_WLE)
+    foreach(file IN ITEMS ${source} ${folder}/${stem}.h ${folder}/${stem}.hpp ${folder}/${stem}_p.h)
+      if(NOT EXISTS ${file} OR IS_DIRECTORY ${file})
+        continue()
+      endif()
+      file(STRINGS ${file} found REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|\\.moc[\">]" LIMIT_COUNT 1)
+      if(found)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  set(${result} OFF PARENT_SCOPE)
 endfunction()

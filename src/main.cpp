@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     logging_manager.create_logger(&log_c_app, false);
     logging_manager.create_logger(&log_c_sentry, false);
 
-    backup_crash_data(QFileInfo(QString::fromStdString(logging_manager.log_filename())).absolutePath());
-    auto const sentry_started = init_sentry();
+    frame::backup_crash_data(QFileInfo(QString::fromStdString(logging_manager.log_filename())).absolutePath());
+    auto const sentry_started = frame::init_sentry();
 
     auto const logger = osr::foundation::logging::detail::logger(log_c_app());
     logger->info("System: {}", QSysInfo::prettyProductName().toStdString());
@@ -49,5 +49,5 @@ int main(int argc, char** argv)
         std::fflush(nullptr);
         std::_Exit(code);
     };
-    return end(run_ui(logging_manager, argc, argv, leave));
+    return end(frame::run_ui(logging_manager, argc, argv, leave));
 }

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace controllers {
+
 namespace detail {
 
 namespace {
@@ -302,3 +304,5 @@ void AppController::end_database_migration()
     if (--d_->migrations == 0)
         Q_EMIT database_migrating_changed();
 }
+
+} // namespace controllers

@@ -23,6 +23,8 @@ namespace utility {
 class UdevRules;
 }
 
+namespace controllers {
+
 namespace detail {
 struct AppControllerPrivate;
 }
@@ -36,7 +38,7 @@ struct AppControllerPrivate;
 class AppController : public QObject, public utility::QmlSingleton<AppController> {
     Q_OBJECT
     Q_MOC_INCLUDE("data/settings/application_settings.h")
-    Q_PROPERTY(QList<AppNotification> notifications READ notifications NOTIFY notifications_changed FINAL)
+    Q_PROPERTY(QList<controllers::AppNotification> notifications READ notifications NOTIFY notifications_changed FINAL)
     Q_PROPERTY(data::settings::ApplicationSettings* settings READ settings_ptr CONSTANT FINAL)
     Q_PROPERTY(bool databaseMigrating READ database_migrating NOTIFY database_migrating_changed FINAL)
     Q_PROPERTY(bool changesNotSaved READ changes_not_saved NOTIFY changes_not_saved_changed FINAL)
@@ -98,3 +100,5 @@ Q_SIGNALS:
 private:
     std::unique_ptr<detail::AppControllerPrivate> d_;
 };
+
+} // namespace controllers

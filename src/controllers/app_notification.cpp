@@ -1,5 +1,7 @@
 #include "controllers/app_notification.h"
 
+namespace controllers {
+
 QString type_name(AppNotification::Type type)
 {
     switch (type) {
@@ -12,3 +14,5 @@ QString type_name(AppNotification::Type type)
     }
     return QString::number(static_cast<int>(type));
 }
+
+} // namespace controllers

@@ -3,6 +3,8 @@
 #include <QMetaType>
 #include <QString>
 
+namespace controllers {
+
 // One notification of the list at the top of the workspace. Notifications with an id are one of a
 // kind: a newer one with the same id replaces the shown one in place.
 class AppNotification {
@@ -33,3 +35,5 @@ public:
 
 // "Error", "Warning", "Info"; another value as its number.
 QString type_name(AppNotification::Type type);
+
+} // namespace controllers

@@ -15,14 +15,14 @@
 // The one instance start-up published with register_qml_instance().
 struct AppControllerForeign {
     Q_GADGET
-    QML_FOREIGN(AppController)
+    QML_FOREIGN(controllers::AppController)
     QML_NAMED_ELEMENT(AppController)
     QML_SINGLETON
 
 public:
-    static AppController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    static controllers::AppController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
     {
-        return AppController::create(qml_engine, js_engine);
+        return controllers::AppController::create(qml_engine, js_engine);
     }
 };
 
@@ -30,68 +30,68 @@ public:
 // and .Info.
 struct AppNotificationForeign {
     Q_GADGET
-    QML_FOREIGN(AppNotification)
+    QML_FOREIGN(controllers::AppNotification)
     QML_VALUE_TYPE(appNotification)
 };
 
 namespace AppNotificationEnums {
 Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(AppNotification)
+QML_FOREIGN_NAMESPACE(controllers::AppNotification)
 QML_NAMED_ELEMENT(AppNotification)
 } // namespace AppNotificationEnums
 
 // The one instance start-up published with register_qml_instance().
 struct HomeControllerForeign {
     Q_GADGET
-    QML_FOREIGN(HomeController)
+    QML_FOREIGN(controllers::HomeController)
     QML_NAMED_ELEMENT(HomeController)
     QML_SINGLETON
 
 public:
-    static HomeController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    static controllers::HomeController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
     {
-        return HomeController::create(qml_engine, js_engine);
+        return controllers::HomeController::create(qml_engine, js_engine);
     }
 };
 
 // The one instance start-up published with register_qml_instance().
 struct ProtocolControllerForeign {
     Q_GADGET
-    QML_FOREIGN(ProtocolController)
+    QML_FOREIGN(controllers::protocol::ProtocolController)
     QML_NAMED_ELEMENT(ProtocolController)
     QML_SINGLETON
 
 public:
-    static ProtocolController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    static controllers::protocol::ProtocolController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
     {
-        return ProtocolController::create(qml_engine, js_engine);
+        return controllers::protocol::ProtocolController::create(qml_engine, js_engine);
     }
 };
 
 // The one instance start-up published with register_qml_instance().
 struct ReadoutControllerForeign {
     Q_GADGET
-    QML_FOREIGN(ReadoutController)
+    QML_FOREIGN(controllers::readout::ReadoutController)
     QML_NAMED_ELEMENT(ReadoutController)
     QML_SINGLETON
 
 public:
-    static ReadoutController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    static controllers::readout::ReadoutController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
     {
-        return ReadoutController::create(qml_engine, js_engine);
+        return controllers::readout::ReadoutController::create(qml_engine, js_engine);
     }
 };
 
 // The one instance start-up published with register_qml_instance().
 struct ResultControllerForeign {
     Q_GADGET
-    QML_FOREIGN(ResultController)
+    QML_FOREIGN(controllers::result::ResultController)
     QML_NAMED_ELEMENT(ResultController)
     QML_SINGLETON
 
 public:
-    static ResultController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    static controllers::result::ResultController* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
     {
-        return ResultController::create(qml_engine, js_engine);
+        return controllers::result::ResultController::create(qml_engine, js_engine);
     }
 };

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace controllers {
+
 namespace {
 
 using osr::devices::Device;
@@ -164,3 +166,5 @@ std::expected<void, QString> start_device_diagnostics(Device& device, std::files
     device.execute(Device::DF_Diagnostics);
     return {};
 }
+
+} // namespace controllers

@@ -16,6 +16,8 @@ namespace osr::devices {
 class Device;
 }
 
+namespace controllers {
+
 // How a report ended: `ok` when the reader delivered it and the whole file was written; else the
 // user's reason (translated): the reader's failure, its silence, or a file that took no more.
 struct DiagnosticsOutcome {
@@ -31,3 +33,5 @@ struct DiagnosticsOutcome {
                                                                     std::filesystem::path const& path,
                                                                     std::chrono::milliseconds timeout,
                                                                     std::function<void(DiagnosticsOutcome const&)> finished);
+
+} // namespace controllers

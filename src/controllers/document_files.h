@@ -14,6 +14,8 @@
 #include <expected>
 #include <memory>
 
+namespace controllers {
+
 namespace detail {
 
 // Reads the document file a URL names on a worker thread, so that the window goes on while a large
@@ -67,3 +69,5 @@ std::expected<void, QString> export_document_file(data::persistence::Persistence
 }
 
 } // namespace detail
+
+} // namespace controllers

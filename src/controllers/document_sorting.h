@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace controllers {
+
 namespace detail {
 
 inline data::document_list::DocumentSortFilterModel::SortingRoles protocol_sorting()
@@ -28,3 +30,5 @@ inline data::document_list::DocumentSortFilterModel::SortingRoles assay_sorting(
 }
 
 } // namespace detail
+
+} // namespace controllers

@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace controllers {
+
 namespace detail {
 
 namespace {
@@ -137,7 +139,7 @@ QVariantList HomeController::welcome_device_options() const
 {
     // The models whose readers are listed, in the order they were registered.
     QVariantList options;
-    for (auto const* readout : readout::readout_readers()) {
+    for (auto const* readout : ::readout::readout_readers()) {
         auto const protocols = data::protocol::protocol_readers();
         auto const model = std::ranges::find(protocols, readout->type_id, &data::protocol::ProtocolReader::type_id);
         if (readout->listed_driver == nullptr || model == protocols.end() || (*model)->model_name == nullptr)
@@ -203,7 +205,8 @@ QString HomeController::default_log_export_filename() const
                                        .data(osr::foundation::device::DeviceModel::NameRole)
                                        .toString()
                                  : QString();
-    return ::default_log_export_filename(QCoreApplication::applicationVersion(), reader, QDateTime::currentDateTime());
+    return controllers::default_log_export_filename(QCoreApplication::applicationVersion(), reader,
+                                                    QDateTime::currentDateTime());
 }
 
 bool HomeController::export_log_file(QUrl const& url)
@@ -226,3 +229,5 @@ QString HomeController::last_file_error() const
 {
     return d_->last_file_error;
 }
+
+} // namespace controllers

@@ -28,6 +28,8 @@ namespace update {
 class SoftwareUpdateHandler;
 }
 
+namespace controllers {
+
 namespace detail {
 struct HomeControllerPrivate;
 }
@@ -96,3 +98,5 @@ Q_SIGNALS:
 private:
     std::unique_ptr<detail::HomeControllerPrivate> d_;
 };
+
+} // namespace controllers

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace controllers {
+
 namespace detail {
 
 namespace {
@@ -96,3 +98,5 @@ QString shown_path(QUrl const& url)
 }
 
 } // namespace detail
+
+} // namespace controllers

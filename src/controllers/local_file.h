@@ -6,6 +6,8 @@
 #include <expected>
 #include <filesystem>
 
+namespace controllers {
+
 namespace detail {
 
 // What a chosen file is for: reading one that exists, or writing one (made or replaced).
@@ -28,3 +30,5 @@ enum class FileUse { Read, Write };
 [[nodiscard]] QString shown_path(QUrl const& url);
 
 } // namespace detail
+
+} // namespace controllers

@@ -15,6 +15,8 @@
 #include <map>
 #include <vector>
 
+namespace controllers {
+
 namespace {
 
 bool is_exported(QFileInfo const& file)
@@ -106,3 +108,5 @@ bool export_logs(std::filesystem::path const& log_directory, std::filesystem::pa
     }
     return true;
 }
+
+} // namespace controllers

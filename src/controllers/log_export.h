@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+namespace controllers {
+
 // "Kivo-<version>-<reader>-<time>.zip", or "Kivo-<version>-<time>.zip" without a reader text; the
 // time as local ISO 8601 text with every ":" replaced by "_". The reader's text is made safe for
 // a file name first (file_name_safe).
@@ -22,3 +24,5 @@
 // prefixed with their folder below `log_directory` ("crash_backup_a.dmp"). A file that cannot
 // be read is logged and left out. True when the archive was written.
 [[nodiscard]] bool export_logs(std::filesystem::path const& log_directory, std::filesystem::path const& target);
+
+} // namespace controllers

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace controllers {
+
 namespace detail {
 
 // Deletes a model handed to QML in a later turn of the event loop: QML may read a replaced model
@@ -23,3 +25,5 @@ template<class T>
 using QmlModel = std::unique_ptr<T, ReleaseLater>;
 
 } // namespace detail
+
+} // namespace controllers

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace frame {
+
 namespace {
 
 constexpr qsizetype dumps_kept = 5;
@@ -120,3 +122,5 @@ std::string sentry_database_path()
 {
     return (osr::foundation::util::data_location("") / identity::organisation / identity::application / "sentry").string();
 }
+
+} // namespace frame

@@ -7,6 +7,8 @@
 #include <cstdarg>
 #include <string>
 
+namespace frame {
+
 // Crash data: the crash reporter's configuration and the housekeeping of the dumps it left.
 
 // Configures and starts the crash reporter: consent required, database "sentry" in the data folder
@@ -28,3 +30,5 @@ spdlog::level::level_enum sentry_log_level(int level);
 std::string sentry_release();
 // "<data location>/Ostrel/Kivo/sentry".
 std::string sentry_database_path();
+
+} // namespace frame

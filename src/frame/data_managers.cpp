@@ -5,6 +5,8 @@
 
 #include "foundation/data/registry/data_manager_registry.h"
 
+namespace frame {
+
 // Each device model adds its managers, in the order the models were registered; the collection of
 // each type is named by its scope ("protocol", "assay") and its type text, which serves both
 // scopes. A model whose documents are not kept adds none.
@@ -19,3 +21,5 @@ void register_data_managers(osr::foundation::data::DataManagerRegistry& protocol
         if (reader->add_manager != nullptr)
             reader->add_manager(assays, database);
 }
+
+} // namespace frame

@@ -7,6 +7,8 @@ class Database;
 class DataManagerRegistry;
 } // namespace osr::foundation::data
 
+namespace frame {
+
 // Registers the data manager of every stored document type of the registered device models
 // (register_readers()) in the registry of its family, in the order the models were registered;
 // each one starts loading its collection of the database at once. Throws
@@ -14,3 +16,5 @@ class DataManagerRegistry;
 void register_data_managers(osr::foundation::data::DataManagerRegistry& protocols,
                             osr::foundation::data::DataManagerRegistry& assays,
                             std::shared_ptr<osr::foundation::data::Database> const& database);
+
+} // namespace frame

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace frame {
+
 void load_fonts(QString const& folder)
 {
     auto const logger = osr::foundation::logging::detail::logger(log_c_app());
@@ -36,3 +38,5 @@ void register_reader_font_family()
 {
     QFont::insertSubstitution(QStringLiteral("Reader"), QStringLiteral("Inter"));
 }
+
+} // namespace frame

@@ -4,7 +4,13 @@
 
 #include <memory>
 
+namespace controllers {
 class AppController;
+}
+
+namespace frame {
 
 // The begin and end of every database migration as the app controller's count of running ones.
-data::database::MigrationProgress migration_progress(std::shared_ptr<AppController> const& app_controller);
+data::database::MigrationProgress migration_progress(std::shared_ptr<controllers::AppController> const& app_controller);
+
+} // namespace frame

@@ -5,6 +5,8 @@
 #include "readout/pelquin/pelquin_reader.h"
 #include "readout/zorvane/zorvane_reader.h"
 
+namespace frame {
+
 void register_readers()
 {
     readout::pelquin::register_reader();
@@ -12,3 +14,5 @@ void register_readers()
     readout::miravex::register_reader();
     data::protocol::undecided::register_protocol_reader();
 }
+
+} // namespace frame

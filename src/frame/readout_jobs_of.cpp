@@ -5,7 +5,9 @@
 
 #include "devices/device.h"
 
-ReadoutJobs readout_jobs_of(std::shared_ptr<readout::JobManager> const& jobs)
+namespace frame {
+
+controllers::protocol::ReadoutJobs readout_jobs_of(std::shared_ptr<readout::JobManager> const& jobs)
 {
     return {.start = [jobs](data::protocol::BaseProtocol const& protocol,
                             std::shared_ptr<osr::devices::Device> device) -> QObject* {
@@ -13,3 +15,5 @@ ReadoutJobs readout_jobs_of(std::shared_ptr<readout::JobManager> const& jobs)
             },
             .busy = [jobs](osr::devices::Device const& device) { return jobs->has_job(device); }};
 }
+
+} // namespace frame

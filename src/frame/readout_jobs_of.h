@@ -12,4 +12,8 @@ namespace readout {
 class JobManager;
 }
 
-[[nodiscard]] ReadoutJobs readout_jobs_of(std::shared_ptr<readout::JobManager> const& jobs);
+namespace frame {
+
+[[nodiscard]] controllers::protocol::ReadoutJobs readout_jobs_of(std::shared_ptr<readout::JobManager> const& jobs);
+
+} // namespace frame

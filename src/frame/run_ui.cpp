@@ -64,7 +64,16 @@
 Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)
 
+namespace frame {
+
 namespace {
+
+using controllers::AppController;
+using controllers::AppNotification;
+using controllers::HomeController;
+using controllers::protocol::ProtocolController;
+using controllers::readout::ReadoutController;
+using controllers::result::ResultController;
 
 QString const main_qml = QStringLiteral("qrc:/qt/qml/Ostrel/App/Main.qml");
 
@@ -307,3 +316,5 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     assay_registry->leave_documents_to_exit();
     return code;
 }
+
+} // namespace frame

@@ -6,6 +6,8 @@ namespace osr::foundation::logging {
 class Manager;
 }
 
+namespace frame {
+
 // Ends the process with the code it is given; it does not return.
 using LeaveProcess = std::function<void(int code)>;
 
@@ -16,3 +18,5 @@ using LeaveProcess = std::function<void(int code)>;
 // instead of releasing the rest: the window, the documents and the threads are memory the system
 // takes back at once, and releasing them one by one kept a large archive's shut-down waiting.
 int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv, LeaveProcess const& leave = {});
+
+} // namespace frame

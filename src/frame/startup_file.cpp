@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+namespace frame {
+
 namespace {
 
 bool ends_with_any(QString const& name, std::initializer_list<QString> endings)
@@ -35,16 +37,18 @@ StartupFile startup_file(utility::CLIParser const& command_line)
     return {kind_of(filename), QUrl::fromLocalFile(filename)};
 }
 
-AppNotification startup_file_failure(QUrl const& url, QString const& reason)
+controllers::AppNotification startup_file_failure(QUrl const& url, QString const& reason)
 {
     return {
         //% "'%1' could not be opened."
-        .message = qtTrId("notification-startup-file-failed").arg(detail::shown_path(url)),
+        .message = qtTrId("notification-startup-file-failed").arg(controllers::detail::shown_path(url)),
         .extended_message = reason.isEmpty()
                                 //% "Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a)."
                                 ? qtTrId("notification-startup-file-not-kivo")
                                 : reason,
         .id = {},
-        .type = AppNotification::Type::Error,
+        .type = controllers::AppNotification::Type::Error,
     };
 }
+
+} // namespace frame

@@ -5,6 +5,8 @@
 
 #include <QUrl>
 
+namespace frame {
+
 // The file named on the command line, routed by its name's ending (letter case significant):
 // ".kvp" and ".osr1p" are protocols, ".kvr" and ".osr1a" results; anything else is not opened.
 struct StartupFile {
@@ -19,7 +21,7 @@ StartupFile startup_file(utility::CLIParser const& command_line);
 
 // The error notification of a named file that was not opened: `reason` is the user's reason, or
 // empty for a name that names no Kivo file.
-AppNotification startup_file_failure(QUrl const& url, QString const& reason);
+controllers::AppNotification startup_file_failure(QUrl const& url, QString const& reason);
 
 // Imports the command line's file through the protocol or the result import. A file that is not
 // opened, or a name that names no Kivo file, is told to the user as an error notification with
@@ -48,3 +50,5 @@ void load_from_argument(utility::CLIParser const& command_line, Protocols& proto
         return;
     }
 }
+
+} // namespace frame

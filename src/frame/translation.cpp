@@ -10,6 +10,8 @@
 #include <QQmlEngine>
 #include <QTranslator>
 
+namespace frame {
+
 bool load_translation(QTranslator& translator, QLocale const& locale)
 {
     return translator.load(locale, QStringLiteral("app"), QStringLiteral("_"), QStringLiteral(":/i18n"), QString());
@@ -32,3 +34,5 @@ void follow_locale_change(data::settings::ApplicationSettings const& settings, Q
         QCoreApplication::installTranslator(&translator);
     engine.retranslate();
 }
+
+} // namespace frame

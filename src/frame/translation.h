@@ -8,6 +8,8 @@ namespace data::settings {
 class ApplicationSettings;
 }
 
+namespace frame {
+
 // Loads the application's translation for `locale` ("app_<language>.qm" of ":/i18n") into
 // `translator`; true when one was found.
 bool load_translation(QTranslator& translator, QLocale const& locale);
@@ -18,3 +20,5 @@ void install_translation(QTranslator& translator, QLocale const& locale);
 // After the settings' locale changed: makes it the default locale, reloads the translation (installed
 // only when found) and retranslates the engine's texts either way.
 void follow_locale_change(data::settings::ApplicationSettings const& settings, QTranslator& translator, QQmlEngine& engine);
+
+} // namespace frame

@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace frame {
+
 void fit_to_screen(QWindow& window)
 {
     auto const* screen = window.screen();
@@ -15,3 +17,5 @@ void fit_to_screen(QWindow& window)
     window.resize(size);
     window.setPosition(room.x() + (room.width() - size.width()) / 2, room.y() + (room.height() - size.height()) / 2);
 }
+
+} // namespace frame

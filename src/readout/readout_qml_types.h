@@ -27,7 +27,7 @@ struct PelquinWorkflowForeign {
 
 struct ReadoutsModelForeign {
     Q_GADGET
-    QML_FOREIGN(readout::ReadoutsModel)
+    QML_FOREIGN(readout::pelquin::ReadoutsModel)
     QML_NAMED_ELEMENT(ReadoutsModel)
     QML_UNCREATABLE("")
 };

@@ -15,6 +15,9 @@
 
 #include <memory>
 
+using controllers::AppController;
+using controllers::AppNotification;
+
 namespace {
 
 using NotificationType = AppNotification::Type;

@@ -36,7 +36,7 @@ struct ApplicationObjects {
               "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, std::filesystem::path(folder.toStdString())))
     {
         QObject::connect(job_manager.get(), &readout::JobManager::has_job_changed, protocol_controller.get(),
-                         &ProtocolController::on_readout_jobs_changed);
+                         &controllers::protocol::ProtocolController::on_readout_jobs_changed);
     }
     ~ApplicationObjects() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
     ApplicationObjects(ApplicationObjects const&) = delete;
@@ -59,7 +59,7 @@ struct ApplicationObjects {
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> assay_registry =
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
     std::shared_ptr<data::persistence::ProtocolPersistenceManager> protocol_files =
-        (register_data_managers(*protocol_registry, *assay_registry, database),
+        (frame::register_data_managers(*protocol_registry, *assay_registry, database),
          data::persistence::create_protocol_persistence_manager(protocol_registry));
     std::shared_ptr<data::persistence::AssayPersistenceManager> assay_files =
         data::persistence::create_assay_persistence_manager(assay_registry);
@@ -69,12 +69,15 @@ struct ApplicationObjects {
         std::make_shared<readout::PlateWarningService>(readers.manager);
     std::shared_ptr<readout::JobManager> job_manager =
         std::make_shared<readout::JobManager>(assay_registry, plate_warnings, evaluation_coordinator);
-    std::shared_ptr<ProtocolController> protocol_controller = std::make_shared<ProtocolController>(
-        readers.manager, protocol_registry, assay_registry, readout_jobs_of(job_manager), protocol_files, settings.get());
-    std::shared_ptr<ReadoutController> readout_controller =
-        std::make_shared<ReadoutController>(readers.manager, protocol_registry, job_manager);
-    std::shared_ptr<ResultController> result_controller =
-        std::make_shared<ResultController>(assay_registry, settings, assay_files, evaluation_coordinator);
+    std::shared_ptr<controllers::protocol::ProtocolController> protocol_controller =
+        std::make_shared<controllers::protocol::ProtocolController>(readers.manager, protocol_registry, assay_registry,
+                                                                    frame::readout_jobs_of(job_manager), protocol_files,
+                                                                    settings.get());
+    std::shared_ptr<controllers::readout::ReadoutController> readout_controller =
+        std::make_shared<controllers::readout::ReadoutController>(readers.manager, protocol_registry, job_manager);
+    std::shared_ptr<controllers::result::ResultController> result_controller =
+        std::make_shared<controllers::result::ResultController>(assay_registry, settings, assay_files,
+                                                                evaluation_coordinator);
 };
 
 } // namespace kivo::test

@@ -29,6 +29,8 @@
 #include <stdexcept>
 #include <string>
 
+using frame::register_data_managers;
+
 namespace {
 
 namespace foundation = osr::foundation::data;

@@ -31,7 +31,7 @@ struct DocumentSide {
     DocumentSide()
     {
         data::protocol::ProtocolListModel::set_error_check(&data::protocol::has_protocol_errors);
-        register_data_managers(*protocols, *assays, database);
+        frame::register_data_managers(*protocols, *assays, database);
         files = data::persistence::create_protocol_persistence_manager(protocols);
     }
     DocumentSide(DocumentSide const&) = delete;

@@ -14,7 +14,7 @@ class EnglishTexts {
 public:
     EnglishTexts()
     {
-        load_translation(translator_, QLocale(QLocale::English));
+        frame::load_translation(translator_, QLocale(QLocale::English));
         QCoreApplication::installTranslator(&translator_);
     }
     ~EnglishTexts() { QCoreApplication::removeTranslator(&translator_); }

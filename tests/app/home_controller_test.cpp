@@ -26,6 +26,10 @@
 #include <chrono>
 #include <memory>
 
+using controllers::HomeController;
+using controllers::default_log_export_filename;
+using controllers::export_logs;
+
 namespace {
 
 using osr::devices::Device;

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+using frame::register_data_managers;
+
 // Starts the real application offscreen. Every run gets data, settings and runtime folders of its
 // own, so what one run logs or leaves behind is never read as another's.
 namespace {

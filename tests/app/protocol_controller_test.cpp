@@ -64,6 +64,14 @@
 #include <string_view>
 #include <vector>
 
+using controllers::AppNotification;
+using controllers::HomeController;
+using controllers::protocol::ProtocolController;
+using controllers::protocol::ReadoutJobs;
+using frame::load_from_argument;
+using frame::readout_jobs_of;
+using frame::register_data_managers;
+
 namespace {
 
 namespace protocol = data::protocol;
@@ -272,12 +280,12 @@ TEST_F(ProtocolControllerTest, EveryNewMiravexProtocolHasItsFilterSetAndRuns)
 TEST_F(ProtocolControllerTest, DefaultComponentsAreLeftOutWhenThereAreSamplesAlready)
 {
     auto const plate = stored<MiravexProtocolManager>("Plate");
-    detail::ensure_default_plate_components(plate);
+    controllers::protocol::detail::ensure_default_plate_components(plate);
     plate->remove_control_component(0);
-    detail::ensure_default_plate_components(plate);
+    controllers::protocol::detail::ensure_default_plate_components(plate);
     EXPECT_EQ(plate->unknown_components().size(), 1U);
     EXPECT_TRUE(plate->control_components().empty());
-    detail::ensure_default_plate_components(nullptr);
+    controllers::protocol::detail::ensure_default_plate_components(nullptr);
 }
 
 TEST_F(ProtocolControllerTest, DuplicatesAreNamedAfterTheirOriginal)
@@ -863,7 +871,8 @@ TEST_P(ZorvaneCompatibility, NeedsEveryWavelengthAndTheReference)
     plate.set_reference_wavelength(GetParam().reference);
     kivo::test::FakeDevice reader(QStringLiteral("com.ostrel.zorvane"));
     reader.offer_wavelengths(GetParam().offered);
-    EXPECT_EQ(detail::compatibility_function(&plate)(&reader, GetParam().type), GetParam().compatible);
+    EXPECT_EQ(controllers::protocol::detail::compatibility_function(&plate)(&reader, GetParam().type),
+              GetParam().compatible);
 }
 
 using DeviceType = device::TypedDeviceModel::DeviceType;
@@ -899,12 +908,13 @@ TEST_F(ProtocolControllerTest, TheRegressionStandardComesWithTheAnalysisAndStays
 
     plate->set_analysis(protocol::Analysis::Regression);
     ASSERT_EQ(standards(), 1U);
-    EXPECT_EQ(plate->known_components().front()->id, detail::regression_standard_id());
+    EXPECT_EQ(plate->known_components().front()->id, controllers::protocol::detail::regression_standard_id());
     EXPECT_EQ(plate->known_components().front()->label, "ST");
     plate->known_components().front()->name = "Calibrator";
     plate->known_components().front()->table.rows = {{12.5}, {25.0}};
     plate->notify_known_component_changed(0);
-    auto const id = QString::fromStdString(boost::uuids::to_string(detail::regression_standard_id()));
+    auto const id =
+        QString::fromStdString(boost::uuids::to_string(controllers::protocol::detail::regression_standard_id()));
     auto* layout = plate->plate_layout_model();
     layout->set_assignments(id, {{13, 0}, {14, 1}});
     ASSERT_EQ(layout->reference_count(id, 1), 1);

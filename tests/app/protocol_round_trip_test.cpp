@@ -54,6 +54,10 @@
 #include <string>
 #include <type_traits>
 
+using controllers::AppController;
+using frame::migration_progress;
+using frame::register_data_managers;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -5,6 +5,8 @@
 
 #include "frame/reader_registration.h"
 
+using frame::register_readers;
+
 namespace {
 
 [[maybe_unused]] bool const readers_registered = kivo::test::before_tests(&register_readers);

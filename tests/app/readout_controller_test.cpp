@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+using controllers::readout::ReadoutController;
+
 namespace {
 
 namespace protocol = data::protocol;
@@ -295,14 +297,14 @@ TEST_F(ReadoutControllerTest, TheDefaultPlateProtocolMakesEveryWellASampleThroug
 TEST_F(ReadoutControllerTest, TheQuickPlateSetUpKeepsTheFirstSampleGroupsRowsAndAddsNone)
 {
     MiravexProtocol plate;
-    auto component = detail::sample_component();
+    auto component = controllers::protocol::detail::sample_component();
     component.name = "Serum";
     component.table.rows = {{std::string("P-17"), 1.0}, {std::string("P-18"), 2.0}};
     plate.add_unknown_component(component);
-    plate.add_unknown_component(detail::sample_component());
+    plate.add_unknown_component(controllers::protocol::detail::sample_component());
     plate.plate_layout_model()->set_assignment(40, QString::fromStdString(id_text(component.id)), 1);
 
-    detail::fill_plate_with_unknown_labels(&plate);
+    controllers::readout::detail::fill_plate_with_unknown_labels(&plate);
 
     ASSERT_EQ(plate.unknown_components().size(), 2U);
     auto const& serum = *plate.unknown_components().front();

@@ -29,6 +29,10 @@
 
 #include <cmath>
 
+using controllers::AppNotification;
+using controllers::result::ResultController;
+using frame::load_from_argument;
+
 namespace kivo::test::results {
 namespace {
 

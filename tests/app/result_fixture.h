@@ -129,7 +129,7 @@ protected:
             std::filesystem::path(folder.path().toStdString()));
         restarted_protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>();
         restarted_assays = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-        register_data_managers(*restarted_protocols, *restarted_assays, restarted_database);
+        frame::register_data_managers(*restarted_protocols, *restarted_assays, restarted_database);
         EXPECT_TRUE(kivo::test::wait_for([this] { return !restarted_assays->loading(); }, 10000));
         for (auto const& row : restarted_assays->manager<Manager>()->list_model().rows())
             if (row->id() == id)
@@ -147,14 +147,14 @@ protected:
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays =
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    bool registered = (register_data_managers(*protocols, *assays, database), true);
+    bool registered = (frame::register_data_managers(*protocols, *assays, database), true);
     std::shared_ptr<data::persistence::AssayPersistenceManager> assay_files =
         data::persistence::create_assay_persistence_manager(assays);
     std::shared_ptr<data::settings::ApplicationSettings> settings = std::make_shared<data::settings::ApplicationSettings>();
     std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> coordinator =
         std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
-    std::shared_ptr<ResultController> controller =
-        std::make_shared<ResultController>(assays, settings, assay_files, coordinator);
+    std::shared_ptr<controllers::result::ResultController> controller =
+        std::make_shared<controllers::result::ResultController>(assays, settings, assay_files, coordinator);
     std::shared_ptr<osr::foundation::data::Database> restarted_database;
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> restarted_protocols;
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> restarted_assays;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using detail::FileUse;
+using controllers::detail::FileUse;
 
 // A URL the way it reaches a controller: a file URL, a bare path (what a typed name once gave),
 // or anything else.
@@ -47,7 +47,7 @@ TEST_P(LocalFile, NamesTheFileOrSaysWhyNot)
     auto const& c = GetParam();
     auto const text = in_folder(c.url);
     auto const url = c.file_url ? QUrl::fromLocalFile(text) : QUrl(text);
-    auto const chosen = detail::local_file(url, c.use, c.extension);
+    auto const chosen = controllers::detail::local_file(url, c.use, c.extension);
     if (c.path.isEmpty()) {
         ASSERT_FALSE(chosen.has_value());
         EXPECT_EQ(chosen.error(), in_folder(c.reason));
@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShownPath, IsTheLocalPathOrTheUrl)
 {
-    EXPECT_EQ(detail::shown_path(QUrl::fromLocalFile(QStringLiteral("/data/Run #2.kvr"))), QStringLiteral("/data/Run #2.kvr"));
-    EXPECT_EQ(detail::shown_path(QUrl(QStringLiteral("https://example.org/a%20b"))),
+    EXPECT_EQ(controllers::detail::shown_path(QUrl::fromLocalFile(QStringLiteral("/data/Run #2.kvr"))),
+              QStringLiteral("/data/Run #2.kvr"));
+    EXPECT_EQ(controllers::detail::shown_path(QUrl(QStringLiteral("https://example.org/a%20b"))),
               QStringLiteral("https://example.org/a b"));
 }
 

@@ -11,6 +11,12 @@
 
 #include <cstdarg>
 
+using frame::backup_crash_data;
+using frame::sentry_database_path;
+using frame::sentry_log_callback;
+using frame::sentry_log_level;
+using frame::sentry_release;
+
 namespace {
 
 // A log directory with the crash reporter's folder; file times count in minutes from now back.

@@ -15,6 +15,12 @@
 
 #include <gtest/gtest.h>
 
+using frame::follow_locale_change;
+using frame::install_translation;
+using frame::load_fonts;
+using frame::load_translation;
+using frame::register_reader_font_family;
+
 namespace {
 
 TEST(Fonts, InterIsLoadedAndServesTheReaderFamily)

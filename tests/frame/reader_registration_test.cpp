@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+using frame::register_readers;
+
 namespace kivo::test::readers {
 namespace {
 
@@ -133,7 +135,7 @@ TEST(ReaderRegistrationTest, EachProtocolFindsItsOwnDeviceModel)
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->type_id, type_id);
         EXPECT_EQ(reader->device_types, device_types);
-        EXPECT_EQ(::detail::run_blocker(protocol.get()), run_blocker);
+        EXPECT_EQ(controllers::protocol::detail::run_blocker(protocol.get()), run_blocker);
         EXPECT_EQ(reader->evaluation_formula != nullptr, evaluation_formula);
         EXPECT_EQ(data::protocol::is_undecided(protocol.get()), type_id == "osr.undecided.protocol");
     }
@@ -148,8 +150,9 @@ TEST(ReaderRegistrationTest, AProtocolOfNoRegisteredTypeIsOfNoDeviceModel)
     EXPECT_FALSE(data::protocol::is_undecided(protocol.get()));
     EXPECT_TRUE(data::protocol::detect_protocol_errors(*protocol).isEmpty());
     EXPECT_TRUE(data::protocol::detect_protocol_device_errors(*protocol, nullptr).isEmpty());
-    EXPECT_TRUE(::detail::run_blocker(protocol.get()).isEmpty());
-    EXPECT_FALSE(::detail::compatibility_function(protocol.get())(nullptr, DeviceType::Pelquin));
+    EXPECT_TRUE(controllers::protocol::detail::run_blocker(protocol.get()).isEmpty());
+    EXPECT_FALSE(
+        controllers::protocol::detail::compatibility_function(protocol.get())(nullptr, DeviceType::Pelquin));
     osr::foundation::data::DataManagerRegistry const assays;
     EXPECT_FALSE(readout::detail::plan_job(*protocol, assays, nullptr)) << "no run is planned";
     EXPECT_EQ(data::protocol::protocol_reader(nullptr), nullptr);

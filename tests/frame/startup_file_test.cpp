@@ -7,6 +7,10 @@
 
 #include <functional>
 
+using controllers::AppNotification;
+using frame::StartupFile;
+using frame::load_from_argument;
+
 namespace {
 
 struct Imports {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using frame::fit_to_screen;
+
 namespace {
 
 QRect room()

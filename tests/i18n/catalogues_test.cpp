@@ -16,6 +16,8 @@
 #include <set>
 #include <string>
 
+using frame::load_translation;
+
 // The catalogues of ":/i18n" against the translation ids of the code. An id without an English
 // text shows as the bare id, and `.arg()` on it logs "QString::arg: Argument missing".
 //

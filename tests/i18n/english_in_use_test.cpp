@@ -13,11 +13,13 @@
 
 #include <memory>
 
+using frame::load_translation;
+
 namespace {
 
 using data::protocol::Analysis;
 using data::protocol::formula::Formula;
-using data::protocol::formula::FormulaVariableTableModel;
+using data::protocol::formula::editing::FormulaVariableTableModel;
 using data::protocol::pelquin::PelquinProtocol;
 
 QStringList warnings;

@@ -54,6 +54,17 @@
 #include <chrono>
 #include <memory>
 
+using controllers::AppController;
+using controllers::HomeController;
+using controllers::protocol::ProtocolController;
+using controllers::readout::ReadoutController;
+using controllers::result::ResultController;
+using frame::follow_locale_change;
+using frame::install_translation;
+using frame::readout_jobs_of;
+using frame::register_data_managers;
+using frame::register_readers;
+
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)

@@ -26,6 +26,8 @@
 #include <string>
 #include <utility>
 
+using controllers::readout::ReadoutController;
+
 namespace kivo::test {
 
 using data::assay::BaseAssay;

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+namespace controllers::readout {
 class ReadoutController;
+}
 namespace osr::devices::simulation {
 class Bench;
 }
@@ -24,7 +26,7 @@ class ResultReadouts : public QObject {
 public:
     ResultReadouts(std::shared_ptr<osr::devices::simulation::Bench> bench,
                    std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols,
-                   std::shared_ptr<ReadoutController> readout);
+                   std::shared_ptr<controllers::readout::ReadoutController> readout);
     ~ResultReadouts() override;
 
     // A Miravex immunoassay fitted with a four-parameter logistic curve: blanks in column 1,
@@ -48,7 +50,7 @@ private:
 
     std::shared_ptr<osr::devices::simulation::Bench> bench_;
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols_;
-    std::shared_ptr<ReadoutController> readout_;
+    std::shared_ptr<controllers::readout::ReadoutController> readout_;
 };
 
 } // namespace kivo::test

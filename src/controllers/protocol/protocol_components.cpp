@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace controllers::protocol {
+
 namespace detail {
 
 namespace {
@@ -90,3 +92,5 @@ void sync_regression_components(std::shared_ptr<PlateProtocol> const& protocol)
 }
 
 } // namespace detail
+
+} // namespace controllers::protocol

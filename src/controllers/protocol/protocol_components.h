@@ -16,6 +16,8 @@ namespace osr::foundation::data::module::v1 {
 struct WellDataTableComponent;
 }
 
+namespace controllers::protocol {
+
 namespace detail {
 
 // The id of the regression standard series.
@@ -35,3 +37,5 @@ void add_regression_components(std::shared_ptr<data::protocol::PlateProtocol> co
 void sync_regression_components(std::shared_ptr<data::protocol::PlateProtocol> const& protocol);
 
 } // namespace detail
+
+} // namespace controllers::protocol

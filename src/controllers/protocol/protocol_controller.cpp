@@ -18,6 +18,8 @@
 
 #include <fmt/format.h>
 
+namespace controllers::protocol {
+
 namespace detail {
 
 namespace {
@@ -52,8 +54,8 @@ ProtocolControllerPrivate::ProtocolControllerPrivate(
     , protocol_files(std::move(protocol_files))
     , typed_devices(&this->device_manager->device_model())
     , compatible_devices(&filtered_devices, this->readout_jobs.busy)
-    , similar_assays(assay_sorting(), &assay_filter_function)
-    , protocols(protocol_sorting(), &protocol_filter_function)
+    , similar_assays(controllers::detail::assay_sorting(), &assay_filter_function)
+    , protocols(controllers::detail::protocol_sorting(), &protocol_filter_function)
     , protocol_type_model(settings)
     , settings(settings)
 {
@@ -83,7 +85,7 @@ ProtocolControllerPrivate::~ProtocolControllerPrivate()
     protocol_error.set_standards_model(nullptr);
     validation_model.get_deleter().now = true;
     standards_model.get_deleter().now = true;
-    if (auto* deleter = std::get_deleter<ReleaseLater>(evaluation_variable_model))
+    if (auto* deleter = std::get_deleter<controllers::detail::ReleaseLater>(evaluation_variable_model))
         deleter->now = true;
 }
 
@@ -163,19 +165,19 @@ void ProtocolControllerPrivate::switch_to(std::shared_ptr<BaseProtocol> const& p
     auto const retired_variables = std::exchange(
         evaluation_variable_model,
         reader != nullptr && reader->evaluation_formula != nullptr
-            ? std::shared_ptr<data::protocol::formula::FormulaVariableTableModel>(
-                  new data::protocol::formula::FormulaVariableTableModel(
-                      data::protocol::formula::FormulaVariableTableModel::EvaluationFormula, protocol,
+            ? std::shared_ptr<data::protocol::formula::editing::FormulaVariableTableModel>(
+                  new data::protocol::formula::editing::FormulaVariableTableModel(
+                      data::protocol::formula::editing::FormulaVariableTableModel::EvaluationFormula, protocol,
                       reader->evaluation_formula(*protocol)),
-                  ReleaseLater{})
+                  controllers::detail::ReleaseLater{})
             : nullptr);
     auto const retired_validation = std::exchange(
-        validation_model, QmlModel<data::protocol::ValidationModel>(
+        validation_model, controllers::detail::QmlModel<data::protocol::ValidationModel>(
                               protocol ? new data::protocol::ValidationModel(protocol) : nullptr));
     protocol_error.set_standards_model(nullptr);
     auto const retired_standards = std::exchange(
         standards_model,
-        QmlModel<data::protocol::StandardsModel>(
+        controllers::detail::QmlModel<data::protocol::StandardsModel>(
             reader != nullptr && reader->make_standards_model != nullptr ? reader->make_standards_model(protocol) : nullptr));
     protocol_error.set_standards_model(standards_model.get());
 
@@ -279,7 +281,7 @@ data::protocol::ProtocolError* ProtocolController::protocol_error_ptr() const
     return &d_->protocol_error;
 }
 
-data::protocol::formula::FormulaVariableTableModel* ProtocolController::evaluation_variable_model_ptr() const
+data::protocol::formula::editing::FormulaVariableTableModel* ProtocolController::evaluation_variable_model_ptr() const
 {
     return d_->evaluation_variable_model.get();
 }
@@ -342,3 +344,5 @@ void ProtocolController::on_readout_jobs_changed()
 {
     d_->compatible_devices.on_busy_changed();
 }
+
+} // namespace controllers::protocol

@@ -34,7 +34,7 @@ class BaseProtocol;
 class ProtocolError;
 class StepsModel;
 } // namespace data::protocol
-namespace data::protocol::formula {
+namespace data::protocol::formula::editing {
 class FormulaVariableTableModel;
 }
 namespace osr::devices {
@@ -46,6 +46,8 @@ class DataManagerRegistry;
 namespace osr::foundation::device {
 class DeviceManager;
 }
+
+namespace controllers::protocol {
 
 namespace detail {
 struct ProtocolControllerPrivate;
@@ -85,7 +87,7 @@ class ProtocolController : public QObject, public utility::QmlSingleton<Protocol
                    fitting_parameter_model_changed FINAL)
     Q_PROPERTY(data::protocol::ProtocolError* currentProtocolError READ protocol_error_ptr NOTIFY protocol_error_changed
                    FINAL)
-    Q_PROPERTY(data::protocol::formula::FormulaVariableTableModel* evaluationVariableModel READ
+    Q_PROPERTY(data::protocol::formula::editing::FormulaVariableTableModel* evaluationVariableModel READ
                    evaluation_variable_model_ptr NOTIFY evaluation_variable_model_changed FINAL)
     Q_PROPERTY(QAbstractListModel* validationModel READ validation_model_ptr NOTIFY validation_model_changed FINAL)
     Q_PROPERTY(QAbstractItemModel* standardsModel READ standards_model_ptr NOTIFY standards_model_changed FINAL)
@@ -115,7 +117,7 @@ public:
     [[nodiscard]] data::protocol::StepsModel* workflow_steps_model_ptr() const;
     [[nodiscard]] QAbstractItemModel* fitting_parameter_model_ptr() const;
     [[nodiscard]] data::protocol::ProtocolError* protocol_error_ptr() const;
-    [[nodiscard]] data::protocol::formula::FormulaVariableTableModel* evaluation_variable_model_ptr() const;
+    [[nodiscard]] data::protocol::formula::editing::FormulaVariableTableModel* evaluation_variable_model_ptr() const;
     [[nodiscard]] QAbstractListModel* validation_model_ptr() const;
     [[nodiscard]] QAbstractItemModel* standards_model_ptr() const;
     [[nodiscard]] QAbstractItemModel* protocol_method_model() const;
@@ -181,3 +183,5 @@ private:
     friend struct detail::ProtocolControllerPrivate;
     std::unique_ptr<detail::ProtocolControllerPrivate> d_;
 };
+
+} // namespace controllers::protocol

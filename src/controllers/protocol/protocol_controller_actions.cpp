@@ -26,11 +26,12 @@
 #include <optional>
 #include <stdexcept>
 
+namespace controllers::protocol {
+
 namespace {
 
-namespace protocol = data::protocol;
 using Type = ProtocolController::Type;
-using protocol::ProtocolReader;
+using data::protocol::ProtocolReader;
 
 int number(Type type)
 {
@@ -50,15 +51,15 @@ ProtocolReader const& listed(ProtocolReader const* reader, Type type, Registry c
 
 ProtocolReader const& listed_type(Type type, Registry const& registry)
 {
-    return listed(protocol::protocol_reader_of(type), type, registry);
+    return listed(data::protocol::protocol_reader_of(type), type, registry);
 }
 
 // What a protocol the user makes starts with, however it is made (new, or typed from an
 // undecided one): a plate's sample group and blank, and what its type adds (a fluorescence
 // protocol's filter set), so that it runs as made.
-void give_default_components(ProtocolReader const& reader, std::shared_ptr<protocol::BaseProtocol> const& created)
+void give_default_components(ProtocolReader const& reader, std::shared_ptr<data::protocol::BaseProtocol> const& created)
 {
-    if (auto const plate = std::dynamic_pointer_cast<protocol::PlateProtocol>(created))
+    if (auto const plate = std::dynamic_pointer_cast<data::protocol::PlateProtocol>(created))
         detail::ensure_default_plate_components(plate);
     if (reader.complete_new != nullptr)
         reader.complete_new(*created);
@@ -71,7 +72,7 @@ std::optional<Type> new_protocol_type(data::settings::ApplicationSettings const*
     if (settings == nullptr || settings->known_protocol_types().size() != 1)
         return Type::Undecided;
     auto const type = static_cast<Type>(settings->known_protocol_types().front());
-    if (auto const* reader = protocol::protocol_reader_of(type); reader != nullptr && reader->decided)
+    if (auto const* reader = data::protocol::protocol_reader_of(type); reader != nullptr && reader->decided)
         return type;
     if (osr::foundation::data::common::v1::to_string(type).empty())
         return std::nullopt;
@@ -79,7 +80,7 @@ std::optional<Type> new_protocol_type(data::settings::ApplicationSettings const*
 }
 
 // Whether the password opens the protocol's lock; tried on a copy, so the protocol stays locked.
-bool opens_lock(protocol::BaseProtocol const& locked, QString const& password)
+bool opens_lock(data::protocol::BaseProtocol const& locked, QString const& password)
 {
     return locked.clone()->unlock(password.toStdString());
 }
@@ -118,7 +119,7 @@ void ProtocolController::delete_current_protocol()
         return;
     auto const id = deleted->id();
     auto const type = deleted->type();
-    set_current_protocol(std::shared_ptr<protocol::BaseProtocol>());
+    set_current_protocol(std::shared_ptr<data::protocol::BaseProtocol>());
     d_->run_requested_switches();
     try {
         listed_type(type, *d_->protocol_registry).list->remove(*d_->protocol_registry, id);
@@ -142,7 +143,7 @@ bool ProtocolController::duplicate_current_protocol(bool unlock, QString const& 
             return false;
         }
     }
-    auto const* reader = protocol::protocol_reader(original.get());
+    auto const* reader = data::protocol::protocol_reader(original.get());
     if (reader == nullptr || reader->list == nullptr) {
         app_log()->warn("Unsupported protocol type for duplication.");
         return false;
@@ -168,12 +169,12 @@ bool ProtocolController::export_current_protocol(QUrl const& filename)
         return false;
     }
     // A protocol without its measurement type has no file format.
-    if (protocol::is_undecided(d_->current_protocol.get())) {
+    if (data::protocol::is_undecided(d_->current_protocol.get())) {
         //% "Choose the protocol's measurement type before exporting it."
         d_->last_file_error = qtTrId("protocol-export-error-undecided");
         return false;
     }
-    auto const written = detail::export_document_file(*d_->protocol_files, *d_->current_protocol, filename,
+    auto const written = controllers::detail::export_document_file(*d_->protocol_files, *d_->current_protocol, filename,
                                                       QLatin1Char('.') + protocol_file_extension());
     if (!written)
         d_->last_file_error = written.error();
@@ -194,7 +195,7 @@ void ProtocolController::import_protocol(QUrl const& filename, std::function<voi
         failed({});
         return;
     }
-    detail::import_document_file_in_background(
+    controllers::detail::import_document_file_in_background(
         this, d_->protocol_files, filename,
         [this, failed = std::move(failed)](std::expected<std::shared_ptr<data::protocol::BaseProtocol>, QString> imported) {
             if (!imported) {
@@ -263,11 +264,11 @@ void ProtocolController::set_current_protocol_type(int protocol_type)
 void ProtocolController::set_current_protocol_type(Type type)
 {
     auto const undecided = d_->current_protocol;
-    if (!protocol::is_undecided(undecided.get())) {
+    if (!data::protocol::is_undecided(undecided.get())) {
         app_log()->info("Current protocol is not an UndecidedProtocol, skipping migration to type {}", number(type));
         return;
     }
-    auto const* target = protocol::protocol_reader_of(type);
+    auto const* target = data::protocol::protocol_reader_of(type);
     if (target == nullptr || target->add_from_undecided == nullptr || target->list == nullptr) {
         app_log()->warn("No migration from Undecided to type {}", number(type));
         return;
@@ -294,3 +295,5 @@ void ProtocolController::set_current_protocol_type(Type type)
         app_log()->error("Failed to migrate protocol to type {}: {}", number(type), error.what());
     }
 }
+
+} // namespace controllers::protocol

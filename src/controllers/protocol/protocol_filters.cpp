@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace controllers::protocol {
+
 namespace detail {
 
 namespace {
@@ -99,3 +101,5 @@ QString run_blocker(BaseProtocol const* protocol)
 }
 
 } // namespace detail
+
+} // namespace controllers::protocol

@@ -18,6 +18,8 @@ namespace data::protocol {
 class BaseProtocol;
 }
 
+namespace controllers::protocol {
+
 namespace detail {
 
 // The protocol row's name, description, supplier or manual link contains `text`, ignoring case.
@@ -49,3 +51,5 @@ compatibility_function(data::protocol::BaseProtocol const* protocol);
 [[nodiscard]] QString run_blocker(data::protocol::BaseProtocol const* protocol);
 
 } // namespace detail
+
+} // namespace controllers::protocol

@@ -16,6 +16,8 @@ namespace osr::devices {
 class Device;
 }
 
+namespace controllers::protocol {
+
 struct ReadoutJobs {
     // Starts a readout of the protocol on the reader and answers its job, or null when the job
     // manager refused (it logs why). The job manager keeps the job.
@@ -24,3 +26,5 @@ struct ReadoutJobs {
     // Whether a readout runs on the reader.
     std::function<bool(osr::devices::Device const& device)> busy;
 };
+
+} // namespace controllers::protocol

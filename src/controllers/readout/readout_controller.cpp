@@ -38,6 +38,8 @@
 #include <utility>
 #include <vector>
 
+namespace controllers::readout {
+
 namespace detail {
 
 namespace {
@@ -63,7 +65,7 @@ struct ReadoutControllerPrivate {
         , registry(std::move(registry))
         , jobs(std::move(jobs))
         , compatible_protocols(this->registry)
-        , protocols(protocol_sorting(), &protocol_filter_function)
+        , protocols(controllers::detail::protocol_sorting(), &controllers::protocol::detail::protocol_filter_function)
         , devices(&this->device_manager->device_model())
     {
     }
@@ -139,7 +141,7 @@ struct ReadoutControllerPrivate {
         auto const assay = published_assay();
         auto const retired = std::exchange(
             kinetic_plot,
-            QmlModel<osr::foundation::plot::Plot>(
+            controllers::detail::QmlModel<osr::foundation::plot::Plot>(
                 assay && assay->is_kinetic() ? data::assay::view::make_kinetic_plot(*assay).release() : nullptr));
         if (retired || kinetic_plot)
             Q_EMIT controller->current_kinetic_plot_changed();
@@ -149,7 +151,7 @@ struct ReadoutControllerPrivate {
     {
         auto const assay = std::dynamic_pointer_cast<data::assay::PlateAssay>(published_assay());
         auto const retired = std::exchange(
-            plate_result_model, QmlModel<data::assay::view::PlateResultModel>(
+            plate_result_model, controllers::detail::QmlModel<data::assay::view::PlateResultModel>(
                                     assay ? new data::assay::view::PlateResultModel(assay) : nullptr));
         if (plate_result_model)
             plate_result_model->set_raw(true);
@@ -183,8 +185,8 @@ struct ReadoutControllerPrivate {
     std::shared_ptr<Device> current_device;
     data::protocol::CompatibleProtocolModel compatible_protocols;
     data::document_list::DocumentSortFilterModel protocols;
-    QmlModel<osr::foundation::plot::Plot> kinetic_plot;
-    QmlModel<data::assay::view::PlateResultModel> plate_result_model;
+    controllers::detail::QmlModel<osr::foundation::plot::Plot> kinetic_plot;
+    controllers::detail::QmlModel<data::assay::view::PlateResultModel> plate_result_model;
     std::shared_ptr<BaseProtocol> current_protocol;
     QStringList errors;
     data::protocol::ProtocolError protocol_error;
@@ -199,7 +201,7 @@ void fill_plate_with_unknown_labels(data::protocol::PlateProtocol* protocol)
     if (wells <= 0)
         return;
     if (protocol->unknown_components().empty())
-        protocol->add_unknown_component(sample_component());
+        protocol->add_unknown_component(controllers::protocol::detail::sample_component());
     auto const sample = protocol->unknown_component(0);
     auto* layout = protocol->plate_layout_model();
     auto* table = protocol->unknown_components_model()->table_model_at(0);
@@ -357,3 +359,5 @@ void ReadoutController::request_device_manager(osr::devices::Device* device)
 {
     Q_EMIT device_manager_requested(device);
 }
+
+} // namespace controllers::readout

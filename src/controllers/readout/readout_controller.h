@@ -38,6 +38,12 @@ class BaseWorkflow;
 class JobManager;
 } // namespace readout
 
+namespace controllers::readout {
+
+// `readout::` here names the readout layer, as it does outside this module: moc and the QML tools
+// take a property's type as it is spelled.
+namespace readout = ::readout;
+
 namespace detail {
 struct ReadoutControllerPrivate;
 
@@ -137,3 +143,5 @@ private:
     friend struct detail::ReadoutControllerPrivate;
     std::unique_ptr<detail::ReadoutControllerPrivate> d_;
 };
+
+} // namespace controllers::readout

@@ -25,6 +25,8 @@
 #include <cmath>
 #include <utility>
 
+namespace controllers::result {
+
 namespace detail {
 
 namespace {
@@ -75,8 +77,8 @@ ResultControllerPrivate::ResultControllerPrivate(ResultController* q,
     , validation_result_model(nullptr)
     , fitting_parameter_model(std::weak_ptr<data::fitting::FittingsParametersAccessor>())
     , plate_result_model(nullptr)
-    , assay_list(assay_sorting(), &assay_filter_function)
-    , similar_assay_list(assay_sorting(), &assay_filter_function)
+    , assay_list(controllers::detail::assay_sorting(), &controllers::protocol::detail::assay_filter_function)
+    , similar_assay_list(controllers::detail::assay_sorting(), &controllers::protocol::detail::assay_filter_function)
 {
     assay_list.setSourceModel(this->assays->model());
     similar_assay_candidates.setSourceModel(this->assays->model());
@@ -107,7 +109,7 @@ ResultControllerPrivate::~ResultControllerPrivate()
 {
     for (auto* plot : std::exchange(retired_plots, {}))
         delete plot;
-    if (auto* deleter = std::get_deleter<ReleaseLater>(evaluation_variable_model))
+    if (auto* deleter = std::get_deleter<controllers::detail::ReleaseLater>(evaluation_variable_model))
         deleter->now = true;
 }
 
@@ -165,14 +167,14 @@ void ResultControllerPrivate::clear_models()
 // after its change signal, in a later turn.
 void ResultControllerPrivate::bind_evaluation_variables()
 {
-    std::shared_ptr<data::protocol::formula::FormulaVariableTableModel> variables;
+    std::shared_ptr<data::protocol::formula::editing::FormulaVariableTableModel> variables;
     auto const protocol = current_assay ? current_assay->protocol_base() : nullptr;
     if (auto const* reader = data::protocol::protocol_reader(protocol.get());
         reader != nullptr && reader->evaluation_formula != nullptr) {
-        variables.reset(new data::protocol::formula::FormulaVariableTableModel(
-                            data::protocol::formula::FormulaVariableTableModel::EvaluationFormula, protocol,
+        variables.reset(new data::protocol::formula::editing::FormulaVariableTableModel(
+                            data::protocol::formula::editing::FormulaVariableTableModel::EvaluationFormula, protocol,
                             reader->evaluation_formula(*protocol)),
-                        ReleaseLater{});
+                        controllers::detail::ReleaseLater{});
     }
     if (variables == evaluation_variable_model)
         return;
@@ -298,7 +300,7 @@ data::assay::view::PlateResultModel* ResultController::plate_result_model() cons
     return &d_->plate_result_model;
 }
 
-data::protocol::formula::FormulaVariableTableModel* ResultController::evaluation_variable_model_ptr() const
+data::protocol::formula::editing::FormulaVariableTableModel* ResultController::evaluation_variable_model_ptr() const
 {
     return d_->evaluation_variable_model.get();
 }
@@ -438,3 +440,5 @@ void ResultController::clear_result_row_name(int well_type, int row)
     d_->current_assay->clear_result_row_name(*table, static_cast<std::size_t>(row));
     d_->request_reevaluation();
 }
+
+} // namespace controllers::result

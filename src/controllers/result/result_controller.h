@@ -33,7 +33,7 @@ namespace data::persistence {
 template<class T>
 class PersistenceManager;
 }
-namespace data::protocol::formula {
+namespace data::protocol::formula::editing {
 class FormulaVariableTableModel;
 }
 namespace osr::foundation::data {
@@ -42,6 +42,8 @@ class DataManagerRegistry;
 namespace osr::foundation::plot {
 class Plot;
 }
+
+namespace controllers::result {
 
 namespace detail {
 struct ResultControllerPrivate;
@@ -87,7 +89,7 @@ class ResultController : public QObject, public utility::QmlSingleton<ResultCont
     // Said where the curve would be; renewed with the plots.
     Q_PROPERTY(QString fitFailure READ fit_failure NOTIFY result_plots_changed FINAL)
     Q_PROPERTY(data::assay::view::PlateResultModel* plate_result_model READ plate_result_model NOTIFY result_models_changed FINAL)
-    Q_PROPERTY(data::protocol::formula::FormulaVariableTableModel* evaluationVariableModel READ
+    Q_PROPERTY(data::protocol::formula::editing::FormulaVariableTableModel* evaluationVariableModel READ
                    evaluation_variable_model_ptr NOTIFY evaluation_variable_model_changed FINAL)
     Q_PROPERTY(QString assayFileExtension READ assay_file_extension CONSTANT FINAL)
     Q_PROPERTY(bool usesPredefinedCurve READ uses_predefined_curve NOTIFY result_capabilities_changed FINAL)
@@ -132,7 +134,7 @@ public:
     // it was, or when there is no current result.
     [[nodiscard]] QString fit_failure() const;
     [[nodiscard]] data::assay::view::PlateResultModel* plate_result_model() const;
-    [[nodiscard]] data::protocol::formula::FormulaVariableTableModel* evaluation_variable_model_ptr() const;
+    [[nodiscard]] data::protocol::formula::editing::FormulaVariableTableModel* evaluation_variable_model_ptr() const;
     [[nodiscard]] QString assay_file_extension() const;
     [[nodiscard]] bool uses_predefined_curve() const;
     [[nodiscard]] bool can_reevaluate() const;
@@ -205,3 +207,5 @@ private:
     friend struct detail::ResultControllerPrivate;
     std::unique_ptr<detail::ResultControllerPrivate> d_;
 };
+
+} // namespace controllers::result

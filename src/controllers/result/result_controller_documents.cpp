@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <utility>
 
+namespace controllers::result {
+
 ResultController::ExportResult ResultController::export_current_assay(QUrl const& filename, ExportFormat format)
 {
     d_->last_file_error.clear();
@@ -40,7 +42,8 @@ namespace detail {
 
 bool ResultControllerPrivate::export_csv(data::assay::BaseAssay const& assay, QUrl const& url)
 {
-    auto const target = local_file(url, FileUse::Write, QStringLiteral(".csv"));
+    auto const target =
+        controllers::detail::local_file(url, controllers::detail::FileUse::Write, QStringLiteral(".csv"));
     if (!target) {
         last_file_error = target.error();
         return false;
@@ -72,7 +75,8 @@ bool ResultControllerPrivate::export_result_file(data::assay::BaseAssay const& a
         app_log()->error("Result files cannot be written: there is no persistence manager.");
         return false;
     }
-    auto const written = export_document_file(*assay_files, assay, url, QLatin1Char('.') + q->assay_file_extension());
+    auto const written = controllers::detail::export_document_file(*assay_files, assay, url,
+                                                                   QLatin1Char('.') + q->assay_file_extension());
     if (!written)
         last_file_error = written.error();
     return written.has_value();
@@ -93,7 +97,7 @@ void ResultController::import_assay(QUrl const& filename, std::function<void(QSt
         failed({});
         return;
     }
-    detail::import_document_file_in_background(
+    controllers::detail::import_document_file_in_background(
         this, d_->assay_files, filename,
         [this, failed = std::move(failed)](std::expected<std::shared_ptr<data::assay::BaseAssay>, QString> imported) {
             if (!imported) {
@@ -129,3 +133,5 @@ void ResultController::delete_current_assay()
                         static_cast<int>(type), *deleted);
     d_->assay_list.invalidate();
 }
+
+} // namespace controllers::result

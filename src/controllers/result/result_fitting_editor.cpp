@@ -14,6 +14,8 @@
 #include <cmath>
 #include <variant>
 
+namespace controllers::result {
+
 namespace detail {
 
 namespace {
@@ -262,3 +264,5 @@ void ResultController::cancel_fitting_popup()
     d_->reset_overlay();
     d_->finish_overlay_change();
 }
+
+} // namespace controllers::result

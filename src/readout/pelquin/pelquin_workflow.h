@@ -24,7 +24,7 @@ class PelquinWorkflowPrivate;
 
 class PelquinWorkflow : public BaseWorkflow {
     Q_OBJECT
-    Q_PROPERTY(readout::ReadoutsModel* measurementModel READ measurement_model_ptr CONSTANT)
+    Q_PROPERTY(readout::pelquin::ReadoutsModel* measurementModel READ measurement_model_ptr CONSTANT)
     Q_PROPERTY(QString transientMeasurementValue READ transient_measurement_value NOTIFY
                    transient_measurement_value_changed)
 

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <optional>
 
-namespace readout {
+namespace readout::pelquin {
 
 using data::well_data::ControlLabel;
 using data::well_data::KnownLabel;
@@ -358,4 +358,4 @@ QHash<int, QByteArray> ReadoutsModel::roleNames() const
     };
 }
 
-} // namespace readout
+} // namespace readout::pelquin

@@ -20,7 +20,7 @@ namespace data::assay::pelquin {
 class PelquinAssay;
 }
 
-namespace readout {
+namespace readout::pelquin {
 
 namespace detail {
 class ReadoutsModelPrivate;
@@ -89,4 +89,4 @@ private:
     std::unique_ptr<detail::ReadoutsModelPrivate> d;
 };
 
-} // namespace readout
+} // namespace readout::pelquin

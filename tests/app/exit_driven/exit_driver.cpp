@@ -14,6 +14,8 @@
 #include <csignal>
 #include <cstdio>
 
+using controllers::protocol::ProtocolController;
+
 namespace {
 
 // One move per tick: the new protocol becomes the current one a turn after it is made.

@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <cstdio>
 
+using controllers::readout::ReadoutController;
+
 namespace {
 
 constexpr std::size_t cuvettes = 2;

@@ -51,6 +51,12 @@
 #include <functional>
 #include <vector>
 
+using controllers::protocol::ProtocolController;
+using controllers::readout::ReadoutController;
+using controllers::result::ResultController;
+using frame::run_ui;
+using readout::pelquin::ReadoutsModel;
+
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
 namespace {
@@ -110,15 +116,15 @@ bool read_cuvettes(int samples)
     auto const* entries = workflow->measurement_model_ptr();
     int read = 0;
     for (int row = 0; row < entries->rowCount(); ++row)
-        if (entries->index(row).data(readout::ReadoutsModel::WellTypeRole).toInt() == readout::ReadoutsModel::Sample
-            && entries->index(row).data(readout::ReadoutsModel::StatusRole).toInt() == readout::ReadoutsModel::Done)
+        if (entries->index(row).data(ReadoutsModel::WellTypeRole).toInt() == ReadoutsModel::Sample
+            && entries->index(row).data(ReadoutsModel::StatusRole).toInt() == ReadoutsModel::Done)
             ++read;
     if (read >= samples)
         return true;
-    auto const status = entries->rowCount() > 0 ? entries->index(0).data(readout::ReadoutsModel::StatusRole).toInt() : -1;
-    if (status == readout::ReadoutsModel::WaitingForCuvette && !reader->is_inserted())
+    auto const status = entries->rowCount() > 0 ? entries->index(0).data(ReadoutsModel::StatusRole).toInt() : -1;
+    if (status == ReadoutsModel::WaitingForCuvette && !reader->is_inserted())
         reader->insert();
-    else if (status != readout::ReadoutsModel::Measuring && reader->is_inserted() && reader->pending_executions() == 0)
+    else if (status != ReadoutsModel::Measuring && reader->is_inserted() && reader->pending_executions() == 0)
         reader->remove();
     return false;
 }

@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+using controllers::AppController;
+
 namespace fs = std::filesystem;
 using osr::foundation::data::Database;
 using osr::foundation::data::DatabaseModifier;

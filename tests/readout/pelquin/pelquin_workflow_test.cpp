@@ -17,7 +17,7 @@ using data::protocol::Analysis;
 using data::protocol::pelquin::PelquinProtocol;
 using data::well_data::LabelType;
 using osr::devices::Device;
-using readout::ReadoutsModel;
+using readout::pelquin::ReadoutsModel;
 using readout::pelquin::PelquinDirectWorkflow;
 using readout::pelquin::PelquinRegressionWorkflow;
 using readout::test::PelquinBench;

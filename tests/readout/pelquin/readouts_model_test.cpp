@@ -10,7 +10,7 @@
 
 namespace {
 
-using readout::ReadoutsModel;
+using readout::pelquin::ReadoutsModel;
 using readout::test::PelquinBench;
 
 struct ReadoutsModelTest : ::testing::Test {

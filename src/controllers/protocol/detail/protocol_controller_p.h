@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 
+namespace controllers::protocol {
+
 namespace detail {
 
 struct ProtocolControllerPrivate {
@@ -59,9 +61,9 @@ struct ProtocolControllerPrivate {
     std::unique_ptr<data::protocol::StepsModel> workflow_steps_model;
     std::unique_ptr<data::fitting::FittingParameterModel> fitting_parameter_model;
     utility::SortFilterProxyModel fitting_parameter_rows;
-    std::shared_ptr<data::protocol::formula::FormulaVariableTableModel> evaluation_variable_model;
-    QmlModel<data::protocol::ValidationModel> validation_model;
-    QmlModel<data::protocol::StandardsModel> standards_model;
+    std::shared_ptr<data::protocol::formula::editing::FormulaVariableTableModel> evaluation_variable_model;
+    controllers::detail::QmlModel<data::protocol::ValidationModel> validation_model;
+    controllers::detail::QmlModel<data::protocol::StandardsModel> standards_model;
     data::protocol::ProtocolTypeModel protocol_type_model;
     data::protocol::ProtocolTypeMethodModel protocol_method_model;
     data::protocol::ProtocolTypeContainerModel protocol_container_model;
@@ -74,3 +76,5 @@ struct ProtocolControllerPrivate {
 };
 
 } // namespace detail
+
+} // namespace controllers::protocol

@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+namespace controllers::result {
+
 namespace detail {
 
 struct ResultControllerPrivate {
@@ -82,7 +84,7 @@ struct ResultControllerPrivate {
     utility::SortFilterProxyModel similar_assay_candidates;
     data::document_list::DocumentSortFilterModel assay_list;
     data::document_list::DocumentSortFilterModel similar_assay_list;
-    std::shared_ptr<data::protocol::formula::FormulaVariableTableModel> evaluation_variable_model;
+    std::shared_ptr<data::protocol::formula::editing::FormulaVariableTableModel> evaluation_variable_model;
 
     std::shared_ptr<data::fitting::FittingsParametersAccessor> overlay_accessor;
     Parameters overlay_parameters;
@@ -102,3 +104,5 @@ struct ResultControllerPrivate {
 };
 
 } // namespace detail
+
+} // namespace controllers::result

@@ -21,7 +21,7 @@ namespace detail {
 namespace {
 
 using protocol::formula::Formula;
-using protocol::formula::FormulaVariableTableModel;
+using protocol::formula::editing::FormulaVariableTableModel;
 
 constexpr std::string_view status_key = "status";
 constexpr std::string_view name_key = "name";

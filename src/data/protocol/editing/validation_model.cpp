@@ -30,7 +30,7 @@ auto logger()
 class ValidationModelPrivate {
 public:
     using Formula = formula::Formula;
-    using Variables = formula::FormulaVariableTableModel;
+    using Variables = formula::editing::FormulaVariableTableModel;
     using Row = std::pair<std::shared_ptr<Formula>, std::shared_ptr<Variables>>;
 
     ValidationModelPrivate(ValidationModel* model, std::shared_ptr<BaseProtocol> protocol)

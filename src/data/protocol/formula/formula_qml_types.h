@@ -19,7 +19,7 @@ struct FormulaForeign {
 
 struct FormulaVariableTableModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::formula::FormulaVariableTableModel)
+    QML_FOREIGN(data::protocol::formula::editing::FormulaVariableTableModel)
     QML_NAMED_ELEMENT(FormulaVariableTableModel)
     QML_UNCREATABLE("")
 };
@@ -27,7 +27,7 @@ struct FormulaVariableTableModelForeign {
 // Not creatable: the formula editor owns its model; QML needs the type for its enums.
 struct FormulaModelForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::formula::FormulaModel)
+    QML_FOREIGN(data::protocol::formula::editing::FormulaModel)
     QML_NAMED_ELEMENT(FormulaModel)
     QML_UNCREATABLE("")
 };
@@ -35,6 +35,6 @@ struct FormulaModelForeign {
 // Each formula field makes its own.
 struct FormulaControllerForeign {
     Q_GADGET
-    QML_FOREIGN(data::protocol::formula::FormulaController)
+    QML_FOREIGN(data::protocol::formula::editing::FormulaController)
     QML_NAMED_ELEMENT(FormulaController)
 };

@@ -16,7 +16,7 @@ namespace {
 
 using data::assay::view::ValidationResultModel;
 using data::protocol::formula::Formula;
-using data::protocol::formula::FormulaVariableTableModel;
+using data::protocol::formula::editing::FormulaVariableTableModel;
 using kivo::test::results::ResultTextsTest;
 using Rows = std::vector<std::vector<std::string>>;
 

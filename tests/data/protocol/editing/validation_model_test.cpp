@@ -65,7 +65,7 @@ TEST(ValidationModel, RowsShowTheCriteriaWithRoleZeroAsTheName)
     EXPECT_EQ(model.data(model.index(1), ValidationModel::EnabledRole), QVariant(true));
     EXPECT_EQ(formula_at(model, 1)->text(), "ST_0[0]>2");
     EXPECT_NE(model.data(model.index(1), ValidationModel::FormulaVariablesRole)
-                  .value<data::protocol::formula::FormulaVariableTableModel*>(),
+                  .value<data::protocol::formula::editing::FormulaVariableTableModel*>(),
               nullptr);
     EXPECT_FALSE(model.data(model.index(2), 0).isValid());
 }

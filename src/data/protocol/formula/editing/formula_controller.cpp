@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace data::protocol::formula {
+namespace data::protocol::formula::editing {
 
 namespace detail {
 
@@ -642,4 +642,4 @@ void FormulaController::keyPressEvent(QKeyEvent* event)
     d->type_text(event->text());
 }
 
-} // namespace data::protocol::formula
+} // namespace data::protocol::formula::editing

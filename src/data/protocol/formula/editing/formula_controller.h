@@ -25,7 +25,7 @@
 
 class QAbstractListModel;
 
-namespace data::protocol::formula {
+namespace data::protocol::formula::editing {
 
 class FormulaModel;
 class FormulaVariableTableModel;
@@ -41,8 +41,8 @@ class FormulaController : public QQuickItem {
     Q_PROPERTY(data::protocol::formula::Formula::ResultType expectedResultType READ expected_result_type WRITE
                    set_expected_result_type NOTIFY expected_result_type_changed)
     Q_PROPERTY(QAbstractListModel* model READ model_ptr CONSTANT)
-    Q_PROPERTY(data::protocol::formula::FormulaVariableTableModel* variablesModel READ variables_model_ptr WRITE
-                   set_variables_model NOTIFY variables_model_changed)
+    Q_PROPERTY(data::protocol::formula::editing::FormulaVariableTableModel* variablesModel READ variables_model_ptr
+                   WRITE set_variables_model NOTIFY variables_model_changed)
     Q_PROPERTY(int cursorIndex READ cursor_index WRITE set_cursor_index NOTIFY cursor_changed)
     Q_PROPERTY(int cursorOffset READ cursor_offset WRITE set_cursor_offset NOTIFY cursor_changed)
     Q_PROPERTY(int cursorAbsolute READ cursor_absolute NOTIFY cursor_changed)
@@ -89,7 +89,7 @@ public Q_SLOTS:
     // both (element, offset) pairs again from their character positions.
     void update_model();
     // A model must be owned by a std::shared_ptr (std::bad_weak_ptr otherwise); null is allowed.
-    void set_variables_model(data::protocol::formula::FormulaVariableTableModel* model);
+    void set_variables_model(data::protocol::formula::editing::FormulaVariableTableModel* model);
     // The pair setters store the pair as given and derive the character position from it.
     void set_cursor_index(int index);
     void set_cursor_offset(int offset);
@@ -121,4 +121,4 @@ private:
     std::unique_ptr<detail::FormulaControllerPrivate> d;
 };
 
-} // namespace data::protocol::formula
+} // namespace data::protocol::formula::editing

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace data::protocol::formula {
+namespace data::protocol::formula::editing {
 
 namespace detail {
 
@@ -412,4 +412,4 @@ int FormulaModel::transform_cursor_position(std::tuple<int, int> cursor) const
     return sum + offset;
 }
 
-} // namespace data::protocol::formula
+} // namespace data::protocol::formula::editing

@@ -17,8 +17,11 @@
 #include <tuple>
 
 namespace data::protocol::formula {
-
 class Formula;
+}
+
+namespace data::protocol::formula::editing {
+
 class FormulaVariableTableModel;
 
 namespace detail {
@@ -90,4 +93,4 @@ private:
     std::unique_ptr<detail::FormulaModelPrivate> d;
 };
 
-} // namespace data::protocol::formula
+} // namespace data::protocol::formula::editing

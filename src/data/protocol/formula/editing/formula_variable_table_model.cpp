@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace data::protocol::formula {
+namespace data::protocol::formula::editing {
 
 namespace detail {
 
@@ -315,4 +315,4 @@ QColor FormulaVariableTableModel::foreground_color(QString formula_name, QColor 
     return fallback;
 }
 
-} // namespace data::protocol::formula
+} // namespace data::protocol::formula::editing

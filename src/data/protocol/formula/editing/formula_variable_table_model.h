@@ -21,8 +21,10 @@ class BaseProtocol;
 }
 
 namespace data::protocol::formula {
-
 class Formula;
+}
+
+namespace data::protocol::formula::editing {
 
 namespace detail {
 class FormulaVariableTableModelPrivate;
@@ -69,4 +71,4 @@ private:
     std::unique_ptr<detail::FormulaVariableTableModelPrivate> d;
 };
 
-} // namespace data::protocol::formula
+} // namespace data::protocol::formula::editing

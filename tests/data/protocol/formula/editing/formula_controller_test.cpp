@@ -23,9 +23,9 @@ namespace {
 
 using data::protocol::Analysis;
 using data::protocol::formula::Formula;
-using data::protocol::formula::FormulaController;
-using data::protocol::formula::FormulaModel;
-using data::protocol::formula::FormulaVariableTableModel;
+using data::protocol::formula::editing::FormulaController;
+using data::protocol::formula::editing::FormulaModel;
+using data::protocol::formula::editing::FormulaVariableTableModel;
 using data::protocol::pelquin::PelquinProtocol;
 
 class FormulaControllerTest : public testing::Test {

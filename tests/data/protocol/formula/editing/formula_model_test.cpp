@@ -16,8 +16,8 @@ namespace {
 
 using data::protocol::Analysis;
 using data::protocol::formula::Formula;
-using data::protocol::formula::FormulaModel;
-using data::protocol::formula::FormulaVariableTableModel;
+using data::protocol::formula::editing::FormulaModel;
+using data::protocol::formula::editing::FormulaVariableTableModel;
 using data::protocol::pelquin::PelquinProtocol;
 using ResultType = osr::foundation::math::Formula::ResultType;
 

@@ -21,7 +21,7 @@ namespace {
 using data::protocol::Analysis;
 using data::protocol::BaseProtocol;
 using data::protocol::formula::Formula;
-using data::protocol::formula::FormulaVariableTableModel;
+using data::protocol::formula::editing::FormulaVariableTableModel;
 using data::protocol::pelquin::PelquinProtocol;
 using Table = FormulaVariableTableModel;
 namespace plate = kivo::test::plate;
