@@ -25,6 +25,7 @@
 namespace kivo::test::road {
 namespace {
 
+using controllers::result::ResultController;
 using data::assay::miravex::MiravexAssay;
 using data::assay::miravex::MiravexAssayManager;
 using data::well_data::LabelType;
