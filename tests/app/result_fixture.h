@@ -35,6 +35,7 @@
 
 namespace kivo::test::results {
 
+using controllers::result::ResultController;
 using data::assay::BaseAssay;
 using data::assay::pelquin::PelquinAssay;
 using data::assay::pelquin::PelquinAssayManager;

@@ -34,17 +34,26 @@ Item {
         styleColor: icon.color
     }
 
-    HoverHandler {
-        id: hover
-        enabled: icon.toolTip.text !== ""
-    }
-    TapHandler {
-        id: tap
-        enabled: icon.toolTip.text !== ""
-    }
-    ToolTipLoader {
-        target: icon
-        toolTip: icon.toolTip
-        shown: hover.hovered || tap.pressed
+    // Most icons only show: the pointer handlers and the tool tip's loader are made for an icon
+    // that has a tool tip, so that a list's rows carry none of them.
+    Loader {
+        anchors.fill: parent
+        active: icon.toolTip.text !== ""
+        // Qt 6.4's qmllint reads the ids of this file as unqualified inside nested components.
+        // qmllint disable unqualified
+        sourceComponent: Item {
+            HoverHandler {
+                id: hover
+            }
+            TapHandler {
+                id: tap
+            }
+            ToolTipLoader {
+                target: icon
+                toolTip: icon.toolTip
+                shown: hover.hovered || tap.pressed
+            }
+        }
+        // qmllint enable unqualified
     }
 }

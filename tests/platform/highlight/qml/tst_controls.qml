@@ -64,6 +64,34 @@ TestCase {
         }
     }
     Component {
+        id: iconComponent
+        H.Icon {
+            x: 200
+            y: 200
+            name: "usb"
+        }
+    }
+    Component {
+        id: fullRowComponent
+        ListView {
+            property int currentHoveredIndex: -1
+            width: 300
+            height: 200
+            model: 2
+            delegate: H.ListSelectorDelegate {
+                width: ListView.view.width
+                height: 55
+                primaryLabel: "Nitrate 4PL"
+                secondaryLabel: "2026-09-01 14:20"
+                leftIcon.name: index === 0 ? "star" : ""
+                innerRightIcon.name: index === 0 ? "warning-circle" : ""
+                current: true
+                topRadius: 10
+                bottomRadius: index === 0 ? 0 : 10
+            }
+        }
+    }
+    Component {
         id: scrollComponent
         Item {
             property alias flick: flick
@@ -311,6 +339,70 @@ TestCase {
         first.rightImage.clear_image();
         verify(!first.rightImage.has_image);
         verify(!first.rightImage.visible);
+    }
+
+    // The tool tips shown in the window, by their texts.
+    function shownToolTips() {
+        const overlay = root.Overlay.overlay;
+        const texts = [];
+        for (let i = 0; i < overlay.children.length; ++i) {
+            const child = overlay.children[i];
+            if (child.visible && child.contentItem && child.contentItem.text !== undefined)
+                texts.push(child.contentItem.text);
+        }
+        return texts;
+    }
+
+    // An icon given a tool tip after it was made shows it while hovered or pressed.
+    function test_an_icon_shows_its_tool_tip_while_hovered_or_pressed() {
+        const icon = createTemporaryObject(iconComponent, root);
+        icon.toolTip.text = "USB";
+        icon.toolTip.delay = 0;
+        mouseMove(icon, icon.width / 2, icon.height / 2);
+        tryVerify(() => shownToolTips().includes("USB"));
+        mouseMove(root, 5, 5);
+        tryVerify(() => !shownToolTips().includes("USB"));
+
+        mousePress(icon, icon.width / 2, icon.height / 2);
+        tryVerify(() => shownToolTips().includes("USB"));
+        mouseRelease(icon, icon.width / 2, icon.height / 2);
+        mouseMove(root, 5, 5);
+        tryVerify(() => !shownToolTips().includes("USB"));
+    }
+
+    // From the left: the icon, the two lines as one block, the warning icon at the right end, each
+    // centred vertically and none over another; without icons the lines have the row's width. Equal
+    // corners draw one rounded shade, differing ones round only their own side.
+    function test_list_selector_delegate_rows_place_their_parts_and_round_their_corners() {
+        const list = createTemporaryObject(fullRowComponent, root);
+        const full = list.itemAtIndex(0);
+        const plain = list.itemAtIndex(1);
+        const content = full.contentItem;
+        const primary = full.primaryLabelItem;
+        const secondary = full.secondaryLabelItem;
+        // Where the parts are in the row's content, however they are nested.
+        const at = item => item.mapToItem(content, 0, 0);
+        verify(full.leftIcon.visible && full.innerRightIcon.visible && secondary.visible);
+        compare(at(full.leftIcon).x, 0);
+        compare(at(primary).x, full.leftIcon.width + full.spacing);
+        compare(at(secondary).x, at(primary).x);
+        compare(at(primary).x + primary.width + full.spacing, at(full.innerRightIcon).x);
+        compare(at(full.innerRightIcon).x + full.innerRightIcon.width, content.width);
+        verify(at(secondary).y >= at(primary).y + primary.height);
+        const blockCentre = (at(primary).y + at(secondary).y + secondary.height) / 2;
+        for (const middle of [at(full.leftIcon).y + full.leftIcon.height / 2,
+                              at(full.innerRightIcon).y + full.innerRightIcon.height / 2, blockCentre])
+            verify(Math.abs(middle - content.height / 2) <= 1, middle);
+        compare(plain.primaryLabelItem.mapToItem(plain.contentItem, 0, 0).x, 0);
+        compare(plain.primaryLabelItem.width, plain.contentItem.width);
+
+        const same = (image, x1, y1, x2, y2) => Qt.colorEqual(image.pixel(x1, y1), image.pixel(x2, y2));
+        const uneven = grabImage(full);
+        verify(!same(uneven, 1, 1, full.width / 2, 1), "rounded top corner");
+        verify(same(uneven, 1, full.height - 2, full.width / 2, full.height - 2), "square bottom corner");
+        const even = grabImage(plain);
+        verify(!same(even, 1, 1, plain.width / 2, 1), "rounded top corner");
+        verify(!same(even, 1, plain.height - 2, plain.width / 2, plain.height - 2), "rounded bottom corner");
     }
 
     function test_scroll_bar_follows_and_drives_its_view() {
