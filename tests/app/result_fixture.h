@@ -40,7 +40,6 @@ using data::assay::BaseAssay;
 using data::assay::pelquin::PelquinAssay;
 using data::assay::pelquin::PelquinAssayManager;
 using data::protocol::pelquin::PelquinProtocol;
-using controllers::result::ResultController;
 
 // A single-cuvette regression protocol: a blank, four standards 1 to 4 mg/L on a straight line,
 // one sample. Without standards its curve is predefined.
