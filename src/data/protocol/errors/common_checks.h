@@ -38,6 +38,7 @@ using DevicePtr = std::shared_ptr<osr::devices::Device>;
 [[nodiscard]] bool any_fitting_parameter_undefined(BaseProtocol const& protocol);
 // Regression without a fitting method.
 [[nodiscard]] bool fitting_method_undefined(BaseProtocol const& protocol);
+void emplace_fitting_method_error(ProtocolErrors& errors, BaseProtocol const& protocol);
 // The wavelengths the reader's absorbance measurement offers; empty when it offers none or the
 // descriptor is no list of numbers.
 [[nodiscard]] QList<int> supported_wavelengths(osr::devices::Device const& device);

@@ -74,6 +74,13 @@ bool fitting_method_undefined(BaseProtocol const& protocol)
     return protocol.analysis() == Analysis::Regression && protocol.q_fitting_mode() == FittingMode::NoFitting;
 }
 
+void emplace_fitting_method_error(ProtocolErrors& errors, BaseProtocol const& protocol)
+{
+    if (fitting_method_undefined(protocol))
+        //% "The fitting method is missing"
+        errors.insert(ProtocolError::Type::FittingMethodUndefined, qtTrId("protocol-error-no-fitting-method"));
+}
+
 QList<int> supported_wavelengths(osr::devices::Device const& device)
 {
     auto const descriptor = device.descriptor(osr::devices::Device::DF_AbsorbanceMeasurement);

@@ -17,11 +17,6 @@ bool check_filter_set_error(MiravexProtocol const& protocol)
     return protocol.filter_sets().empty();
 }
 
-bool check_fitting_method_error(MiravexProtocol const& protocol)
-{
-    return errors::fitting_method_undefined(protocol);
-}
-
 bool check_filter_set_mismatch_error(MiravexProtocol const& protocol, errors::DevicePtr const& device)
 {
     auto const filter_sets = protocol.filter_sets();
@@ -46,9 +41,7 @@ errors::ProtocolErrors protocol_errors(MiravexProtocol const& protocol)
     if (check_filter_set_error(protocol))
         //% "No Filter Set Selected"
         findings.insert(Type::General, qtTrId("no-filter-set-selected"));
-    if (check_fitting_method_error(protocol))
-        //% "The fitting method is missing"
-        findings.insert(Type::FittingMethodUndefined, qtTrId("protocol-error-no-fitting-method"));
+    errors::emplace_fitting_method_error(findings, protocol);
     errors::plate::emplace_plate_errors(findings, protocol);
     return findings;
 }

@@ -22,11 +22,6 @@ bool check_wavelength_error(PelquinProtocol const& protocol)
     return protocol.wavelength() < 1;
 }
 
-bool check_fitting_method_error(PelquinProtocol const& protocol)
-{
-    return errors::fitting_method_undefined(protocol);
-}
-
 bool check_fitting_standards_undefined_error(PelquinProtocol const& protocol)
 {
     return regression_with_standards(protocol)
@@ -61,9 +56,7 @@ errors::ProtocolErrors protocol_errors(PelquinProtocol const& protocol)
     if (check_wavelength_error(protocol))
         //% "The wavelength is missing"
         findings.insert(Type::NoWavelength, qtTrId("protocol-error-no-wavelength"));
-    if (check_fitting_method_error(protocol))
-        //% "The fitting method is missing"
-        findings.insert(Type::FittingMethodUndefined, qtTrId("protocol-error-no-fitting-method"));
+    errors::emplace_fitting_method_error(findings, protocol);
     if (check_fitting_standards_undefined_error(protocol))
         //% "Not all standards are defined."
         findings.insert(Type::FittingStandardUndefined, qtTrId("protocol-error-standard-undefined"));

@@ -34,11 +34,6 @@ bool check_duplicate_signal_wavelengths_error(ZorvaneProtocol const& protocol)
     return false;
 }
 
-bool check_fitting_method_error(ZorvaneProtocol const& protocol)
-{
-    return errors::fitting_method_undefined(protocol);
-}
-
 bool check_wavelength_missmatch_error(ZorvaneProtocol const& protocol, errors::DevicePtr const& device)
 {
     if (!device || check_wavelength_error(protocol))
@@ -66,9 +61,7 @@ errors::ProtocolErrors protocol_errors(ZorvaneProtocol const& protocol)
     if (check_duplicate_signal_wavelengths_error(protocol))
         //% "Each signal wavelength can only be added once."
         findings.insert(Type::DuplicateSignalWavelength, qtTrId("duplicate-signal-wavelength"));
-    if (check_fitting_method_error(protocol))
-        //% "The fitting method is missing"
-        findings.insert(Type::FittingMethodUndefined, qtTrId("protocol-error-no-fitting-method"));
+    errors::emplace_fitting_method_error(findings, protocol);
     errors::plate::emplace_plate_errors(findings, protocol);
     return findings;
 }
