@@ -296,6 +296,11 @@ TestCase {
         const read = readCount();
         const slot = slotButton();
         tryCompare(slot, "text", "Insert Cuvette", 20000);
+        // A cuvette put in before the readout asks for one is not read, at the reader as here:
+        // the user waits for the next row's "Waiting for".
+        user.waitUntil(() => user.firstShown(user.window.contentItem,
+                                             item => item.objectName === "statusText" && item.text === "Waiting for") !== null,
+                       20000, "the readout waits for cuvette " + (read + 1));
         user.click(slot);
         user.waitUntil(() => readCount() === read + 1, 20000, "cuvette " + (read + 1) + " is read");
         tryCompare(slot, "text", "Remove Cuvette", 20000);
