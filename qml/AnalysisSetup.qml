@@ -97,7 +97,7 @@ ViewContainer {
             Layout.fillWidth: true
             Layout.topMargin: H.Theme.spacing
             visible: card.isRegression
-            protocol: card.protocol
+            protocol: card.isRegression ? card.protocol : null
         }
 
         H.Divider {

@@ -46,7 +46,8 @@ ColumnLayout {
         objectName: "fittingOptions"
         Layout.fillWidth: true
         visible: regressionEditor.active
-        protocol: regressionEditor.protocol
+        // Only a regression protocol has fitting settings to ask for.
+        protocol: regressionEditor.active ? regressionEditor.protocol : null
     }
 
     H.Divider {
