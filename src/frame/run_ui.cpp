@@ -14,6 +14,7 @@
 #include "frame/data_managers.h"
 #include "controllers/home_controller.h"
 #include "log/identity.h"
+#include "frame/first_loads.h"
 #include "frame/load_fonts.h"
 #include "frame/migration_progress.h"
 #include "log/log_categories.h"
@@ -238,6 +239,9 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     data::protocol::ProtocolListModel::set_error_check(&data::protocol::errors::has_protocol_errors);
     register_data_managers(*protocol_registry, *assay_registry, database);
+    // Until the window's first frame is out: see start_first_loads_after_first_frame below.
+    protocol_registry->defer_first_loads();
+    assay_registry->defer_first_loads();
     auto const protocol_files = data::persistence::create_protocol_persistence_manager(protocol_registry);
     auto const assay_files = data::persistence::create_assay_persistence_manager(assay_registry);
     // The readout's job manager and the result controller ask it for evaluations.
@@ -288,6 +292,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     QObject::connect(&*engine, &QQmlApplicationEngine::objectCreated, &application, &on_root_object_created,
                      Qt::QueuedConnection);
     engine->load(QUrl(main_qml));
+    start_first_loads_after_first_frame(engine->rootObjects().value(0), {protocol_registry.get(), assay_registry.get()});
     QObject::connect(settings.get(), &data::settings::ApplicationSettings::locale_changed, &*engine,
                      [&stored = *settings, &translator, &qml = *engine] { follow_locale_change(stored, translator, qml); });
 

@@ -15,6 +15,10 @@ public:
 
     [[nodiscard]] virtual StorableQAbstractListModel* model() = 0;
     virtual void load() = 0;
+    // The first load starts once the event loop runs, unless it is deferred: it then waits for
+    // start_first_load (which starts it at once when it was not deferred and has not started).
+    virtual void defer_first_load() {}
+    virtual void start_first_load() {}
     [[nodiscard]] virtual bool loading() const = 0;
     // The process ends once the manager goes: its documents are left to the exit instead of being
     // freed one by one. What waits to be stored is still stored as it goes.

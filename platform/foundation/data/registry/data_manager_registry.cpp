@@ -94,6 +94,18 @@ void DataManagerRegistry::finish_writes() const
         manager->finish_writes();
 }
 
+void DataManagerRegistry::defer_first_loads() const
+{
+    for (auto const& manager : d_->managers)
+        manager->defer_first_load();
+}
+
+void DataManagerRegistry::start_first_loads() const
+{
+    for (auto const& manager : d_->managers)
+        manager->start_first_load();
+}
+
 std::shared_ptr<BaseDataManager> DataManagerRegistry::find(std::type_info const& type) const
 {
     auto const found = std::ranges::find_if(d_->managers, [&type](auto const& manager) {

@@ -67,6 +67,9 @@ public:
     void hold_writes() const;
     // Each manager's finish_writes.
     void finish_writes() const;
+    // Each manager's defer_first_load, and start_first_load.
+    void defer_first_loads() const;
+    void start_first_loads() const;
 
 Q_SIGNALS:
     void loading_changed();

@@ -176,10 +176,10 @@ public:
             target->post([this, failing] { list_model_->set_store_failing(failing); });
         });
         // The first load starts once the event loop runs, so that it does not share the cores with
-        // the rest of the start-up (the window's first frame); the list is loading from now on.
+        // the rest of the start-up; the list is loading from now on.
         list_model_->set_loading(true);
         QMetaObject::invokeMethod(
-            list_model_.get(), [this] { if (!load_started_) DataManager::load(); }, Qt::QueuedConnection);
+            list_model_.get(), [this] { if (!first_load_deferred_) start_first_load(); }, Qt::QueuedConnection);
     }
 
     ~DataManager() override
@@ -229,6 +229,15 @@ public:
             detail::log_contains_failure(error.what());
             return false;
         }
+    }
+
+    void defer_first_load() override { first_load_deferred_ = !load_started_; }
+
+    void start_first_load() override
+    {
+        first_load_deferred_ = false;
+        if (!load_started_)
+            DataManager::load();
     }
 
     // Loads every document of the collection into the list, unless a load runs. The documents go
@@ -605,6 +614,7 @@ private:
     bool removal_not_stored_ = false;
     bool leave_documents_to_exit_ = false;
     bool load_started_ = false;
+    bool first_load_deferred_ = false;
     std::shared_ptr<detail::ChangedIdsTarget> changed_ids_target_;
     // The collection, for the log.
     std::string scope_;

@@ -95,6 +95,30 @@ TEST_F(DataManagerTest, ListsLoadedDocumentsInTheDatabasesOrder)
     EXPECT_EQ(names(*manager), (std::vector<std::string>{"older", "newer"}));
 }
 
+// The application defers the first loads until its window shows: the list stays loading and empty
+// however long the event loop runs, and the registry's start loads it once.
+TEST_F(DataManagerTest, ADeferredFirstLoadWaitsForTheRegistrysStart)
+{
+    store_elsewhere(make_test_data("stored"));
+    osr::foundation::data::DataManagerRegistry registry;
+    auto const manager = std::make_shared<TestManager>(database, test_collection.scope, test_collection.type);
+    registry.add_manager(manager);
+    registry.defer_first_loads();
+
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(manager->loading());
+    EXPECT_EQ(manager->list_model().rowCount(), 0);
+
+    registry.start_first_loads();
+    ASSERT_TRUE(kivo::test::wait_for([&] { return !manager->loading(); }, 5000));
+    EXPECT_EQ(names(*manager), std::vector<std::string>{"stored"});
+
+    QSignalSpy const loading(manager->model(), &osr::foundation::data::StorableQAbstractListModel::loading_data_changed);
+    registry.start_first_loads();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loading.count(), 0) << "a started first load is not started again";
+}
+
 // A collection of several read batches fills the list in the database's order, and the list is
 // loading until the last document is in.
 TEST_F(DataManagerTest, ACollectionOfManyBatchesFillsTheListInTheDatabasesOrder)
