@@ -49,6 +49,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QScopeGuard>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QWindow>
 #include <QtQml/qqml.h>
@@ -234,7 +235,9 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
         return 1;
     }
     auto const& database = opened->database;
-    database->print_stats();
+    // The count reads the whole index of the documents: on a lab's archive read cold it held the
+    // window back by a quarter of a second.
+    QThreadPool::globalInstance()->start([database] { database->print_stats(); });
     auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
     data::protocol::ProtocolListModel::set_error_check(&data::protocol::errors::has_protocol_errors);
