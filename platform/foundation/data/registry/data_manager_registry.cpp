@@ -78,32 +78,33 @@ bool DataManagerRegistry::store_failing() const
 
 void DataManagerRegistry::leave_documents_to_exit() const
 {
-    for (auto const& manager : d_->managers)
-        manager->leave_documents_to_exit();
+    for_each_manager(&BaseDataManager::leave_documents_to_exit);
 }
 
 void DataManagerRegistry::hold_writes() const
 {
-    for (auto const& manager : d_->managers)
-        manager->hold_writes();
+    for_each_manager(&BaseDataManager::hold_writes);
 }
 
 void DataManagerRegistry::finish_writes() const
 {
-    for (auto const& manager : d_->managers)
-        manager->finish_writes();
+    for_each_manager(&BaseDataManager::finish_writes);
 }
 
 void DataManagerRegistry::defer_first_loads() const
 {
-    for (auto const& manager : d_->managers)
-        manager->defer_first_load();
+    for_each_manager(&BaseDataManager::defer_first_load);
 }
 
 void DataManagerRegistry::start_first_loads() const
 {
+    for_each_manager(&BaseDataManager::start_first_load);
+}
+
+void DataManagerRegistry::for_each_manager(void (BaseDataManager::*action)()) const
+{
     for (auto const& manager : d_->managers)
-        manager->start_first_load();
+        ((*manager).*action)();
 }
 
 std::shared_ptr<BaseDataManager> DataManagerRegistry::find(std::type_info const& type) const

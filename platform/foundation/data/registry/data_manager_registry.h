@@ -77,6 +77,7 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] std::shared_ptr<BaseDataManager> find(std::type_info const& type) const;
+    void for_each_manager(void (BaseDataManager::*action)()) const;
     [[noreturn]] static void throw_already_registered(char const* type_name);
     void update_loading();
     void update_store_failing();
