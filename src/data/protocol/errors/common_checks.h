@@ -39,6 +39,13 @@ using DevicePtr = std::shared_ptr<osr::devices::Device>;
 // Regression without a fitting method.
 [[nodiscard]] bool fitting_method_undefined(BaseProtocol const& protocol);
 void emplace_fitting_method_error(ProtocolErrors& errors, BaseProtocol const& protocol);
+// The findings more than one model reports, each with its one message; the model's own check
+// decides whether it holds.
+void insert_no_wavelength_error(ProtocolErrors& errors);
+void insert_wavelength_mismatch_error(ProtocolErrors& errors);
+void insert_standards_undefined_error(ProtocolErrors& errors);
+void insert_standards_missing_error(ProtocolErrors& errors);
+void insert_fitting_parameter_error(ProtocolErrors& errors);
 // The wavelengths the reader's absorbance measurement offers; empty when it offers none or the
 // descriptor is no list of numbers.
 [[nodiscard]] QList<int> supported_wavelengths(osr::devices::Device const& device);

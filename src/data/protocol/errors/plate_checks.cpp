@@ -169,19 +169,15 @@ void emplace_fitting_standards_errors(ProtocolErrors& errors, PlateProtocol cons
         return;
     auto const standards = standard_components(protocol);
     if (any_row_undefined(standards))
-        //% "Not all standards are defined."
-        errors.insert(ProtocolError::Type::FittingStandardUndefined, qtTrId("protocol-error-standard-undefined"));
+        insert_standards_undefined_error(errors);
     else if (no_standard_rows(standards))
-        //% "No standards are defined."
-        errors.insert(ProtocolError::Type::FittingStandardUndefined, qtTrId("protocol-error-standard-missing"));
+        insert_standards_missing_error(errors);
 }
 
 void emplace_fitting_parameter_error(ProtocolErrors& errors, PlateProtocol const& protocol)
 {
     if (check_fitting_parameter_error(protocol))
-        //% "Not all fitting parameter are defined."
-        errors.insert(ProtocolError::Type::FittingParameterUndefined,
-                      qtTrId("protocol-error-fitting-parameter-undefined"));
+        insert_fitting_parameter_error(errors);
 }
 
 void emplace_standard_blank_errors(ProtocolErrors& errors, PlateProtocol const& protocol)

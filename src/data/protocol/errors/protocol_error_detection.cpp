@@ -81,6 +81,36 @@ void emplace_fitting_method_error(ProtocolErrors& errors, BaseProtocol const& pr
         errors.insert(ProtocolError::Type::FittingMethodUndefined, qtTrId("protocol-error-no-fitting-method"));
 }
 
+void insert_no_wavelength_error(ProtocolErrors& errors)
+{
+    //% "The wavelength is missing"
+    errors.insert(ProtocolError::Type::NoWavelength, qtTrId("protocol-error-no-wavelength"));
+}
+
+void insert_wavelength_mismatch_error(ProtocolErrors& errors)
+{
+    //% "The wavelengths of the protocol and the device differ"
+    errors.insert(ProtocolError::Type::General, qtTrId("device-error-incompatible-wavelength"));
+}
+
+void insert_standards_undefined_error(ProtocolErrors& errors)
+{
+    //% "Not all standards are defined."
+    errors.insert(ProtocolError::Type::FittingStandardUndefined, qtTrId("protocol-error-standard-undefined"));
+}
+
+void insert_standards_missing_error(ProtocolErrors& errors)
+{
+    //% "No standards are defined."
+    errors.insert(ProtocolError::Type::FittingStandardUndefined, qtTrId("protocol-error-standard-missing"));
+}
+
+void insert_fitting_parameter_error(ProtocolErrors& errors)
+{
+    //% "Not all fitting parameter are defined."
+    errors.insert(ProtocolError::Type::FittingParameterUndefined, qtTrId("protocol-error-fitting-parameter-undefined"));
+}
+
 QList<int> supported_wavelengths(osr::devices::Device const& device)
 {
     auto const descriptor = device.descriptor(osr::devices::Device::DF_AbsorbanceMeasurement);

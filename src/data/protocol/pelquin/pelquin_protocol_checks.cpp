@@ -51,21 +51,16 @@ bool check_wavelength_missmatch_error(PelquinProtocol const& protocol, errors::D
 
 errors::ProtocolErrors protocol_errors(PelquinProtocol const& protocol)
 {
-    using Type = errors::ProtocolError::Type;
     errors::ProtocolErrors findings;
     if (check_wavelength_error(protocol))
-        //% "The wavelength is missing"
-        findings.insert(Type::NoWavelength, qtTrId("protocol-error-no-wavelength"));
+        errors::insert_no_wavelength_error(findings);
     errors::emplace_fitting_method_error(findings, protocol);
     if (check_fitting_standards_undefined_error(protocol))
-        //% "Not all standards are defined."
-        findings.insert(Type::FittingStandardUndefined, qtTrId("protocol-error-standard-undefined"));
+        errors::insert_standards_undefined_error(findings);
     else if (check_fitting_standards_empty_error(protocol))
-        //% "No standards are defined."
-        findings.insert(Type::FittingStandardUndefined, qtTrId("protocol-error-standard-missing"));
+        errors::insert_standards_missing_error(findings);
     if (check_fitting_parameter_error(protocol))
-        //% "Not all fitting parameter are defined."
-        findings.insert(Type::FittingParameterUndefined, qtTrId("protocol-error-fitting-parameter-undefined"));
+        errors::insert_fitting_parameter_error(findings);
     return findings;
 }
 
@@ -74,8 +69,7 @@ errors::ProtocolErrors protocol_device_errors(PelquinProtocol const& protocol,
 {
     errors::ProtocolErrors findings;
     if (check_wavelength_missmatch_error(protocol, reader))
-        //% "The wavelengths of the protocol and the device differ"
-        findings.insert(errors::ProtocolError::Type::General, qtTrId("device-error-incompatible-wavelength"));
+        errors::insert_wavelength_mismatch_error(findings);
     return findings;
 }
 

@@ -53,8 +53,7 @@ errors::ProtocolErrors protocol_errors(ZorvaneProtocol const& protocol)
     using Type = errors::ProtocolError::Type;
     errors::ProtocolErrors findings;
     if (check_wavelength_error(protocol))
-        //% "The wavelength is missing"
-        findings.insert(Type::NoWavelength, qtTrId("protocol-error-no-wavelength"));
+        errors::insert_no_wavelength_error(findings);
     if (check_signal_equals_reference_error(protocol))
         //% "Sample and reference wavelength must not be the same. Any such measurement would always yield 0OD."
         findings.insert(Type::SignalEqualsReference, qtTrId("signal-wavelength-equals-reference"));
@@ -71,8 +70,7 @@ errors::ProtocolErrors protocol_device_errors(ZorvaneProtocol const& protocol,
 {
     errors::ProtocolErrors findings;
     if (check_wavelength_missmatch_error(protocol, reader))
-        //% "The wavelengths of the protocol and the device differ"
-        findings.insert(errors::ProtocolError::Type::General, qtTrId("device-error-incompatible-wavelength"));
+        errors::insert_wavelength_mismatch_error(findings);
     return findings;
 }
 
