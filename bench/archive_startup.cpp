@@ -17,6 +17,7 @@
 // of the other, on the same archive, and the table gives both and their ratio (a before-and-after
 // table in one run).
 
+#include "build_path.h"
 #include "private_folders.h"
 
 #include <sqlite3.h>
@@ -301,14 +302,14 @@ int main(int argc, char** argv)
     }
     auto const home = QString::fromLocal8Bit(argv[1]);
     auto const count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    Starts first{.program = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(KIVO_ARCHIVE_PROBED_BINARY),
+    Starts first{.program = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_PROBED_BINARY)),
                  .empty = {}, .full = {}};
     std::optional<Starts> second;
     if (argc > 4)
         second = Starts{.program = QString::fromLocal8Bit(argv[4]), .empty = {}, .full = {}};
     auto const empty_home = home + QStringLiteral("-empty");
     if (!QDir(empty_home).exists()
-        && QProcess::execute(QStringLiteral(KIVO_ARCHIVE_SEED_BINARY), {empty_home, QStringLiteral("0"), QStringLiteral("0")}) != 0)
+        && QProcess::execute(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)), {empty_home, QStringLiteral("0"), QStringLiteral("0")}) != 0)
         return 1;
     auto const file = database_file(home);
     if (file.empty()) {

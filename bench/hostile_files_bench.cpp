@@ -13,6 +13,7 @@
 // loaded, after the start-up (and the command line's file) is through: the time until then is
 // measured here instead, and the process ended.
 
+#include "build_path.h"
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_serializer.h"
 #include "data/persistence/document_file.h"
@@ -178,7 +179,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     int const runs = argc > 1 ? std::atoi(argv[1]) : 3;
-    std::string const binary = argc > 2 ? argv[2] : KIVO_STORAGE_DRIVEN_BINARY;
+    std::string const binary = argc > 2 ? argv[2] : kivo::test::beside_executable(KIVO_STORAGE_DRIVEN_BINARY);
     std::string const only = argc > 3 ? argv[3] : "";
     QTemporaryDir const folder;
     fs::path const root = folder.path().toStdString();

@@ -10,6 +10,7 @@
 // kinetic cycles: heat-map refresh 125 us (113 us CPU; limit 1 ms; baseline 0.5 us), CSV export
 // document 2.1 ms (1.6 ms CPU, 6,000 characters; limit 5 ms; baseline 23 us).
 
+#include "build_path.h"
 #include "plate_components.h"
 
 #include "data/assay/view/csv_export.h"
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
     data::assay::miravex::register_assay_reader();
     // The English catalogue, so that the texts are those a user exports.
     QTranslator english;
-    if (english.load(QStringLiteral(KIVO_ENGLISH_CATALOGUE)))
+    if (english.load(QString::fromStdString(kivo::test::beside_executable(KIVO_ENGLISH_CATALOGUE))))
         QCoreApplication::installTranslator(&english);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -20,6 +20,7 @@
 //
 // The stores are made once through the storage path and kept in the temporary folder.
 
+#include "build_path.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/miravex/miravex_protocol_serializer.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -126,7 +127,7 @@ fs::path store_of_large_protocols(std::size_t count)
 
 std::string source_text(char const* relative)
 {
-    std::ifstream in(fs::path(KIVO_SOURCE_DIR) / relative, std::ios::binary);
+    std::ifstream in(fs::path(kivo::test::beside_executable(KIVO_SOURCE_DIR)) / relative, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -196,7 +197,7 @@ public:
         environment.insert(QStringLiteral("KIVO_STORAGE_DRIVER"), driver);
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start(QStringLiteral(KIVO_STORAGE_DRIVEN_BINARY), {});
+        process_.start(QString::fromStdString(kivo::test::beside_executable(KIVO_STORAGE_DRIVEN_BINARY)), {});
     }
     ~Run()
     {

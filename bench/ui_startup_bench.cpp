@@ -16,6 +16,7 @@
 // With --start-only each start ends at the home page's frame (no listing and no scrolling), so
 // more starts fit into the same time.
 
+#include "build_path.h"
 #include "log/identity.h"
 #include "log/log_categories.h"
 #include "private_folders.h"
@@ -62,7 +63,7 @@ void fill_store(QString const& home, int count)
 {
     QElapsedTimer timer;
     timer.start();
-    if (QProcess::execute(QStringLiteral(KIVO_ARCHIVE_SEED_BINARY), {home, QString::number(count), QStringLiteral("0")}) != 0)
+    if (QProcess::execute(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)), {home, QString::number(count), QStringLiteral("0")}) != 0)
         std::printf("the seeding tool failed\n");
     std::printf("stored %d protocols in %.1f s\n", count, static_cast<double>(timer.elapsed()) / 1000.0);
 }

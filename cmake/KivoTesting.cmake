@@ -78,3 +78,18 @@ function(kivo_add_test_fixtures name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_link_libraries(${name} PRIVATE Qt6::Core)
 endfunction()
+
+# kivo_path_definitions(<target> <NAME> <path> [<NAME> <path> ...])
+# Defines each NAME, for a test or benchmark, as the path of a file or folder relative to the
+# target's own executable; kivo::test::beside_executable (tests/support/build_path.h) makes it whole
+# again at run time. A full path on the compile line would name the checkout, and a clone in
+# another folder would miss the compiler cache for that unit.
+function(kivo_path_definitions target)
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs name path)
+    target_compile_definitions(${target} PRIVATE
+      "${name}=\"$<PATH:RELATIVE_PATH,${path},$<TARGET_FILE_DIR:${target}>>\"")
+  endwhile()
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+endfunction()

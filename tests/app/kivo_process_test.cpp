@@ -1,4 +1,5 @@
 #include "application_objects.h"
+#include "build_path.h"
 #include "data/assay/pelquin/pelquin_assay.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/persistence/persistence_managers.h"
@@ -36,7 +37,8 @@ namespace {
 
 class KivoProcess {
 public:
-    explicit KivoProcess(QString const& program, QStringList const& arguments = {},
+    // `program`: the executable's path relative to the test's own (kivo_path_definitions).
+    explicit KivoProcess(char const* program, QStringList const& arguments = {},
                          QProcessEnvironment const& extra = QProcessEnvironment())
     {
         auto environment = QProcessEnvironment::systemEnvironment();
@@ -46,7 +48,7 @@ public:
             environment.insert(variable, path);
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        program_ = program;
+        program_ = QString::fromStdString(kivo::test::beside_executable(program));
         arguments_ = arguments;
     }
     ~KivoProcess()
@@ -129,7 +131,7 @@ bool write_protocol_file(QString const& path, std::string const& name)
 
 TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
 {
-    KivoProcess kivo(QStringLiteral(KIVO_BINARY));
+    KivoProcess kivo(KIVO_BINARY);
     auto const dump = QDir(kivo.data_folder()).filePath(QStringLiteral("sentry/reports/earlier.dmp"));
     QDir().mkpath(QFileInfo(dump).path());
     QFile(dump).open(QIODevice::WriteOnly);
@@ -157,7 +159,7 @@ TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
 // log of a crashed or killed run is the one that is needed most.
 TEST(KivoProcess, AKilledRunKeepsItsLinesInTheLogFile)
 {
-    KivoProcess kivo(QStringLiteral(KIVO_BINARY));
+    KivoProcess kivo(KIVO_BINARY);
     kivo.start();
     ASSERT_TRUE(kivo.wait_for(QStringLiteral("User interface created"))) << kivo.output().toStdString();
     auto const line = QStringLiteral("[%1] [app] [info] User interface created").arg(kivo.id());
@@ -169,7 +171,7 @@ TEST(KivoProcess, AKilledRunKeepsItsLinesInTheLogFile)
 
 TEST(KivoProcess, MissingOptionValueEndsWithOneThroughTheNormalShutDown)
 {
-    KivoProcess kivo(QStringLiteral(KIVO_BINARY), {QStringLiteral("--import-database")});
+    KivoProcess kivo(KIVO_BINARY, {QStringLiteral("--import-database")});
     kivo.start();
     EXPECT_EQ(kivo.finish(), 1);
     EXPECT_TRUE(kivo.output().contains(QStringLiteral("Kivo: Missing value after '--import-database'.")));
@@ -178,7 +180,7 @@ TEST(KivoProcess, MissingOptionValueEndsWithOneThroughTheNormalShutDown)
 
 TEST(KivoProcess, VersionIsPrintedAndEndsWithZero)
 {
-    KivoProcess kivo(QStringLiteral(KIVO_BINARY), {QStringLiteral("--version")});
+    KivoProcess kivo(KIVO_BINARY, {QStringLiteral("--version")});
     kivo.start();
     EXPECT_EQ(kivo.finish(), 0);
     EXPECT_TRUE(kivo.output().contains(QStringLiteral("Kivo 2026.9.3\n")));
@@ -192,7 +194,7 @@ TEST(KivoProcess, AProtocolFileOnTheCommandLineBecomesTheCurrentProtocol)
     auto const path = QDir(folder.path()).filePath(QStringLiteral("started.kvp"));
     ASSERT_TRUE(write_protocol_file(path, "Named on the command line"));
 
-    KivoProcess kivo(QStringLiteral(KIVO_BINARY), {path});
+    KivoProcess kivo(KIVO_BINARY, {path});
     kivo.start();
     EXPECT_TRUE(kivo.wait_for(QStringLiteral("Currently active protocol changed: (none) -> Named on the command line")))
         << kivo.output().toStdString();
@@ -208,7 +210,7 @@ TEST(KivoProcess, ASigtermMidReadoutKeepsEveryReadingThatArrived)
 {
     QProcessEnvironment readers;
     readers.insert(QStringLiteral("KIVO_SIMULATED_READERS"), QStringLiteral("pelquin"));
-    KivoProcess kivo(QStringLiteral(KIVO_READOUT_DRIVEN_BINARY), {}, readers);
+    KivoProcess kivo(KIVO_READOUT_DRIVEN_BINARY, {}, readers);
     kivo.start();
     ASSERT_TRUE(kivo.wait_for(QStringLiteral("Readout driver: 2 readings in "))) << kivo.output().toStdString();
     ASSERT_TRUE(kivo.wait_for(QStringLiteral("\n"))) << kivo.output().toStdString();
@@ -236,7 +238,7 @@ TEST(KivoProcess, ASigtermMidReadoutKeepsEveryReadingThatArrived)
 // is closed sound. The application is a copy of the real one with a driver that renames.
 TEST(KivoProcess, AnEditMadeJustBeforeSigtermIsStored)
 {
-    KivoProcess kivo(QStringLiteral(KIVO_EXIT_DRIVEN_BINARY));
+    KivoProcess kivo(KIVO_EXIT_DRIVEN_BINARY);
     kivo.start();
     ASSERT_TRUE(kivo.wait_for(QStringLiteral("Exit driver: renamed "))) << kivo.output().toStdString();
     EXPECT_EQ(kivo.finish(), 0) << kivo.output().toStdString();
@@ -257,7 +259,7 @@ TEST(KivoProcess, AnEditMadeJustBeforeSigtermIsStored)
 // The same application with a test module whose Main does not compile.
 TEST(KivoProcess, RootObjectThatCannotBeCreatedEndsWithMinusOne)
 {
-    KivoProcess kivo(QStringLiteral(KIVO_BROKEN_UI_BINARY));
+    KivoProcess kivo(KIVO_BROKEN_UI_BINARY);
     kivo.start();
     EXPECT_EQ(kivo.finish(), -1) << kivo.output().toStdString();
     EXPECT_TRUE(kivo.output().contains(QStringLiteral("Application terminating with return code -1")));

@@ -1,3 +1,4 @@
+#include "build_path.h"
 #include "frame/translation.h"
 
 #include "id_scan.h"
@@ -29,7 +30,7 @@ namespace {
 
 using kivo::test::IdUse;
 
-QString const source_dir = QStringLiteral(KIVO_SOURCE_DIR);
+QString const source_dir = QString::fromStdString(kivo::test::beside_executable(KIVO_SOURCE_DIR));
 
 // Texts of an id's shape in the code that are no translation ids.
 QSet<QString> const not_ids{

@@ -2,6 +2,8 @@
 // translation id) names its text format: a name, a file's column title or a reader's text that
 // holds markup must show as typed, not as rich text (Qt's automatic format would render it).
 
+#include "build_path.h"
+
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -136,7 +138,7 @@ TEST(PlainTextLabels, EveryViewAndKitLabelOfChangingTextNamesItsFormat)
     QStringList found;
     int files = 0;
     for (auto const* folder : {"/qml", "/platform"}) {
-        QDirIterator it(QStringLiteral(KIVO_SOURCE_DIR) + QLatin1String(folder), {QStringLiteral("*.qml")}, QDir::Files,
+        QDirIterator it(QString::fromStdString(kivo::test::beside_executable(KIVO_SOURCE_DIR)) + QLatin1String(folder), {QStringLiteral("*.qml")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());

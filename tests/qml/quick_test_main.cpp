@@ -192,7 +192,7 @@ int main(int argc, char** argv)
     module::set_password_strength(module::PasswordStrength::minimum());
     QApplication application(argc, argv);
     Setup setup;
-    auto const failed = quick_test_main_with_setup(argc, argv, "app", QUICK_TEST_SOURCE_DIR, &setup);
+    auto const failed = quick_test_main_with_setup(argc, argv, "app", nullptr, &setup);
     setup.release();
     return failed;
 }

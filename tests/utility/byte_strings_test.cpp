@@ -1,3 +1,4 @@
+#include "build_path.h"
 #include "utility/byte_strings.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DecrementAfterPrefix,
 // points the library to.
 bool use_compiled_turkish_locale()
 {
-    ::setenv("LOCPATH", KIVO_TEST_LOCALES, 1);
+    ::setenv("LOCPATH", kivo::test::beside_executable(KIVO_TEST_LOCALES).c_str(), 1);
     return std::setlocale(LC_CTYPE, "tr_TR.UTF-8") != nullptr;
 }
 

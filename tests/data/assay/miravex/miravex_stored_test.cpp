@@ -32,7 +32,7 @@ using Serializer = osr::foundation::data::Serializer<Data>;
 
 std::string fixture(unsigned version)
 {
-    return stored_fixture(KIVO_MIRAVEX_FIXTURES, "miravex", std::to_string(version));
+    return stored_fixture("miravex", std::to_string(version));
 }
 
 boost::uuids::uuid id_of(unsigned version)
@@ -108,7 +108,7 @@ TEST(MiravexStoredTest, ReadingsHeatMapAndFittingParametersPassEveryStep)
 // there. It reads as before and is stored again without them.
 TEST(MiravexStoredTest, NullsBelowTheTopLevelOfAnEarlierWriterStillRead)
 {
-    auto const loaded = Serializer::deserialize(stored_fixture(KIVO_MIRAVEX_FIXTURES, "miravex", "4_nulls"));
+    auto const loaded = Serializer::deserialize(stored_fixture("miravex", "4_nulls"));
     EXPECT_FALSE(loaded.was_migrated());
     ASSERT_TRUE(loaded.kinetic);
     ASSERT_EQ(loaded.kinetic->measurements.size(), 2U);

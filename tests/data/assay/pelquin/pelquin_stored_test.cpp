@@ -30,7 +30,7 @@ using osr::foundation::data::v2::DoubleValue;
 
 std::string text_of(std::string_view name)
 {
-    return stored_fixture(KIVO_PELQUIN_FIXTURES, "pelquin", name);
+    return stored_fixture("pelquin", name);
 }
 
 boost::uuids::uuid id_of(unsigned number)

@@ -2,28 +2,24 @@
 
 // Reading the frozen stored texts of the assay types and the migration lines they log.
 
+#include "fixture.h"
 #include "log_capture.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <stdexcept>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kivo::test::assay {
 
-// The text of "<directory>/<family>_assay_v<version>.json"; `version` may name a variant ("1_rogue").
-inline std::string stored_fixture(std::string_view directory, std::string_view family, std::string_view version)
+// The text of the fixture "<family>_assay_v<version>.json"; `version` may name a variant ("1_rogue").
+inline std::string stored_fixture(std::string_view family, std::string_view version)
 {
-    std::ifstream file(fmt::format("{}/{}_assay_v{}.json", directory, family, version));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return fixture(fmt::format("{}_assay_v{}.json", family, version));
 }
 
 // "Migrating assay <from>" and "Migrating protocol <from>" for every migration line, in order.

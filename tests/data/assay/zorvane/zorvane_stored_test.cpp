@@ -23,7 +23,7 @@ using Serializer = osr::foundation::data::Serializer<Data>;
 
 std::string fixture(unsigned version)
 {
-    return stored_fixture(KIVO_ZORVANE_FIXTURES, "zorvane", std::to_string(version));
+    return stored_fixture("zorvane", std::to_string(version));
 }
 
 boost::uuids::uuid id_of(unsigned version)

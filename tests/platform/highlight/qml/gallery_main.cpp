@@ -1,5 +1,7 @@
 // Renders Gallery.qml in the light and the dark theme to PNG files, to look at the kit.
 // Usage: highlight_gallery <output folder> [another gallery file]
+#include "build_path.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -21,9 +23,14 @@ Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)
 
 namespace {
 
+QString built_path(char const* relative)
+{
+    return QString::fromStdString(kivo::test::beside_executable(relative));
+}
+
 void load_reader_font()
 {
-    for (auto const& file : QDir(QStringLiteral(KIVO_SOURCE_DIR "/resources/fonts")).entryInfoList({QStringLiteral("*.otf")}))
+    for (auto const& file : QDir(built_path(KIVO_SOURCE_DIR "/resources/fonts")).entryInfoList({QStringLiteral("*.otf")}))
         QFontDatabase::addApplicationFont(file.filePath());
     QFont::insertSubstitution(QStringLiteral("Reader"), QStringLiteral("Inter"));
 }
@@ -50,12 +57,12 @@ int main(int argc, char** argv)
     load_reader_font();
     // The English texts, when the catalogues have been built, so the kit's own texts read as words.
     QTranslator english;
-    if (english.load(QStringLiteral(KIVO_BINARY_DIR "/src/app_en.qm")))
+    if (english.load(built_path(KIVO_BINARY_DIR "/src/app_en.qm")))
         QCoreApplication::installTranslator(&english);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto const gallery = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(GALLERY_QML);
+    auto const gallery = argc > 2 ? QString::fromLocal8Bit(argv[2]) : built_path(GALLERY_QML);
     QQmlComponent component(&engine, QUrl::fromLocalFile(gallery));
     auto* object = component.create();
     auto* window = qobject_cast<QQuickWindow*>(object);

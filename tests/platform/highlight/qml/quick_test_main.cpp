@@ -1,3 +1,5 @@
+#include "build_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -29,7 +31,7 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("kivoSourceDir"), QStringLiteral(KIVO_SOURCE_DIR));
+        engine->rootContext()->setContextProperty(QStringLiteral("kivoSourceDir"), QString::fromStdString(kivo::test::beside_executable(KIVO_SOURCE_DIR)));
         engine->rootContext()->setContextProperty(QStringLiteral("scratchFolder"), scratch_folder());
     }
 

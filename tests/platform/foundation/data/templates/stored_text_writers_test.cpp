@@ -2,6 +2,7 @@
 // stored record type: every frozen version of every protocol and result, each migrated to its
 // latest record and stored, a long kinetic result and the document files' meta record.
 
+#include "build_path.h"
 #include "null_members.h"
 #include "data/protocol/pelquin/v1/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v2/pelquin_protocol_data.h"
@@ -72,7 +73,7 @@ using Nulls = json::TextWriter::MemberNulls;
 
 std::string fixture(std::string_view folder, std::string const& name)
 {
-    auto const path = std::string(KIVO_TESTS_DIR) + "/data/" + std::string(folder) + "/fixtures/" + name + ".json";
+    auto const path = kivo::test::beside_executable(KIVO_TESTS_DIR) + "/data/" + std::string(folder) + "/fixtures/" + name + ".json";
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw std::runtime_error("Missing fixture " + path);
