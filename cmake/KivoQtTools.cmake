@@ -31,6 +31,5 @@ kivo_run_qt_tool(rcc REASON "the resource format without the packed files' times
 # qsb writes a shader's variants in the order of a hash table whose seed changes with every run.
 kivo_run_qt_tool(qsb REASON "with the hash tables' seed fixed, so its output keeps one order"
   ENVIRONMENT QT_HASH_SEED=0)
-# qmlcachegen declares the compiled functions' registers in hash-table order too.
-kivo_run_qt_tool(qmlcachegen REASON "with the hash tables' seed fixed, so its output keeps one order"
-  ENVIRONMENT QT_HASH_SEED=0)
+# qmlcachegen's C++ still differs from run to run (it declares registers in the order of their
+# addresses), so the units of the QML modules' compiled views miss the cache in a new clone.
