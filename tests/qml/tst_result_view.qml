@@ -271,7 +271,8 @@ TestCase {
         tryVerify(() => findChild(samples, "tableScrollBar").visible || findChild(standards, "tableScrollBar").visible);
         samples.contentX = 40;
         compare(standards.contentX, Math.min(40, standards.maximumContentX));
-        verify(samples.leftCaretOpacity > 0 || samples.contentX > 0);
+        // Columns hidden to the left: the left caret shows.
+        tryCompare(samples, "leftCaretOpacity", 1);
         samples.contentX = samples.maximumContentX;
         verify(samples.isScrolledToEnd());
         open(page, regression);
