@@ -19,6 +19,7 @@
 #include "readout/kinetic_plate_workflow.h"
 
 #include "devices/simulation/bench.h"
+#include "devices/simulation/scenario.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
 #include "wait_for.h"
@@ -43,6 +44,7 @@ using data::assay::BaseAssay;
 using data::assay::PlateAssay;
 using data::well_data::LabelType;
 using osr::devices::Device;
+using osr::devices::simulation::ChannelResponse;
 using osr::devices::simulation::Model;
 using osr::devices::simulation::SimulatedReader;
 using Completeness = BaseAssay::Completeness;
@@ -127,6 +129,30 @@ protected:
         if (miravex())
             return {"Ex 470-490 nm, Em 510-530 nm", "Ex 530-550 nm, Em 580-600 nm"};
         return {"OD@405nm", "OD@450nm"};
+    }
+    // The reader's channel of each plate of a cycle, in reading order: the default scenario reads
+    // them apart.
+    [[nodiscard]] std::vector<ChannelResponse> channels() const
+    {
+        auto const& scenario = reader->scenario();
+        if (miravex())
+            return {scenario.fluorescence(0), scenario.fluorescence(1)};
+        return {scenario.absorbance(405), scenario.absorbance(450)};
+    }
+    // Whether `value` is what the reader gives of the well through the channel at one of the run's
+    // cycles (a channel read again after a failure has moved on by one).
+    [[nodiscard]] bool read_through(double value, ChannelResponse const& channel, std::size_t well) const
+    {
+        auto const& scenario = reader->scenario();
+        auto const concentration = scenario.well_concentration(static_cast<int>(well));
+        for (int cycle = 0; cycle < 2 * static_cast<int>(cycles()); ++cycle) {
+            auto expected = scenario.reading(channel, concentration, cycle, 0);
+            if (!miravex())
+                expected = osr::devices::simulation::within_photometric_range(expected);
+            if (std::abs(value - expected) <= std::abs(expected) * 1e-6)
+                return true;
+        }
+        return false;
     }
     [[nodiscard]] bool cut_short() const { return road() == Road::NextStepMidCycle || road() == Road::AbortMidCycle; }
     [[nodiscard]] std::size_t cycles() const { return cut_short() ? 3 : 4; }
@@ -231,11 +257,14 @@ protected:
 
         auto const rows = result.result(LabelType::Samples);
         ASSERT_EQ(rows.size(), sample_wells);
+        auto const channel_of = channels();
         for (std::size_t well = 0; well < sample_wells; ++well) {
             std::size_t column = 2;
             for (auto const& cycle : records)
-                for (auto const& plate : cycle) {
-                    auto const read = plate.values.at(well).value;
+                for (std::size_t plate = 0; plate < cycle.size(); ++plate) {
+                    auto const read = cycle[plate].values.at(well).value;
+                    EXPECT_TRUE(std::isnan(read) || read_through(read, channel_of.at(plate), well))
+                        << "well " << well << " of " << quantities()[plate] << " holds " << read;
                     auto const shown = number_of(rows[well].at(column++));
                     if (std::isnan(read))
                         EXPECT_TRUE(std::isnan(shown)) << "well " << well << ", column " << column;
