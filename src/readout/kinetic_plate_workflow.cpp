@@ -1,6 +1,7 @@
 #include "readout/kinetic_plate_workflow.h"
 
 #include "data/assay/plate_assay.h"
+#include "data/assay/unread_plates.h"
 #include "data/protocol/base_protocol.h"
 #include "readout/detail/base_signal_helper.h"
 #include "readout/detail/kinetic_signals.h"
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -215,13 +215,8 @@ public:
         auto const& record = kinetic->measurements.back();
         auto const start = record.scheduled_start;
         auto const wells = record.measurements.empty() ? std::size_t{0} : record.measurements.front().values.size();
-        for (auto i = record.measurements.size(); i < cycle_quantities.size(); ++i) {
-            data::assay::PlateMeasurement unread;
-            unread.values.assign(wells, {.value = std::numeric_limits<double>::quiet_NaN(),
-                                         .timestamp = {},
-                                         .quantity = cycle_quantities[i]});
-            assay->add_kinetic_measurement(start, std::move(unread));
-        }
+        for (auto i = record.measurements.size(); i < cycle_quantities.size(); ++i)
+            assay->add_kinetic_measurement(start, data::assay::unread_plate(wells, cycle_quantities[i]));
     }
 
     void finish_sequence()
