@@ -500,6 +500,13 @@ TestCase {
         bench.insert();
         tryVerify(() => workflow.error);
         compare(remove.enabled, false, "while it waits for a retry");
+        const nameField = findChild(page, "assayNameField");
+        const name = workflow.assay.name;
+        compare(nameField.readOnly, true, "nor is it renamed");
+        nameField.forceActiveFocus();
+        keySequence("X");
+        keyClick(Qt.Key_Return);
+        compare(workflow.assay.name, name);
         ReadoutController.abort_current_workflow();
         bench.unplug_all();
         ReadoutController.current_device = null;
