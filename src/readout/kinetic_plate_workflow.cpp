@@ -133,10 +133,16 @@ public:
         return *start + std::chrono::seconds(cycles * interval);
     }
 
+    // Whether `now` is within the interval of the cycle being read.
+    [[nodiscard]] bool within_interval(QDateTime const& now) const
+    {
+        return time_point_of(now) < current_scheduled_start + std::chrono::seconds(interval);
+    }
+
     void arm_if_within_interval()
     {
         auto const now = clock();
-        if (time_point_of(now) < current_scheduled_start + std::chrono::seconds(interval))
+        if (within_interval(now))
             start_interval_timer(now);
     }
 
@@ -153,7 +159,7 @@ public:
     // were not taken at, and the cycle due now would go unread.
     bool close_overdue_cycle(QDateTime const& now)
     {
-        if (!open_cycle || time_point_of(now) < current_scheduled_start + std::chrono::seconds(interval))
+        if (!open_cycle || within_interval(now))
             return false;
         close_cut_cycle();
         return true;
