@@ -23,8 +23,6 @@ Item {
     // the result the user sees (a running readout's heat map offers none).
     property bool excludable: false
     readonly property alias popupLoader: popupLoader
-    // The plate picture's well under a translucent heat-map colour.
-    readonly property color wellBackground: "#15171b"
 
     function openPopup() {
         if (!cell.hasValue)
@@ -54,8 +52,7 @@ Item {
         visible: cell.hasValue
         text: cell.displayValue
         textFormat: Text.PlainText
-        // Readable on what shows: a translucent colour over the plate's dark well.
-        color: H.Theme.textColor(Qt.tint(cell.wellBackground, cell.heatmapColor), H.Theme.foreground)
+        color: H.Theme.textColor(cell.heatmapColor, H.Theme.foreground)
         font.family: H.Theme.font.small.family
         font.pixelSize: Math.max(7, 0.22 * cell.height)
     }
