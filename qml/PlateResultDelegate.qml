@@ -98,12 +98,12 @@ Item {
                 }
                 Label {
                     visible: text !== ""
-                    text: cell.shortName
+                    text: H.UserText.shown(cell.shortName)
                     textFormat: Text.PlainText
                     color: H.Theme.shadedForeground
                 }
                 Label {
-                    text: cell.name
+                    text: H.UserText.shown(cell.name)
                     textFormat: Text.PlainText
                 }
                 H.Button {

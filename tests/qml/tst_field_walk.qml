@@ -223,7 +223,9 @@ TestCase {
         tryVerify(() => page.item !== null && page.item.visible);
         const list = shownWhere(page.item, item => item.objectName === "documentList");
         verify(list !== null, "the results are listed");
-        clickShown(list, item => item.text === result.name && item.textFormat !== undefined, "the result's entry");
+        // The list shows the name set apart in isolates.
+        clickShown(list, item => item.text === "\u2068" + result.name + "\u2069" && item.textFormat !== undefined,
+                   "the result's entry");
         tryVerify(() => ResultController.current_assay === result && !ResultController.resultModelsUpdating, 10000,
                   "the clicked result is shown");
         const fields = fieldsIn(page.item);

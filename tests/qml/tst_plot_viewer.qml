@@ -77,8 +77,8 @@ TestCase {
         const legend = findChild(viewer, "legend");
         compare(legend.count, 3);
         compare(legend.itemAt(0).visible, false, "the fitted function is no legend entry");
-        compare(legend.itemAt(1).text, "Samples");
-        compare(legend.itemAt(2).text, "Standards");
+        compare(legend.itemAt(1).text, "\u2068Samples\u2069");
+        compare(legend.itemAt(2).text, "\u2068Standards\u2069");
         verify(legend.itemAt(1).visible && legend.itemAt(2).visible);
 
         const samples = legend.itemAt(1);

@@ -100,7 +100,7 @@ TestCase {
         tryCompare(samples, "rows", 40);
         compare(findChild(standards, "resultTableTitle").text, "Standard");
         compare(findChild(samples, "resultTableTitle").text, "Sample");
-        compare(cellText(samples, 0), "S1");
+        compare(cellText(samples, 0), "\u2068S1\u2069");
         compare(findChild(page, "validationTableContainer").visible, false, "the protocol has no validation");
         // Only one table shows its scroll bar at a time.
         const tables = findChild(page, "tablesColumn").resultTables;
@@ -239,14 +239,14 @@ TestCase {
         rename.clicked();
         let field = null;
         tryVerify(() => (field = findChild(cell, "renameResultRowField")) !== null && field.visible);
-        compare(field.text, original);
+        compare("\u2068" + field.text + "\u2069", original);
         field.forceActiveFocus();
         field.selectAll();
         keyClick(Qt.Key_Backspace);
         keySequence("S");
         field.text = "Serum <b>7</b>";
         keyClick(Qt.Key_Return);
-        tryVerify(() => cellText(samples, 1) === "Serum <b>7</b>");
+        tryVerify(() => cellText(samples, 1) === "\u2068Serum <b>7</b>\u2069");
         tryCompare(findChild(cell, "renameResultRowPopup"), "visible", false);
         // The re-evaluated table may have made its cells anew.
         const renamed = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1));
