@@ -2027,5 +2027,13 @@
         <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
         <translation>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</translation>
     </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>Number %1 is on the plate already: the wells painted next join it.</translation>
+    </message>
 </context>
 </TS>

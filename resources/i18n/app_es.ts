@@ -2027,5 +2027,13 @@
         <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
         <translation>Kivo no pudo leer %1 documentos que están en páginas dañadas: no aparecen en la lista y el registro los nombra.</translation>
     </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>Cada cambio se guarda en cuanto lo hace. Intro, Esc o un clic fuera cierra el editor.</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>El número %1 ya está en la placa: los pocillos que asigne ahora se suman a él.</translation>
+    </message>
 </context>
 </TS>

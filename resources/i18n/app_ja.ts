@@ -2027,5 +2027,13 @@
         <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
         <translation>破損したページにある %1 件のドキュメントを読み取れませんでした。一覧には表示されません。ログにその名前が記録されています。</translation>
     </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>変更はすぐに反映されます。Enter、Esc、または外側をクリックするとエディターが閉じます。</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>番号 %1 はすでにプレート上にあります。次に割り当てるウェルはそこに加わります。</translation>
+    </message>
 </context>
 </TS>

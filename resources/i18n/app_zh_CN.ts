@@ -2027,5 +2027,13 @@
         <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
         <translation>位于损坏页面上的 %1 个文档无法读取：它们未列出，日志中记录了它们。</translation>
     </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>每项更改都会立即保留。按回车键、Esc 键或点击外部即可关闭编辑器。</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>编号 %1 已在板上：接下来分配的孔将并入其中。</translation>
+    </message>
 </context>
 </TS>
