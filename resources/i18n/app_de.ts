@@ -2023,5 +2023,13 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Seine Messwerte und Ergebnisse konnten nicht aus der Datenbank gelesen werden. Das Ergebnis bleibt unverändert gespeichert: Versuchen Sie es erneut oder starten Sie Kivo neu.</translation>
     </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>Der Verdünnungsfaktor muss eine Zahl größer als 0 sein.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>Keine Standardkurve: Alle Standards haben dieselbe Konzentration, und keine Anpassungsmethode legt eine Kurve durch eine einzige Konzentration. Geben Sie den Standards mindestens zwei verschiedene Konzentrationen.</translation>
+    </message>
 </context>
 </TS>

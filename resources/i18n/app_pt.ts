@@ -2023,5 +2023,13 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Não foi possível ler as suas leituras e resultados da base de dados. O resultado permanece guardado tal como está: tente novamente ou reinicie o Kivo.</translation>
     </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>O fator de diluição deve ser um número maior que 0.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>Sem curva padrão: todos os padrões têm a mesma concentração, e nenhum método de ajuste traça uma curva por uma única concentração. Dê aos padrões pelo menos duas concentrações diferentes.</translation>
+    </message>
 </context>
 </TS>
