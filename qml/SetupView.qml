@@ -293,11 +293,20 @@ Item {
                                 //% "Duplicate"
                                 text: qsTrId("action-duplicate")
                                 rightPadding: choice ? caret.width + 2 * H.Theme.spacing : horizontalPadding
+                                // The copy replaces the protocol on the page at once: a word says so.
+                                function announce() {
+                                    const copy = ProtocolController.current_protocol;
+                                    //% "Duplicated: you are now editing the copy '%1'."
+                                    duplicateNotice.show(qsTrId("info-protocol-duplicated").arg(copy ? copy.name : ""), 6000);
+                                }
+
                                 onClicked: {
-                                    if (!choice)
-                                        ProtocolController.duplicate_current_protocol(false);
-                                    else
+                                    if (!choice) {
+                                        if (ProtocolController.duplicate_current_protocol(false))
+                                            announce();
+                                    } else {
                                         duplicatePopup.open();
+                                    }
                                 }
 
                                 H.Icon {
@@ -315,6 +324,14 @@ Item {
                                     id: duplicatePopup
                                     y: -height - H.Theme.spacing
                                     protocol: content.protocol
+                                    onDuplicated: duplicateButton.announce()
+                                }
+                                H.ToolTip {
+                                    id: duplicateNotice
+                                    objectName: "duplicateNotice"
+                                    x: 0
+                                    y: -height - H.Theme.spacing
+                                    delay: 0
                                 }
                             }
                             H.Button {
@@ -634,6 +651,8 @@ Item {
         }
         readonly property real optionWidth: unlockHint === "" ? 240 : 360
 
+        signal duplicated
+
         function duplicateAs(unlock) {
             passwordWarning.visible = false;
             if (unlock && locked && duplicatePassword.text === "") {
@@ -648,6 +667,8 @@ Item {
                 passwordWarning.visible = locked && unlock;
                 if (passwordWarning.visible)
                     return;
+            } else {
+                duplicated();
             }
             close();
         }

@@ -2031,5 +2031,9 @@
         <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
         <translation>Keine Standardkurve: Alle Standards haben dieselbe Konzentration, und keine Anpassungsmethode legt eine Kurve durch eine einzige Konzentration. Geben Sie den Standards mindestens zwei verschiedene Konzentrationen.</translation>
     </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Dupliziert: Sie bearbeiten jetzt die Kopie &apos;%1&apos;.</translation>
+    </message>
 </context>
 </TS>

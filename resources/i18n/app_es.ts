@@ -2031,5 +2031,9 @@
         <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
         <translation>Sin curva estándar: todos los estándares tienen la misma concentración y ningún método de ajuste traza una curva a través de una única concentración. Asigne a los estándares al menos dos concentraciones distintas.</translation>
     </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Duplicado: ahora está editando la copia &apos;%1&apos;.</translation>
+    </message>
 </context>
 </TS>

@@ -2031,5 +2031,9 @@
         <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
         <translation>Pas de courbe d&apos;étalonnage : tous les standards ont la même concentration, et aucune méthode d&apos;ajustement ne trace une courbe par une seule concentration. Donnez aux standards au moins deux concentrations différentes.</translation>
     </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Dupliqué : vous modifiez maintenant la copie &apos;%1&apos;.</translation>
+    </message>
 </context>
 </TS>

@@ -2031,5 +2031,9 @@
         <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
         <translation>標準曲線なし：すべての標準が同じ濃度であり、単一の濃度を通る曲線を描けるフィッティング方法はありません。標準に少なくとも2つの異なる濃度を設定してください。</translation>
     </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>複製しました：現在、コピー「%1」を編集しています。</translation>
+    </message>
 </context>
 </TS>

@@ -2031,5 +2031,9 @@
         <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
         <translation>표준 곡선 없음: 모든 표준의 농도가 같으며, 어떤 피팅 방법도 단일 농도를 지나는 곡선을 그릴 수 없습니다. 표준에 서로 다른 농도를 두 가지 이상 지정하십시오.</translation>
     </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>복제됨: 이제 사본 &apos;%1&apos;을(를) 편집하고 있습니다.</translation>
+    </message>
 </context>
 </TS>

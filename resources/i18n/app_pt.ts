@@ -2031,5 +2031,9 @@
         <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
         <translation>Sem curva padrão: todos os padrões têm a mesma concentração, e nenhum método de ajuste traça uma curva por uma única concentração. Dê aos padrões pelo menos duas concentrações diferentes.</translation>
     </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Duplicado: agora está editando a cópia &apos;%1&apos;.</translation>
+    </message>
 </context>
 </TS>

@@ -2031,5 +2031,9 @@
         <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
         <translation>无标准曲线：所有标准品的浓度相同，任何拟合方法都无法通过单一浓度绘制曲线。请为标准品设置至少两个不同的浓度。</translation>
     </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>已复制：您现在正在编辑副本“%1”。</translation>
+    </message>
 </context>
 </TS>
