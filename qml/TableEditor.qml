@@ -128,7 +128,10 @@ Control {
         property real windowY: NaN
         property bool shifting: false
 
+        // A table that fills a view of its own grows inside it: the page has nothing to follow.
         function hold() {
+            if (editor.fillViewport)
+                return;
             addAnchor.page = editor.pageScroller();
             addAnchor.windowY = addButton.mapToItem(null, 0, 0).y;
         }
