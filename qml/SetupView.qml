@@ -293,19 +293,43 @@ Item {
                                 //% "Duplicate"
                                 text: qsTrId("action-duplicate")
                                 rightPadding: choice ? caret.width + 2 * H.Theme.spacing : horizontalPadding
-                                // The copy replaces the protocol on the page at once: a word says so.
-                                function announce() {
+                                // The protocol a copy was made of, until the copy is shown in its place.
+                                property var copiedFrom: null
+
+                                // The copy replaces the protocol on the page: once it shows, a word says so.
+                                function announceCopy() {
                                     const copy = ProtocolController.current_protocol;
+                                    if (copiedFrom === null || ProtocolController.protocolUiUpdating || copy === copiedFrom)
+                                        return;
+                                    copiedFrom = null;
+                                    if (copy === null)
+                                        return;
                                     //% "Duplicated: you are now editing the copy '%1'."
-                                    duplicateNotice.show(qsTrId("info-protocol-duplicated").arg(copy ? copy.name : ""), 6000);
+                                    duplicateNotice.show(qsTrId("info-protocol-duplicated").arg(copy.name), 6000);
+                                }
+                                function makeCopy(unlock, password) {
+                                    const original = content.protocol;
+                                    if (!ProtocolController.duplicate_current_protocol(unlock, password))
+                                        return false;
+                                    copiedFrom = original;
+                                    announceCopy();
+                                    return true;
                                 }
 
                                 onClicked: {
-                                    if (!choice) {
-                                        if (ProtocolController.duplicate_current_protocol(false))
-                                            announce();
-                                    } else {
+                                    if (!choice)
+                                        makeCopy(false, "");
+                                    else
                                         duplicatePopup.open();
+                                }
+
+                                Connections {
+                                    target: ProtocolController
+                                    function onCurrent_protocol_changed() {
+                                        duplicateButton.announceCopy();
+                                    }
+                                    function onProtocol_ui_updating_changed() {
+                                        duplicateButton.announceCopy();
                                     }
                                 }
 
@@ -324,7 +348,7 @@ Item {
                                     id: duplicatePopup
                                     y: -height - H.Theme.spacing
                                     protocol: content.protocol
-                                    onDuplicated: duplicateButton.announce()
+                                    makeCopy: duplicateButton.makeCopy
                                 }
                                 H.ToolTip {
                                     id: duplicateNotice
@@ -650,8 +674,8 @@ Item {
             return parts.join(" ");
         }
         readonly property real optionWidth: unlockHint === "" ? 240 : 360
-
-        signal duplicated
+        // Makes the copy, as the page does (unlock, password); false when none was made.
+        property var makeCopy: null
 
         function duplicateAs(unlock) {
             passwordWarning.visible = false;
@@ -661,14 +685,12 @@ Item {
                 passwordWarning.visible = true;
                 return;
             }
-            if (!ProtocolController.duplicate_current_protocol(unlock, unlock ? duplicatePassword.text : "")) {
+            if (!duplicate.makeCopy(unlock, unlock ? duplicatePassword.text : "")) {
                 //% "Password incorrect"
                 passwordWarning.text = qsTrId("prompt-wrong-password");
                 passwordWarning.visible = locked && unlock;
                 if (passwordWarning.visible)
                     return;
-            } else {
-                duplicated();
             }
             close();
         }
