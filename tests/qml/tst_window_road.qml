@@ -318,6 +318,10 @@ TestCase {
         tryVerify(() => testCase.window.contentItem.width === 1024 && testCase.window.contentItem.height === 700);
         bench.add("miravex");
         click(shown("navigationButton1"));
+        // The reader on the bench is chosen, as a user does where an earlier one is gone.
+        const card = waitFor("deviceCard");
+        steady(card);
+        click(card);
         const selector = waitFor("readoutProtocolSelector");
         const start = waitFor("topButton", selector);
         steady(start);
@@ -404,6 +408,11 @@ TestCase {
 
     // --- What is typed, and what a click does -----------------------------------------------
 
+    // The window's root: its content and, above it, the popups and tool tips.
+    function overlaid() {
+        return testCase.window.contentItem.parent ?? testCase.window.contentItem;
+    }
+
     // The single-cuvette standards table, filled as a hand does: Add, a concentration, Add again
     // where it was clicked before. Each click adds a row and stays on Add, and each concentration
     // typed before it is kept.
@@ -454,10 +463,11 @@ TestCase {
                   20000, "the copy is made");
         const word = "Duplicated: you are now editing the copy 'Copy of Original'.";
         let shownWord = null;
-        user.waitUntil(() => (shownWord = user.withText(testCase.window.contentItem, word)) !== null, 20000,
+        user.waitUntil(() => (shownWord = user.withText(overlaid(), word)) !== null, 20000,
                        "a word says what was made");
-        picture("duplicate_notice");
         verify(inWindow(shownWord), "the word shows whole");
+        waitForRendering(shownWord);
+        picture("duplicate_notice");
     }
 
     // A fluorescence plate reader reads only the wells a protocol assigns: a protocol without
@@ -489,8 +499,11 @@ TestCase {
         user.waitUntil(() => field.activeFocus, 20000, "the dilution takes the keys");
         user.retype(data.typed);
         const word = "The dilution factor must be a number above 0.";
-        user.waitUntil(() => user.withText(testCase.window.contentItem, word) !== null, 20000,
+        let shownWord = null;
+        user.waitUntil(() => (shownWord = user.withText(overlaid(), word)) !== null, 20000,
                        "the field says why it refuses " + data.typed);
+        verify(inWindow(shownWord), "the word shows whole");
+        waitForRendering(shownWord);
         picture("dilution_refused_" + data.tag);
         user.click(user.shownIn(samples, "identifierField"));
         user.waitUntil(() => !field.activeFocus, 20000, "the dilution is left");
