@@ -285,6 +285,8 @@ Item {
                                 objectName: "duplicateButton"
 
                                 readonly property bool choice: content.protocol !== null && content.protocol.requiresDuplicateChoice
+                                // The protocol a copy was made of, until the copy is shown in its place.
+                                property var copiedFrom: null
 
                                 display: actionBar.compact ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
                                 toolTip.text: actionBar.compact ? text : ""
@@ -293,12 +295,10 @@ Item {
                                 //% "Duplicate"
                                 text: qsTrId("action-duplicate")
                                 rightPadding: choice ? caret.width + 2 * H.Theme.spacing : horizontalPadding
-                                // The protocol a copy was made of, until the copy is shown in its place.
-                                property var copiedFrom: null
 
                                 // The copy replaces the protocol on the page: once it shows, a word says so.
                                 function announceCopy() {
-                                    const copy = ProtocolController.current_protocol;
+                                    const copy = content.protocol;
                                     if (copiedFrom === null || ProtocolController.protocolUiUpdating || copy === copiedFrom)
                                         return;
                                     copiedFrom = null;
@@ -307,20 +307,19 @@ Item {
                                     //% "Duplicated: you are now editing the copy '%1'."
                                     duplicateNotice.show(qsTrId("info-protocol-duplicated").arg(copy.name), 6000);
                                 }
-                                function makeCopy(unlock, password) {
-                                    const original = content.protocol;
-                                    if (!ProtocolController.duplicate_current_protocol(unlock, password))
-                                        return false;
+                                function awaitCopyOf(original) {
                                     copiedFrom = original;
                                     announceCopy();
-                                    return true;
                                 }
 
                                 onClicked: {
-                                    if (!choice)
-                                        makeCopy(false, "");
-                                    else
+                                    if (choice) {
                                         duplicatePopup.open();
+                                        return;
+                                    }
+                                    const original = content.protocol;
+                                    if (ProtocolController.duplicate_current_protocol(false))
+                                        awaitCopyOf(original);
                                 }
 
                                 Connections {
@@ -348,7 +347,7 @@ Item {
                                     id: duplicatePopup
                                     y: -height - H.Theme.spacing
                                     protocol: content.protocol
-                                    makeCopy: duplicateButton.makeCopy
+                                    onDuplicated: original => duplicateButton.awaitCopyOf(original)
                                 }
                                 H.ToolTip {
                                     id: duplicateNotice
@@ -674,8 +673,9 @@ Item {
             return parts.join(" ");
         }
         readonly property real optionWidth: unlockHint === "" ? 240 : 360
-        // Makes the copy, as the page does (unlock, password); false when none was made.
-        property var makeCopy: null
+
+        // A copy of `original` was made.
+        signal duplicated(var original)
 
         function duplicateAs(unlock) {
             passwordWarning.visible = false;
@@ -685,7 +685,10 @@ Item {
                 passwordWarning.visible = true;
                 return;
             }
-            if (!duplicate.makeCopy(unlock, unlock ? duplicatePassword.text : "")) {
+            const original = protocol;
+            if (ProtocolController.duplicate_current_protocol(unlock, unlock ? duplicatePassword.text : "")) {
+                duplicated(original);
+            } else {
                 //% "Password incorrect"
                 passwordWarning.text = qsTrId("prompt-wrong-password");
                 passwordWarning.visible = locked && unlock;
