@@ -2023,5 +2023,9 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Seine Messwerte und Ergebnisse konnten nicht aus der Datenbank gelesen werden. Das Ergebnis bleibt unverändert gespeichert: Versuchen Sie es erneut oder starten Sie Kivo neu.</translation>
     </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>Ziffern, Vorzeichen und die Exponentbuchstaben e und E sind nicht möglich: Sie gehören zu den Zahlen in der Datei.</translation>
+    </message>
 </context>
 </TS>

@@ -2023,5 +2023,9 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</translation>
     </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</translation>
+    </message>
 </context>
 </TS>

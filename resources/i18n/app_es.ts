@@ -2023,5 +2023,9 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>No se pudieron leer sus lecturas y resultados de la base de datos. El resultado sigue guardado tal como está: inténtelo de nuevo o reinicie Kivo.</translation>
     </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>No se pueden usar dígitos, signos ni las letras de exponente e y E: forman parte de los números del archivo.</translation>
+    </message>
 </context>
 </TS>

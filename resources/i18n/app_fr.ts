@@ -2023,5 +2023,9 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Ses mesures et ses résultats n’ont pas pu être lus dans la base de données. Le résultat reste enregistré tel quel : réessayez ou redémarrez Kivo.</translation>
     </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>Les chiffres, les signes et les lettres d’exposant e et E ne peuvent pas être utilisés : ils font partie des nombres du fichier.</translation>
+    </message>
 </context>
 </TS>

@@ -2023,5 +2023,9 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>測定値と結果をデータベースから読み込めませんでした。結果はそのまま保存されています。もう一度お試しいただくか、Kivo を再起動してください。</translation>
     </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>数字、符号、指数を表す e と E は使用できません。ファイル内の数値の一部です。</translation>
+    </message>
 </context>
 </TS>

@@ -2023,5 +2023,9 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>측정값과 결과를 데이터베이스에서 읽을 수 없습니다. 결과는 그대로 저장되어 있습니다. 다시 시도하거나 Kivo를 다시 시작하십시오.</translation>
     </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>숫자, 부호, 지수 문자 e와 E는 사용할 수 없습니다. 파일에 있는 숫자의 일부입니다.</translation>
+    </message>
 </context>
 </TS>

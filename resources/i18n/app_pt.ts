@@ -2023,5 +2023,9 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Não foi possível ler as suas leituras e resultados da base de dados. O resultado permanece guardado tal como está: tente novamente ou reinicie o Kivo.</translation>
     </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>Dígitos, sinais e as letras de expoente e e E não podem ser usados: fazem parte dos números do arquivo.</translation>
+    </message>
 </context>
 </TS>

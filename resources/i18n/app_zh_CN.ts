@@ -2023,5 +2023,9 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>无法从数据库读取其读数和结果。该结果按原样保存：请重试，或重新启动 Kivo。</translation>
     </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>不能使用数字、正负号以及指数字母 e 和 E：它们是文件中数字的组成部分。</translation>
+    </message>
 </context>
 </TS>
