@@ -2,6 +2,8 @@
 #include "device/typed_device_model.h"
 #include "english_texts.h"
 #include "controllers/home_controller.h"
+#include "file_bytes.h"
+#include "full_file_disk.h"
 #include "log_capture.h"
 #include "controllers/log_export.h"
 #include "simulated_readers.h"
@@ -170,6 +172,30 @@ TEST_F(HomeControllerTest, ExportsTheApplicationLogAndReportsFailure)
     EXPECT_EQ(home->last_file_error(), QStringLiteral("The folder '/nonexistent-folder' does not exist."));
     EXPECT_FALSE(home->export_log_file(QUrl(QStringLiteral("https://example.org/support.zip"))));
     EXPECT_EQ(home->last_file_error(), QStringLiteral("'https://example.org/support.zip' is not a file on this computer."));
+}
+
+// A log export or diagnostics report that cannot be written whole (a full disk) says so and leaves
+// the file it was to replace as it was, with nothing half-written beside it.
+TEST_F(HomeControllerTest, AnExportThatFailsLeavesTheEarlierFileAsItWas)
+{
+    auto const reader = readers.bench->add(Model::Pelquin);
+    auto const home = controller();
+    auto const earlier = [this](QString const& name) {
+        QFile out(file(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write("the earlier export") > 0);
+        return file(name).toStdString();
+    };
+    auto const logs = earlier(QStringLiteral("support.zip"));
+    auto const report = earlier(QStringLiteral("report.txt"));
+    {
+        kivo::test::FullFileDisk const full(64);
+        EXPECT_FALSE(home->export_log_file(QUrl::fromLocalFile(file(QStringLiteral("support.zip")))));
+        EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(file(QStringLiteral("report.txt")))));
+    }
+    EXPECT_EQ(kivo::test::file_bytes(logs), "the earlier export");
+    EXPECT_EQ(kivo::test::file_bytes(report), "the earlier export");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(reader->pending_executions(), 0);
 }
 
 TEST_F(HomeControllerTest, AConnectedReaderMakesItsProtocolTypeKnown)

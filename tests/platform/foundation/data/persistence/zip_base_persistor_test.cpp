@@ -1,6 +1,8 @@
 #include "foundation/data/persistence/zip_base_persistor.h"
 
 #include "document_archive.h"
+#include "file_bytes.h"
+#include "full_file_disk.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -130,4 +132,26 @@ TEST(Persistor, FileFailuresSetTheirErrorTextsUntilCleared)
     ASSERT_TRUE(persistor.write_file(std::string("a\0b", 3), folder_of(work) / "content.json"));
     EXPECT_EQ(persistor.read_file(folder_of(work) / "content.json"), std::string("a\0b", 3));
     EXPECT_TRUE(persistor.error().isEmpty());
+}
+
+// A write that fails part of the way (a full disk) reports the failure and leaves the earlier file
+// as it was, with nothing half-written beside it.
+TEST(Persistor, AFailedWriteLeavesTheEarlierFileAsItWas)
+{
+    QTemporaryDir work;
+    auto const target = folder_of(work) / "results.csv";
+    Persistor persistor;
+    ASSERT_TRUE(persistor.write_file("earlier results\n", target));
+
+    // Bytes that the writer buffers, and more than it buffers.
+    for (std::size_t const size : {1024, 64 * 1024}) {
+        kivo::test::FullFileDisk const full(64);
+        EXPECT_FALSE(persistor.write_file(std::string(size, 'x'), target)) << size;
+    }
+
+    EXPECT_EQ(persistor.error(), QStringLiteral("persistence-error-io-write"));
+    EXPECT_EQ(kivo::test::file_bytes(target), "earlier results\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_of(work)), fs::directory_iterator()), 1);
+    ASSERT_TRUE(persistor.write_file("later results\n", target));
+    EXPECT_EQ(kivo::test::file_bytes(target), "later results\n");
 }
