@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
@@ -152,7 +153,9 @@ std::expected<void, QString> start_device_diagnostics(Device& device, std::files
     run->device = &device;
     run->finished = std::move(finished);
     run->file.setFileName(QFile::decodeName(path.c_str()));
-    if (!run->file.open(QIODevice::WriteOnly)) {
+    // A device or a pipe is no file to replace: the report would land beside it and take its place.
+    QFileInfo const target(run->file.fileName());
+    if ((target.exists() && !target.isFile()) || !run->file.open(QIODevice::WriteOnly)) {
         app_log()->warn("Failed to open device diagnostic export file.");
         return std::unexpected(unwritten(run->file));
     }

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +28,8 @@
 
 #include <chrono>
 #include <memory>
+
+#include <sys/stat.h>
 
 using controllers::HomeController;
 using controllers::default_log_export_filename;
@@ -311,11 +314,13 @@ TEST_F(HomeControllerTest, AFailedDiagnosticsRunSaysWhy)
 
     EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(QStringLiteral("/nonexistent-folder/a"))));
     EXPECT_EQ(home->last_file_error(), QStringLiteral("The folder '/nonexistent-folder' does not exist."));
-    // A file that takes no bytes: the disk is full.
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), file(QStringLiteral("full.txt"))));
-    EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(file(QStringLiteral("full.txt")))));
+    // A name that leads to no regular file (here a pipe) is no file to replace.
+    ASSERT_EQ(::mkfifo(file(QStringLiteral("pipe")).toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(file(QStringLiteral("pipe")), file(QStringLiteral("piped.txt"))));
+    EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(file(QStringLiteral("piped.txt")))));
     EXPECT_EQ(home->last_file_error(),
-              QStringLiteral("The report could not be written to '%1'.").arg(file(QStringLiteral("full.txt"))));
+              QStringLiteral("The report could not be written to '%1'.").arg(file(QStringLiteral("piped.txt"))));
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("piped.txt"))).isSymLink());
     EXPECT_EQ(reader->pending_executions(), 0);
 
     reader->fail_next_execution(Device::DF_Diagnostics, 31, QStringLiteral("error-lamp"), QStringLiteral("error-lamp-info"));

@@ -35,6 +35,13 @@ std::optional<std::string> read_bytes(std::filesystem::path const& path)
 // flush is asked for before the commit, which would not see it fail.
 bool write_bytes(std::string_view bytes, std::filesystem::path const& path)
 {
+    // A device or a pipe is no file to replace: the bytes would land beside it and the file
+    // written would take its place.
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+        logging::detail::logger(log_c_foundation())->error("Could not write file '{}': it is no regular file", path.string());
+        return false;
+    }
     QSaveFile file(QFile::decodeName(path.c_str()));
     auto const size = static_cast<qint64>(bytes.size());
     if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), size) == size && file.flush() && file.commit())

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -154,4 +156,19 @@ TEST(Persistor, AFailedWriteLeavesTheEarlierFileAsItWas)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_of(work)), fs::directory_iterator()), 1);
     ASSERT_TRUE(persistor.write_file("later results\n", target));
     EXPECT_EQ(kivo::test::file_bytes(target), "later results\n");
+}
+
+// A name that leads to no regular file (here a pipe) is no file to replace: the written file would
+// take its place.
+TEST(Persistor, AWriteToWhatIsNoRegularFileFailsAndLeavesIt)
+{
+    QTemporaryDir work;
+    auto const pipe = folder_of(work) / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, folder_of(work) / "results.csv");
+    Persistor persistor;
+    EXPECT_FALSE(persistor.write_file("results\n", folder_of(work) / "results.csv"));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(folder_of(work) / "results.csv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_of(work)), fs::directory_iterator()), 2);
 }
