@@ -236,6 +236,30 @@ TEST_F(ResultExportTest, AnExportThatFailsLeavesTheEarlierFileAsItWas)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+// A direct formula that gives a cuvette no value says why where the value shows: in the result
+// table and in the CSV.
+TEST_F(ResultExportTest, AFormulaWithoutAValueSaysWhyInTheTableAndTheCsv)
+{
+    kivo::test::EnglishTexts english;
+    DefaultLocale const locale(QLocale(QStringLiteral("en_US")));
+    auto protocol = regression_protocol();
+    protocol.set_analysis(data::protocol::Analysis::Direct);
+    protocol.set_readout_count(1);
+    protocol.set_evaluation_formula("OD[0]/0");
+    make_current(evaluated_result("Direct", protocol));
+    QString const reason = QStringLiteral("Out of Range: division by zero or a number beyond any value");
+
+    auto const* samples = controller->samples_result_model();
+    ASSERT_EQ(samples->rowCount(), 1);
+    auto column = 0;
+    while (column < samples->columnCount() && samples->headerData(column, Qt::Horizontal, Qt::DisplayRole) != QStringLiteral("Result"))
+        ++column;
+    EXPECT_EQ(samples->data(samples->index(0, column), Qt::DisplayRole).toString(), reason);
+    ASSERT_EQ(export_csv(QStringLiteral("direct.csv")), ResultController::Succeeded);
+    auto const row = sample_row(read_back_by_python(read_text(file(QStringLiteral("direct.csv"))), QStringLiteral(",")));
+    EXPECT_EQ(row.value(column), reason);
+}
+
 TEST_F(ResultExportTest, NothingIsWrittenWhileTheResultIsEvaluated)
 {
     auto const assay = awkward_result();
