@@ -281,7 +281,8 @@ TestCase {
         tryVerify(() => findChild(samples, "tableScrollBar").visible || findChild(standards, "tableScrollBar").visible);
         samples.contentX = 40;
         compare(standards.contentX, Math.min(40, standards.maximumContentX));
-        verify(samples.leftCaretOpacity > 0 || samples.contentX > 0);
+        // Columns hidden to the left: the left caret shows.
+        tryCompare(samples, "leftCaretOpacity", 1);
         samples.contentX = samples.maximumContentX;
         verify(samples.isScrolledToEnd());
         open(page, regression);
@@ -509,6 +510,13 @@ TestCase {
         bench.insert();
         tryVerify(() => workflow.error);
         compare(remove.enabled, false, "while it waits for a retry");
+        const nameField = findChild(page, "assayNameField");
+        const name = workflow.assay.name;
+        compare(nameField.readOnly, true, "nor is it renamed");
+        nameField.forceActiveFocus();
+        keySequence("X");
+        keyClick(Qt.Key_Return);
+        compare(workflow.assay.name, name);
         ReadoutController.abort_current_workflow();
         bench.unplug_all();
         ReadoutController.current_device = null;
