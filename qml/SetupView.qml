@@ -306,7 +306,7 @@ Item {
                                     if (copy === null)
                                         return;
                                     //% "Duplicated: you are now editing the copy '%1'."
-                                    duplicateNotice.show(qsTrId("info-protocol-duplicated").arg(copy.name), 6000);
+                                    duplicateNotice.show(qsTrId("info-protocol-duplicated").arg(H.UserText.shown(copy.name)), 6000);
                                 }
                                 function awaitCopyOf(original) {
                                     copiedFrom = original;

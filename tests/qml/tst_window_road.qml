@@ -461,7 +461,7 @@ TestCase {
         user.click(user.waitFor("duplicateButton"));
         tryVerify(() => ProtocolController.current_protocol !== original && !ProtocolController.protocolUiUpdating,
                   20000, "the copy is made");
-        const word = "Duplicated: you are now editing the copy 'Copy of Original'.";
+        const word = "Duplicated: you are now editing the copy '\u2068Copy of Original\u2069'.";
         let shownWord = null;
         user.waitUntil(() => (shownWord = user.withText(overlaid(), word)) !== null, 20000,
                        "a word says what was made");
