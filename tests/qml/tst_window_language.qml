@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Ostrel.App
 
@@ -147,5 +148,102 @@ TestCase {
             mouseClick(button);
             compare(settledEnglishIn(window.contentItem), [], page + " leads to a page in the chosen language");
         }
+    }
+
+    // The box of the item in the window, as wide as its content asks: a label a layout gave too
+    // little room still paints its whole text.
+    function askedBoxOf(item) {
+        return item.mapToItem(null, 0, 0, Math.max(item.width, item.implicitWidth), item.height);
+    }
+
+    // The pairs of items side by side in a row under `root` that overlap.
+    function overlapsIn(root) {
+        const found = [];
+        const stack = [root];
+        while (stack.length > 0) {
+            const item = stack.pop();
+            if (!item || !item.visible)
+                continue;
+            if (item instanceof Row || item instanceof RowLayout) {
+                const shown = [];
+                for (let i = 0; i < item.children.length; ++i)
+                    if (item.children[i].visible && item.children[i].width > 0)
+                        shown.push(item.children[i]);
+                shown.sort((a, b) => a.x - b.x);
+                for (let i = 1; i < shown.length; ++i) {
+                    const left = askedBoxOf(shown[i - 1]);
+                    if (left.x + left.width > askedBoxOf(shown[i]).x + 0.5)
+                        found.push((shown[i - 1].text ?? shown[i - 1].objectName) + " / " + (shown[i].text ?? shown[i].objectName));
+                }
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                stack.push(item.children[i]);
+        }
+        return found;
+    }
+
+    function test_theHomeSettingsStandApart_data() {
+        return [
+            { tag: "de", name: "Deutsch" }, { tag: "es", name: "Español" }, { tag: "fr", name: "Français" },
+            { tag: "pt", name: "Português" }, { tag: "ja", name: "日本語" }, { tag: "ko", name: "한국어" },
+            { tag: "zh", name: "中文" }, { tag: "en", name: "English" }
+        ];
+    }
+
+    // Chosen on the home page, every language lays the settings out with each label beside its
+    // control, none under another.
+    function test_theHomeSettingsStandApart(data) {
+        const window = shownWindows.create(mainWindow);
+        let home = null;
+        tryVerify(() => (home = shownIn(window.contentItem, "homeNavigationButton")) !== null);
+        mouseClick(home);
+        // From another language, so that every text changes.
+        chooseLanguage(window, data.tag === "en" ? "Deutsch" : "English");
+        chooseLanguage(window, data.name);
+        const card = shownIn(window.contentItem, "appSettingsCard");
+        verify(card !== null, "the settings show");
+        // A layout follows the new texts within a few frames; the comparison names what stays.
+        let overlaps = overlapsIn(card);
+        for (let waited = 0; overlaps.length > 0 && waited < 5000; waited += 50) {
+            wait(50);
+            overlaps = overlapsIn(card);
+        }
+        compare(overlaps, [], "no label lies under its control");
+    }
+
+    // A result without a name is listed as untitled in the language chosen, also after a
+    // change of the language.
+    function test_theResultListFollowsTheLanguage() {
+        bench.add("pelquin");
+        const result = resultReadouts.pelquin_regression();
+        verify(result !== null);
+        // A result the user left without a name.
+        result.name = "";
+        const window = shownWindows.create(mainWindow);
+        const results = () => {
+            const page = shownIn(window.contentItem, "resultPageLoader");
+            return page && page.item ? shownIn(page.item, "documentList") : null;
+        };
+        const entry = (text) => {
+            const list = results();
+            if (!list)
+                return null;
+            const stack = [list];
+            while (stack.length > 0) {
+                const item = stack.pop();
+                if (item.text === text && item.visible && visibleChain(item))
+                    return item;
+                for (let i = 0; i < item.children.length; ++i)
+                    stack.push(item.children[i]);
+            }
+            return null;
+        };
+        mouseClick(shownIn(window.contentItem, "navigationButton2"));
+        tryVerify(() => entry("\u2068Untitled Result\u2069") !== null, 20000, "the result is listed untitled");
+        mouseClick(shownIn(window.contentItem, "homeNavigationButton"));
+        chooseLanguage(window, "Deutsch");
+        mouseClick(shownIn(window.contentItem, "navigationButton2"));
+        tryVerify(() => entry("\u2068Unbenanntes Ergebnis\u2069") !== null, 20000, "the list names it in German");
+        verify(entry("\u2068Untitled Result\u2069") === null, "no entry keeps the English name");
     }
 }
