@@ -70,6 +70,12 @@ bool FullDocuments::fill(QObject* protocol) const
     return false;
 }
 
+void FullDocuments::reload_results() const
+{
+    for (auto const& manager : assays_->managers())
+        manager->load();
+}
+
 QString FullDocuments::stored_text(QObject* document) const
 {
     namespace protocol = data::protocol;
