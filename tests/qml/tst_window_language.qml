@@ -210,40 +210,4 @@ TestCase {
         }
         compare(overlaps, [], "no label lies under its control");
     }
-
-    // A result without a name is listed as untitled in the language chosen, also after a
-    // change of the language.
-    function test_theResultListFollowsTheLanguage() {
-        bench.add("pelquin");
-        const result = resultReadouts.pelquin_regression();
-        verify(result !== null);
-        // A result the user left without a name.
-        result.name = "";
-        const window = shownWindows.create(mainWindow);
-        const results = () => {
-            const page = shownIn(window.contentItem, "resultPageLoader");
-            return page && page.item ? shownIn(page.item, "documentList") : null;
-        };
-        const entry = (text) => {
-            const list = results();
-            if (!list)
-                return null;
-            const stack = [list];
-            while (stack.length > 0) {
-                const item = stack.pop();
-                if (item.text === text && item.visible && visibleChain(item))
-                    return item;
-                for (let i = 0; i < item.children.length; ++i)
-                    stack.push(item.children[i]);
-            }
-            return null;
-        };
-        mouseClick(shownIn(window.contentItem, "navigationButton2"));
-        tryVerify(() => entry("\u2068Untitled Result\u2069") !== null, 20000, "the result is listed untitled");
-        mouseClick(shownIn(window.contentItem, "homeNavigationButton"));
-        chooseLanguage(window, "Deutsch");
-        mouseClick(shownIn(window.contentItem, "navigationButton2"));
-        tryVerify(() => entry("\u2068Unbenanntes Ergebnis\u2069") !== null, 20000, "the list names it in German");
-        verify(entry("\u2068Untitled Result\u2069") === null, "no entry keeps the English name");
-    }
 }

@@ -697,4 +697,36 @@ TestCase {
         user.waitUntil(() => shownConcentrations(table).join() === "1,2.5,10", 20000, "the pasted lines fill the rows");
         picture("pasted_standards");
     }
+
+    // A result the user left without a name is listed as untitled in the language chosen on the
+    // home page, also after the change.
+    function test_theResultListFollowsTheLanguage() {
+        bench.add("pelquin");
+        const result = resultReadouts.pelquin_regression();
+        verify(result !== null);
+        result.name = "";
+        const untitled = text => () => {
+            const page = user.shown("resultPageLoader");
+            const list = page && page.item ? user.shownIn(page.item, "documentList") : null;
+            return list ? user.withText(list, "\u2068" + text + "\u2069") : null;
+        };
+        user.click(user.waitFor("navigationButton2"));
+        user.waitUntil(() => untitled("Untitled Result")() !== null, 20000, "the result is listed untitled");
+        user.click(user.waitFor("homeNavigationButton"));
+        const box = user.waitFor("languageBox");
+        try {
+            user.clickUntil(box, () => box.popup.opened, "the language box opens");
+            let german = null;
+            user.waitUntil(() => (german = user.firstShown(box.popup.contentItem,
+                                                           item => item.text?.startsWith("Deutsch") ?? false)) !== null,
+                           5000, "German is offered");
+            mouseClick(german);
+            tryCompare(AppController.settings.locale, "name", Qt.locale("de").name);
+            user.click(user.waitFor("navigationButton2"));
+            user.waitUntil(() => untitled("Unbenanntes Ergebnis")() !== null, 20000, "the list names it in German");
+            verify(untitled("Untitled Result")() === null, "no entry keeps the English name");
+        } finally {
+            AppController.settings.locale = Qt.locale("en");
+        }
+    }
 }
