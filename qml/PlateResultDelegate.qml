@@ -48,6 +48,7 @@ Item {
     }
 
     Text {
+        objectName: "wellValue"
         anchors.centerIn: parent
         visible: cell.hasValue
         text: cell.displayValue
