@@ -294,6 +294,9 @@ TestCase {
         const popup = findChild(marker, "cursorPopup");
         tryCompare(popup, "visible", true);
         verify(popup.text.indexOf(" / ") > 0);
+        // The tool tip gives the point's values as they are, every digit of them.
+        compare(Number.fromLocaleString(Qt.locale(), popup.xText), point.logical.x);
+        compare(Number.fromLocaleString(Qt.locale(), popup.yText), point.logical.y);
 
         // The top left corner of the canvas is far from every point of the rising curve.
         const corner = handler.mapFromItem(plot, canvas.x + 2, canvas.y + 2);
