@@ -161,7 +161,7 @@ ProtocolTemplates protocol_templates()
     return templates;
 }
 
-ResultTemplates result_templates()
+ResultTemplates result_templates(bool kinetic)
 {
     register_readers_once();
     ResultTemplates templates;
@@ -171,6 +171,8 @@ ResultTemplates result_templates()
         throw std::runtime_error("the application's objects did not start");
     auto const miravex = full_plate_protocol(objects);
     templates.endpoint = evaluated_run(objects, *miravex, 30'000)->data();
+    if (!kinetic)
+        return templates;
 
     // 60 cycles: one at the start and one a second after it until 59 s.
     miravex->set_name("Immunoassay 4PL kinetic");

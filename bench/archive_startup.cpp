@@ -4,7 +4,8 @@
 // under <home>-empty when missing), the two in turn. Per start, from the process start:
 //   - the window's first frame;
 //   - every protocol and result list loaded, with the longest gap of the GUI thread's event loop
-//     while they filled and the gaps over 16 ms of its own CPU time (also without its time
+//     while they filled, the gaps over 50 ms of wall time (a heartbeat on the GUI thread: what a
+//     user feels) and beside them the gaps over 16 ms of its own CPU time (also without its time
 //     rendering frames, which a threaded render loop does elsewhere: see archive_probe.cpp), its
 //     CPU time after the first frame and the insertions the sorted lists sent their views;
 //   - the peak resident memory then (above the empty start's);
@@ -19,6 +20,7 @@
 
 #include "build_path.h"
 #include "private_folders.h"
+#include "stored_documents.h"
 
 #include <sqlite3.h>
 
@@ -49,6 +51,7 @@ struct Start {
     double gap_ms = -1;
     double gap_cpu_ms = -1;
     double stalls = -1;
+    double wall_stalls = -1;
     double gui_cpu_ms = -1;
     double stalls_without_rendering = -1;
     double filling_cpu_ms = -1;
@@ -115,6 +118,7 @@ Start time_one_start(QString const& program, QString const& home)
                     start.filling_cpu_ms = number(4) - number(6);
                     start.render_cpu_ms = number(7);
                 }
+                start.wall_stalls = number(8);
                 start.peak_mb = status_mb(child.processId(), "VmHWM");
                 start.rss_mb = status_mb(child.processId(), "VmRSS");
             }
@@ -134,35 +138,6 @@ Start time_one_start(QString const& program, QString const& home)
     start.exit_ms = static_cast<double>(exit.nsecsElapsed()) / 1e6;
     child.waitForFinished();
     return start;
-}
-
-fs::path database_file(QString const& home)
-{
-    for (auto const& entry : fs::recursive_directory_iterator(home.toStdString()))
-        if (entry.path().filename() == "db.sqlite3" && entry.path().parent_path().filename() == "kivo_db.cblite2")
-            return entry.path();
-    return {};
-}
-
-struct Stored {
-    long long documents = 0;
-    double text_mb = 0;
-};
-
-Stored stored_text(fs::path const& file)
-{
-    Stored stored;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*), sum(length(body)) FROM documents", -1, &statement, nullptr);
-    if (sqlite3_step(statement) == SQLITE_ROW) {
-        stored.documents = sqlite3_column_int64(statement, 0);
-        stored.text_mb = static_cast<double>(sqlite3_column_int64(statement, 1)) / 1024.0 / 1024.0;
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return stored;
 }
 
 constexpr char const* select_every_text = "SELECT body FROM documents";
@@ -217,10 +192,11 @@ void print_load(char const* when)
 
 void print_start(char const* name, Start const& start)
 {
-    std::printf("  %-14s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 16 ms, %g "
-                "without rendering; GUI thread CPU %.0f ms, %.0f ms of it after the first frame, %.0f ms rendering; %g "
-                "insertions into the sorted lists), peak RSS %6.0f MB (now %.0f MB), SIGTERM to exit %5.0f ms\n",
-                name, start.first_ms, start.loaded_ms, start.gap_ms, start.gap_cpu_ms, start.stalls,
+    std::printf("  %-14s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 50 ms of "
+                "wall time, %g over 16 ms of CPU, %g without rendering; GUI thread CPU %.0f ms, %.0f ms of it after the "
+                "first frame, %.0f ms rendering; %g insertions into the sorted lists), peak RSS %6.0f MB (now %.0f MB), "
+                "SIGTERM to exit %5.0f ms\n",
+                name, start.first_ms, start.loaded_ms, start.gap_ms, start.gap_cpu_ms, start.wall_stalls, start.stalls,
                 start.stalls_without_rendering, start.gui_cpu_ms, start.filling_cpu_ms, start.render_cpu_ms,
                 start.insertions, start.peak_mb, start.rss_mb, start.exit_ms);
     std::fflush(stdout);
@@ -241,17 +217,18 @@ void start_both(Starts& starts, char const* name, QString const& home, QString c
     print_start((std::string(name) + " archive").c_str(), starts.full.back());
 }
 
-void print_table(Starts const& starts, Stored const& stored, double every_text_ms, double listed_ms)
+void print_table(Starts const& starts, kivo::bench::StoredDocuments const& stored, double every_text_ms, double listed_ms)
 {
     auto const row = [&](char const* name, double Start::*field) {
         std::printf("  %-36s %8.1f  %8.1f\n", name, median_of(starts.empty, field), median_of(starts.full, field));
     };
     std::printf("%s\n%lld documents, %.0f MB of stored text; medians of %zu starts      empty   archive\n",
-                starts.program.toLocal8Bit().constData(), stored.documents, stored.text_mb, starts.full.size());
+                starts.program.toLocal8Bit().constData(), stored.count, stored.text_mb, starts.full.size());
     row("first frame, ms", &Start::first_ms);
     row("all lists loaded, ms", &Start::loaded_ms);
     row("longest GUI gap while loading, ms", &Start::gap_ms);
     row("  the GUI thread's CPU in it, ms", &Start::gap_cpu_ms);
+    row("gaps over 50 ms of wall time", &Start::wall_stalls);
     row("gaps over 16 ms of GUI CPU", &Start::stalls);
     row("  without rendering", &Start::stalls_without_rendering);
     row("GUI thread CPU until loaded, ms", &Start::gui_cpu_ms);
@@ -283,6 +260,7 @@ void print_ratios(Starts const& before, Starts const& after)
     };
     row("first frame, ms", &Start::first_ms);
     row("all lists loaded, ms", &Start::loaded_ms);
+    row("gaps over 50 ms of wall time", &Start::wall_stalls);
     row("gaps over 16 ms of GUI CPU", &Start::stalls);
     row("  without rendering", &Start::stalls_without_rendering);
     row("GUI thread CPU until loaded, ms", &Start::gui_cpu_ms);
@@ -311,12 +289,13 @@ int main(int argc, char** argv)
     if (!QDir(empty_home).exists()
         && QProcess::execute(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)), {empty_home, QStringLiteral("0"), QStringLiteral("0")}) != 0)
         return 1;
-    auto const file = database_file(home);
-    if (file.empty()) {
+    auto const file = kivo::bench::database_file(home);
+    auto const stored = kivo::bench::stored_documents(file);
+    if (stored.count <= 0) {
         std::fprintf(stderr, "no archive under %s: store one with bench_archive_seed\n", argv[1]);
         return 1;
     }
-    auto const stored = stored_text(file);
+
     print_load("before the starts");
     std::vector<double> every_text;
     std::vector<double> listed;

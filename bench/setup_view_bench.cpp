@@ -20,6 +20,7 @@
 #include "log/identity.h"
 #include "log/log_categories.h"
 #include "private_folders.h"
+#include "stored_documents.h"
 #include "controllers/protocol/protocol_controller.h"
 #include "frame/run_ui.h"
 #include "window_probe.h"
@@ -230,6 +231,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
     fill_store(argc, argv);
+    if (!kivo::bench::holds_documents(home.path(), 3))
+        return 1;
     QProcess child;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(child_variable), QStringLiteral("1"));

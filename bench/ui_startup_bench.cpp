@@ -20,6 +20,7 @@
 #include "log/identity.h"
 #include "log/log_categories.h"
 #include "private_folders.h"
+#include "stored_documents.h"
 #include "frame/run_ui.h"
 #include "window_probe.h"
 
@@ -58,14 +59,19 @@ constexpr char const* start_only_variable = "KIVO_BENCH_UI_START_ONLY";
 
 // Stores `count` protocols of a lab's archive (half Pelquin, half Miravex on a full plate, with a
 // lab's notes) through the storage layer with the seeding tool, and a known reader type, so the
-// next start shows the workspace.
-void fill_store(QString const& home, int count)
+// next start shows the workspace. False (said on the standard error) when the tool failed.
+bool fill_store(QString const& home, int count)
 {
     QElapsedTimer timer;
     timer.start();
-    if (QProcess::execute(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)), {home, QString::number(count), QStringLiteral("0")}) != 0)
-        std::printf("the seeding tool failed\n");
+    if (QProcess::execute(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)),
+                          {home, QString::number(count), QStringLiteral("0")})
+        != 0) {
+        std::fprintf(stderr, "the seeding tool failed: nothing measured\n");
+        return false;
+    }
     std::printf("stored %d protocols in %.1f s\n", count, static_cast<double>(timer.elapsed()) / 1000.0);
+    return true;
 }
 
 // In the started application: reports the first frame of the workspace and of the home page,
@@ -358,9 +364,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
     for (auto const& [folder, stored] : {std::pair{empty_home, 0}, std::pair{home, count}}) {
-        if (!kept || !QDir(folder).exists())
-            fill_store(folder, stored);
+        if ((kept && QDir(folder).exists()) || fill_store(folder, stored))
+            continue;
+        return 1;
     }
+    if (!kivo::bench::holds_documents(home, count))
+        return 1;
     print_load("before the starts");
     std::vector<Start> empty;
     std::vector<Start> full;
