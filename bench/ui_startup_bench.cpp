@@ -17,15 +17,11 @@
 // more starts fit into the same time.
 
 #include "build_path.h"
-#include "log/identity.h"
-#include "log/log_categories.h"
 #include "private_folders.h"
+#include "probed_application.h"
 #include "stored_documents.h"
-#include "frame/run_ui.h"
 #include "window_probe.h"
 
-#include "foundation/logging/manager.h"
-#include "foundation/util/data_location.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,8 +40,6 @@
 #include <cstdlib>
 #include <numeric>
 #include <vector>
-
-using frame::run_ui;
 
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
@@ -222,15 +216,6 @@ void attach_probe()
     poll->start(1);
 }
 
-int run_child(char** argv)
-{
-    qAddPreRoutine(&attach_probe);
-    osr::foundation::logging::Manager logging_manager(osr::foundation::util::data_location(identity::application_id),
-                                                      identity::application_id);
-    logging_manager.create_logger(&log_c_app, false);
-    return run_ui(logging_manager, 1, argv);
-}
-
 struct Start {
     double first_ms = -1;
     double first_cpu_ms = -1;
@@ -346,7 +331,7 @@ void print_row(char const* name, double empty, double listed)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(child_variable))
-        return run_child(argv);
+        return kivo::bench::run_probed_application(argv, &attach_probe);
     std::vector<QString> arguments;
     bool start_only = false;
     for (int i = 1; i < argc; ++i) {
