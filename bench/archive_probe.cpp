@@ -23,6 +23,11 @@
 //   "signals <insertions> <layouts> <resets>"  the insertions, layout changes and resets the sorted
 //                                              protocol and result lists sent from the first frame
 //                                              until they loaded (what their views had to follow);
+//   "opened <results> <ms>"                     with KIVO_PROBE_OPEN_RESULTS=<n>, once the lists are
+//                                              loaded the results page is shown and the first n
+//                                              results of its list are opened one after another,
+//                                              each once the page shows the last; then how long
+//                                              that took (ms);
 //   "watched <stalls> <stalls without rendering> <wall stalls>"
 //                                              with KIVO_PROBE_WATCH_MS set, the ticks go on until
 //                                              that long after the first frame, also when the
@@ -38,11 +43,14 @@
 
 #include "controllers/protocol/protocol_controller.h"
 #include "controllers/result/result_controller.h"
+#include "data/assay/base_assay.h"
 
 #include "data/document_list/document_sort_filter_model.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
 #include <QTimer>
@@ -74,6 +82,63 @@ constexpr double frame_ms = 16.0;
 // A wait of the window a user notices between an input and its answer.
 constexpr double noticed_ms = 50.0;
 
+// Opens results from the list of the results page as a user does, one after another.
+class ResultOpener {
+public:
+    ResultOpener(QQuickWindow* window, int count) : window_(window), count_(count) {}
+
+    void start()
+    {
+        timer_.start();
+        if (auto* navigation = item_named(window_->contentItem(), QStringLiteral("navigationButton2")))
+            QMetaObject::invokeMethod(navigation, "clicked");
+        open_next();
+    }
+
+private:
+    static QQuickItem* item_named(QQuickItem* item, QString const& name)
+    {
+        for (auto* child : item->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (auto* found = item_named(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void open_next()
+    {
+        auto* controller = ResultController::create(nullptr, nullptr);
+        auto* list = controller->assays();
+        if (opened_ == count_ || opened_ >= list->rowCount()) {
+            std::printf("opened %d %.1f\n", opened_, static_cast<double>(timer_.nsecsElapsed()) / 1e6);
+            std::fflush(stdout);
+            return;
+        }
+        constexpr int assay_role = Qt::UserRole + 2;
+        auto* assay = list->data(list->index(opened_++, 0), assay_role).value<data::assay::BaseAssay*>();
+        controller->set_current_assay(assay);
+        wait_until_shown(assay);
+    }
+
+    void wait_until_shown(data::assay::BaseAssay* assay)
+    {
+        QTimer::singleShot(10, window_, [this, assay] {
+            auto const* controller = ResultController::create(nullptr, nullptr);
+            if (controller->current_assay() != assay || controller->result_models_updating())
+                wait_until_shown(assay);
+            else
+                open_next();
+        });
+    }
+
+    QQuickWindow* window_;
+    int count_;
+    int opened_ = 0;
+    QElapsedTimer timer_;
+};
+
 struct Probe {
     // Set on the thread that renders, read on the GUI thread.
     std::atomic<bool> framed = false;
@@ -92,6 +157,7 @@ struct Probe {
     double render_cpu = 0;
     double render_began = -1;
     double last_render_cpu = 0;
+    std::unique_ptr<ResultOpener> opener;
     // How long after the first frame the ticks go on at the least.
     double watch_ms = std::getenv("KIVO_PROBE_WATCH_MS") != nullptr ? std::atof(std::getenv("KIVO_PROBE_WATCH_MS")) : 0.0;
 
@@ -174,6 +240,8 @@ struct Probe {
                         stalls_without_rendering, first_frame_cpu, render_cpu, wall_stalls);
             std::printf("signals %d %d %d\n", insertions, layouts, resets);
             std::fflush(stdout);
+            if (opener)
+                opener->start();
         }
         if (reported && std::chrono::duration<double, std::milli>(now - first_frame).count() >= watch_ms) {
             timer.stop();
@@ -201,6 +269,8 @@ protected:
         QCoreApplication::instance()->removeEventFilter(this);
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [probe = probe_] { probe->on_frame(); },
                          Qt::DirectConnection);
+        if (auto const results = qEnvironmentVariableIntValue("KIVO_PROBE_OPEN_RESULTS"); results > 0)
+            probe_->opener = std::make_unique<ResultOpener>(window, results);
         QObject::connect(window, &QQuickWindow::beforeRendering, window, [probe = probe_] { probe->on_render_begins(); },
                          Qt::DirectConnection);
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [probe = probe_] { probe->on_render_ends(); },

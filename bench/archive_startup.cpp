@@ -9,7 +9,9 @@
 //     rendering frames, which a threaded render loop does elsewhere: see archive_probe.cpp), its
 //     CPU time after the first frame and the insertions the sorted lists sent their views;
 //   - the peak resident memory then (above the empty start's);
-//   - SIGTERM to the end of the process.
+//   - SIGTERM to the end of the process; with KIVO_PROBE_OPEN_RESULTS=<n> set, it comes once the
+//     first n results of the results page were opened one after another (the time that took
+//     beside it): the exit after opening results.
 // Beside them, as the same-work baselines of the load, a plain sqlite3 SELECT of every stored text
 // and one of the rows the lists read (each result's summary where the store keeps one).
 // Usage: bench_archive_startup <home> [starts] [application] [other application]
@@ -59,6 +61,7 @@ struct Start {
     double insertions = -1;
     double peak_mb = -1;
     double rss_mb = -1;
+    double opened_ms = -1;
     double exit_ms = -1;
 };
 
@@ -94,7 +97,9 @@ Start time_one_start(QString const& program, QString const& home)
     child.start(program, {});
     Start start;
     QByteArray pending;
-    while (start.loaded_ms < 0 && child.state() != QProcess::NotRunning && timer.elapsed() < 300'000) {
+    auto const opening = qEnvironmentVariableIntValue("KIVO_PROBE_OPEN_RESULTS") > 0;
+    while ((start.loaded_ms < 0 || (opening && start.opened_ms < 0)) && child.state() != QProcess::NotRunning
+           && timer.elapsed() < 300'000) {
         child.waitForReadyRead(50);
         pending += child.readAllStandardOutput();
         while (pending.contains('\n')) {
@@ -106,6 +111,8 @@ Start time_one_start(QString const& program, QString const& home)
                 start.first_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
             } else if (words[0] == "signals") {
                 start.insertions = number(1);
+            } else if (words[0] == "opened") {
+                start.opened_ms = number(2);
             } else if (words[0] == "loaded") {
                 start.loaded_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
                 start.gap_ms = number(1);
@@ -195,10 +202,10 @@ void print_start(char const* name, Start const& start)
     std::printf("  %-14s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 50 ms of "
                 "wall time, %g over 16 ms of CPU, %g without rendering; GUI thread CPU %.0f ms, %.0f ms of it after the "
                 "first frame, %.0f ms rendering; %g insertions into the sorted lists), peak RSS %6.0f MB (now %.0f MB), "
-                "SIGTERM to exit %5.0f ms\n",
+                "results opened in %.0f ms, SIGTERM to exit %5.0f ms\n",
                 name, start.first_ms, start.loaded_ms, start.gap_ms, start.gap_cpu_ms, start.wall_stalls, start.stalls,
                 start.stalls_without_rendering, start.gui_cpu_ms, start.filling_cpu_ms, start.render_cpu_ms,
-                start.insertions, start.peak_mb, start.rss_mb, start.exit_ms);
+                start.insertions, start.peak_mb, start.rss_mb, start.opened_ms, start.exit_ms);
     std::fflush(stdout);
 }
 
@@ -236,6 +243,7 @@ void print_table(Starts const& starts, kivo::bench::StoredDocuments const& store
     row("  rendering after the first frame", &Start::render_cpu_ms);
     row("insertions into the sorted lists", &Start::insertions);
     row("peak RSS, MB", &Start::peak_mb);
+    row("results opened, ms", &Start::opened_ms);
     row("SIGTERM to exit, ms", &Start::exit_ms);
     auto const first_ratio = median_of(starts.full, &Start::first_ms) / median_of(starts.empty, &Start::first_ms);
     auto const above_empty = median_of(starts.full, &Start::peak_mb) - median_of(starts.empty, &Start::peak_mb);
