@@ -44,13 +44,13 @@
 #include "controllers/protocol/protocol_controller.h"
 #include "controllers/result/result_controller.h"
 #include "data/assay/base_assay.h"
+#include "window_probe.h"
 
 #include "data/document_list/document_sort_filter_model.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
 #include <QTimer>
@@ -90,23 +90,11 @@ public:
     void start()
     {
         timer_.start();
-        if (auto* navigation = item_named(window_->contentItem(), QStringLiteral("navigationButton2")))
-            QMetaObject::invokeMethod(navigation, "clicked");
+        kivo::test::click(QStringLiteral("navigationButton2"));
         open_next();
     }
 
 private:
-    static QQuickItem* item_named(QQuickItem* item, QString const& name)
-    {
-        for (auto* child : item->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (auto* found = item_named(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     void open_next()
     {
         auto* controller = ResultController::create(nullptr, nullptr);

@@ -20,6 +20,7 @@
 // of the other, on the same archive, and the table gives both and their ratio (a before-and-after
 // table in one run).
 
+#include "bench_timing.h"
 #include "build_path.h"
 #include "private_folders.h"
 #include "stored_documents.h"
@@ -38,7 +39,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,17 +64,6 @@ struct Start {
     double opened_ms = -1;
     double exit_ms = -1;
 };
-
-// A memory figure of /proc/<pid>/status ("VmHWM", "VmRSS"), in MB.
-double status_mb(qint64 pid, std::string const& key)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with(key + ":"))
-            return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024.0;
-    return -1;
-}
 
 QProcessEnvironment environment_of(QString const& home)
 {
@@ -126,8 +115,8 @@ Start time_one_start(QString const& program, QString const& home)
                     start.render_cpu_ms = number(7);
                 }
                 start.wall_stalls = number(8);
-                start.peak_mb = status_mb(child.processId(), "VmHWM");
-                start.rss_mb = status_mb(child.processId(), "VmRSS");
+                start.peak_mb = kivo::bench::status_mb(std::to_string(child.processId()), "VmHWM");
+                start.rss_mb = kivo::bench::status_mb(std::to_string(child.processId()), "VmRSS");
             }
         }
     }

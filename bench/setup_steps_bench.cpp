@@ -61,17 +61,6 @@ constexpr std::size_t short_steps = 20;
 constexpr qint64 open_cap_ms = 300'000;
 constexpr std::size_t scroll_frames = 150;
 
-// A memory figure of this process's /proc status ("VmHWM", "VmRSS"), in MB.
-double status_mb(std::string const& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with(key + ":"))
-            return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024.0;
-    return -1;
-}
-
 // From now on VmHWM is the peak from here.
 void reset_peak_memory()
 {
@@ -152,7 +141,7 @@ public:
         QObject::connect(window_, &QQuickWindow::frameSwapped, window_, [this] { on_frame(); });
         QObject::connect(controller_, &ProtocolController::protocol_ui_updating_changed, window_,
                          [this] { window_->update(); });
-        empty_mb_ = status_mb("VmRSS");
+        empty_mb_ = kivo::bench::status_mb("self", "VmRSS");
     }
 
     [[nodiscard]] bool ready() const { return plate_ && long_ && short_; }
@@ -196,14 +185,14 @@ private:
     {
         plan_.erase(plan_.begin());
         reset_peak_memory();
-        auto const before_mb = status_mb("VmRSS");
+        auto const before_mb = kivo::bench::status_mb("self", "VmRSS");
         choose(protocol, [this, protocol, before_mb] {
             Open open{.steps = protocol->workflow_steps().size(),
                       .ms = static_cast<double>(timer_.nsecsElapsed()) / 1e6,
                       .gap_ms = longest_gap_,
                       .gap_cpu_ms = longest_gap_cpu_,
-                      .peak_above_empty_mb = status_mb("VmHWM") - empty_mb_,
-                      .growth_mb = status_mb("VmHWM") - before_mb,
+                      .peak_above_empty_mb = kivo::bench::status_mb("self", "VmHWM") - empty_mb_,
+                      .growth_mb = kivo::bench::status_mb("self", "VmHWM") - before_mb,
                       .cards = static_cast<double>(step_cards(window_->contentItem()))};
             std::printf("open of %zu steps: %.0f ms, longest GUI gap %.1f ms (CPU %.1f ms), peak %.0f MB above the "
                         "empty start (%.0f MB above the open's start), %.0f step cards\n",
