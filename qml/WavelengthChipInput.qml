@@ -407,7 +407,8 @@ Item {
                                         added: control.containsWavelength(control.selectedWavelengths, modelData)
                                         interactive: reader.usable
                                         visible: !control.isExcluded(modelData)
-                                        onPicked: added ? control.removeWavelength(modelData) : control.addWavelength(modelData)
+                                        onPicked: added ? control.removeWavelength(modelData)
+                                                        : control.addWavelength(modelData)
                                     }
                                 }
                             }

@@ -184,11 +184,9 @@ TestCase {
         user.waitUntil(() => !popup.visible, 10000, "the wavelength suggestions close");
     }
 
-    // The protocols page's popups of the single-cuvette protocol, and the result's export choices.
-    function showPopups() {
-        user.click(user.waitFor("navigationButton0"));
-        user.waitUntil(() => ProtocolController.current_protocol instanceof PelquinProtocol
-                       && !ProtocolController.protocolUiUpdating, 20000, "the single-cuvette protocol shows");
+    // The single-cuvette protocol's popups, and the result's export choices.
+    function showPopups(protocol) {
+        chooseProtocol(protocol);
         showSuggestions();
         showPopup(user.waitFor("lockProtocolButton"), "lockPopup", "protocolPageLoader");
         const formula = user.waitFor("evaluationFormula");
@@ -205,19 +203,47 @@ TestCase {
     // Opens the listed result with a click on its row of the results page.
     function openResult(result) {
         user.click(user.waitFor("navigationButton2"));
-        const list = user.waitFor("documentList", user.waitFor("resultSelector"));
-        user.click(() => {
-            for (let index = 0; index < list.count; ++index) {
-                const item = list.itemAtIndex(index);
-                if (item !== null && item.document === result)
-                    return item;
-            }
-            list.positionViewAtEnd();
-            return null;
-        });
+        user.click(listed(result));
         user.waitUntil(() => ResultController.current_assay === result && !ResultController.resultModelsUpdating,
                        20000, "the result opens");
         user.waitFor("regressionGraphContainer", null, 20000);
+    }
+
+    // The row of the document in the page's list, which is scrolled through, as a hand does,
+    // until the row shows.
+    function listed(document) {
+        const list = user.waitFor("documentList");
+        let next = 0;
+        return () => {
+            for (let index = 0; index < list.count; ++index) {
+                const item = list.itemAtIndex(index);
+                const shown = item ? item.document : null;
+                if (shown && String(shown.document_id) === String(document.document_id))
+                    return item;
+            }
+            list.positionViewAtIndex(next, ListView.Beginning);
+            next = (next + 4) % Math.max(list.count, 1);
+            return null;
+        };
+    }
+
+    // Chooses the protocol in the protocols page's list.
+    function chooseProtocol(protocol) {
+        user.click(user.waitFor("navigationButton0"));
+        user.click(listed(protocol));
+        user.waitUntil(() => ProtocolController.current_protocol === protocol && !ProtocolController.protocolUiUpdating,
+                       20000, "the protocol shows");
+    }
+
+    // The filled plate protocol's standards and samples, each in its table.
+    function showComponentTables(protocol) {
+        chooseProtocol(protocol);
+        const components = user.waitFor("assayComponentsEditor");
+        for (const [name, table] of [["Standardreihe ½", "standardsEditor"], ["Proben «A»", "samplesEditor"]]) {
+            user.click(() => user.firstShown(components,
+                                             item => item instanceof AssayComponentButton && item.name === name));
+            user.waitFor(table, components);
+        }
     }
 
     // A new single-cuvette protocol, made and named through the protocols page.
@@ -237,6 +263,7 @@ TestCase {
         user.chooseSegment(user.waitFor("evaluationBar"), "Quantitative");
         user.chooseSegment(user.waitFor("analysisBar"), "Direct");
         tryCompare(protocol, "analysis", Protocol.Direct);
+        return protocol;
     }
 
     // The navigation's titles, which every page shows beside it.
@@ -247,6 +274,11 @@ TestCase {
         return titles;
     }
 
+    // A lab's session before the language changes: results of runs on the simulated readers
+    // opened, plate protocols' tables shown and left for a single-cuvette protocol, that
+    // protocol's suggestions, lock and formula popups and the result's export choices shown, a
+    // reader unplugged and another plugged in. Then each language, chosen in the home page's box,
+    // shows on every page, and every popup opens again in it.
     function test_everyPageInEachLanguageAfterALongSession() {
         bench.unplug_all();
         bench.add("pelquin");
@@ -263,8 +295,16 @@ TestCase {
         user.dismissNotices();
         openResult(cuvettes);
         openResult(plate);
-        newCuvetteProtocol("Long session");
-        showPopups();
+        // Plate protocols' tables, left for the single-cuvette protocol.
+        const platePlans = [protocols.create(4), protocols.create(4)];
+        for (const plan of platePlans)
+            verify(fullDocuments.fill(plan));
+        tryVerify(() => protocols.settled());
+        const cuvettePlan = newCuvetteProtocol("Long session");
+        for (let round = 0; round < 3; ++round) {
+            platePlans.forEach(showComponentTables);
+            showPopups(cuvettePlan);
+        }
         // A reader unplugged and another plugged in while the suggestions are closed.
         bench.unplug_all();
         bench.add("pelquin");
@@ -278,8 +318,10 @@ TestCase {
             user.click(user.waitFor("homeNavigationButton"));
             chooseLanguage(user.window, language.name);
             compare(settings.locale.name, Qt.locale(language.locale).name);
-            for (const page of [["navigationButton0", "protocolPageLoader"], ["navigationButton1", "readoutPageLoader"],
-                                ["navigationButton2", "resultPageLoader"], ["homeNavigationButton", "homePageLoader"]]) {
+            for (const page of [["navigationButton0", "protocolPageLoader"],
+                                ["navigationButton1", "readoutPageLoader"],
+                                ["navigationButton2", "resultPageLoader"],
+                                ["homeNavigationButton", "homePageLoader"]]) {
                 user.click(user.waitFor(page[0]));
                 user.waitFor(page[1]);
             }
@@ -287,7 +329,8 @@ TestCase {
             for (let i = 0; i < titles.length; ++i)
                 verify(language.locale === "en" ? titles[i] === english[i] : titles[i] !== english[i],
                        language.locale + ": " + titles[i]);
-            showPopups();
+            showPopups(cuvettePlan);
+            platePlans.forEach(showComponentTables);
         }
     }
 }
