@@ -38,11 +38,13 @@ TestCase {
         settings.register_protocol_type(4);
     }
 
+    // The protocols go while the window still shows: a hidden window lays nothing out, and Qt
+    // 6.4's layouts would keep the items its pages let go of until a resize reads them, deleted.
     function cleanup() {
-        user.window = null;
-        shownWindows.hideAll();
         settings.locale = Qt.locale("en");
         protocols.removeAll();
+        user.window = null;
+        shownWindows.hideAll();
     }
 
     // The texts under `root` with English words, once the language's texts settled: what is
@@ -331,6 +333,30 @@ TestCase {
                        language.locale + ": " + titles[i]);
             showPopups(cuvettePlan);
             platePlans.forEach(showComponentTables);
+        }
+    }
+
+    // Plate protocols with predefined curves, chosen in turn: their analysis card lays the curve's
+    // parameters and warning out once, without a loop of layouts.
+    function test_plateProtocolsInTurnLayOutTheirCurvesOnce() {
+        failOnWarning(/Polish loop detected/);
+        bench.unplug_all();
+        bench.add("miravex");
+        const plans = [protocols.create(4), protocols.create(4)];
+        for (const plan of plans)
+            verify(fullDocuments.fill(plan));
+        tryVerify(() => protocols.settled());
+        user.window = shownWindows.create(mainWindow);
+        user.window.width = 1280;
+        user.window.height = 800;
+        user.dismissNotices();
+        for (let round = 0; round < 3; ++round) {
+            for (const plan of plans) {
+                chooseProtocol(plan);
+                const parameters = user.waitFor("fittingParameter", user.waitFor("predefinedCurveEditor"));
+                // The parameters' width follows their table, animated.
+                tryVerify(() => parameters.width === parameters.implicitWidth && parameters.implicitWidth > 0);
+            }
         }
     }
 }
