@@ -2035,6 +2035,14 @@
         <source>Number %1 is on the plate already: the wells painted next join it.</source>
         <translation>Number %1 is on the plate already: the wells painted next join it.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>A protocol holds at most %1 custom steps. Delete one to add another.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</translation>
+    </message>
     <message id="dilution-factor-refused">
         <source>The dilution factor must be a number above 0.</source>
         <translation>The dilution factor must be a number above 0.</translation>

@@ -2035,6 +2035,14 @@
         <source>Number %1 is on the plate already: the wells painted next join it.</source>
         <translation>El número %1 ya está en la placa: los pocillos que asigne ahora se suman a él.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>Un protocolo contiene como máximo %1 pasos personalizados. Elimine uno para añadir otro.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>El archivo contiene más pasos de flujo de trabajo de los que puede contener un protocolo (%1 en total, %2 de ellos personalizados).</translation>
+    </message>
     <message id="dilution-factor-refused">
         <source>The dilution factor must be a number above 0.</source>
         <translation>El factor de dilución debe ser un número mayor que 0.</translation>

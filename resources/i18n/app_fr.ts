@@ -2035,6 +2035,14 @@
         <source>Number %1 is on the plate already: the wells painted next join it.</source>
         <translation>Le numéro %1 est déjà sur la plaque : les puits attribués ensuite s’y ajoutent.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>Un protocole contient au plus %1 étapes personnalisées. Supprimez-en une pour en ajouter une autre.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>Le fichier contient plus d’étapes de flux de travail qu’un protocole ne peut en contenir (%1 au total, dont %2 étapes personnalisées).</translation>
+    </message>
     <message id="dilution-factor-refused">
         <source>The dilution factor must be a number above 0.</source>
         <translation>Le facteur de dilution doit être un nombre supérieur à 0.</translation>

@@ -2035,6 +2035,14 @@
         <source>Number %1 is on the plate already: the wells painted next join it.</source>
         <translation>番号 %1 はすでにプレート上にあります。次に割り当てるウェルはそこに加わります。</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>プロトコルに追加できるカスタムステップは最大 %1 個です。追加するには、いずれかを削除してください。</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>ファイルのワークフローステップ数がプロトコルの上限を超えています（全体で %1 個、うちカスタムステップ %2 個）。</translation>
+    </message>
     <message id="dilution-factor-refused">
         <source>The dilution factor must be a number above 0.</source>
         <translation>希釈倍率は0より大きい数値でなければなりません。</translation>

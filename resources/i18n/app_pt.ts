@@ -2035,6 +2035,14 @@
         <source>Number %1 is on the plate already: the wells painted next join it.</source>
         <translation>O número %1 já está na placa: os poços atribuídos a seguir juntam-se a ele.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>Um protocolo contém no máximo %1 etapas personalizadas. Exclua uma para adicionar outra.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>O arquivo contém mais etapas de fluxo de trabalho do que um protocolo pode conter (%1 no total, %2 delas personalizadas).</translation>
+    </message>
     <message id="dilution-factor-refused">
         <source>The dilution factor must be a number above 0.</source>
         <translation>O fator de diluição deve ser um número maior que 0.</translation>

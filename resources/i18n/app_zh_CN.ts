@@ -2035,6 +2035,14 @@
         <source>Number %1 is on the plate already: the wells painted next join it.</source>
         <translation>编号 %1 已在板上：接下来分配的孔将并入其中。</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>一个方案最多包含 %1 个自定义步骤。请删除一个后再添加。</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>文件中的工作流步骤超出了方案允许的数量（共 %1 个，其中自定义步骤 %2 个）。</translation>
+    </message>
     <message id="dilution-factor-refused">
         <source>The dilution factor must be a number above 0.</source>
         <translation>稀释倍数必须是大于 0 的数字。</translation>
