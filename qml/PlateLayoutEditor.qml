@@ -372,6 +372,7 @@ Item {
             Label {
                 objectName: "nextIndexOnPlateNote"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 visible: editor.nextIndexOnPlate
                 //% "Number %1 is on the plate already: the wells painted next join it."
                 text: qsTrId("next-assay-component-index-on-plate").arg(editor.nextIndex + 1)
