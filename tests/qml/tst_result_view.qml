@@ -109,7 +109,8 @@ TestCase {
         mouseClick(row);
         const error = findChild(page, "resultOpenError");
         tryCompare(error, "opened", true);
-        compare(findChild(error.contentItem, "fileFailureText").text, "The result 'Unreadable plate' could not be opened.");
+        compare(findChild(error.contentItem, "fileFailureText").text,
+                "The result '\u2068Unreadable plate\u2069' could not be opened.");
         compare(findChild(error.contentItem, "fileFailureReason").text,
                 "Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.");
         compare(ResultController.current_assay, regression);
