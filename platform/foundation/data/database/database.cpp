@@ -4,6 +4,7 @@
 #include "foundation/data/database/database_layout.h"
 #include "foundation/data/database/database_p.h"
 #include "foundation/data/database/database_sql.h"
+#include "foundation/data/database/text_batches.h"
 #include "foundation/json/tree.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/data_location.h"
@@ -322,19 +323,13 @@ void Database::load_in_batches(std::string const& scope, std::string const& type
         statement.bind(1, scope);
         statement.bind(2, type);
         statement.bind(3, std::numeric_limits<std::int64_t>::max());
-        std::vector<std::string> batch;
-        batch.reserve(batch_size);
+        detail::TextBatches<std::string> batches(batch_size, take);
         // The place of the last text read: after damage, what comes later is read apart.
         while (detail::step_unless_damaged(statement, damage)) {
             last = detail::ListPlace{statement.optional_text(1), statement.text(0)};
-            batch.push_back(statement.text(2));
-            if (batch.size() == batch_size) {
-                take(batch);
-                batch.clear();
-            }
+            batches.add(statement.text(2));
         }
-        if (!batch.empty())
-            take(batch);
+        batches.finish();
     }
     if (damage)
         detail::salvage_collection(*connection, d_->damage, scope, type, last, *damage, false, batch_size,
@@ -369,21 +364,15 @@ void Database::load_listed_in_batches(std::string const& scope, std::string cons
                                                        : detail::sql::select_listed_without_summaries_by_last_user_modified);
         statement.bind(1, scope);
         statement.bind(2, type);
-        std::vector<ListedText> batch;
-        batch.reserve(batch_size);
+        detail::TextBatches<ListedText> batches(batch_size, take);
         // As load_in_batches: the place of the last text read.
         while (detail::step_unless_damaged(statement, damage)) {
             last = detail::ListPlace{statement.optional_text(3), statement.text(0)};
             auto summary = statement.optional_text(1);
             bool const kept = summary.has_value();
-            batch.push_back({.id = statement.text(0), .text = kept ? std::move(*summary) : statement.text(2), .summary = kept});
-            if (batch.size() == batch_size) {
-                take(batch);
-                batch.clear();
-            }
+            batches.add({.id = statement.text(0), .text = kept ? std::move(*summary) : statement.text(2), .summary = kept});
         }
-        if (!batch.empty())
-            take(batch);
+        batches.finish();
     }
     if (damage)
         detail::salvage_collection(*connection, d_->damage, scope, type, last, *damage, summaries, batch_size, take);

@@ -1,6 +1,7 @@
 #include "foundation/data/database/database_salvage.h"
 
 #include "foundation/data/database/database_sql.h"
+#include "foundation/data/database/text_batches.h"
 #include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"
 
@@ -149,7 +150,7 @@ void salvage_collection(Connection& connection, DamageLog& log, std::string cons
                          "readable are read one by one",
                          scope, type, damage);
     log.met(scope, type);
-    std::vector<ListedText> batch;
+    TextBatches<ListedText> batches(batch_size, take);
     for (auto const& row : rows_to_read(connection, log, scope, type, after)) {
         std::optional<std::string> row_damage;
         auto text = read_row(connection, row, scope, type, listed, row_damage);
@@ -158,14 +159,9 @@ void salvage_collection(Connection& connection, DamageLog& log, std::string cons
                 leave_out(log, scope, type, row.place.second);
             continue;
         }
-        batch.push_back(std::move(*text));
-        if (batch.size() == batch_size) {
-            take(batch);
-            batch.clear();
-        }
+        batches.add(std::move(*text));
     }
-    if (!batch.empty())
-        take(batch);
+    batches.finish();
 }
 
 } // namespace osr::foundation::data::detail
