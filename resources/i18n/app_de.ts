@@ -2023,6 +2023,14 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Seine Messwerte und Ergebnisse konnten nicht aus der Datenbank gelesen werden. Das Ergebnis bleibt unverändert gespeichert: Versuchen Sie es erneut oder starten Sie Kivo neu.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>Ein Protokoll enthält höchstens %1 eigene Arbeitsschritte. Löschen Sie einen, um einen weiteren hinzuzufügen.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>Die Datei enthält mehr Arbeitsschritte, als ein Protokoll enthalten darf (%1 insgesamt, davon %2 eigene).</translation>
+    </message>
     <message id="dilution-factor-refused">
         <source>The dilution factor must be a number above 0.</source>
         <translation>Der Verdünnungsfaktor muss eine Zahl größer als 0 sein.</translation>

@@ -2023,6 +2023,14 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>측정값과 결과를 데이터베이스에서 읽을 수 없습니다. 결과는 그대로 저장되어 있습니다. 다시 시도하거나 Kivo를 다시 시작하십시오.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>프로토콜에는 사용자 지정 단계를 최대 %1개까지 넣을 수 있습니다. 다른 단계를 추가하려면 하나를 삭제하세요.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>파일에 프로토콜이 가질 수 있는 것보다 많은 워크플로 단계가 있습니다(전체 %1개, 그중 사용자 지정 단계 %2개).</translation>
+    </message>
     <message id="dilution-factor-refused">
         <source>The dilution factor must be a number above 0.</source>
         <translation>희석 배수는 0보다 큰 숫자여야 합니다.</translation>
