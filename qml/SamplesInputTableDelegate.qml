@@ -48,8 +48,8 @@ InputTableDelegate {
                 target: cell
                 function onCommitRequested() { identifierField.finish(); }
                 function onIsCurrentChanged() {
-                    if (cell.isCurrent && !cell.rowHoldsFocus())
-                        identifierField.forceActiveFocus();
+                    if (cell.isCurrent)
+                        cell.takeKeysLater(identifierField);
                 }
             }
             Component.onCompleted: {

@@ -234,7 +234,10 @@ Item {
                         onOpened: lockEditor.reset()
                         onClosed: lockEditor.reset()
 
+                        // Only while open: the sections lay themselves out as the popup opens,
+                        // and a height still growing then would hide the buttons below them.
                         Behavior on height {
+                            enabled: lockPopup.opened
                             NumberAnimation { duration: 150 }
                         }
 

@@ -89,6 +89,34 @@ TestCase {
         compare(findChild(page, "tableContainer").tablesHydrated, false, "no table is made without a result");
     }
 
+    // A listed result is read whole as it opens: one whose stored text no longer reads stays
+    // closed, the result open before stays, and the page says why.
+    function test_aResultThatCannotBeReadSaysSoAndStaysClosed() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        const unreadable = fullDocuments.unreadable_listed_copy(immunoassay, "Unreadable plate");
+        verify(unreadable !== null, "the copy is listed");
+        const list = findChild(findChild(page, "resultSelector"), "documentList");
+        let row = null;
+        tryVerify(() => {
+            for (let index = 0; index < list.count; ++index) {
+                const item = list.itemAtIndex(index);
+                if (item !== null && item.document === unreadable)
+                    row = item;
+            }
+            return row !== null;
+        });
+        mouseClick(row);
+        const error = findChild(page, "resultOpenError");
+        tryCompare(error, "opened", true);
+        compare(findChild(error.contentItem, "fileFailureText").text, "The result 'Unreadable plate' could not be opened.");
+        compare(findChild(error.contentItem, "fileFailureReason").text,
+                "Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.");
+        compare(ResultController.current_assay, regression);
+        error.close();
+        tryCompare(error, "visible", false);
+    }
+
     function test_aPlateResultShowsItsTables() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, immunoassay);
