@@ -6,7 +6,7 @@
 #include "data/assay/extrapolation.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "utility/language_change.h"
 
 #include <QRegularExpression>
@@ -116,9 +116,9 @@ QString format_label_result_cell(table::LabelResultCell const& cell, QuantityAff
 struct ResultModelPrivate {
     ResultModel* model;
     std::shared_ptr<BaseAssay> assay;
-    // The assay's protocol when it has a single-cuvette evaluation formula, with its reader.
+    // The assay's protocol when it has a single-cuvette evaluation formula, with that evaluation.
     std::shared_ptr<protocol::BaseProtocol> formula_protocol;
-    protocol::ProtocolReader const* formula_reader = nullptr;
+    protocol::CuvetteEvaluation const* cuvette = nullptr;
     well_data::LabelType label_type;
     std::vector<std::string> header;
     std::vector<table::LabelResultRow> rows;
@@ -137,7 +137,7 @@ struct ResultModelPrivate {
         using protocol::Evaluation;
         return formula_protocol && formula_protocol->evaluation() == Evaluation::Quantitative &&
                formula_protocol->analysis() == Analysis::Direct &&
-               !formula_reader->evaluation_formula_text(*formula_protocol).empty() &&
+               !cuvette->formula_text(*formula_protocol).empty() &&
                !formula_protocol->is_hidden_restriction(protocol::RestrictionKey::EvaluationMethod);
     }
 
@@ -339,15 +339,13 @@ void ResultModel::set_assay(std::shared_ptr<BaseAssay> assay)
         return;
     }
     auto const protocol = d->assay ? d->assay->protocol_base() : nullptr;
-    d->formula_reader = protocol::protocol_reader(protocol.get());
-    if (d->formula_reader != nullptr && d->formula_reader->evaluation_formula == nullptr)
-        d->formula_reader = nullptr;
-    d->formula_protocol = d->formula_reader != nullptr ? protocol : nullptr;
+    d->cuvette = protocol::capability_of<protocol::CuvetteEvaluation>(protocol.get());
+    d->formula_protocol = d->cuvette != nullptr ? protocol : nullptr;
     d->measured_quantity_unit =
         protocol && protocol->measurement_unit() == "RFU" ? QStringLiteral("RFU") : QStringLiteral("OD");
     d->result_unit.clear();
     if (d->formula_protocol && d->formula_protocol->evaluation() != protocol::Evaluation::NoEvaluation)
-        d->result_unit = d->formula_reader->evaluation_unit(*d->formula_protocol);
+        d->result_unit = d->cuvette->unit(*d->formula_protocol);
     if (d->assay) {
         connect(d->assay.get(), &BaseAssay::result_changed, this, [this](well_data::LabelType label) {
             if (label == d->label_type)
@@ -381,7 +379,7 @@ QVariant ResultModel::data(QModelIndex const& index, int role) const
         if (d->is_blanks())
             return {};
         if (d->is_formula_column(column) && d->formula_protocol)
-            return QVariant::fromValue(d->formula_reader->evaluation_formula(*d->formula_protocol).get());
+            return QVariant::fromValue(d->cuvette->formula(*d->formula_protocol).get());
         return d->cell_text(row, column, format::QuantityAffixMode::AppendSuffix);
     case IsNameRole: return d->is_name(column);
     case IsNameOverriddenRole: return d->name_overridden(row, column);

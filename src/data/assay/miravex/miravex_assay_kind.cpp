@@ -1,11 +1,11 @@
-#include "data/assay/miravex/miravex_assay_reader.h"
+#include "data/assay/miravex/miravex_assay_kind.h"
 
-#include "data/assay/assay_reader_lists.h"
+#include "data/assay/assay_kind_lists.h"
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
-#include "data/protocol/miravex/miravex_protocol_reader.h"
+#include "data/protocol/miravex/miravex_protocol_kind.h"
 #include "data/persistence/persistence_managers.h"
 
 namespace data::assay::miravex {
@@ -18,17 +18,18 @@ constexpr char const* file_type = "com.ostrel.miravex";
 } // namespace
 
 // Its assays are plate assays, which the plate evaluation graph evaluates.
-void register_assay_reader()
+void register_assay_kind()
 {
-    protocol::miravex::register_protocol_reader();
-    data::assay::register_assay_reader(AssayReader{
+    protocol::miravex::register_protocol_kind();
+    data::assay::register_assay_kind(AssayKind{
         .type_id = protocol::miravex::protocol_type_id,
         .document = &MiravexAssay::staticMetaObject,
         .assay_maker = &list_assay_maker<MiravexAssayManager, protocol::miravex::MiravexProtocol>,
         .remove = &remove_from_list<MiravexAssayManager>,
-        .add_manager = [](AssayReader::Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database) {
+        .capabilities = {KeptResults{.add_manager = [](KeptResults::Registry& assays,
+                                                       std::shared_ptr<osr::foundation::data::Database> const& database) {
             assays.emplace_manager<MiravexAssayManager>(database, "assay", "mvx");
-        },
+        }}},
     });
     persistence::register_file_types({
         .type = file_type,

@@ -1,7 +1,7 @@
-#include "data/protocol/zorvane/zorvane_protocol_reader.h"
+#include "data/protocol/zorvane/zorvane_protocol_kind.h"
 
 #include "data/protocol/errors/protocol_checks.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "data/protocol/zorvane/zorvane_defaults.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol_checks.h"
@@ -17,7 +17,7 @@ namespace data::protocol::zorvane {
 
 namespace {
 
-using DeviceType = ProtocolReader::DeviceType;
+using DeviceType = ProtocolKind::DeviceType;
 
 // The lookup hands over only protocols of this class.
 ZorvaneProtocol const& zorvane(BaseProtocol const& protocol)
@@ -25,7 +25,7 @@ ZorvaneProtocol const& zorvane(BaseProtocol const& protocol)
     return static_cast<ZorvaneProtocol const&>(protocol);
 }
 
-ProtocolReader::Compatibility compatibility(BaseProtocol const& protocol)
+ReaderModel::Compatibility compatibility(BaseProtocol const& protocol)
 {
     auto const& typed = zorvane(protocol);
     return [wavelengths = typed.wavelengths(), reference = typed.reference_wavelength()](
@@ -65,7 +65,7 @@ errors::ProtocolChecks const checks{
 
 } // namespace
 
-void register_protocol_reader()
+void register_protocol_kind()
 {
     constexpr auto driver = "com.ostrel.zorvane";
     // The automated variant has, or describes, the plate presence feature; it handles its plate
@@ -82,23 +82,31 @@ void register_protocol_reader()
         .watches_plate_slot = true,
         .polls_plate_presence = true,
     });
-    data::protocol::register_protocol_reader(ProtocolReader{
+    data::protocol::register_protocol_kind(ProtocolKind{
         .type_id = protocol_type_id,
-        .model_name = "Zorvane",
-        .type = ProtocolReader::Type::Zorvane,
+        .type = ProtocolKind::Type::Zorvane,
         .document = &ZorvaneProtocol::staticMetaObject,
-        .device_types = {DeviceType::Zorvane, DeviceType::ZorvaneAuto},
-        .compatibility = &compatibility,
         .run_blocker = &run_blocker,
-        .watch_reader_needs = &watch_reader_needs,
-        .checks = &checks,
-        .method_name = &ZorvaneProtocol::q_protocol_method_static,
-        .container_name = &ZorvaneProtocol::q_protocol_container_static,
-        // The application offers no Zorvane protocols, so it keeps none: no manager is added.
         .list = &list_actions<ZorvaneProtocolManager, ZorvaneProtocol>,
-        .add_from_undecided = &undecided::add_typed<ZorvaneProtocolManager, ZorvaneProtocol>,
-        .for_reader = [](osr::devices::Device const&) -> std::shared_ptr<BaseProtocol> {
-            return std::make_shared<ZorvaneProtocol>();
+        // The application offers no Zorvane protocols, so it keeps none: the type offers no
+        // KeptProtocols.
+        .capabilities = {
+            ReaderModel{
+                .name = "Zorvane",
+                .device_types = {DeviceType::Zorvane, DeviceType::ZorvaneAuto},
+                .lists_readers_without_protocol = false,
+                .compatibility = &compatibility,
+                .watch_reader_needs = &watch_reader_needs,
+                .for_reader = [](osr::devices::Device const&) -> std::shared_ptr<BaseProtocol> {
+                    return std::make_shared<ZorvaneProtocol>();
+                },
+            },
+            checks,
+            SelectableType{
+                .method_name = &ZorvaneProtocol::q_protocol_method_static,
+                .container_name = &ZorvaneProtocol::q_protocol_container_static,
+                .add_from_undecided = &undecided::add_typed<ZorvaneProtocolManager, ZorvaneProtocol>,
+            },
         },
     });
 }

@@ -5,6 +5,6 @@
 
 namespace data::assay::pelquin {
 
-void register_assay_reader();
+void register_assay_kind();
 
 } // namespace data::assay::pelquin

@@ -5,6 +5,6 @@
 
 namespace data::protocol::undecided {
 
-void register_protocol_reader();
+void register_protocol_kind();
 
 } // namespace data::protocol::undecided

@@ -17,7 +17,7 @@
 namespace data::protocol {
 
 template<class Record>
-class ReaderRegistry {
+class KindRegistry {
 public:
     void add(Record record)
     {

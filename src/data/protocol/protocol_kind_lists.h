@@ -1,6 +1,6 @@
 #pragma once
 
-// The list entries of a ProtocolReader for a model whose protocols are listed by a registered data
+// The list entries of a ProtocolKind for a model whose protocols are listed by a registered data
 // manager: included by the models' protocol folders only.
 
 #include "data/protocol/duplicate_protocol.h"

@@ -1,4 +1,4 @@
-#include "data/protocol/miravex/miravex_protocol_reader.h"
+#include "data/protocol/miravex/miravex_protocol_kind.h"
 
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/protocol/miravex/miravex_protocol.h"
@@ -6,7 +6,7 @@
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/errors/common_checks.h"
 #include "data/protocol/errors/protocol_checks.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "data/protocol/undecided/typed_protocol.h"
 #include "device/reader_types.h"
 
@@ -21,7 +21,7 @@ namespace data::protocol::miravex {
 
 namespace {
 
-using DeviceType = ProtocolReader::DeviceType;
+using DeviceType = ProtocolKind::DeviceType;
 using osr::devices::Device;
 
 // The lookup hands over only protocols of this class.
@@ -30,7 +30,7 @@ MiravexProtocol const& miravex(BaseProtocol const& protocol)
     return static_cast<MiravexProtocol const&>(protocol);
 }
 
-ProtocolReader::Compatibility compatibility(BaseProtocol const& protocol)
+ReaderModel::Compatibility compatibility(BaseProtocol const& protocol)
 {
     return [filter_sets = miravex(protocol).filter_sets()](Device const* reader, DeviceType type) {
         if (filter_sets.empty() || type != DeviceType::Miravex || !reader->hasFeature(Device::DF_FluorescenceMeasurement))
@@ -115,28 +115,36 @@ std::shared_ptr<BaseProtocol> for_reader(Device const& reader)
 
 } // namespace
 
-void register_protocol_reader()
+void register_protocol_kind()
 {
     device::register_reader_type({.type = DeviceType::Miravex, .driver = "com.ostrel.miravex", .watches_plate_slot = true});
-    data::protocol::register_protocol_reader(ProtocolReader{
+    data::protocol::register_protocol_kind(ProtocolKind{
         .type_id = protocol_type_id,
-        .model_name = "Miravex",
-        .type = ProtocolReader::Type::Miravex,
+        .type = ProtocolKind::Type::Miravex,
         .document = &MiravexProtocol::staticMetaObject,
-        .device_types = {DeviceType::Miravex},
-        .compatibility = &compatibility,
         .run_blocker = &run_blocker,
-        .watch_reader_needs = &watch_reader_needs,
-        .checks = &checks,
-        .method_name = &MiravexProtocol::q_protocol_method_static,
-        .container_name = &MiravexProtocol::q_protocol_container_static,
-        .add_manager = [](ProtocolReader::Registry& protocols, std::shared_ptr<osr::foundation::data::Database> const& database) {
-            protocols.emplace_manager<MiravexProtocolManager>(database, "protocol", "mvx");
-        },
         .list = &list_actions<MiravexProtocolManager, MiravexProtocol>,
-        .complete_new = &complete_new,
-        .add_from_undecided = &undecided::add_typed<MiravexProtocolManager, MiravexProtocol>,
-        .for_reader = &for_reader,
+        .capabilities = {
+            ReaderModel{
+                .name = "Miravex",
+                .device_types = {DeviceType::Miravex},
+                .lists_readers_without_protocol = false,
+                .compatibility = &compatibility,
+                .watch_reader_needs = &watch_reader_needs,
+                .for_reader = &for_reader,
+            },
+            KeptProtocols{.add_manager = [](KeptProtocols::Registry& protocols,
+                                            std::shared_ptr<osr::foundation::data::Database> const& database) {
+                protocols.emplace_manager<MiravexProtocolManager>(database, "protocol", "mvx");
+            }},
+            checks,
+            SelectableType{
+                .method_name = &MiravexProtocol::q_protocol_method_static,
+                .container_name = &MiravexProtocol::q_protocol_container_static,
+                .add_from_undecided = &undecided::add_typed<MiravexProtocolManager, MiravexProtocol>,
+            },
+            NewProtocolStart{.complete = &complete_new},
+        },
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The result-list entries of an AssayReader for a model whose result list is a registered data
+// The result-list entries of an AssayKind for a model whose result list is a registered data
 // manager: included by the models' assay folders only.
 
-#include "data/assay/assay_readers.h"
+#include "data/assay/assay_kinds.h"
 #include "data/assay/base_assay.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
@@ -12,7 +12,7 @@ namespace data::assay {
 
 template<class Manager, class Protocol>
 std::function<std::shared_ptr<BaseAssay>()> list_assay_maker(protocol::BaseProtocol const& protocol,
-                                                             AssayReader::Registry const& assays)
+                                                             AssayKind::Registry const& assays)
 {
     auto manager = assays.manager<Manager>();
     if (!manager)
@@ -23,7 +23,7 @@ std::function<std::shared_ptr<BaseAssay>()> list_assay_maker(protocol::BaseProto
 }
 
 template<class Manager>
-bool remove_from_list(BaseAssay const& assay, AssayReader::Registry const& assays)
+bool remove_from_list(BaseAssay const& assay, AssayKind::Registry const& assays)
 {
     auto const manager = assays.manager<Manager>();
     if (!manager)

@@ -4,6 +4,6 @@
 
 namespace data::protocol::zorvane {
 
-void register_protocol_reader();
+void register_protocol_kind();
 
 } // namespace data::protocol::zorvane

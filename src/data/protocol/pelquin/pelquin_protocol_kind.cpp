@@ -1,4 +1,4 @@
-#include "data/protocol/pelquin/pelquin_protocol_reader.h"
+#include "data/protocol/pelquin/pelquin_protocol_kind.h"
 
 #include "data/protocol/pelquin/default_modules.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -6,7 +6,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/pelquin/standards_model.h"
 #include "data/protocol/errors/protocol_checks.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "data/protocol/undecided/typed_protocol.h"
 #include "device/reader_types.h"
 
@@ -19,7 +19,7 @@ namespace data::protocol::pelquin {
 
 namespace {
 
-using DeviceType = ProtocolReader::DeviceType;
+using DeviceType = ProtocolKind::DeviceType;
 
 // The lookup hands over only protocols of this class.
 PelquinProtocol const& pelquin(BaseProtocol const& protocol)
@@ -27,7 +27,7 @@ PelquinProtocol const& pelquin(BaseProtocol const& protocol)
     return static_cast<PelquinProtocol const&>(protocol);
 }
 
-ProtocolReader::Compatibility compatibility(BaseProtocol const& protocol)
+ReaderModel::Compatibility compatibility(BaseProtocol const& protocol)
 {
     return [wavelength = pelquin(protocol).wavelength()](osr::devices::Device const* reader, DeviceType type) {
         return type == DeviceType::Pelquin && offered_absorbance_wavelengths(*reader).contains(wavelength);
@@ -108,36 +108,45 @@ std::shared_ptr<BaseProtocol> for_reader(osr::devices::Device const& reader)
 
 } // namespace
 
-void register_protocol_reader()
+void register_protocol_kind()
 {
     device::register_reader_type({.type = DeviceType::Pelquin, .driver = "com.ostrel.pelquin"});
-    data::protocol::register_protocol_reader(ProtocolReader{
+    data::protocol::register_protocol_kind(ProtocolKind{
         .type_id = pelquin_type_id,
-        .model_name = "Pelquin",
-        .type = ProtocolReader::Type::Pelquin,
+        .type = ProtocolKind::Type::Pelquin,
         .document = &PelquinProtocol::staticMetaObject,
-        .device_types = {DeviceType::Pelquin},
-        .lists_readers_without_protocol = true,
-        .compatibility = &compatibility,
         .run_blocker = &run_blocker,
-        .watch_reader_needs = &watch_reader_needs,
-        .checks = &checks,
-        .evaluation_formula = [](BaseProtocol const& protocol) { return pelquin(protocol).q_evaluation_formula(); },
-        .evaluation_formula_text = [](BaseProtocol const& protocol) { return pelquin(protocol).evaluation_formula(); },
-        .evaluation_unit = [](BaseProtocol const& protocol) { return pelquin(protocol).q_evaluation_unit(); },
-        .readout_variables = &readout_variables,
-        .watch_readout_variables = &watch_readout_variables,
-        .make_standards_model = [](std::shared_ptr<BaseProtocol> const& protocol) -> QAbstractItemModel* {
-            return new StandardsModel(std::static_pointer_cast<PelquinProtocol>(protocol));
-        },
-        .method_name = &PelquinProtocol::q_protocol_method_static,
-        .container_name = &PelquinProtocol::q_protocol_container_static,
-        .add_manager = [](ProtocolReader::Registry& protocols, std::shared_ptr<osr::foundation::data::Database> const& database) {
-            protocols.emplace_manager<PelquinProtocolManager>(database, "protocol", "plq");
-        },
         .list = &list_actions<PelquinProtocolManager, PelquinProtocol>,
-        .add_from_undecided = &undecided::add_typed<PelquinProtocolManager, PelquinProtocol>,
-        .for_reader = &for_reader,
+        .capabilities = {
+            ReaderModel{
+                .name = "Pelquin",
+                .device_types = {DeviceType::Pelquin},
+                .lists_readers_without_protocol = true,
+                .compatibility = &compatibility,
+                .watch_reader_needs = &watch_reader_needs,
+                .for_reader = &for_reader,
+            },
+            KeptProtocols{.add_manager = [](KeptProtocols::Registry& protocols,
+                                            std::shared_ptr<osr::foundation::data::Database> const& database) {
+                protocols.emplace_manager<PelquinProtocolManager>(database, "protocol", "plq");
+            }},
+            checks,
+            SelectableType{
+                .method_name = &PelquinProtocol::q_protocol_method_static,
+                .container_name = &PelquinProtocol::q_protocol_container_static,
+                .add_from_undecided = &undecided::add_typed<PelquinProtocolManager, PelquinProtocol>,
+            },
+            CuvetteEvaluation{
+                .formula = [](BaseProtocol const& protocol) { return pelquin(protocol).q_evaluation_formula(); },
+                .formula_text = [](BaseProtocol const& protocol) { return pelquin(protocol).evaluation_formula(); },
+                .unit = [](BaseProtocol const& protocol) { return pelquin(protocol).q_evaluation_unit(); },
+                .readout_variables = &readout_variables,
+                .watch_readout_variables = &watch_readout_variables,
+                .make_standards_model = [](std::shared_ptr<BaseProtocol> const& protocol) -> QAbstractItemModel* {
+                    return new StandardsModel(std::static_pointer_cast<PelquinProtocol>(protocol));
+                },
+            },
+        },
     });
 }
 

@@ -1,13 +1,13 @@
-#include "data/assay/pelquin/pelquin_assay_reader.h"
+#include "data/assay/pelquin/pelquin_assay_kind.h"
 
-#include "data/assay/assay_reader_lists.h"
+#include "data/assay/assay_kind_lists.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/assay/pelquin/pelquin_evaluable.h"
 #include "data/assay/pelquin/pelquin_evaluation_graph.h"
 #include "data/protocol/pelquin/default_modules.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
-#include "data/protocol/pelquin/pelquin_protocol_reader.h"
+#include "data/protocol/pelquin/pelquin_protocol_kind.h"
 #include "data/persistence/persistence_managers.h"
 
 namespace data::assay::pelquin {
@@ -29,17 +29,20 @@ std::shared_ptr<evaluation::BaseEvaluationGraph> make_graph(std::shared_ptr<Base
 
 } // namespace
 
-void register_assay_reader()
+void register_assay_kind()
 {
-    protocol::pelquin::register_protocol_reader();
-    data::assay::register_assay_reader(AssayReader{
+    protocol::pelquin::register_protocol_kind();
+    data::assay::register_assay_kind(AssayKind{
         .type_id = protocol::pelquin::pelquin_type_id,
         .document = &PelquinAssay::staticMetaObject,
-        .make_graph = &make_graph,
         .assay_maker = &list_assay_maker<PelquinAssayManager, protocol::pelquin::PelquinProtocol>,
         .remove = &remove_from_list<PelquinAssayManager>,
-        .add_manager = [](AssayReader::Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database) {
-            assays.emplace_manager<PelquinAssayManager>(database, "assay", "plq");
+        .capabilities = {
+            OwnEvaluationGraph{.make = &make_graph},
+            KeptResults{.add_manager = [](KeptResults::Registry& assays,
+                                          std::shared_ptr<osr::foundation::data::Database> const& database) {
+                assays.emplace_manager<PelquinAssayManager>(database, "assay", "plq");
+            }},
         },
     });
     persistence::register_file_types({
