@@ -12,9 +12,9 @@ import Ostrel.Highlight as H
 ViewContainer {
     id: card
 
-    required property var device
+    property var device: null
     // A ZorvaneProtocol.
-    required property var protocol
+    property var protocol: null
     property ProtocolError protocolError: ReadoutController.currentProtocolError
     property var offeredWavelengths: []
     readonly property bool isNew: protocol !== null && protocol.isNew
