@@ -70,9 +70,11 @@ endfunction()
 # Compiles the frozen stored texts in the folder "fixtures" beside the test's sources into the
 # test executable <name>, as Qt resources under ":/fixtures/"; kivo::test::fixture("<file name>")
 # (tests/support/fixture.h) reads one. The texts were written once, by hand or by a program that
-# is not kept, and are never produced by the build: they stand for what earlier releases stored.
+# is not kept, and are never produced by the build: they stand for what earlier releases stored,
+# and for the CSV exports (*.csv) that a change of their writer must leave as they are.
 function(kivo_add_test_fixtures name)
-  file(GLOB fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/*.json)
+  file(GLOB fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/*.json
+    ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/*.csv)
   qt_add_resources(${name} "${name}_fixtures" PREFIX /fixtures BASE ${CMAKE_CURRENT_SOURCE_DIR}/fixtures
     FILES ${fixtures})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

@@ -3,6 +3,7 @@
 // shown as heat map, plot, result and validation tables and CSV export. The models and plots are
 // made before the evaluation, as the result page holds them while an edit re-evaluates.
 
+#include "frozen_csv.h"
 #include "plate_components.h"
 #include "result_texts.h"
 
@@ -77,14 +78,18 @@ struct ResultPage {
     {
     }
 
-    // The export in the German locale (decimal comma, ";"), read back by python3's csv module.
-    [[nodiscard]] std::vector<QStringList> exported(data::assay::BaseAssay const& assay) const
+    // The export in the German locale (decimal comma, ";").
+    [[nodiscard]] QString csv(data::assay::BaseAssay const& assay) const
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        auto const format = data::assay::view::csv_export_format(nullptr);
-        auto const csv = data::assay::view::csv_export_document(
-            assay, {&heatmap, &blanks, &standards, &samples, &validation}, format);
-        return results::read_back_by_python(csv, format.delimiter);
+        return data::assay::view::csv_export_document(assay, {&heatmap, &blanks, &standards, &samples, &validation},
+                                                      data::assay::view::csv_export_format(nullptr));
+    }
+
+    // The export read back by python3's csv module.
+    [[nodiscard]] std::vector<QStringList> exported(data::assay::BaseAssay const& assay) const
+    {
+        return results::read_back_by_python(csv(assay), QStringLiteral(";"));
     }
 
     PlateResultModel heatmap;
@@ -178,8 +183,10 @@ TEST_F(EvaluatedPlateResultModelsTest, AKineticMiravexPlateShowsItsCyclesInEvery
     EXPECT_DOUBLE_EQ(heatmap.min_value(), -13.0);
     EXPECT_DOUBLE_EQ(well(heatmap, 4, PlateResultModel::NormalizedValueRole).toDouble(), 1.0);
     EXPECT_EQ(well(heatmap, 2, PlateResultModel::NameRole).toString(), QString::fromUtf8(awkward_name));
+    kivo::test::expect_frozen_csv(page.csv(*assay), *assay, "miravex_kinetic_plate.csv");
     heatmap.set_current_kinetic_index(0);
     EXPECT_DOUBLE_EQ(well(heatmap, 2, PlateResultModel::ValueRole).toDouble(), 100.0);
+    kivo::test::expect_frozen_csv(page.csv(*assay), *assay, "miravex_kinetic_plate_first_cycle.csv");
 
     auto const a3 = plot->curve_items()[2];
     EXPECT_EQ(a3->name(), QString::fromUtf8(awkward_name));
@@ -285,6 +292,7 @@ TEST_F(EvaluatedPlateResultModelsTest, AZorvaneRegressionPlateShowsItsCurveInEve
     EXPECT_NEAR(points[0].x(), 6.0, 1e-4);
     EXPECT_NEAR(points[2].x(), 12.0, 1e-4);
 
+    kivo::test::expect_frozen_csv(page.csv(*assay), *assay, "zorvane_regression_plate.csv");
     auto const rows = page.exported(*assay);
     auto const sample_row = std::ranges::find_if(
         rows, [](QStringList const& row) { return !row.isEmpty() && row.front() == QString::fromUtf8(awkward_name); });
