@@ -103,17 +103,15 @@ TEST_F(ResultExportTest, CustomOptionsGiveTheirDelimiterAndDecimalPoint)
     EXPECT_GT(synopsis_rows, 0) << "the synopsis names and values are tab separated";
 }
 
-TEST_F(ResultExportTest, TheDocumentIsTheResultsCsvDocument)
+// A listed result that was never opened is exported as its open page exports it.
+TEST_F(ResultExportTest, TheDocumentIsExportedAsItsPageExportsIt)
 {
     DefaultLocale const english(QLocale(QStringLiteral("en_US")));
-    auto const assay = awkward_result();
+    auto const assay = evaluated_result("Listed");
+    auto const listed = data::assay::view::csv_export_document(*assay, {QStringLiteral("."), QStringLiteral(",")});
+    make_current(assay);
     ASSERT_EQ(export_csv(QStringLiteral("same.csv")), ResultController::Succeeded);
-    auto const expected = data::assay::view::csv_export_document(
-        *assay,
-        {controller->plate_result_model(), controller->blanks_result_model(), controller->standards_result_model(),
-         controller->samples_result_model(), controller->validation_result_model()},
-        {QStringLiteral("."), QStringLiteral(",")});
-    EXPECT_EQ(read_text(file(QStringLiteral("same.csv"))), expected);
+    EXPECT_EQ(read_text(file(QStringLiteral("same.csv"))), listed);
 }
 
 // Today's single-cuvette exports, frozen: a regression with its validation criteria and a renamed

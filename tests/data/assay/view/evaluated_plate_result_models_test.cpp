@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 
 #include <chrono>
+#include <optional>
 
 namespace kivo::test::assay {
 namespace {
@@ -70,6 +71,13 @@ osr::foundation::plot::PlotCurve const* curve_named(osr::foundation::plot::Plot 
     return nullptr;
 }
 
+// The export of the assay in the German locale (decimal comma, ";").
+QString csv_of(data::assay::BaseAssay const& assay, std::optional<std::size_t> heatmap_column = std::nullopt)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    return data::assay::view::csv_export_document(assay, data::assay::view::csv_export_format(nullptr), heatmap_column);
+}
+
 // The tables a result page shows, made before the evaluation.
 struct ResultPage {
     explicit ResultPage(std::shared_ptr<data::assay::PlateAssay> const& assay)
@@ -78,12 +86,11 @@ struct ResultPage {
     {
     }
 
-    // The export in the German locale (decimal comma, ";").
+    // The page's export in the German locale (decimal comma, ";"): the heat map's block holds the
+    // readings it shows.
     [[nodiscard]] QString csv(data::assay::BaseAssay const& assay) const
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        return data::assay::view::csv_export_document(assay, {&heatmap, &blanks, &standards, &samples, &validation},
-                                                      data::assay::view::csv_export_format(nullptr));
+        return csv_of(assay, static_cast<std::size_t>(heatmap.current_measurement()));
     }
 
     // The export read back by python3's csv module.
@@ -187,6 +194,8 @@ TEST_F(EvaluatedPlateResultModelsTest, AKineticMiravexPlateShowsItsCyclesInEvery
     heatmap.set_current_kinetic_index(0);
     EXPECT_DOUBLE_EQ(well(heatmap, 2, PlateResultModel::ValueRole).toDouble(), 100.0);
     kivo::test::expect_frozen_csv(page.csv(*assay), *assay, "miravex_kinetic_plate_first_cycle.csv");
+    // A result that is not open is exported as it opens, with its newest cycle.
+    kivo::test::expect_frozen_csv(csv_of(*assay), *assay, "miravex_kinetic_plate.csv");
 
     auto const a3 = plot->curve_items()[2];
     EXPECT_EQ(a3->name(), QString::fromUtf8(awkward_name));
@@ -293,6 +302,7 @@ TEST_F(EvaluatedPlateResultModelsTest, AZorvaneRegressionPlateShowsItsCurveInEve
     EXPECT_NEAR(points[2].x(), 12.0, 1e-4);
 
     kivo::test::expect_frozen_csv(page.csv(*assay), *assay, "zorvane_regression_plate.csv");
+    kivo::test::expect_frozen_csv(csv_of(*assay), *assay, "zorvane_regression_plate.csv");
     auto const rows = page.exported(*assay);
     auto const sample_row = std::ranges::find_if(
         rows, [](QStringList const& row) { return !row.isEmpty() && row.front() == QString::fromUtf8(awkward_name); });
