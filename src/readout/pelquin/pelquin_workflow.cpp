@@ -253,14 +253,15 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
                                          [&model](QVariant const&) { model.set_status_for_current_entry(ReadoutsModel::Done); });
     removed->setTargetState(continuation);
     removal->addTransition(removed);
+    // A cuvette taken out before its reading came (or during an error) ends the entry at once.
+    connect(removal, &QState::entered, this,
+            [this, removal] { post_slot_status_if_current(removal, osr::devices::SlotStatus::Empty); });
 
-    // Back to waiting for the removal (or another re-measure); a cuvette taken out during the error
-    // ends the entry at once.
+    // Back to waiting for the removal (or another re-measure).
     auto* kept = new utility::SignalTransition(&helper(), &readout::detail::BaseSignalHelper::reading_kept,
-                                               [this, &model, removal] {
+                                               [&model] {
                                                    model.set_status_for_current_entry(
                                                        ReadoutsModel::WaitingForCuvetteRemovalOrRemeasure);
-                                                   post_slot_status_if_current(removal, osr::devices::SlotStatus::Empty);
                                                });
     kept->setTargetState(removal);
     waiting->addTransition(kept);

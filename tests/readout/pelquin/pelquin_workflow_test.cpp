@@ -199,6 +199,20 @@ TEST_F(PelquinWorkflowTest, AnUninitialisedReaderSaysHowToInitialiseItAndResumes
     EXPECT_EQ(assay->workflow_state(), State::Running);
 }
 
+// A cuvette taken out before its reading came is not awaited for removal: the entry ends with
+// the reading and the next cuvette is awaited.
+TEST_F(PelquinWorkflowTest, ACuvetteTakenOutWhileItIsMeasuredMakesWayForTheNext)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
+    bench.reader.insert();
+    bench.reader.remove();
+    settle(bench.reader);
+    EXPECT_EQ(assay->measurement_count(0), 1U);
+    EXPECT_EQ(workflow->active_state_names(), (QStringList{"initial_measurement", "waiting for cuvette"}));
+    bench.cuvette();
+    EXPECT_EQ(assay->measurement_count(0), 2U);
+}
+
 TEST_F(PelquinWorkflowTest, MeasuringAgainBeforeRemovalReplacesTheReading)
 {
     auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
