@@ -273,8 +273,8 @@ TestCase {
         compare(sample.model.sample_dilution, 2.5, "a factor of 0 is refused");
         name.forceActiveFocus();
         compare(dilution.text, "2.5", "the stored factor shows again once the field is left");
-        // The next sample fails on a reader error and is read again after Retry. The cuvette stays
-        // in until then: taking it out during the error would retry by itself.
+        // The next sample fails on a reader error and is read again after Retry: the cuvette stays
+        // in until then (taking it out during the error would retry by itself) and is read as it is.
         bench.fail_next_execution(Device.DF_AbsorbanceMeasurement, 32769, "device-error");
         tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvette, 5000, "a cuvette is awaited");
         bench.insert();
@@ -286,6 +286,8 @@ TestCase {
         clickVisible(panel(), "retryButton");
         tryVerify(() => !workflow.error);
         verify(!findChild(panel(), "errorPane").visible);
+        tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure, 5000,
+                  "the cuvette left in is read");
         bench.remove();
         measureCuvette();
         // The newest reading is deleted again.

@@ -102,6 +102,16 @@ void PelquinWorkflow::fail_unreadable_readings(QState* state)
         }));
 }
 
+void PelquinWorkflow::measure_cuvette_already_in(QState* waiting)
+{
+    // The cuvette went in while no state took its insertion (before the machine ran, or during
+    // another step), so the reading the reader made by itself, if any, was not taken either.
+    if (!post_slot_status_if_current(waiting, osr::devices::SlotStatus::Occupied))
+        return;
+    if (auto* reader = device())
+        reader->execute(measurement);
+}
+
 void PelquinWorkflow::delete_last_measurement()
 {
     auto const samples = d->readouts_model.current_readouts_sample_count();
@@ -202,7 +212,7 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
         start->setTargetState(measuring);
         waiting->addTransition(start);
     }
-    connect(waiting, &QState::entered, this, [this, &model, open_entry = std::move(open_entry), automatic] {
+    connect(waiting, &QState::entered, this, [this, &model, open_entry = std::move(open_entry), automatic, waiting] {
         // A retry after a failed re-measure comes back here: the cuvette keeps the reading it had.
         if (automatic && model.current_entry_has_reading()) {
             Q_EMIT helper().reading_kept();
@@ -211,6 +221,8 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
         open_entry();
         model.set_status_for_current_entry(automatic ? ReadoutsModel::WaitingForCuvette
                                                      : ReadoutsModel::WaitingForMeasurementTrigger);
+        if (automatic)
+            measure_cuvette_already_in(waiting);
     });
 
     auto const record = [this, &model](QVariant const& value, ReadoutsModel::EntryStatus status) {
