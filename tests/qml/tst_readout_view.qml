@@ -147,6 +147,55 @@ TestCase {
         tryCompare(findChild(closed, "deviceStatusLayout"), "opacity", 1);
     }
 
+    // The cards open where the reader is current, at once, without growing under the pointer:
+    // as the page is made and as a reader is chosen elsewhere (a Run on the protocols page makes
+    // its reader current). A click on a card still opens it animated.
+    function test_cardsMoveOnlyForAClickOnACard() {
+        plug("pelquin");
+        plug("miravex");
+        const first = ReadoutController.current_device;
+        const shownAtOnce = (list, what) => {
+            for (let index = 0; index < list.count; ++index) {
+                const card = list.itemAtIndex(index);
+                verify(card !== null, what + ": card " + index + " is made");
+                verify(!card.settling, what + ": card " + index + " stands still");
+                compare(card.state, card.current ? "expanded" : "", what + ": card " + index + " is open if current");
+                compare(findChild(card, "deviceStatusLayout").opacity, card.current ? 1 : 0,
+                        what + ": card " + index + " shows its status if current");
+            }
+        };
+        const page = createTemporaryObject(viewComponent, testCase);
+        const list = findChild(page, "readoutDeviceList");
+        // The cards as the list first makes them, before any frame is drawn.
+        list.forceLayout();
+        compare(list.count, 2);
+        shownAtOnce(list, "a page made with a current reader");
+        waitForRendering(list);
+        shownAtOnce(list, "the page as first drawn");
+
+        const other = list.itemAtIndex(0).device === first ? list.itemAtIndex(1) : list.itemAtIndex(0);
+        ReadoutController.current_device = other.device;
+        shownAtOnce(list, "a reader chosen elsewhere");
+        waitForRendering(list);
+        shownAtOnce(list, "the cards as drawn after a reader was chosen elsewhere");
+
+        const clicked = other === list.itemAtIndex(0) ? list.itemAtIndex(1) : list.itemAtIndex(0);
+        const moved = createTemporaryObject(spyComponent, testCase, { target: clicked, signalName: "settlingChanged" });
+        mouseClick(findChild(clicked, "selectButton"));
+        verify(clicked.current);
+        verify(moved.count > 0, "the clicked card opens animated");
+        tryVerify(() => !list.itemAtIndex(0).settling && !list.itemAtIndex(1).settling, 20000, "the cards come to rest");
+        const top = list.itemAtIndex(0);
+        const below = list.itemAtIndex(1);
+        tryVerify(() => !isPolishScheduled(list), 20000, "the list has placed its cards");
+        compare(below.y, top.y + top.height + list.spacing, "the cards stand one below the other");
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
     function test_theSearchFieldAndTheProtocolFilterFollowEachOther() {
         plug("pelquin");
         const selector = findChild(view, "readoutProtocolSelector");
