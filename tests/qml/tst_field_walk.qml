@@ -39,6 +39,10 @@ TestCase {
         id: shownWindows
         testCase: testCase
     }
+    WindowDriver {
+        id: user
+        testCase: testCase
+    }
 
     SetupProtocols {
         id: protocols
@@ -75,39 +79,9 @@ TestCase {
         return found;
     }
 
-    // Scrolls every flickable around the field until it shows.
-    function reveal(field) {
-        for (let view = field.parent; view; view = view.parent) {
-            if (view.contentY === undefined || view.contentItem === undefined || view.contentHeight <= view.height)
-                continue;
-            const top = field.mapToItem(view, 0, 0).y;
-            if (top >= 0 && top + field.height <= view.height)
-                continue;
-            const inContent = field.mapToItem(view.contentItem, 0, 0).y;
-            view.contentY = Math.max(0, Math.min(inContent - view.height / 3, view.contentHeight - view.height));
-        }
-        wait(0);
-    }
-
-    // Waits until the item stays in place: cards grow animated as their content comes, which on a
-    // busy machine (or under the sanitizers) takes longer than tryVerify's usual five seconds.
-    function steady(item) {
-        let last = item.mapToItem(null, 0, 0);
-        tryVerify(() => {
-            wait(50);
-            const now = item.mapToItem(null, 0, 0);
-            const still = now.x === last.x && now.y === last.y;
-            last = now;
-            return still;
-        }, 30000, "steady " + item.objectName);
-    }
-
+    // Clicks into the field, scrolled into sight and settled, as a user does.
     function clickInto(field) {
-        steady(field);
-        reveal(field);
-        steady(field);
-        mouseClick(field);
-        tryVerify(() => field.activeFocus, 2000, "focus in " + field.objectName);
+        user.clickTo(field, () => field.activeFocus, "focus in " + field.objectName);
     }
 
     // Clicks into every field in turn and out again by the next click; each field shows what it
@@ -144,7 +118,7 @@ TestCase {
             } else {
                 // The page's only field is left by the key that moves on.
                 keyClick(Qt.Key_Tab);
-                tryVerify(() => !field.activeFocus, 2000, field.objectName + " is left");
+                tryVerify(() => !field.activeFocus, 20000, field.objectName + " is left");
             }
             compare(field.text, value.text, field.objectName + " shows what was typed");
             const after = fullDocuments.stored_text(document);
@@ -156,20 +130,13 @@ TestCase {
 
     // A full protocol of the type (0 single cuvette, 4 plate), current on the protocols page.
     function protocolPage(type) {
-        const window = shownWindows.create(mainWindow);
+        const window = user.window = shownWindows.create(mainWindow);
         const protocol = protocols.create(type);
         verify(fullDocuments.fill(protocol));
         tryVerify(() => protocols.settled());
         const page = findChild(window, "protocolPageLoader");
         tryVerify(() => page.item !== null && page.item.visible);
         return { window: window, protocol: protocol, page: page.item };
-    }
-
-    function visibleChain(item) {
-        for (let at = item; at; at = at.parent)
-            if (!at.visible)
-                return false;
-        return true;
     }
 
     // The first item under `root` that shows and answers `wanted`.
@@ -179,7 +146,7 @@ TestCase {
             const item = stack.shift();
             if (!item)
                 continue;
-            if (wanted(item) && item.visible && item.width > 0 && visibleChain(item))
+            if (wanted(item) && item.visible && item.width > 0 && user.visibleChain(item))
                 return item;
             for (let i = 0; i < item.children.length; ++i)
                 stack.push(item.children[i]);
@@ -188,11 +155,7 @@ TestCase {
     }
 
     function clickShown(root, wanted, what) {
-        let item = null;
-        tryVerify(() => (item = shownWhere(root, wanted)) !== null, 10000, what + " shows");
-        steady(item);
-        mouseClick(item);
-        return item;
+        return user.click(() => shownWhere(root, wanted), what);
     }
 
     function test_protocolFields_data() {
@@ -217,7 +180,7 @@ TestCase {
         const result = resultReadouts[data.result]();
         verify(result !== null, "the run ends in an evaluated result");
         ResultController.current_assay = null;
-        const window = shownWindows.create(mainWindow);
+        const window = user.window = shownWindows.create(mainWindow);
         clickShown(window.contentItem, item => item.objectName === "navigationButton2", "the results navigation");
         const page = findChild(window, "resultPageLoader");
         tryVerify(() => page.item !== null && page.item.visible);

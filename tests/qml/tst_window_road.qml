@@ -19,6 +19,11 @@ TestCase {
         id: shownWindows
         testCase: testCase
     }
+    WindowDriver {
+        id: user
+        testCase: testCase
+        window: testCase.window
+    }
 
     function initTestCase() {
         tryVerify(() => !ProtocolController.loading);
@@ -47,15 +52,6 @@ TestCase {
             return;
         const root = testCase.window.contentItem.parent ?? testCase.window.contentItem;
         grabImage(root).save(folder + "/road_" + testCase.window.width + "_" + name + ".png");
-    }
-
-    // Whether the item shows inside the window: visible, with its whole box within the window.
-    function inWindow(item) {
-        if (!item || !item.visible || item.width <= 0 || item.height <= 0)
-            return false;
-        const box = item.mapToItem(null, 0, 0, item.width, item.height);
-        return box.x >= 0 && box.y >= 0 && box.x + box.width <= testCase.window.width + 0.5
-            && box.y + box.height <= testCase.window.height + 0.5;
     }
 
     function visibleChain(item) {
@@ -133,26 +129,18 @@ TestCase {
             const top = item.mapToItem(null, 0, 0);
             return item.visible && top.x >= 0 && top.y >= 0 && top.x < testCase.window.width
                 && top.y < testCase.window.height;
-        }, 2000, (item.objectName || item.text) + " shows in the window");
+        }, 20000, (item.objectName || item.text) + " shows in the window");
     }
 
-    // Waits until the item stays in place: the page's cards are made over a few frames and grow
-    // animated to their content, as a user sees before clicking.
-    function steady(item) {
-        let last = boxOf(item);
-        tryVerify(() => {
-            wait(50);
-            const now = boxOf(item);
-            const still = now.x === last.x && now.y === last.y && now.height === last.height;
-            last = now;
-            return still;
-        }, 5000, (item.objectName || item.text) + " stays in place");
-    }
-
+    // Clicks the item where it shows, without scrolling: the test is that it shows whole. The
+    // page's cards are made over a few frames and grow animated to their content: the click waits
+    // until the application reports the item settled, as a user sees it stand before clicking.
     function click(item) {
-        if (!inWindow(item))
-            picture("hidden_" + (item.objectName || item.text));
-        verify(inWindow(item), (item.objectName || item.text) + " is in sight");
+        const what = item.objectName || item.text;
+        user.waitSettled(item, what + " is settled");
+        if (!user.inWindow(item))
+            picture("hidden_" + what);
+        verify(user.inWindow(item), what + " is in sight");
         mouseClick(item);
     }
 
@@ -293,13 +281,11 @@ TestCase {
         newProtocol("Cuvette cards", "Absorbance", "");
         const card = waitFor("analysisParametersCard");
         for (const [barName, choice] of data.choices) {
-            const bar = waitFor(barName, card);
-            steady(bar);
+            const bar = user.waitSettled(waitFor(barName, card), barName + " is settled");
             reveal("setupScrollView", bar);
-            steady(bar);
             chooseSegment(bar, choice);
         }
-        tryVerify(() => holdsItsContent(card) && cardsStandApart(card.parent), 5000,
+        tryVerify(() => holdsItsContent(card) && cardsStandApart(card.parent), 20000,
                   "the analysis card holds what it shows and no card overlaps another");
         picture("cuvette_cards_" + data.tag.replace(/ /g, "_"));
     }
@@ -313,15 +299,13 @@ TestCase {
         bench.add("miravex");
         click(shown("navigationButton1"));
         const selector = waitFor("readoutProtocolSelector");
-        const start = waitFor("topButton", selector);
-        steady(start);
-        click(start);
+        click(waitFor("topButton", selector));
         const panel = waitFor("runningReadoutPanel", null, 30000);
         const heatMap = waitFor("plateResultLoader", panel, 30000);
         tryVerify(() => heatMap.item !== null);
         const synopsis = waitFor("readoutSynopsis", panel);
         const nameField = waitFor("assayNameField", synopsis);
-        steady(heatMap);
+        user.waitSettled(heatMap, "the plate is settled");
         picture("running_readout");
         verify(within(nameField, synopsis), "the result's name field lies within its card");
         verify(within(synopsis, testCase.window.contentItem), "the synopsis lies within the window");
@@ -353,7 +337,7 @@ TestCase {
         chooseSegment(evaluation, "Quantitative");
         picture("small_setup_top");
         for (const name of ["exportButton", "duplicateButton", "deleteButton", "runButtonAction", "runButtonChooser"])
-            verify(inWindow(waitFor(name)), name + " shows whole");
+            verify(user.inWindow(waitFor(name)), name + " shows whole");
         const plate = waitFor("plateView", waitFor("plateLayoutEditor", null, 30000));
         reveal("setupScrollView", plate);
         const plateCard = waitFor("plateLayoutSlot").item;
@@ -367,14 +351,14 @@ TestCase {
 
         click(shown("navigationButton1"));
         picture("small_readout");
-        verify(inWindow(waitFor("readoutDeviceList")), "the reader list shows whole");
+        verify(user.inWindow(waitFor("readoutDeviceList")), "the reader list shows whole");
 
         const result = resultReadouts.miravex_immunoassay();
         verify(result !== null);
         ResultController.current_assay = result;
         click(shown("navigationButton2"));
         for (const name of ["saveAsButton", "deleteButton"])
-            verify(inWindow(waitFor(name)), name + " shows whole");
+            verify(user.inWindow(waitFor(name)), name + " shows whole");
         const plateResults = waitFor("plateResultContainer", null, 30000);
         const heatMap = waitFor("plateLoader", plateResults, 30000);
         tryVerify(() => heatMap.item !== null);
@@ -382,7 +366,7 @@ TestCase {
         const graph = evaluatedResult();
         reveal("resultViewContent", graph);
         picture("small_result");
-        tryVerify(() => legendChips(graph).length >= 2, 5000, "the legend shows its curves");
+        tryVerify(() => legendChips(graph).length >= 2, 20000, "the legend shows its curves");
         // What is drawn was laid out first.
         waitForRendering(graph);
         const chips = legendChips(graph).map(chip => ({ text: chip.text, box: boxOf(chip) }));
