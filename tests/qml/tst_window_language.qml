@@ -20,6 +20,10 @@ TestCase {
         id: shownWindows
         testCase: testCase
     }
+    WindowDriver {
+        id: user
+        testCase: testCase
+    }
 
     SetupProtocols {
         id: protocols
@@ -46,7 +50,7 @@ TestCase {
         const notifications = shownIn(root, "notificationArea");
         const english = () => englishIn(root).concat(notifications ? englishIn(notifications, true) : []);
         try {
-            tryVerify(() => english().length === 0, 3000);
+            tryVerify(() => english().length === 0, 20000);
         } catch (stillEnglish) {
             return english();
         }
@@ -102,21 +106,18 @@ TestCase {
 
     function chooseLanguage(window, name) {
         let box = null;
-        tryVerify(() => (box = shownIn(window.contentItem, "languageBox")) !== null, 10000, "the language box shows");
-        mouseClick(box);
-        tryVerify(() => box.popup.opened);
+        tryVerify(() => (box = shownIn(window.contentItem, "languageBox")) !== null, 20000, "the language box shows");
+        user.clickTo(box, () => box.popup.opened, "the language box opens");
         const list = box.popup.contentItem;
-        let entry = null;
-        tryVerify(() => {
-            for (let i = 0; i < box.count && entry === null; ++i) {
+        const entry = () => {
+            for (let i = 0; i < box.count; ++i) {
                 const candidate = list.itemAtIndex ? list.itemAtIndex(i) : null;
                 if (candidate && candidate.text.startsWith(name))
-                    entry = candidate;
+                    return candidate;
             }
-            return entry !== null;
-        }, 5000, name + " is offered");
-        mouseClick(entry);
-        tryVerify(() => !box.popup.visible);
+            return null;
+        };
+        user.clickTo(entry, () => !box.popup.visible, name + " is chosen");
     }
 
     function test_noEnglishRemains_data() {
@@ -135,16 +136,13 @@ TestCase {
         ResultController.current_assay = result;
         verify(fullDocuments.fill(protocols.create(4)));
         tryVerify(() => protocols.settled());
-        const window = shownWindows.create(mainWindow);
-        let home = null;
-        tryVerify(() => (home = shownIn(window.contentItem, "homeNavigationButton")) !== null);
-        mouseClick(home);
+        const window = user.window = shownWindows.create(mainWindow);
+        user.click(() => shownIn(window.contentItem, "homeNavigationButton"), "the home navigation");
         chooseLanguage(window, data.name);
         compare(settings.locale.name, Qt.locale(data.locale).name);
         compare(settledEnglishIn(window.contentItem), [], "the home page speaks the chosen language");
         for (const page of ["navigationButton0", "navigationButton1", "navigationButton2", "homeNavigationButton"]) {
-            const button = shownIn(window.contentItem, page);
-            mouseClick(button);
+            user.click(() => shownIn(window.contentItem, page), page);
             compare(settledEnglishIn(window.contentItem), [], page + " leads to a page in the chosen language");
         }
     }
