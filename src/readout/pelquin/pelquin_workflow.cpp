@@ -105,7 +105,9 @@ void PelquinWorkflow::fail_unreadable_readings(QState* state)
 void PelquinWorkflow::measure_cuvette_already_in(QState* waiting)
 {
     // The cuvette went in while no state took its insertion (before the machine ran, or during
-    // another step), so the reading the reader made by itself, if any, was not taken either.
+    // another step), and the reading the reader made of it by itself may have gone the same way:
+    // it is measured again. A reading of its own still on the way comes first and ends the
+    // measuring; the second then finds the wait for the removal, which takes no reading.
     if (!post_slot_status_if_current(waiting, osr::devices::SlotStatus::Occupied))
         return;
     if (auto* reader = device())
