@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import Ostrel.App
 
@@ -110,14 +111,19 @@ QtObject {
     }
 
     // Whether the item's state changes animated now: a card of the application growing or
-    // shrinking (its `settling`), a state's transition, a popup fading or growing in or out (its
-    // item in the window's overlay rests at full opacity and size), a list sliding its rows in,
-    // out or aside, or a loader still making its part off the GUI thread.
+    // shrinking (its `settling`), a state's transition, a popup of the item opening or closing
+    // (shown but not yet, or no longer, open), a popup fading or growing in or out (its item in
+    // the window's overlay rests at full opacity and size), a list sliding its rows in, out or
+    // aside, or a loader still making its part off the GUI thread.
     function animating(item) {
         if (item.settling === true || (item instanceof Loader && item.status === Loader.Loading))
             return true;
-        if (item.parent instanceof Overlay && (item.opacity < 1 || item.scale !== 1))
+        if (item.parent instanceof T.Overlay && (item.opacity < 1 || item.scale !== 1))
             return true;
+        const resources = item.resources;
+        for (let i = 0; resources && i < resources.length; ++i)
+            if (resources[i] instanceof T.Popup && resources[i].visible && !resources[i].opened)
+                return true;
         const transitions = item.transitions;
         for (let i = 0; transitions && i < transitions.length; ++i)
             if (transitions[i].running)

@@ -347,14 +347,14 @@ TestCase {
         const signal = findShown(page, "signalWavelengthInput");
         const reference = findShown(page, "referenceWavelengthInput");
         tryCompare(signal, "maximumCount", 9);
-        user.click(signal);
+        user.clickTo(signal, () => signal.textInput.activeFocus, "the signal takes the keys");
         typeText("405");
         keyClick(Qt.Key_Space);
         compare(stored().wavelengths, [405]);
         // The suggestions lie over the row below; Escape puts them away.
         keyClick(Qt.Key_Escape);
         verify(!signal.popupOpen);
-        user.click(reference);
+        user.clickTo(reference, () => reference.textInput.activeFocus, "the reference takes the keys");
         typeText("620");
         keyClick(Qt.Key_Return);
         compare(stored().reference_wavelength, 620);
