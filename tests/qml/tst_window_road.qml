@@ -169,6 +169,7 @@ TestCase {
         verify(ProtocolController.current_protocol instanceof UndecidedProtocol, "the new protocol has no type yet");
         const nameField = waitFor("protocolNameField");
         click(nameField);
+        tryVerify(() => nameField.activeFocus, 20000, "the name field takes the keys");
         typeText(name);
         chooseSegment(waitFor("measurementTypeBar"), measurementType);
         if (container !== "" && ProtocolController.current_protocol instanceof UndecidedProtocol)
