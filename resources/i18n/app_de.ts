@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Seine Messwerte und Ergebnisse konnten nicht aus der Datenbank gelesen werden. Das Ergebnis bleibt unverändert gespeichert: Versuchen Sie es erneut oder starten Sie Kivo neu.</translation>
     </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>Der Verdünnungsfaktor muss eine Zahl größer als 0 sein.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>Keine Standardkurve: Alle Standards haben dieselbe Konzentration, und keine Anpassungsmethode legt eine Kurve durch eine einzige Konzentration. Geben Sie den Standards mindestens zwei verschiedene Konzentrationen.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Dupliziert: Sie bearbeiten jetzt die Kopie &apos;%1&apos;.</translation>
+    </message>
     <message id="app-csv-option-number-character">
         <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
         <translation>Ziffern, Vorzeichen und die Exponentbuchstaben e und E sind nicht möglich: Sie gehören zu den Zahlen in der Datei.</translation>

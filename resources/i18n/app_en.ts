@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</translation>
     </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>The dilution factor must be a number above 0.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Duplicated: you are now editing the copy &apos;%1&apos;.</translation>
+    </message>
     <message id="app-csv-option-number-character">
         <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
         <translation>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</translation>

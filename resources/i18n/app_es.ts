@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>No se pudieron leer sus lecturas y resultados de la base de datos. El resultado sigue guardado tal como está: inténtelo de nuevo o reinicie Kivo.</translation>
     </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>El factor de dilución debe ser un número mayor que 0.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>Sin curva estándar: todos los estándares tienen la misma concentración y ningún método de ajuste traza una curva a través de una única concentración. Asigne a los estándares al menos dos concentraciones distintas.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Duplicado: ahora está editando la copia &apos;%1&apos;.</translation>
+    </message>
     <message id="app-csv-option-number-character">
         <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
         <translation>No se pueden usar dígitos, signos ni las letras de exponente e y E: forman parte de los números del archivo.</translation>

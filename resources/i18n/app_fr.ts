@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Ses mesures et ses résultats n’ont pas pu être lus dans la base de données. Le résultat reste enregistré tel quel : réessayez ou redémarrez Kivo.</translation>
     </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>Le facteur de dilution doit être un nombre supérieur à 0.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>Pas de courbe d&apos;étalonnage : tous les standards ont la même concentration, et aucune méthode d&apos;ajustement ne trace une courbe par une seule concentration. Donnez aux standards au moins deux concentrations différentes.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Dupliqué : vous modifiez maintenant la copie &apos;%1&apos;.</translation>
+    </message>
     <message id="app-csv-option-number-character">
         <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
         <translation>Les chiffres, les signes et les lettres d’exposant e et E ne peuvent pas être utilisés : ils font partie des nombres du fichier.</translation>

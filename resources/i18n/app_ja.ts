@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>測定値と結果をデータベースから読み込めませんでした。結果はそのまま保存されています。もう一度お試しいただくか、Kivo を再起動してください。</translation>
     </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>希釈倍率は0より大きい数値でなければなりません。</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>標準曲線なし：すべての標準が同じ濃度であり、単一の濃度を通る曲線を描けるフィッティング方法はありません。標準に少なくとも2つの異なる濃度を設定してください。</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>複製しました：現在、コピー「%1」を編集しています。</translation>
+    </message>
     <message id="app-csv-option-number-character">
         <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
         <translation>数字、符号、指数を表す e と E は使用できません。ファイル内の数値の一部です。</translation>

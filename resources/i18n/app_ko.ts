@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>측정값과 결과를 데이터베이스에서 읽을 수 없습니다. 결과는 그대로 저장되어 있습니다. 다시 시도하거나 Kivo를 다시 시작하십시오.</translation>
     </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>희석 배수는 0보다 큰 숫자여야 합니다.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>표준 곡선 없음: 모든 표준의 농도가 같으며, 어떤 피팅 방법도 단일 농도를 지나는 곡선을 그릴 수 없습니다. 표준에 서로 다른 농도를 두 가지 이상 지정하십시오.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>복제됨: 이제 사본 &apos;%1&apos;을(를) 편집하고 있습니다.</translation>
+    </message>
     <message id="app-csv-option-number-character">
         <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
         <translation>숫자, 부호, 지수 문자 e와 E는 사용할 수 없습니다. 파일에 있는 숫자의 일부입니다.</translation>

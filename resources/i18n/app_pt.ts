@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Não foi possível ler as suas leituras e resultados da base de dados. O resultado permanece guardado tal como está: tente novamente ou reinicie o Kivo.</translation>
     </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>O fator de diluição deve ser um número maior que 0.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>Sem curva padrão: todos os padrões têm a mesma concentração, e nenhum método de ajuste traça uma curva por uma única concentração. Dê aos padrões pelo menos duas concentrações diferentes.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Duplicado: agora está editando a cópia &apos;%1&apos;.</translation>
+    </message>
     <message id="app-csv-option-number-character">
         <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
         <translation>Dígitos, sinais e as letras de expoente e e E não podem ser usados: fazem parte dos números do arquivo.</translation>

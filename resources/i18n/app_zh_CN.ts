@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>无法从数据库读取其读数和结果。该结果按原样保存：请重试，或重新启动 Kivo。</translation>
     </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>稀释倍数必须是大于 0 的数字。</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>无标准曲线：所有标准品的浓度相同，任何拟合方法都无法通过单一浓度绘制曲线。请为标准品设置至少两个不同的浓度。</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>已复制：您现在正在编辑副本“%1”。</translation>
+    </message>
     <message id="app-csv-option-number-character">
         <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
         <translation>不能使用数字、正负号以及指数字母 e 和 E：它们是文件中数字的组成部分。</translation>

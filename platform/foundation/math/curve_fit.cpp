@@ -115,6 +115,11 @@ std::size_t distinct_count(std::vector<double> values)
     return static_cast<std::size_t>(std::ranges::distance(values.begin(), std::ranges::unique(values).begin()));
 }
 
+bool single_concentration(std::span<Point2D const> samples)
+{
+    return std::ranges::all_of(samples, [first = samples.front().x](Point2D const& p) { return p.x == first; });
+}
+
 // --- Polynomials -----------------------------------------------------------------------------
 
 // The design is written in s = (x - centre) / half_width, which keeps its columns apart wherever
@@ -473,10 +478,15 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
         return std::unexpected(
             FitError{FitFailure::NegativeConcentration, "a logistic curve needs concentrations of at least 0"});
     auto const free = bounds->free_count();
-    if (points.x.size() < free || distinct_count(points.x) < std::min<std::size_t>(free, 4))
+    if (points.x.size() < free)
         return std::unexpected(FitError{FitFailure::TooFewPoints,
-                                        fmt::format("{} points at {} concentrations are too few for {} free parameters",
-                                                    points.x.size(), distinct_count(points.x), free)});
+                                        fmt::format("{} points are too few for {} free parameters", points.x.size(),
+                                                    free)});
+    // Enough standards, but not at enough concentrations: more of them at the same ones do not help.
+    if (distinct_count(points.x) < std::min<std::size_t>(free, 4))
+        return std::unexpected(FitError{FitFailure::Undetermined,
+                                        fmt::format("{} concentrations are too few for {} free parameters",
+                                                    distinct_count(points.x), free)});
     auto const [low_y, high_y] = std::ranges::minmax(points.y);
     if (low_y == high_y)
         return std::unexpected(FitError{FitFailure::FlatResponse, "the standards all give the same response"});
@@ -594,6 +604,9 @@ std::expected<std::vector<FittingParameter>, FitError> fit_curve(std::span<Point
 {
     if (std::ranges::any_of(samples, [](Point2D const& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); }))
         return std::unexpected(FitError{FitFailure::NotFinite, "a point is not a finite number"});
+    if (algorithm != FittingAlgorithm::None && samples.size() > 1 && single_concentration(samples))
+        return std::unexpected(FitError{FitFailure::SingleConcentration,
+                                        fmt::format("{} points all lie at one concentration", samples.size())});
     switch (algorithm) {
     case FittingAlgorithm::Linear:
     case FittingAlgorithm::Quadratic:
