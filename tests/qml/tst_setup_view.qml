@@ -472,9 +472,9 @@ TestCase {
         tryVerify(() => (editor = shownWhere(page, item => item.objectName === "plateLayoutEditor")) !== null
                   && (blank = shownWhere(editor, item => item instanceof AssayComponentButton && item.name === "Blank")) !== null,
                   20000, "the plate layout offers the blank control");
-        clickOn(page, blank);
+        user.click(blank);
         const plate = shownWhere(editor, item => item.objectName === "plateView");
-        clickOn(page, plate);
+        user.click(plate);
         tryCompare(reason, "text", "No device connected");
         verify(reason.visible && reason.width > 0);
         bench.add("miravex");

@@ -14,12 +14,6 @@ TestCase {
 
     property var window: null
 
-    WindowDriver {
-        id: user
-        testCase: testCase
-        window: testCase.window
-    }
-
     Component { id: mainWindow; Main {} }
     ShownWindows {
         id: shownWindows
@@ -306,9 +300,7 @@ TestCase {
         bench.add("miravex");
         click(shown("navigationButton1"));
         // The reader on the bench is chosen, as a user does where an earlier one is gone.
-        const card = waitFor("deviceCard");
-        steady(card);
-        click(card);
+        click(waitFor("deviceCard"));
         const selector = waitFor("readoutProtocolSelector");
         click(waitFor("topButton", selector));
         const panel = waitFor("runningReadoutPanel", null, 30000);
@@ -450,7 +442,7 @@ TestCase {
         let shownWord = null;
         user.waitUntil(() => (shownWord = user.withText(overlaid(), word)) !== null, 20000,
                        "a word says what was made");
-        verify(inWindow(shownWord), "the word shows whole");
+        verify(user.inWindow(shownWord), "the word shows whole");
         waitForRendering(shownWord);
         picture("duplicate_notice");
     }
@@ -487,7 +479,7 @@ TestCase {
         let shownWord = null;
         user.waitUntil(() => (shownWord = user.withText(overlaid(), word)) !== null, 20000,
                        "the field says why it refuses " + data.typed);
-        verify(inWindow(shownWord), "the word shows whole");
+        verify(user.inWindow(shownWord), "the word shows whole");
         waitForRendering(shownWord);
         picture("dilution_refused_" + data.tag);
         user.click(user.shownIn(samples, "identifierField"));
