@@ -134,14 +134,14 @@ QtObject {
                 item.removeDisplaced, item.moveDisplaced].some(transition => transition && transition.running);
     }
 
-    // Whether anything shown under `root` still changes animated.
-    function anyAnimating(root) {
+    // Whether anything shown under `root` still changes animated or waits for its layout.
+    function anyMoving(root) {
         const stack = [root];
         while (stack.length > 0) {
             const item = stack.pop();
             if (!item || !item.visible)
                 continue;
-            if (driver.animating(item))
+            if (testCase.isPolishScheduled(item) || driver.animating(item))
                 return true;
             driver.pushChildren(stack, item);
         }
@@ -149,16 +149,16 @@ QtObject {
     }
 
     // Whether the application reports the item settled where it shows, by its own state: nothing
-    // in its window changes animated, no layout or view around it waits to place it anew, and no
-    // view around it scrolls.
+    // in its window changes animated or waits for a layout to place it anew, and no view around
+    // the item scrolls.
     function settled(item) {
         let root = item;
         for (let at = item; at; at = at.parent) {
-            if (testCase.isPolishScheduled(at) || (at instanceof Flickable && at.moving))
+            if (at instanceof Flickable && at.moving)
                 return false;
             root = at;
         }
-        return !driver.anyAnimating(root);
+        return !driver.anyMoving(root);
     }
 
     // The one wait before a test acts on an item: until `target` (the item, or a function that
