@@ -623,15 +623,18 @@ TestCase {
         const field = user.waitFor("identifierField", samples);
         user.click(field);
         user.waitUntil(() => field.activeFocus, 20000, "the identifier takes the keys");
-        user.retype("Patient-001");
+        // Long enough to overflow the column in any font and window the machine has.
+        const identifier = "Patient-001-serum-day-14-second-draw-after-treatment";
+        user.retype(identifier);
         user.click(user.shownIn(samples, "dilutionField"));
         user.waitUntil(() => !field.activeFocus, 20000, "the identifier is left");
-        compare(field.text, "Patient-001");
+        compare(field.text, identifier);
+        verify(field.contentWidth > field.width, "the identifier is longer than its field");
         verify(field.positionToRectangle(0).x >= 0, "the identifier shows from its start");
         mouseMove(field, field.width / 2, field.height / 2);
         const tip = findChild(field, "wholeIdentifierToolTip");
         user.waitUntil(() => tip.opened, 20000, "the whole identifier shows in a tool tip");
-        compare(tip.text, "Patient-001");
+        compare(tip.text, identifier);
         picture("long_identifier");
     }
 
