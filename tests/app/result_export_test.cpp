@@ -2,6 +2,7 @@
 // it, the result file, and the refusals.
 
 #include "../data/assay/result_texts.h"
+#include "../data/assay/view/kinetic_plate.h"
 #include "english_texts.h"
 #include "file_bytes.h"
 #include "frozen_csv.h"
@@ -13,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -112,6 +114,30 @@ TEST_F(ResultExportTest, TheDocumentIsExportedAsItsPageExportsIt)
     make_current(assay);
     ASSERT_EQ(export_csv(QStringLiteral("same.csv")), ResultController::Succeeded);
     EXPECT_EQ(read_text(file(QStringLiteral("same.csv"))), listed);
+}
+
+// A kinetic plate's export holds the cycle its heat map shows: the newest as the page opens it,
+// and the cycle the user steps back to.
+TEST_F(ResultExportTest, AKineticPlateIsExportedWithTheCycleItsHeatMapShows)
+{
+    DefaultLocale const english(QLocale(QStringLiteral("en_US")));
+    auto const assay = kivo::test::assay::kinetic_miravex_plate("Serum");
+    coordinator->request(assay);
+    ASSERT_TRUE(evaluation_done(*assay));
+    make_current(assay);
+    // The row A of the heat map's value block (the second row A, after the short names'): two
+    // blanks, the sample's two wells and S-2, corrected by the blanks' mean of the cycle.
+    auto const row_a = [this] {
+        auto const rows = read_text(file(QStringLiteral("kinetic.csv"))).split(QLatin1Char('\n'));
+        auto const values = rows.filter(QRegularExpression(QStringLiteral("^A,"))).value(1);
+        return values.section(QLatin1Char(','), 0, 5).toStdString();
+    };
+
+    ASSERT_EQ(export_csv(QStringLiteral("kinetic.csv")), ResultController::Succeeded);
+    EXPECT_EQ(row_a(), "A,-1,1,118,138,238");
+    controller->plate_result_model()->set_current_kinetic_index(0);
+    ASSERT_EQ(export_csv(QStringLiteral("kinetic.csv")), ResultController::Succeeded);
+    EXPECT_EQ(row_a(), "A,-1,1,100,120,200");
 }
 
 // Today's single-cuvette exports, frozen: a regression with its validation criteria and a renamed
