@@ -247,6 +247,44 @@ class LinkCheckTest(unittest.TestCase):
                 self.assertEqual(code, 1, output)
                 self.assertIn(reason, output)
 
+    def run_check_on_the_note(self, links):
+        folders = {"kivo_readout": "src/readout", "kivo_protocol_editing": "src/data/protocol/editing",
+                   "kivo_formula_editing": "src/data/protocol/formula/editing",
+                   "kivo_data_persistence": "src/data/persistence", "kivo_pelquin_assay": "src/data/assay/pelquin",
+                   "kivo_assay": "src/data/assay", "kivo_data_format": "src/data/format"}
+        graph = {"targets": {target: {"folder": folder, "links": links.get(target, [])}
+                             for target, folder in folders.items()}}
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {"docs/architecture.md": real_note(), "link_graph.json": json.dumps(graph)})
+            return run_main(check_links, ["check_links.py", root, os.path.join(root, "link_graph.json")])
+
+    def test_the_notes_rows_refuse_the_links_that_broke_them(self):
+        # Links down the rows pass; each planted link goes up from a row to one above it, directly
+        # or through a target the row may link, and the last is Qt Quick below the controllers.
+        allowed = {"kivo_readout": ["kivo_protocol_editing", "kivo_pelquin_assay", "Qt6::Core"],
+                   "kivo_pelquin_assay": ["kivo_data_persistence", "kivo_assay"], "kivo_assay": ["kivo_data_format"]}
+        code, output = self.run_check_on_the_note(allowed)
+        self.assertEqual(code, 0, output)
+        cases = [
+            ("the readout through the protocol editing to the formula editor",
+             {"kivo_protocol_editing": ["kivo_formula_editing"]},
+             "kivo_readout (readout) links kivo_formula_editing through kivo_protocol_editing: "
+             "it lies in views, which readout may not use"),
+            ("the document storage to a device model's assay", {"kivo_data_persistence": ["kivo_pelquin_assay"]},
+             "kivo_data_persistence (document storage) links kivo_pelquin_assay: it lies in documents"),
+            ("the number formats to the assay core", {"kivo_data_format": ["$<LINK_ONLY:kivo_assay>"]},
+             "kivo_data_format (data values) links kivo_assay: it lies in assay core"),
+            ("Qt Quick below the controllers", {"kivo_pelquin_assay": ["Qt6::Quick"]},
+             "kivo_pelquin_assay (documents) links Qt6::Quick: it is Qt Quick, which documents does not name"),
+        ]
+        for what, planted, reason in cases:
+            with self.subTest(what):
+                links = {target: allowed.get(target, []) + planted.get(target, [])
+                         for target in set(allowed) | set(planted)}
+                code, output = self.run_check_on_the_note(links)
+                self.assertEqual(code, 1, output)
+                self.assertIn(reason, output)
+
     def test_a_library_the_check_cannot_map_is_refused_in_the_table(self):
         note = NOTE.replace("| the standard library, fmt |", "| the standard library, fmt, Foo |")
         with self.assertRaisesRegex(SystemExit, "names the library 'Foo'"):
