@@ -1,7 +1,7 @@
 // The result controller's export: the CSV document as a spreadsheet and python3's csv module read
 // it, the result file, and the refusals.
 
-#include "../data/assay/result_texts.h"
+#include "../../data/assay/result_texts.h"
 #include "english_texts.h"
 #include "file_bytes.h"
 #include "full_file_disk.h"
