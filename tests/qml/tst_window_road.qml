@@ -427,18 +427,22 @@ TestCase {
         const table = user.waitFor("standardsTable");
         const add = user.bringIntoView(() => user.shownIn(table, "addRowButton"), "Add is in sight");
         const point = add.mapToItem(testCase.window.contentItem, add.width / 4, add.height / 2);
+        // As a user does, each click comes once the page has come to rest, where Add was before.
+        const clickAddWhereItWas = () => {
+            const box = boxOf(user.waitSettled(() => user.shownIn(table, "addRowButton"), "Add is at rest"));
+            verify(point.y >= box.y && point.y <= box.y + box.height, "Add stays under the pointer");
+            mouseClick(testCase.window.contentItem, point.x, point.y);
+        };
         const typed = ["5", "7", "9"];
         for (const value of typed) {
-            mouseClick(testCase.window.contentItem, point.x, point.y);
+            clickAddWhereItWas();
             user.waitUntil(() => testCase.window.activeFocusItem?.objectName === "valueField"
                            && testCase.window.activeFocusItem.text === "", 20000, "a new row's concentration takes the keys");
             user.typeText(value);
         }
-        mouseClick(testCase.window.contentItem, point.x, point.y);
+        clickAddWhereItWas();
         user.waitUntil(() => shownConcentrations(table).length === typed.length + 1, 20000, "every click on Add adds a row");
         compare(shownConcentrations(table), typed.concat([""]), "every concentration typed before Add is kept");
-        const box = boxOf(user.shownIn(table, "addRowButton"));
-        verify(point.y >= box.y && point.y <= box.y + box.height, "Add stays under the pointer");
     }
 
     // A duplicate replaces the protocol on the page at once; a word says which copy is now edited.

@@ -1,8 +1,8 @@
 // The result controller's export: the CSV document as a spreadsheet and python3's csv module read
 // it, the result file, and the refusals.
 
-#include "../data/assay/result_texts.h"
-#include "../data/assay/view/kinetic_plate.h"
+#include "../../data/assay/result_texts.h"
+#include "../../data/assay/view/kinetic_plate.h"
 #include "english_texts.h"
 #include "file_bytes.h"
 #include "frozen_csv.h"
