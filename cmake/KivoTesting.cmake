@@ -73,7 +73,8 @@ endfunction()
 # (folders relative to tests/), for a test or benchmark over the stored texts of several document
 # types, whose file names may not repeat. The texts were written once, by hand or by a
 # program that is not kept, and are never produced by the build: they stand for what earlier
-# releases stored.
+# releases stored, and for the CSV exports (*.csv) that a change of their writer must leave as
+# they are.
 function(kivo_add_test_fixtures name)
   cmake_parse_arguments(ARG "" "" "FROM" ${ARGN})
   set(folders ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
@@ -84,7 +85,7 @@ function(kivo_add_test_fixtures name)
   set(index 0)
   set(names "")
   foreach(folder IN LISTS folders)
-    file(GLOB fixtures CONFIGURE_DEPENDS ${folder}/*.json)
+    file(GLOB fixtures CONFIGURE_DEPENDS ${folder}/*.json ${folder}/*.csv)
     if(NOT fixtures)
       message(FATAL_ERROR "kivo_add_test_fixtures(${name}): ${folder} holds no fixtures")
     endif()

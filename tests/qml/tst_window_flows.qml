@@ -163,6 +163,17 @@ TestCase {
         return rows;
     }
 
+    // The road's CSV export against the one frozen when the road was first walked. The times of the
+    // run follow the clock, and a simulated reader's serial number counts the readers plugged in
+    // before it: they stand as "{time}" and "{n}".
+    function compareFrozen(text, fixture) {
+        const stable = text.replace(/\d{4}-\d{2}-\d{2} \d{2}:\d{2}/g, "{time}")
+            .replace(/\d{1,2}\/\d{1,2}\/\d{2} \d{1,2}:\d{2}\s[AP]M/g, "{time}")
+            .replace(/-SIM-\d+/g, "-SIM-{n}");
+        verify(bench.matches_frozen(stable, fixture),
+               "the export is " + fixture + ", byte for byte (the one written is left beside the test)");
+    }
+
     function test_miravexImmunoassay() {
         const protocol = newProtocol("Road immunoassay", "Fluorescence", "");
         verify(protocol instanceof MiravexProtocol);
@@ -230,6 +241,7 @@ TestCase {
 
         exportResult("csv", "road-immunoassay");
         verify(bench.exists("road-immunoassay.csv"), "the typed name gets its extension");
+        compareFrozen(bench.read("road-immunoassay.csv"), "window_immunoassay.csv");
         const samples = csvSection(bench.read("road-immunoassay.csv"), "Sample");
         compare(samples.length, 72, "a row per sample");
         // The simulated plate holds sample n at n, row by row from A4.
@@ -360,6 +372,7 @@ TestCase {
         user.picture("pelquin_result");
 
         exportResult("csv", "road-nitrate");
+        compareFrozen(bench.read("road-nitrate.csv"), "window_nitrate.csv");
         const samples = csvSection(bench.read("road-nitrate.csv"), "Sample");
         // The simulated cuvettes after the standards hold 5, 15, 30 and 60.
         compare(samples.length, 4, "a row per sample");
