@@ -116,21 +116,23 @@ TestCase {
         return null;
     }
 
-    // Scrolls the scroll view of that name until the item shows whole in its view, as the wheel
-    // would.
+    // Scrolls the scroll view of that name, as the wheel would, until the item's top shows in the
+    // window once the page has come to rest: cards made after a scroll push what is below them.
     function reveal(viewName, item) {
         const view = shown(viewName);
         // A scroll view's content item is its flickable.
         const flickable = view instanceof Flickable ? view : view.contentItem;
-        const top = item.mapToItem(flickable.contentItem, 0, 0).y;
-        const room = flickable.height - item.height;
-        flickable.contentY = Math.max(0, Math.min(flickable.contentHeight - flickable.height,
-                                                  top - Math.max(16, room / 3)));
-        tryVerify(() => {
+        user.waitSettled(item, (item.objectName || item.text) + " shows in the window", () => {
             const top = item.mapToItem(null, 0, 0);
-            return item.visible && top.x >= 0 && top.y >= 0 && top.x < testCase.window.width
-                && top.y < testCase.window.height;
-        }, 20000, (item.objectName || item.text) + " shows in the window");
+            if (item.visible && top.x >= 0 && top.y >= 0 && top.x < testCase.window.width
+                    && top.y < testCase.window.height)
+                return true;
+            const inContent = item.mapToItem(flickable.contentItem, 0, 0).y;
+            const room = flickable.height - item.height;
+            flickable.contentY = Math.max(0, Math.min(flickable.contentHeight - flickable.height,
+                                                      inContent - Math.max(16, room / 3)));
+            return false;
+        });
     }
 
     // Clicks the item where it shows, without scrolling: the test is that it shows whole. The
