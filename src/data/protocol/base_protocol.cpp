@@ -98,11 +98,6 @@ std::string const& BaseProtocol::type_id() const
     return d->type_id;
 }
 
-QString BaseProtocol::q_type_id() const
-{
-    return QString::fromStdString(d->type_id);
-}
-
 bool BaseProtocol::q_undecided() const
 {
     return is_undecided(this);

@@ -106,8 +106,7 @@ class BaseProtocol : public ProtocolLayers {
     Q_PROPERTY(QString evaluationTrid READ evaluation_trid NOTIFY evaluation_trid_changed)
     Q_PROPERTY(QString protocolMethod READ q_protocol_method CONSTANT)
     Q_PROPERTY(QString protocolContainer READ q_protocol_container CONSTANT)
-    // The pages find the views of the protocol's reader model by it.
-    Q_PROPERTY(QString typeId READ q_type_id CONSTANT)
+    // Whether the type selector still offers a choice: the protocol's kind has no reader model.
     Q_PROPERTY(bool undecided READ q_undecided CONSTANT)
     Q_PROPERTY(bool locked READ locked NOTIFY locked_changed)
     Q_PROPERTY(bool requiresDuplicateChoice READ requires_duplicate_choice NOTIFY requires_duplicate_choice_changed)
@@ -142,7 +141,6 @@ public:
 
     // The type id given to the constructor.
     [[nodiscard]] std::string const& type_id() const;
-    [[nodiscard]] QString q_type_id() const;
     // Whether the protocol's device model is still to be chosen (is_undecided, protocol_kinds.h).
     [[nodiscard]] bool q_undecided() const;
 
