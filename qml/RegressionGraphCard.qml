@@ -66,7 +66,7 @@ ViewContainer {
                 }
                 // qmllint enable unqualified
             }
-            BusyIndicator {
+            H.BusyIndicator {
                 anchors.centerIn: parent
                 z: 1
                 running: regressionGraphContainer.graphLoading
@@ -204,7 +204,7 @@ ViewContainer {
                     Layout.fillHeight: false
                 }
             }
-            BusyIndicator {
+            H.BusyIndicator {
                 anchors.centerIn: parent
                 z: 1
                 running: ResultController.resultModelsUpdating && parameterItem.visible
