@@ -1,6 +1,7 @@
 #include "foundation/plot/plot_curve.h"
 
 #include "foundation/plot/axis_range.h"
+#include "foundation/plot/detail/curve_decimation.h"
 #include "foundation/plot/detail/curve_node.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/viewport.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -32,12 +34,30 @@ struct CurveSampling {
     friend bool operator==(CurveSampling const&, CurveSampling const&) = default;
 };
 
+// The stretch of the x axis, in axis units, whose points were decimated to pixel columns of the
+// given width; the view may pan within it and zoom out a little before the points are decimated
+// again.
+struct DecimatedStretch {
+    double lower = 0.0;
+    double upper = 0.0;
+    double column_width = 1.0;
+    bool x_log = false;
+
+    [[nodiscard]] bool serves(Viewport const& view) const
+    {
+        auto const pixel = 1.0 / view.x_scale();
+        return view.x_log == x_log && *to_axis(view.x.lower, x_log) >= lower && *to_axis(view.x.upper, x_log) <= upper
+            && pixel >= column_width * (1.0 - 1e-9) && pixel <= 2.0 * column_width;
+    }
+};
+
 } // namespace detail
 
 namespace {
 
 using detail::CurveExtents;
 using detail::CurveSampling;
+using detail::DecimatedStretch;
 
 constexpr float line_width = 1.5f;
 // A function curve takes a sample every this many pixels of the canvas width.
@@ -46,6 +66,9 @@ constexpr int min_function_samples = 64;
 constexpr int max_function_samples = 4096;
 // Function values beyond this are drawn as gaps: they would overflow the vertex data.
 constexpr double max_function_value = 1e30;
+// Decimated points reach this share of the visible x span beyond either side of it, so that a pan
+// does not decimate them again at once.
+constexpr double decimation_margin = 0.25;
 
 CurveExtents extents_of(std::span<QPointF const> points)
 {
@@ -77,6 +100,8 @@ struct PlotCurvePrivate {
     std::function<double(double)> function;
     std::optional<CurveSampling> sampling;
     CurveExtents extents;
+    // Set while the drawn points are the samples decimated to the view's pixel columns.
+    std::optional<DecimatedStretch> decimation;
 
     // What the scene graph has to catch up with.
     bool points_dirty = true;
@@ -109,8 +134,37 @@ struct PlotCurvePrivate {
         points_dirty = true;
     }
 
-    // The samples in axis units relative to their centre; gaps where an axis cannot show a sample.
+    // More samples than the canvas has pixel columns draw no more than one point per column would.
+    [[nodiscard]] bool needs_decimation(Viewport const& view) const
+    {
+        return view.canvas.width() >= 1.0 && static_cast<double>(samples.size()) > view.canvas.width();
+    }
+
+    // Whether the drawn points still show the samples as the view shows them.
+    [[nodiscard]] bool points_serve(Viewport const& view) const
+    {
+        return decimation ? decimation->serves(view) : !needs_decimation(view);
+    }
+
+    // The points drawn, in axis units relative to the samples' centre, with gaps where an axis
+    // cannot show a sample: the samples, or where they outnumber the pixel columns, the samples
+    // decimated to the columns of the visible x range and a margin around it.
     std::vector<CurvePoint> vertex_points(Viewport const& view)
+    {
+        auto points = axis_points(view);
+        decimation.reset();
+        if (!needs_decimation(view))
+            return points;
+        auto const lower = *to_axis(view.x.lower, view.x_log);
+        auto const upper = *to_axis(view.x.upper, view.x_log);
+        auto const margin = (upper - lower) * decimation_margin;
+        decimation = DecimatedStretch{lower - margin, upper + margin, 1.0 / view.x_scale(), view.x_log};
+        auto const columns = std::ceil((decimation->upper - decimation->lower) / decimation->column_width);
+        return detail::decimated(points, {decimation->lower - origin.x(), decimation->column_width, static_cast<int>(columns)});
+    }
+
+    // The samples in axis units relative to their centre; gaps where an axis cannot show a sample.
+    std::vector<CurvePoint> axis_points(Viewport const& view)
     {
         auto const& x_extent = extents.x[view.x_log];
         auto const& y_extent = extents.y[view.y_log];
@@ -329,7 +383,7 @@ void PlotCurve::follow_view(bool scales)
         if (auto const wanted = d->sampling_for(view); wanted != d->sampling)
             d->sample_function(wanted);
     }
-    d->points_dirty = d->points_dirty || scales;
+    d->points_dirty = d->points_dirty || scales || !d->points_serve(view);
     update();
 }
 
