@@ -9,19 +9,25 @@ namespace kivo::test {
 
 namespace {
 
-// A blocked subtree (an invisible item's) is neither drawn nor batched.
-void add(QSGNode const& node, SceneCount& count)
+void add(QSGNode const& node, NodeCount& count)
 {
-    if (node.isSubtreeBlocked())
-        return;
     ++count.nodes;
     if (node.type() == QSGNode::GeometryNodeType) {
         ++count.geometry_nodes;
         if (auto const* geometry = static_cast<QSGGeometryNode const&>(node).geometry())
             count.vertices += static_cast<std::size_t>(geometry->vertexCount());
     }
+}
+
+// A blocked subtree (a hidden or layered item's) is not drawn by the window's renderer.
+void add_tree(QSGNode const& node, bool drawn, SceneCount& count)
+{
+    drawn = drawn && !node.isSubtreeBlocked();
+    add(node, count.held);
+    if (drawn)
+        add(node, count.drawn);
     for (auto const* child = node.firstChild(); child; child = child->nextSibling())
-        add(*child, count);
+        add_tree(*child, drawn, count);
 }
 
 } // namespace
@@ -54,7 +60,7 @@ QSGNode* SceneCensus::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     while (root->parent())
         root = root->parent();
     latest_ = {};
-    add(*root, latest_);
+    add_tree(*root, true, latest_);
     QMetaObject::invokeMethod(this, &SceneCensus::counted, Qt::QueuedConnection);
     return node;
 }

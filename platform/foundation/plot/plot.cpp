@@ -29,6 +29,18 @@ QLocale tick_locale()
     return locale;
 }
 
+// The item the curves are drawn in: a layer, a texture that the scene graph draws again only when
+// a curve or the view changes. A frame for anything else on the page (a heat map's next time point,
+// a hovered button) then costs the plot one textured rectangle instead of every vertex of its
+// curves, which the renderer would otherwise batch and upload again whenever the page's nodes
+// change.
+QQuickItem* make_curve_layer(Plot& plot)
+{
+    auto* layer = new QQuickItem(&plot);
+    layer->property("layer").value<QObject*>()->setProperty("enabled", true);
+    return layer;
+}
+
 } // namespace
 
 namespace detail {
@@ -39,6 +51,7 @@ struct PlotPrivate {
         , model(new CurveListModel(&plot))
         , range(new PlotRange(plot))
         , axes(new AxesLayer(&plot))
+        , curve_layer(make_curve_layer(plot))
     {
     }
 
@@ -53,6 +66,7 @@ struct PlotPrivate {
     CurveListModel* model;
     PlotRange* range;
     AxesLayer* axes;
+    QQuickItem* curve_layer;
     AxesFonts fonts = default_axes_fonts();
     AxesColors colors{QColor(0x3c4043), QColor(0x9aa0a6), QColor(0xe8eaed)};
 
@@ -77,6 +91,10 @@ struct PlotPrivate {
                                   tick_locale());
         canvas_changed = canvas_changed || layout.canvas != view.canvas;
         view.canvas = layout.canvas;
+        // On whole pixels, so that the texture is drawn pixel for pixel.
+        auto const drawn = view.canvas.toAlignedRect();
+        curve_layer->setPosition(drawn.topLeft());
+        curve_layer->setSize(drawn.size());
         for (auto* curve : curves)
             curve->follow_view(scales_changed);
         for (auto* child : q.childItems()) {
@@ -291,6 +309,11 @@ PlotRange* Plot::range() const
 Viewport const& Plot::viewport() const
 {
     return d->view;
+}
+
+QQuickItem* Plot::curve_layer() const
+{
+    return d->curve_layer;
 }
 
 void Plot::set_range(AxisRange const& x, AxisRange const& y)

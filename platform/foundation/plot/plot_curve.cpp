@@ -206,7 +206,8 @@ PlotCurve::PlotCurve(QQuickItem* plot)
     if (!d->plot)
         throw std::invalid_argument("A plot curve needs its plot as parent item.");
     setFlag(ItemHasContents);
-    setClip(true);
+    // Drawn into the plot's curve layer, whose texture ends where the canvas ends.
+    setParentItem(d->plot->curve_layer());
     d->plot->curve_added(*this);
     follow_view(false);
 }
@@ -377,7 +378,7 @@ void PlotCurve::detach_from_plot()
 void PlotCurve::follow_view(bool scales)
 {
     auto const& view = d->plot->viewport();
-    setPosition(view.canvas.topLeft());
+    setPosition(view.canvas.topLeft() - parentItem()->position());
     setSize(view.canvas.size());
     if (d->function) {
         if (auto const wanted = d->sampling_for(view); wanted != d->sampling)

@@ -54,12 +54,12 @@ protected:
         return *curve;
     }
 
-    // The vertices of the window's scene as the next frame draws it.
+    // The vertices of the window's scene as the next frame holds it, the curves' layer's too.
     std::size_t drawn_vertices()
     {
         census_.ask();
         render();
-        return census_.latest().vertices;
+        return census_.latest().held.vertices;
     }
 
     QPointF px(double x, double y) const { return *plot_->viewport().to_px({x, y}); }
@@ -198,6 +198,22 @@ TEST_P(DenseCurve, DrawsAsManyVerticesAsItsCanvasHasColumnsHoweverManySamplesItH
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, DenseCurve, testing::Values(2000, 20000));
+
+// A kinetic plate's 96 wells: the window's own renderer, which batches its whole scene again
+// whenever a node comes or goes anywhere in it, draws the curves as one texture.
+TEST_F(PlotRender, TheCurvesOfAPlateCostTheWindowOneTexture)
+{
+    for (auto well = 0; well < 96; ++well) {
+        auto& curve = add_curve(Qt::blue, readings(500));
+        curve.set_symbol(Symbol::Circle);
+        curve.set_symbol_size(4);
+    }
+    auto const held = drawn_vertices();
+    auto const scene = census_.latest();
+    EXPECT_GT(held, 96u * 500u) << "the curves are drawn";
+    EXPECT_LE(scene.drawn.vertices, 8u) << "the axes' and the curves' textures";
+    EXPECT_TRUE(shows(render(), px(5, 5), Qt::blue));
+}
 
 // Spikes of one reading each, up and down, among 20,000 readings on a canvas of a few hundred
 // pixels: each is still drawn, also after zooming and panning.

@@ -274,7 +274,7 @@ TEST(Plot, TheCanvasLeavesRoomForLabelsAndTitlesAndFollowsTheSize)
     EXPECT_NEAR(plot->canvasRect().right(), 600 - (400 - bare.right()), 20);
     // The curves cover the canvas.
     auto* curve = new PlotCurve(plot.get());
-    EXPECT_EQ(QRectF(curve->position(), curve->size()), plot->canvasRect());
+    EXPECT_EQ(curve->mapRectToItem(plot.get(), QRectF(QPointF(), curve->size())), plot->canvasRect());
 }
 
 TEST(Plot, MarkersStayCentredOnTheirDataPoint)
