@@ -34,20 +34,15 @@ struct CurveSampling {
     friend bool operator==(CurveSampling const&, CurveSampling const&) = default;
 };
 
-// The stretch of the x axis, in axis units, whose points were decimated to pixel columns of the
-// given width; the view may pan within it and zoom out a little before the points are decimated
-// again.
+// The x range and pixel columns the drawn points were decimated for.
 struct DecimatedStretch {
-    double lower = 0.0;
-    double upper = 0.0;
-    double column_width = 1.0;
+    AxisRange x;
+    double columns = 0.0;
     bool x_log = false;
 
     [[nodiscard]] bool serves(Viewport const& view) const
     {
-        auto const pixel = 1.0 / view.x_scale();
-        return view.x_log == x_log && *to_axis(view.x.lower, x_log) >= lower && *to_axis(view.x.upper, x_log) <= upper
-            && pixel >= column_width * (1.0 - 1e-9) && pixel <= 2.0 * column_width;
+        return view.x == x && view.canvas.width() == columns && view.x_log == x_log;
     }
 };
 
@@ -66,9 +61,6 @@ constexpr int min_function_samples = 64;
 constexpr int max_function_samples = 4096;
 // Function values beyond this are drawn as gaps: they would overflow the vertex data.
 constexpr double max_function_value = 1e30;
-// Decimated points reach this share of the visible x span beyond either side of it, so that a pan
-// does not decimate them again at once.
-constexpr double decimation_margin = 0.25;
 
 CurveExtents extents_of(std::span<QPointF const> points)
 {
@@ -148,19 +140,16 @@ struct PlotCurvePrivate {
 
     // The points drawn, in axis units relative to the samples' centre, with gaps where an axis
     // cannot show a sample: the samples, or where they outnumber the pixel columns, the samples
-    // decimated to the columns of the visible x range and a margin around it.
+    // decimated to the columns.
     std::vector<CurvePoint> vertex_points(Viewport const& view)
     {
         auto points = axis_points(view);
         decimation.reset();
         if (!needs_decimation(view))
             return points;
-        auto const lower = *to_axis(view.x.lower, view.x_log);
-        auto const upper = *to_axis(view.x.upper, view.x_log);
-        auto const margin = (upper - lower) * decimation_margin;
-        decimation = DecimatedStretch{lower - margin, upper + margin, 1.0 / view.x_scale(), view.x_log};
-        auto const columns = std::ceil((decimation->upper - decimation->lower) / decimation->column_width);
-        return detail::decimated(points, {decimation->lower - origin.x(), decimation->column_width, static_cast<int>(columns)});
+        decimation = DecimatedStretch{view.x, view.canvas.width(), view.x_log};
+        auto const left = *to_axis(view.x.lower, view.x_log) - origin.x();
+        return detail::decimated(points, {left, 1.0 / view.x_scale(), static_cast<int>(std::ceil(view.canvas.width()))});
     }
 
     // The samples in axis units relative to their centre; gaps where an axis cannot show a sample.
@@ -340,7 +329,7 @@ void PlotCurve::set_samples(std::function<double(double)> function)
         return;
     }
     d->function = std::move(function);
-    d->sample_function(d->sampling_for(d->plot->viewport()));
+    d->sample_function(d->sampling_for(d->plot->drawn_viewport()));
     update();
     d->plot->curve_samples_changed(*this);
 }
@@ -377,8 +366,7 @@ void PlotCurve::detach_from_plot()
 
 void PlotCurve::follow_view(bool scales)
 {
-    auto const& view = d->plot->viewport();
-    setPosition(view.canvas.topLeft() - parentItem()->position());
+    auto const& view = d->plot->drawn_viewport();
     setSize(view.canvas.size());
     if (d->function) {
         if (auto const wanted = d->sampling_for(view); wanted != d->sampling)
@@ -391,7 +379,7 @@ void PlotCurve::follow_view(bool scales)
 QSGNode* PlotCurve::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
 {
     auto* node = old_node ? static_cast<detail::CurveNode*>(old_node) : new detail::CurveNode;
-    auto const& view = d->plot->viewport();
+    auto const& view = d->plot->drawn_viewport();
     if (!old_node || d->style_dirty) {
         node->set_style(d->color, line_width, static_cast<float>(d->symbol_size));
         d->style_dirty = false;
