@@ -166,8 +166,10 @@ Item {
             Material.accent: H.Theme.errorForeground
             toolTip.text: cell.deleteToolTip
             onClicked: {
-                if (cell.canCommit)
-                    cell.view.model.remove(cell.row);
+                if (!cell.canCommit)
+                    return;
+                cell.view.settleEdits();
+                cell.view.model.remove(cell.row);
             }
         }
     }

@@ -232,4 +232,28 @@ TestCase {
         walkTyping(window, result, page.item);
         ResultController.current_assay = null;
     }
+
+    function test_tabMovesOnFromADescription_data() {
+        return [{ tag: "protocol description", field: "descriptionArea" },
+                { tag: "workflow step description", field: "stepDescription" }];
+    }
+
+    // A description takes several lines, but Tab moves on from it as from every other field, and
+    // Shift+Tab comes back; no tab is typed into the text.
+    function test_tabMovesOnFromADescription(data) {
+        const setup = protocolPage(0);
+        const field = shownWhere(setup.page, item => item.objectName === data.field);
+        verify(field !== null, data.field + " shows");
+        clickInto(field);
+        keySequence(StandardKey.SelectAll);
+        for (const character of "Walked")
+            keyClick(character);
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => !field.activeFocus, 2000, "Tab leaves " + data.field);
+        compare(field.text, "Walked", "no tab is typed, and the text is stored");
+        verify(setup.window.activeFocusItem !== null, "the focus moved on to another item");
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
+        tryVerify(() => field.activeFocus, 2000, "Shift+Tab comes back to " + data.field);
+        compare(field.text, "Walked", "what was typed is stored without a tab");
+    }
 }

@@ -59,6 +59,21 @@ TestCase {
         return null;
     }
 
+    // The first item under `root` that shows and answers `wanted`, breadth first.
+    function shownWhere(root, wanted) {
+        const queue = [root];
+        while (queue.length > 0) {
+            const item = queue.shift();
+            if (!item || !item.visible)
+                continue;
+            if (wanted(item))
+                return item;
+            for (let i = 0; i < item.children.length; ++i)
+                queue.push(item.children[i]);
+        }
+        return null;
+    }
+
     function settled() {
         tryVerify(() => !ProtocolController.protocolUiUpdating);
         wait(0);
@@ -458,7 +473,7 @@ TestCase {
 
     // The second fluorescence protocol of a session, made while the page keeps its editor, has
     // its filter set as the first does, and runs on the simulated reader; Run says why it cannot
-    // while no reader is there.
+    // while no well is assigned (the reader reads only those) and while no reader is there.
     function test_aSecondMiravexProtocolHasItsFilterSetAndRuns() {
         const page = pageWith(4);
         const first = ProtocolController.current_protocol;
@@ -478,7 +493,16 @@ TestCase {
 
         const action = findShown(page, "runButtonAction");
         verify(!action.enabled);
-        compare(reason.text, "No device connected");
+        compare(reason.text, "No wells are assigned.");
+        let editor = null;
+        let blank = null;
+        tryVerify(() => (editor = shownWhere(page, item => item.objectName === "plateLayoutEditor")) !== null
+                  && (blank = shownWhere(editor, item => item instanceof AssayComponentButton && item.name === "Blank")) !== null,
+                  20000, "the plate layout offers the blank control");
+        clickOn(page, blank);
+        const plate = shownWhere(editor, item => item.objectName === "plateView");
+        clickOn(page, plate);
+        tryCompare(reason, "text", "No device connected");
         verify(reason.visible && reason.width > 0);
         bench.add("miravex");
         tryVerify(() => action.enabled);

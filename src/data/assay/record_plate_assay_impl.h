@@ -8,6 +8,7 @@
 #include "data/assay/detail/shared_records.h"
 #include "data/assay/stored/summary_text.h"
 #include "data/assay/table_urns.h"
+#include "data/assay/unread_plates.h"
 #include "data/protocol/plate/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "log/identity.h"
@@ -29,10 +30,14 @@ struct RecordPlateAssay<Derived, Data, Protocol>::Private {
     std::shared_ptr<decltype(Data::protocol) const> listed_protocol;
 };
 
+// A run that ended between two plates left its last cycle short: read back, it is filled up as
+// the run's own end would have filled it. The stored text stays as it is until the next write.
 template<class Derived, class Data, class Protocol>
 RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view type, Data&& data)
     : PlateAssay(type), d(std::make_unique<Private>(std::move(data)))
 {
+    if (auto& kinetic = d->data.kinetic)
+        fill_up_last_cycle(*kinetic);
 }
 
 template<class Derived, class Data, class Protocol>
@@ -107,6 +112,8 @@ bool RecordPlateAssay<Derived, Data, Protocol>::read_whole() const
     auto& record = d->data;
     record.endpoint = std::move(whole->endpoint);
     record.kinetic = std::move(whole->kinetic);
+    if (record.kinetic)
+        fill_up_last_cycle(*record.kinetic);
     if (d->listed_protocol) {
         record.protocol = *d->listed_protocol;
         d->listed_protocol.reset();
@@ -164,8 +171,12 @@ template<class Derived, class Data, class Protocol>
 std::shared_ptr<BaseAssay> RecordPlateAssay<Derived, Data, Protocol>::clone_for_evaluation() const
 {
     read_whole();
-    auto clone = std::make_shared<Derived>(
-        record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); }));
+    auto record = record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); });
+    // A running readout's last cycle is still being read: the clone takes it as it is, beside the
+    // plate being read, instead of filled up as a stored one is.
+    auto kinetic = std::exchange(record.kinetic, std::nullopt);
+    auto clone = std::make_shared<Derived>(std::move(record));
+    static_cast<RecordPlateAssay&>(*clone).d->data.kinetic = std::move(kinetic);
     clone->copy_transient_state(*this);
     return clone;
 }
