@@ -195,7 +195,7 @@ PlotCurve::PlotCurve(QQuickItem* plot)
     if (!d->plot)
         throw std::invalid_argument("A plot curve needs its plot as parent item.");
     setFlag(ItemHasContents);
-    // Drawn into the plot's curve layer, whose texture ends where the canvas ends.
+    // Drawn into the plot's curve layer, which a clip cuts off where the canvas ends.
     setParentItem(d->plot->curve_layer());
     d->plot->curve_added(*this);
     follow_view(false);
