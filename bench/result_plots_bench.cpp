@@ -5,8 +5,8 @@
 //              the frosted action bar), as the user sees a result;
 //   - "cards": the heat map (PlateResultViewer) and the kinetic plot (PlotViewer) alone, what the
 //              plot and the heat map cost the window.
-// In rounds, each opening every result in every composition in turn (interleaved), once the
-// composition is complete:
+// Each composition is made once and shows the results in turn, in rounds (interleaved), as the page
+// stays while the user opens one result after another; once it shows a result complete:
 //   - its scene graph: the nodes, geometry nodes and vertices the window's renderer batches in every
 //     frame, and the vertices it holds in all (also in layers, drawn into textures only when they
 //     change, and below hidden items);
@@ -189,29 +189,33 @@ QQuickItem& child_item(QObject& root, char const* name)
     return *item;
 }
 
-// The composition made in the window for the result, once the result's models are built; waits
-// until it is complete.
-std::unique_ptr<QQuickItem> show(Window& window, QQmlEngine& engine, Composition const& composition,
-                                 kivo::test::ApplicationObjects& application, data::assay::BaseAssay* assay)
+// The composition made in the window, without a result yet.
+std::unique_ptr<QQuickItem> make(Window& window, QQmlEngine& engine, Composition const& composition)
 {
-    auto& controller = *application.result_controller;
-    controller.set_current_assay(assay);
-    if (!kivo::test::wait_for([&] { return !controller.result_models_updating() && controller.kinetic_plot(); }, page_cap_ms))
-        fail("the result's models were not built");
     QQmlComponent component(&engine);
     component.setData(composition.source, QUrl());
     std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
     if (!root)
         fail(component.errorString().toStdString());
     root->setParentItem(window.window.contentItem());
-    auto* tables = root->findChild<QQuickItem*>(QStringLiteral("tableContainer"));
+    return root;
+}
+
+// Makes the result the current one, as a click on its row in the list does, and waits until the
+// composition shows it complete.
+void open(QQuickItem& root, Composition const& composition, kivo::test::ApplicationObjects& application,
+          data::assay::BaseAssay* assay)
+{
+    auto& controller = *application.result_controller;
+    controller.set_current_assay(assay);
+    auto* tables = root.findChild<QQuickItem*>(QStringLiteral("tableContainer"));
     auto const complete = [&] {
-        return std::ranges::all_of(composition.loaders, [&](char const* name) { return ready(child_item(*root, name)); })
+        return controller.current_assay() == assay && !controller.result_models_updating() && controller.kinetic_plot()
+            && std::ranges::all_of(composition.loaders, [&](char const* name) { return ready(child_item(root, name)); })
             && (tables == nullptr || !tables->property("tablesLoading").toBool());
     };
     if (!kivo::test::wait_for(complete, page_cap_ms))
         fail(std::string("the ") + composition.name + " was not complete");
-    return root;
 }
 
 kivo::test::SceneCount count_scene(Window& window)
@@ -273,10 +277,10 @@ struct Figures {
     Series repaint, pan, step;
 };
 
-void measure(Window& window, QQmlEngine& engine, Composition const& composition, kivo::test::ApplicationObjects& application,
+void measure(Window& window, QQuickItem& root, Composition const& composition, kivo::test::ApplicationObjects& application,
              data::assay::BaseAssay* assay, std::size_t cycles, int idle_seconds, Figures& figures)
 {
-    auto const root = show(window, engine, composition, application, assay);
+    open(root, composition, application, assay);
     auto* plot = application.result_controller->kinetic_plot();
     auto* model = application.result_controller->plate_result_model();
     if (model == nullptr || model->kinetic_count() != static_cast<int>(cycles))
@@ -295,7 +299,6 @@ void measure(Window& window, QQmlEngine& engine, Composition const& composition,
         figures.step.add(frame_after(window, [&] { model->set_current_kinetic_index(model->kinetic_count() / 2 + step); }));
     }
     plot->set_auto_range(true);
-    application.result_controller->set_current_assay(nullptr);
 }
 
 void print_table(Composition const& composition, std::map<std::size_t, Figures> const& figures)
@@ -353,15 +356,18 @@ int main(int argc, char** argv)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     Window window;
     std::array<std::map<std::size_t, Figures>, compositions.size()> figures;
-    // A first round loads the modules' types, shaders and pictures; it is not counted.
-    for (std::size_t round = 0; round <= static_cast<std::size_t>(rounds); ++round) {
-        for (auto const cycles : cycle_counts) {
-            for (std::size_t c = 0; c < compositions.size(); ++c)
-                measure(window, engine, compositions[c], objects, results[cycles].get(), cycles,
+    // One composition after the other, each made once and shown result after result, as the page
+    // stays while the user opens one result after another. A first round loads the modules' types,
+    // shaders and pictures; it is not counted.
+    for (std::size_t c = 0; c < compositions.size(); ++c) {
+        auto const root = make(window, engine, compositions[c]);
+        for (auto round = 0; round <= rounds; ++round) {
+            for (auto const cycles : cycle_counts)
+                measure(window, *root, compositions[c], objects, results[cycles].get(), cycles,
                         round == 0 ? 1 : idle_seconds, figures[c][cycles]);
+            if (round == 0)
+                figures[c].clear();
         }
-        if (round == 0)
-            figures = {};
     }
 
     std::printf("kinetic 96-well results, %d rounds, load %s; medians; idle: frames drawn in %d s while nothing "
