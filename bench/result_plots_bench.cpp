@@ -10,7 +10,8 @@
 //   - its scene graph: the nodes, geometry nodes and vertices the window's renderer batches in every
 //     frame, and the vertices it holds in all (also in layers, drawn into textures only when they
 //     change, and below hidden items);
-//   - the frames the window draws over `idle` seconds while nothing changes (none is wanted);
+//   - the frames the window draws over `idle` seconds while nothing changes, once the result's
+//     opening has come to rest (none is wanted);
 //   - the frame after a change, from the change to the frame on screen, wall time with the GUI
 //     thread's CPU time: nothing changed (a repaint), the plot panned by 5 px, the heat map's
 //     timeline one time point on.
@@ -229,16 +230,24 @@ kivo::test::SceneCount count_scene(Window& window)
     return window.census.latest();
 }
 
-// The frames drawn over `seconds` of wall time with nothing changing: a quiet window is what is
-// measured, so this one waits on the clock.
+// The frames drawn over `seconds` of wall time while nothing changes, once what opening the
+// result set moving has run its course (a second without a frame, or twenty seconds at most): a quiet
+// window is what is measured, so this one waits on the clock.
 int idle_frames(Window& window, int seconds)
 {
-    auto const before = window.swaps;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    return window.swaps - before;
+    auto const frames_within = [&window](int milliseconds) {
+        auto const before = window.swaps;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        return window.swaps - before;
+    };
+    for (int second = 0; second < 20; ++second) {
+        if (frames_within(1000) == 0)
+            break;
+    }
+    return frames_within(seconds * 1000);
 }
 
 struct Frame {
