@@ -234,7 +234,12 @@ Popup {
                             //% "Operators"
                             text: qsTrId("formulaeditor-heading-operators")
                         }
-                        GridLayout {
+                        // The operators are made anew as the language or the expected result
+                        // changes, also while the popup is closed: they sit in a positioner,
+                        // which lets go of a removed one at once. Qt 6.4's layouts keep it until
+                        // they are next polished, which a closed popup's are not, and read it
+                        // again, deleted, when the popup opens resized.
+                        Grid {
                             objectName: "operatorGrid"
                             columns: 2
                             rowSpacing: H.Theme.padding
@@ -325,6 +330,16 @@ Popup {
                 help: qsTrId("help-formula-editor-manual-dilution-processing")
                 onToggled: if (formulaPopup.formula) formulaPopup.formula.dilutionManualProcessing = checked
             }
+        }
+        // There is nothing to confirm: the user is told how the editor goes.
+        Label {
+            objectName: "closingHint"
+            Layout.fillWidth: true
+            //% "Every change is kept as you make it. Return, Escape or a click outside closes the editor."
+            text: qsTrId("formula-editor-closing-hint")
+            font: H.Theme.font.small
+            color: H.Theme.shadedForeground
+            wrapMode: Text.Wrap
         }
     }
 }

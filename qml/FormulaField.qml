@@ -108,6 +108,8 @@ Control {
 
     // The token list's left edge in the field.
     readonly property real listX: leftPadding + tokenList.x
+    // Whether the formula is wider than the field shows.
+    readonly property bool cut: tokenList.contentWidth > tokenList.width + 0.5
 
     implicitWidth: tokenList.width + 2 * H.Theme.padding
     implicitHeight: tokenList.height + H.Theme.padding
@@ -157,10 +159,15 @@ Control {
             id: tokenList
             objectName: "tokenList"
 
+            // The tokens' height, at least a row's. The footer lies in the same content item, so
+            // its height follows the row's, never the list's: that would feed the list's height
+            // back into itself.
+            readonly property real rowHeight: 26
+
             x: 0
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(Math.min(field.maxFormulaWidth, contentWidth), field.minFormulaWidth)
-            height: Math.max(contentItem.childrenRect.height, 26)
+            height: Math.max(contentItem.childrenRect.height, rowHeight)
             orientation: ListView.Horizontal
             clip: true
             spacing: 5
@@ -180,7 +187,7 @@ Control {
                 readonly property bool shown: !formulaController.acceptable && !field.editableField
                 z: 2
                 width: shown ? warningIcon.width : 0
-                height: tokenList.height
+                height: tokenList.rowHeight
                 visible: shown
                 color: field.Material.background
 

@@ -172,7 +172,13 @@ Control {
             clip: true
             interactive: false
             syncView: null
-            model: table.model
+            // Qt 6.4's header view stays connected to its model after it is destroyed or shown
+            // another one, and the next header change of the longer-lived model (every header
+            // changes with the language) reaches the freed view. The header shows the table's
+            // model through a proxy of its own, which goes together with it.
+            model: ColumnRangeProxyModel {
+                sourceModel: table.model
+            }
 
             delegate: Label {
                 required property var display

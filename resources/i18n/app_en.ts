@@ -2023,6 +2023,26 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</translation>
     </message>
+    <message id="database-damage-documents-left-out">
+        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</translation>
+    </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>Number %1 is on the plate already: the wells painted next join it.</translation>
+    </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>A protocol holds at most %1 custom steps. Delete one to add another.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</translation>
+    </message>
     <message id="dilution-factor-refused">
         <source>The dilution factor must be a number above 0.</source>
         <translation>The dilution factor must be a number above 0.</translation>

@@ -6,11 +6,17 @@
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "foundation/data/templates/data_storage.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
 
+#include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QQmlEngine>
 
 namespace kivo::test {
 
@@ -68,6 +74,37 @@ bool FullDocuments::fill(QObject* protocol) const
         return true;
     }
     return false;
+}
+
+void FullDocuments::reload_results() const
+{
+    for (auto const& manager : assays_->managers())
+        manager->load();
+}
+
+QObject* FullDocuments::unreadable_listed_copy(QObject* result, QString const& name) const
+{
+    auto const* plate = qobject_cast<data::assay::miravex::MiravexAssay const*>(result);
+    auto const manager = assays_->manager<data::assay::miravex::MiravexAssayManager>();
+    if (plate == nullptr || !manager)
+        return nullptr;
+    data::assay::miravex::MiravexAssay copy(plate->data());
+    copy.common_data().id = boost::uuids::random_generator()();
+    copy.set_name(name.toStdString());
+    osr::foundation::data::DataStorage<data::assay::miravex::MiravexAssay>(database_, {"assay", "mvx"}).store(copy);
+    manager->load();
+    QDeadlineTimer const deadline(10'000);
+    while (manager->loading() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    auto const id = boost::uuids::to_string(copy.id());
+    database_->store_text(R"({"id":")" + id + R"(","derived_version":"none"})", "assay", "mvx");
+    auto const row = manager->list_model().row_of(copy.id());
+    if (row < 0)
+        return nullptr;
+    // The list owns its rows: a row returned to QML without this would go with the script's garbage.
+    auto* listed = manager->list_model().rows().at(row).get();
+    QQmlEngine::setObjectOwnership(listed, QQmlEngine::CppOwnership);
+    return listed;
 }
 
 QString FullDocuments::stored_text(QObject* document) const

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Ostrel.App
 
@@ -75,13 +76,15 @@ TestCase {
         return found;
     }
 
-    // Scrolls every flickable around the field until it shows.
+    // Scrolls every flickable around the field until it shows; on the protocols page clear of the
+    // bottom, where the page's action bar floats over the cards.
     function reveal(field) {
         for (let view = field.parent; view; view = view.parent) {
             if (view.contentY === undefined || view.contentItem === undefined || view.contentHeight <= view.height)
                 continue;
             const top = field.mapToItem(view, 0, 0).y;
-            if (top >= 0 && top + field.height <= view.height)
+            const clear = view.parent && view.parent.objectName === "setupScrollView" ? view.height * 2 / 3 : view.height;
+            if (top >= 0 && top + field.height <= clear)
                 continue;
             const inContent = field.mapToItem(view.contentItem, 0, 0).y;
             view.contentY = Math.max(0, Math.min(inContent - view.height / 3, view.contentHeight - view.height));
@@ -111,11 +114,16 @@ TestCase {
     }
 
     // Clicks into every field in turn and out again by the next click; each field shows what it
-    // showed before while focused, and no click changes the stored document.
-    function walkWithoutTyping(window, document, fields) {
+    // showed before while focused, and no click changes the stored document. The fields are looked
+    // up again for each click: a page still growing may make a card's fields anew, and a list makes
+    // the fields of the rows it shows.
+    function walkWithoutTyping(window, document, root) {
         const before = fullDocuments.stored_text(document);
         verify(before !== "", "the database holds the document");
-        for (const field of fields.concat([fields[0]])) {
+        const count = fieldsIn(root).length;
+        for (let i = 0; i <= count; ++i) {
+            const fields = fieldsIn(root);
+            const field = fields[i % fields.length];
             const shown = field.text;
             clickInto(field);
             compare(field.text, shown, field.objectName + " shows the stored value when focused");
@@ -201,9 +209,11 @@ TestCase {
 
     function test_protocolFields(data) {
         const setup = protocolPage(data.type);
-        const fields = fieldsIn(setup.page);
-        verify(fields.length >= 10, "the page offers its fields: " + fields.map(field => field.objectName));
-        walkWithoutTyping(setup.window, setup.protocol, fields);
+        // The cards lay out their fields over the next frames.
+        let fields = [];
+        tryVerify(() => (fields = fieldsIn(setup.page)).length >= 10, 20000,
+                  "the page offers its fields: " + fields.map(field => field.objectName));
+        walkWithoutTyping(setup.window, setup.protocol, setup.page);
         walkTyping(setup.window, setup.protocol, setup.page);
     }
 
@@ -223,12 +233,14 @@ TestCase {
         tryVerify(() => page.item !== null && page.item.visible);
         const list = shownWhere(page.item, item => item.objectName === "documentList");
         verify(list !== null, "the results are listed");
-        clickShown(list, item => item.text === result.name && item.textFormat !== undefined, "the result's entry");
+        // The list shows the name set apart in isolates.
+        clickShown(list, item => item.text === "\u2068" + result.name + "\u2069" && item.textFormat !== undefined,
+                   "the result's entry");
         tryVerify(() => ResultController.current_assay === result && !ResultController.resultModelsUpdating, 10000,
                   "the clicked result is shown");
         const fields = fieldsIn(page.item);
         verify(fields.some(field => field.objectName === "assayNameField"), fields.map(field => field.objectName));
-        walkWithoutTyping(window, result, fields);
+        walkWithoutTyping(window, result, page.item);
         walkTyping(window, result, page.item);
         ResultController.current_assay = null;
     }
@@ -255,5 +267,31 @@ TestCase {
         keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
         tryVerify(() => field.activeFocus, 2000, "Shift+Tab comes back to " + data.field);
         compare(field.text, "Walked", "what was typed is stored without a tab");
+    }
+
+    // The popup that loads a predefined curve from a result says that it is busy while the
+    // results are read, and lists them once they are.
+    function test_theCurvePopupWaitsForTheResults() {
+        verify(resultReadouts.miravex_immunoassay() !== null);
+        const setup = protocolPage(4);
+        let load = null;
+        tryVerify(() => (load = shownWhere(setup.page, item => item.objectName === "loadButton")) !== null, 10000,
+                  "the curve's load button shows");
+        steady(load);
+        reveal(load);
+        steady(load);
+        mouseClick(load);
+        // The popup of the curve whose button it is.
+        let popup = null;
+        for (let at = load; at && popup === null; at = at.parent)
+            popup = findChild(at, "resultsPopup");
+        tryVerify(() => popup.opened, 10000, "the results popup opens");
+        const selector = findChild(popup.contentItem, "resultSelector");
+        const busy = () => shownWhere(selector, item => item instanceof BusyIndicator && item.running) !== null;
+        tryVerify(() => !busy(), 20000, "the listed results show");
+        fullDocuments.reload_results();
+        verify(busy(), "the popup shows it is busy while the results are read");
+        tryVerify(() => !busy(), 20000, "the results are listed again");
+        popup.close();
     }
 }

@@ -89,6 +89,35 @@ TestCase {
         compare(findChild(page, "tableContainer").tablesHydrated, false, "no table is made without a result");
     }
 
+    // A listed result is read whole as it opens: one whose stored text no longer reads stays
+    // closed, the result open before stays, and the page says why.
+    function test_aResultThatCannotBeReadSaysSoAndStaysClosed() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        const unreadable = fullDocuments.unreadable_listed_copy(immunoassay, "Unreadable plate");
+        verify(unreadable !== null, "the copy is listed");
+        const list = findChild(findChild(page, "resultSelector"), "documentList");
+        let row = null;
+        tryVerify(() => {
+            for (let index = 0; index < list.count; ++index) {
+                const item = list.itemAtIndex(index);
+                if (item !== null && item.document === unreadable)
+                    row = item;
+            }
+            return row !== null;
+        });
+        mouseClick(row);
+        const error = findChild(page, "resultOpenError");
+        tryCompare(error, "opened", true);
+        compare(findChild(error.contentItem, "fileFailureText").text,
+                "The result '\u2068Unreadable plate\u2069' could not be opened.");
+        compare(findChild(error.contentItem, "fileFailureReason").text,
+                "Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.");
+        compare(ResultController.current_assay, regression);
+        error.close();
+        tryCompare(error, "visible", false);
+    }
+
     function test_aPlateResultShowsItsTables() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, immunoassay);
@@ -100,7 +129,7 @@ TestCase {
         tryCompare(samples, "rows", 40);
         compare(findChild(standards, "resultTableTitle").text, "Standard");
         compare(findChild(samples, "resultTableTitle").text, "Sample");
-        compare(cellText(samples, 0), "S1");
+        compare(cellText(samples, 0), "\u2068S1\u2069");
         compare(findChild(page, "validationTableContainer").visible, false, "the protocol has no validation");
         // Only one table shows its scroll bar at a time.
         const tables = findChild(page, "tablesColumn").resultTables;
@@ -249,14 +278,14 @@ TestCase {
         rename.clicked();
         let field = null;
         tryVerify(() => (field = findChild(cell, "renameResultRowField")) !== null && field.visible);
-        compare(field.text, original);
+        compare("\u2068" + field.text + "\u2069", original);
         field.forceActiveFocus();
         field.selectAll();
         keyClick(Qt.Key_Backspace);
         keySequence("S");
         field.text = "Serum <b>7</b>";
         keyClick(Qt.Key_Return);
-        tryVerify(() => cellText(samples, 1) === "Serum <b>7</b>");
+        tryVerify(() => cellText(samples, 1) === "\u2068Serum <b>7</b>\u2069");
         tryCompare(findChild(cell, "renameResultRowPopup"), "visible", false);
         // The re-evaluated table may have made its cells anew.
         const renamed = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1));

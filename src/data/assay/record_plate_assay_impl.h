@@ -6,7 +6,7 @@
 #include "data/assay/evaluation_record.h"
 #include "data/assay/plot_series.h"
 #include "data/assay/detail/shared_records.h"
-#include "data/assay/stored/summary_text.h"
+#include "data/assay/summary_text.h"
 #include "data/assay/table_urns.h"
 #include "data/assay/unread_plates.h"
 #include "data/protocol/plate/plate_protocol.h"
@@ -89,7 +89,7 @@ std::optional<std::string> RecordPlateAssay<Derived, Data, Protocol>::summary_te
     auto const latest = R"({"derived_version":")" + std::string(decltype(Data::derived_version)::value()) + "\"";
     if (!stored.starts_with(latest))
         return std::nullopt;
-    return stored::summary_text(stored, AssayTableUrns::of(type).internal_meta_data);
+    return assay::summary_text(stored, AssayTableUrns::of(type).internal_meta_data);
 }
 
 template<class Derived, class Data, class Protocol>
