@@ -85,6 +85,13 @@ Control {
         viewportTopY = scrollContainer ? scrollContainer.mapToItem(control, 0, 0).y : 0;
     }
 
+    // The page lays its cards out after it has grown or shrunk: any item between the view and the
+    // page's content may move, and with it where the viewport lies over the view.
+    function followAncestors() {
+        for (let item = control.parent; item !== null && item !== scrollContainer; item = item.parent)
+            item.yChanged.connect(control, control.updateViewportTopY);
+    }
+
     function relayout() {
         if (!visible)
             return;
@@ -153,17 +160,11 @@ Control {
     onWidthChanged: scheduleRelayout()
     onVisibleChanged: scheduleRelayout()
     Component.onCompleted: {
+        followAncestors();
         updateViewportTopY();
         measureColumns();
     }
 
-    Connections {
-        target: control.parent
-        ignoreUnknownSignals: true
-        function onYChanged() {
-            control.updateViewportTopY();
-        }
-    }
     Connections {
         target: control.scrollContainer
         function onContentYChanged() {
@@ -490,6 +491,12 @@ Control {
             readonly property TableView table: TableView.view
             readonly property bool inNameTable: table === nameTable
             readonly property Item content: contentLoader.item as Item
+            // A kinetic result's cell holds a line for every reading, thousands of them, and the
+            // page may show none: a cell beyond the page's viewport leaves its text out of the
+            // scene graph, so a frame costs what the viewport shows.
+            readonly property bool inViewport: control.scrollContainer === null
+                || (control.tableAreaY + cell.y < control.viewportBottomY + control.bottomObstruction
+                    && control.tableAreaY + cell.y + cell.height > control.viewportTopY)
 
             implicitWidth: inNameTable ? control.nameColumnWidth : control.dataColumnWidth(column)
             implicitHeight: Math.max(control.rowHeight, (width > 0 && content ? content.implicitHeight : 0) + 2 * H.Theme.spacing)
@@ -505,6 +512,7 @@ Control {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                visible: cell.inViewport
                 sourceComponent: cell.type === ResultModel.Formula ? formulaIcon
                                  : cell.isName && control.canRename ? nameLayout : textLabel
             }

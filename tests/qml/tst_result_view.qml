@@ -78,6 +78,13 @@ TestCase {
         flickable.contentY = Math.max(0, item.mapToItem(flickable.contentItem, 0, 0).y - 400);
     }
 
+    // Scrolls the page to the cell until the item in it shows: the cards above the tables may
+    // still grow and push the cell out of the viewport again, as a user scrolls once more.
+    function shownAfterScrolling(page, cell, item) {
+        scrollTo(page, cell);
+        return item.visible;
+    }
+
     function columnOf(model, title) {
         for (let column = 0; column < model.columnCount(); ++column)
             if (model.headerData(column, Qt.Horizontal, Qt.DisplayRole) === title)
@@ -276,10 +283,8 @@ TestCase {
         tryVerify(() => (cell = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1))) !== null);
         const original = cellText(samples, 1);
         verify(original !== "");
-        scrollTo(page, cell);
-        waitForRendering(page);
         const rename = findChild(cell, "renameResultRowButton");
-        tryCompare(rename, "visible", true);
+        tryVerify(() => shownAfterScrolling(page, cell, rename));
         compare(findChild(cell, "resetResultRowNameButton").visible, false, "a name of its own is needed first");
         rename.clicked();
         let field = null;
@@ -296,7 +301,7 @@ TestCase {
         // The re-evaluated table may have made its cells anew.
         const renamed = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1));
         const reset = findChild(renamed, "resetResultRowNameButton");
-        tryCompare(reset, "visible", true);
+        tryVerify(() => shownAfterScrolling(page, renamed, reset));
         reset.clicked();
         tryVerify(() => cellText(samples, 1) === original);
     }
