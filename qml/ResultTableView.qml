@@ -92,6 +92,17 @@ Control {
             item.yChanged.connect(control, control.updateViewportTopY);
     }
 
+    // Whether a stretch of the table area's height lies in the page's viewport.
+    function rowsShown(y, height) {
+        return scrollContainer === null
+            || (tableAreaY + y < viewportBottomY + bottomObstruction && tableAreaY + y + height > viewportTopY);
+    }
+
+    // Whether a stretch of the data columns shows, where they scroll or under the pinned column's glass.
+    function dataColumnsShown(x, width) {
+        return x + width > dataFlickable.contentX - dataFlickable.x && x < dataFlickable.contentX + dataFlickable.width;
+    }
+
     function relayout() {
         if (!visible)
             return;
@@ -491,12 +502,11 @@ Control {
             readonly property TableView table: TableView.view
             readonly property bool inNameTable: table === nameTable
             readonly property Item content: contentLoader.item as Item
-            // A kinetic result's cell holds a line for every reading, thousands of them, and the
-            // page may show none: a cell beyond the page's viewport leaves its text out of the
-            // scene graph, so a frame costs what the viewport shows.
-            readonly property bool inViewport: control.scrollContainer === null
-                || (control.tableAreaY + cell.y < control.viewportBottomY + control.bottomObstruction
-                    && control.tableAreaY + cell.y + cell.height > control.viewportTopY)
+            // A kinetic result has a column for every time point, thousands of them, and the page
+            // shows a few: a cell beyond what the page shows of the table leaves its text out of
+            // the scene graph, so a frame costs what is shown, not what the result holds.
+            readonly property bool inViewport: control.rowsShown(cell.y, cell.height)
+                                               && (cell.inNameTable || control.dataColumnsShown(cell.x, cell.width))
 
             implicitWidth: inNameTable ? control.nameColumnWidth : control.dataColumnWidth(column)
             implicitHeight: Math.max(control.rowHeight, (width > 0 && content ? content.implicitHeight : 0) + 2 * H.Theme.spacing)
@@ -505,7 +515,7 @@ Control {
             H.Divider {
                 y: cell.height
                 width: cell.width + (cell.table ? cell.table.columnSpacing : 0)
-                visible: cell.row < control.rows - 1
+                visible: cell.inViewport && cell.row < control.rows - 1
             }
             Loader {
                 id: contentLoader

@@ -330,6 +330,46 @@ TestCase {
         tryCompare(samples, "contentX", 0);
     }
 
+    // A result table draws only the cells the page shows of it: a kinetic result has a column for
+    // every time point and a row for every sample, far more than the page shows.
+    function test_aResultTableDrawsOnlyTheCellsThePageShows() {
+        const kinetic = resultReadouts.miravex_kinetic(12);
+        verify(kinetic !== null, "the kinetic readout ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase, { width: 700 });
+        open(page, kinetic);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryVerify(() => samples.rows > 20);
+        samples.minimumColumnWidth = 150;
+        tryVerify(() => samples.maximumContentX > 0, 5000, "wide data columns scroll");
+        const dataTable = findChild(samples, "dataTable");
+        const dataClip = findChild(samples, "dataClip");
+        const flickable = findChild(page, "resultViewContent");
+        const cells = () => {
+            const made = [];
+            for (let row = 0; row < dataTable.rows; ++row)
+                for (let column = 0; column < dataTable.columns - samples.formulaColumns; ++column)
+                    made.push(dataTable.itemAtCell(Qt.point(column, row)));
+            return made;
+        };
+        tryVerify(() => cells().every(cell => cell !== null && findChild(cell, "resultCellText") !== null));
+        // The page's viewport cuts through the samples table, whose columns are scrolled halfway.
+        const middle = samples.mapToItem(flickable.contentItem, 0, samples.height / 2).y;
+        flickable.contentY = Math.min(middle - flickable.height / 2, flickable.contentHeight - flickable.height);
+        samples.contentX = samples.maximumContentX / 2;
+        const drawnAsShown = cell => {
+            const drawn = findChild(cell, "resultCellText").visible;
+            const left = cell.mapToItem(dataClip, 0, 0).x;
+            const top = cell.mapToItem(flickable, 0, 0).y;
+            if (top + cell.height <= 0 || top >= flickable.height || left + cell.width <= 0 || left >= dataClip.width)
+                return !drawn;
+            if (top >= 0 && top + cell.height <= flickable.height && left >= 0 && left + cell.width <= dataClip.width)
+                return drawn;
+            return true;
+        };
+        tryVerify(() => cells().every(drawnAsShown), 20000, "the cells the page shows and only they are drawn");
+        verify(cells().some(cell => !findChild(cell, "resultCellText").visible), "the page does not show every cell");
+    }
+
     function test_valuesWithTheirUnitsAndTitlesFitTheirColumnsOnOneLine() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, regression);
