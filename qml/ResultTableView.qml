@@ -474,15 +474,27 @@ Control {
     // qmllint disable unqualified
     Component {
         id: headerTitle
-        Label {
+        Item {
+            id: title
+
             required property string display
 
-            textFormat: Text.PlainText
-            text: display
-            color: H.Theme.shadedForeground
-            font: H.Theme.font.small
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
+            implicitWidth: titleText.implicitWidth
+            implicitHeight: titleText.implicitHeight
+
+            // As the cells below it, a data column's title the page does not show draws nothing.
+            Label {
+                id: titleText
+                objectName: "columnTitle"
+                anchors.fill: parent
+                visible: title.TableView.view !== dataHeader || control.dataColumnsShown(title.x, title.width)
+                textFormat: Text.PlainText
+                text: title.display
+                color: H.Theme.shadedForeground
+                font: H.Theme.font.small
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 

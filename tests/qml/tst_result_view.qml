@@ -356,17 +356,24 @@ TestCase {
         const middle = samples.mapToItem(flickable.contentItem, 0, samples.height / 2).y;
         flickable.contentY = Math.min(middle - flickable.height / 2, flickable.contentHeight - flickable.height);
         samples.contentX = samples.maximumContentX / 2;
-        const drawnAsShown = cell => {
-            const drawn = findChild(cell, "resultCellText").visible;
-            const left = cell.mapToItem(dataClip, 0, 0).x;
-            const top = cell.mapToItem(flickable, 0, 0).y;
-            if (top + cell.height <= 0 || top >= flickable.height || left + cell.width <= 0 || left >= dataClip.width)
+        const header = findChild(samples, "dataHeader");
+        const titles = () => cells().slice(0, dataTable.columns - samples.formulaColumns)
+            .map(cell => header.itemAtCell(Qt.point(cell.column, 0)));
+        // Drawn where the page shows the item whole, not drawn where it shows none of it; a
+        // column's title only by the columns' scrolling.
+        const drawnAsShown = (item, drawn, byRows) => {
+            const left = item.mapToItem(dataClip, 0, 0).x;
+            const top = item.mapToItem(flickable, 0, 0).y;
+            if (left + item.width <= 0 || left >= dataClip.width || (byRows && (top + item.height <= 0 || top >= flickable.height)))
                 return !drawn;
-            if (top >= 0 && top + cell.height <= flickable.height && left >= 0 && left + cell.width <= dataClip.width)
+            if (left >= 0 && left + item.width <= dataClip.width && (!byRows || (top >= 0 && top + item.height <= flickable.height)))
                 return drawn;
             return true;
         };
-        tryVerify(() => cells().every(drawnAsShown), 20000, "the cells the page shows and only they are drawn");
+        tryVerify(() => cells().every(cell => drawnAsShown(cell, findChild(cell, "resultCellText").visible, true))
+                  && titles().every(title => title !== null && drawnAsShown(title, findChild(title, "columnTitle").visible, false)),
+                  20000, "the cells and titles the page shows and only they are drawn");
+        verify(titles().some(title => !findChild(title, "columnTitle").visible), "the page does not show every title");
         verify(cells().some(cell => !findChild(cell, "resultCellText").visible), "the page does not show every cell");
     }
 
@@ -383,7 +390,7 @@ TestCase {
                   && header.itemAtCell(Qt.point(textColumns - 1, 0)) !== null);
         let withUnit = 0;
         for (let column = 0; column < textColumns; ++column) {
-            const title = header.itemAtCell(Qt.point(column, 0));
+            const title = findChild(header.itemAtCell(Qt.point(column, 0)), "columnTitle");
             tryCompare(title, "truncated", false, 1000, "title of column " + column + " " + title.text);
             for (let row = 0; row < dataTable.rows; ++row) {
                 const label = findChild(dataTable.itemAtCell(Qt.point(column, row)), "resultCellText");
