@@ -63,7 +63,7 @@ ViewContainer {
     }
 
     Item {
-        BusyIndicator {
+        H.BusyIndicator {
             anchors.centerIn: parent
             z: 1
             running: card.sectionLoading

@@ -283,10 +283,11 @@ Control {
 
                     // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
                     // qmllint disable unqualified
+                    // Without the list no button is made: a plate's plot has 96 curves.
                     Repeater {
                         id: legend
                         objectName: "legend"
-                        model: viewer.plot ? viewer.plot.curves : null
+                        model: viewer.showCurveList && viewer.plot ? viewer.plot.curves : null
 
                         delegate: H.Button {
                             id: curveButton
@@ -300,7 +301,7 @@ Control {
                             Layout.fillWidth: true
                             Layout.preferredHeight: legendColumn.chipHeight
                             Layout.minimumHeight: legendColumn.chipHeight
-                            visible: viewer.showCurveList && !curveButton.skipModel
+                            visible: !curveButton.skipModel
                             text: H.UserText.shown(curveButton.name)
                             checkable: true
                             checked: !curveButton.hidden

@@ -66,7 +66,7 @@ ViewContainer {
                 }
                 // qmllint enable unqualified
             }
-            BusyIndicator {
+            H.BusyIndicator {
                 anchors.centerIn: parent
                 z: 1
                 running: regressionGraphContainer.graphLoading
@@ -207,7 +207,7 @@ ViewContainer {
                     Layout.fillHeight: false
                 }
             }
-            BusyIndicator {
+            H.BusyIndicator {
                 anchors.centerIn: parent
                 z: 1
                 running: ResultController.resultModelsUpdating && parameterItem.visible

@@ -85,6 +85,24 @@ Control {
         viewportTopY = scrollContainer ? scrollContainer.mapToItem(control, 0, 0).y : 0;
     }
 
+    // The page lays its cards out after it has grown or shrunk: any item between the view and the
+    // page's content may move, and with it where the viewport lies over the view.
+    function followAncestors() {
+        for (let item = control.parent; item !== null && item !== scrollContainer; item = item.parent)
+            item.yChanged.connect(control, control.updateViewportTopY);
+    }
+
+    // Whether a stretch of the table area's height lies in the page's viewport.
+    function rowsShown(y, height) {
+        return scrollContainer === null
+            || (tableAreaY + y < viewportBottomY + bottomObstruction && tableAreaY + y + height > viewportTopY);
+    }
+
+    // Whether a stretch of the data columns shows, where they scroll or under the pinned column's glass.
+    function dataColumnsShown(x, width) {
+        return x + width > dataFlickable.contentX - dataFlickable.x && x < dataFlickable.contentX + dataFlickable.width;
+    }
+
     function relayout() {
         if (!visible)
             return;
@@ -153,17 +171,11 @@ Control {
     onWidthChanged: scheduleRelayout()
     onVisibleChanged: scheduleRelayout()
     Component.onCompleted: {
+        followAncestors();
         updateViewportTopY();
         measureColumns();
     }
 
-    Connections {
-        target: control.parent
-        ignoreUnknownSignals: true
-        function onYChanged() {
-            control.updateViewportTopY();
-        }
-    }
     Connections {
         target: control.scrollContainer
         function onContentYChanged() {
@@ -462,15 +474,27 @@ Control {
     // qmllint disable unqualified
     Component {
         id: headerTitle
-        Label {
+        Item {
+            id: title
+
             required property string display
 
-            textFormat: Text.PlainText
-            text: display
-            color: H.Theme.shadedForeground
-            font: H.Theme.font.small
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
+            implicitWidth: titleText.implicitWidth
+            implicitHeight: titleText.implicitHeight
+
+            // As the cells below it, a data column's title the page does not show draws nothing.
+            Label {
+                id: titleText
+                objectName: "columnTitle"
+                anchors.fill: parent
+                visible: title.TableView.view !== dataHeader || control.dataColumnsShown(title.x, title.width)
+                textFormat: Text.PlainText
+                text: title.display
+                color: H.Theme.shadedForeground
+                font: H.Theme.font.small
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 
@@ -490,6 +514,11 @@ Control {
             readonly property TableView table: TableView.view
             readonly property bool inNameTable: table === nameTable
             readonly property Item content: contentLoader.item as Item
+            // A kinetic result has a column for every time point, thousands of them, and the page
+            // shows a few: a cell beyond what the page shows of the table leaves its text out of
+            // the scene graph, so a frame costs what is shown, not what the result holds.
+            readonly property bool inViewport: control.rowsShown(cell.y, cell.height)
+                                               && (cell.inNameTable || control.dataColumnsShown(cell.x, cell.width))
 
             implicitWidth: inNameTable ? control.nameColumnWidth : control.dataColumnWidth(column)
             implicitHeight: Math.max(control.rowHeight, (width > 0 && content ? content.implicitHeight : 0) + 2 * H.Theme.spacing)
@@ -498,13 +527,14 @@ Control {
             H.Divider {
                 y: cell.height
                 width: cell.width + (cell.table ? cell.table.columnSpacing : 0)
-                visible: cell.row < control.rows - 1
+                visible: cell.inViewport && cell.row < control.rows - 1
             }
             Loader {
                 id: contentLoader
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                visible: cell.inViewport
                 sourceComponent: cell.type === ResultModel.Formula ? formulaIcon
                                  : cell.isName && control.canRename ? nameLayout : textLabel
             }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Ostrel.App
+import Ostrel.Highlight as H
 
 // The result's tables, blanks, standards and samples, in one card. They are the heaviest part of
 // the page: made one turn of the event loop after the first result is shown, asynchronously, and
@@ -126,7 +127,7 @@ ViewContainer {
             }
         }
 
-        BusyIndicator {
+        H.BusyIndicator {
             objectName: "tablesBusyIndicator"
             anchors.centerIn: parent
             z: 2

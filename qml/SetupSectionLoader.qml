@@ -1,6 +1,5 @@
 import QtQuick
-import QtQuick.Controls
-
+import Ostrel.Highlight as H
 
 // The loader of a heavier setup card: its editor exists only while the protocol is settled
 // (`sectionActive`); while the protocol is being switched the card keeps `reservedHeight` and
@@ -48,11 +47,10 @@ Item {
         interval: 0
         onTriggered: loader.making = loader.status === Loader.Loading
     }
-    BusyIndicator {
+    H.BusyIndicator {
         objectName: "sectionBusyIndicator"
         anchors.centerIn: parent
         z: 1
         running: wrapper.sectionLoading
-        visible: running
     }
 }

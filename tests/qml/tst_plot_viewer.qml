@@ -140,11 +140,9 @@ TestCase {
         }
     }
 
-    function test_withoutACurveListNoLegendButtonShows() {
+    function test_withoutACurveListNoLegendButtonIsMade() {
         const viewer = makeViewer({ showCurveList: false });
-        const legend = findChild(viewer, "legend");
-        for (let row = 0; row < legend.count; ++row)
-            compare(legend.itemAt(row).visible, false);
+        compare(findChild(viewer, "legend").count, 0);
     }
 
     function test_theModeButtonsToggleAndSwitchStraightOver_data() {

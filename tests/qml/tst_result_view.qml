@@ -78,6 +78,13 @@ TestCase {
         flickable.contentY = Math.max(0, item.mapToItem(flickable.contentItem, 0, 0).y - 400);
     }
 
+    // Scrolls the page to the cell until the item in it shows: the cards above the tables may
+    // still grow and push the cell out of the viewport again, as a user scrolls once more.
+    function shownAfterScrolling(page, cell, item) {
+        scrollTo(page, cell);
+        return item.visible;
+    }
+
     function columnOf(model, title) {
         for (let column = 0; column < model.columnCount(); ++column)
             if (model.headerData(column, Qt.Horizontal, Qt.DisplayRole) === title)
@@ -276,10 +283,8 @@ TestCase {
         tryVerify(() => (cell = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1))) !== null);
         const original = cellText(samples, 1);
         verify(original !== "");
-        scrollTo(page, cell);
-        waitForRendering(page);
         const rename = findChild(cell, "renameResultRowButton");
-        tryCompare(rename, "visible", true);
+        tryVerify(() => shownAfterScrolling(page, cell, rename));
         compare(findChild(cell, "resetResultRowNameButton").visible, false, "a name of its own is needed first");
         rename.clicked();
         let field = null;
@@ -296,7 +301,7 @@ TestCase {
         // The re-evaluated table may have made its cells anew.
         const renamed = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1));
         const reset = findChild(renamed, "resetResultRowNameButton");
-        tryCompare(reset, "visible", true);
+        tryVerify(() => shownAfterScrolling(page, renamed, reset));
         reset.clicked();
         tryVerify(() => cellText(samples, 1) === original);
     }
@@ -325,6 +330,53 @@ TestCase {
         tryCompare(samples, "contentX", 0);
     }
 
+    // A result table draws only the cells the page shows of it: a kinetic result has a column for
+    // every time point and a row for every sample, far more than the page shows.
+    function test_aResultTableDrawsOnlyTheCellsThePageShows() {
+        const kinetic = resultReadouts.miravex_kinetic(12);
+        verify(kinetic !== null, "the kinetic readout ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase, { width: 700 });
+        open(page, kinetic);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryVerify(() => samples.rows > 20);
+        samples.minimumColumnWidth = 150;
+        tryVerify(() => samples.maximumContentX > 0, 5000, "wide data columns scroll");
+        const dataTable = findChild(samples, "dataTable");
+        const dataClip = findChild(samples, "dataClip");
+        const flickable = findChild(page, "resultViewContent");
+        const cells = () => {
+            const made = [];
+            for (let row = 0; row < dataTable.rows; ++row)
+                for (let column = 0; column < dataTable.columns - samples.formulaColumns; ++column)
+                    made.push(dataTable.itemAtCell(Qt.point(column, row)));
+            return made;
+        };
+        tryVerify(() => cells().every(cell => cell !== null && findChild(cell, "resultCellText") !== null));
+        // The page's viewport cuts through the samples table, whose columns are scrolled halfway.
+        const middle = samples.mapToItem(flickable.contentItem, 0, samples.height / 2).y;
+        flickable.contentY = Math.min(middle - flickable.height / 2, flickable.contentHeight - flickable.height);
+        samples.contentX = samples.maximumContentX / 2;
+        const header = findChild(samples, "dataHeader");
+        const titles = () => cells().slice(0, dataTable.columns - samples.formulaColumns)
+            .map(cell => header.itemAtCell(Qt.point(cell.column, 0)));
+        // Drawn where the page shows the item whole, not drawn where it shows none of it; a
+        // column's title only by the columns' scrolling.
+        const drawnAsShown = (item, drawn, byRows) => {
+            const left = item.mapToItem(dataClip, 0, 0).x;
+            const top = item.mapToItem(flickable, 0, 0).y;
+            if (left + item.width <= 0 || left >= dataClip.width || (byRows && (top + item.height <= 0 || top >= flickable.height)))
+                return !drawn;
+            if (left >= 0 && left + item.width <= dataClip.width && (!byRows || (top >= 0 && top + item.height <= flickable.height)))
+                return drawn;
+            return true;
+        };
+        tryVerify(() => cells().every(cell => drawnAsShown(cell, findChild(cell, "resultCellText").visible, true))
+                  && titles().every(title => title !== null && drawnAsShown(title, findChild(title, "columnTitle").visible, false)),
+                  20000, "the cells and titles the page shows and only they are drawn");
+        verify(titles().some(title => !findChild(title, "columnTitle").visible), "the page does not show every title");
+        verify(cells().some(cell => !findChild(cell, "resultCellText").visible), "the page does not show every cell");
+    }
+
     function test_valuesWithTheirUnitsAndTitlesFitTheirColumnsOnOneLine() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, regression);
@@ -338,7 +390,7 @@ TestCase {
                   && header.itemAtCell(Qt.point(textColumns - 1, 0)) !== null);
         let withUnit = 0;
         for (let column = 0; column < textColumns; ++column) {
-            const title = header.itemAtCell(Qt.point(column, 0));
+            const title = findChild(header.itemAtCell(Qt.point(column, 0)), "columnTitle");
             tryCompare(title, "truncated", false, 1000, "title of column " + column + " " + title.text);
             for (let row = 0; row < dataTable.rows; ++row) {
                 const label = findChild(dataTable.itemAtCell(Qt.point(column, row)), "resultCellText");

@@ -3,6 +3,7 @@
 #include "foundation/plot/axis_range.h"
 #include "foundation/plot/detail/axes_layer.h"
 #include "foundation/plot/detail/axes_layout.h"
+#include "foundation/plot/detail/curve_layer.h"
 #include "foundation/plot/detail/curve_list_model.h"
 #include "foundation/plot/plot_curve.h"
 #include "foundation/plot/plot_marker.h"
@@ -39,6 +40,7 @@ struct PlotPrivate {
         , model(new CurveListModel(&plot))
         , range(new PlotRange(plot))
         , axes(new AxesLayer(&plot))
+        , layer(plot)
     {
     }
 
@@ -53,6 +55,7 @@ struct PlotPrivate {
     CurveListModel* model;
     PlotRange* range;
     AxesLayer* axes;
+    CurveLayer layer;
     AxesFonts fonts = default_axes_fonts();
     AxesColors colors{QColor(0x3c4043), QColor(0x9aa0a6), QColor(0xe8eaed)};
 
@@ -77,8 +80,10 @@ struct PlotPrivate {
                                   tick_locale());
         canvas_changed = canvas_changed || layout.canvas != view.canvas;
         view.canvas = layout.canvas;
-        for (auto* curve : curves)
-            curve->follow_view(scales_changed);
+        if (layer.follow(view, scales_changed)) {
+            for (auto* curve : curves)
+                curve->follow_view(scales_changed);
+        }
         for (auto* child : q.childItems()) {
             if (auto* marker = qobject_cast<PlotMarker*>(child))
                 marker->follow_plot();
@@ -99,16 +104,19 @@ struct PlotPrivate {
         return extent;
     }
 
-    // The function curves' values over the points' x extent (all of them without points): a
-    // fitted curve's steep ends beyond the data would otherwise squeeze the data together.
+    // The function curves' values over the points' x extent (without points, over the visible x
+    // range; they are sampled beyond it too): a fitted curve's steep ends beyond the data would
+    // otherwise squeeze the data together.
     [[nodiscard]] AxisExtent function_y_extent(AxisExtent const& x_extent) const
     {
+        auto const lower = x_extent.empty ? view.x.lower : x_extent.min;
+        auto const upper = x_extent.empty ? view.x.upper : x_extent.max;
         AxisExtent extent;
         for (auto const* curve : curves) {
             if (curve->hidden() || !curve->is_function())
                 continue;
             for (auto const& sample : curve->samples()) {
-                if (x_extent.empty || (sample.x() >= x_extent.min && sample.x() <= x_extent.max))
+                if (sample.x() >= lower && sample.x() <= upper)
                     extent.add(sample.y(), view.y_log);
             }
         }
@@ -291,6 +299,16 @@ PlotRange* Plot::range() const
 Viewport const& Plot::viewport() const
 {
     return d->view;
+}
+
+QQuickItem* Plot::curve_layer() const
+{
+    return &d->layer.curves_parent();
+}
+
+Viewport const& Plot::drawn_viewport() const
+{
+    return d->layer.drawn();
 }
 
 void Plot::set_range(AxisRange const& x, AxisRange const& y)

@@ -24,8 +24,10 @@ struct PlotPrivate;
 }
 
 // A 2D plot item: curves (its `PlotCurve` children) over a canvas framed by two axes with ticks,
-// tick labels and titles ("Title (unit)"). The curves are drawn by the scene graph from vertex
-// data built once per change of their samples; pans and zooms only move them. Made in C++
+// tick labels and titles ("Title (unit)"). The curves are drawn by the scene graph, together into
+// one texture, from vertex data built once per change of their samples; pans move the texture and
+// zooms the curves, except that a curve with more samples than its texture has pixel columns is
+// decimated to the columns anew whenever the curves are laid out anew. Made in C++
 // without a parent item and handed to QML, which shows, pans and zooms it. The colours of the
 // axes are properties, for QML to bind to the application's theme. GUI thread only.
 class Plot : public QQuickItem {
@@ -119,6 +121,9 @@ private:
     void curve_row_changed(PlotCurve& curve);
     void curve_samples_changed(PlotCurve& curve);
     void write_bound(bool x_axis, bool lower, double value);
+    // The curves' parent item, and what they are laid out for there (see detail::CurveLayer).
+    [[nodiscard]] QQuickItem* curve_layer() const;
+    [[nodiscard]] Viewport const& drawn_viewport() const;
 
     std::unique_ptr<detail::PlotPrivate> d;
 };

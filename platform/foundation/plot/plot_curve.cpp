@@ -1,6 +1,7 @@
 #include "foundation/plot/plot_curve.h"
 
 #include "foundation/plot/axis_range.h"
+#include "foundation/plot/detail/curve_decimation.h"
 #include "foundation/plot/detail/curve_node.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/viewport.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -32,12 +34,25 @@ struct CurveSampling {
     friend bool operator==(CurveSampling const&, CurveSampling const&) = default;
 };
 
+// The x range and pixel columns the drawn points were decimated for.
+struct DecimatedStretch {
+    AxisRange x;
+    double columns = 0.0;
+    bool x_log = false;
+
+    [[nodiscard]] bool serves(Viewport const& view) const
+    {
+        return view.x == x && view.canvas.width() == columns && view.x_log == x_log;
+    }
+};
+
 } // namespace detail
 
 namespace {
 
 using detail::CurveExtents;
 using detail::CurveSampling;
+using detail::DecimatedStretch;
 
 constexpr float line_width = 1.5f;
 // A function curve takes a sample every this many pixels of the canvas width.
@@ -77,6 +92,8 @@ struct PlotCurvePrivate {
     std::function<double(double)> function;
     std::optional<CurveSampling> sampling;
     CurveExtents extents;
+    // Set while the drawn points are the samples decimated to the view's pixel columns.
+    std::optional<DecimatedStretch> decimation;
 
     // What the scene graph has to catch up with.
     bool points_dirty = true;
@@ -109,8 +126,34 @@ struct PlotCurvePrivate {
         points_dirty = true;
     }
 
-    // The samples in axis units relative to their centre; gaps where an axis cannot show a sample.
+    // More samples than the canvas has pixel columns draw no more than one point per column would.
+    [[nodiscard]] bool needs_decimation(Viewport const& view) const
+    {
+        return view.canvas.width() >= 1.0 && static_cast<double>(samples.size()) > view.canvas.width();
+    }
+
+    // Whether the drawn points still show the samples as the view shows them.
+    [[nodiscard]] bool points_serve(Viewport const& view) const
+    {
+        return decimation ? decimation->serves(view) : !needs_decimation(view);
+    }
+
+    // The points drawn, in axis units relative to the samples' centre, with gaps where an axis
+    // cannot show a sample: the samples, or where they outnumber the pixel columns, the samples
+    // decimated to the columns.
     std::vector<CurvePoint> vertex_points(Viewport const& view)
+    {
+        auto points = axis_points(view);
+        decimation.reset();
+        if (!needs_decimation(view))
+            return points;
+        decimation = DecimatedStretch{view.x, view.canvas.width(), view.x_log};
+        auto const left = *to_axis(view.x.lower, view.x_log) - origin.x();
+        return detail::decimated(points, {left, 1.0 / view.x_scale(), static_cast<int>(std::ceil(view.canvas.width()))});
+    }
+
+    // The samples in axis units relative to their centre; gaps where an axis cannot show a sample.
+    std::vector<CurvePoint> axis_points(Viewport const& view)
     {
         auto const& x_extent = extents.x[view.x_log];
         auto const& y_extent = extents.y[view.y_log];
@@ -152,7 +195,8 @@ PlotCurve::PlotCurve(QQuickItem* plot)
     if (!d->plot)
         throw std::invalid_argument("A plot curve needs its plot as parent item.");
     setFlag(ItemHasContents);
-    setClip(true);
+    // Drawn into the plot's curve layer, which a clip cuts off where the canvas ends.
+    setParentItem(d->plot->curve_layer());
     d->plot->curve_added(*this);
     follow_view(false);
 }
@@ -285,7 +329,7 @@ void PlotCurve::set_samples(std::function<double(double)> function)
         return;
     }
     d->function = std::move(function);
-    d->sample_function(d->sampling_for(d->plot->viewport()));
+    d->sample_function(d->sampling_for(d->plot->drawn_viewport()));
     update();
     d->plot->curve_samples_changed(*this);
 }
@@ -322,21 +366,20 @@ void PlotCurve::detach_from_plot()
 
 void PlotCurve::follow_view(bool scales)
 {
-    auto const& view = d->plot->viewport();
-    setPosition(view.canvas.topLeft());
+    auto const& view = d->plot->drawn_viewport();
     setSize(view.canvas.size());
     if (d->function) {
         if (auto const wanted = d->sampling_for(view); wanted != d->sampling)
             d->sample_function(wanted);
     }
-    d->points_dirty = d->points_dirty || scales;
+    d->points_dirty = d->points_dirty || scales || !d->points_serve(view);
     update();
 }
 
 QSGNode* PlotCurve::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
 {
     auto* node = old_node ? static_cast<detail::CurveNode*>(old_node) : new detail::CurveNode;
-    auto const& view = d->plot->viewport();
+    auto const& view = d->plot->drawn_viewport();
     if (!old_node || d->style_dirty) {
         node->set_style(d->color, line_width, static_cast<float>(d->symbol_size));
         d->style_dirty = false;

@@ -22,10 +22,11 @@ struct PlotPrivate;
 }
 
 // One curve of a plot, a row of the plot's `curves` model. Made with its plot as parent item, it
-// lives and dies with the plot. Draws a line through its samples (unless its pen style is
-// Qt::NoPen; every other style draws a solid line) and its symbol at each sample, in its colour.
-// The samples are points in data units, or a function of x that the plot samples across its
-// visible x range and samples again whenever that range changes. GUI thread only.
+// lives and dies with the plot (drawn in the plot's curve layer). Draws a line through its samples
+// (unless its pen style is Qt::NoPen; every other style draws a solid line) and its symbol at each
+// sample, in its colour. The samples are points in data units, or a function of x that the plot
+// samples across its visible x range and the reach of a pan beyond it, and samples again whenever
+// it lays its curves out anew. GUI thread only.
 class PlotCurve : public QQuickItem {
     Q_OBJECT
 
@@ -54,8 +55,8 @@ public:
 
     // Replaces the samples with `points`, in their order; an empty span clears the curve.
     void set_samples(std::span<QPointF const> points);
-    // Makes the curve show `function` across the plot's visible x range; an empty function
-    // clears the curve.
+    // Makes the curve show `function` across the plot's x range; an empty function clears the
+    // curve.
     void set_samples(std::function<double(double)> function);
 
     // The points drawn: the samples given, or the function's latest sampling.

@@ -2,6 +2,7 @@
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
 #include "foundation/plot/viewport.h"
+#include "scene_census.h"
 #include "wait_for.h"
 
 #include <QImage>
@@ -26,12 +27,17 @@ protected:
         window_.resize(400, 300);
         plot_->setSize(QSizeF(400, 300));
         plot_->setParentItem(window_.contentItem());
+        census_.setParentItem(window_.contentItem());
         plot_->set_range({0, 10}, {0, 10});
         window_.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
     }
 
-    ~PlotRender() override { plot_->setParentItem(nullptr); }
+    ~PlotRender() override
+    {
+        plot_->setParentItem(nullptr);
+        census_.setParentItem(nullptr);
+    }
 
     QImage render()
     {
@@ -46,6 +52,14 @@ protected:
         curve->set_color(color);
         curve->set_samples(points);
         return *curve;
+    }
+
+    // The vertices of the window's scene as the next frame holds it, the curves' layer's too.
+    std::size_t drawn_vertices()
+    {
+        census_.ask();
+        render();
+        return census_.latest().held.vertices;
     }
 
     QPointF px(double x, double y) const { return *plot_->viewport().to_px({x, y}); }
@@ -67,6 +81,7 @@ protected:
 
     QQuickWindow window_;
     std::unique_ptr<Plot> plot_ = std::make_unique<Plot>();
+    kivo::test::SceneCensus census_;
 };
 
 TEST_F(PlotRender, ACurvesColourLiesWhereItsPointsMap)
@@ -153,6 +168,76 @@ TEST_F(PlotRender, PansAndZoomsMoveTheCurvesWithoutSendingTheirSamplesAgain)
     plot_->curve_items().back()->set_samples(std::vector<QPointF>{{6, 8}, {6, 9}});
     render();
     EXPECT_GT(detail::vertex_upload_count(), uploads);
+}
+
+// A long kinetic run's readings: a slow rise with the noise of a reader.
+std::vector<QPointF> readings(int count)
+{
+    std::vector<QPointF> points;
+    for (auto i = 0; i < count; ++i)
+        points.emplace_back(10.0 * i / count, 2.0 + 6.0 * i / count + 0.4 * std::sin(i * 2.4));
+    return points;
+}
+
+class DenseCurve : public PlotRender, public testing::WithParamInterface<int> {};
+
+// Drawn with its line and a symbol on every point, as a kinetic plate's wells are.
+TEST_P(DenseCurve, DrawsAsManyVerticesAsItsCanvasHasColumnsHoweverManySamplesItHas)
+{
+    plot_->setSize(QSizeF(250, 300));
+    auto& curve = add_curve(Qt::blue, readings(GetParam()));
+    curve.set_symbol(Symbol::Circle);
+    curve.set_symbol_size(4);
+    auto const per_column = 50.0;
+    auto const bound = static_cast<std::size_t>(per_column * plot_->canvasRect().width());
+    EXPECT_LE(drawn_vertices(), bound);
+    plot_->zoom_towards_px(px(5, 5), 20);
+    EXPECT_LE(drawn_vertices(), bound) << "zoomed in";
+    plot_->move_px(-plot_->canvasRect().width(), 0);
+    EXPECT_LE(drawn_vertices(), bound) << "panned by a canvas width";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, DenseCurve, testing::Values(2000, 20000));
+
+// A kinetic plate's 96 wells: the window's own renderer, which batches its whole scene again
+// whenever a node comes or goes anywhere in it, draws the curves as one texture.
+TEST_F(PlotRender, TheCurvesOfAPlateCostTheWindowOneTexture)
+{
+    for (auto well = 0; well < 96; ++well) {
+        auto& curve = add_curve(Qt::blue, readings(500));
+        curve.set_symbol(Symbol::Circle);
+        curve.set_symbol_size(4);
+    }
+    auto const held = drawn_vertices();
+    auto const scene = census_.latest();
+    EXPECT_GT(held, 96u * 500u) << "the curves are drawn";
+    EXPECT_LE(scene.drawn.vertices, 8u) << "the axes' and the curves' textures";
+    EXPECT_TRUE(shows(render(), px(5, 5), Qt::blue));
+}
+
+// Spikes of one reading each, up and down, among 20,000 readings on a canvas of a few hundred
+// pixels: each is still drawn, also after zooming and panning.
+TEST_F(PlotRender, ADenseCurveKeepsEveryExtremeOfItsReadings)
+{
+    std::vector<QPointF> points;
+    for (auto i = 0; i < 20000; ++i)
+        points.emplace_back(i / 2000.0, i == 5000 ? 7.2 : i == 13001 ? 2.8 : 5.0);
+    add_curve(Qt::blue, points);
+    auto const shows_spikes = [&] {
+        auto const image = render();
+        auto const canvas = plot_->canvasRect();
+        auto count = 0;
+        for (auto const& spike : {QPointF(2.5, 7.2), QPointF(6.5005, 2.8)}) {
+            if (canvas.contains(px(spike.x(), spike.y())))
+                count += shows(image, px(spike.x(), spike.y()), Qt::blue) ? 1 : -100;
+        }
+        return count;
+    };
+    EXPECT_EQ(shows_spikes(), 2);
+    plot_->zoom_towards_px(px(2.5, 5), 20);
+    EXPECT_EQ(shows_spikes(), 1) << "zoomed in about the upper spike";
+    plot_->move_px(px(6.5, 5).x() - px(2.5, 5).x(), 0);
+    EXPECT_EQ(shows_spikes(), 1) << "panned to the lower spike";
 }
 
 TEST_F(PlotRender, AFunctionCurveIsDrawnAcrossTheVisibleRange)

@@ -168,6 +168,8 @@ TEST(Plot, LogarithmicAxesFitThePositiveValues)
     EXPECT_NEAR(std::log10(plot->range()->top()), 2 + 0.1, 1e-9);
 }
 
+// A function is sampled across the visible range and beyond it, as far as a pan can bring into
+// sight without laying the curves out anew.
 TEST(Plot, FunctionCurvesAreSampledAcrossTheVisibleRangeAgainOnEveryZoom)
 {
     auto const plot = make_plot();
@@ -180,8 +182,8 @@ TEST(Plot, FunctionCurvesAreSampledAcrossTheVisibleRangeAgainOnEveryZoom)
     });
     ASSERT_TRUE(fitted->is_function());
     auto const& view = plot->viewport();
-    EXPECT_NEAR(fitted->samples().front().x(), view.x.lower, 1e-9);
-    EXPECT_NEAR(fitted->samples().back().x(), view.x.upper, 1e-9);
+    EXPECT_LT(fitted->samples().front().x(), view.x.lower);
+    EXPECT_GT(fitted->samples().back().x(), view.x.upper);
     EXPECT_GE(fitted->samples().size(), static_cast<std::size_t>(view.canvas.width() / 4));
     // Its values over the points' x range (0 to 20, as sampled) count for y; it does not widen x.
     EXPECT_NEAR(view.x.lower, -0.5, 1e-9);
@@ -190,10 +192,12 @@ TEST(Plot, FunctionCurvesAreSampledAcrossTheVisibleRangeAgainOnEveryZoom)
     EXPECT_NEAR(view.y.upper, 21, 0.2);
 
     auto const before = calls;
+    auto const wide_span = fitted->samples().back().x() - fitted->samples().front().x();
     plot->zoom_towards_px(view.canvas.center(), 20);
     EXPECT_GT(calls, before);
-    EXPECT_NEAR(fitted->samples().front().x(), plot->viewport().x.lower, 1e-9);
-    EXPECT_NEAR(fitted->samples().back().x(), plot->viewport().x.upper, 1e-9);
+    EXPECT_LT(fitted->samples().front().x(), plot->viewport().x.lower);
+    EXPECT_GT(fitted->samples().back().x(), plot->viewport().x.upper);
+    EXPECT_NEAR(fitted->samples().back().x() - fitted->samples().front().x(), wide_span / 2, 1e-9);
     for (auto const& sample : fitted->samples())
         EXPECT_DOUBLE_EQ(sample.y(), 2 * sample.x());
 
@@ -274,7 +278,7 @@ TEST(Plot, TheCanvasLeavesRoomForLabelsAndTitlesAndFollowsTheSize)
     EXPECT_NEAR(plot->canvasRect().right(), 600 - (400 - bare.right()), 20);
     // The curves cover the canvas.
     auto* curve = new PlotCurve(plot.get());
-    EXPECT_EQ(QRectF(curve->position(), curve->size()), plot->canvasRect());
+    EXPECT_TRUE(curve->mapRectToItem(plot.get(), QRectF(QPointF(), curve->size())).contains(plot->canvasRect()));
 }
 
 TEST(Plot, MarkersStayCentredOnTheirDataPoint)
