@@ -20,6 +20,9 @@
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/logging/logger.h"
 
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cmath>
@@ -195,6 +198,41 @@ void ResultControllerPrivate::rebuild_plots()
         regression_plot = data::assay::view::make_regression_plot(*current_assay);
 }
 
+void ResultControllerPrivate::open_when_whole(std::shared_ptr<BaseAssay> const& assay)
+{
+    set_updating(true);
+    using Read = std::shared_ptr<BaseAssay::WholeRecord>;
+    auto const reading = std::make_shared<QPromise<Read>>();
+    // The continuation is in place before the read starts, so that it runs in a later turn.
+    reading->future().then(q, [this, request = open_request, opening = std::weak_ptr(assay)](Read const& record) {
+        take_whole(request, opening, record);
+    });
+    QThreadPool::globalInstance()->start([reading, read = assay->whole_reader()] {
+        reading->start();
+        reading->addResult(read());
+        reading->finish();
+    });
+}
+
+// One that cannot be read stays closed and stored as it is.
+void ResultControllerPrivate::take_whole(int request, std::weak_ptr<BaseAssay> const& opening,
+                                         std::shared_ptr<BaseAssay::WholeRecord> const& record)
+{
+    auto assay = opening.lock();
+    bool const read = assay && assay->take_whole(record);
+    if (request != open_request)
+        return;
+    if (!read) {
+        set_updating(refresh_scheduled);
+        if (!assay)
+            return;
+        app_log()->error("Result {} could not be read whole from the database and stays closed", *assay);
+        Q_EMIT q->current_assay_unreadable(assay->q_name());
+        return;
+    }
+    q->set_current_assay(std::move(assay));
+}
+
 void ResultControllerPrivate::release_retired_plots()
 {
     for (auto* plot : std::exchange(retired_plots, {}))
@@ -363,16 +401,17 @@ void ResultController::set_current_assay(data::assay::BaseAssay* assay)
 }
 
 // Switches are rebound once, in a later turn, however many come before it; a cleared assay is
-// cleared at once, and a rebinding posted before that finds its generation stale.
+// cleared at once, and a rebinding posted before that finds its generation stale. A result listed
+// as its summary is read whole first, off the GUI thread.
 void ResultController::set_current_assay(std::shared_ptr<data::assay::BaseAssay> assay)
 {
-    if (assay == d_->current_assay)
+    ++d_->open_request;
+    if (assay == d_->current_assay) {
+        d_->set_updating(d_->refresh_scheduled);
         return;
-    // A result listed as its summary is read whole as it opens; one that cannot be stays closed
-    // and stored as it is.
-    if (assay && !assay->read_whole()) {
-        app_log()->error("Result {} could not be read whole from the database and stays closed", *assay);
-        Q_EMIT current_assay_unreadable(assay->q_name());
+    }
+    if (assay && !assay->is_whole()) {
+        d_->open_when_whole(assay);
         return;
     }
     app_log()->info("Currently active assay changed: {} -> {}", detail::log_text(d_->current_assay.get()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/assay/base_assay.h"
 #include "data/assay/view/plate_result_model.h"
 #include "data/assay/view/result_model.h"
 #include "data/assay/view/validation_result_model.h"
@@ -42,6 +43,12 @@ struct ResultControllerPrivate {
     void release_retired_plots();
     void set_updating(bool updating);
     void on_evaluation_finished(data::assay::BaseAssay* assay);
+    // A summary opens once it is whole: read off the GUI thread, it then becomes current unless
+    // another request came meanwhile (each request supersedes those before it) or it went. Its
+    // readings join it either way: they were read.
+    void open_when_whole(std::shared_ptr<data::assay::BaseAssay> const& assay);
+    void take_whole(int request, std::weak_ptr<data::assay::BaseAssay> const& opening,
+                    std::shared_ptr<data::assay::BaseAssay::WholeRecord> const& record);
 
     // The exports of the assay to the file a URL names; false, with the user's reason in
     // last_file_error, when nothing was written.
@@ -99,6 +106,8 @@ struct ResultControllerPrivate {
 
     bool result_models_updating = false;
     bool refresh_scheduled = false;
+    // Counts the requests to make an assay current; a summary read for an earlier one is not shown.
+    int open_request = 0;
     // Counts the immediate rebindings; a deferred rebinding posted before one of them is stale.
     int refresh_generation = 0;
 };
