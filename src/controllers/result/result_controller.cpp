@@ -126,7 +126,8 @@ void ResultControllerPrivate::set_updating(bool updating)
 
 void ResultControllerPrivate::rebind()
 {
-    similar_assay_candidates.invalidate();
+    if (std::exchange(choosing_fitting, false))
+        similar_assay_candidates.invalidate();
     reset_overlay();
     if (current_assay)
         bind_models();
@@ -243,7 +244,8 @@ void ResultControllerPrivate::on_evaluation_finished(BaseAssay* assay)
 {
     if (assay == nullptr || assay != current_assay.get())
         return;
-    similar_assay_candidates.invalidate();
+    if (choosing_fitting)
+        similar_assay_candidates.invalidate();
     rebuild_plots();
     Q_EMIT q->result_plots_changed();
     release_retired_plots();

@@ -103,6 +103,9 @@ struct ResultControllerPrivate {
     // no user edits.
     bool overlay_updating = false;
     bool overlay_loaded_from_assay = false;
+    // Set while the fitting popup offers the results whose fit may be copied: only then are the
+    // candidates filtered, a test of every listed result.
+    bool choosing_fitting = false;
 
     bool result_models_updating = false;
     bool refresh_scheduled = false;
