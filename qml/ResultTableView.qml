@@ -219,12 +219,12 @@ Control {
         exclusive: true
     }
 
-    ColumnRangeProxyModel {
+    RangeProxyModel {
         id: nameProxy
         sourceModel: control.model
         lastColumn: 0
     }
-    ColumnRangeProxyModel {
+    RangeProxyModel {
         id: dataProxy
         sourceModel: control.model
         firstColumn: 1
