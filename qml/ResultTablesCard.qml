@@ -22,7 +22,8 @@ ViewContainer {
                                           && (ResultController.resultModelsUpdating || !tablesHydrated
                                               || blanksTableLoader.status === Loader.Loading
                                               || standardsTableLoader.status === Loader.Loading
-                                              || samplesTableLoader.status === Loader.Loading)
+                                              || samplesTableLoader.status === Loader.Loading
+                                              || tablesColumn.resultTables.some(table => table.measuring))
 
     function hydrateLater() {
         if (!tablesHydrated && ResultController.current_assay !== null)

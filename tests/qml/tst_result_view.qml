@@ -100,7 +100,9 @@ TestCase {
         tryCompare(samples, "rows", 40);
         compare(findChild(standards, "resultTableTitle").text, "Standard");
         compare(findChild(samples, "resultTableTitle").text, "Sample");
-        compare(cellText(samples, 0), "S1");
+        // The cells in sight are made.
+        scrollTo(page, samples);
+        tryVerify(() => cellText(samples, 0) === "S1");
         compare(findChild(page, "validationTableContainer").visible, false, "the protocol has no validation");
         // Only one table shows its scroll bar at a time.
         const tables = findChild(page, "tablesColumn").resultTables;
@@ -189,7 +191,8 @@ TestCase {
             { status: "Fail", mark: "minus", name: "Top standard \u2265 41000 RFU", formula: "ST_0[0]>=41000" },
             { status: "Pass", mark: "check", name: "Top standard over blank", formula: "ST_0[0]>39000" }
         ];
-        tryVerify(() => cell(0, 0, "validationStatus") !== null);
+        // The table's columns come in as it takes its width.
+        tryVerify(() => cell(expected.length - 1, 2, "validationFormula") !== null);
         expected.forEach((row, index) => {
             compare(cell(index, 0, "validationStatus").text, row.status, "row " + index);
             compare(cell(index, 0, "validationStatusIcon").name, row.mark, "row " + index);
@@ -212,6 +215,9 @@ TestCase {
         // The data table leaves the pinned name column out.
         const readout = columnOf(model, "Concentration") - 1;
         verify(readout >= 0);
+        // The cells in sight are made.
+        scrollTo(page, samples);
+        tryVerify(() => dataCellText(samples, 0, readout) !== undefined);
         const before = dataCellText(samples, 0, readout);
         verify(before !== "Excluded");
         // A4 holds the first sample.
@@ -222,16 +228,47 @@ TestCase {
         tryVerify(() => dataCellText(samples, 0, readout) === before);
     }
 
+    // A kinetic run's table has a column per cycle and a row per sample: the table is laid out
+    // whole, but only the cells in sight and around them are made, each where it belongs.
+    function test_aLongTableMakesTheCellsInSight() {
+        const kinetic = resultReadouts.miravex_kinetic(119);
+        verify(kinetic !== null, "the kinetic plate run ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase, { height: 500 });
+        open(page, kinetic);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(samples, "rows", 40);
+        const model = ResultController.samples_result_model;
+        const columns = model.columnCount() - 1;
+        verify(columns > 120, "a column per cycle");
+        scrollTo(page, samples);
+        const dataTable = findChild(samples, "dataTable");
+        tryVerify(() => !samples.measuring && dataTable.rows > 0 && dataTable.columns > 0);
+        verify(dataTable.columns < columns / 4, dataTable.columns + " of " + columns + " columns made");
+        verify(dataTable.rows < samples.rows, dataTable.rows + " of " + samples.rows + " rows made");
+        verify(samples.implicitHeight > samples.rows * samples.rowHeight, "the rows not made take their place");
+        const made = (row, column) => {
+            const item = dataTable.itemAtCell(Qt.point(column - samples.firstColumn, row - samples.firstRow));
+            const label = item ? findChild(item, "resultCellText") : null;
+            return label ? label.text : undefined;
+        };
+        const stored = (row, column) => model.data(model.index(row, column + 1), Qt.DisplayRole);
+        compare(made(0, 0), stored(0, 0));
+        samples.contentX = samples.maximumContentX;
+        tryVerify(() => made(0, columns - 1) === stored(0, columns - 1));
+        compare(dataTable.x + dataTable.width, findChild(samples, "dataFlickable").contentWidth, "the last column ends the table");
+        verify(made(0, 0) === undefined, "the first column went out of sight");
+    }
+
     function test_aResultRowIsRenamedAndReset() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, regression);
         const samples = tableOf(page, "samplesTableLoader");
         tryCompare(samples, "rows", 3);
+        scrollTo(page, samples);
         let cell = null;
         tryVerify(() => (cell = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1))) !== null);
         const original = cellText(samples, 1);
         verify(original !== "");
-        scrollTo(page, cell);
         waitForRendering(page);
         const rename = findChild(cell, "renameResultRowButton");
         tryCompare(rename, "visible", true);

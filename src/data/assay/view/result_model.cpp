@@ -10,6 +10,7 @@
 #include "utility/language_change.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <string_view>
@@ -389,6 +390,26 @@ QVariant ResultModel::data(QModelIndex const& index, int role) const
     case Qt::EditRole: return d->cell_text(row, column, format::QuantityAffixMode::OmitSuffix);
     default: return d->cell_text(row, column, format::QuantityAffixMode::AppendSuffix);
     }
+}
+
+QStringList ResultModel::widest_lines(int column) const
+{
+    // How much shorter than the longest a line may be and still be the widest in a proportional font.
+    constexpr qsizetype slack = 3;
+    QStringList lines;
+    for (int row = 0; row < rowCount(); ++row)
+        lines.append(d->cell_text(row, column, format::QuantityAffixMode::AppendSuffix).split(QLatin1Char('\n')));
+    qsizetype longest = 0;
+    for (auto const& line : lines)
+        longest = std::max(longest, line.size());
+    QStringList widest;
+    QSet<QString> taken;
+    for (auto const& line : lines)
+        if (line.size() >= longest - slack && !taken.contains(line)) {
+            taken.insert(line);
+            widest.append(line);
+        }
+    return widest;
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const
