@@ -159,12 +159,15 @@ Control {
     // column takes the spare width instead and wraps. A few milliseconds of columns at a time, the
     // rest in the next turns: a kinetic run's table has a column per cycle.
     function measureColumns() {
+        measureLaterTimer.stop();
         measure.widths = [];
         measure.column = 1;
         measureSome();
     }
 
     function measureSome() {
+        if (measure.column < 0)
+            return;
         const source = control.model;
         const columns = source !== null ? source.columnCount() : 0;
         const started = Date.now();

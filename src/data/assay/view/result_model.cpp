@@ -396,6 +396,8 @@ QStringList ResultModel::widest_lines(int column) const
 {
     // How much shorter than the longest a line may be and still be the widest in a proportional font.
     constexpr qsizetype slack = 3;
+    if (column < 0 || column >= columnCount())
+        return {};
     QStringList lines;
     for (int row = 0; row < rowCount(); ++row)
         lines.append(d->cell_text(row, column, format::QuantityAffixMode::AppendSuffix).split(QLatin1Char('\n')));
