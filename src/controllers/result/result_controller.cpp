@@ -98,6 +98,11 @@ ResultControllerPrivate::ResultControllerPrivate(ResultController* q,
     if (this->coordinator)
         QObject::connect(this->coordinator.get(), &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished, q,
                          [this](BaseAssay* assay) { on_evaluation_finished(assay); });
+    // A timer of its own, not a call posted: the calls posted in one pass of the event loop run
+    // together.
+    plots_timer.setSingleShot(true);
+    plots_timer.setInterval(0);
+    QObject::connect(&plots_timer, &QTimer::timeout, q, [this] { replot(); });
     utility::on_language_change(q, [this] {
         rebuild_plots();
         Q_EMIT this->q->result_plots_changed();
@@ -124,6 +129,8 @@ void ResultControllerPrivate::set_updating(bool updating)
     Q_EMIT q->result_models_updating_changed();
 }
 
+// A result's plots are made in the turn after its models, each a turn's work of its own for a
+// long kinetic run; a result cleared loses them at once.
 void ResultControllerPrivate::rebind()
 {
     if (std::exchange(choosing_fitting, false))
@@ -133,12 +140,22 @@ void ResultControllerPrivate::rebind()
         bind_models();
     else
         clear_models();
-    rebuild_plots();
     Q_EMIT q->result_models_changed();
-    Q_EMIT q->result_plots_changed();
     Q_EMIT q->current_assay_changed();
     Q_EMIT q->result_capabilities_changed();
     Q_EMIT q->overlay_fitting_changed();
+    if (current_assay) {
+        plots_timer.start();
+        return;
+    }
+    plots_timer.stop();
+    replot();
+}
+
+void ResultControllerPrivate::replot()
+{
+    rebuild_plots();
+    Q_EMIT q->result_plots_changed();
     release_retired_plots();
     if (!refresh_scheduled)
         set_updating(false);

@@ -174,6 +174,15 @@ std::vector<std::vector<PlateMeasurement>> PlateAssay::kinetic_measurements() co
     return cycles;
 }
 
+std::vector<std::size_t> PlateAssay::kinetic_plate_counts() const
+{
+    std::vector<std::size_t> counts;
+    if (auto const& kinetic = kinetic_data())
+        for (auto const& record : kinetic->measurements)
+            counts.push_back(record.measurements.size());
+    return counts;
+}
+
 std::vector<PlateAssay::TimePoint> PlateAssay::kinetic_measurement_schedule() const
 {
     std::vector<TimePoint> schedule;
@@ -262,7 +271,7 @@ well_data::Label unassigned_label(std::size_t well, std::size_t columns)
 
 std::vector<LabelledMeasurements> PlateAssay::measurements() const
 {
-    auto const plates = plates_to_evaluate(*this, d->transient);
+    auto plates = plates_to_evaluate(*this, d->transient);
     if (plates.empty())
         return {};
     std::size_t wells = 0;
@@ -282,9 +291,11 @@ std::vector<LabelledMeasurements> PlateAssay::measurements() const
         } else {
             entry.label = unassigned_label(well, columns);
         }
-        for (auto const& plate : plates)
+        // The plates are this call's own: their readings move on.
+        entry.measurements.reserve(plates.size());
+        for (auto& plate : plates)
             if (well < plate.values.size())
-                entry.measurements.push_back(plate.values[well]);
+                entry.measurements.push_back(std::move(plate.values[well]));
         labelled.push_back(std::move(entry));
     }
     return labelled;

@@ -15,6 +15,8 @@
 #include "foundation/math/fitting_weight_mode.h"
 #include "foundation/plot/plot.h"
 
+#include <QTimer>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +38,8 @@ struct ResultControllerPrivate {
 
     // The switch of the current assay: its models rebound, its plots rebuilt, the page told.
     void rebind();
+    // The plots rebuilt and announced, the page told once no switch waits.
+    void replot();
     void bind_models();
     void clear_models();
     void bind_evaluation_variables();
@@ -113,6 +117,8 @@ struct ResultControllerPrivate {
     int open_request = 0;
     // Counts the immediate rebindings; a deferred rebinding posted before one of them is stale.
     int refresh_generation = 0;
+    // Runs the replot after a rebinding.
+    QTimer plots_timer;
 };
 
 } // namespace detail
