@@ -9,8 +9,11 @@
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
+#include "wait_for.h"
 
 #include <boost/uuid/uuid_io.hpp>
+
+#include <algorithm>
 
 namespace kivo::test {
 
@@ -83,6 +86,17 @@ QString FullDocuments::stored_text(QObject* document) const
     if (auto const* plate = qobject_cast<assay::miravex::MiravexAssay const*>(document))
         return text_in<assay::miravex::MiravexAssayManager>(*assays_, *database_, "assay", "mvx", plate->id());
     return {};
+}
+
+bool FullDocuments::relist_plate_results() const
+{
+    auto& manager = *assays_->manager<data::assay::miravex::MiravexAssayManager>();
+    for (auto const& row : manager.list_model().rows())
+        if (!manager.stored(row->id()))
+            return false;
+    manager.load();
+    return wait_for([&manager] { return !manager.loading(); }, 30000)
+           && std::ranges::none_of(manager.list_model().rows(), [](auto const& row) { return row->is_whole(); });
 }
 
 } // namespace kivo::test

@@ -30,6 +30,10 @@ public:
     Q_INVOKABLE bool fill(QObject* protocol) const;
     // The stored text of the protocol or result; empty when the database does not hold it.
     Q_INVOKABLE QString stored_text(QObject* document) const;
+    // The plate results listed anew from the database, as the next start lists them: each a
+    // summary until it is read whole. The documents listed before go. False when the results were
+    // not stored or not listed again within the wait.
+    Q_INVOKABLE bool relist_plate_results() const;
 
 private:
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols_;
