@@ -286,7 +286,8 @@ Control {
                     Repeater {
                         id: legend
                         objectName: "legend"
-                        model: viewer.plot ? viewer.plot.curves : null
+                        // A hidden list makes no chips: a plate's kinetic plot has a curve per well.
+                        model: viewer.showCurveList && viewer.plot ? viewer.plot.curves : null
 
                         delegate: H.Button {
                             id: curveButton
@@ -300,7 +301,7 @@ Control {
                             Layout.fillWidth: true
                             Layout.preferredHeight: legendColumn.chipHeight
                             Layout.minimumHeight: legendColumn.chipHeight
-                            visible: viewer.showCurveList && !curveButton.skipModel
+                            visible: !curveButton.skipModel
                             text: curveButton.name
                             checkable: true
                             checked: !curveButton.hidden
