@@ -157,8 +157,12 @@ void ResultControllerPrivate::replot()
     rebuild_plots();
     Q_EMIT q->result_plots_changed();
     release_retired_plots();
-    if (!refresh_scheduled)
-        set_updating(false);
+    updated_unless_waiting();
+}
+
+void ResultControllerPrivate::updated_unless_waiting()
+{
+    set_updating(refresh_scheduled || plots_timer.isActive());
 }
 
 void ResultControllerPrivate::bind_models()
@@ -241,7 +245,7 @@ void ResultControllerPrivate::take_whole(int request, std::weak_ptr<BaseAssay> c
     if (request != open_request)
         return;
     if (!read) {
-        set_updating(refresh_scheduled);
+        updated_unless_waiting();
         if (!assay)
             return;
         app_log()->error("Result {} could not be read whole from the database and stays closed", *assay);
@@ -426,7 +430,7 @@ void ResultController::set_current_assay(std::shared_ptr<data::assay::BaseAssay>
 {
     ++d_->open_request;
     if (assay == d_->current_assay) {
-        d_->set_updating(d_->refresh_scheduled);
+        d_->updated_unless_waiting();
         return;
     }
     if (assay && !assay->is_whole()) {

@@ -46,6 +46,8 @@ struct ResultControllerPrivate {
     void rebuild_plots();
     void release_retired_plots();
     void set_updating(bool updating);
+    // Updating ends unless a rebinding or the plots still wait for their turn.
+    void updated_unless_waiting();
     void on_evaluation_finished(data::assay::BaseAssay* assay);
     // A summary opens once it is whole: read off the GUI thread, it then becomes current unless
     // another request came meanwhile (each request supersedes those before it) or it went. Its
