@@ -3,6 +3,7 @@
 #include "miravex_road.h"
 
 #include "data/protocol/errors/protocol_error_detection.h"
+#include "frame/reader_registration.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <fmt/format.h>
@@ -23,6 +24,11 @@ using data::protocol::miravex::MiravexProtocol;
 using data::protocol::pelquin::PelquinProtocol;
 using Type = osr::foundation::data::common::v1::CommonBase::Type;
 
+// The device models, registered before the first objects ask about them, as start-up registers them.
+void register_readers_once()
+{
+    [[maybe_unused]] static bool const registered = (frame::register_readers(), true);
+}
 
 // What a lab writes into a protocol besides its settings.
 void add_lab_meta(data::protocol::BaseProtocol& protocol)
@@ -138,6 +144,7 @@ std::shared_ptr<MiravexProtocol> full_plate_protocol(kivo::test::ApplicationObje
 
 ProtocolTemplates protocol_templates()
 {
+    register_readers_once();
     ProtocolTemplates templates;
     {
         QTemporaryDir folder;
@@ -154,8 +161,9 @@ ProtocolTemplates protocol_templates()
     return templates;
 }
 
-ResultTemplates result_templates()
+ResultTemplates result_templates(bool kinetic)
 {
+    register_readers_once();
     ResultTemplates templates;
     QTemporaryDir folder;
     kivo::test::ApplicationObjects objects(folder.path());
@@ -163,6 +171,8 @@ ResultTemplates result_templates()
         throw std::runtime_error("the application's objects did not start");
     auto const miravex = full_plate_protocol(objects);
     templates.endpoint = evaluated_run(objects, *miravex, 30'000)->data();
+    if (!kinetic)
+        return templates;
 
     // 60 cycles: one at the start and one a second after it until 59 s.
     miravex->set_name("Immunoassay 4PL kinetic");

@@ -27,6 +27,7 @@ struct ResultTemplates {
 };
 
 [[nodiscard]] ProtocolTemplates protocol_templates();
-[[nodiscard]] ResultTemplates result_templates();
+// The kinetic run takes a minute of the reader's time: without `kinetic` it is left out (empty).
+[[nodiscard]] ResultTemplates result_templates(bool kinetic);
 
 } // namespace kivo::bench

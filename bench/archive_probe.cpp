@@ -3,29 +3,38 @@
 //   "first-frame"                              the window's first frame is out;
 //   "stall <at> <gap> <gap cpu> <end> <render cpu>"
 //                                              the GUI thread was kept from its event loop for
-//                                              over 16 ms of its CPU time, <at> ms after the
-//                                              first frame, until <end> s of the monotonic clock
-//                                              (to find what kept it in a profile taken with
-//                                              that clock), <render cpu> ms of it rendering
-//                                              frames (see below);
+//                                              over 50 ms of wall time or over 16 ms of its CPU
+//                                              time, <at> ms after the first frame, until <end> s
+//                                              of the monotonic clock (to find what kept it in a
+//                                              profile taken with that clock), <render cpu> ms of
+//                                              it rendering frames (see below);
 //   "loaded <gap> <gap cpu> <stalls> <cpu> <stalls without rendering> <cpu at first frame>
-//    <render cpu>"                             every protocol and result list is loaded, with the
+//    <render cpu> <wall stalls>"               every protocol and result list is loaded, with the
 //                                              longest the GUI thread was kept from its event loop
 //                                              since the first frame (wall and the GUI thread's own
 //                                              CPU time, ms), how many such gaps were over 16 ms of
 //                                              the GUI thread's CPU, with and without its time
 //                                              rendering, and the GUI thread's CPU time from the
 //                                              process start until then and until the first frame,
-//                                              and rendering since the first frame (ms);
+//                                              and rendering since the first frame (ms), and how
+//                                              many gaps were over 50 ms of wall time: what a user
+//                                              feels, whether the thread worked or waited (for a
+//                                              lock, the disk or a core) in them;
 //   "signals <insertions> <layouts> <resets>"  the insertions, layout changes and resets the sorted
 //                                              protocol and result lists sent from the first frame
 //                                              until they loaded (what their views had to follow);
-//   "watched <stalls> <stalls without rendering>"
+//   "opened <results> <ms>"                     with KIVO_PROBE_OPEN_RESULTS=<n>, once the lists are
+//                                              loaded the results page is shown and the first n
+//                                              results of its list are opened one after another,
+//                                              each once the page shows the last; then how long
+//                                              that took (ms);
+//   "watched <stalls> <stalls without rendering> <wall stalls>"
 //                                              with KIVO_PROBE_WATCH_MS set, the ticks go on until
 //                                              that long after the first frame, also when the
 //                                              lists loaded earlier (an empty store's start, as
 //                                              the baseline of an archive's): the gaps over 16 ms
-//                                              since the first frame.
+//                                              of CPU and over 50 ms of wall time since the first
+//                                              frame.
 // Rendering: where the window renders on the GUI thread (Qt's basic render loop, which it takes for
 // a software OpenGL such as Xvfb's), the GUI thread's CPU from the scene graph's rendering of a
 // frame to the frame's swap. A threaded render loop, which a graphics card gets, does that on a
@@ -34,10 +43,13 @@
 
 #include "controllers/protocol/protocol_controller.h"
 #include "controllers/result/result_controller.h"
+#include "data/assay/base_assay.h"
+#include "window_probe.h"
 
 #include "data/document_list/document_sort_filter_model.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QThread>
@@ -67,6 +79,53 @@ double thread_cpu_ms()
 
 // A frame's share of the GUI thread at 60 Hz.
 constexpr double frame_ms = 16.0;
+// A wait of the window a user notices between an input and its answer.
+constexpr double noticed_ms = 50.0;
+
+// Opens results from the list of the results page as a user does, one after another.
+class ResultOpener {
+public:
+    ResultOpener(QQuickWindow* window, int count) : window_(window), count_(count) {}
+
+    void start()
+    {
+        timer_.start();
+        kivo::test::click(QStringLiteral("navigationButton2"));
+        open_next();
+    }
+
+private:
+    void open_next()
+    {
+        auto* controller = ResultController::create(nullptr, nullptr);
+        auto* list = controller->assays();
+        if (opened_ == count_ || opened_ >= list->rowCount()) {
+            std::printf("opened %d %.1f\n", opened_, static_cast<double>(timer_.nsecsElapsed()) / 1e6);
+            std::fflush(stdout);
+            return;
+        }
+        constexpr int assay_role = Qt::UserRole + 2;
+        auto* assay = list->data(list->index(opened_++, 0), assay_role).value<data::assay::BaseAssay*>();
+        controller->set_current_assay(assay);
+        wait_until_shown(assay);
+    }
+
+    void wait_until_shown(data::assay::BaseAssay* assay)
+    {
+        QTimer::singleShot(10, window_, [this, assay] {
+            auto const* controller = ResultController::create(nullptr, nullptr);
+            if (controller->current_assay() != assay || controller->result_models_updating())
+                wait_until_shown(assay);
+            else
+                open_next();
+        });
+    }
+
+    QQuickWindow* window_;
+    int count_;
+    int opened_ = 0;
+    QElapsedTimer timer_;
+};
 
 struct Probe {
     // Set on the thread that renders, read on the GUI thread.
@@ -80,11 +139,13 @@ struct Probe {
     double longest_cpu_gap = 0;
     int stalls = 0;
     int stalls_without_rendering = 0;
+    int wall_stalls = 0;
     double first_frame_cpu = 0;
     // The GUI thread's CPU rendering frames since the first frame; where a frame began rendering.
     double render_cpu = 0;
     double render_began = -1;
     double last_render_cpu = 0;
+    std::unique_ptr<ResultOpener> opener;
     // How long after the first frame the ticks go on at the least.
     double watch_ms = std::getenv("KIVO_PROBE_WATCH_MS") != nullptr ? std::atof(std::getenv("KIVO_PROBE_WATCH_MS")) : 0.0;
 
@@ -144,31 +205,36 @@ struct Probe {
             first_frame_cpu = cpu;
             count_signals();
         }
-        longest_gap = std::max(longest_gap, std::chrono::duration<double, std::milli>(now - last_tick).count());
+        auto const gap = std::chrono::duration<double, std::milli>(now - last_tick).count();
+        longest_gap = std::max(longest_gap, gap);
         longest_cpu_gap = std::max(longest_cpu_gap, cpu - last_cpu);
         auto const rendering = render_cpu - last_render_cpu;
         if (cpu - last_cpu > frame_ms) {
             ++stalls;
             if (cpu - last_cpu - rendering > frame_ms)
                 ++stalls_without_rendering;
-            std::printf("stall %.1f %.3f %.3f %.6f %.3f\n", std::chrono::duration<double, std::milli>(now - first_frame).count(),
-                        std::chrono::duration<double, std::milli>(now - last_tick).count(), cpu - last_cpu,
-                        std::chrono::duration<double>(now.time_since_epoch()).count(), rendering);
         }
+        if (gap > noticed_ms)
+            ++wall_stalls;
+        if (cpu - last_cpu > frame_ms || gap > noticed_ms)
+            std::printf("stall %.1f %.3f %.3f %.6f %.3f\n", std::chrono::duration<double, std::milli>(now - first_frame).count(),
+                        gap, cpu - last_cpu, std::chrono::duration<double>(now.time_since_epoch()).count(), rendering);
         last_tick = now;
         last_cpu = cpu;
         last_render_cpu = render_cpu;
         if (!reported && lists_loaded()) {
             reported = true;
-            std::printf("loaded %.3f %.3f %d %.1f %d %.1f %.1f\n", longest_gap, longest_cpu_gap, stalls, cpu,
-                        stalls_without_rendering, first_frame_cpu, render_cpu);
+            std::printf("loaded %.3f %.3f %d %.1f %d %.1f %.1f %d\n", longest_gap, longest_cpu_gap, stalls, cpu,
+                        stalls_without_rendering, first_frame_cpu, render_cpu, wall_stalls);
             std::printf("signals %d %d %d\n", insertions, layouts, resets);
             std::fflush(stdout);
+            if (opener)
+                opener->start();
         }
         if (reported && std::chrono::duration<double, std::milli>(now - first_frame).count() >= watch_ms) {
             timer.stop();
             if (watch_ms > 0)
-                std::printf("watched %d %d\n", stalls, stalls_without_rendering);
+                std::printf("watched %d %d %d\n", stalls, stalls_without_rendering, wall_stalls);
             std::fflush(stdout);
         }
     }
@@ -191,6 +257,8 @@ protected:
         QCoreApplication::instance()->removeEventFilter(this);
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [probe = probe_] { probe->on_frame(); },
                          Qt::DirectConnection);
+        if (auto const results = qEnvironmentVariableIntValue("KIVO_PROBE_OPEN_RESULTS"); results > 0)
+            probe_->opener = std::make_unique<ResultOpener>(window, results);
         QObject::connect(window, &QQuickWindow::beforeRendering, window, [probe = probe_] { probe->on_render_begins(); },
                          Qt::DirectConnection);
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [probe = probe_] { probe->on_render_ends(); },

@@ -6,10 +6,13 @@
 //   - <results> evaluated 96-well Miravex results of a four-parameter logistic immunoassay with
 //     their tables, every 100th of them a kinetic run of 60 cycles.
 // The templates come from the application's own objects (archive_documents.h). The archive is
-// then stored through the storage layer, each document with its own id and name. Usage: bench_archive_seed <home> <protocols> <results>
+// then stored through the storage layer, each document with its own id and name, and the stored
+// count read back: the tool fails (non-zero) when the store does not hold what it stored.
+// Usage: bench_archive_seed <home> <protocols> <results>
 
 #include "archive_documents.h"
 #include "private_folders.h"
+#include "stored_documents.h"
 
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_serializer.h"
@@ -46,6 +49,9 @@ using Clock = std::chrono::steady_clock;
 template<class Document>
 using Storage = osr::foundation::data::DataStorage<Document>;
 
+// Every 100th result is a kinetic run.
+constexpr std::size_t kinetic_every = 100;
+
 // A copy of the template as a document of its own: its own id and name.
 template<class Document>
 Document copy_of(typename Document::Data const& record, std::string const& name)
@@ -75,7 +81,7 @@ void store_archive(kivo::bench::ProtocolTemplates const& protocol_templates,
             miravex.store(copy_of<MiravexProtocol>(protocol_templates.miravex, fmt::format("Cell viability assay {}", index)));
     }
     for (std::size_t index = 0; index < results; ++index) {
-        bool const kinetic = index % 100 == 99;
+        bool const kinetic = index % kinetic_every == kinetic_every - 1;
         auto const result = copy_of<MiravexAssay>(kinetic ? templates.kinetic : templates.endpoint,
                                                   fmt::format("Immunoassay run {}", index));
         assays.store(result);
@@ -115,18 +121,28 @@ int main(int argc, char** argv)
         return 0;
     }
     auto const protocol_templates = kivo::bench::protocol_templates();
-    // An archive of protocols alone needs no run on a reader.
-    auto const templates = results > 0 ? kivo::bench::result_templates() : kivo::bench::ResultTemplates{};
+    // An archive of protocols alone needs no run on a reader, one of fewer than 100 results no
+    // kinetic run.
+    auto const kinetic = results >= kinetic_every;
+    auto const templates = results > 0 ? kivo::bench::result_templates(kinetic) : kivo::bench::ResultTemplates{};
     std::printf("templates made in %.1f s: stored Pelquin protocol %zu bytes, Miravex protocol %zu bytes, result %zu "
                 "bytes, kinetic result %zu bytes\n",
                 std::chrono::duration<double>(Clock::now() - start).count(),
                 osr::foundation::data::Serializer<PelquinProtocol::Data>::serialize(protocol_templates.pelquin).size(),
                 osr::foundation::data::Serializer<MiravexProtocol::Data>::serialize(protocol_templates.miravex).size(),
                 results > 0 ? osr::foundation::data::Serializer<MiravexAssay::Data>::serialize(templates.endpoint).size() : 0,
-                results > 0 ? osr::foundation::data::Serializer<MiravexAssay::Data>::serialize(templates.kinetic).size() : 0);
+                kinetic ? osr::foundation::data::Serializer<MiravexAssay::Data>::serialize(templates.kinetic).size() : 0);
     std::fflush(stdout);
+    auto const before = kivo::bench::stored_documents(kivo::bench::database_file(home)).count;
     store_archive(protocol_templates, templates, protocols, results);
     register_reader();
+    // What was stored is read back beside the storage layer: a seeding that lost documents fails.
+    auto const after = kivo::bench::stored_documents(kivo::bench::database_file(home)).count;
+    if (before < 0 || after - before != static_cast<long long>(protocols + results)) {
+        std::fprintf(stderr, "the store holds %lld new documents, not the %lu asked for\n", after - before,
+                     protocols + results);
+        return 1;
+    }
     std::printf("stored %lu protocols and %lu results in %.1f s\n", protocols, results,
                 std::chrono::duration<double>(Clock::now() - start).count());
     return 0;

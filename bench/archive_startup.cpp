@@ -4,11 +4,14 @@
 // under <home>-empty when missing), the two in turn. Per start, from the process start:
 //   - the window's first frame;
 //   - every protocol and result list loaded, with the longest gap of the GUI thread's event loop
-//     while they filled and the gaps over 16 ms of its own CPU time (also without its time
+//     while they filled, the gaps over 50 ms of wall time (a heartbeat on the GUI thread: what a
+//     user feels) and beside them the gaps over 16 ms of its own CPU time (also without its time
 //     rendering frames, which a threaded render loop does elsewhere: see archive_probe.cpp), its
 //     CPU time after the first frame and the insertions the sorted lists sent their views;
 //   - the peak resident memory then (above the empty start's);
-//   - SIGTERM to the end of the process.
+//   - SIGTERM to the end of the process; with KIVO_PROBE_OPEN_RESULTS=<n> set, it comes once the
+//     first n results of the results page were opened one after another (the time that took
+//     beside it): the exit after opening results.
 // Beside them, as the same-work baselines of the load, a plain sqlite3 SELECT of every stored text
 // and one of the rows the lists read (each result's summary where the store keeps one).
 // Usage: bench_archive_startup <home> [starts] [application] [other application]
@@ -17,8 +20,10 @@
 // of the other, on the same archive, and the table gives both and their ratio (a before-and-after
 // table in one run).
 
+#include "bench_timing.h"
 #include "build_path.h"
 #include "private_folders.h"
+#include "stored_documents.h"
 
 #include <sqlite3.h>
 
@@ -34,7 +39,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +53,7 @@ struct Start {
     double gap_ms = -1;
     double gap_cpu_ms = -1;
     double stalls = -1;
+    double wall_stalls = -1;
     double gui_cpu_ms = -1;
     double stalls_without_rendering = -1;
     double filling_cpu_ms = -1;
@@ -56,19 +61,9 @@ struct Start {
     double insertions = -1;
     double peak_mb = -1;
     double rss_mb = -1;
+    double opened_ms = -1;
     double exit_ms = -1;
 };
-
-// A memory figure of /proc/<pid>/status ("VmHWM", "VmRSS"), in MB.
-double status_mb(qint64 pid, std::string const& key)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with(key + ":"))
-            return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024.0;
-    return -1;
-}
 
 QProcessEnvironment environment_of(QString const& home)
 {
@@ -91,7 +86,9 @@ Start time_one_start(QString const& program, QString const& home)
     child.start(program, {});
     Start start;
     QByteArray pending;
-    while (start.loaded_ms < 0 && child.state() != QProcess::NotRunning && timer.elapsed() < 300'000) {
+    auto const opening = qEnvironmentVariableIntValue("KIVO_PROBE_OPEN_RESULTS") > 0;
+    while ((start.loaded_ms < 0 || (opening && start.opened_ms < 0)) && child.state() != QProcess::NotRunning
+           && timer.elapsed() < 300'000) {
         child.waitForReadyRead(50);
         pending += child.readAllStandardOutput();
         while (pending.contains('\n')) {
@@ -103,6 +100,8 @@ Start time_one_start(QString const& program, QString const& home)
                 start.first_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
             } else if (words[0] == "signals") {
                 start.insertions = number(1);
+            } else if (words[0] == "opened") {
+                start.opened_ms = number(2);
             } else if (words[0] == "loaded") {
                 start.loaded_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
                 start.gap_ms = number(1);
@@ -115,8 +114,9 @@ Start time_one_start(QString const& program, QString const& home)
                     start.filling_cpu_ms = number(4) - number(6);
                     start.render_cpu_ms = number(7);
                 }
-                start.peak_mb = status_mb(child.processId(), "VmHWM");
-                start.rss_mb = status_mb(child.processId(), "VmRSS");
+                start.wall_stalls = number(8);
+                start.peak_mb = kivo::bench::status_mb(std::to_string(child.processId()), "VmHWM");
+                start.rss_mb = kivo::bench::status_mb(std::to_string(child.processId()), "VmRSS");
             }
         }
     }
@@ -134,35 +134,6 @@ Start time_one_start(QString const& program, QString const& home)
     start.exit_ms = static_cast<double>(exit.nsecsElapsed()) / 1e6;
     child.waitForFinished();
     return start;
-}
-
-fs::path database_file(QString const& home)
-{
-    for (auto const& entry : fs::recursive_directory_iterator(home.toStdString()))
-        if (entry.path().filename() == "db.sqlite3" && entry.path().parent_path().filename() == "kivo_db.cblite2")
-            return entry.path();
-    return {};
-}
-
-struct Stored {
-    long long documents = 0;
-    double text_mb = 0;
-};
-
-Stored stored_text(fs::path const& file)
-{
-    Stored stored;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*), sum(length(body)) FROM documents", -1, &statement, nullptr);
-    if (sqlite3_step(statement) == SQLITE_ROW) {
-        stored.documents = sqlite3_column_int64(statement, 0);
-        stored.text_mb = static_cast<double>(sqlite3_column_int64(statement, 1)) / 1024.0 / 1024.0;
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return stored;
 }
 
 constexpr char const* select_every_text = "SELECT body FROM documents";
@@ -217,12 +188,13 @@ void print_load(char const* when)
 
 void print_start(char const* name, Start const& start)
 {
-    std::printf("  %-14s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 16 ms, %g "
-                "without rendering; GUI thread CPU %.0f ms, %.0f ms of it after the first frame, %.0f ms rendering; %g "
-                "insertions into the sorted lists), peak RSS %6.0f MB (now %.0f MB), SIGTERM to exit %5.0f ms\n",
-                name, start.first_ms, start.loaded_ms, start.gap_ms, start.gap_cpu_ms, start.stalls,
+    std::printf("  %-14s first frame %7.0f ms, lists loaded %7.0f ms (GUI gap %.1f ms, CPU %.1f ms, %g over 50 ms of "
+                "wall time, %g over 16 ms of CPU, %g without rendering; GUI thread CPU %.0f ms, %.0f ms of it after the "
+                "first frame, %.0f ms rendering; %g insertions into the sorted lists), peak RSS %6.0f MB (now %.0f MB), "
+                "results opened in %.0f ms, SIGTERM to exit %5.0f ms\n",
+                name, start.first_ms, start.loaded_ms, start.gap_ms, start.gap_cpu_ms, start.wall_stalls, start.stalls,
                 start.stalls_without_rendering, start.gui_cpu_ms, start.filling_cpu_ms, start.render_cpu_ms,
-                start.insertions, start.peak_mb, start.rss_mb, start.exit_ms);
+                start.insertions, start.peak_mb, start.rss_mb, start.opened_ms, start.exit_ms);
     std::fflush(stdout);
 }
 
@@ -241,17 +213,18 @@ void start_both(Starts& starts, char const* name, QString const& home, QString c
     print_start((std::string(name) + " archive").c_str(), starts.full.back());
 }
 
-void print_table(Starts const& starts, Stored const& stored, double every_text_ms, double listed_ms)
+void print_table(Starts const& starts, kivo::bench::StoredDocuments const& stored, double every_text_ms, double listed_ms)
 {
     auto const row = [&](char const* name, double Start::*field) {
         std::printf("  %-36s %8.1f  %8.1f\n", name, median_of(starts.empty, field), median_of(starts.full, field));
     };
     std::printf("%s\n%lld documents, %.0f MB of stored text; medians of %zu starts      empty   archive\n",
-                starts.program.toLocal8Bit().constData(), stored.documents, stored.text_mb, starts.full.size());
+                starts.program.toLocal8Bit().constData(), stored.count, stored.text_mb, starts.full.size());
     row("first frame, ms", &Start::first_ms);
     row("all lists loaded, ms", &Start::loaded_ms);
     row("longest GUI gap while loading, ms", &Start::gap_ms);
     row("  the GUI thread's CPU in it, ms", &Start::gap_cpu_ms);
+    row("gaps over 50 ms of wall time", &Start::wall_stalls);
     row("gaps over 16 ms of GUI CPU", &Start::stalls);
     row("  without rendering", &Start::stalls_without_rendering);
     row("GUI thread CPU until loaded, ms", &Start::gui_cpu_ms);
@@ -259,6 +232,7 @@ void print_table(Starts const& starts, Stored const& stored, double every_text_m
     row("  rendering after the first frame", &Start::render_cpu_ms);
     row("insertions into the sorted lists", &Start::insertions);
     row("peak RSS, MB", &Start::peak_mb);
+    row("results opened, ms", &Start::opened_ms);
     row("SIGTERM to exit, ms", &Start::exit_ms);
     auto const first_ratio = median_of(starts.full, &Start::first_ms) / median_of(starts.empty, &Start::first_ms);
     auto const above_empty = median_of(starts.full, &Start::peak_mb) - median_of(starts.empty, &Start::peak_mb);
@@ -283,6 +257,7 @@ void print_ratios(Starts const& before, Starts const& after)
     };
     row("first frame, ms", &Start::first_ms);
     row("all lists loaded, ms", &Start::loaded_ms);
+    row("gaps over 50 ms of wall time", &Start::wall_stalls);
     row("gaps over 16 ms of GUI CPU", &Start::stalls);
     row("  without rendering", &Start::stalls_without_rendering);
     row("GUI thread CPU until loaded, ms", &Start::gui_cpu_ms);
@@ -311,12 +286,13 @@ int main(int argc, char** argv)
     if (!QDir(empty_home).exists()
         && QProcess::execute(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)), {empty_home, QStringLiteral("0"), QStringLiteral("0")}) != 0)
         return 1;
-    auto const file = database_file(home);
-    if (file.empty()) {
+    auto const file = kivo::bench::database_file(home);
+    auto const stored = kivo::bench::stored_documents(file);
+    if (stored.count <= 0) {
         std::fprintf(stderr, "no archive under %s: store one with bench_archive_seed\n", argv[1]);
         return 1;
     }
-    auto const stored = stored_text(file);
+
     print_load("before the starts");
     std::vector<double> every_text;
     std::vector<double> listed;

@@ -1,11 +1,13 @@
 #pragma once
 
-// What the benchmarks that print ratios share: durations in milliseconds and medians of them.
+// What the benchmarks that print ratios share: durations in milliseconds and medians of them, the
+// memory of a process and the machine's load.
 
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,6 +34,18 @@ inline double median(std::vector<double> values)
     std::ranges::sort(values);
     auto const middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// A memory figure of a process's /proc status ("VmHWM", "VmRSS"), in MB, of `process` ("self" or
+// a process id); -1 when it has none.
+inline double status_mb(std::string const& process, std::string const& key)
+{
+    std::ifstream status("/proc/" + process + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with(key + ":"))
+            return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024.0;
+    return -1;
 }
 
 // The machine's one-minute load average, to print beside figures taken on a shared machine.

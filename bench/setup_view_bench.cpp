@@ -9,31 +9,17 @@
 
 #include "plate_components.h"
 
-#include "data/database/application_database.h"
 #include "data/document_list/document_sort_filter_model.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
-#include "data/settings/application_settings.h"
-#include "frame/data_managers.h"
-#include "frame/reader_registration.h"
-#include "log/identity.h"
-#include "log/log_categories.h"
-#include "private_folders.h"
+#include "probed_application.h"
 #include "controllers/protocol/protocol_controller.h"
-#include "frame/run_ui.h"
 #include "window_probe.h"
-
-#include "foundation/data/database/database.h"
-#include "foundation/data/registry/data_manager_registry.h"
-#include "foundation/logging/manager.h"
-#include "foundation/util/data_location.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -45,9 +31,6 @@
 #include <vector>
 
 using controllers::protocol::ProtocolController;
-using frame::register_data_managers;
-using frame::register_readers;
-using frame::run_ui;
 
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
@@ -59,12 +42,6 @@ namespace plate = kivo::test::plate;
 
 constexpr char const* child_variable = "KIVO_BENCH_SETUP_CHILD";
 constexpr int role_protocol = 258;
-
-void set_identity()
-{
-    QCoreApplication::setOrganizationName(QString::fromUtf8(identity::organisation));
-    QCoreApplication::setApplicationName(QString::fromUtf8(identity::application));
-}
 
 // A fluorescence protocol whose 96 wells each hold one row of a sample group.
 data::protocol::miravex::MiravexProtocol::Data full_plate(std::string const& name)
@@ -91,22 +68,11 @@ data::protocol::miravex::MiravexProtocol::Data full_plate(std::string const& nam
 void fill_store(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    set_identity();
-    data::settings::ApplicationSettings settings;
-    settings.register_protocol_type(0);
-    settings.register_protocol_type(4);
-    auto const database = std::make_shared<osr::foundation::data::Database>(
-        std::string(data::database::application_database_name),
-        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-        data::database::application_database_directory());
-    auto const protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    auto const assays = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    register_readers();
-    register_data_managers(*protocols, *assays, database);
-    auto const miravex = protocols->manager<data::protocol::miravex::MiravexProtocolManager>();
+    auto const store = kivo::bench::open_application_store({0, 4});
+    auto const miravex = store.protocols->manager<data::protocol::miravex::MiravexProtocolManager>();
     auto const first = miravex->list_model().emplace(0, full_plate("Plate A"));
     auto const second = miravex->list_model().emplace(0, full_plate("Plate B"));
-    auto const pelquin = protocols->manager<data::protocol::pelquin::PelquinProtocolManager>();
+    auto const pelquin = store.protocols->manager<data::protocol::pelquin::PelquinProtocolManager>();
     auto const cuvette = pelquin->list_model().emplace(0);
     cuvette->set_name("Cuvette");
     cuvette->q_set_new(false);
@@ -195,52 +161,19 @@ void attach_probe()
 {
     auto const probe = std::make_shared<Probe>();
     probe->switches = static_cast<std::size_t>(qEnvironmentVariableIntValue("KIVO_BENCH_SETUP_SWITCHES")) + 1;
-    auto* poll = new QTimer(QCoreApplication::instance());
-    QObject::connect(poll, &QTimer::timeout, [probe, poll] {
-        auto* window = main_window();
-        auto* controller = ProtocolController::create(nullptr, nullptr);
-        if (!window || !find_item(QStringLiteral("protocolSelector")) || !controller || controller->loading()
-            || controller->protocols()->rowCount() < 3)
-            return;
-        poll->deleteLater();
-        poll->stop();
-        start_switching(probe, window);
-    });
-    poll->start(10);
-}
-
-int run_child(char** argv)
-{
-    qAddPreRoutine(&attach_probe);
-    osr::foundation::logging::Manager logging_manager(osr::foundation::util::data_location(identity::application_id),
-                                                      identity::application_id);
-    logging_manager.create_logger(&log_c_app, false);
-    return run_ui(logging_manager, 1, argv);
+    kivo::bench::when_protocols_listed(3, [probe](QQuickWindow* window) { start_switching(probe, window); });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet(child_variable))
-        return run_child(argv);
     auto const switches = argc > 1 ? std::max(4, std::atoi(argv[1])) : 40;
-    QTemporaryDir home;
-    kivo::test::use_private_folders(home.path());
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
-    fill_store(argc, argv);
-    QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(child_variable), QStringLiteral("1"));
-    environment.insert(QStringLiteral("KIVO_BENCH_SETUP_SWITCHES"), QString::number(switches));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    child.start(QString::fromLocal8Bit(argv[0]), {});
-    if (!child.waitForFinished(300000)) {
-        child.kill();
-        std::printf("the application did not finish its switches\n");
-        return 1;
-    }
-    return child.exitCode();
+    return kivo::bench::run_bench(argc, argv,
+                                  {.child_variable = child_variable,
+                                   .probe = &attach_probe,
+                                   .fill = &fill_store,
+                                   .seeded = 3,
+                                   .variables = {{QStringLiteral("KIVO_BENCH_SETUP_SWITCHES"), QString::number(switches)}},
+                                   .limit_ms = 300'000});
 }

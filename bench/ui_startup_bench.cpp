@@ -17,14 +17,11 @@
 // more starts fit into the same time.
 
 #include "build_path.h"
-#include "log/identity.h"
-#include "log/log_categories.h"
 #include "private_folders.h"
-#include "frame/run_ui.h"
+#include "probed_application.h"
+#include "stored_documents.h"
 #include "window_probe.h"
 
-#include "foundation/logging/manager.h"
-#include "foundation/util/data_location.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,8 +41,6 @@
 #include <numeric>
 #include <vector>
 
-using frame::run_ui;
-
 Q_IMPORT_QML_PLUGIN(Ostrel_AppPlugin)
 
 namespace {
@@ -58,14 +53,19 @@ constexpr char const* start_only_variable = "KIVO_BENCH_UI_START_ONLY";
 
 // Stores `count` protocols of a lab's archive (half Pelquin, half Miravex on a full plate, with a
 // lab's notes) through the storage layer with the seeding tool, and a known reader type, so the
-// next start shows the workspace.
-void fill_store(QString const& home, int count)
+// next start shows the workspace. False (said on the standard error) when the tool failed.
+bool fill_store(QString const& home, int count)
 {
     QElapsedTimer timer;
     timer.start();
-    if (QProcess::execute(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)), {home, QString::number(count), QStringLiteral("0")}) != 0)
-        std::printf("the seeding tool failed\n");
+    if (QProcess::execute(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)),
+                          {home, QString::number(count), QStringLiteral("0")})
+        != 0) {
+        std::fprintf(stderr, "the seeding tool failed: nothing measured\n");
+        return false;
+    }
     std::printf("stored %d protocols in %.1f s\n", count, static_cast<double>(timer.elapsed()) / 1000.0);
+    return true;
 }
 
 // In the started application: reports the first frame of the workspace and of the home page,
@@ -216,15 +216,6 @@ void attach_probe()
     poll->start(1);
 }
 
-int run_child(char** argv)
-{
-    qAddPreRoutine(&attach_probe);
-    osr::foundation::logging::Manager logging_manager(osr::foundation::util::data_location(identity::application_id),
-                                                      identity::application_id);
-    logging_manager.create_logger(&log_c_app, false);
-    return run_ui(logging_manager, 1, argv);
-}
-
 struct Start {
     double first_ms = -1;
     double first_cpu_ms = -1;
@@ -340,7 +331,7 @@ void print_row(char const* name, double empty, double listed)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(child_variable))
-        return run_child(argv);
+        return kivo::bench::run_probed_application(argv, &attach_probe);
     std::vector<QString> arguments;
     bool start_only = false;
     for (int i = 1; i < argc; ++i) {
@@ -358,9 +349,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
     for (auto const& [folder, stored] : {std::pair{empty_home, 0}, std::pair{home, count}}) {
-        if (!kept || !QDir(folder).exists())
-            fill_store(folder, stored);
+        if ((kept && QDir(folder).exists()) || fill_store(folder, stored))
+            continue;
+        return 1;
     }
+    if (!kivo::bench::holds_documents(home, count))
+        return 1;
     print_load("before the starts");
     std::vector<Start> empty;
     std::vector<Start> full;

@@ -87,6 +87,8 @@ ViewContainer {
             Layout.topMargin: 10
             //% "Result Name"
             placeholderText: qsTrId("assay-name")
+            // The result stays as a readout waiting for the retry after a device error left it.
+            readOnly: !!synopsis.assay && synopsis.assay.workflowState === BaseAssay.Error
             stored: synopsis.assay ? synopsis.assay.name : ""
             onTextEdited: {
                 if (nameField.typedFor === null)

@@ -234,7 +234,12 @@ Popup {
                             //% "Operators"
                             text: qsTrId("formulaeditor-heading-operators")
                         }
-                        GridLayout {
+                        // The operators are made anew as the language or the expected result
+                        // changes, also while the popup is closed: they sit in a positioner,
+                        // which lets go of a removed one at once. Qt 6.4's layouts keep it until
+                        // they are next polished, which a closed popup's are not, and read it
+                        // again, deleted, when the popup opens resized.
+                        Grid {
                             objectName: "operatorGrid"
                             columns: 2
                             rowSpacing: H.Theme.padding

@@ -157,10 +157,15 @@ Control {
             id: tokenList
             objectName: "tokenList"
 
+            // The tokens' height, at least a row's. The footer lies in the same content item, so
+            // its height follows the row's, never the list's: that would feed the list's height
+            // back into itself.
+            readonly property real rowHeight: 26
+
             x: 0
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(Math.min(field.maxFormulaWidth, contentWidth), field.minFormulaWidth)
-            height: Math.max(contentItem.childrenRect.height, 26)
+            height: Math.max(contentItem.childrenRect.height, rowHeight)
             orientation: ListView.Horizontal
             clip: true
             spacing: 5
@@ -180,7 +185,7 @@ Control {
                 readonly property bool shown: !formulaController.acceptable && !field.editableField
                 z: 2
                 width: shown ? warningIcon.width : 0
-                height: tokenList.height
+                height: tokenList.rowHeight
                 visible: shown
                 color: field.Material.background
 

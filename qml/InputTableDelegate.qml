@@ -29,6 +29,17 @@ Item {
 
     signal commitRequested
 
+    // The cell's content is its components; the timer goes with the cell.
+    readonly property Timer keysLater: Timer {
+        property Item field: null
+
+        interval: 0
+        onTriggered: {
+            if (field && cell.isCurrent && !cell.rowHoldsFocus())
+                field.forceActiveFocus();
+        }
+    }
+
     // Pastes the clipboard's lines and tab-separated cells into the table from this cell on.
     function pasteKeyHandler(event) {
         // Qt 6.4's qmllint does not know QtQuick's StandardKey.
@@ -126,6 +137,14 @@ Item {
         return false;
     }
 
+    // Gives the row's field the keys once the row is current, unless a field of the row has
+    // them. Asked a turn after the row became current: the table works out whether it holds the
+    // keys from where they are, and taking them while it does would change its own answer.
+    function takeKeysLater(field) {
+        keysLater.field = field;
+        keysLater.restart();
+    }
+
     function focusTaken(field) {
         field.selectAll();
         if (cell.view) {
@@ -166,8 +185,10 @@ Item {
             Material.accent: H.Theme.errorForeground
             toolTip.text: cell.deleteToolTip
             onClicked: {
-                if (cell.canCommit)
-                    cell.view.model.remove(cell.row);
+                if (!cell.canCommit)
+                    return;
+                cell.view.settleEdits();
+                cell.view.model.remove(cell.row);
             }
         }
     }

@@ -101,6 +101,11 @@ Item {
                     padding: H.Theme.spacing
                     leftPadding: 20
 
+                    // The readers come and go, and their wavelengths show only while the popup
+                    // does: their rows sit in positioners, which let go of a removed row at once.
+                    // Qt 6.4's layouts keep it until they are next polished, which a closed
+                    // popup's are not, and read it again, deleted, when the popup opens at
+                    // another size (as after a language switch).
                     contentItem: ColumnLayout {
                         spacing: H.Theme.padding
 
@@ -110,87 +115,94 @@ Item {
                             font: H.Theme.font.small
                             color: H.Theme.shadedForeground
                         }
-                        Repeater {
-                            id: suggestions
-                            model: ProtocolController.filteredDevices
+                        Column {
+                            spacing: H.Theme.padding
 
-                            // qmllint disable unqualified
-                            delegate: ColumnLayout {
-                                id: reader
+                            Repeater {
+                                id: suggestions
+                                model: ProtocolController.filteredDevices
 
-                                required property var model
-                                required property int index
-                                readonly property var device: model.device ?? null
-                                property int descriptorRevision: 0
-                                readonly property var wavelengths: {
-                                    descriptorRevision;
-                                    if (!popup.visible || !device)
-                                        return [];
-                                    const value = device.descriptor(Device.DF_AbsorbanceMeasurement);
-                                    return value ? value : [];
-                                }
+                                // qmllint disable unqualified
+                                delegate: ColumnLayout {
+                                    id: reader
 
-                                Layout.fillWidth: true
-                                spacing: H.Theme.padding
-
-                                Connections {
-                                    target: reader.device
-                                    function onDescriptorChanged(feature) {
-                                        if (feature === Device.DF_AbsorbanceMeasurement)
-                                            ++reader.descriptorRevision;
+                                    required property var model
+                                    required property int index
+                                    readonly property var device: model.device ?? null
+                                    property int descriptorRevision: 0
+                                    readonly property var wavelengths: {
+                                        descriptorRevision;
+                                        if (!popup.visible || !device)
+                                            return [];
+                                        const value = device.descriptor(Device.DF_AbsorbanceMeasurement);
+                                        return value ? value : [];
                                     }
-                                }
 
-                                Item {
-                                    Layout.fillWidth: true
-                                    Layout.preferredHeight: 1
-                                    visible: reader.index > 0
+                                    spacing: H.Theme.padding
 
-                                    H.Divider {
-                                        gradiated: true
-                                        width: parent.width + H.Theme.spacing
+                                    Connections {
+                                        target: reader.device
+                                        function onDescriptorChanged(feature) {
+                                            if (feature === Device.DF_AbsorbanceMeasurement)
+                                                ++reader.descriptorRevision;
+                                        }
                                     }
-                                }
-                                RowLayout {
-                                    spacing: H.Theme.spacing
 
-                                    ColumnLayout {
+                                    Item {
                                         Layout.fillWidth: true
-                                        spacing: 0
+                                        Layout.preferredHeight: 1
+                                        visible: reader.index > 0
 
-                                        Label {
-                                            Layout.fillWidth: true
-                                            textFormat: Text.PlainText
-                                            text: reader.model.name ?? ""
-                                            font: H.Theme.font.body
-                                        }
-                                        Label {
-                                            textFormat: Text.PlainText
-                                            text: reader.model.serial ?? ""
-                                            font: H.Theme.font.body
-                                            color: H.Theme.shadedForeground
+                                        H.Divider {
+                                            gradiated: true
+                                            width: parent.width + H.Theme.spacing
                                         }
                                     }
-                                    Repeater {
-                                        model: reader.wavelengths
+                                    RowLayout {
+                                        spacing: H.Theme.spacing
 
-                                        delegate: H.Button {
-                                            required property var modelData
+                                        ColumnLayout {
+                                            Layout.fillWidth: true
+                                            spacing: 0
 
-                                            objectName: "wavelengthSuggestionButton"
-                                            Layout.preferredHeight: 25
-                                            Material.accent: H.Theme.foreground
-                                            text: modelData + "nm"
-                                            onClicked: {
-                                                popup.close();
-                                                editor.writeWavelength(modelData);
-                                                editor.leaveField();
+                                            Label {
+                                                Layout.fillWidth: true
+                                                textFormat: Text.PlainText
+                                                text: reader.model.name ?? ""
+                                                font: H.Theme.font.body
+                                            }
+                                            Label {
+                                                textFormat: Text.PlainText
+                                                text: reader.model.serial ?? ""
+                                                font: H.Theme.font.body
+                                                color: H.Theme.shadedForeground
+                                            }
+                                        }
+                                        Row {
+                                            spacing: H.Theme.spacing
+
+                                            Repeater {
+                                                model: reader.wavelengths
+
+                                                delegate: H.Button {
+                                                    required property var modelData
+
+                                                    objectName: "wavelengthSuggestionButton"
+                                                    height: 25
+                                                    Material.accent: H.Theme.foreground
+                                                    text: modelData + "nm"
+                                                    onClicked: {
+                                                        popup.close();
+                                                        editor.writeWavelength(modelData);
+                                                        editor.leaveField();
+                                                    }
+                                                }
                                             }
                                         }
                                     }
                                 }
+                                // qmllint enable unqualified
                             }
-                            // qmllint enable unqualified
                         }
                     }
                 }

@@ -75,7 +75,9 @@ ColumnLayout {
 
     ProtocolWarning {
         objectName: "parameterWarning"
-        Layout.preferredWidth: parameters.width
+        // As wide as the parameters want to be, not as they were laid out: a width read back from
+        // this layout would lay it out again, over and over while the text wraps anew.
+        Layout.preferredWidth: parameters.implicitWidth
         isNew: curveEditor.isNew
         protocolError: curveEditor.protocolError
         errorType: curveEditor.errorType

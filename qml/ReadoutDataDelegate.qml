@@ -22,26 +22,7 @@ Item {
 
     // The dilution factor is shown, checked and read in the application's locale only, so that
     // what the field shows is what it reads back.
-    function dilutionText(value) {
-        if (typeof value !== "number" || !isFinite(value))
-            return "";
-        // Six significant digits drop the float's noise (1.1, not 1.10000002); no group separators.
-        return String(Number(value.toPrecision(6))).replace(".", Qt.locale().decimalPoint);
-    }
-    // The factor a text stands for, or NaN when it is none: group separators are refused (so
-    // "2.500" never reads as 2500), and so are factors of zero or below.
-    function parseDilution(text) {
-        const locale = Qt.locale();
-        if (text.trim() === "" || (locale.groupSeparator !== "" && text.indexOf(locale.groupSeparator) >= 0))
-            return NaN;
-        let value = NaN;
-        try {
-            value = Number.fromLocaleString(locale, text.trim());
-        } catch (error) {
-            return NaN;
-        }
-        return isFinite(value) && value > 0 ? value : NaN;
-    }
+    readonly property DilutionRule dilutionRule: DilutionRule {}
 
     implicitWidth: 425
     implicitHeight: (_private.expanded ? 100 : 55) + (model.with_dilution ? 35 : 0)
@@ -191,11 +172,19 @@ Item {
                         //% "Dilution Factor"
                         placeholderText: qsTrId("dilution-factor")
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                        storedText: row.dilutionText(row.model.sample_dilution)
+                        storedText: row.dilutionRule.text(row.model.sample_dilution)
                         onTextEdited: {
-                            const value = row.parseDilution(text);
+                            const value = row.dilutionRule.read(text);
                             if (!isNaN(value))
                                 row.model.sample_dilution = value;
+                        }
+
+                        H.ToolTip {
+                            objectName: "dilutionRefusal"
+                            delay: 0
+                            closePolicy: Popup.NoAutoClose
+                            visible: dilutionEditor.activeFocus && row.dilutionRule.refuses(dilutionEditor.text)
+                            text: row.dilutionRule.refusal
                         }
                     }
                 }

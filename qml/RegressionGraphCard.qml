@@ -78,7 +78,10 @@ ViewContainer {
                 anchors.topMargin: 40
                 width: Math.min(parent.width - 2 * H.Theme.spacing, 560)
                 z: 1
-                visible: ResultController.fitFailure !== ""
+                // What an evaluation under way replaces is no reason yet: a readout's last readings
+                // arrive while the one before them is still being told.
+                visible: ResultController.fitFailure !== "" && regressionGraphContainer.assay !== null
+                         && !regressionGraphContainer.assay.evaluationRunning
                 text: ResultController.fitFailure
             }
         }

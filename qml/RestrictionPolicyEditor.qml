@@ -123,71 +123,87 @@ ScrollView {
         width: editor.width - 2 * H.Theme.spacing
         spacing: 0
 
-        Repeater {
-            model: editor.locked ? [] : editor.sections
+        // The sections are made anew as the lock or the language changes, also while the popup
+        // is closed: they sit in positioners, which let go of a removed item at once. Qt 6.4's
+        // layouts keep it until they are next polished, which a closed popup's are not, and read
+        // it again, deleted, when the popup is resized.
+        Column {
+            Layout.fillWidth: true
 
-            // qmllint disable unqualified
-            delegate: ColumnLayout {
-                id: section
+            Repeater {
+                model: editor.locked ? [] : editor.sections
 
-                required property var modelData
-                required property int index
+                // qmllint disable unqualified
+                delegate: ColumnLayout {
+                    id: section
 
-                Layout.fillWidth: true
-                visible: modelData.shown
-                spacing: 2
+                    required property var modelData
+                    required property int index
 
-                H.Divider {
-                    Layout.topMargin: H.Theme.spacing
-                    Layout.bottomMargin: 5
-                    visible: section.index > 0
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 18
+                    width: parent ? parent.width : 0
+                    visible: modelData.shown
+                    spacing: 2
 
-                    Label {
-                        Layout.fillWidth: true
-                        textFormat: Text.PlainText
-                        text: section.modelData.heading
-                        font: H.Theme.font.small
-                        color: H.Theme.shadedForeground
+                    H.Divider {
+                        Layout.topMargin: H.Theme.spacing
+                        Layout.bottomMargin: 5
+                        visible: section.index > 0
                     }
-                    Repeater {
-                        model: section.index === 0 ? [
-                            //% "Editable"
-                            { icon: "pencil-simple", tip: qsTrId("restriction-policy-option-editable") },
-                            //% "Read-only"
-                            { icon: "lock", tip: qsTrId("restriction-policy-option-lock") },
-                            //% "Hidden"
-                            { icon: "eye-closed", tip: qsTrId("restriction-policy-option-hide") }
-                        ] : []
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 18
 
-                        delegate: H.Icon {
-                            required property var modelData
-                            name: modelData.icon
-                            size: 14
-                            weight: H.Icon.Bold
+                        Label {
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: section.modelData.heading
+                            font: H.Theme.font.small
                             color: H.Theme.shadedForeground
-                            toolTip.text: modelData.tip
-                            toolTip.delay: 100
+                        }
+                        Row {
+                            spacing: 18
+
+                            Repeater {
+                                model: section.index === 0 ? [
+                                    //% "Editable"
+                                    { icon: "pencil-simple", tip: qsTrId("restriction-policy-option-editable") },
+                                    //% "Read-only"
+                                    { icon: "lock", tip: qsTrId("restriction-policy-option-lock") },
+                                    //% "Hidden"
+                                    { icon: "eye-closed", tip: qsTrId("restriction-policy-option-hide") }
+                                ] : []
+
+                                delegate: H.Icon {
+                                    required property var modelData
+                                    name: modelData.icon
+                                    size: 14
+                                    weight: H.Icon.Bold
+                                    color: H.Theme.shadedForeground
+                                    toolTip.text: modelData.tip
+                                    toolTip.delay: 100
+                                }
+                            }
+                        }
+                    }
+                    Column {
+                        Layout.fillWidth: true
+
+                        Repeater {
+                            model: section.modelData.rows
+
+                            delegate: RestrictionPolicyDelegate {
+                                required property var modelData
+
+                                width: parent ? parent.width : 0
+                                visible: modelData.shown
+                                protocol: editor.protocol
+                                model: modelData
+                            }
                         }
                     }
                 }
-                Repeater {
-                    model: section.modelData.rows
-
-                    delegate: RestrictionPolicyDelegate {
-                        required property var modelData
-
-                        Layout.fillWidth: true
-                        visible: modelData.shown
-                        protocol: editor.protocol
-                        model: modelData
-                    }
-                }
+                // qmllint enable unqualified
             }
-            // qmllint enable unqualified
         }
         Item {
             Layout.preferredHeight: editor.locked ? 5 : 40

@@ -48,8 +48,8 @@ InputTableDelegate {
                 target: cell
                 function onCommitRequested() { identifierField.finish(); }
                 function onIsCurrentChanged() {
-                    if (cell.isCurrent && !cell.rowHoldsFocus())
-                        identifierField.forceActiveFocus();
+                    if (cell.isCurrent)
+                        cell.takeKeysLater(identifierField);
                 }
             }
             Component.onCompleted: {
@@ -63,29 +63,57 @@ InputTableDelegate {
             id: dilutionField
             objectName: "dilutionField"
 
+            // The last text the field handed back was refused.
+            property bool refusedLast: false
+
             width: 83
             implicitWidth: 83
             enabled: cell.tableEditingEnabled
             selectByMouse: true
             horizontalAlignment: TextInput.AlignRight
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            validator: DoubleValidator {}
             frame.color: H.Theme.shadedBackground
             Keys.onPressed: event => cell.navigationKey(event, false)
             onActiveFocusChanged: {
                 if (dilutionField.activeFocus)
                     cell.focusTaken(dilutionField);
             }
+            onTextEdited: refusedLast = false
             stored: H.MathUtil.formatNumber(cell.dilution)
+            // An emptied factor is one not entered.
             acceptsEmpty: true
             onCommitted: text => {
-                const number = cell.readNumber(text);
-                if (cell.canCommit && number !== undefined)
-                    cell.model.dilution = number;
+                if (!cell.canCommit)
+                    return;
+                if (text.trim() === "") {
+                    cell.model.dilution = NaN;
+                } else if (dilutionRule.refuses(text)) {
+                    // The field shows the stored factor again; the word stays a while to say why.
+                    dilutionField.refusedLast = true;
+                    refusalShown.restart();
+                } else {
+                    cell.model.dilution = dilutionRule.read(text);
+                }
             }
             Connections {
                 target: cell
                 function onCommitRequested() { dilutionField.finish(); }
+            }
+
+            DilutionRule {
+                id: dilutionRule
+            }
+            Timer {
+                id: refusalShown
+                interval: 8000
+                onTriggered: dilutionField.refusedLast = false
+            }
+            H.ToolTip {
+                objectName: "dilutionRefusal"
+                delay: 0
+                closePolicy: Popup.NoAutoClose
+                visible: (dilutionField.activeFocus && dilutionRule.refuses(dilutionField.text)) || dilutionField.refusedLast
+                text: dilutionRule.refusal
             }
         }
     }

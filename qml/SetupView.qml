@@ -234,7 +234,10 @@ Item {
                         onOpened: lockEditor.reset()
                         onClosed: lockEditor.reset()
 
+                        // Only while open: the sections lay themselves out as the popup opens,
+                        // and a height still growing then would hide the buttons below them.
                         Behavior on height {
+                            enabled: lockPopup.opened
                             NumberAnimation { duration: 150 }
                         }
 
@@ -285,6 +288,8 @@ Item {
                                 objectName: "duplicateButton"
 
                                 readonly property bool choice: content.protocol !== null && content.protocol.requiresDuplicateChoice
+                                // The protocol a copy was made of, until the copy is shown in its place.
+                                property var copiedFrom: null
 
                                 display: actionBar.compact ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
                                 toolTip.text: actionBar.compact ? text : ""
@@ -293,11 +298,41 @@ Item {
                                 //% "Duplicate"
                                 text: qsTrId("action-duplicate")
                                 rightPadding: choice ? caret.width + 2 * H.Theme.spacing : horizontalPadding
+
+                                // The copy replaces the protocol on the page: once it shows, a word says so.
+                                function announceCopy() {
+                                    const copy = content.protocol;
+                                    if (copiedFrom === null || ProtocolController.protocolUiUpdating || copy === copiedFrom)
+                                        return;
+                                    copiedFrom = null;
+                                    if (copy === null)
+                                        return;
+                                    //% "Duplicated: you are now editing the copy '%1'."
+                                    duplicateNotice.show(qsTrId("info-protocol-duplicated").arg(copy.name), 6000);
+                                }
+                                function awaitCopyOf(original) {
+                                    copiedFrom = original;
+                                    announceCopy();
+                                }
+
                                 onClicked: {
-                                    if (!choice)
-                                        ProtocolController.duplicate_current_protocol(false);
-                                    else
+                                    if (choice) {
                                         duplicatePopup.open();
+                                        return;
+                                    }
+                                    const original = content.protocol;
+                                    if (ProtocolController.duplicate_current_protocol(false))
+                                        awaitCopyOf(original);
+                                }
+
+                                Connections {
+                                    target: ProtocolController
+                                    function onCurrent_protocol_changed() {
+                                        duplicateButton.announceCopy();
+                                    }
+                                    function onProtocol_ui_updating_changed() {
+                                        duplicateButton.announceCopy();
+                                    }
                                 }
 
                                 H.Icon {
@@ -315,6 +350,14 @@ Item {
                                     id: duplicatePopup
                                     y: -height - H.Theme.spacing
                                     protocol: content.protocol
+                                    onDuplicated: original => duplicateButton.awaitCopyOf(original)
+                                }
+                                H.ToolTip {
+                                    id: duplicateNotice
+                                    objectName: "duplicateNotice"
+                                    x: 0
+                                    y: -height - H.Theme.spacing
+                                    delay: 0
                                 }
                             }
                             H.Button {
@@ -634,6 +677,9 @@ Item {
         }
         readonly property real optionWidth: unlockHint === "" ? 240 : 360
 
+        // A copy of `original` was made.
+        signal duplicated(var original)
+
         function duplicateAs(unlock) {
             passwordWarning.visible = false;
             if (unlock && locked && duplicatePassword.text === "") {
@@ -642,7 +688,10 @@ Item {
                 passwordWarning.visible = true;
                 return;
             }
-            if (!ProtocolController.duplicate_current_protocol(unlock, unlock ? duplicatePassword.text : "")) {
+            const original = protocol;
+            if (ProtocolController.duplicate_current_protocol(unlock, unlock ? duplicatePassword.text : "")) {
+                duplicated(original);
+            } else {
                 //% "Password incorrect"
                 passwordWarning.text = qsTrId("prompt-wrong-password");
                 passwordWarning.visible = locked && unlock;

@@ -60,8 +60,8 @@ InputTableDelegate {
                 target: cell
                 function onCommitRequested() { valueField.finish(); }
                 function onIsCurrentChanged() {
-                    if (cell.isCurrent && !cell.rowHoldsFocus())
-                        valueField.forceActiveFocus();
+                    if (cell.isCurrent)
+                        cell.takeKeysLater(valueField);
                 }
             }
             Component.onCompleted: {

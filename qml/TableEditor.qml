@@ -38,8 +38,7 @@ Control {
     function freeze() {
         table.layoutFrozen = true;
         table.focus = false;
-        if (table.holdsFocus)
-            editor.forceActiveFocus();
+        table.settleEdits();
     }
 
     function applyModel(newModel) {
@@ -61,6 +60,28 @@ Control {
             header.syncView = table;
             editor.scheduleLayout();
         }
+    }
+
+    // The page that scrolls the table, the innermost that scrolls up and down.
+    function pageScroller() {
+        for (let at = editor.parent; at; at = at.parent)
+            if (at instanceof Flickable && at.flickableDirection !== Flickable.HorizontalFlick)
+                return at;
+        return null;
+    }
+
+    // Keeps Add where it was clicked in the window: the page scrolls by what the new row adds
+    // above it, so that a second click lands on Add again and not on what slid under the pointer.
+    function keepAddInPlace() {
+        const page = addAnchor.page;
+        if (!page || isNaN(addAnchor.windowY))
+            return;
+        const shift = addButton.mapToItem(null, 0, 0).y - addAnchor.windowY;
+        if (Math.abs(shift) < 0.5)
+            return;
+        addAnchor.shifting = true;
+        page.contentY = Math.max(0, Math.min(page.contentHeight - page.height, page.contentY + shift));
+        addAnchor.shifting = false;
     }
 
     function releaseTable() {
@@ -98,6 +119,34 @@ Control {
     topInset: header.visible ? header.height + 5 : 0
     bottomInset: footer.visible ? footer.height + footer.Layout.topMargin : 0
 
+    // Where Add stood in the window when it was last clicked; let go once the page scrolls by
+    // anything else.
+    QtObject {
+        id: addAnchor
+
+        property var page: null
+        property real windowY: NaN
+        property bool shifting: false
+
+        // A table that fills a view of its own grows inside it: the page has nothing to follow.
+        function hold() {
+            if (editor.fillViewport)
+                return;
+            addAnchor.page = editor.pageScroller();
+            addAnchor.windowY = addButton.mapToItem(null, 0, 0).y;
+        }
+    }
+    Connections {
+        target: addAnchor.page
+        function onContentYChanged() {
+            if (!addAnchor.shifting)
+                addAnchor.windowY = NaN;
+        }
+        function onContentHeightChanged() {
+            editor.keepAddInPlace();
+        }
+    }
+
     Timer {
         id: layoutLater
         interval: 0
@@ -123,7 +172,13 @@ Control {
             clip: true
             interactive: false
             syncView: null
-            model: table.model
+            // Qt 6.4's header view stays connected to its model after it is destroyed or shown
+            // another one, and the next header change of the longer-lived model (every header
+            // changes with the language) reaches the freed view. The header shows the table's
+            // model through a proxy of its own, which goes together with it.
+            model: RangeProxyModel {
+                sourceModel: table.model
+            }
 
             delegate: Label {
                 required property var display
@@ -152,6 +207,13 @@ Control {
                         return true;
                 }
                 return false;
+            }
+
+            // A field of the table hands back what was typed into it before rows come or go: the
+            // table makes its fields anew then, and a field that goes with the focus hands back nothing.
+            function settleEdits() {
+                if (table.holdsFocus)
+                    editor.forceActiveFocus();
             }
 
             function scrollToActiveRow() {
@@ -203,8 +265,10 @@ Control {
             Layout.rightMargin: -editor.rightPadding + editor.rightInset
             visible: editor.footerVisible
             spacing: 5
+            onYChanged: editor.keepAddInPlace()
 
             H.DashedButton {
+                id: addButton
                 objectName: "addRowButton"
                 Layout.fillWidth: true
                 visible: editor.editingEnabled && editor.rowChangesEnabled
@@ -214,6 +278,8 @@ Control {
                 onClicked: {
                     if (!table.model || table.layoutFrozen)
                         return;
+                    table.settleEdits();
+                    addAnchor.hold();
                     table.focusRequested = true;
                     table.activeRow = table.rows;
                     table.model.append();

@@ -6,13 +6,16 @@ import Ostrel.App
 import Ostrel.Highlight as H
 
 // The validation criteria of a result: one row per criterion with its status pill (pass, fail or
-// warning), its name and a button that shows its formula. Only the formula buttons take input.
+// warning), its name, a button that shows its formula and, for a formula that gave no outcome,
+// why. Only the formula buttons take input.
 Control {
     id: control
 
     property alias model: viewModel.sourceModel
     readonly property alias rows: table.rows
     property real rowHeight: 54
+    // The widest a reason runs before it wraps.
+    property real reasonWidth: 360
 
     // Column widths follow the widest cell; one forced layout per pass of the event loop.
     function relayout() {
@@ -132,15 +135,18 @@ Control {
                 required property bool isStatus
                 required property bool isName
                 required property bool isFormula
+                required property bool isReason
 
                 implicitHeight: control.rowHeight
-                implicitWidth: Math.max(1, content.item ? (content.item as Item).implicitWidth : 0)
+                implicitWidth: Math.max(1, content.item ? Math.min((content.item as Item).implicitWidth,
+                                                                   cell.isReason ? control.reasonWidth : Infinity) : 0)
 
                 Loader {
                     id: content
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceComponent: cell.isStatus ? statusPill : cell.isName ? nameLabel : cell.isFormula ? formulaButton : null
+                    sourceComponent: cell.isStatus ? statusPill : cell.isName ? nameLabel : cell.isFormula ? formulaButton
+                                     : cell.isReason ? reasonLabel : null
                 }
 
                 Component {
@@ -153,9 +159,24 @@ Control {
                     }
                 }
                 Component {
+                    id: reasonLabel
+                    Label {
+                        objectName: "validationReason"
+                        width: Math.min(implicitWidth, control.reasonWidth)
+                        text: cell.display
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 3
+                        font: H.Theme.font.small
+                        color: H.Theme.errorForeground
+                    }
+                }
+                Component {
                     id: formulaButton
                     FormulaPopupIcon {
                         objectName: "validationFormula"
+                        // Its column is as wide as the button, so that the reason beside it starts after it.
+                        implicitWidth: width
                         formula: cell.formula
                         variablesModel: cell.formulaVariables
                         group: formulaPopupGroup

@@ -320,94 +320,102 @@ Item {
                 font: H.Theme.font.body
                 color: H.Theme.foreground
             }
-            Repeater {
-                model: control.devicesModel
+            // The readers come and go, and their wavelengths show only while the popup does:
+            // their rows sit in positioners, which let go of a removed row at once. Qt 6.4's
+            // layouts keep it until they are next polished, which a closed popup's are not, and
+            // read it again, deleted, when the popup is resized (as after a language switch).
+            Column {
+                Layout.fillWidth: true
 
-                // qmllint disable unqualified
-                delegate: Item {
-                    id: reader
+                Repeater {
+                    model: control.devicesModel
 
-                    required property var model
-                    readonly property var device: model.device ?? null
-                    property int descriptorRevision: 0
-                    readonly property var wavelengths: {
-                        descriptorRevision;
-                        if (!popup.opened || !device)
-                            return [];
-                        const value = device.descriptor(Device.DF_AbsorbanceMeasurement);
-                        return value ? value : [];
-                    }
-                    readonly property bool usable: control.deviceSupportsSelection(wavelengths)
+                    // qmllint disable unqualified
+                    delegate: Item {
+                        id: reader
 
-                    objectName: "readerSuggestions"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: visible ? readerRow.implicitHeight + 22 : 0
-                    visible: popup.opened && wavelengths.length > 0
-                    opacity: usable ? 1 : 0.4
-
-                    Connections {
-                        target: reader.device
-                        function onDescriptorChanged(feature) {
-                            if (feature === Device.DF_AbsorbanceMeasurement)
-                                ++reader.descriptorRevision;
+                        required property var model
+                        readonly property var device: model.device ?? null
+                        property int descriptorRevision: 0
+                        readonly property var wavelengths: {
+                            descriptorRevision;
+                            if (!popup.opened || !device)
+                                return [];
+                            const value = device.descriptor(Device.DF_AbsorbanceMeasurement);
+                            return value ? value : [];
                         }
-                    }
+                        readonly property bool usable: control.deviceSupportsSelection(wavelengths)
 
-                    RowLayout {
-                        id: readerRow
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.leftMargin: 12
-                        anchors.rightMargin: 12
-                        anchors.topMargin: 11
-                        spacing: 16
+                        objectName: "readerSuggestions"
+                        width: parent ? parent.width : 0
+                        height: visible ? readerRow.implicitHeight + 22 : 0
+                        visible: popup.opened && wavelengths.length > 0
+                        opacity: usable ? 1 : 0.4
 
-                        ColumnLayout {
-                            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-                            Layout.topMargin: 5
-                            Layout.fillWidth: true
-                            Layout.minimumWidth: 80
-                            spacing: 1
-
-                            Text {
-                                Layout.fillWidth: true
-                                textFormat: Text.PlainText
-                                text: reader.model.name ?? ""
-                                font: H.Theme.font.body
-                                color: H.Theme.foreground
-                                elide: Text.ElideRight
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                textFormat: Text.PlainText
-                                text: reader.model.serial ?? ""
-                                font: H.Theme.font.small
-                                color: H.Theme.shadedForeground
-                                elide: Text.ElideRight
+                        Connections {
+                            target: reader.device
+                            function onDescriptorChanged(feature) {
+                                if (feature === Device.DF_AbsorbanceMeasurement)
+                                    ++reader.descriptorRevision;
                             }
                         }
-                        ColumnLayout {
-                            Layout.alignment: Qt.AlignTop | Qt.AlignRight
-                            Layout.fillWidth: false
-                            spacing: 7
 
-                            Repeater {
-                                model: reader.wavelengths
+                        RowLayout {
+                            id: readerRow
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.leftMargin: 12
+                            anchors.rightMargin: 12
+                            anchors.topMargin: 11
+                            spacing: 16
 
-                                delegate: SuggestionPill {
-                                    required property var modelData
-                                    wavelength: modelData
-                                    added: control.containsWavelength(control.selectedWavelengths, modelData)
-                                    interactive: reader.usable
-                                    visible: !control.isExcluded(modelData)
-                                    onPicked: added ? control.removeWavelength(modelData) : control.addWavelength(modelData)
+                            ColumnLayout {
+                                Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+                                Layout.topMargin: 5
+                                Layout.fillWidth: true
+                                Layout.minimumWidth: 80
+                                spacing: 1
+
+                                Text {
+                                    Layout.fillWidth: true
+                                    textFormat: Text.PlainText
+                                    text: reader.model.name ?? ""
+                                    font: H.Theme.font.body
+                                    color: H.Theme.foreground
+                                    elide: Text.ElideRight
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    textFormat: Text.PlainText
+                                    text: reader.model.serial ?? ""
+                                    font: H.Theme.font.small
+                                    color: H.Theme.shadedForeground
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            Column {
+                                Layout.alignment: Qt.AlignTop | Qt.AlignRight
+                                spacing: 7
+
+                                Repeater {
+                                    model: reader.wavelengths
+
+                                    delegate: SuggestionPill {
+                                        required property var modelData
+                                        wavelength: modelData
+                                        added: control.containsWavelength(control.selectedWavelengths, modelData)
+                                        interactive: reader.usable
+                                        visible: !control.isExcluded(modelData)
+                                        onPicked: added ? control.removeWavelength(modelData)
+                                                        : control.addWavelength(modelData)
+                                    }
                                 }
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
-                // qmllint enable unqualified
             }
             Rectangle {
                 Layout.fillWidth: true

@@ -2023,5 +2023,81 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Seine Messwerte und Ergebnisse konnten nicht aus der Datenbank gelesen werden. Das Ergebnis bleibt unverändert gespeichert: Versuchen Sie es erneut oder starten Sie Kivo neu.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>Ein Protokoll enthält höchstens %1 eigene Arbeitsschritte. Löschen Sie einen, um einen weiteren hinzuzufügen.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>Die Datei enthält mehr Arbeitsschritte, als ein Protokoll enthalten darf (%1 insgesamt, davon %2 eigene).</translation>
+    </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>Der Verdünnungsfaktor muss eine Zahl größer als 0 sein.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>Keine Standardkurve: Alle Standards haben dieselbe Konzentration, und keine Anpassungsmethode legt eine Kurve durch eine einzige Konzentration. Geben Sie den Standards mindestens zwei verschiedene Konzentrationen.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Dupliziert: Sie bearbeiten jetzt die Kopie &apos;%1&apos;.</translation>
+    </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>Ziffern, Vorzeichen und die Exponentbuchstaben e und E sind nicht möglich: Sie gehören zu den Zahlen in der Datei.</translation>
+    </message>
+    <message id="validation-reason-missing-value">
+        <source>A value it compares is missing: a reading, or the blank to correct it with.</source>
+        <translation>Ein verglichener Wert fehlt: ein Messwert oder der Leerwert, mit dem er korrigiert wird.</translation>
+    </message>
+    <message id="validation-reason-no-finite-value">
+        <source>It divides by zero or gives a number beyond any value.</source>
+        <translation>Sie teilt durch null oder ergibt eine Zahl jenseits jedes Werts.</translation>
+    </message>
+    <message id="validation-reason-wrong-type">
+        <source>It gives neither pass nor fail: write it as a comparison.</source>
+        <translation>Sie ergibt weder Bestanden noch Nicht bestanden: Schreiben Sie sie als Vergleich.</translation>
+    </message>
+    <message id="validation-reason-unknown-variable">
+        <source>It names a value this result does not have.</source>
+        <translation>Sie nennt einen Wert, den dieses Ergebnis nicht hat.</translation>
+    </message>
+    <message id="validation-reason-unreadable">
+        <source>It cannot be read as a formula.</source>
+        <translation>Sie kann nicht als Formel gelesen werden.</translation>
+    </message>
+    <message id="validation-reason-evaluation">
+        <source>It cannot be evaluated with this result&apos;s values, such as a reading past the last one.</source>
+        <translation>Sie kann mit den Werten dieses Ergebnisses nicht ausgewertet werden, etwa mit einem Messwert nach dem letzten.</translation>
+    </message>
+    <message id="quantity-out-of-range-missing-value">
+        <source>Out of Range: a value the formula compares is missing</source>
+        <translation>Außerhalb des Bereichs: Ein Wert, den die Formel vergleicht, fehlt</translation>
+    </message>
+    <message id="quantity-out-of-range-no-finite-value">
+        <source>Out of Range: division by zero or a number beyond any value</source>
+        <translation>Außerhalb des Bereichs: Division durch null oder eine Zahl jenseits jedes Werts</translation>
+    </message>
+    <message id="quantity-out-of-range-wrong-type">
+        <source>Out of Range: the formula gives no number</source>
+        <translation>Außerhalb des Bereichs: Die Formel ergibt keine Zahl</translation>
+    </message>
+    <message id="quantity-out-of-range-unknown-variable">
+        <source>Out of Range: the formula names a value this result does not have</source>
+        <translation>Außerhalb des Bereichs: Die Formel nennt einen Wert, den dieses Ergebnis nicht hat</translation>
+    </message>
+    <message id="quantity-out-of-range-unreadable">
+        <source>Out of Range: the formula cannot be read</source>
+        <translation>Außerhalb des Bereichs: Die Formel kann nicht gelesen werden</translation>
+    </message>
+    <message id="quantity-out-of-range-evaluation">
+        <source>Out of Range: the formula cannot be evaluated with these readings</source>
+        <translation>Außerhalb des Bereichs: Die Formel kann mit diesen Messwerten nicht ausgewertet werden</translation>
+    </message>
+    <message id="column-validation-title-reason">
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
 </context>
 </TS>

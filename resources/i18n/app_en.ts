@@ -2023,5 +2023,81 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>A protocol holds at most %1 custom steps. Delete one to add another.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</translation>
+    </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>The dilution factor must be a number above 0.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Duplicated: you are now editing the copy &apos;%1&apos;.</translation>
+    </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</translation>
+    </message>
+    <message id="validation-reason-missing-value">
+        <source>A value it compares is missing: a reading, or the blank to correct it with.</source>
+        <translation>A value it compares is missing: a reading, or the blank to correct it with.</translation>
+    </message>
+    <message id="validation-reason-no-finite-value">
+        <source>It divides by zero or gives a number beyond any value.</source>
+        <translation>It divides by zero or gives a number beyond any value.</translation>
+    </message>
+    <message id="validation-reason-wrong-type">
+        <source>It gives neither pass nor fail: write it as a comparison.</source>
+        <translation>It gives neither pass nor fail: write it as a comparison.</translation>
+    </message>
+    <message id="validation-reason-unknown-variable">
+        <source>It names a value this result does not have.</source>
+        <translation>It names a value this result does not have.</translation>
+    </message>
+    <message id="validation-reason-unreadable">
+        <source>It cannot be read as a formula.</source>
+        <translation>It cannot be read as a formula.</translation>
+    </message>
+    <message id="validation-reason-evaluation">
+        <source>It cannot be evaluated with this result&apos;s values, such as a reading past the last one.</source>
+        <translation>It cannot be evaluated with this result&apos;s values, such as a reading past the last one.</translation>
+    </message>
+    <message id="quantity-out-of-range-missing-value">
+        <source>Out of Range: a value the formula compares is missing</source>
+        <translation>Out of Range: a value the formula compares is missing</translation>
+    </message>
+    <message id="quantity-out-of-range-no-finite-value">
+        <source>Out of Range: division by zero or a number beyond any value</source>
+        <translation>Out of Range: division by zero or a number beyond any value</translation>
+    </message>
+    <message id="quantity-out-of-range-wrong-type">
+        <source>Out of Range: the formula gives no number</source>
+        <translation>Out of Range: the formula gives no number</translation>
+    </message>
+    <message id="quantity-out-of-range-unknown-variable">
+        <source>Out of Range: the formula names a value this result does not have</source>
+        <translation>Out of Range: the formula names a value this result does not have</translation>
+    </message>
+    <message id="quantity-out-of-range-unreadable">
+        <source>Out of Range: the formula cannot be read</source>
+        <translation>Out of Range: the formula cannot be read</translation>
+    </message>
+    <message id="quantity-out-of-range-evaluation">
+        <source>Out of Range: the formula cannot be evaluated with these readings</source>
+        <translation>Out of Range: the formula cannot be evaluated with these readings</translation>
+    </message>
+    <message id="column-validation-title-reason">
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
 </context>
 </TS>

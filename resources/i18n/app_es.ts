@@ -2023,5 +2023,81 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>No se pudieron leer sus lecturas y resultados de la base de datos. El resultado sigue guardado tal como está: inténtelo de nuevo o reinicie Kivo.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>Un protocolo contiene como máximo %1 pasos personalizados. Elimine uno para añadir otro.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>El archivo contiene más pasos de flujo de trabajo de los que puede contener un protocolo (%1 en total, %2 de ellos personalizados).</translation>
+    </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>El factor de dilución debe ser un número mayor que 0.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>Sin curva estándar: todos los estándares tienen la misma concentración y ningún método de ajuste traza una curva a través de una única concentración. Asigne a los estándares al menos dos concentraciones distintas.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Duplicado: ahora está editando la copia &apos;%1&apos;.</translation>
+    </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>No se pueden usar dígitos, signos ni las letras de exponente e y E: forman parte de los números del archivo.</translation>
+    </message>
+    <message id="validation-reason-missing-value">
+        <source>A value it compares is missing: a reading, or the blank to correct it with.</source>
+        <translation>Falta un valor que compara: una lectura o el blanco con el que se corrige.</translation>
+    </message>
+    <message id="validation-reason-no-finite-value">
+        <source>It divides by zero or gives a number beyond any value.</source>
+        <translation>Divide por cero o da un número más allá de cualquier valor.</translation>
+    </message>
+    <message id="validation-reason-wrong-type">
+        <source>It gives neither pass nor fail: write it as a comparison.</source>
+        <translation>No da ni aprobado ni fallido: escríbala como una comparación.</translation>
+    </message>
+    <message id="validation-reason-unknown-variable">
+        <source>It names a value this result does not have.</source>
+        <translation>Nombra un valor que este resultado no tiene.</translation>
+    </message>
+    <message id="validation-reason-unreadable">
+        <source>It cannot be read as a formula.</source>
+        <translation>No se puede leer como fórmula.</translation>
+    </message>
+    <message id="validation-reason-evaluation">
+        <source>It cannot be evaluated with this result&apos;s values, such as a reading past the last one.</source>
+        <translation>No se puede evaluar con los valores de este resultado, por ejemplo con una lectura posterior a la última.</translation>
+    </message>
+    <message id="quantity-out-of-range-missing-value">
+        <source>Out of Range: a value the formula compares is missing</source>
+        <translation>Fuera de rango: falta un valor que compara la fórmula</translation>
+    </message>
+    <message id="quantity-out-of-range-no-finite-value">
+        <source>Out of Range: division by zero or a number beyond any value</source>
+        <translation>Fuera de rango: división por cero o un número más allá de cualquier valor</translation>
+    </message>
+    <message id="quantity-out-of-range-wrong-type">
+        <source>Out of Range: the formula gives no number</source>
+        <translation>Fuera de rango: la fórmula no da un número</translation>
+    </message>
+    <message id="quantity-out-of-range-unknown-variable">
+        <source>Out of Range: the formula names a value this result does not have</source>
+        <translation>Fuera de rango: la fórmula nombra un valor que este resultado no tiene</translation>
+    </message>
+    <message id="quantity-out-of-range-unreadable">
+        <source>Out of Range: the formula cannot be read</source>
+        <translation>Fuera de rango: no se puede leer la fórmula</translation>
+    </message>
+    <message id="quantity-out-of-range-evaluation">
+        <source>Out of Range: the formula cannot be evaluated with these readings</source>
+        <translation>Fuera de rango: la fórmula no se puede evaluar con estas lecturas</translation>
+    </message>
+    <message id="column-validation-title-reason">
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
 </context>
 </TS>

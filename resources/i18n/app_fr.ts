@@ -2023,5 +2023,81 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Ses mesures et ses résultats n’ont pas pu être lus dans la base de données. Le résultat reste enregistré tel quel : réessayez ou redémarrez Kivo.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>Un protocole contient au plus %1 étapes personnalisées. Supprimez-en une pour en ajouter une autre.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>Le fichier contient plus d’étapes de flux de travail qu’un protocole ne peut en contenir (%1 au total, dont %2 étapes personnalisées).</translation>
+    </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>Le facteur de dilution doit être un nombre supérieur à 0.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>Pas de courbe d&apos;étalonnage : tous les standards ont la même concentration, et aucune méthode d&apos;ajustement ne trace une courbe par une seule concentration. Donnez aux standards au moins deux concentrations différentes.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Dupliqué : vous modifiez maintenant la copie &apos;%1&apos;.</translation>
+    </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>Les chiffres, les signes et les lettres d’exposant e et E ne peuvent pas être utilisés : ils font partie des nombres du fichier.</translation>
+    </message>
+    <message id="validation-reason-missing-value">
+        <source>A value it compares is missing: a reading, or the blank to correct it with.</source>
+        <translation>Une valeur comparée manque : une mesure, ou le blanc qui la corrige.</translation>
+    </message>
+    <message id="validation-reason-no-finite-value">
+        <source>It divides by zero or gives a number beyond any value.</source>
+        <translation>Elle divise par zéro ou donne un nombre au-delà de toute valeur.</translation>
+    </message>
+    <message id="validation-reason-wrong-type">
+        <source>It gives neither pass nor fail: write it as a comparison.</source>
+        <translation>Elle ne donne ni réussite ni échec : écrivez-la sous forme de comparaison.</translation>
+    </message>
+    <message id="validation-reason-unknown-variable">
+        <source>It names a value this result does not have.</source>
+        <translation>Elle nomme une valeur que ce résultat ne possède pas.</translation>
+    </message>
+    <message id="validation-reason-unreadable">
+        <source>It cannot be read as a formula.</source>
+        <translation>Elle ne peut pas être lue comme une formule.</translation>
+    </message>
+    <message id="validation-reason-evaluation">
+        <source>It cannot be evaluated with this result&apos;s values, such as a reading past the last one.</source>
+        <translation>Elle ne peut pas être évaluée avec les valeurs de ce résultat, par exemple une mesure après la dernière.</translation>
+    </message>
+    <message id="quantity-out-of-range-missing-value">
+        <source>Out of Range: a value the formula compares is missing</source>
+        <translation>Hors plage : une valeur comparée par la formule manque</translation>
+    </message>
+    <message id="quantity-out-of-range-no-finite-value">
+        <source>Out of Range: division by zero or a number beyond any value</source>
+        <translation>Hors plage : division par zéro ou nombre au-delà de toute valeur</translation>
+    </message>
+    <message id="quantity-out-of-range-wrong-type">
+        <source>Out of Range: the formula gives no number</source>
+        <translation>Hors plage : la formule ne donne pas de nombre</translation>
+    </message>
+    <message id="quantity-out-of-range-unknown-variable">
+        <source>Out of Range: the formula names a value this result does not have</source>
+        <translation>Hors plage : la formule nomme une valeur que ce résultat ne possède pas</translation>
+    </message>
+    <message id="quantity-out-of-range-unreadable">
+        <source>Out of Range: the formula cannot be read</source>
+        <translation>Hors plage : la formule ne peut pas être lue</translation>
+    </message>
+    <message id="quantity-out-of-range-evaluation">
+        <source>Out of Range: the formula cannot be evaluated with these readings</source>
+        <translation>Hors plage : la formule ne peut pas être évaluée avec ces mesures</translation>
+    </message>
+    <message id="column-validation-title-reason">
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
 </context>
 </TS>

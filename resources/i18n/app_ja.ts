@@ -2023,5 +2023,81 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>測定値と結果をデータベースから読み込めませんでした。結果はそのまま保存されています。もう一度お試しいただくか、Kivo を再起動してください。</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>プロトコルに追加できるカスタムステップは最大 %1 個です。追加するには、いずれかを削除してください。</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>ファイルのワークフローステップ数がプロトコルの上限を超えています（全体で %1 個、うちカスタムステップ %2 個）。</translation>
+    </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>希釈倍率は0より大きい数値でなければなりません。</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>標準曲線なし：すべての標準が同じ濃度であり、単一の濃度を通る曲線を描けるフィッティング方法はありません。標準に少なくとも2つの異なる濃度を設定してください。</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>複製しました：現在、コピー「%1」を編集しています。</translation>
+    </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>数字、符号、指数を表す e と E は使用できません。ファイル内の数値の一部です。</translation>
+    </message>
+    <message id="validation-reason-missing-value">
+        <source>A value it compares is missing: a reading, or the blank to correct it with.</source>
+        <translation>比較する値がありません。測定値、またはそれを補正するブランクがありません。</translation>
+    </message>
+    <message id="validation-reason-no-finite-value">
+        <source>It divides by zero or gives a number beyond any value.</source>
+        <translation>ゼロで割っているか、どの値も超える数になります。</translation>
+    </message>
+    <message id="validation-reason-wrong-type">
+        <source>It gives neither pass nor fail: write it as a comparison.</source>
+        <translation>合格も不合格も示しません。比較式として記述してください。</translation>
+    </message>
+    <message id="validation-reason-unknown-variable">
+        <source>It names a value this result does not have.</source>
+        <translation>この結果にない値を参照しています。</translation>
+    </message>
+    <message id="validation-reason-unreadable">
+        <source>It cannot be read as a formula.</source>
+        <translation>数式として読み取れません。</translation>
+    </message>
+    <message id="validation-reason-evaluation">
+        <source>It cannot be evaluated with this result&apos;s values, such as a reading past the last one.</source>
+        <translation>この結果の値では評価できません（最後の測定値より後の測定値を参照している場合など）。</translation>
+    </message>
+    <message id="quantity-out-of-range-missing-value">
+        <source>Out of Range: a value the formula compares is missing</source>
+        <translation>範囲外：数式で比較する値がありません</translation>
+    </message>
+    <message id="quantity-out-of-range-no-finite-value">
+        <source>Out of Range: division by zero or a number beyond any value</source>
+        <translation>範囲外：ゼロ除算、またはどの値も超える数です</translation>
+    </message>
+    <message id="quantity-out-of-range-wrong-type">
+        <source>Out of Range: the formula gives no number</source>
+        <translation>範囲外：数式が数値になりません</translation>
+    </message>
+    <message id="quantity-out-of-range-unknown-variable">
+        <source>Out of Range: the formula names a value this result does not have</source>
+        <translation>範囲外：数式がこの結果にない値を参照しています</translation>
+    </message>
+    <message id="quantity-out-of-range-unreadable">
+        <source>Out of Range: the formula cannot be read</source>
+        <translation>範囲外：数式を読み取れません</translation>
+    </message>
+    <message id="quantity-out-of-range-evaluation">
+        <source>Out of Range: the formula cannot be evaluated with these readings</source>
+        <translation>範囲外：これらの測定値では数式を評価できません</translation>
+    </message>
+    <message id="column-validation-title-reason">
+        <source>Reason</source>
+        <translation>理由</translation>
+    </message>
 </context>
 </TS>

@@ -2023,5 +2023,81 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>측정값과 결과를 데이터베이스에서 읽을 수 없습니다. 결과는 그대로 저장되어 있습니다. 다시 시도하거나 Kivo를 다시 시작하십시오.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>프로토콜에는 사용자 지정 단계를 최대 %1개까지 넣을 수 있습니다. 다른 단계를 추가하려면 하나를 삭제하세요.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>파일에 프로토콜이 가질 수 있는 것보다 많은 워크플로 단계가 있습니다(전체 %1개, 그중 사용자 지정 단계 %2개).</translation>
+    </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>희석 배수는 0보다 큰 숫자여야 합니다.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>표준 곡선 없음: 모든 표준의 농도가 같으며, 어떤 피팅 방법도 단일 농도를 지나는 곡선을 그릴 수 없습니다. 표준에 서로 다른 농도를 두 가지 이상 지정하십시오.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>복제됨: 이제 사본 &apos;%1&apos;을(를) 편집하고 있습니다.</translation>
+    </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>숫자, 부호, 지수 문자 e와 E는 사용할 수 없습니다. 파일에 있는 숫자의 일부입니다.</translation>
+    </message>
+    <message id="validation-reason-missing-value">
+        <source>A value it compares is missing: a reading, or the blank to correct it with.</source>
+        <translation>비교하는 값이 없습니다. 측정값이나 이를 보정할 블랭크가 없습니다.</translation>
+    </message>
+    <message id="validation-reason-no-finite-value">
+        <source>It divides by zero or gives a number beyond any value.</source>
+        <translation>0으로 나누거나 어떤 값도 넘어서는 수가 됩니다.</translation>
+    </message>
+    <message id="validation-reason-wrong-type">
+        <source>It gives neither pass nor fail: write it as a comparison.</source>
+        <translation>통과도 실패도 나타내지 않습니다. 비교식으로 작성하세요.</translation>
+    </message>
+    <message id="validation-reason-unknown-variable">
+        <source>It names a value this result does not have.</source>
+        <translation>이 결과에 없는 값을 가리킵니다.</translation>
+    </message>
+    <message id="validation-reason-unreadable">
+        <source>It cannot be read as a formula.</source>
+        <translation>수식으로 읽을 수 없습니다.</translation>
+    </message>
+    <message id="validation-reason-evaluation">
+        <source>It cannot be evaluated with this result&apos;s values, such as a reading past the last one.</source>
+        <translation>이 결과의 값으로는 계산할 수 없습니다. 예를 들어 마지막 측정값 뒤의 측정값을 가리키는 경우입니다.</translation>
+    </message>
+    <message id="quantity-out-of-range-missing-value">
+        <source>Out of Range: a value the formula compares is missing</source>
+        <translation>범위 초과: 수식이 비교하는 값이 없습니다</translation>
+    </message>
+    <message id="quantity-out-of-range-no-finite-value">
+        <source>Out of Range: division by zero or a number beyond any value</source>
+        <translation>범위 초과: 0으로 나누기 또는 어떤 값도 넘어서는 수</translation>
+    </message>
+    <message id="quantity-out-of-range-wrong-type">
+        <source>Out of Range: the formula gives no number</source>
+        <translation>범위 초과: 수식이 숫자를 내지 않습니다</translation>
+    </message>
+    <message id="quantity-out-of-range-unknown-variable">
+        <source>Out of Range: the formula names a value this result does not have</source>
+        <translation>범위 초과: 수식이 이 결과에 없는 값을 가리킵니다</translation>
+    </message>
+    <message id="quantity-out-of-range-unreadable">
+        <source>Out of Range: the formula cannot be read</source>
+        <translation>범위 초과: 수식을 읽을 수 없습니다</translation>
+    </message>
+    <message id="quantity-out-of-range-evaluation">
+        <source>Out of Range: the formula cannot be evaluated with these readings</source>
+        <translation>범위 초과: 이 측정값으로는 수식을 계산할 수 없습니다</translation>
+    </message>
+    <message id="column-validation-title-reason">
+        <source>Reason</source>
+        <translation>이유</translation>
+    </message>
 </context>
 </TS>

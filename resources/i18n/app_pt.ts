@@ -2023,5 +2023,81 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Não foi possível ler as suas leituras e resultados da base de dados. O resultado permanece guardado tal como está: tente novamente ou reinicie o Kivo.</translation>
     </message>
+    <message id="protocol-workflow-steps-full">
+        <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
+        <translation>Um protocolo contém no máximo %1 etapas personalizadas. Exclua uma para adicionar outra.</translation>
+    </message>
+    <message id="persistence-error-too-many-steps">
+        <source>The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps).</source>
+        <translation>O arquivo contém mais etapas de fluxo de trabalho do que um protocolo pode conter (%1 no total, %2 delas personalizadas).</translation>
+    </message>
+    <message id="dilution-factor-refused">
+        <source>The dilution factor must be a number above 0.</source>
+        <translation>O fator de diluição deve ser um número maior que 0.</translation>
+    </message>
+    <message id="fit-failure-single-concentration">
+        <source>No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations.</source>
+        <translation>Sem curva padrão: todos os padrões têm a mesma concentração, e nenhum método de ajuste traça uma curva por uma única concentração. Dê aos padrões pelo menos duas concentrações diferentes.</translation>
+    </message>
+    <message id="info-protocol-duplicated">
+        <source>Duplicated: you are now editing the copy &apos;%1&apos;.</source>
+        <translation>Duplicado: agora está editando a cópia &apos;%1&apos;.</translation>
+    </message>
+    <message id="app-csv-option-number-character">
+        <source>Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.</source>
+        <translation>Dígitos, sinais e as letras de expoente e e E não podem ser usados: fazem parte dos números do arquivo.</translation>
+    </message>
+    <message id="validation-reason-missing-value">
+        <source>A value it compares is missing: a reading, or the blank to correct it with.</source>
+        <translation>Falta um valor que ela compara: uma leitura ou o branco usado para corrigi-la.</translation>
+    </message>
+    <message id="validation-reason-no-finite-value">
+        <source>It divides by zero or gives a number beyond any value.</source>
+        <translation>Divide por zero ou dá um número além de qualquer valor.</translation>
+    </message>
+    <message id="validation-reason-wrong-type">
+        <source>It gives neither pass nor fail: write it as a comparison.</source>
+        <translation>Não dá aprovação nem reprovação: escreva-a como uma comparação.</translation>
+    </message>
+    <message id="validation-reason-unknown-variable">
+        <source>It names a value this result does not have.</source>
+        <translation>Nomeia um valor que este resultado não tem.</translation>
+    </message>
+    <message id="validation-reason-unreadable">
+        <source>It cannot be read as a formula.</source>
+        <translation>Não pode ser lida como fórmula.</translation>
+    </message>
+    <message id="validation-reason-evaluation">
+        <source>It cannot be evaluated with this result&apos;s values, such as a reading past the last one.</source>
+        <translation>Não pode ser avaliada com os valores deste resultado, como uma leitura depois da última.</translation>
+    </message>
+    <message id="quantity-out-of-range-missing-value">
+        <source>Out of Range: a value the formula compares is missing</source>
+        <translation>Fora do intervalo: falta um valor que a fórmula compara</translation>
+    </message>
+    <message id="quantity-out-of-range-no-finite-value">
+        <source>Out of Range: division by zero or a number beyond any value</source>
+        <translation>Fora do intervalo: divisão por zero ou um número além de qualquer valor</translation>
+    </message>
+    <message id="quantity-out-of-range-wrong-type">
+        <source>Out of Range: the formula gives no number</source>
+        <translation>Fora do intervalo: a fórmula não dá um número</translation>
+    </message>
+    <message id="quantity-out-of-range-unknown-variable">
+        <source>Out of Range: the formula names a value this result does not have</source>
+        <translation>Fora do intervalo: a fórmula nomeia um valor que este resultado não tem</translation>
+    </message>
+    <message id="quantity-out-of-range-unreadable">
+        <source>Out of Range: the formula cannot be read</source>
+        <translation>Fora do intervalo: a fórmula não pode ser lida</translation>
+    </message>
+    <message id="quantity-out-of-range-evaluation">
+        <source>Out of Range: the formula cannot be evaluated with these readings</source>
+        <translation>Fora do intervalo: a fórmula não pode ser avaliada com estas leituras</translation>
+    </message>
+    <message id="column-validation-title-reason">
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
 </context>
 </TS>

@@ -11,7 +11,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QSaveFile>
 #include <QTimer>
 
 #include <memory>
@@ -60,14 +62,14 @@ QByteArray timeout_block(std::chrono::milliseconds timeout)
 }
 
 // The user's reason for a report file that took no more bytes.
-QString unwritten(QFile const& file)
+QString unwritten(QFileDevice const& file)
 {
     //% "The report could not be written to '%1'."
     return qtTrId("diagnostics-error-not-written").arg(QDir::toNativeSeparators(file.fileName()));
 }
 
 // Writes all of `bytes` through to the file; false when the file took less.
-bool write_through(QFile& file, QByteArray const& bytes)
+bool write_through(QFileDevice& file, QByteArray const& bytes)
 {
     return file.write(bytes) == bytes.size() && file.flush();
 }
@@ -88,11 +90,12 @@ QString reader_silence(std::chrono::milliseconds timeout)
 }
 
 // One report being written. It ends once: with the reader's answer, or at the deadline; the
-// file is closed then and a late answer finds nothing to do. The reader's connection and the
+// file is committed then and a late answer finds nothing to do. Until then the report is written
+// beside the file it replaces, so that a report that fails or never ends leaves that file as it was. The reader's connection and the
 // deadline timer hold it; it goes when both are gone, at the latest with the reader.
 struct DiagnosticsRun {
     Device* device = nullptr;
-    QFile file;
+    QSaveFile file;
     QMetaObject::Connection answer;
     QPointer<QTimer> deadline;
     std::function<void(DiagnosticsOutcome const&)> finished;
@@ -106,8 +109,9 @@ struct DiagnosticsRun {
             deadline->deleteLater();
         }
         auto const written = write_through(file, tail);
-        file.close();
-        if (!written || file.error() != QFileDevice::NoError) {
+        if (!written)
+            file.cancelWriting();
+        if (!file.commit() || !written) {
             app_log()->warn("The device diagnostics report could not be written: {}", file.errorString().toStdString());
             outcome = {false, unwritten(file)};
         }
@@ -149,7 +153,9 @@ std::expected<void, QString> start_device_diagnostics(Device& device, std::files
     run->device = &device;
     run->finished = std::move(finished);
     run->file.setFileName(QFile::decodeName(path.c_str()));
-    if (!run->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // A device or a pipe is no file to replace: the report would land beside it and take its place.
+    QFileInfo const target(run->file.fileName());
+    if ((target.exists() && !target.isFile()) || !run->file.open(QIODevice::WriteOnly)) {
         app_log()->warn("Failed to open device diagnostic export file.");
         return std::unexpected(unwritten(run->file));
     }

@@ -12,6 +12,7 @@
 #include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_list_model.h"
 #include "frame/data_managers.h"
+#include "frame/exit_watch.h"
 #include "controllers/home_controller.h"
 #include "log/identity.h"
 #include "frame/first_loads.h"
@@ -204,7 +205,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     // lays out its first text.
     auto fonts = std::async(std::launch::async, [] { load_fonts(QStringLiteral(":/fonts")); });
 
-    utility::UnixSignalHandler const sigterm_handler;
+    utility::UnixSignalHandler sigterm_handler;
     QObject::connect(&sigterm_handler, &utility::UnixSignalHandler::terminate_requested, &application, &on_sigterm);
 
     auto const settings = std::make_shared<data::settings::ApplicationSettings>();
@@ -308,7 +309,21 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
         device_manager->device_model().firmware_update_cache().refresh_infos();
     }
 
+    // A process that leaves answers SIGTERM also while the window is kept from its loop.
+    std::optional<ExitWatch> exit_watch;
+    if (leave)
+        exit_watch.emplace(sigterm_handler, ExitWatch::Leaving{
+            .changes_noted = [&] { return protocol_registry->changes_noted() || assay_registry->changes_noted(); },
+            // The database stays open: the window's thread may still read it, and what was written
+            // is committed.
+            .finish_queued_writes = [&] {
+                protocol_registry->finish_queued_writes();
+                assay_registry->finish_queued_writes();
+            },
+            .leave = [&] { leave(0); }});
     auto const code = QApplication::exec();
+    if (exit_watch)
+        exit_watch->loop_ended();
     if (app_controller->changes_not_saved())
         app_log()->error("Kivo ends with changes of documents that could not be saved");
     if (leave) {

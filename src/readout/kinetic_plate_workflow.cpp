@@ -1,6 +1,7 @@
 #include "readout/kinetic_plate_workflow.h"
 
 #include "data/assay/plate_assay.h"
+#include "data/assay/unread_plates.h"
 #include "data/protocol/base_protocol.h"
 #include "readout/detail/base_signal_helper.h"
 #include "readout/detail/kinetic_signals.h"
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -112,53 +112,91 @@ public:
         q->set_sub_timer_end_time({});
     }
 
+    // A bounded run whose end has come at `time`.
+    [[nodiscard]] bool past_end(QDateTime const& time) const
+    {
+        auto const end = q->timer_end_time();
+        return !q->timer_infinite() && end.isValid() && time >= end;
+    }
+
+    // The grid point at or before `time`; from the end on, the end itself: no cycle stands after
+    // the run, and an end between two grid points does not put the last cycle into the one before.
     [[nodiscard]] TimePoint scheduled_start_for(QDateTime const& time) const
     {
         auto const timer_start = q->timer_start_time();
         if (!start || !timer_start.isValid())
             return time_point_of(clock());
+        if (past_end(time))
+            return time_point_of(q->timer_end_time());
         auto const elapsed = std::max<qint64>(0, timer_start.msecsTo(time));
         auto const cycles = elapsed / std::max<qint64>(1, interval_ms());
         return *start + std::chrono::seconds(cycles * interval);
     }
 
+    // Whether `now` is within the interval of the cycle being read.
+    [[nodiscard]] bool within_interval(QDateTime const& now) const
+    {
+        return time_point_of(now) < current_scheduled_start + std::chrono::seconds(interval);
+    }
+
     void arm_if_within_interval()
     {
         auto const now = clock();
-        if (time_point_of(now) < current_scheduled_start + std::chrono::seconds(interval))
+        if (within_interval(now))
             start_interval_timer(now);
+    }
+
+    // The cycle decided at `now`: its scheduled start, and whether it is the last.
+    void decide_cycle(QDateTime const& now)
+    {
+        if (past_end(now))
+            last_cycle = true;
+        current_scheduled_start = scheduled_start_for(now);
+    }
+
+    // A cycle that a failure broke off and whose interval is over when the user retries keeps the
+    // plates it read, the others unread: read again now, its readings would stand at a time they
+    // were not taken at, and the cycle due now would go unread.
+    bool close_overdue_cycle(QDateTime const& now)
+    {
+        if (!open_cycle || within_interval(now))
+            return false;
+        close_cut_cycle();
+        return true;
     }
 
     void check_status()
     {
         auto const now = clock();
-        auto const end = q->timer_end_time();
-        auto const bounded = !q->timer_infinite() && end.isValid();
+        close_overdue_cycle(now);
         // Once the last cycle is read the run is over, also within the end's own millisecond: a
         // reading done in it must not start another one. A last cycle that an error broke off is
-        // read again first.
-        if (bounded && now >= end && last_cycle && !open_cycle) {
+        // read again first, within its interval.
+        if (past_end(now) && last_cycle && !open_cycle) {
             Q_EMIT decisions.sequence_over();
             return;
         }
         if (timer->isActive())
             return;
-        if (bounded && now >= end)
-            last_cycle = true;
+        decide_cycle(now);
         if (q->skip_measurements()) {
             app_log()->info("Skipping measurement as requested.");
             start_interval_timer(now);
             return;
         }
-        current_scheduled_start = scheduled_start_for(now);
         Q_EMIT decisions.measure_cycle();
     }
 
-    // A cycle begins; one that a failure broke off begins again without the plates it had read,
-    // and without the live values of the plate it failed on.
+    // A cycle begins. One that a failure broke off begins again without the plates it had read and
+    // without the live values of the plate it failed on, unless its interval is over: then it
+    // keeps what it read and the cycle due now begins (the repeated cycles' check closed it
+    // already, the first cycle's retry comes here).
     void begin_cycle()
     {
         auto* assay = q->plate_assay();
+        auto const now = clock();
+        if (close_overdue_cycle(now))
+            decide_cycle(now);
         if (open_cycle) {
             assay->clear_transient_measurement();
             assay->keep_kinetic_records(*open_cycle);
@@ -183,13 +221,8 @@ public:
         auto const& record = kinetic->measurements.back();
         auto const start = record.scheduled_start;
         auto const wells = record.measurements.empty() ? std::size_t{0} : record.measurements.front().values.size();
-        for (auto i = record.measurements.size(); i < cycle_quantities.size(); ++i) {
-            data::assay::PlateMeasurement unread;
-            unread.values.assign(wells, {.value = std::numeric_limits<double>::quiet_NaN(),
-                                         .timestamp = {},
-                                         .quantity = cycle_quantities[i]});
-            assay->add_kinetic_measurement(start, std::move(unread));
-        }
+        for (auto i = record.measurements.size(); i < cycle_quantities.size(); ++i)
+            assay->add_kinetic_measurement(start, data::assay::unread_plate(wells, cycle_quantities[i]));
     }
 
     void finish_sequence()

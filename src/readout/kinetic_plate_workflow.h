@@ -7,9 +7,11 @@
 // interval. The model workflow supplies the measuring as a chain factory.
 //
 // A cycle is read whole: a cycle that a device error broke off is read again from its first plate
-// once the user retries (the plates of the broken attempt go, so that none is recorded twice), and
-// a cycle cut short by the user's next step or an abort is filled up with unread plates. Every
-// kinetic record thus holds the same plates in the same order, which the evaluation relies on.
+// once the user retries within its interval (the plates of the broken attempt go, so that none is
+// recorded twice); a retry after its interval, and the user's next step or an abort, leave it with
+// the plates it read and fill it up with unread plates, and a late retry goes on with the cycle
+// due then. Every kinetic record thus holds the same plates in the same order, which the
+// evaluation relies on, each plate at the time it was read. No cycle is stamped after the end.
 
 #include "readout/plate_workflow.h"
 

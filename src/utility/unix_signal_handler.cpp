@@ -11,14 +11,33 @@
 namespace utility {
 
 int UnixSignalHandler::sigterm_fd[2] = {-1, -1};
+int UnixSignalHandler::elsewhere_fd[2] = {-1, -1};
+
+namespace {
+
+// Close-on-exec keeps the pair out of child processes (pkexec); a non-blocking write end lets the
+// signal handler drop a byte instead of hanging when the pair is full.
+bool make_pair(int (&fd)[2])
+{
+    return ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fd) == 0
+           && ::fcntl(fd[0], F_SETFL, ::fcntl(fd[0], F_GETFL) | O_NONBLOCK) == 0;
+}
+
+// Signal context: write() keeps errno as it was.
+void write_byte(int fd)
+{
+    if (fd < 0)
+        return;
+    char const byte = 1;
+    [[maybe_unused]] auto const written = ::write(fd, &byte, sizeof byte);
+}
+
+} // namespace
 
 UnixSignalHandler::UnixSignalHandler(QObject* parent)
     : QObject(parent)
 {
-    // Close-on-exec keeps the pair out of child processes (pkexec); a non-blocking write end lets
-    // the signal handler drop a byte instead of hanging when the pair is full.
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sigterm_fd) != 0
-        || ::fcntl(sigterm_fd[0], F_SETFL, ::fcntl(sigterm_fd[0], F_GETFL) | O_NONBLOCK) != 0)
+    if (!make_pair(sigterm_fd) || !make_pair(elsewhere_fd))
         qFatal("UnixSignalHandler: couldn't create socketpair for SIGTERM");
 
     notifier_ = new QSocketNotifier(sigterm_fd[1], QSocketNotifier::Read, this);
@@ -36,17 +55,39 @@ UnixSignalHandler::~UnixSignalHandler()
 {
     ::sigaction(SIGTERM, &previous_action_, nullptr);
     delete notifier_;
-    ::close(sigterm_fd[0]);
-    ::close(sigterm_fd[1]);
-    sigterm_fd[0] = sigterm_fd[1] = -1;
+    // The thread's read ends at the end of the pair.
+    ::shutdown(elsewhere_fd[0], SHUT_RDWR);
+    if (elsewhere_.joinable())
+        elsewhere_.join();
+    for (auto* fd : {sigterm_fd, elsewhere_fd}) {
+        ::close(fd[0]);
+        ::close(fd[1]);
+        fd[0] = fd[1] = -1;
+    }
+}
+
+void UnixSignalHandler::answer_elsewhere(std::function<void()> answer)
+{
+    if (elsewhere_.joinable())
+        return;
+    elsewhere_ = std::jthread([answer = std::move(answer)] {
+        char byte = 0;
+        while (true) {
+            auto const got = ::read(elsewhere_fd[1], &byte, sizeof byte);
+            if (got == 0 || (got < 0 && errno != EINTR))
+                return;
+            if (got > 0)
+                answer();
+        }
+    });
 }
 
 // Signal context: only write() and errno, both async-signal-safe.
 void UnixSignalHandler::handle_sigterm(int /*signal_number*/)
 {
     auto const saved_errno = errno;
-    char const byte = 1;
-    [[maybe_unused]] auto const written = ::write(sigterm_fd[0], &byte, sizeof byte);
+    write_byte(sigterm_fd[0]);
+    write_byte(elsewhere_fd[0]);
     errno = saved_errno;
 }
 

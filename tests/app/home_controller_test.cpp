@@ -2,6 +2,8 @@
 #include "device/typed_device_model.h"
 #include "english_texts.h"
 #include "controllers/home_controller.h"
+#include "file_bytes.h"
+#include "full_file_disk.h"
 #include "log_capture.h"
 #include "controllers/log_export.h"
 #include "simulated_readers.h"
@@ -16,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +28,8 @@
 
 #include <chrono>
 #include <memory>
+
+#include <sys/stat.h>
 
 using controllers::HomeController;
 using controllers::default_log_export_filename;
@@ -172,6 +177,30 @@ TEST_F(HomeControllerTest, ExportsTheApplicationLogAndReportsFailure)
     EXPECT_EQ(home->last_file_error(), QStringLiteral("'https://example.org/support.zip' is not a file on this computer."));
 }
 
+// A log export or diagnostics report that cannot be written whole (a full disk) says so and leaves
+// the file it was to replace as it was, with nothing half-written beside it.
+TEST_F(HomeControllerTest, AnExportThatFailsLeavesTheEarlierFileAsItWas)
+{
+    auto const reader = readers.bench->add(Model::Pelquin);
+    auto const home = controller();
+    auto const earlier = [this](QString const& name) {
+        QFile out(file(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write("the earlier export") > 0);
+        return file(name).toStdString();
+    };
+    auto const logs = earlier(QStringLiteral("support.zip"));
+    auto const report = earlier(QStringLiteral("report.txt"));
+    {
+        kivo::test::FullFileDisk const full(64);
+        EXPECT_FALSE(home->export_log_file(QUrl::fromLocalFile(file(QStringLiteral("support.zip")))));
+        EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(file(QStringLiteral("report.txt")))));
+    }
+    EXPECT_EQ(kivo::test::file_bytes(logs), "the earlier export");
+    EXPECT_EQ(kivo::test::file_bytes(report), "the earlier export");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(reader->pending_executions(), 0);
+}
+
 TEST_F(HomeControllerTest, AConnectedReaderMakesItsProtocolTypeKnown)
 {
     auto const home = controller();
@@ -285,11 +314,13 @@ TEST_F(HomeControllerTest, AFailedDiagnosticsRunSaysWhy)
 
     EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(QStringLiteral("/nonexistent-folder/a"))));
     EXPECT_EQ(home->last_file_error(), QStringLiteral("The folder '/nonexistent-folder' does not exist."));
-    // A file that takes no bytes: the disk is full.
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), file(QStringLiteral("full.txt"))));
-    EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(file(QStringLiteral("full.txt")))));
+    // A name that leads to no regular file (here a pipe) is no file to replace.
+    ASSERT_EQ(::mkfifo(file(QStringLiteral("pipe")).toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(file(QStringLiteral("pipe")), file(QStringLiteral("piped.txt"))));
+    EXPECT_FALSE(home->run_device_diagnostics(reader.get(), QUrl::fromLocalFile(file(QStringLiteral("piped.txt")))));
     EXPECT_EQ(home->last_file_error(),
-              QStringLiteral("The report could not be written to '%1'.").arg(file(QStringLiteral("full.txt"))));
+              QStringLiteral("The report could not be written to '%1'.").arg(file(QStringLiteral("piped.txt"))));
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("piped.txt"))).isSymLink());
     EXPECT_EQ(reader->pending_executions(), 0);
 
     reader->fail_next_execution(Device::DF_Diagnostics, 31, QStringLiteral("error-lamp"), QStringLiteral("error-lamp-info"));

@@ -256,6 +256,29 @@ TEST(KivoProcess, AnEditMadeJustBeforeSigtermIsStored)
     EXPECT_NE(texts.front().find(R"("Named just before the end")"), std::string::npos) << texts.front();
 }
 
+// SIGTERM ends the run within half a second also while the window is kept from its event loop (the
+// driver holds it for a minute, as a page that long in the making would), with code 0 and the
+// database sound.
+TEST(KivoProcess, SigtermEndsTheRunWhileTheWindowIsKeptFromItsLoop)
+{
+    QProcessEnvironment keep;
+    keep.insert(QStringLiteral("KIVO_EXIT_DRIVER_KEEP_WINDOW"), QStringLiteral("1"));
+    KivoProcess kivo(KIVO_EXIT_DRIVEN_BINARY, {}, keep);
+    kivo.start();
+    ASSERT_TRUE(kivo.wait_for(QStringLiteral("Exit driver: window kept from its loop"))) << kivo.output().toStdString();
+    QElapsedTimer timer;
+    timer.start();
+
+    EXPECT_EQ(kivo.finish(), 0) << kivo.output().toStdString();
+
+    // Half a second, and the time a loaded machine takes to start the watch's thread and end the process.
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_TRUE(kivo.log_file_text().contains(QStringLiteral("did not end its event loop within 300 ms of SIGTERM")))
+        << kivo.log_file_text().toStdString();
+    EXPECT_EQ(osr::foundation::data::check_database("kivo_db", kivo.data_folder().toStdString()),
+              osr::foundation::data::DatabaseCheck::Sound);
+}
+
 // The same application with a test module whose Main does not compile.
 TEST(KivoProcess, RootObjectThatCannotBeCreatedEndsWithMinusOne)
 {

@@ -258,7 +258,13 @@ TEST_F(ProtocolControllerTest, EveryNewMiravexProtocolHasItsFilterSetAndRuns)
         EXPECT_EQ(protocol->filter_sets(), std::vector{protocol::miravex::default_filter_set()});
     }
 
+    // The reader measures only the wells that hold a label: the new protocol runs once one does.
     auto* devices = controller->current_compatible_devices();
+    EXPECT_EQ(devices->blocker_tr_id(), QStringLiteral("protocol-error-no-plate-assignment"));
+    auto const& current = made.back();
+    ASSERT_FALSE(current->control_components().empty());
+    current->plate_layout_model()->set_assignment(
+        0, QString::fromStdString(boost::uuids::to_string(current->control_components().front()->id)), 0);
     ASSERT_TRUE(kivo::test::wait_for([devices] { return devices->first_compatible_row_index() == 0; }, 10000));
     EXPECT_TRUE(devices->blocker_tr_id().isEmpty());
     QSignalSpy const job_started(controller.get(), &ProtocolController::job_started);
@@ -832,7 +838,7 @@ TEST_F(ProtocolControllerTest, TheReadersOfTheCurrentProtocolFollowItsNeeds)
     EXPECT_FALSE(compatible_now());
 
     // A plate protocol without a filter set (an older file) measures nothing: no reader runs it,
-    // and the run button is told why.
+    // and the run button is told why; nor does one without a well to read.
     auto const plate = stored<MiravexProtocolManager>("Plate");
     make_current(plate);
     ASSERT_EQ(compatible->rowCount(), 1);
@@ -842,8 +848,14 @@ TEST_F(ProtocolControllerTest, TheReadersOfTheCurrentProtocolFollowItsNeeds)
                                      &device::CompatibleDeviceModel::blocker_tr_id_changed);
     plate->set_filter_sets({protocol::miravex::default_filter_set()});
     EXPECT_TRUE(compatible_now());
-    EXPECT_TRUE(controller->current_compatible_devices()->blocker_tr_id().isEmpty());
+    EXPECT_EQ(controller->current_compatible_devices()->blocker_tr_id(),
+              QStringLiteral("protocol-error-no-plate-assignment"));
     EXPECT_EQ(blocker_changed.count(), 1);
+    controllers::protocol::detail::ensure_default_plate_components(plate);
+    plate->plate_layout_model()->set_assignment(
+        0, QString::fromStdString(boost::uuids::to_string(plate->control_components().front()->id)), 0);
+    EXPECT_TRUE(controller->current_compatible_devices()->blocker_tr_id().isEmpty());
+    EXPECT_EQ(blocker_changed.count(), 2);
     plate->set_filter_sets({{.excitation_wavelength_upper_bound = 700,
                              .excitation_wavelength_lower_bound = 690,
                              .measurement_wavelength_upper_bound = 720,

@@ -20,6 +20,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -270,7 +271,9 @@ TEST(ProtocolQmlReach, QmlEditsTheRowsOfTheStepAndValidationModels)
 {
     auto const protocol = std::make_shared<MiravexProtocol>();
     data::protocol::editing::StepsModel steps(std::static_pointer_cast<BaseProtocol>(protocol));
-    data::protocol::editing::ValidationModel validation(protocol);
+    // Rows without variables: QML edits the criteria here, not their formulas.
+    data::protocol::editing::ValidationModel validation(
+        protocol, [](auto const&, auto const&) { return std::make_shared<QStandardItemModel>(); });
     auto const steps_before = steps.rowCount();
 
     QQmlEngine engine;

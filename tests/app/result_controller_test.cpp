@@ -308,6 +308,35 @@ TEST_F(ResultControllerTest, DeletingClearsTheCurrentResultBeforeItsDocumentGoes
     EXPECT_TRUE(pelquin_results().stored(kept->id()));
 }
 
+// A readout goes on writing its result, also while it waits for the user's retry after a device
+// error: the result is not deleted under it. Its name is the readout page's to give while it
+// measures, and stays as it is while the readout waits for the retry.
+TEST_F(ResultControllerTest, AResultWhoseReadoutRunsIsNotDeletedNorRenamedWhileItWaitsForARetry)
+{
+    auto const assay = evaluated_result("Run");
+    make_current(assay);
+    assay->set_workflow_state(BaseAssay::WorkflowState::Running);
+    controller->delete_current_assay();
+    EXPECT_EQ(controller->current_assay(), assay.get());
+    EXPECT_TRUE(pelquin_results().stored(assay->id()));
+    assay->setProperty("name", QStringLiteral("Named while measured"));
+    EXPECT_EQ(assay->name(), "Named while measured");
+
+    assay->set_workflow_state(BaseAssay::WorkflowState::Error);
+    LogCapture log;
+    controller->delete_current_assay();
+    EXPECT_EQ(controller->current_assay(), assay.get());
+    EXPECT_TRUE(pelquin_results().stored(assay->id()));
+    EXPECT_TRUE(log.contains(fmt::format("The result {} is not deleted: its readout is still running.", *assay)));
+    assay->setProperty("name", QStringLiteral("Renamed after the error"));
+    EXPECT_EQ(assay->name(), "Named while measured");
+
+    assay->set_workflow_state(BaseAssay::WorkflowState::Aborted);
+    controller->delete_current_assay();
+    EXPECT_EQ(controller->current_assay(), nullptr);
+    EXPECT_FALSE(pelquin_results().stored(assay->id()));
+}
+
 TEST_F(ResultControllerTest, AResultWithoutADataManagerIsNotDeleted)
 {
     auto const stored = evaluated_result("Stored");

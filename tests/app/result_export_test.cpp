@@ -3,6 +3,8 @@
 
 #include "../data/assay/result_texts.h"
 #include "english_texts.h"
+#include "file_bytes.h"
+#include "full_file_disk.h"
 #include "result_fixture.h"
 
 #include "data/assay/view/csv_export.h"
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <fstream>
 
 namespace kivo::test::results {
 namespace {
@@ -23,6 +27,11 @@ struct DefaultLocale {
     DefaultLocale& operator=(DefaultLocale const&) = delete;
     QLocale before;
 };
+
+void write_bytes(std::string const& path, std::string const& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 QString read_text(QString const& path)
 {
@@ -205,6 +214,50 @@ TEST_F(ResultExportTest, NumbersInTheMetaTableAreExportedAsText)
     auto const rows = read_back_by_python(read_text(file(QStringLiteral("imported.csv"))), QStringLiteral(","));
     EXPECT_NE(std::ranges::find(rows, QStringList{QStringLiteral("Plates"), QStringLiteral("3")}), rows.end());
     EXPECT_NE(std::ranges::find(rows, QStringList{QStringLiteral("Gain"), QStringLiteral("2.5")}), rows.end());
+}
+
+// An export that cannot be written whole (a full disk) says so and leaves the file it was to
+// replace as it was, with nothing half-written beside it.
+TEST_F(ResultExportTest, AnExportThatFailsLeavesTheEarlierFileAsItWas)
+{
+    awkward_result();
+    for (auto const& [name, format] : {std::pair{QStringLiteral("run.csv"), ResultController::CSV},
+                                       std::pair{QStringLiteral("run.kvr"), ResultController::OSRX}}) {
+        auto const path = file(name).toStdString();
+        write_bytes(path, "the earlier export");
+        {
+            kivo::test::FullFileDisk const full(64);
+            EXPECT_EQ(controller->export_current_assay(QUrl::fromLocalFile(file(name)), format), ResultController::Failed)
+                << path;
+        }
+        EXPECT_FALSE(controller->last_file_error().isEmpty()) << path;
+        EXPECT_EQ(kivo::test::file_bytes(path), "the earlier export") << path;
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A direct formula that gives a cuvette no value says why where the value shows: in the result
+// table and in the CSV.
+TEST_F(ResultExportTest, AFormulaWithoutAValueSaysWhyInTheTableAndTheCsv)
+{
+    kivo::test::EnglishTexts english;
+    DefaultLocale const locale(QLocale(QStringLiteral("en_US")));
+    auto protocol = regression_protocol();
+    protocol.set_analysis(data::protocol::Analysis::Direct);
+    protocol.set_readout_count(1);
+    protocol.set_evaluation_formula("OD[0]/0");
+    make_current(evaluated_result("Direct", protocol));
+    QString const reason = QStringLiteral("Out of Range: division by zero or a number beyond any value");
+
+    auto const* samples = controller->samples_result_model();
+    ASSERT_EQ(samples->rowCount(), 1);
+    auto column = 0;
+    while (column < samples->columnCount() && samples->headerData(column, Qt::Horizontal, Qt::DisplayRole) != QStringLiteral("Result"))
+        ++column;
+    EXPECT_EQ(samples->data(samples->index(0, column), Qt::DisplayRole).toString(), reason);
+    ASSERT_EQ(export_csv(QStringLiteral("direct.csv")), ResultController::Succeeded);
+    auto const row = sample_row(read_back_by_python(read_text(file(QStringLiteral("direct.csv"))), QStringLiteral(",")));
+    EXPECT_EQ(row.value(column), reason);
 }
 
 TEST_F(ResultExportTest, NothingIsWrittenWhileTheResultIsEvaluated)

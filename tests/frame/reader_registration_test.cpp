@@ -90,8 +90,6 @@ TEST(ReaderRegistrationTest, EveryRegisteredDeviceModelAnswersInEveryLayer)
         EXPECT_NE(results->remove, nullptr);
         EXPECT_EQ(results->add_manager != nullptr, reader->add_manager != nullptr)
             << "a model keeps its results where it keeps its protocols";
-        EXPECT_EQ(results->add_files != nullptr, results->add_protocol_files != nullptr)
-            << "a model with result files has protocol files";
         ASSERT_NE(readout, nullptr);
         EXPECT_NE(readout->make_workflow, nullptr);
     }

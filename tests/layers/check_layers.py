@@ -27,6 +27,23 @@ INCLUDE_ROOTS = ("src", "platform")
 INCLUDE = re.compile(r'^\s*(?:#\s*include\s*([<"])([^">]+)[">]|Q_MOC_INCLUDE\s*\(\s*"([^"]+)"\s*\))')
 QT_HEADER = re.compile(r"^Qt?[A-Z]\w*(/|$)|^Qt\w+/")
 QT_QUICK_HEADER = re.compile(r"^(QtQuick\w*/|QQuick\w*$|QSG\w*$)")
+# The libraries the libraries column names: the headers each brings (any other header in angle
+# brackets is the standard library's or the system's; Qt's are told apart above) and the entries
+# that stand for it on a link line (tests/layers/check_links.py). The first that matches names a
+# link entry: Qt Quick before the rest of Qt.
+LIBRARIES = tuple((name, header and re.compile(header), re.compile(link)) for name, header, link in (
+    ("Qt Quick", None, r"^Qt6?::Quick\w*$"),
+    ("Qt", None, r"^Qt6?::"),
+    ("the standard library", None, r"^(dl|pthread|m|rt)$"),
+    ("Boost", r"^boost/", r"^Boost::"),
+    ("fmt", r"^fmt/", r"^fmt::"),
+    ("spdlog", r"^spdlog/", r"^spdlog::"),
+    ("nlohmann", r"^nlohmann/", r"^nlohmann_json::"),
+    ("Eigen", r"^(unsupported/)?Eigen/", r"^Eigen3::"),
+    ("SQLite", r"^sqlite3\.h$", r"^SQLite::"),
+    ("libzip", r"^zip\.h$", r"^PkgConfig::LIBZIP$"),
+    ("libsodium", r"^sodium(\.h$|/)", r"^PkgConfig::SODIUM$"),
+))
 VERSION_OR_DETAIL = re.compile(r"^(v\d+|detail)$")
 READER_REGISTRATION = "src/frame/reader_registration.cpp"
 REGISTERED_MODEL = re.compile(r"^\s*readout::(\w+)::register_reader\(\)")
@@ -38,9 +55,20 @@ class Layer:
     rank: int
     patterns: list
     may_use: list
-    allows_qt: bool
-    allows_qt_quick: bool
+    libraries: set
     reachable: set = field(default_factory=set)
+
+    @property
+    def allows_qt(self):
+        return "Qt" in self.libraries
+
+    @property
+    def allows_qt_quick(self):
+        return "Qt Quick" in self.libraries
+
+    def may_include(self, library, layers):
+        """A library's headers come with the layers that name it: this one or one it uses."""
+        return library in self.libraries or any(library in layers[used].libraries for used in self.reachable)
 
 
 @dataclass
@@ -117,10 +145,10 @@ def read_layers(markdown):
                 raise SystemExit(f"layer '{name}' may use '{used_name}', which is no layer below it")
         if not patterns:
             raise SystemExit(f"layer '{name}' names no folder")
-        libraries = [part.strip() for part in row["libraries"].split(",")]
-        layers[name] = Layer(name, rank, patterns, may_use,
-                             any(part.startswith("Qt") for part in libraries),
-                             any(part.startswith("Qt Quick") for part in libraries))
+        libraries = {part.strip() for part in row["libraries"].split(",")}
+        if "Qt Quick" in libraries:
+            libraries.add("Qt")  # Qt Quick is built on the rest of Qt
+        layers[name] = Layer(name, rank, patterns, may_use, libraries)
     for layer in layers.values():
         pending = list(layer.may_use)
         while pending:
@@ -128,6 +156,13 @@ def read_layers(markdown):
             if used not in layer.reachable:
                 layer.reachable.add(used)
                 pending.extend(layers[used].may_use)
+        # What a layer uses comes with its headers and its link line: a layer that uses Qt or Qt
+        # Quick through a layer below says so itself.
+        for used in layer.reachable:
+            for library in ("Qt", "Qt Quick"):
+                if library in layers[used].libraries and library not in layer.libraries:
+                    raise SystemExit(f"layer '{layer.name}' uses '{used}', whose libraries name {library}, "
+                                     f"but does not name {library} among its own")
     return layers
 
 
@@ -144,6 +179,10 @@ class LayerMap:
         return None
 
 
+def library_of_header(name):
+    return next((library for library, header, _ in LIBRARIES if header and header.match(name)), None)
+
+
 def module_of(folder):
     """A module's stored versions (`v1/`, ...) and private classes (`detail/`) belong to it."""
     parts = folder.split("/")
@@ -152,9 +191,10 @@ def module_of(folder):
     return "/".join(parts)
 
 
-def resolve(root, source, name):
-    folder = os.path.dirname(source)
-    for candidate in [os.path.join(folder, name)] + [os.path.join(r, name) for r in INCLUDE_ROOTS]:
+def resolve(root, source, name, beside=True):
+    """The project file an include names; with `beside`, looked for beside the including file first."""
+    folders = ([os.path.dirname(source)] if beside else []) + list(INCLUDE_ROOTS)
+    for candidate in [os.path.join(folder, name) for folder in folders]:
         candidate = os.path.normpath(candidate)
         for path in (candidate, candidate + ".in"):  # headers the build configures from a template
             if os.path.isfile(os.path.join(root, path)):
@@ -225,14 +265,24 @@ def findings(root, layers):
                     continue
                 bracket, name, moc_name = match.groups()
                 if bracket == "<":
-                    if QT_HEADER.match(name) and not source_layer.allows_qt:
+                    target = resolve(root, source, name, beside=False)
+                    if target is not None:
+                        found.append(Finding(source, number, target,
+                                             "a project header is included in quotes, not in angle brackets"))
+                    elif QT_HEADER.match(name) and not source_layer.allows_qt:
                         found.append(Finding(source, number, name,
                                              f"{source_layer.name} lists no Qt among its libraries"))
                     elif QT_QUICK_HEADER.match(name) and not source_layer.allows_qt_quick:
                         found.append(Finding(source, number, name,
                                              f"{source_layer.name} lists no Qt Quick among its libraries"))
-                    continue
-                target = resolve(root, source, moc_name or name)
+                    elif (library := library_of_header(name)) and not source_layer.may_include(library, layers):
+                        found.append(Finding(source, number, name,
+                                             f"neither {source_layer.name} nor a layer it uses lists {library} "
+                                             "among its libraries"))
+                    if target is None:
+                        continue
+                else:
+                    target = resolve(root, source, moc_name or name)
                 if target is None:
                     continue
                 reason = check_include(layer_map, source, source_layer, target) \

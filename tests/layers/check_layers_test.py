@@ -3,13 +3,19 @@
 
 import contextlib
 import io
+import json
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE_ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
 import check_layers  # noqa: E402
+import check_links  # noqa: E402
 
 NOTE = """# Architecture
 
@@ -17,7 +23,7 @@ NOTE = """# Architecture
 
 | layer | folders | what lives there | may use | libraries |
 |---|---|---|---|---|
-| base | `platform/base/` | the bottom | — | the standard library |
+| base | `platform/base/` | the bottom | — | the standard library, fmt |
 | kit | `platform/kit/` | beside the bottom | — | Qt Quick |
 | middle | `src/middle/` | above the bottom | base (for its records) | Qt |
 | top | `src/*`, `src/detail/` | the top | middle | Qt |
@@ -37,22 +43,34 @@ BASE_FILES = {
 }
 
 
+
+def write_tree(root, files):
+    for path, text in files.items():
+        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(root, path), "w", encoding="utf-8") as out:
+            out.write(text)
+
+
+def run_main(module, argv):
+    output = io.StringIO()
+    with contextlib.redirect_stdout(output):
+        code = module.main(argv)
+    return code, output.getvalue()
+
+
+def real_note():
+    with open(os.path.join(SOURCE_ROOT, "docs", "architecture.md"), encoding="utf-8") as note:
+        return note.read()
+
+
 class LayerCheckTest(unittest.TestCase):
-    def run_check(self, extra_files=None, exceptions="", note=NOTE):
+    def run_check(self, extra_files=None, exceptions="", note=NOTE, base_files=BASE_FILES):
         with tempfile.TemporaryDirectory() as root:
-            files = dict(BASE_FILES, **(extra_files or {}))
+            files = dict(base_files, **(extra_files or {}))
             files["docs/architecture.md"] = note
-            for path, text in files.items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as out:
-                    out.write(text)
-            exceptions_path = os.path.join(root, "exceptions.txt")
-            with open(exceptions_path, "w", encoding="utf-8") as out:
-                out.write(exceptions)
-            output = io.StringIO()
-            with contextlib.redirect_stdout(output):
-                code = check_layers.main(["check_layers.py", root, exceptions_path])
-            return code, output.getvalue()
+            files["exceptions.txt"] = exceptions
+            write_tree(root, files)
+            return run_main(check_layers, ["check_layers.py", root, os.path.join(root, "exceptions.txt")])
 
     def test_a_tree_that_follows_its_layers_passes(self):
         code, output = self.run_check()
@@ -74,7 +92,13 @@ class LayerCheckTest(unittest.TestCase):
              "middle lists no Qt Quick among its libraries"),
             ("a Qt Quick module header where the libraries list only Qt", "src/middle/scene.cpp",
              "#include <QtQuick/QSGNode>\n", "middle lists no Qt Quick among its libraries"),
+            ("a library's header where no layer it uses lists the library", "src/middle/store.cpp",
+             "#include <sqlite3.h>\n", "neither middle nor a layer it uses lists SQLite among its libraries"),
             ("a file in a folder of no layer", "src/loose/file.cpp", "", "lies in no layer of the table"),
+            ("a project header in angle brackets", "src/middle/angled.cpp", "#include <base/record.h>\n",
+             "src/middle/angled.cpp:1: platform/base/record.h: a project header is included in quotes"),
+            ("another module's detail in angle brackets", "src/angled_detail.cpp", "#include <base/detail/codec.h>\n",
+             "reaches into the detail/ of platform/base/"),
         ]
         for what, path, text, reason in cases:
             with self.subTest(what):
@@ -84,7 +108,7 @@ class LayerCheckTest(unittest.TestCase):
                 self.assertIn(reason, output)
 
     def test_the_top_layer_uses_what_its_layers_below_may_use(self):
-        code, output = self.run_check({"src/uses_base.cpp": '#include "base/record.h"\n'})
+        code, output = self.run_check({"src/uses_base.cpp": '#include "base/record.h"\n#include <fmt/format.h>\n'})
         self.assertEqual(code, 0, output)
 
     def test_an_exception_with_its_reason_excuses_its_include(self):
@@ -122,6 +146,153 @@ class LayerCheckTest(unittest.TestCase):
         note = NOTE.replace("| the bottom | — |", "| the bottom | middle |")
         with self.assertRaises(SystemExit):
             self.run_check(note=note)
+
+    def test_a_table_that_hides_the_qt_quick_a_layer_uses_is_refused(self):
+        note = NOTE.replace("| the top | middle | Qt |", "| the top | middle, kit | Qt |")
+        with self.assertRaisesRegex(SystemExit, "'top' uses 'kit', whose libraries name Qt Quick"):
+            self.run_check(note=note)
+
+    def test_the_notes_rows_refuse_an_include_up_what_was_one_data_layer(self):
+        # Each include goes up from a row to one above it, which may include the other way; the
+        # last goes across, between rows that use neither.
+        cases = [
+            ("src/data/format/planted.cpp", "src/data/assay/base_assay.h", True),
+            ("src/data/table/planted.cpp", "src/data/well_data/well_data_component_list.h", True),
+            ("src/data/well_data/planted.cpp", "src/data/protocol/base_protocol.h", True),
+            ("src/data/protocol/planted.cpp", "src/data/protocol/errors/protocol_error.h", True),
+            ("src/data/protocol/planted.cpp", "src/data/protocol/editing/steps_model.h", True),
+            ("src/data/protocol/plate/planted.cpp", "src/data/assay/plate_assay.h", True),
+            ("src/data/assay/planted.cpp", "src/data/assay/stored/assay_migration.h", True),
+            ("src/data/assay/evaluation/planted.cpp", "src/data/assay/evaluation/factory/graph_factory.h", True),
+            ("src/data/persistence/planted.cpp", "src/data/assay/pelquin/pelquin_assay.h", True),
+            ("src/data/protocol/editing/planted.cpp", "src/data/protocol/formula/editing/formula_model.h", False),
+        ]
+        for source, target, down_is_allowed in cases:
+            with self.subTest(f"{source} -> {target}"):
+                code, output = self.run_check({source: f'#include "{target.removeprefix("src/")}"\n', target: ""},
+                                              note=real_note(), base_files={})
+                self.assertEqual(code, 1, output)
+                self.assertIn(f"{source}:1: {target}: ", output)
+                self.assertIn("may not use", output)
+                if down_is_allowed:
+                    code, output = self.run_check({target: f'#include "{source.removeprefix("src/")}"\n', source: ""},
+                                                  note=real_note(), base_files={})
+                    self.assertEqual(code, 0, output)
+
+
+# What the test graph's targets link when the tree follows its layers: the table's libraries by the
+# names CMake gives them, Qt's generated targets and a build target outside the layers.
+GRAPH = {
+    "base_lib": ["dl", "fmt::fmt"],
+    "kit_lib": ["Qt6::Quick", "$<LINK_ONLY:Qt6::Gui>"],
+    "kit_lib_resources": [],
+    "middle_lib": ["base_lib", "Qt6::Core", "$<LINK_ONLY:fmt::fmt>", "$<LINK_ONLY:warnings>"],
+    "top_lib": ["middle_lib", "$<$<BOOL:QT_IS_PLUGIN_GENEX>:$<TARGET_NAME:top_plugin>>"],
+    "top_plugin": ["Qt6::Qml"],
+    "warnings": [],
+    "a_test": ["kit_lib", "top_lib", "GTest::gtest"],
+}
+FOLDERS = {"base_lib": "platform/base", "kit_lib": "platform/kit", "kit_lib_resources": "platform/kit",
+           "middle_lib": "src/middle", "top_lib": "src", "top_plugin": "src/detail", "warnings": "",
+           "a_test": "tests/middle"}
+
+
+class LinkCheckTest(unittest.TestCase):
+    def run_check(self, planted=None, note=NOTE):
+        links = {target: list(entries) for target, entries in GRAPH.items()}
+        folders = dict(FOLDERS)
+        for target, entries in (planted or {}).items():
+            links.setdefault(target, []).extend(entries)
+            folders.setdefault(target, "src/loose")
+        graph = {"targets": {target: {"folder": folders[target], "links": entries}
+                             for target, entries in links.items()}}
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {"docs/architecture.md": note, "link_graph.json": json.dumps(graph)})
+            return run_main(check_links, ["check_links.py", root, os.path.join(root, "link_graph.json")])
+
+    def test_a_graph_that_follows_its_layers_passes(self):
+        code, output = self.run_check()
+        self.assertEqual(code, 0, output)
+        self.assertIn("6 targets of src, platform, qml", output)
+
+    def test_refused_links_are_named_with_their_reason(self):
+        cases = [
+            ("a target of a layer above", {"base_lib": ["middle_lib"]},
+             "base_lib (base) links middle_lib: it lies in middle, which base may not use"),
+            ("a target of a layer beside", {"middle_lib": ["$<LINK_ONLY:kit_lib>"]},
+             "middle_lib (middle) links kit_lib: it lies in kit, which middle may not use"),
+            ("Qt Quick where the libraries name only Qt", {"middle_lib": ["Qt6::QuickControls2"]},
+             "middle_lib (middle) links Qt6::QuickControls2: it is Qt Quick, which middle does not name"),
+            ("Qt Quick through the targets of the layers below",
+             {"base_lib": ["$<LINK_ONLY:Qt6::Quick>"]},
+             "top_lib (top) links Qt6::Quick through middle_lib -> base_lib: it is Qt Quick, which top does not name"),
+            ("Qt Quick through a generated target", {"top_plugin": ["Qt6::Quick"]},
+             "top_lib (top) links Qt6::Quick through top_plugin: it is Qt Quick"),
+            ("Qt Quick through a build target outside the layers", {"warnings": ["Qt6::Quick"]},
+             "middle_lib (middle) links Qt6::Quick through warnings: it is Qt Quick"),
+            ("Qt where the libraries name none", {"base_lib": ["Qt6::Core"]},
+             "base_lib (base) links Qt6::Core: it is Qt, which base does not name"),
+            ("a library of no layer it uses", {"middle_lib": ["SQLite::SQLite3"]},
+             "middle_lib (middle) links SQLite::SQLite3: it is SQLite, which neither middle nor a layer it uses"),
+            ("a library the table has no name for", {"middle_lib": ["Foo::foo"]},
+             "middle_lib (middle) links Foo::foo: it is a library the libraries column does not name"),
+            ("an entry the check cannot read", {"middle_lib": ["$<$<CONFIG:Debug>:kit_lib>"]},
+             "it is a link entry the check cannot read"),
+            ("a target in a folder of no layer", {"loose_lib": ["base_lib"]},
+             "loose_lib (src/loose/): lies in no layer of the table"),
+        ]
+        for what, planted, reason in cases:
+            with self.subTest(what):
+                code, output = self.run_check(planted)
+                self.assertEqual(code, 1, output)
+                self.assertIn(reason, output)
+
+    def test_a_library_the_check_cannot_map_is_refused_in_the_table(self):
+        note = NOTE.replace("| the standard library, fmt |", "| the standard library, fmt, Foo |")
+        with self.assertRaisesRegex(SystemExit, "names the library 'Foo'"):
+            self.run_check(note=note)
+
+    def test_a_planted_link_in_a_configured_project_fails(self):
+        """The graph the build writes, read by the check: a lower layer that links the kit fails."""
+        cmake = os.environ.get("KIVO_CMAKE") or shutil.which("cmake")
+        self.assertIsNotNone(cmake, "the test needs CMake (KIVO_CMAKE)")
+        lists = {
+            "CMakeLists.txt": f"""cmake_minimum_required(VERSION 3.25)
+project(Tiny LANGUAGES CXX)
+include([[{os.path.join(SOURCE_ROOT, "cmake", "KivoLinkCheck.cmake")}]])
+add_library(Qt6::Quick INTERFACE IMPORTED)
+add_subdirectory(platform/base)
+add_subdirectory(platform/kit)
+add_subdirectory(src/middle)
+kivo_write_link_graph(${{PROJECT_BINARY_DIR}}/link_graph.json)
+""",
+            "platform/base/CMakeLists.txt": "add_library(base_lib STATIC base.cpp)\n",
+            "platform/base/base.cpp": "",
+            "platform/kit/CMakeLists.txt": "add_library(kit_lib STATIC kit.cpp)\n"
+                                           "target_link_libraries(kit_lib PUBLIC Qt6::Quick)\n"
+                                           "add_library(Tiny::kit ALIAS kit_lib)\n",
+            "platform/kit/kit.cpp": "",
+            "src/middle/CMakeLists.txt": "add_library(middle_lib STATIC middle.cpp)\n"
+                                         "target_link_libraries(middle_lib PRIVATE base_lib)\n",
+            "src/middle/middle.cpp": "",
+            "docs/architecture.md": NOTE,
+        }
+
+        def configure_and_check(root):
+            write_tree(root, lists)
+            build = os.path.join(root, "build")
+            subprocess.run([cmake, "-S", root, "-B", build], check=True, capture_output=True)
+            return run_main(check_links, ["check_links.py", root, os.path.join(build, "link_graph.json")])
+
+        with tempfile.TemporaryDirectory() as root:
+            code, output = configure_and_check(root)
+            self.assertEqual(code, 0, output)
+            lists["src/middle/CMakeLists.txt"] += "target_link_libraries(middle_lib PRIVATE Tiny::kit)\n"
+            code, output = configure_and_check(root)
+            self.assertEqual(code, 1, output)
+            self.assertEqual(output.splitlines()[0],
+                             "middle_lib (middle) links kit_lib: it lies in kit, which middle may not use")
+            self.assertIn("1 link(s) break", output)
 
 
 if __name__ == "__main__":

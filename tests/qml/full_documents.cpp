@@ -6,12 +6,16 @@
 #include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
+#include "foundation/data/templates/data_storage.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
 #include "wait_for.h"
 
+#include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
+
+#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -31,6 +35,14 @@ QString text_in(osr::foundation::data::DataManagerRegistry& registry, osr::found
         return {};
     auto const texts = database.load({boost::uuids::to_string(id)}, scope, type);
     return texts.empty() ? QString() : QString::fromStdString(texts.front());
+}
+
+// The plate results listed again as a start lists them, as their summaries; false when that took
+// longer than the wait.
+bool listed_again(data::assay::miravex::MiravexAssayManager& manager)
+{
+    manager.load();
+    return wait_for([&manager] { return !manager.loading(); }, 30000);
 }
 
 void open_to_edits(data::protocol::BaseProtocol& protocol)
@@ -73,6 +85,28 @@ bool FullDocuments::fill(QObject* protocol) const
     return false;
 }
 
+QObject* FullDocuments::unreadable_listed_copy(QObject* result, QString const& name) const
+{
+    auto const* plate = qobject_cast<data::assay::miravex::MiravexAssay const*>(result);
+    auto const manager = assays_->manager<data::assay::miravex::MiravexAssayManager>();
+    if (plate == nullptr || !manager)
+        return nullptr;
+    data::assay::miravex::MiravexAssay copy(plate->data());
+    copy.common_data().id = boost::uuids::random_generator()();
+    copy.set_name(name.toStdString());
+    osr::foundation::data::DataStorage<data::assay::miravex::MiravexAssay>(database_, {"assay", "mvx"}).store(copy);
+    listed_again(*manager);
+    auto const id = boost::uuids::to_string(copy.id());
+    database_->store_text(R"({"id":")" + id + R"(","derived_version":"none"})", "assay", "mvx");
+    auto const row = manager->list_model().row_of(copy.id());
+    if (row < 0)
+        return nullptr;
+    // The list owns its rows: a row returned to QML without this would go with the script's garbage.
+    auto* listed = manager->list_model().rows().at(row).get();
+    QQmlEngine::setObjectOwnership(listed, QQmlEngine::CppOwnership);
+    return listed;
+}
+
 QString FullDocuments::stored_text(QObject* document) const
 {
     namespace protocol = data::protocol;
@@ -94,8 +128,7 @@ bool FullDocuments::relist_plate_results() const
     for (auto const& row : manager.list_model().rows())
         if (!manager.stored(row->id()))
             return false;
-    manager.load();
-    return wait_for([&manager] { return !manager.loading(); }, 30000)
+    return listed_again(manager)
            && std::ranges::none_of(manager.list_model().rows(), [](auto const& row) { return row->is_whole(); });
 }
 

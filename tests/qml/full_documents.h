@@ -14,7 +14,7 @@ namespace kivo::test {
 
 // The documents of the pages' field walk: a listed protocol filled in every part a user can fill
 // and left open to every edit, and the text the database holds for a protocol or a result once
-// every write asked for before is done.
+// every write asked for before is done; and a listed result whose stored text no longer reads.
 class FullDocuments : public QObject {
     Q_OBJECT
 
@@ -30,6 +30,10 @@ public:
     Q_INVOKABLE bool fill(QObject* protocol) const;
     // The stored text of the protocol or result; empty when the database does not hold it.
     Q_INVOKABLE QString stored_text(QObject* document) const;
+    // Stores a copy of the plate result under a new id and the name `name`, lists the plate
+    // results again as a start lists them (as their summaries), then leaves in the database, in
+    // place of the copy's text, one that no result reads. The copy's row, or null; the list keeps it.
+    Q_INVOKABLE QObject* unreadable_listed_copy(QObject* result, QString const& name) const;
     // The plate results listed anew from the database, as the next start lists them: each a
     // summary until it is read whole. The documents listed before go. False when the results were
     // not stored or not listed again within the wait.

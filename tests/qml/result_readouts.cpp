@@ -166,6 +166,7 @@ QObject* ResultReadouts::miravex_validated()
     criterion("Top standard ≥ 41000 RFU", "ST_0[0] >= 41000", false, true);
     criterion("Not checked", "BK[0] > 1", false, false);
     criterion("Top standard over blank", "ST_0[0] > 39000", true, true);
+    criterion("Top standard per blank spread", "ST_0[0] / (BK[0] - BK[0]) > 1", false, true);
     return run_plate(*bench_, *readout_, *protocol, scenario);
 }
 

@@ -34,7 +34,8 @@ public:
     Q_INVOKABLE QObject* miravex_immunoassay();
     // The immunoassay with validation criteria: the blank below 500 RFU (passes), the top standard
     // at 41000 RFU or more (fails: it reads about 39950), the top standard above 39000 RFU once the
-    // blank is subtracted (passes) and one criterion switched off.
+    // blank is subtracted (passes), one criterion switched off and one that divides by zero (fails
+    // with the reason).
     Q_INVOKABLE QObject* miravex_validated();
     // The same plate read kinetically once a second over `seconds` seconds, on a clock that moves
     // on to each interval's end at once instead of waiting for it.

@@ -75,13 +75,15 @@ TestCase {
         return found;
     }
 
-    // Scrolls every flickable around the field until it shows.
+    // Scrolls every flickable around the field until it shows; on the protocols page clear of the
+    // bottom, where the page's action bar floats over the cards.
     function reveal(field) {
         for (let view = field.parent; view; view = view.parent) {
             if (view.contentY === undefined || view.contentItem === undefined || view.contentHeight <= view.height)
                 continue;
             const top = field.mapToItem(view, 0, 0).y;
-            if (top >= 0 && top + field.height <= view.height)
+            const clear = view.parent && view.parent.objectName === "setupScrollView" ? view.height * 2 / 3 : view.height;
+            if (top >= 0 && top + field.height <= clear)
                 continue;
             const inContent = field.mapToItem(view.contentItem, 0, 0).y;
             view.contentY = Math.max(0, Math.min(inContent - view.height / 3, view.contentHeight - view.height));
@@ -111,11 +113,16 @@ TestCase {
     }
 
     // Clicks into every field in turn and out again by the next click; each field shows what it
-    // showed before while focused, and no click changes the stored document.
-    function walkWithoutTyping(window, document, fields) {
+    // showed before while focused, and no click changes the stored document. The fields are looked
+    // up again for each click: a page still growing may make a card's fields anew, and a list makes
+    // the fields of the rows it shows.
+    function walkWithoutTyping(window, document, root) {
         const before = fullDocuments.stored_text(document);
         verify(before !== "", "the database holds the document");
-        for (const field of fields.concat([fields[0]])) {
+        const count = fieldsIn(root).length;
+        for (let i = 0; i <= count; ++i) {
+            const fields = fieldsIn(root);
+            const field = fields[i % fields.length];
             const shown = field.text;
             clickInto(field);
             compare(field.text, shown, field.objectName + " shows the stored value when focused");
@@ -201,9 +208,11 @@ TestCase {
 
     function test_protocolFields(data) {
         const setup = protocolPage(data.type);
-        const fields = fieldsIn(setup.page);
-        verify(fields.length >= 10, "the page offers its fields: " + fields.map(field => field.objectName));
-        walkWithoutTyping(setup.window, setup.protocol, fields);
+        // The cards lay out their fields over the next frames.
+        let fields = [];
+        tryVerify(() => (fields = fieldsIn(setup.page)).length >= 10, 20000,
+                  "the page offers its fields: " + fields.map(field => field.objectName));
+        walkWithoutTyping(setup.window, setup.protocol, setup.page);
         walkTyping(setup.window, setup.protocol, setup.page);
     }
 
@@ -228,8 +237,32 @@ TestCase {
                   "the clicked result is shown");
         const fields = fieldsIn(page.item);
         verify(fields.some(field => field.objectName === "assayNameField"), fields.map(field => field.objectName));
-        walkWithoutTyping(window, result, fields);
+        walkWithoutTyping(window, result, page.item);
         walkTyping(window, result, page.item);
         ResultController.current_assay = null;
+    }
+
+    function test_tabMovesOnFromADescription_data() {
+        return [{ tag: "protocol description", field: "descriptionArea" },
+                { tag: "workflow step description", field: "stepDescription" }];
+    }
+
+    // A description takes several lines, but Tab moves on from it as from every other field, and
+    // Shift+Tab comes back; no tab is typed into the text.
+    function test_tabMovesOnFromADescription(data) {
+        const setup = protocolPage(0);
+        const field = shownWhere(setup.page, item => item.objectName === data.field);
+        verify(field !== null, data.field + " shows");
+        clickInto(field);
+        keySequence(StandardKey.SelectAll);
+        for (const character of "Walked")
+            keyClick(character);
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => !field.activeFocus, 2000, "Tab leaves " + data.field);
+        compare(field.text, "Walked", "no tab is typed, and the text is stored");
+        verify(setup.window.activeFocusItem !== null, "the focus moved on to another item");
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
+        tryVerify(() => field.activeFocus, 2000, "Shift+Tab comes back to " + data.field);
+        compare(field.text, "Walked", "what was typed is stored without a tab");
     }
 }

@@ -122,7 +122,8 @@ TestCase {
     }
 
     // With all standards but one concentration excluded no curve can be fitted: where the curve
-    // would be, the card says why and what to try; once they are back the curve is fitted again.
+    // would be, the card says why (one concentration, whatever the method) and what to try; once
+    // they are back the curve is fitted again, and while that evaluation runs the old reason is gone.
     function test_aCurveThatCannotBeFittedSaysWhy() {
         const card = makeCard();
         compare(findChild(card, "fitFailurePane").visible, false);
@@ -133,12 +134,21 @@ TestCase {
             ResultController.set_well_excluded(well, true);
         const pane = findChild(card, "fitFailurePane");
         tryCompare(pane, "visible", true, 10000);
-        compare(pane.text, "No standard curve: there are too few standards for this fitting method. Measure more "
-                + "standards or choose a method with fewer parameters, such as Linear.");
+        compare(pane.text, "No standard curve: every standard has the same concentration, and no fitting method "
+                + "draws a curve through a single concentration. Give the standards at least two different concentrations.");
         verify(findChild(card, "changeFittingButton").visible, "the method can be changed from here");
 
+        const shownWhileEvaluating = [];
+        const watch = () => {
+            if (assay.evaluationRunning)
+                shownWhileEvaluating.push(pane.visible);
+        };
+        assay.evaluation_running_changed.connect(watch);
         for (const well of excluded)
             ResultController.set_well_excluded(well, false);
+        tryVerify(() => shownWhileEvaluating.length > 0, 10000, "the result is evaluated again");
+        assay.evaluation_running_changed.disconnect(watch);
+        verify(!shownWhileEvaluating.includes(true), "no reason shows while the evaluation runs");
         tryCompare(pane, "visible", false, 10000);
         tryVerify(() => !assay.evaluationRunning, 10000);
     }

@@ -89,6 +89,34 @@ TestCase {
         compare(findChild(page, "tableContainer").tablesHydrated, false, "no table is made without a result");
     }
 
+    // A listed result is read whole as it opens: one whose stored text no longer reads stays
+    // closed, the result open before stays, and the page says why.
+    function test_aResultThatCannotBeReadSaysSoAndStaysClosed() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        const unreadable = fullDocuments.unreadable_listed_copy(immunoassay, "Unreadable plate");
+        verify(unreadable !== null, "the copy is listed");
+        const list = findChild(findChild(page, "resultSelector"), "documentList");
+        let row = null;
+        tryVerify(() => {
+            for (let index = 0; index < list.count; ++index) {
+                const item = list.itemAtIndex(index);
+                if (item !== null && item.document === unreadable)
+                    row = item;
+            }
+            return row !== null;
+        });
+        mouseClick(row);
+        const error = findChild(page, "resultOpenError");
+        tryCompare(error, "opened", true);
+        compare(findChild(error.contentItem, "fileFailureText").text, "The result 'Unreadable plate' could not be opened.");
+        compare(findChild(error.contentItem, "fileFailureReason").text,
+                "Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.");
+        compare(ResultController.current_assay, regression);
+        error.close();
+        tryCompare(error, "visible", false);
+    }
+
     function test_aPlateResultShowsItsTables() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, immunoassay);
@@ -171,8 +199,8 @@ TestCase {
         compare(findChild(plain, "extrapolatedToolTipLoader").item, null, "an unmarked value explains nothing");
     }
 
-    // Each criterion switched on has a row with its mark, its name as the user wrote it and its
-    // formula; the one switched off has none.
+    // Each criterion switched on has a row with its mark, its name as the user wrote it, its
+    // formula and, for one that gave no outcome, why; the one switched off has none.
     function test_theValidationTableShowsEachCriterionWithItsMark() {
         const validated = resultReadouts.miravex_validated();
         verify(validated !== null, "the plate run with validation criteria ends in an evaluated result");
@@ -180,7 +208,7 @@ TestCase {
         open(page, validated);
         tryCompare(findChild(page, "validationTableContainer"), "visible", true);
         const view = findChild(page, "validationResultTable");
-        tryCompare(view, "rows", 3);
+        tryCompare(view, "rows", 4);
         const table = findChild(view, "validationTable");
         const cell = (row, column, name) => {
             const item = table.itemAtCell(Qt.point(column, row));
@@ -189,7 +217,9 @@ TestCase {
         const expected = [
             { status: "Pass", mark: "check", name: "Blank < 500 RFU", formula: "BK[0]<500" },
             { status: "Fail", mark: "minus", name: "Top standard \u2265 41000 RFU", formula: "ST_0[0]>=41000" },
-            { status: "Pass", mark: "check", name: "Top standard over blank", formula: "ST_0[0]>39000" }
+            { status: "Pass", mark: "check", name: "Top standard over blank", formula: "ST_0[0]>39000" },
+            { status: "Fail", mark: "minus", name: "Top standard per blank spread", formula: "ST_0[0]/(BK[0]-BK[0])>1",
+              reason: "It divides by zero or gives a number beyond any value." }
         ];
         // The table's columns come in as it takes its width.
         tryVerify(() => cell(expected.length - 1, 2, "validationFormula") !== null);
@@ -199,11 +229,19 @@ TestCase {
             compare(cell(index, 1, "validationName").text, row.name, "row " + index);
             compare(cell(index, 1, "validationName").textFormat, Text.PlainText);
             compare(cell(index, 2, "validationFormula").formula.text, row.formula, "row " + index);
+            const reason = cell(index, 3, "validationReason");
+            compare(reason.text, row.reason ?? "", "row " + index);
+            if (row.reason !== undefined) {
+                verify(reason.visible && reason.width > 0 && !reason.truncated, "row " + index);
+                const button = cell(index, 2, "validationFormula");
+                verify(reason.mapToItem(table.contentItem, 0, 0).x >= button.mapToItem(table.contentItem, button.width, 0).x,
+                       "the reason starts after the formula's button");
+            }
         });
         const model = ResultController.validation_result_model;
-        compare([0, 1, 2].map(column => model.headerData(column, Qt.Horizontal, Qt.DisplayRole)),
-                ["Status", "Name", "Formula"]);
-        compare(model.columnCount(), 3, "the blank correction is no column of its own");
+        compare([0, 1, 2, 3].map(column => model.headerData(column, Qt.Horizontal, Qt.DisplayRole)),
+                ["Status", "Name", "Formula", "Reason"]);
+        compare(model.columnCount(), 4, "the blank correction is no column of its own");
     }
 
     function test_theTablesFollowAnExcludedWell() {
@@ -308,7 +346,8 @@ TestCase {
         tryVerify(() => findChild(samples, "tableScrollBar").visible || findChild(standards, "tableScrollBar").visible);
         samples.contentX = 40;
         compare(standards.contentX, Math.min(40, standards.maximumContentX));
-        verify(samples.leftCaretOpacity > 0 || samples.contentX > 0);
+        // Columns hidden to the left: the left caret shows.
+        tryCompare(samples, "leftCaretOpacity", 1);
         samples.contentX = samples.maximumContentX;
         verify(samples.isScrolledToEnd());
         open(page, regression);
@@ -536,6 +575,13 @@ TestCase {
         bench.insert();
         tryVerify(() => workflow.error);
         compare(remove.enabled, false, "while it waits for a retry");
+        const nameField = findChild(page, "assayNameField");
+        const name = workflow.assay.name;
+        compare(nameField.readOnly, true, "nor is it renamed");
+        nameField.forceActiveFocus();
+        keySequence("X");
+        keyClick(Qt.Key_Return);
+        compare(workflow.assay.name, name);
         ReadoutController.abort_current_workflow();
         bench.unplug_all();
         ReadoutController.current_device = null;

@@ -88,9 +88,14 @@ TestCase {
     }
 
     function test_csvRefusesCharactersNoReaderParses_data() {
+        const breaks = "Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.";
+        const numbers = "Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file.";
         return [
-            { tag: "quotation mark", typed: "\"" },
-            { tag: "space", typed: " " }
+            { tag: "quotation mark", typed: "\"", reason: breaks },
+            { tag: "space", typed: " ", reason: breaks },
+            { tag: "digit", typed: "5", reason: numbers },
+            { tag: "minus", typed: "-", reason: numbers },
+            { tag: "exponent", typed: "E", reason: numbers }
         ];
     }
 
@@ -112,7 +117,7 @@ TestCase {
             compare(field.text, field.stored, name);
             const note = findChild(row, "csvClashNote");
             verify(note.visible, name);
-            compare(note.text, "Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file.");
+            compare(note.text, data.reason, name);
         }
     }
 

@@ -59,6 +59,21 @@ TestCase {
         return null;
     }
 
+    // The first item under `root` that shows and answers `wanted`, breadth first.
+    function shownWhere(root, wanted) {
+        const queue = [root];
+        while (queue.length > 0) {
+            const item = queue.shift();
+            if (!item || !item.visible)
+                continue;
+            if (wanted(item))
+                return item;
+            for (let i = 0; i < item.children.length; ++i)
+                queue.push(item.children[i]);
+        }
+        return null;
+    }
+
     function settled() {
         tryVerify(() => !ProtocolController.protocolUiUpdating);
         wait(0);
@@ -458,7 +473,7 @@ TestCase {
 
     // The second fluorescence protocol of a session, made while the page keeps its editor, has
     // its filter set as the first does, and runs on the simulated reader; Run says why it cannot
-    // while no reader is there.
+    // while no well is assigned (the reader reads only those) and while no reader is there.
     function test_aSecondMiravexProtocolHasItsFilterSetAndRuns() {
         const page = pageWith(4);
         const first = ProtocolController.current_protocol;
@@ -478,7 +493,16 @@ TestCase {
 
         const action = findShown(page, "runButtonAction");
         verify(!action.enabled);
-        compare(reason.text, "No device connected");
+        compare(reason.text, "No wells are assigned.");
+        let editor = null;
+        let blank = null;
+        tryVerify(() => (editor = shownWhere(page, item => item.objectName === "plateLayoutEditor")) !== null
+                  && (blank = shownWhere(editor, item => item instanceof AssayComponentButton && item.name === "Blank")) !== null,
+                  20000, "the plate layout offers the blank control");
+        clickOn(page, blank);
+        const plate = shownWhere(editor, item => item.objectName === "plateView");
+        clickOn(page, plate);
+        tryCompare(reason, "text", "No device connected");
         verify(reason.visible && reason.width > 0);
         bench.add("miravex");
         tryVerify(() => action.enabled);
@@ -554,8 +578,11 @@ TestCase {
         clickOn(page, findShown(page, "addStepButton"));
         compare(steps().length, readoutSteps + 1);
         compare(steps()[0].type, StepsModel.CustomStep);
+        // The list makes its cards as they come into view, in no order among its children, and
+        // places the new one on its next layout.
         const list = findShown(page, "stepList");
-        const card = findShown(list, "stepCard");
+        tryVerify(() => list.itemAtIndex(0) !== null && list.itemAtIndex(0).index === 0);
+        const card = findShown(list.itemAtIndex(0), "stepCard");
         commit(findShown(card, "stepHeadline"), "Shake the plate");
         const description = findShown(card, "stepDescription");
         description.forceActiveFocus();
@@ -571,8 +598,14 @@ TestCase {
         verify(input.visible);
         commit(findShown(input, "durationField"), "2");
         compare(steps()[0].wait_time_in_sec, 120);
-        // The number shown stays and takes the new unit.
-        findShown(input, "durationUnitMenu").activated(2);
+        // The number shown stays and takes the new unit. The menu is made when first pressed.
+        verify(findShown(input, "durationUnitMenu") === null);
+        clickOn(page, findShown(input, "durationUnitFace"));
+        tryVerify(() => findShown(input, "durationUnitMenu") !== null);
+        const menu = findShown(input, "durationUnitMenu");
+        tryVerify(() => menu.popup.opened);
+        menu.activated(2);
+        menu.popup.close();
         step = steps()[0];
         compare(step.wait_time_unit, Protocol.Hours);
         compare(step.wait_time_in_sec, 7200);
@@ -580,6 +613,60 @@ TestCase {
         verify(steps()[0].image_enabled);
         clickOn(page, findShown(card, "deleteStepButton"));
         compare(steps().length, readoutSteps);
+    }
+
+    // The step cards the list holds, shown or kept for the next step to show.
+    function madeCards(list) {
+        let made = 0;
+        for (let i = 0; i < list.contentItem.children.length; ++i)
+            made += findShown(list.contentItem.children[i], "stepCard") !== null ? 1 : 0;
+        return made;
+    }
+
+    // A protocol of 2,001 workflow steps (a direct one at its most readouts, with two custom steps)
+    // opens with the cards of the steps in view and a few around them, not one per step, and so it
+    // stays while the page scrolls to its last step.
+    function test_aLongWorkflowMakesTheCardsInViewOnly() {
+        const page = pageWith(0);
+        const longest = ProtocolController.current_protocol;
+        longest.analysis = Protocol.Direct;
+        longest.readoutCount = 1000;
+        const steps = ProtocolController.workflow_steps_model;
+        verify(steps.add_step(StepsModel.CustomStep, 0));
+        verify(steps.add_step(StepsModel.CustomStep, 1000));
+        compare(steps.rowCount(), 2001);
+        mouseClick(findShown(page, "newButton"));
+        tryVerify(() => ProtocolController.current_protocol !== longest && ProtocolController.current_protocol !== null);
+        settled();
+
+        ProtocolController.current_protocol = longest;
+        settled();
+        const list = findShown(page, "stepList");
+        tryVerify(() => list.count === 2001 && list.itemAtIndex(0) !== null);
+        verify(madeCards(list) < 40, madeCards(list) + " cards made");
+
+        const flickable = findShown(page, "setupScrollView").contentItem;
+        tryVerify(() => {
+            flickable.contentY = flickable.contentHeight - flickable.height;
+            return list.itemAtIndex(2000) !== null;
+        }, 20000, "the last step comes into view");
+        compare(findShown(list.itemAtIndex(2000), "stepNumber").text, "2001.");
+        verify(madeCards(list) < 40, madeCards(list) + " cards made");
+    }
+
+    // At the most custom steps a protocol may hold, the add buttons say so and add nothing.
+    function test_aFullWorkflowSaysWhyNoStepIsAdded() {
+        const page = pageWith(0);
+        const steps = ProtocolController.workflow_steps_model;
+        while (steps.add_step(StepsModel.CustomStep, 0)) {}
+        verify(steps.full);
+        const add = findShown(page, "addStepButton");
+        tryVerify(() => !add.enabled);
+        verify(add.text.includes(String(steps.max_custom_steps)), add.text);
+        const count = steps.rowCount();
+        clickOn(page, add);
+        compare(steps.rowCount(), count);
+        compare(storedProtocols.workflow_steps(stored()).length, count);
     }
 
     function test_readOnlyWorkflowOffersNoAddButtons() {

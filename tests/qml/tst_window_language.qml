@@ -15,6 +15,11 @@ TestCase {
     readonly property var names: ["Kivo", "Ostrel", "Pelquin", "Miravex", "Zorvane", "Tamberix", "English", "Deutsch",
                                   "Español", "Français", "Português"]
 
+    WindowDriver {
+        id: user
+        testCase: testCase
+    }
+
     Component { id: mainWindow; Main {} }
     ShownWindows {
         id: shownWindows
@@ -33,10 +38,13 @@ TestCase {
         settings.register_protocol_type(4);
     }
 
+    // The protocols go while the window still shows: a hidden window lays nothing out, and Qt
+    // 6.4's layouts would keep the items its pages let go of until a resize reads them, deleted.
     function cleanup() {
-        shownWindows.hideAll();
         settings.locale = Qt.locale("en");
         protocols.removeAll();
+        user.window = null;
+        shownWindows.hideAll();
     }
 
     // The texts under `root` with English words, once the language's texts settled: what is
@@ -146,6 +154,209 @@ TestCase {
             const button = shownIn(window.contentItem, page);
             mouseClick(button);
             compare(settledEnglishIn(window.contentItem), [], page + " leads to a page in the chosen language");
+        }
+    }
+
+    // --- A long session, then every language on every page ----------------------------------
+
+    // Opens the popup `name` of the page `pageLoader` with a click on `opener` and closes it
+    // again with a click on the opener.
+    function showPopup(opener, name, pageLoader) {
+        const popup = findChild(user.waitFor(pageLoader).item, name);
+        user.clickUntil(opener, () => popup.opened, name + " opens");
+        user.click(opener);
+        user.waitUntil(() => !popup.visible, 10000, name + " closes");
+    }
+
+    // A click in the window's corner, beside every popup, closes the popup that shows.
+    function clickBeside() {
+        mouseClick(user.window.contentItem, 2, user.window.height - 2);
+    }
+
+    // The readers' wavelength suggestions of the single-cuvette protocol: shown when the
+    // wavelength field takes the keys, in the language of the moment, and gone when it leaves.
+    function showSuggestions() {
+        const field = user.waitFor("wavelengthField");
+        const popup = findChild(field, "wavelengthSuggestionPopup");
+        user.clickUntil(field, () => popup.opened, "the wavelength suggestions open");
+        compare(popup.contentItem.children[0].text, qsTrId("wavelength-suggestions"));
+        user.waitUntil(() => user.shownIn(popup.contentItem, "wavelengthSuggestionButton") !== null, 10000,
+                       "the reader's wavelengths are offered");
+        user.click(user.waitFor("protocolNameField"));
+        user.waitUntil(() => !popup.visible, 10000, "the wavelength suggestions close");
+    }
+
+    // The single-cuvette protocol's popups, and the result's export choices.
+    function showPopups(protocol) {
+        chooseProtocol(protocol);
+        showSuggestions();
+        showPopup(user.waitFor("lockProtocolButton"), "lockPopup", "protocolPageLoader");
+        const formula = user.waitFor("evaluationFormula");
+        user.clickUntil(formula, () => formula.editor.opened, "the formula editor opens");
+        clickBeside();
+        user.waitUntil(() => !formula.editor.visible, 10000, "the formula editor closes");
+        user.click(user.waitFor("navigationButton2"));
+        const saveAs = user.waitFor("saveAsButton");
+        user.clickUntil(saveAs, () => findChild(saveAs, "exportPopup").opened, "the export choices open");
+        clickBeside();
+        user.waitUntil(() => !findChild(saveAs, "exportPopup").visible, 10000, "the export choices close");
+    }
+
+    // Opens the listed result with a click on its row of the results page.
+    function openResult(result) {
+        user.click(user.waitFor("navigationButton2"));
+        user.click(listed(result));
+        user.waitUntil(() => ResultController.current_assay === result && !ResultController.resultModelsUpdating,
+                       20000, "the result opens");
+        user.waitFor("regressionGraphContainer", null, 20000);
+    }
+
+    // The row of the document in the page's list, which is scrolled through, as a hand does,
+    // until the row shows.
+    function listed(document) {
+        const list = user.waitFor("documentList");
+        let next = 0;
+        return () => {
+            for (let index = 0; index < list.count; ++index) {
+                const item = list.itemAtIndex(index);
+                const shown = item ? item.document : null;
+                if (shown && String(shown.document_id) === String(document.document_id))
+                    return item;
+            }
+            list.positionViewAtIndex(next, ListView.Beginning);
+            next = (next + 4) % Math.max(list.count, 1);
+            return null;
+        };
+    }
+
+    // Chooses the protocol in the protocols page's list.
+    function chooseProtocol(protocol) {
+        user.click(user.waitFor("navigationButton0"));
+        user.click(listed(protocol));
+        user.waitUntil(() => ProtocolController.current_protocol === protocol && !ProtocolController.protocolUiUpdating,
+                       20000, "the protocol shows");
+    }
+
+    // The filled plate protocol's standards and samples, each in its table.
+    function showComponentTables(protocol) {
+        chooseProtocol(protocol);
+        const components = user.waitFor("assayComponentsEditor");
+        for (const [name, table] of [["Standardreihe ½", "standardsEditor"], ["Proben «A»", "samplesEditor"]]) {
+            user.click(() => user.firstShown(components,
+                                             item => item instanceof AssayComponentButton && item.name === name));
+            user.waitFor(table, components);
+        }
+    }
+
+    // A new single-cuvette protocol, made and named through the protocols page.
+    function newCuvetteProtocol(name) {
+        user.click(user.waitFor("navigationButton0"));
+        const before = ProtocolController.current_protocol;
+        user.click(user.waitFor("newButton"));
+        user.waitUntil(() => ProtocolController.current_protocol !== before && !ProtocolController.protocolUiUpdating,
+                       20000, "a new protocol");
+        user.typeInto(user.waitFor("protocolNameField"), name);
+        user.chooseSegment(user.waitFor("measurementTypeBar"), "Absorbance");
+        user.waitUntil(() => ProtocolController.current_protocol instanceof PelquinProtocol
+                       && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
+        const protocol = ProtocolController.current_protocol;
+        protocols.made.push(protocol);
+        // Evaluated by a formula, which its own popup edits.
+        user.chooseSegment(user.waitFor("evaluationBar"), "Quantitative");
+        user.chooseSegment(user.waitFor("analysisBar"), "Direct");
+        tryCompare(protocol, "analysis", Protocol.Direct);
+        return protocol;
+    }
+
+    // The navigation's titles, which every page shows beside it.
+    function navigationTitles() {
+        const titles = [];
+        for (const page of ["navigationButton0", "navigationButton1", "navigationButton2", "homeNavigationButton"])
+            titles.push(user.waitFor(page).text);
+        return titles;
+    }
+
+    // A lab's session before the language changes: results of runs on the simulated readers
+    // opened, plate protocols' tables shown and left for a single-cuvette protocol, that
+    // protocol's suggestions, lock and formula popups and the result's export choices shown, a
+    // reader unplugged and another plugged in. Then each language, chosen in the home page's box,
+    // shows on every page, and every popup opens again in it.
+    function test_everyPageInEachLanguageAfterALongSession() {
+        bench.unplug_all();
+        bench.add("pelquin");
+        bench.add("miravex");
+        // Runs read on the simulated readers.
+        const plate = resultReadouts.miravex_immunoassay();
+        verify(plate !== null);
+        const cuvettes = resultReadouts.pelquin_regression();
+        verify(cuvettes !== null);
+        ResultController.current_assay = null;
+        user.window = shownWindows.create(mainWindow);
+        user.window.width = 1280;
+        user.window.height = 800;
+        user.dismissNotices();
+        openResult(cuvettes);
+        openResult(plate);
+        // Plate protocols' tables, left for the single-cuvette protocol.
+        const platePlans = [protocols.create(4), protocols.create(4)];
+        for (const plan of platePlans)
+            verify(fullDocuments.fill(plan));
+        tryVerify(() => protocols.settled());
+        const cuvettePlan = newCuvetteProtocol("Long session");
+        for (let round = 0; round < 3; ++round) {
+            platePlans.forEach(showComponentTables);
+            showPopups(cuvettePlan);
+        }
+        // A reader unplugged and another plugged in while the suggestions are closed.
+        bench.unplug_all();
+        bench.add("pelquin");
+        bench.add("miravex");
+        tryVerify(() => ProtocolController.filteredDevices.rowCount() === 1, 20000);
+        const english = navigationTitles();
+        for (const language of [{ name: "Deutsch", locale: "de" }, { name: "日本語", locale: "ja" },
+                                { name: "Français", locale: "fr" }, { name: "한국어", locale: "ko" },
+                                { name: "Español", locale: "es" }, { name: "中文", locale: "zh" },
+                                { name: "Português", locale: "pt" }, { name: "English", locale: "en" }]) {
+            user.click(user.waitFor("homeNavigationButton"));
+            chooseLanguage(user.window, language.name);
+            compare(settings.locale.name, Qt.locale(language.locale).name);
+            for (const page of [["navigationButton0", "protocolPageLoader"],
+                                ["navigationButton1", "readoutPageLoader"],
+                                ["navigationButton2", "resultPageLoader"],
+                                ["homeNavigationButton", "homePageLoader"]]) {
+                user.click(user.waitFor(page[0]));
+                user.waitFor(page[1]);
+            }
+            const titles = navigationTitles();
+            for (let i = 0; i < titles.length; ++i)
+                verify(language.locale === "en" ? titles[i] === english[i] : titles[i] !== english[i],
+                       language.locale + ": " + titles[i]);
+            showPopups(cuvettePlan);
+            platePlans.forEach(showComponentTables);
+        }
+    }
+
+    // Plate protocols with predefined curves, chosen in turn: their analysis card lays the curve's
+    // parameters and warning out once, without a loop of layouts.
+    function test_plateProtocolsInTurnLayOutTheirCurvesOnce() {
+        failOnWarning(/Polish loop detected/);
+        bench.unplug_all();
+        bench.add("miravex");
+        const plans = [protocols.create(4), protocols.create(4)];
+        for (const plan of plans)
+            verify(fullDocuments.fill(plan));
+        tryVerify(() => protocols.settled());
+        user.window = shownWindows.create(mainWindow);
+        user.window.width = 1280;
+        user.window.height = 800;
+        user.dismissNotices();
+        for (let round = 0; round < 3; ++round) {
+            for (const plan of plans) {
+                chooseProtocol(plan);
+                const parameters = user.waitFor("fittingParameter", user.waitFor("predefinedCurveEditor"));
+                // The parameters' width follows their table, animated.
+                tryVerify(() => parameters.width === parameters.implicitWidth && parameters.implicitWidth > 0);
+            }
         }
     }
 }

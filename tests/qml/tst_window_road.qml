@@ -14,6 +14,12 @@ TestCase {
 
     property var window: null
 
+    WindowDriver {
+        id: user
+        testCase: testCase
+        window: testCase.window
+    }
+
     Component { id: mainWindow; Main {} }
     ShownWindows {
         id: shownWindows
@@ -312,6 +318,10 @@ TestCase {
         tryVerify(() => testCase.window.contentItem.width === 1024 && testCase.window.contentItem.height === 700);
         bench.add("miravex");
         click(shown("navigationButton1"));
+        // The reader on the bench is chosen, as a user does where an earlier one is gone.
+        const card = waitFor("deviceCard");
+        steady(card);
+        click(card);
         const selector = waitFor("readoutProtocolSelector");
         const start = waitFor("topButton", selector);
         steady(start);
@@ -394,5 +404,109 @@ TestCase {
                 verify(chip === other || chip.box.y + chip.box.height <= other.box.y + 0.5
                        || other.box.y + other.box.height <= chip.box.y + 0.5, chip.text + " stands apart from " + other.text);
         }
+    }
+
+    // --- What is typed, and what a click does -----------------------------------------------
+
+    // The window's root: its content and, above it, the popups and tool tips.
+    function overlaid() {
+        return testCase.window.contentItem.parent ?? testCase.window.contentItem;
+    }
+
+    // The single-cuvette standards table, filled as a hand does: Add, a concentration, Add again
+    // where it was clicked before. Each click adds a row and stays on Add, and each concentration
+    // typed before it is kept.
+    function test_concentrationsTypedBeforeAddAreKept() {
+        bench.add("pelquin");
+        const protocol = newProtocol("Typed standards", "Absorbance", "");
+        const evaluation = user.waitFor("evaluationBar");
+        user.bringIntoView(evaluation);
+        user.chooseSegment(evaluation, "Quantitative");
+        const analysis = user.waitFor("analysisBar");
+        user.bringIntoView(analysis);
+        user.chooseSegment(analysis, "Regression");
+        tryCompare(protocol, "analysis", Protocol.Regression);
+        const table = user.waitFor("standardsTable");
+        const add = user.bringIntoView(() => user.shownIn(table, "addRowButton"), "Add is in sight");
+        const point = add.mapToItem(testCase.window.contentItem, add.width / 4, add.height / 2);
+        const typed = ["5", "7", "9"];
+        for (const value of typed) {
+            mouseClick(testCase.window.contentItem, point.x, point.y);
+            user.waitUntil(() => testCase.window.activeFocusItem?.objectName === "valueField"
+                           && testCase.window.activeFocusItem.text === "", 20000, "a new row's concentration takes the keys");
+            user.typeText(value);
+        }
+        mouseClick(testCase.window.contentItem, point.x, point.y);
+        const shown = () => {
+            const fields = [];
+            const stack = [table];
+            while (stack.length > 0) {
+                const item = stack.pop();
+                if (item.objectName === "valueField" && item.visible)
+                    fields.push(item);
+                pushChildren(stack, item);
+            }
+            return fields.sort((a, b) => boxOf(a).y - boxOf(b).y).map(field => field.text);
+        };
+        user.waitUntil(() => shown().length === typed.length + 1, 20000, "every click on Add adds a row");
+        compare(shown(), typed.concat([""]), "every concentration typed before Add is kept");
+        const box = boxOf(user.shownIn(table, "addRowButton"));
+        verify(point.y >= box.y && point.y <= box.y + box.height, "Add stays under the pointer");
+    }
+
+    // A duplicate replaces the protocol on the page at once; a word says which copy is now edited.
+    function test_aDuplicateSaysWhatItMade() {
+        bench.add("pelquin");
+        const original = newProtocol("Original", "Absorbance", "");
+        user.click(user.waitFor("duplicateButton"));
+        tryVerify(() => ProtocolController.current_protocol !== original && !ProtocolController.protocolUiUpdating,
+                  20000, "the copy is made");
+        const word = "Duplicated: you are now editing the copy 'Copy of Original'.";
+        let shownWord = null;
+        user.waitUntil(() => (shownWord = user.withText(overlaid(), word)) !== null, 20000,
+                       "a word says what was made");
+        verify(inWindow(shownWord), "the word shows whole");
+        waitForRendering(shownWord);
+        picture("duplicate_notice");
+    }
+
+    // A fluorescence plate reader reads only the wells a protocol assigns: a protocol without
+    // any does not run, and the page says why.
+    function test_aPlateProtocolWithoutWellsSaysWhyItDoesNotRun() {
+        bench.add("miravex");
+        newProtocol("No wells", "Fluorescence", "");
+        const reason = user.waitFor("runDisabledReason");
+        user.waitUntil(() => reason.text === "No wells are assigned.", 20000, "Run says that no wells are assigned");
+        verify(!user.waitFor("runButtonAction").enabled, "Run is disabled");
+    }
+
+    function test_aSampleDilutionOfZeroOrBelowIsRefused_data() {
+        return [{ tag: "zero", typed: "0" }, { tag: "negative", typed: "-5" }];
+    }
+
+    // The sample table of a plate protocol refuses a dilution factor that is no number above 0,
+    // as the readout does: the field says why, the stored factor stays.
+    function test_aSampleDilutionOfZeroOrBelowIsRefused(data) {
+        bench.add("miravex");
+        newProtocol("Dilutions", "Fluorescence", "");
+        const components = user.waitFor("assayComponentsEditor", null, 30000);
+        user.click(() => user.firstShown(components, item => item instanceof AssayComponentButton && item.name === "Sample"));
+        const samples = user.waitFor("samplesEditor", components);
+        user.click(() => user.shownIn(samples, "addRowButton"));
+        const field = user.waitFor("dilutionField", samples);
+        const before = field.text;
+        user.click(field);
+        user.waitUntil(() => field.activeFocus, 20000, "the dilution takes the keys");
+        user.retype(data.typed);
+        const word = "The dilution factor must be a number above 0.";
+        let shownWord = null;
+        user.waitUntil(() => (shownWord = user.withText(overlaid(), word)) !== null, 20000,
+                       "the field says why it refuses " + data.typed);
+        verify(inWindow(shownWord), "the word shows whole");
+        waitForRendering(shownWord);
+        picture("dilution_refused_" + data.tag);
+        user.click(user.shownIn(samples, "identifierField"));
+        user.waitUntil(() => !field.activeFocus, 20000, "the dilution is left");
+        compare(field.text, before, "the stored factor stays");
     }
 }

@@ -167,6 +167,28 @@ TEST_F(PlateWarningServiceTest, ADismissedWarningStopsTheChecksWithoutAskingToCl
     EXPECT_TRUE(closed.isEmpty());
 }
 
+// Runs one after another on a plate left in: once the user has said OK, the warning stays away
+// for that plate; a plate put in after it was taken out is warned about again.
+TEST_F(PlateWarningServiceTest, ADismissedWarningStaysAwayForThatPlate)
+{
+    auto const reader = add(Model::Miravex);
+    reader->insert();
+    readout_ends_and_delay_passes(*reader);
+    ASSERT_EQ(shown.size(), 1);
+    service.on_notification_dismissed(reader->serial());
+    service.on_readout_started(*reader);
+    readout_ends_and_delay_passes(*reader);
+    EXPECT_EQ(shown.size(), 1) << "the same plate, read again";
+
+    reader->remove();
+    settle();
+    reader->insert();
+    settle();
+    service.on_readout_started(*reader);
+    readout_ends_and_delay_passes(*reader);
+    EXPECT_EQ(shown.size(), 2) << "a plate put in anew";
+}
+
 TEST_F(PlateWarningServiceTest, TheSingleCuvetteReaderNeverGetsAChecker)
 {
     auto const reader = add(Model::Pelquin);

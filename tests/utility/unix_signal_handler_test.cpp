@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -29,6 +32,29 @@ TEST(UnixSignalHandler, EverySigtermBecomesOneEmission)
     // fourth emission.
     QCoreApplication::processEvents();
     EXPECT_EQ(requested.count(), 3);
+}
+
+// The answer elsewhere comes on a thread of its own while the owning thread does not return to its
+// event loop, once per SIGTERM, and its thread ends with the handler.
+TEST(UnixSignalHandler, TheAnswerElsewhereComesWhileTheOwnerIsKeptFromItsLoop)
+{
+    std::atomic<int> answers = 0;
+    std::atomic<bool> elsewhere = false;
+    {
+        utility::UnixSignalHandler handler;
+        auto const owner = std::this_thread::get_id();
+        handler.answer_elsewhere([&] {
+            elsewhere = std::this_thread::get_id() != owner;
+            ++answers;
+        });
+        std::raise(SIGTERM);
+        std::raise(SIGTERM);
+        auto const start = std::chrono::steady_clock::now();
+        while (answers < 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(elsewhere);
 }
 
 TEST(UnixSignalHandler, DestructionRestoresThePreviousAction)

@@ -78,6 +78,9 @@ std::shared_ptr<Bench> bench_from_list(QString const& list, Scenario scenario)
 {
     auto bench = std::make_shared<Bench>();
     bench->set_scenario(std::move(scenario));
+    // A reader on the user's desk reads a plate in some seconds: the running readout can be watched.
+    bench->set_timing({.shortest = std::chrono::milliseconds(100), .longest = std::chrono::milliseconds(300),
+                       .per_well = std::chrono::milliseconds(80)});
     if (list.trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
         return bench;
     for (auto const& name : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {

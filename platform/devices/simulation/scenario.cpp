@@ -14,10 +14,12 @@
 // {
 //   "seed": 7, "noise": 0.01,
 //   "absorbance":   {"offset": 0.05, "slope": 0.02, "growth_per_cycle": 0.02},
+//                                                      every wavelength, the default's 450 nm too
 //   "fluorescence": {"response": {"model": "4pl", "a": 50, "b": 1.2, "c": 10, "d": 30000}},
 //                                                      a sigmoid in place of offset and slope (the
 //                                                      default fluorescence is one); {"model":
-//                                                      "linear"} goes back to offset and slope
+//                                                      "linear"} goes back to offset and slope;
+//                                                      every filter set, the default's 1 too
 //   "wavelengths":  {"450": {"slope": 0.03}},          per wavelength, over "absorbance"
 //   "filter_sets":  {"1": {"offset": 80}},             per reader filter-set index, over "fluorescence"
 //   "plate":        {"A1": 0, "B4": 12.5},             concentrations over the standard plate
@@ -156,7 +158,15 @@ Scenario::Scenario()
       fluorescence_{.offset = 100.0,
                     .slope = 50.0,
                     .growth_per_cycle = 0.02,
-                    .logistic = FourParameterLogistic{.a = 100.0, .b = 1.0, .c = 12.5, .d = 30000.0}}
+                    .logistic = FourParameterLogistic{.a = 100.0, .b = 1.0, .c = 12.5, .d = 30000.0}},
+      // Two channels read otherwise than the others, so that a reading filed under the wrong
+      // wavelength or filter set shows as such.
+      wavelengths_{{450, {.offset = 0.04, .slope = 0.03, .growth_per_cycle = 0.02}}},
+      filter_sets_{{1,
+                    {.offset = 80.0,
+                     .slope = 30.0,
+                     .growth_per_cycle = 0.02,
+                     .logistic = FourParameterLogistic{.a = 80.0, .b = 1.0, .c = 12.5, .d = 18000.0}}}}
 {
     auto sample = 1.0;
     for (int well = 0; well < well_count; ++well) {
@@ -185,14 +195,14 @@ std::expected<Scenario, QString> Scenario::from_json(QByteArray const& json)
         auto const channel = read_channel(object[QLatin1String("absorbance")], scenario.absorbance_, QStringLiteral("absorbance"));
         if (!channel)
             return std::unexpected(channel.error());
-        scenario.absorbance_ = *channel;
+        scenario.set_absorbance(*channel);
     }
     if (object.contains(QLatin1String("fluorescence"))) {
         auto const channel =
             read_channel(object[QLatin1String("fluorescence")], scenario.fluorescence_, QStringLiteral("fluorescence"));
         if (!channel)
             return std::unexpected(channel.error());
-        scenario.fluorescence_ = *channel;
+        scenario.set_fluorescence(*channel);
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
         auto const& key = it.key();
@@ -257,7 +267,12 @@ ChannelResponse Scenario::absorbance(int wavelength) const
     return found == wavelengths_.end() ? absorbance_ : found->second;
 }
 
-void Scenario::set_absorbance(ChannelResponse response) { absorbance_ = response; }
+void Scenario::set_absorbance(ChannelResponse response)
+{
+    absorbance_ = response;
+    wavelengths_.clear();
+}
+
 void Scenario::set_absorbance(int wavelength, ChannelResponse response) { wavelengths_[wavelength] = response; }
 
 ChannelResponse Scenario::fluorescence(int filter_set_index) const
@@ -266,7 +281,12 @@ ChannelResponse Scenario::fluorescence(int filter_set_index) const
     return found == filter_sets_.end() ? fluorescence_ : found->second;
 }
 
-void Scenario::set_fluorescence(ChannelResponse response) { fluorescence_ = response; }
+void Scenario::set_fluorescence(ChannelResponse response)
+{
+    fluorescence_ = response;
+    filter_sets_.clear();
+}
+
 void Scenario::set_fluorescence(int filter_set_index, ChannelResponse response) { filter_sets_[filter_set_index] = response; }
 
 double FourParameterLogistic::operator()(double concentration) const

@@ -47,11 +47,13 @@ struct ChannelResponse {
 // standards, rows A to H 100, 50, 25, 12.5, 6.25, 3.125, 1.5625, 0.78125; columns 4 to 12 samples
 // 1 to 72, row by row (A4 = 1, A12 = 9, B4 = 10, ..., H12 = 72). Cuvettes: a blank (0), the
 // standards 10, 20, 40, 80, then the samples 5, 15, 30, 60, then again from the start.
-// Absorbance 0.05 + 0.02 × c OD at every wavelength. Fluorescence, for every filter set, the sigmoid
-// of an immunoassay, 30000 + (100 - 30000) / (1 + c / 12.5) RFU (a = 100, b = 1, c = 12.5,
-// d = 30000): a four-parameter logistic fit of the standards converges and gives the samples back;
-// its linear part, 100 + 50 × c RFU, is what {"model": "linear"} turns to. 2 % growth per cycle;
-// no noise.
+// Absorbance 0.05 + 0.02 × c OD at every wavelength but 450 nm, which reads 0.04 + 0.03 × c OD.
+// Fluorescence, for every filter set but index 1, the sigmoid of an immunoassay,
+// 30000 + (100 - 30000) / (1 + c / 12.5) RFU (a = 100, b = 1, c = 12.5, d = 30000): a
+// four-parameter logistic fit of the standards converges and gives the samples back; its linear
+// part, 100 + 50 × c RFU, is what {"model": "linear"} turns to. Filter set 1 reads a dimmer
+// sigmoid, 18000 + (80 - 18000) / (1 + c / 12.5) RFU, linear part 80 + 30 × c RFU. Two channels of
+// one kinetic cycle thus never read alike. 2 % growth per cycle; no noise.
 class Scenario {
 public:
     static constexpr int well_count = 96;
@@ -68,6 +70,8 @@ public:
     [[nodiscard]] double cuvette_concentration(int ordinal) const;
     void set_cuvette_concentrations(std::vector<double> concentrations);
 
+    // The response of a channel. The setters without a channel set every channel of the kind,
+    // dropping those set one by one before.
     [[nodiscard]] ChannelResponse absorbance(int wavelength) const;
     void set_absorbance(ChannelResponse response);
     void set_absorbance(int wavelength, ChannelResponse response);

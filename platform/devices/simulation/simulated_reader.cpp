@@ -130,16 +130,19 @@ struct SimulatedReaderPrivate {
         phase = Phase::Running;
         if (!operation.failure)
             prepare(operation);
-        auto const duration = operation.immediate ? std::chrono::milliseconds(0) : draw_duration();
+        auto const duration = operation.immediate ? std::chrono::milliseconds(0) : draw_duration(operation.feature);
         operation.step = duration / static_cast<long>(operation.transients.size() + 1);
         timer.start(operation.step);
     }
 
-    std::chrono::milliseconds draw_duration()
+    std::chrono::milliseconds draw_duration(Feature feature)
     {
         std::uniform_int_distribution<long long> distribution(timing.shortest.count(),
                                                               std::max(timing.shortest, timing.longest).count());
-        return std::chrono::milliseconds(distribution(random));
+        auto const drawn = std::chrono::milliseconds(distribution(random));
+        if (feature != Feature::DF_AbsorbanceMeasurement && feature != Feature::DF_FluorescenceMeasurement)
+            return drawn;
+        return drawn + timing.per_well * q->wells_per_reading();
     }
 
     void fail(Operation& operation, char const* reason)

@@ -89,6 +89,8 @@ protected:
     [[nodiscard]] virtual QList<QVariant> measurement_transients(DeviceFeature feature, QVariant const& result) const = 0;
     // Called after the slot-status descriptor changed.
     virtual void slot_changed() {}
+    // How many wells one measurement reads: a cuvette, unless the reader reads plates.
+    [[nodiscard]] virtual int wells_per_reading() const { return 1; }
 
     // Queues an execution the reader starts by itself (automatic measurement, calibration).
     void execute_by_itself(DeviceFeature feature);

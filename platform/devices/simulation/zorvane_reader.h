@@ -16,6 +16,7 @@ public:
 protected:
     std::optional<QVariant> measure(DeviceFeature feature, QVariant const& configuration) override;
     [[nodiscard]] QList<QVariant> measurement_transients(DeviceFeature feature, QVariant const& result) const override;
+    [[nodiscard]] int wells_per_reading() const override { return Scenario::well_count; }
     void slot_changed() override;
 };
 

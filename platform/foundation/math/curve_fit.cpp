@@ -1,5 +1,6 @@
 #include "foundation/math/curve_fit.h"
 
+#include "foundation/math/detail/centred_polynomial.h"
 #include "foundation/math/detail/levenberg_marquardt.h"
 #include "foundation/math/detail/logistic_curve.h"
 #include "foundation/math/non_finite.h"
@@ -114,37 +115,32 @@ std::size_t distinct_count(std::vector<double> values)
     return static_cast<std::size_t>(std::ranges::distance(values.begin(), std::ranges::unique(values).begin()));
 }
 
+bool single_concentration(std::span<Point2D const> samples)
+{
+    return std::ranges::all_of(samples, [first = samples.front().x](Point2D const& p) { return p.x == first; });
+}
+
 // --- Polynomials -----------------------------------------------------------------------------
 
 // The design is written in s = (x - centre) / half_width, which keeps its columns apart wherever
-// the standards lie (1e5..1e6 as well as 0..1); `to_power` turns coefficients of powers of s into
+// the standards lie (1e5..1e6 as well as 0..1); the basis turns coefficients of powers of s into
 // those of powers of x, both lowest power first.
-struct PolynomialBasis {
-    Matrix to_power;
+using detail::PolynomialBasis;
 
-    PolynomialBasis(std::size_t count, double centre, double half_width) : to_power(Matrix::Zero(to_index(count), to_index(count)))
-    {
-        // (x - m)^k / h^k = sum over p <= k of binomial(k, p) x^p (-m)^(k-p) / h^k
-        for (Eigen::Index k = 0; k < to_power.cols(); ++k) {
-            double binomial = 1.0;
-            for (Eigen::Index p = 0; p <= k; ++p) {
-                to_power(p, k) = binomial * std::pow(-centre, static_cast<double>(k - p))
-                    / std::pow(half_width, static_cast<double>(k));
-                binomial = binomial * static_cast<double>(k - p) / static_cast<double>(p + 1);
-            }
-        }
-    }
-
-    static Eigen::Index to_index(std::size_t count) { return static_cast<Eigen::Index>(count); }
+// A solution in both forms, lowest power first, with its weighted sum of squares.
+struct PolynomialSolution {
+    DataVector powers;
+    DataVector centred;
+    double sum_of_squares = 0.0;
 };
 
-// The least-squares solution (lowest power first) with the parameters of `state` other than 0 held
-// at their lower (-1) or upper (1) bound; the free ones must lie within their bounds. Returns the
-// solution and its weighted sum of squares. Held coefficients of x are linear conditions on the
-// coefficients of s, so the solution is sought in their null space.
-std::optional<std::pair<DataVector, double>> solve_polynomial(Matrix const& design, DataVector const& target,
-                                                              PolynomialBasis const& basis,
-                                                              std::vector<int> const& state, Bounds const& bounds)
+// The least-squares solution with the parameters of `state` other than 0 held at their lower (-1)
+// or upper (1) bound; the free ones must lie within their bounds. The powers are in template order
+// (the highest first). Held coefficients of x are linear conditions on the coefficients of s, so
+// the solution is sought in their null space.
+std::optional<PolynomialSolution> solve_polynomial(Matrix const& design, DataVector const& target,
+                                                   PolynomialBasis const& basis, std::vector<int> const& state,
+                                                   Bounds const& bounds)
 {
     auto const count = design.cols();
     // Parameter i of the template is the coefficient of x^(count - 1 - i).
@@ -195,7 +191,7 @@ std::optional<std::pair<DataVector, double>> solve_polynomial(Matrix const& desi
         coefficients[static_cast<Eigen::Index>(i)] =
             state[i] == 0 ? std::clamp(value, bounds.lower[i], bounds.upper[i]) : held_value;
     }
-    return std::pair{coefficients, (design * solution - target).squaredNorm()};
+    return PolynomialSolution{coefficients, solution, (design * solution - target).squaredNorm()};
 }
 
 // Bounded linear least squares is convex: the best feasible solution over every combination of
@@ -230,7 +226,7 @@ Fitted fit_polynomial(WeightedPoints const& points, FittingAlgorithm algorithm,
         target[i] = points.y[static_cast<std::size_t>(i)] * w;
     }
 
-    std::optional<std::pair<DataVector, double>> best;
+    std::optional<PolynomialSolution> best;
     std::vector<int> state(count, 0);
     auto const next_state = [&]() {
         for (std::size_t j = 0; j < count; ++j) {
@@ -255,17 +251,21 @@ Fitted fit_polynomial(WeightedPoints const& points, FittingAlgorithm algorithm,
         state[j] = bounds->fixed(j) ? -1 : 0;
     do {
         auto const solution = solve_polynomial(design, target, basis, state, *bounds);
-        if (solution && (!best || solution->second < best->second))
+        if (solution && (!best || solution->sum_of_squares < best->sum_of_squares))
             best = solution;
     } while (next_state());
     if (!best)
         return std::unexpected(
             FitError{FitFailure::Undetermined, "the points do not determine the curve (too few distinct x)"});
 
-    std::vector<double> values(best->first.begin(), best->first.end());
+    std::vector<double> values(best->powers.begin(), best->powers.end());
     auto fitted = with_values(std::move(parameters), values, constraints);
     fitted.push_back(internal("x_min", low, FittingParameter::Axis::XAxis));
     fitted.push_back(internal("x_max", high, FittingParameter::Axis::XAxis));
+    fitted.push_back(internal(detail::centred_form_name,
+                              detail::CentredPolynomial::centred_form(
+                                  centre, half_width, std::span<double const>(best->centred.data(), best->centred.size())),
+                              FittingParameter::Axis::NoAxis));
     return fitted;
 }
 
@@ -478,10 +478,15 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
         return std::unexpected(
             FitError{FitFailure::NegativeConcentration, "a logistic curve needs concentrations of at least 0"});
     auto const free = bounds->free_count();
-    if (points.x.size() < free || distinct_count(points.x) < std::min<std::size_t>(free, 4))
+    if (points.x.size() < free)
         return std::unexpected(FitError{FitFailure::TooFewPoints,
-                                        fmt::format("{} points at {} concentrations are too few for {} free parameters",
-                                                    points.x.size(), distinct_count(points.x), free)});
+                                        fmt::format("{} points are too few for {} free parameters", points.x.size(),
+                                                    free)});
+    // Enough standards, but not at enough concentrations: more of them at the same ones do not help.
+    if (distinct_count(points.x) < std::min<std::size_t>(free, 4))
+        return std::unexpected(FitError{FitFailure::Undetermined,
+                                        fmt::format("{} concentrations are too few for {} free parameters",
+                                                    distinct_count(points.x), free)});
     auto const [low_y, high_y] = std::ranges::minmax(points.y);
     if (low_y == high_y)
         return std::unexpected(FitError{FitFailure::FlatResponse, "the standards all give the same response"});
@@ -599,6 +604,9 @@ std::expected<std::vector<FittingParameter>, FitError> fit_curve(std::span<Point
 {
     if (std::ranges::any_of(samples, [](Point2D const& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); }))
         return std::unexpected(FitError{FitFailure::NotFinite, "a point is not a finite number"});
+    if (algorithm != FittingAlgorithm::None && samples.size() > 1 && single_concentration(samples))
+        return std::unexpected(FitError{FitFailure::SingleConcentration,
+                                        fmt::format("{} points all lie at one concentration", samples.size())});
     switch (algorithm) {
     case FittingAlgorithm::Linear:
     case FittingAlgorithm::Quadratic:

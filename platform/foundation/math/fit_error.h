@@ -13,6 +13,7 @@ enum class FitFailure {
     NotFinite,           // a point's concentration or reading is not a finite number
     TooFewPoints,        // fewer points or concentrations than the curve has free parameters
     Undetermined,        // the points do not determine the curve (too few distinct x)
+    SingleConcentration, // several points, all at one concentration: no curve of any kind passes
     NegativeConcentration,
     FlatResponse, // every point gives the same response
     NotConverged, // no start led to a finite minimum

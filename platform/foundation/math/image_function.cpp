@@ -1,5 +1,6 @@
 #include "foundation/math/image_function.h"
 
+#include "foundation/math/detail/centred_polynomial.h"
 #include "foundation/math/detail/interpolation.h"
 #include "foundation/math/detail/logistic_curve.h"
 #include "foundation/math/non_finite.h"
@@ -54,21 +55,22 @@ std::optional<detail::LogisticParameters> logistic(FittingAlgorithm algorithm, s
         .a = v[0], .b = v[1], .c = v[2], .d = v[3], .g = algorithm == FittingAlgorithm::FivePL ? v[4] : 1.0};
 }
 
+std::vector<double> const* vector_of(std::span<FittingParameter const> parameters, std::string_view name)
+{
+    auto const* parameter = named(parameters, name);
+    if (parameter == nullptr || !parameter->value)
+        return nullptr;
+    return std::get_if<std::vector<double>>(&*parameter->value);
+}
+
 std::optional<detail::Interpolation> interpolation(FittingAlgorithm algorithm,
                                                    std::span<FittingParameter const> parameters)
 {
-    auto const vector = [&](std::string_view name) -> std::optional<std::vector<double>> {
-        auto const* parameter = named(parameters, name);
-        if (parameter == nullptr || !parameter->value)
-            return std::nullopt;
-        auto const* values = std::get_if<std::vector<double>>(&*parameter->value);
-        return values ? std::optional(*values) : std::nullopt;
-    };
-    auto x = vector("x");
-    auto y = vector("y");
+    auto const* x = vector_of(parameters, "x");
+    auto const* y = vector_of(parameters, "y");
     if (!x || !y)
         return std::nullopt;
-    return detail::Interpolation::make(algorithm, std::move(*x), std::move(*y));
+    return detail::Interpolation::make(algorithm, *x, *y);
 }
 
 bool is_polynomial(FittingAlgorithm algorithm)
@@ -88,28 +90,14 @@ double concentration(double x)
     return x < 0.0 ? nan : x;
 }
 
-// The root of p(x) = y on the branch the standards span: with no turning point inside the span,
-// the one monotone piece that holds it (the root may lie beyond the standards); with turning points
-// inside, the lowest root within the span.
-double polynomial_inverse(std::vector<double> const& coefficients, double low, double high, double y)
+// The polynomial of the list, in the centred form its fit stored beside its powers when there is one.
+std::optional<detail::CentredPolynomial> polynomial(FittingAlgorithm algorithm, std::span<FittingParameter const> parameters)
 {
-    if (!std::isfinite(y))
-        return nan;
-    auto const critical = detail::polynomial_critical_points(coefficients);
-    if (std::ranges::any_of(critical, [&](double x) { return x > low && x < high; })) {
-        auto const roots = detail::polynomial_roots(coefficients, y, low, high);
-        return roots.empty() ? nan : roots.front();
-    }
-    auto branch_low = -infinity;
-    auto branch_high = infinity;
-    for (auto const x : critical) {
-        if (x <= low)
-            branch_low = x;
-        else if (x >= high && branch_high == infinity)
-            branch_high = x;
-    }
-    auto const roots = detail::polynomial_roots(coefficients, y, branch_low, branch_high);
-    return roots.empty() ? nan : roots.front();
+    auto powers = base_values(algorithm, parameters);
+    if (!powers)
+        return std::nullopt;
+    auto const centred = vector_of(parameters, detail::centred_form_name);
+    return detail::CentredPolynomial::of(std::move(*powers), centred ? std::span<double const>(*centred) : std::span<double const>());
 }
 
 } // namespace
@@ -117,10 +105,10 @@ double polynomial_inverse(std::vector<double> const& coefficients, double low, d
 std::function<double(double)> make_image_function(FittingAlgorithm algorithm, std::span<FittingParameter const> parameters)
 {
     if (is_polynomial(algorithm)) {
-        auto values = base_values(algorithm, parameters);
-        if (!values)
+        auto curve = polynomial(algorithm, parameters);
+        if (!curve)
             return {};
-        return [coefficients = std::move(*values)](double x) { return detail::polynomial_value(coefficients, x); };
+        return [curve = std::move(*curve)](double x) { return curve.value(x); };
     }
     if (is_logistic(algorithm)) {
         auto const curve = logistic(algorithm, parameters);
@@ -138,23 +126,18 @@ std::function<double(double)> make_inverse_image_function(FittingAlgorithm algor
                                                           std::span<FittingParameter const> parameters)
 {
     if (is_polynomial(algorithm)) {
-        auto values = base_values(algorithm, parameters);
-        if (!values)
+        auto curve = polynomial(algorithm, parameters);
+        if (!curve)
             return {};
         auto const low = number(parameters, "x_min");
         auto const high = number(parameters, "x_max");
         if (low && high && *low <= *high) {
-            return [coefficients = std::move(*values), low = *low, high = *high](double y) {
-                return concentration(polynomial_inverse(coefficients, low, high, y));
+            return [curve = std::move(*curve), low = *low, high = *high](double y) {
+                return concentration(curve.branch_root(y, low, high));
             };
         }
         // Without the standards' range: the lowest root at or above 0.
-        return [coefficients = std::move(*values)](double y) {
-            if (!std::isfinite(y))
-                return nan;
-            auto const roots = detail::polynomial_roots(coefficients, y, 0.0, infinity);
-            return roots.empty() ? nan : roots.front();
-        };
+        return [curve = std::move(*curve)](double y) { return curve.lowest_root_from(y, 0.0); };
     }
     if (is_logistic(algorithm)) {
         auto const curve = logistic(algorithm, parameters);

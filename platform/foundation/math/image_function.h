@@ -2,7 +2,10 @@
 
 // The curve of fitted (or given) parameters as functions, for plots and for reading concentrations
 // off a standard curve. Both are empty when the parameters do not make a curve: a missing or
-// non-finite value of a base parameter, interpolation points missing, or the algorithm None.
+// non-finite value of a base parameter, interpolation points missing, or the algorithm None. A
+// polynomial is computed in the centred form its fit keeps beside its powers of x ("centred_form")
+// while that says the same curve as the powers; otherwise (a given curve, a list of an earlier
+// release, powers changed since) from the powers.
 
 #include "foundation/math/fitting_algorithm.h"
 #include "foundation/math/fitting_parameter.h"

@@ -4,11 +4,22 @@ import QtQuick.Controls.Material as M
 import QtQuick.Controls.Material.impl
 import Ostrel.Highlight
 
-// A multi-line input in an outlined frame whose `placeholderText` is a floating title.
+// A multi-line input in an outlined frame whose `placeholderText` is a floating title. Tab and
+// Shift+Tab move the focus on and back, as in every other field, instead of typing a tab.
 T.TextArea {
     id: control
 
     readonly property real titleRoom: placeholderText !== "" ? 7 : 0
+
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
+            return;
+        const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier);
+        const next = control.nextItemInFocusChain(forward);
+        if (next && next !== control)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+        event.accepted = true;
+    }
 
     implicitWidth: Math.max(contentWidth + leftPadding + rightPadding,
                             implicitBackgroundWidth + leftInset + rightInset)

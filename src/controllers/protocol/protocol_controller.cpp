@@ -25,7 +25,9 @@ namespace detail {
 namespace {
 
 using data::protocol::BaseProtocol;
+using data::protocol::formula::Formula;
 using data::protocol::plate::PlateProtocol;
+using VariableTable = data::protocol::formula::editing::FormulaVariableTableModel;
 
 std::string log_text(BaseProtocol const* protocol)
 {
@@ -37,6 +39,13 @@ bool is_user_parameter(QModelIndex const& index)
 {
     auto const type = index.data(data::fitting::FittingParameterModel::TypeRole).toInt();
     return type == data::fitting::FittingParameterModel::Base || type == data::fitting::FittingParameterModel::Limit;
+}
+
+// What a validation criterion's formula may use: the blank and the standards of each readout.
+std::shared_ptr<QAbstractItemModel> validation_variables(std::shared_ptr<BaseProtocol const> const& protocol,
+                                                         std::shared_ptr<Formula> const& formula)
+{
+    return std::make_shared<VariableTable>(VariableTable::ValidationCriterion, protocol, formula);
 }
 
 } // namespace
@@ -171,8 +180,9 @@ void ProtocolControllerPrivate::switch_to(std::shared_ptr<BaseProtocol> const& p
                   controllers::detail::ReleaseLater{})
             : nullptr);
     auto const retired_validation = std::exchange(
-        validation_model, controllers::detail::QmlModel<data::protocol::editing::ValidationModel>(
-                              protocol ? new data::protocol::editing::ValidationModel(protocol) : nullptr));
+        validation_model,
+        controllers::detail::QmlModel<data::protocol::editing::ValidationModel>(
+            protocol ? new data::protocol::editing::ValidationModel(protocol, &validation_variables) : nullptr));
     protocol_error.set_standards_model(nullptr);
     auto const retired_standards = std::exchange(
         standards_model,

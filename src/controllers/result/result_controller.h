@@ -161,7 +161,9 @@ public Q_SLOTS:
     // Reads a result file as a new result, off the GUI thread, and makes it current: then
     // assay_imported(), or assay_import_failed() with the reason, which is kept as well.
     void import_assay(QUrl const& filename);
-    // Clears the current assay, then removes its document.
+    // Clears the current assay, then removes its document. Refused, and logged, while its readout
+    // runs, also while it waits for the user's retry after a device error: the run would write it
+    // again.
     void delete_current_assay();
     void set_current_assay(data::assay::BaseAssay* assay);
     void set_current_assay(std::shared_ptr<data::assay::BaseAssay> assay);

@@ -121,6 +121,10 @@ void ResultController::delete_current_assay()
     auto const deleted = d_->current_assay;
     if (!deleted)
         return;
+    if (deleted->completeness() == data::assay::BaseAssay::Completeness::InProgress) {
+        app_log()->warn("The result {} is not deleted: its readout is still running.", *deleted);
+        return;
+    }
     auto const type = deleted->type();
     set_current_assay(std::shared_ptr<data::assay::BaseAssay>());
     auto const* reader = data::assay::assay_reader_of(deleted.get());

@@ -15,10 +15,6 @@ struct QMetaObject;
 namespace data::protocol {
 class BaseProtocol;
 }
-namespace data::persistence {
-template<class T>
-class PersistenceManager;
-}
 namespace osr::foundation::data {
 class Database;
 class DataManagerRegistry;
@@ -51,11 +47,6 @@ struct AssayReader {
     // Adds the model's data manager to `assays`, its collection in `database`; null for a model
     // whose results are not kept.
     void (*add_manager)(Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database) = nullptr;
-    // Registers the model's file types with the protocol files' and the result files' manager
-    // (persistence_managers.h); null for a model without files. The protocol files are told here,
-    // beside the results, since the protocol records lie below the files.
-    void (*add_protocol_files)(persistence::PersistenceManager<protocol::BaseProtocol>& files) = nullptr;
-    void (*add_files)(persistence::PersistenceManager<BaseAssay>& files) = nullptr;
 };
 
 void register_assay_reader(AssayReader reader);

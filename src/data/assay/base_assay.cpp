@@ -189,6 +189,16 @@ bool BaseAssay::is_kinetic() const
     return protocol && protocol->is_kinetic();
 }
 
+void BaseAssay::set_name(std::string const& name)
+{
+    if (d->workflow_state == WorkflowState::Error) {
+        if (name != this->name())
+            app_log()->warn("The result {} keeps its name while its readout waits for a retry.", *this);
+        return;
+    }
+    AssayLayers::set_name(name);
+}
+
 BaseAssay::WorkflowState BaseAssay::workflow_state() const
 {
     return d->workflow_state;

@@ -184,6 +184,11 @@ public:
     [[nodiscard]] protocol::BaseProtocol* q_protocol() const;
     [[nodiscard]] bool is_kinetic() const;
 
+    // The result's name. While its readout waits for the user's retry after a device error the
+    // result stays as the failed readout left it, its name too: a new one is refused and logged.
+    // While the readout measures, the readout page names the result.
+    void set_name(std::string const& name) override;
+
     [[nodiscard]] WorkflowState workflow_state() const;
     // Stores how far the run got (see Completeness), then emits workflow_state_changed(state), then
     // finished() or aborted() for those states; nothing for the state already held.

@@ -19,11 +19,12 @@ using osr::foundation::math::FitFailure;
 // not named like the shown ones.
 constexpr char const* fit_failure_key = "fit_failure";
 
-constexpr std::array<std::pair<FitFailure, char const*>, 8> failure_codes{{
+constexpr std::array<std::pair<FitFailure, char const*>, 9> failure_codes{{
     {FitFailure::ContradictoryBounds, "bounds"},
     {FitFailure::NotFinite, "not_finite"},
     {FitFailure::TooFewPoints, "too_few_points"},
     {FitFailure::Undetermined, "undetermined"},
+    {FitFailure::SingleConcentration, "single_concentration"},
     {FitFailure::NegativeConcentration, "negative_concentration"},
     {FitFailure::FlatResponse, "flat_response"},
     {FitFailure::NotConverged, "not_converged"},
@@ -63,6 +64,9 @@ QString text_of(FitFailure failure)
     case FitFailure::Undetermined:
         //% "No standard curve: the standards lie at too few different concentrations for this fitting method. Add standards at other concentrations or choose another fitting method."
         return qtTrId("fit-failure-undetermined");
+    case FitFailure::SingleConcentration:
+        //% "No standard curve: every standard has the same concentration, and no fitting method draws a curve through a single concentration. Give the standards at least two different concentrations."
+        return qtTrId("fit-failure-single-concentration");
     case FitFailure::NegativeConcentration:
         //% "No standard curve: a logistic curve needs standard concentrations of 0 or more. Correct the concentrations or choose another fitting method."
         return qtTrId("fit-failure-negative-concentration");

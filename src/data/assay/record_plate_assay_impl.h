@@ -6,8 +6,9 @@
 #include "data/assay/evaluation_record.h"
 #include "data/assay/plot_series.h"
 #include "data/assay/detail/shared_records.h"
-#include "data/assay/stored/summary_text.h"
+#include "data/assay/summary_text.h"
 #include "data/assay/table_urns.h"
+#include "data/assay/unread_plates.h"
 #include "data/protocol/plate/plate_protocol.h"
 #include "foundation/data/common/detail/record_defaults.h"
 #include "log/identity.h"
@@ -36,10 +37,14 @@ struct RecordPlateAssay<Derived, Data, Protocol>::Private {
     void join(Data& whole);
 };
 
+// A run that ended between two plates left its last cycle short: read back, it is filled up as
+// the run's own end would have filled it. The stored text stays as it is until the next write.
 template<class Derived, class Data, class Protocol>
 RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view type, Data&& data)
     : PlateAssay(type), d(std::make_unique<Private>(std::move(data)))
 {
+    if (auto& kinetic = d->data.kinetic)
+        fill_up_last_cycle(*kinetic);
 }
 
 template<class Derived, class Data, class Protocol>
@@ -91,7 +96,7 @@ std::optional<std::string> RecordPlateAssay<Derived, Data, Protocol>::summary_te
     auto const latest = R"({"derived_version":")" + std::string(decltype(Data::derived_version)::value()) + "\"";
     if (!stored.starts_with(latest))
         return std::nullopt;
-    return stored::summary_text(stored, AssayTableUrns::of(type).internal_meta_data);
+    return assay::summary_text(stored, AssayTableUrns::of(type).internal_meta_data);
 }
 
 template<class Derived, class Data, class Protocol>
@@ -108,6 +113,8 @@ void RecordPlateAssay<Derived, Data, Protocol>::Private::join(Data& whole)
     this->whole = nullptr;
     data.endpoint = std::move(whole.endpoint);
     data.kinetic = std::move(whole.kinetic);
+    if (data.kinetic)
+        fill_up_last_cycle(*data.kinetic);
     if (listed_protocol) {
         data.protocol = *listed_protocol;
         listed_protocol.reset();
@@ -206,8 +213,12 @@ template<class Derived, class Data, class Protocol>
 std::shared_ptr<BaseAssay> RecordPlateAssay<Derived, Data, Protocol>::clone_for_evaluation() const
 {
     read_whole();
-    auto clone = std::make_shared<Derived>(
-        record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); }));
+    auto record = record_for_evaluation(d->data, [this](std::string const& urn) { return is_evaluation_output(urn); });
+    // A running readout's last cycle is still being read: the clone takes it as it is, beside the
+    // plate being read, instead of filled up as a stored one is.
+    auto kinetic = std::exchange(record.kinetic, std::nullopt);
+    auto clone = std::make_shared<Derived>(std::move(record));
+    static_cast<RecordPlateAssay&>(*clone).d->data.kinetic = std::move(kinetic);
     clone->copy_transient_state(*this);
     return clone;
 }

@@ -2,6 +2,7 @@
 
 #include "data/persistence/document_file.h"
 #include "data/persistence/import_mode.h"
+#include "data/protocol/workflow_step_limits.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
 
@@ -16,6 +17,8 @@
 namespace data::persistence::detail {
 
 void log_missing_data_manager(std::string const& type);
+// The user's reason for a file whose workflow holds more steps than a protocol may (logged).
+QString too_many_steps_error();
 
 // A signed protocol file whose signature holds is verified, with the file's colour; every other
 // protocol file is not, whatever its content says. Result documents have no such flag: what their
@@ -30,7 +33,8 @@ void take_verification(DocData& data, ReadResult<DocData> const& result)
 }
 
 // Reads a document file of the data manager type M with its verification taken over; the
-// persistor's reason when the file could not be read.
+// persistor's reason when the file could not be read, and a reason of its own for a document
+// that holds more workflow steps than a protocol made here can, as a file too large is refused.
 template<class M>
 std::expected<typename M::DocData, QString> read_document(SerializableDataPersistor<typename M::DocData>& persistor,
                                                           std::filesystem::path const& file)
@@ -38,6 +42,11 @@ std::expected<typename M::DocData, QString> read_document(SerializableDataPersis
     auto result = read_document_file(persistor, file);
     if (!result)
         return std::unexpected(persistor.error());
+    if constexpr (requires { result->data.common.workflow_steps.value(); }) {
+        auto const& workflows = result->data.common.workflow_steps;
+        if (workflows && protocol::exceeds_workflow_step_limits(*workflows))
+            return std::unexpected(too_many_steps_error());
+    }
     auto data = std::move(result->data);
     take_verification(data, *result);
     return data;

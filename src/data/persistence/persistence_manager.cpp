@@ -53,6 +53,14 @@ void log_unsupported_export()
     log()->warn("Unsupported document type for export.");
 }
 
+QString too_many_steps_error()
+{
+    log()->error("The file's workflow holds more than {} steps or more than {} custom steps.",
+                 protocol::max_workflow_steps, protocol::max_custom_workflow_steps);
+    //% "The file holds more workflow steps than a protocol may hold (%1 in all, %2 of them custom steps)."
+    return qtTrId("persistence-error-too-many-steps").arg(protocol::max_workflow_steps).arg(protocol::max_custom_workflow_steps);
+}
+
 void log_missing_data_manager(std::string const& type)
 {
     log()->error("No data manager holds the documents of type {}", type);

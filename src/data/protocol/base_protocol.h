@@ -185,7 +185,9 @@ public:
     [[nodiscard]] virtual std::vector<Step> const& workflow_steps() const;
     [[nodiscard]] std::string const& workflow_steps_urn() const;
     // An index beyond the end fills the gap with default custom steps. Adding and updating refuse
-    // (false, logged) a step whose wait-time unit is not Seconds, Minutes or Hours.
+    // (false, logged) a step whose wait-time unit is not Seconds, Minutes or Hours; adding refuses
+    // (false, logged) what would leave more steps, or custom steps, than a protocol may hold
+    // (workflow_step_limits.h).
     virtual bool add_workflow_step(std::size_t index, Step const& step);
     virtual void remove_workflow_step(std::size_t index);
     virtual bool update_workflow_step(std::size_t index, Step const& step);

@@ -1,20 +1,14 @@
 #pragma once
 
-// The protocol types, their editing models and enumerations as the QML module "Ostrel.App" names
-// them. Only the QML module compiles this header (kivo_qml_types in CMakeLists.txt).
+// The protocol types, the plate layout models and the enumerations as the QML module "Ostrel.App"
+// names them. Only the QML module compiles this header (kivo_qml_types in CMakeLists.txt).
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/plate/plate_layout_model.h"
 #include "data/protocol/plate/plate_layout_overlay_model.h"
 #include "data/protocol/plate/plate_protocol.h"
 #include "data/protocol/protocol_enums.h"
-#include "data/protocol/errors/protocol_error.h"
-#include "data/protocol/editing/protocol_type_container_model.h"
-#include "data/protocol/editing/protocol_type_method_model.h"
-#include "data/protocol/editing/protocol_type_model.h"
 #include "data/protocol/restriction_policy.h"
-#include "data/protocol/editing/steps_model.h"
-#include "data/protocol/editing/validation_model.h"
 
 #include <QAbstractProxyModel>
 #include <QIdentityProxyModel>
@@ -82,49 +76,5 @@ struct RestrictionPolicyForeign {
     Q_GADGET
     QML_FOREIGN(data::protocol::RestrictionPolicy)
     QML_NAMED_ELEMENT(RestrictionPolicy)
-    QML_UNCREATABLE("")
-};
-
-// The protocol controller publishes the protocol's editing models and the protocol type choice.
-struct StepsModelForeign {
-    Q_GADGET
-    QML_FOREIGN(data::protocol::editing::StepsModel)
-    QML_NAMED_ELEMENT(StepsModel)
-    QML_UNCREATABLE("")
-};
-
-struct ValidationModelForeign {
-    Q_GADGET
-    QML_FOREIGN(data::protocol::editing::ValidationModel)
-    QML_NAMED_ELEMENT(ValidationModel)
-    QML_UNCREATABLE("")
-};
-
-struct ProtocolTypeModelForeign {
-    Q_GADGET
-    QML_FOREIGN(data::protocol::editing::ProtocolTypeModel)
-    QML_NAMED_ELEMENT(ProtocolTypeModel)
-    QML_UNCREATABLE("Use ProtocolController.protocolMethodModel")
-};
-
-struct ProtocolTypeMethodModelForeign {
-    Q_GADGET
-    QML_FOREIGN(data::protocol::editing::ProtocolTypeMethodModel)
-    QML_NAMED_ELEMENT(ProtocolTypeMethodModel)
-    QML_UNCREATABLE("")
-};
-
-struct ProtocolTypeContainerModelForeign {
-    Q_GADGET
-    QML_FOREIGN(data::protocol::editing::ProtocolTypeContainerModel)
-    QML_NAMED_ELEMENT(ProtocolTypeContainerModel)
-    QML_UNCREATABLE("")
-};
-
-// The controllers publish the findings of their protocols; QML asks them by ProtocolError.Type.
-struct ProtocolErrorForeign {
-    Q_GADGET
-    QML_FOREIGN(data::protocol::errors::ProtocolError)
-    QML_NAMED_ELEMENT(ProtocolError)
     QML_UNCREATABLE("")
 };

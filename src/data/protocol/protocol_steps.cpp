@@ -1,5 +1,6 @@
 #include "data/protocol/detail/protocol_steps.h"
 #include "data/protocol/step_wait_unit.h"
+#include "data/protocol/workflow_step_limits.h"
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/detail/base_protocol_p.h"
@@ -31,11 +32,6 @@ using Step = ProtocolSteps::Step;
 using Custom = ProtocolSteps::Module::Custom;
 using WaitUnit = ProtocolSteps::Module::TimeUnit;
 
-bool is_custom(Step const& step)
-{
-    return std::holds_alternative<Custom>(step.as_variant());
-}
-
 // The step that fills a gap: a default custom step whose picture has an id of its own.
 Step gap_step()
 {
@@ -60,6 +56,21 @@ bool refuse_invalid(BaseProtocol const& protocol, Step const& step, Step const* 
     if (stored != nullptr && stored->index() == step.index() && wait_unit(*stored) == wait_unit(step))
         return false;
     app_log()->error("Invalid wait-time unit in a workflow step of protocol {}.", protocol);
+    return true;
+}
+
+// Adding `step` at `index` (after the gap before it, filled with custom steps) would leave more
+// steps, or more custom steps, than a protocol may hold. Also an index far beyond any list.
+bool refuse_oversized(BaseProtocol const& protocol, std::vector<Step> const& steps, std::size_t index, Step const& step)
+{
+    auto const end = std::max(steps.size(), index);
+    if (end < max_workflow_steps) {
+        auto const gap = index > steps.size() ? index - steps.size() : 0;
+        if (custom_step_count(steps) + gap + (is_custom_step(step) ? 1 : 0) <= max_custom_workflow_steps)
+            return false;
+    }
+    app_log()->error("Refusing a workflow step at {} of protocol {}: a protocol holds at most {} steps, {} of them custom.",
+                     index, protocol, max_workflow_steps, max_custom_workflow_steps);
     return true;
 }
 
@@ -97,9 +108,14 @@ bool ProtocolSteps::add(std::size_t index, Step const& step)
     if (owner_.refuses_edit(RestrictionKey::CustomWorkflow) || refuse_invalid(owner_, step))
         return false;
     auto& steps = ensure_module().steps;
+    if (refuse_oversized(owner_, steps, index, step))
+        return false;
+    // Each step of the gap is added as well, in order, so that a list following the signals stays in step.
+    auto const first = std::min(index, steps.size());
     place_at(steps, index, step, gap_step());
     app_log()->debug("Adding workflow step to protocol {}.", owner_);
-    Q_EMIT owner_.workflow_step_added(index);
+    for (auto added = first; added <= index; ++added)
+        Q_EMIT owner_.workflow_step_added(added);
     touch_and_store(owner_);
     return true;
 }
@@ -175,7 +191,7 @@ void ProtocolSteps::set_base(std::vector<Step> steps)
     std::size_t next = 0; // the first new step not matched by an existing one
     std::vector<std::size_t> removed;
     for (std::size_t index = 0; index < existing.size(); ++index) {
-        if (is_custom(existing[index]))
+        if (is_custom_step(existing[index]))
             continue;
         if (next < steps.size() && existing[index].index() == steps[next].index())
             ++next;

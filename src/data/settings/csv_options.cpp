@@ -21,10 +21,25 @@ void store_csv_option(QString const& key, QVariant const& value)
     settings.setValue(key, value);
 }
 
+auto log()
+{
+    return osr::foundation::logging::detail::logger(log_c_app());
+}
+
 void log_refused(QString const& text, QString const& reason)
 {
-    osr::foundation::logging::detail::logger(log_c_app())
-        ->warn("CSV options refused \"{}\": {}", text.toStdString(), reason.toStdString());
+    log()->warn("CSV options refused \"{}\": {}", text.toStdString(), reason.toStdString());
+}
+
+// A character stored before it was refused: the file would misread, so the language's own is used.
+QString stored_or(QString const& stored, QString const& other, QString const& fallback, char const* what)
+{
+    auto const reason = CsvOptions::refusal(stored, other);
+    if (reason.isEmpty())
+        return stored;
+    log()->warn("The stored CSV {} \"{}\" is refused, \"{}\" is used instead: {}", what, stored.toStdString(),
+                fallback.toStdString(), reason.toStdString());
+    return fallback;
 }
 
 // The quotation mark opens quoted fields, a line break ends a row, and spreadsheets drop or split
@@ -32,6 +47,19 @@ void log_refused(QString const& text, QString const& reason)
 bool breaks_csv(QString const& character)
 {
     return std::ranges::any_of(character, [](QChar c) { return c == QLatin1Char('"') || (c.isSpace() && c != QLatin1Char('\t')); });
+}
+
+// A number is written with digits, a sign and an exponent (in the language's own forms too): the
+// same character as delimiter or decimal point would make it another number or split it. Numbers
+// carry no group separator in the file, so the language's one is free.
+bool is_in_numbers(QString const& character)
+{
+    QLocale const locale;
+    auto const signs = locale.negativeSign() + locale.positiveSign() + locale.exponential();
+    return std::ranges::any_of(character, [&signs](QChar c) {
+        return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('e') ||
+               c == QLatin1Char('E') || signs.contains(c, Qt::CaseInsensitive);
+    });
 }
 
 } // namespace
@@ -43,11 +71,8 @@ CsvOptions::CsvOptions()
     custom_enabled_ = settings.value(QStringLiteral("custom_enabled"), false).toBool();
     decimal_point_ = settings.value(QStringLiteral("decimal_point"), QLocale().decimalPoint()).toString();
     delimiter_ = settings.value(QStringLiteral("delimiter"), default_delimiter_for(decimal_point_)).toString();
-    // Characters stored before they were refused give the locale's pair again.
-    if (!refusal(decimal_point_, QString()).isEmpty())
-        decimal_point_ = QLocale().decimalPoint();
-    if (!refusal(delimiter_, decimal_point_).isEmpty())
-        delimiter_ = default_delimiter_for(decimal_point_);
+    decimal_point_ = stored_or(decimal_point_, QString(), QLocale().decimalPoint(), "decimal point");
+    delimiter_ = stored_or(delimiter_, decimal_point_, default_delimiter_for(decimal_point_), "delimiter");
 }
 
 CsvOptions::~CsvOptions() = default;
@@ -110,6 +135,9 @@ QString CsvOptions::refusal(QString const& character, QString const& other)
     if (breaks_csv(character))
         //% "Quotation marks, line breaks and spaces cannot be used: no spreadsheet would read the file."
         return qtTrId("app-csv-option-refused-character");
+    if (is_in_numbers(character))
+        //% "Digits, signs and the exponent letters e and E cannot be used: they are part of the numbers in the file."
+        return qtTrId("app-csv-option-number-character");
     return {};
 }
 

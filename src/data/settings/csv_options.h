@@ -14,7 +14,8 @@ class CsvOptions : public QObject {
     Q_PROPERTY(QString delimiter READ delimiter WRITE set_delimiter NOTIFY delimiter_changed)
 
 public:
-    // Reads the stored options; what is missing comes from the default locale of this moment.
+    // Reads the stored options; what is missing, or refused (logged), comes from the default locale
+    // of this moment.
     CsvOptions();
     ~CsvOptions() override;
 
@@ -28,8 +29,9 @@ public:
     void set_delimiter(QString const& delimiter);
 
     // Why `character` cannot be the delimiter or the decimal point while `other` is the other of
-    // the two, in the user's language; empty when it can. Refused are the other's character, and
-    // those no reader parses in either place: the quotation mark, line breaks and spaces.
+    // the two, in the user's language; empty when it can. Refused are the other's character, those
+    // no reader parses in either place (the quotation mark, line breaks and spaces) and those of
+    // the numbers (digits, signs, the exponent's e and E).
     Q_INVOKABLE static QString refusal(QString const& character, QString const& other);
 
     // ";" where the decimal point is ",", so that numbers and fields stay apart; "," otherwise.

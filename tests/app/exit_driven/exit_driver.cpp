@@ -2,6 +2,9 @@
 // controller, renames it once it is the current one, tells its id on the standard output and
 // sends the process SIGTERM in the same turn of the event loop: the rename is still waiting to be
 // stored when the shut-down begins.
+// With KIVO_EXIT_DRIVER_KEEP_WINDOW set it instead sends SIGTERM once the list is loaded and keeps
+// the window's thread from its event loop for a minute, as a page that takes that long to build
+// would, after telling so on the standard output.
 
 #include "data/protocol/base_protocol.h"
 #include "controllers/protocol/protocol_controller.h"
@@ -11,12 +14,22 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 using controllers::protocol::ProtocolController;
 
 namespace {
+
+void keep_window_after_sigterm()
+{
+    std::raise(SIGTERM);
+    std::printf("Exit driver: window kept from its loop\n");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::minutes(1));
+}
 
 // One move per tick: the new protocol becomes the current one a turn after it is made.
 void step(QTimer& timer, bool& made)
@@ -24,6 +37,11 @@ void step(QTimer& timer, bool& made)
     auto* controller = ProtocolController::create(nullptr, nullptr);
     if (controller == nullptr || controller->loading())
         return;
+    if (qEnvironmentVariableIsSet("KIVO_EXIT_DRIVER_KEEP_WINDOW")) {
+        timer.stop();
+        keep_window_after_sigterm();
+        return;
+    }
     if (!made) {
         controller->create_protocol();
         made = true;

@@ -4,6 +4,8 @@
 #include "assay_fixture.h"
 #include "plate_components.h"
 
+#include "data/assay/measurement_conversions.h"
+#include "data/assay/unread_plates.h"
 #include "data/assay/view/kinetic_plot.h"
 #include "foundation/plot/plot.h"
 
@@ -12,6 +14,8 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace kivo::test::assay {
 namespace {
@@ -35,6 +39,45 @@ std::vector<double> values_of(data::assay::LabelledMeasurements const& well)
     for (auto const& reading : well.measurements)
         values.push_back(reading.value);
     return values;
+}
+
+// The plates of each cycle by quantity, an unread one marked with "-".
+std::vector<std::vector<std::string>> cycle_plates(osr::foundation::data::module::v1::KineticData const& kinetic)
+{
+    std::vector<std::vector<std::string>> cycles;
+    for (auto const& cycle : kinetic.measurements) {
+        auto& plates = cycles.emplace_back();
+        for (auto const& plate : cycle.measurements)
+            plates.push_back(plate.values.front().quantity + (std::isnan(plate.values.front().value.value.value()) ? "-" : ""));
+    }
+    return cycles;
+}
+
+// Only a last cycle that holds the first plates of the cycle before it, and fewer, is filled up.
+TEST(PlateAssayTest, OnlyALastCycleCutShortIsFilledUpWithTheUnreadPlates)
+{
+    using Plates = std::vector<std::vector<std::string>>;
+    struct Case {
+        char const* name;
+        Plates stored;
+        Plates filled;
+    };
+    for (auto const& [name, stored, filled] :
+         {Case{"cut short", {{"A", "B", "C"}, {"A"}}, {{"A", "B", "C"}, {"A", "B-", "C-"}}},
+          Case{"whole", {{"A", "B"}, {"A", "B"}}, {{"A", "B"}, {"A", "B"}}},
+          Case{"the only cycle", {{"A"}}, {{"A"}}},
+          Case{"begun otherwise", {{"A", "B"}, {"B"}}, {{"A", "B"}, {"B"}}}}) {
+        osr::foundation::data::module::v1::KineticData kinetic;
+        for (auto const& cycle : stored) {
+            auto& record = kinetic.measurements.emplace_back();
+            for (auto const& quantity : cycle)
+                record.measurements.push_back({data::assay::to_stored_well_measurements(
+                    {{{1.0, {}, quantity}, {2.0, {}, quantity}}})});
+        }
+        data::assay::fill_up_last_cycle(kinetic);
+        EXPECT_EQ(cycle_plates(kinetic), filled) << name;
+        EXPECT_EQ(kinetic.measurements.back().measurements.back().values.size(), 2U) << name;
+    }
 }
 
 TEST(PlateAssayTest, EndpointReadingsAndTheTransientOneAreEvaluated)

@@ -15,6 +15,7 @@
 
 #include <QThread>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -171,6 +172,23 @@ TYPED_TEST(RecordPlateAssayTest, AnEvaluationCloneHasItsOwnRecordProtocolAndTheT
     EXPECT_TRUE(clone->has_transient_measurement());
     clone->add_endpoint_measurement(PlateMeasurement{{{0.8, {}, "OD405"}}});
     EXPECT_TRUE(assay->is_empty());
+}
+
+// A running kinetic readout's last cycle is still being read: an evaluation of it takes the cycle
+// as it stands, the plate being read beside it, not filled up as a stored run's is.
+TYPED_TEST(RecordPlateAssayTest, AnEvaluationCloneTakesTheCycleBeingReadAsItStands)
+{
+    auto const assay = std::make_shared<AssayOf<TypeParam>>(ProtocolOf<TypeParam>());
+    auto const start = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000));
+    auto const later = start + std::chrono::seconds(10);
+    assay->add_kinetic_measurement(start, PlateMeasurement{{{0.7, {}, "OD405"}}});
+    assay->add_kinetic_measurement(start, PlateMeasurement{{{0.9, {}, "OD450"}}});
+    assay->add_kinetic_measurement(later, PlateMeasurement{{{0.8, {}, "OD405"}}});
+    assay->set_transient_measurement(later, PlateMeasurement{{{0.5, {}, "OD450"}}});
+    auto const clone = std::dynamic_pointer_cast<AssayOf<TypeParam>>(assay->clone_for_evaluation());
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(clone->kinetic_measurements(), assay->kinetic_measurements());
+    EXPECT_EQ(clone->kinetic_plate_times().size(), 4U) << "three plates read and the one being read";
 }
 
 // The clone's evaluation makes its tables anew, so they are not copied; everything else the

@@ -3,6 +3,7 @@
 
 #include "data/persistence/import_mode.h"
 #include "data/persistence/persistence_managers.h"
+#include "data/protocol/workflow_step_limits.h"
 
 #include "foundation/data/common/flatten.h"
 #include "foundation/json/codec.h"
@@ -62,6 +63,39 @@ TEST_F(DocumentFiles, ExportedFileImportsTwiceWithNewIdAsTwoNewDocuments)
     EXPECT_EQ(protocol_list().rows().at(0).get(), second.get());
     EXPECT_EQ(protocol_list().rows().at(1)->data().text, "assay of the day");
     EXPECT_TRUE(protocols->last_error().isEmpty());
+}
+
+// A file whose workflow holds more steps, or more custom steps, than a protocol made here can is
+// refused with its reason and lists nothing; one at both bounds is imported.
+TEST_F(DocumentFiles, AWorkflowPastTheStepBoundsIsRefusedWithItsReason)
+{
+    using Steps = osr::foundation::data::module::v1::WorkflowSteps;
+    using data::protocol::max_custom_workflow_steps;
+    using data::protocol::max_workflow_steps;
+    struct Case {
+        char const* what;
+        std::size_t readouts;
+        std::size_t customs;
+        bool imported;
+    };
+    for (auto const& [what, readouts, customs, imported] :
+         {Case{"at both bounds", max_workflow_steps - max_custom_workflow_steps, max_custom_workflow_steps, true},
+          Case{"a step too many", max_workflow_steps - max_custom_workflow_steps + 1, max_custom_workflow_steps, false},
+          Case{"a custom step too many", 0, max_custom_workflow_steps + 1, false}}) {
+        SCOPED_TRACE(what);
+        auto data = protocol_data(what);
+        std::vector<Steps::Step> steps(readouts, Steps::Readout{});
+        steps.insert(steps.end(), customs, Steps::Custom{});
+        data.common.workflow_steps = std::vector{Steps{.id = {}, .urn = "osr.test.steps", .steps = std::move(steps)}};
+        auto const rows = protocol_list().rows().size();
+
+        auto const read = protocols->import(document_file("steps.kvp", stored_text(data)), ImportMode::NewId);
+
+        EXPECT_EQ(read != nullptr, imported);
+        EXPECT_EQ(protocol_list().rows().size(), rows + (imported ? 1 : 0));
+        EXPECT_EQ(protocols->last_error().startsWith(QStringLiteral("persistence-error-too-many-steps")), !imported)
+            << protocols->last_error().toStdString();
+    }
 }
 
 TEST_F(DocumentFiles, KeepIdAddsReplacesOnlyOlderListedDocumentsOrDrops)

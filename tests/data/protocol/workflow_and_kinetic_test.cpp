@@ -3,10 +3,13 @@
 
 #include "log_capture.h"
 
+#include "data/protocol/workflow_step_limits.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -87,13 +90,62 @@ TEST(WorkflowSteps, AddingBeyondTheEndFillsTheGapWithCustomSteps)
     protocol.add_workflow_step(5, readout("X"));
 
     EXPECT_EQ(names(protocol), (std::vector<std::string>{"A", "B", "", "", "", "X"}));
-    EXPECT_EQ(indices(added), std::vector<std::size_t>{5});
+    EXPECT_EQ(indices(added), (std::vector<std::size_t>{2, 3, 4, 5}));
     auto const& gap = std::get<Steps::Custom>(protocol.workflow_steps()[2].as_variant());
     EXPECT_FALSE(gap.picture.id.is_nil());
     EXPECT_EQ(std::get<Steps::Custom>(protocol.workflow_steps()[4].as_variant()), gap);
 
     protocol.add_workflow_step(1, custom("C"));
     EXPECT_EQ(names(protocol), (std::vector<std::string>{"A", "C", "B", "", "", "", "X"}));
+}
+
+// A protocol holds at most 4,000 steps, 2,000 of them custom: an add past either bound, also one
+// whose gap would fill past it, is refused with its reason and changes nothing.
+TEST(WorkflowSteps, AnAddPastTheBoundsIsRefusedWithItsReason)
+{
+    using data::protocol::max_custom_workflow_steps;
+    using data::protocol::max_workflow_steps;
+    struct Case {
+        char const* what;
+        std::size_t readouts;
+        std::size_t customs;
+        std::size_t index;
+        Steps::Step step;
+        bool added;
+    };
+    auto const none = std::numeric_limits<std::size_t>::max();
+    for (auto const& [what, readouts, customs, index, step, accepted] :
+         {Case{"a gap of custom steps up to their bound", 1, 0, max_custom_workflow_steps + 1, readout("X"), true},
+          Case{"a gap of custom steps past their bound", 1, 0, max_custom_workflow_steps + 2, readout("X"), false},
+          Case{"an index beyond any list", 1, 0, none, readout("X"), false},
+          Case{"the last custom step", 0, max_custom_workflow_steps - 1, 0, custom("X"), true},
+          Case{"a custom step past their bound", 0, max_custom_workflow_steps, 0, custom("X"), false},
+          Case{"a readout step beside the most custom steps", 0, max_custom_workflow_steps, 0, readout("X"), true},
+          Case{"the last step", max_workflow_steps - max_custom_workflow_steps - 1, max_custom_workflow_steps, 0,
+               readout("X"), true},
+          Case{"a step past the bound", max_workflow_steps - max_custom_workflow_steps, max_custom_workflow_steps, 0,
+               readout("X"), false}}) {
+        SCOPED_TRACE(what);
+        TestProtocol protocol;
+        std::vector<Steps::Step> steps(readouts, readout("R"));
+        steps.insert(steps.end(), customs, custom("C"));
+        give_steps(protocol, steps);
+        QSignalSpy added(&protocol, &TestProtocol::workflow_step_added);
+        kivo::test::LogCapture log;
+
+        EXPECT_EQ(protocol.add_workflow_step(index, step), accepted);
+
+        if (accepted) {
+            EXPECT_EQ(protocol.workflow_steps().size(), std::max(steps.size(), index) + 1);
+            EXPECT_EQ(added.count(), static_cast<qsizetype>(protocol.workflow_steps().size() - steps.size()));
+            continue;
+        }
+        EXPECT_EQ(protocol.workflow_steps(), steps);
+        EXPECT_EQ(added.count(), 0);
+        EXPECT_TRUE(std::ranges::any_of(log.texts(), [](std::string const& text) {
+            return text.find("a protocol holds at most 4000 steps, 2000 of them custom") != std::string::npos;
+        }));
+    }
 }
 
 TEST(WorkflowSteps, MovesRotateTheBlockOrAreRefused)

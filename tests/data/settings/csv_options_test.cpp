@@ -2,6 +2,7 @@
 #include "data/settings/csv_options.h"
 
 #include "settings_fixture.h"
+#include "log_capture.h"
 
 #include <QSignalSpy>
 
@@ -56,21 +57,28 @@ TEST_F(CsvOptionsTest, ADelimiterEqualToTheDecimalPointIsRefused)
     EXPECT_FALSE(stored(QStringLiteral("CsvOptions/delimiter")).isValid());
 }
 
-// Characters that make files no reader parses are refused in both places, with the reason; the
-// tab and any other character are taken.
-TEST_F(CsvOptionsTest, CharactersThatBreakTheFileAreRefused)
+// Characters that make files no reader parses, and characters of the numbers themselves, are
+// refused in both places with their reason; the tab and any other character are taken.
+TEST_F(CsvOptionsTest, CharactersThatBreakTheFileOrItsNumbersAreRefused)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QString const breaks = QStringLiteral("app-csv-option-refused-character");
+    QString const numbers = QStringLiteral("app-csv-option-number-character");
     struct Case {
         char const* what;
         QString character;
-        bool taken;
+        QString refusal;
     };
-    for (auto const& [what, character, taken] :
-         {Case{"quote", QStringLiteral("\""), false}, Case{"line feed", QStringLiteral("\n"), false},
-          Case{"carriage return", QStringLiteral("\r"), false}, Case{"space", QStringLiteral(" "), false},
-          Case{"no-break space", QStringLiteral("\u00a0"), false}, Case{"tab", QStringLiteral("\t"), true},
-          Case{"pipe", QStringLiteral("|"), true}}) {
+    for (auto const& [what, character, refusal] :
+         {Case{"quote", QStringLiteral("\""), breaks}, Case{"line feed", QStringLiteral("\n"), breaks},
+          Case{"carriage return", QStringLiteral("\r"), breaks}, Case{"space", QStringLiteral(" "), breaks},
+          Case{"no-break space", QStringLiteral("\u00a0"), breaks}, Case{"digit 5", QStringLiteral("5"), numbers},
+          Case{"digit 0", QStringLiteral("0"), numbers}, Case{"Arabic-Indic digit", QStringLiteral("\u0663"), numbers},
+          Case{"minus", QStringLiteral("-"), numbers}, Case{"plus", QStringLiteral("+"), numbers},
+Case{"exponent e", QStringLiteral("e"), numbers},
+          Case{"exponent E", QStringLiteral("E"), numbers}, Case{"tab", QStringLiteral("\t"), QString()},
+          Case{"pipe", QStringLiteral("|"), QString()}, Case{"letter x", QStringLiteral("x"), QString()}}) {
+        auto const taken = refusal.isEmpty();
         data::settings::CsvOptions options;
         options.set_delimiter(character);
         EXPECT_EQ(options.delimiter() == character, taken) << what;
@@ -78,16 +86,37 @@ TEST_F(CsvOptionsTest, CharactersThatBreakTheFileAreRefused)
         data::settings::CsvOptions other;
         other.set_decimal_point(character);
         EXPECT_EQ(other.decimal_point() == character, taken) << what;
-        EXPECT_EQ(data::settings::CsvOptions::refusal(character, QStringLiteral(".")).isEmpty(), taken) << what;
+        EXPECT_EQ(data::settings::CsvOptions::refusal(character, QStringLiteral(".")), refusal) << what;
+        EXPECT_EQ(data::settings::CsvOptions::refusal(character, QStringLiteral(";")), refusal) << what;
         QSettings().remove(QStringLiteral("CsvOptions"));
     }
-    EXPECT_EQ(data::settings::CsvOptions::refusal(QStringLiteral("\""), QStringLiteral(".")),
-              QStringLiteral("app-csv-option-refused-character"));
     EXPECT_EQ(data::settings::CsvOptions::refusal(QStringLiteral("."), QStringLiteral(".")),
               QStringLiteral("app-csv-option-same-characters"));
 }
 
-// A character stored before it was refused no longer makes broken files.
+// A language may write its numbers with signs of its own: Swedish ones with "−" and "×10^".
+TEST_F(CsvOptionsTest, TheSignsOfTheLanguagesNumbersAreRefused)
+{
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    for (auto const& character : {QStringLiteral("\u2212"), QStringLiteral("\u00d7"), QStringLiteral("^")})
+        EXPECT_EQ(data::settings::CsvOptions::refusal(character, QStringLiteral(";")),
+                  QStringLiteral("app-csv-option-number-character"))
+            << character.toStdString();
+}
+
+// Numbers are written without group separators, so the language's group separator is free: an
+// English user may write "," decimals for a spreadsheet that reads them.
+TEST_F(CsvOptionsTest, TheGroupSeparatorOfTheLanguageIsTaken)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    data::settings::CsvOptions options;
+    options.set_delimiter(QStringLiteral(";"));
+    options.set_decimal_point(QStringLiteral(","));
+    EXPECT_EQ(options.decimal_point(), QStringLiteral(","));
+}
+
+// A character stored before it was refused no longer makes broken files: the language's pair
+// is used again, and the log says which stored character was dropped.
 TEST_F(CsvOptionsTest, AStoredRefusedCharacterGivesTheLocalesPair)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -96,6 +125,21 @@ TEST_F(CsvOptionsTest, AStoredRefusedCharacterGivesTheLocalesPair)
     data::settings::CsvOptions const options;
     EXPECT_EQ(options.decimal_point(), QStringLiteral(","));
     EXPECT_EQ(options.delimiter(), QStringLiteral(";"));
+}
+
+TEST_F(CsvOptionsTest, AStoredDigitGivesTheLocalesPairAndIsLogged)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    store(QStringLiteral("CsvOptions/custom_enabled"), true);
+    store(QStringLiteral("CsvOptions/decimal_point"), QStringLiteral("5"));
+    store(QStringLiteral("CsvOptions/delimiter"), QStringLiteral(";"));
+    kivo::test::LogCapture log;
+    data::settings::CsvOptions const options;
+    EXPECT_EQ(options.decimal_point(), QStringLiteral("."));
+    EXPECT_EQ(options.delimiter(), QStringLiteral(";"));
+    EXPECT_TRUE(options.custom_enabled());
+    EXPECT_TRUE(log.contains("The stored CSV decimal point \"5\" is refused, \".\" is used instead: "
+                             "app-csv-option-number-character"));
 }
 
 TEST_F(CsvOptionsTest, SettingsOwnTheOptions)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 using namespace osr::devices;
@@ -75,15 +76,18 @@ TEST(ReaderRoad, MiravexCalibratesTakesThePlateAndReadsAllWells)
         ASSERT_TRUE(executed.last().at(1).toBool());
         auto const result = executed.last().at(2).value<FluorescenceMeasurement_result>();
         ASSERT_EQ(result.results().size(), 2);
-        // The default scenario's immunoassay sigmoid of the analyte, grown 2 % per cycle.
-        auto const reading = [cycle](double concentration) {
-            FourParameterLogistic const sigmoid{.a = 100, .b = 1, .c = 12.5, .d = 30000};
-            return static_cast<float>(sigmoid(concentration * (1.0 + 0.02 * cycle)));
-        };
+        // The default scenario's immunoassay sigmoid of the analyte, grown 2 % per cycle; the
+        // second filter set reads a dimmer one.
+        auto const sigmoids = std::array{FourParameterLogistic{.a = 100, .b = 1, .c = 12.5, .d = 30000},
+                                         FourParameterLogistic{.a = 80, .b = 1, .c = 12.5, .d = 18000}};
         for (auto const& set : result.results()) {
+            auto const& sigmoid = sigmoids.at(set.filterSetIndex());
+            auto const reading = [cycle, &sigmoid](double concentration) {
+                return static_cast<float>(sigmoid(concentration * (1.0 + 0.02 * cycle)));
+            };
             auto const& values = set.values();
             ASSERT_EQ(values.size(), 96);
-            EXPECT_FLOAT_EQ(values[well(0, 1)], 100.0F) << "blank";
+            EXPECT_FLOAT_EQ(values[well(0, 1)], static_cast<float>(sigmoid.a)) << "blank";
             EXPECT_FLOAT_EQ(values[well(1, 2)], reading(50.0)) << "standard 50";
             EXPECT_FLOAT_EQ(values[well(0, 4)], reading(1.0)) << "sample 1";
             EXPECT_FLOAT_EQ(values[well(7, 11)], reading(71.0)) << "sample 71";

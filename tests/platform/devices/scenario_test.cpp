@@ -35,7 +35,7 @@ TEST(Scenario, DefaultPlateHoldsBlanksDuplicateStandardsAndNumberedSamples)
 TEST(Scenario, ReadingsFollowTheChannelResponseAndGrowWithCycles)
 {
     Scenario const scenario;
-    auto const channel = scenario.absorbance(450);
+    auto const channel = scenario.absorbance(405);
     EXPECT_DOUBLE_EQ(scenario.reading(channel, 0.0, 5, 1), 0.05);
     EXPECT_DOUBLE_EQ(scenario.reading(channel, 10.0, 0, 1), 0.25);
     EXPECT_DOUBLE_EQ(scenario.reading(channel, 10.0, 1, 1), 0.05 + 0.2 * 1.02);
@@ -50,10 +50,10 @@ TEST(Scenario, NoiseIsBoundedAndTheSameForTheSameSample)
 {
     Scenario scenario;
     scenario.set_noise(0.01);
-    auto const channel = scenario.absorbance(450);
-    auto const first = scenario.reading(channel, 10.0, 0, sample_key(3, 450));
-    EXPECT_DOUBLE_EQ(first, scenario.reading(channel, 10.0, 0, sample_key(3, 450)));
-    EXPECT_NE(first, scenario.reading(channel, 10.0, 0, sample_key(4, 450)));
+    auto const channel = scenario.absorbance(405);
+    auto const first = scenario.reading(channel, 10.0, 0, sample_key(3, 405));
+    EXPECT_DOUBLE_EQ(first, scenario.reading(channel, 10.0, 0, sample_key(3, 405)));
+    EXPECT_NE(first, scenario.reading(channel, 10.0, 0, sample_key(4, 405)));
     EXPECT_NEAR(first, 0.25, 0.0025);
 }
 
@@ -90,7 +90,30 @@ TEST(Scenario, ALogisticChannelFollowsItsCurveAndGrowsItsAnalyteWithCycles)
     EXPECT_DOUBLE_EQ(scenario.reading(channel, 20.0, 0, 1), 1100.0 - 1000.0 / 5.0);
     EXPECT_DOUBLE_EQ(scenario.reading(channel, 10.0, 2, 1), 1100.0 - 1000.0 / 5.0) << "10 grown twice by half is 20";
     EXPECT_NEAR(scenario.reading(channel, 1e9, 0, 1), 1100.0, 1e-6) << "d: saturation";
-    EXPECT_DOUBLE_EQ(scenario.reading(scenario.absorbance(450), 10.0, 0, 1), 0.25) << "other channels stay linear";
+    EXPECT_DOUBLE_EQ(scenario.reading(scenario.absorbance(405), 10.0, 0, 1), 0.25) << "other channels stay linear";
+}
+
+// A kinetic cycle reads two wavelengths or two filter sets: the default reads each of them apart,
+// so that a plate filed under the other channel shows. A response given for every channel of a
+// kind takes them all.
+TEST(Scenario, TheDefaultReadsTheSecondWavelengthAndFilterSetApartUntilEveryChannelIsSet)
+{
+    Scenario scenario;
+    EXPECT_DOUBLE_EQ(scenario.reading(scenario.absorbance(450), 10.0, 0, 1), 0.34);
+    EXPECT_DOUBLE_EQ(scenario.reading(scenario.absorbance(405), 10.0, 0, 1), 0.25);
+    FourParameterLogistic const dimmer{.a = 80, .b = 1, .c = 12.5, .d = 18000};
+    EXPECT_DOUBLE_EQ(scenario.reading(scenario.fluorescence(1), 2.0, 0, 1), dimmer(2.0));
+    EXPECT_DOUBLE_EQ(scenario.reading(scenario.fluorescence(0), 2.0, 0, 1), immunoassay(2.0));
+
+    scenario.set_absorbance({.offset = 0.1, .slope = 0.01});
+    scenario.set_fluorescence({.offset = 7});
+    EXPECT_EQ(scenario.absorbance(450), (ChannelResponse{.offset = 0.1, .slope = 0.01}));
+    EXPECT_EQ(scenario.fluorescence(1), (ChannelResponse{.offset = 7}));
+
+    auto const read = Scenario::from_json(R"({"absorbance": {"offset": 0.2}, "fluorescence": {"offset": 9}})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->absorbance(450), read->absorbance(405));
+    EXPECT_EQ(read->fluorescence(1), read->fluorescence(0));
 }
 
 TEST(Scenario, JsonGivesAChannelALogisticResponseThatItsOverridesInherit)

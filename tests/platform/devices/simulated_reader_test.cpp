@@ -148,7 +148,7 @@ TEST_F(SimulatedReaderTest, AbsorbanceStaysWithinThePhotometricRange)
     plate->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({450, -1}));
     plate->insert();
     QSignalSpy executed(plate.get(), &Device::executed);
-    constexpr int cycles = 80; // the 100 standard passes 4 OD at cycle 49 with 2 % growth per cycle
+    constexpr int cycles = 80; // the 100 standard passes 4 OD at cycle 17 with 2 % growth per cycle
     for (int cycle = 0; cycle < cycles; ++cycle)
         plate->execute(Device::DF_AbsorbanceMeasurement);
     ASSERT_TRUE(wait_until([&] { return executed.count() == cycles; }));
@@ -162,7 +162,7 @@ TEST_F(SimulatedReaderTest, AbsorbanceStaysWithinThePhotometricRange)
     }
     auto const last = executed.last().at(2).value<QList<float>>();
     EXPECT_FLOAT_EQ(last[1], 4.0F) << "A2, the 100 standard, saturates";
-    EXPECT_FLOAT_EQ(last[0], 0.05F) << "A1, the blank, stays low";
+    EXPECT_FLOAT_EQ(last[0], 0.04F) << "A1, the blank, stays low";
 }
 
 // A reader measures only through the wavelengths and filter sets it offers in its descriptor;

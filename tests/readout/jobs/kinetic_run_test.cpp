@@ -19,10 +19,13 @@
 #include "readout/kinetic_plate_workflow.h"
 
 #include "devices/simulation/bench.h"
+#include "devices/simulation/scenario.h"
 #include "foundation/plot/plot.h"
 #include "foundation/plot/plot_curve.h"
 #include "wait_for.h"
 
+
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,7 @@ using data::assay::BaseAssay;
 using data::assay::PlateAssay;
 using data::well_data::LabelType;
 using osr::devices::Device;
+using osr::devices::simulation::ChannelResponse;
 using osr::devices::simulation::Model;
 using osr::devices::simulation::SimulatedReader;
 using Completeness = BaseAssay::Completeness;
@@ -50,8 +55,18 @@ using namespace std::chrono_literals;
 
 enum class Reader { Miravex, Zorvane };
 // How the run goes: to its end; a device error at the second plate of cycle 1, or of cycle 0,
-// then the user's retry; the user's next step, or an abort, while cycle 2 reads its second plate.
-enum class Road { Clean, RetryInCycleOne, RetryInCycleZero, NextStepMidCycle, AbortMidCycle };
+// then the user's retry within the cycle's interval, or after it, or after the end for the last
+// cycle; the user's next step, or an abort, while cycle 2 reads its second plate.
+enum class Road {
+    Clean,
+    RetryInCycleOne,
+    RetryInCycleZero,
+    LateRetryInCycleOne,
+    LateRetryInCycleZero,
+    LateRetryOfLastCycle,
+    NextStepMidCycle,
+    AbortMidCycle
+};
 
 struct KineticCase {
     Reader reader;
@@ -128,8 +143,45 @@ protected:
             return {"Ex 470-490 nm, Em 510-530 nm", "Ex 530-550 nm, Em 580-600 nm"};
         return {"OD@405nm", "OD@450nm"};
     }
+    // The reader's channel of each plate of a cycle, in reading order: the default scenario reads
+    // them apart.
+    [[nodiscard]] std::vector<ChannelResponse> channels() const
+    {
+        auto const& scenario = reader->scenario();
+        if (miravex())
+            return {scenario.fluorescence(0), scenario.fluorescence(1)};
+        return {scenario.absorbance(405), scenario.absorbance(450)};
+    }
+    // Whether `value` is what the reader gives of the well through the channel at one of the run's
+    // cycles (a channel read again after a failure has moved on by one).
+    [[nodiscard]] bool read_through(double value, ChannelResponse const& channel, std::size_t well) const
+    {
+        auto const& scenario = reader->scenario();
+        auto const concentration = scenario.well_concentration(static_cast<int>(well));
+        for (int cycle = 0; cycle < 2 * static_cast<int>(cycles()); ++cycle) {
+            auto expected = scenario.reading(channel, concentration, cycle, 0);
+            if (!miravex())
+                expected = osr::devices::simulation::within_photometric_range(expected);
+            if (std::abs(value - expected) <= std::abs(expected) * 1e-6)
+                return true;
+        }
+        return false;
+    }
     [[nodiscard]] bool cut_short() const { return road() == Road::NextStepMidCycle || road() == Road::AbortMidCycle; }
     [[nodiscard]] std::size_t cycles() const { return cut_short() ? 3 : 4; }
+    // The cycle left with its second plate unread, if any: one cut short, or one whose retry came
+    // after its interval.
+    [[nodiscard]] std::optional<std::size_t> cycle_left_unfinished() const
+    {
+        switch (road()) {
+        case Road::LateRetryInCycleZero: return 0;
+        case Road::LateRetryInCycleOne: return 1;
+        case Road::NextStepMidCycle:
+        case Road::AbortMidCycle: return 2;
+        case Road::LateRetryOfLastCycle: return 3;
+        default: return std::nullopt;
+        }
+    }
     [[nodiscard]] QDateTime after(std::chrono::seconds offset) const { return origin.addSecs(offset.count()); }
 
     // Runs `action` once the reader has read `plates` more plates.
@@ -157,7 +209,8 @@ protected:
         clock.now = after(offset);
         workflow->retry();
         readout::test::settle(*reader);
-        EXPECT_FALSE(workflow->error());
+        // A retry that ends the run may have ended the workflow too.
+        EXPECT_TRUE(!workflow || !workflow->error());
     }
 
     void run()
@@ -174,29 +227,38 @@ protected:
         }
         ASSERT_TRUE(job);
         workflow = dynamic_cast<readout::KineticPlateWorkflow*>(job->workflow());
-        ASSERT_NE(workflow, nullptr);
+        ASSERT_NE(workflow.data(), nullptr);
         clock.attach(*workflow);
         assay = std::static_pointer_cast<PlateAssay>(job->assay()->shared_ptr());
         // Only the manager holds the job: an abort ends its workflow.
         job.reset();
         readout::test::settle(*reader);
 
-        if (road() == Road::RetryInCycleZero)
+        if (road() == Road::RetryInCycleZero || road() == Road::LateRetryInCycleZero)
             fail_second_plate();
         reader->insert();
         readout::test::settle(*reader);
         if (road() == Road::RetryInCycleZero)
             retry_at(5s);
 
-        if (road() == Road::RetryInCycleOne)
-            fail_second_plate();
-        readout::test::interval_over(*workflow, clock, after(interval), *reader);
+        // A retry past the next boundary reads the cycle due then at once.
+        if (road() == Road::LateRetryInCycleZero) {
+            retry_at(interval + 5s);
+        } else {
+            if (road() == Road::RetryInCycleOne || road() == Road::LateRetryInCycleOne)
+                fail_second_plate();
+            readout::test::interval_over(*workflow, clock, after(interval), *reader);
+        }
         if (road() == Road::RetryInCycleOne)
             retry_at(interval + 2s);
 
-        if (cut_short())
-            after_plates(1, [this] { reader->require_action(feature()); });
-        readout::test::interval_over(*workflow, clock, after(2 * interval), *reader);
+        if (road() == Road::LateRetryInCycleOne) {
+            retry_at(2 * interval + 5s);
+        } else {
+            if (cut_short())
+                after_plates(1, [this] { reader->require_action(feature()); });
+            readout::test::interval_over(*workflow, clock, after(2 * interval), *reader);
+        }
         if (road() == Road::NextStepMidCycle) {
             ASSERT_TRUE(workflow->needs_confirmation());
             workflow->next_step();
@@ -204,7 +266,11 @@ protected:
             ASSERT_TRUE(workflow->needs_confirmation());
             ASSERT_TRUE(manager.abort(*reader));
         } else {
+            if (road() == Road::LateRetryOfLastCycle)
+                fail_second_plate();
             readout::test::interval_over(*workflow, clock, after(3 * interval), *reader);
+            if (road() == Road::LateRetryOfLastCycle)
+                retry_at(4 * interval + 5s);
         }
         readout::test::settle(*reader);
         QCoreApplication::sendPostedEvents();
@@ -224,6 +290,8 @@ protected:
             ASSERT_EQ(records[cycle].size(), quantities().size()) << "cycle " << cycle;
             for (std::size_t plate = 0; plate < records[cycle].size(); ++plate) {
                 EXPECT_EQ(records[cycle][plate].values.at(0).quantity, quantities()[plate]);
+                auto const unread = cycle == cycle_left_unfinished() && plate > 0;
+                EXPECT_EQ(std::isnan(records[cycle][plate].values.at(0).value), unread) << "cycle " << cycle << ", plate " << plate;
                 header.push_back(fmt::format("{}|00:{:02}", quantities()[plate], cycle * interval.count()));
             }
         }
@@ -231,11 +299,14 @@ protected:
 
         auto const rows = result.result(LabelType::Samples);
         ASSERT_EQ(rows.size(), sample_wells);
+        auto const channel_of = channels();
         for (std::size_t well = 0; well < sample_wells; ++well) {
             std::size_t column = 2;
             for (auto const& cycle : records)
-                for (auto const& plate : cycle) {
-                    auto const read = plate.values.at(well).value;
+                for (std::size_t plate = 0; plate < cycle.size(); ++plate) {
+                    auto const read = cycle[plate].values.at(well).value;
+                    EXPECT_TRUE(std::isnan(read) || read_through(read, channel_of.at(plate), well))
+                        << "well " << well << " of " << quantities()[plate] << " holds " << read;
                     auto const shown = number_of(rows[well].at(column++));
                     if (std::isnan(read))
                         EXPECT_TRUE(std::isnan(shown)) << "well " << well << ", column " << column;
@@ -276,7 +347,7 @@ protected:
     std::shared_ptr<SimulatedReader> reader = bench->add(miravex() ? Model::Miravex : Model::Zorvane);
     readout::test::SteppedClock clock;
     QDateTime const origin = clock.now;
-    readout::KineticPlateWorkflow* workflow = nullptr;
+    QPointer<readout::KineticPlateWorkflow> workflow;
     std::shared_ptr<PlateAssay> assay;
 };
 
@@ -304,7 +375,8 @@ std::vector<KineticCase> every_case()
 {
     std::vector<KineticCase> cases;
     for (auto const reader : {Reader::Miravex, Reader::Zorvane})
-        for (auto const road : {Road::Clean, Road::RetryInCycleOne, Road::RetryInCycleZero, Road::NextStepMidCycle,
+        for (auto const road : {Road::Clean, Road::RetryInCycleOne, Road::RetryInCycleZero, Road::LateRetryInCycleOne,
+                                Road::LateRetryInCycleZero, Road::LateRetryOfLastCycle, Road::NextStepMidCycle,
                                 Road::AbortMidCycle})
             cases.push_back({reader, road});
     return cases;
@@ -312,7 +384,8 @@ std::vector<KineticCase> every_case()
 
 std::string case_name(testing::TestParamInfo<KineticCase> const& info)
 {
-    constexpr std::array roads{"Clean", "RetryInCycleOne", "RetryInCycleZero", "NextStepMidCycle", "AbortMidCycle"};
+    constexpr std::array roads{"Clean",         "RetryInCycleOne",      "RetryInCycleZero", "LateRetryInCycleOne",
+                               "LateRetryInCycleZero", "LateRetryOfLastCycle", "NextStepMidCycle", "AbortMidCycle"};
     return std::string(info.param.reader == Reader::Miravex ? "Miravex" : "Zorvane")
            + roads.at(static_cast<std::size_t>(info.param.road));
 }

@@ -126,6 +126,41 @@ TEST_F(MiravexKineticTest, AReadingOverrunningItsIntervalIsFollowedAtOnceAndStam
     EXPECT_EQ(workflow->sub_timer_end_time(), after(30s));
 }
 
+// The reading decided at or after the end is the last and is stamped with the end: no cycle stands
+// after the run, and an end between two grid points gives the last reading a cycle of its own.
+TEST_F(MiravexKineticTest, TheLastReadingIsStampedWithTheEnd)
+{
+    struct Case {
+        char const* name;
+        long duration;
+        // When the reading at 10 s is done, and the boundaries the run then waits for.
+        std::chrono::seconds second_reading_done;
+        std::vector<std::chrono::seconds> boundaries;
+        std::vector<std::chrono::seconds> stamps;
+    };
+    for (auto const& [name, duration, second_reading_done, boundaries, stamps] :
+         {Case{"an overrun past the end", 20, 31s, {}, {0s, 10s, 20s}},
+          Case{"an end off the grid", 25, 12s, {20s, 25s}, {0s, 10s, 20s, 25s}}}) {
+        SCOPED_TRACE(name);
+        clock.now = origin;
+        auto workflow = start(readout::test::kinetic(readout::test::miravex_protocol({green}), 10, duration, false));
+        act([&] { bench.reader.insert(); });
+        bench.reader.require_action(Device::DF_FluorescenceMeasurement);
+        interval_over(*workflow, clock, after(10s), bench.reader);
+        clock.now = after(second_reading_done);
+        act([&] { workflow->confirm(); });
+        for (auto const boundary : boundaries)
+            interval_over(*workflow, clock, after(boundary), bench.reader);
+        EXPECT_EQ(assay->workflow_state(), State::Finished);
+        std::vector<std::chrono::system_clock::time_point> expected;
+        for (auto const stamp : stamps)
+            expected.push_back(time_point_of(after(stamp)));
+        EXPECT_EQ(assay->kinetic_measurement_schedule(), expected);
+        for (auto const& cycle : assay->kinetic_measurements())
+            EXPECT_EQ(cycle.size(), 1U) << "one plate per cycle";
+    }
+}
+
 TEST_F(MiravexKineticTest, AManualRunWaitsForTheUserAndAMeasureDuringTheIntervalTakesNoExtraReading)
 {
     auto workflow = start(readout::test::kinetic(readout::test::miravex_protocol({green}, false), 10, 60, false));

@@ -94,6 +94,8 @@ TEST_F(ReadoutsModelTest, ALaterReadoutShowsTheFirstReadoutsLabelAtTheSamePlace)
 {
     measure(ReadoutsModel::Substraction, 0.05F);
     measure(ReadoutsModel::Sample, 0.3F);
+    // A name of its own, which a label made afresh for the later readout would not have.
+    ASSERT_TRUE(model.setData(model.index(0), QStringLiteral("Serum"), ReadoutsModel::NameRole));
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     model.set_next_readout();
     EXPECT_EQ(reset.count(), 1);
@@ -103,7 +105,7 @@ TEST_F(ReadoutsModelTest, ALaterReadoutShowsTheFirstReadoutsLabelAtTheSamePlace)
     model.set_measurement_result_for_current_entry(0.06F);
     model.set_status_for_current_entry(ReadoutsModel::Done);
     model.add_new_entry(ReadoutsModel::Sample);
-    EXPECT_EQ(at(0, ReadoutsModel::NameRole).toString(), qtTrId("well-label-sample") + QStringLiteral(" #1"));
+    EXPECT_EQ(at(0, ReadoutsModel::NameRole).toString(), QStringLiteral("Serum"));
     EXPECT_EQ(assay->measurement_count(1), 1U);
     EXPECT_EQ(assay->measurement_count(0), 2U);
 }

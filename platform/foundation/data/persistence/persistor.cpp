@@ -2,6 +2,8 @@
 
 #include "foundation/logging/logger.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <QtGlobal>
 
 #include <fstream>
@@ -28,16 +30,25 @@ std::optional<std::string> read_bytes(std::filesystem::path const& path)
     return bytes;
 }
 
+// The bytes go to a file beside the target, which replaces it only once they are all written and
+// flushed: a write that fails (a full disk, a lost drive) leaves the earlier file as it was. The
+// flush is asked for before the commit, which would not see it fail.
 bool write_bytes(std::string_view bytes, std::filesystem::path const& path)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out.fail()) {
-        logging::detail::logger(log_c_foundation())->error("Could not write file '{}'", path.string());
+    // A device or a pipe is no file to replace: the bytes would land beside it and the file
+    // written would take its place.
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+        logging::detail::logger(log_c_foundation())->error("Could not write file '{}': it is no regular file", path.string());
         return false;
     }
-    return true;
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    auto const size = static_cast<qint64>(bytes.size());
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), size) == size && file.flush() && file.commit())
+        return true;
+    logging::detail::logger(log_c_foundation())
+        ->error("Could not write file '{}': {}", path.string(), file.errorString().toStdString());
+    return false;
 }
 
 } // namespace detail

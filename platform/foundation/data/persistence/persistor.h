@@ -38,7 +38,8 @@ public:
 
     // The whole file; nothing (and the io-read error) when it cannot be read.
     [[nodiscard]] std::optional<std::string> read_file(std::filesystem::path const& path);
-    // Writes `bytes` as the whole file; false (and the io-write error) when that fails.
+    // Writes `bytes` as the whole file, replacing it only once they are all written; false (and the
+    // io-write error) when that fails, the earlier file then left as it was.
     [[nodiscard]] bool write_file(std::string_view bytes, std::filesystem::path const& path);
 
 private:
@@ -48,7 +49,8 @@ private:
 namespace detail {
 // The bytes of a file, or nothing when it cannot be read (logged).
 std::optional<std::string> read_bytes(std::filesystem::path const& path);
-// Writes a whole file; false when that fails (logged).
+// Writes a whole file through a file beside it that replaces it at the end; false when that
+// fails (logged), the earlier file then untouched.
 bool write_bytes(std::string_view bytes, std::filesystem::path const& path);
 } // namespace detail
 

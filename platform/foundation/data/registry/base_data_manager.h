@@ -27,6 +27,12 @@ public:
     // were tried a last time), for a process that leaves without destroying the manager. Loads
     // stop.
     virtual void finish_writes() {}
+    // Any thread: whether documents were changed that the manager has not handed to its storage
+    // yet (it does so once the event loop turns).
+    [[nodiscard]] virtual bool changes_noted() const { return false; }
+    // Any thread: returns once the database holds what the storage was handed, for a process that
+    // leaves while the thread of the lists is kept from its loop. Changes noted after stay unstored.
+    virtual void finish_queued_writes() {}
     // Keeps every write of the manager's documents waiting from now on (the database was found
     // damaged); the list model then shows its writes failing.
     virtual void hold_writes() = 0;

@@ -91,6 +91,16 @@ void DataManagerRegistry::finish_writes() const
     for_each_manager(&BaseDataManager::finish_writes);
 }
 
+bool DataManagerRegistry::changes_noted() const
+{
+    return std::ranges::any_of(d_->managers, [](auto const& manager) { return manager->changes_noted(); });
+}
+
+void DataManagerRegistry::finish_queued_writes() const
+{
+    for_each_manager(&BaseDataManager::finish_queued_writes);
+}
+
 void DataManagerRegistry::defer_first_loads() const
 {
     for_each_manager(&BaseDataManager::defer_first_load);

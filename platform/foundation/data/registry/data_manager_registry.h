@@ -67,6 +67,10 @@ public:
     void hold_writes() const;
     // Each manager's finish_writes.
     void finish_writes() const;
+    // Any thread: whether a manager noted changes it has not handed to its storage yet, and each
+    // manager's finish_queued_writes.
+    [[nodiscard]] bool changes_noted() const;
+    void finish_queued_writes() const;
     // Each manager's defer_first_load, and start_first_load.
     void defer_first_loads() const;
     void start_first_loads() const;

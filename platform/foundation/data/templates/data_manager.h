@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <concepts>
 #include <deque>
@@ -160,7 +161,7 @@ public:
                          [this](QModelIndex const&, int first, int last) {
                              for (int row = first; row <= last; ++row) {
                                  auto const id = list_model_->rows().at(row)->id();
-                                 changed_.erase(id);
+                                 forget_change(id);
                                  if (!removal_not_stored_)
                                      storage_->remove(id);
                              }
@@ -216,6 +217,8 @@ public:
         store_changes();
         storage_->finish_writes();
     }
+    [[nodiscard]] bool changes_noted() const override { return changes_noted_; }
+    void finish_queued_writes() override { storage_->finish_writes(); }
     void hold_writes() override { storage_->hold_writes(); }
 
     // Whether the database holds the document once every write asked for before is done (it
@@ -525,10 +528,18 @@ private:
     void note_change(std::shared_ptr<Doc> const& document)
     {
         changed_.insert_or_assign(document->id(), document);
+        changes_noted_ = true;
         if (store_queued_)
             return;
         store_queued_ = true;
         QMetaObject::invokeMethod(list_model_.get(), [this] { store_changes(); }, Qt::QueuedConnection);
+    }
+
+    // A document stored otherwise (inserted, replaced, removed) needs no store of its changes.
+    void forget_change(boost::uuids::uuid const& id)
+    {
+        changed_.erase(id);
+        changes_noted_ = !changed_.empty();
     }
 
     // A change that cannot be stored yet waits for the next store.
@@ -538,6 +549,7 @@ private:
         for (auto const& [id, document] : std::exchange(changed_, {}))
             if (auto const listed = document.lock(); listed && !store(*listed))
                 changed_.insert_or_assign(id, document);
+        changes_noted_ = !changed_.empty();
     }
 
     // A summary is stored only once it is whole again: written as it is, it would replace the
@@ -559,7 +571,7 @@ private:
         auto const& rows = list_model_->rows();
         for (int row = first; row <= last; ++row) {
             auto const id = rows.at(row)->id();
-            changed_.erase(id);
+            forget_change(id);
             if (is_own_insertion(id))
                 continue;
             // When the database cannot tell, the document is stored: a store of what is there
@@ -573,7 +585,7 @@ private:
     void on_row_replaced(int row)
     {
         auto const& document = *list_model_->rows().at(row);
-        changed_.erase(document.id());
+        forget_change(document.id());
         if (!is_own_insertion(document.id()))
             store(document);
     }
@@ -609,6 +621,8 @@ private:
     // store is queued.
     std::map<boost::uuids::uuid, std::weak_ptr<Doc>> changed_;
     bool store_queued_ = false;
+    // Whether changed_ holds documents, for other threads.
+    std::atomic<bool> changes_noted_ = false;
     // While rows go that the database keeps (the process ends) or no longer holds (another handle
     // removed them).
     bool removal_not_stored_ = false;

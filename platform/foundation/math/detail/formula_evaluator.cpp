@@ -85,7 +85,8 @@ double arithmetic(OpCode code, double a, double b)
 
 // An operation that turns finite numbers into no number or an infinite one (1/0, 0/0, 5%0, 0^-1,
 // (-8)^0.5, an overflow) has no value a result could show or a criterion could pass on. A NaN or an
-// infinity it is given (a missing reading) passes through.
+// infinity it is given (a missing reading) passes through, up to the comparison or condition that
+// would decide on it.
 bool leaves_the_numbers(double a, double b, double result)
 {
     return !std::isfinite(result) && std::isfinite(a) && std::isfinite(b);
@@ -97,6 +98,12 @@ std::string non_finite_message(OpCode code, double a, double b)
         return fmt::format("{} divided by zero has no value.", a);
     return fmt::format("{} and {} give no finite number.", a, b);
 }
+
+// A missing value (NaN) is neither greater, smaller nor equal, nor true or false: by the rules of
+// the numbers every comparison with it is false (and != true), and "not" would turn that into a
+// passed criterion.
+constexpr char const* missing_comparison = "A missing value (not a number) cannot be compared.";
+constexpr char const* missing_condition = "A missing value (not a number) is neither true nor false.";
 
 bool comparison(OpCode code, double a, double b)
 {
@@ -263,7 +270,7 @@ private:
             auto const b = number(right);
             auto const value = arithmetic(code, a, b);
             if (leaves_the_numbers(a, b, value))
-                return evaluation_error(op, non_finite_message(code, a, b));
+                return evaluation_error(op, non_finite_message(code, a, b), Formula::ErrorCode::NoFiniteValue);
             set_number(result, value);
             return {};
         }
@@ -277,7 +284,7 @@ private:
             auto const b = right.kind == SlotKind::Vector ? elements(right)[i] : right.number;
             values[i] = arithmetic(code, a, b);
             if (leaves_the_numbers(a, b, values[i]))
-                return evaluation_error(op, non_finite_message(code, a, b));
+                return evaluation_error(op, non_finite_message(code, a, b), Formula::ErrorCode::NoFiniteValue);
         }
         set_vector(result, std::move(values));
         return {};
@@ -299,6 +306,8 @@ private:
         auto& left = top(1);
         --height_;
         if (left.kind != SlotKind::Vector && right.kind != SlotKind::Vector) {
+            if (std::isnan(left.number) || std::isnan(right.number))
+                return evaluation_error(op, missing_comparison, Formula::ErrorCode::MissingValue);
             set_boolean(left, comparison(op.code, left.number, right.number));
             return {};
         }
@@ -309,21 +318,25 @@ private:
         if (size == 0)
             return evaluation_error(op, "A vector without values cannot be compared.");
         bool all = true;
-        for (std::size_t i = 0; i < size && all; ++i) {
+        for (std::size_t i = 0; i < size; ++i) {
             auto const a = left.kind == SlotKind::Vector ? elements(left)[i] : left.number;
             auto const b = right.kind == SlotKind::Vector ? elements(right)[i] : right.number;
-            all = comparison(op.code, a, b);
+            if (std::isnan(a) || std::isnan(b))
+                return evaluation_error(op, missing_comparison, Formula::ErrorCode::MissingValue);
+            all = all && comparison(op.code, a, b);
         }
         set_boolean(left, all);
         return {};
     }
 
-    // A number is true when it is neither 0 nor NaN: a missing reading never passes a condition.
+    // A number is true when it is not 0; a missing one is neither.
     static std::expected<bool, Error> truth_of(FormulaOp const& op, FormulaSlot const& slot)
     {
         if (slot.kind == SlotKind::Vector)
             return evaluation_error(op, "A vector cannot be true or false; compare it or take one of its values.");
-        return slot.number != 0.0 && !std::isnan(slot.number);
+        if (std::isnan(slot.number))
+            return evaluation_error(op, missing_condition, Formula::ErrorCode::MissingValue);
+        return slot.number != 0.0;
     }
 
     std::expected<void, Error> binary_logic(FormulaOp const& op)

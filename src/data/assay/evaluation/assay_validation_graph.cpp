@@ -1,7 +1,10 @@
 // The validation sub-graph: every enabled criterion of the protocol, a boolean formula over the
-// replicate means of the labels, evaluated into one row of the assay's validation table.
+// replicate means of the labels, evaluated into one row of the assay's validation table, with the
+// reason of a formula that gave no outcome.
 
+#include "data/assay/assay_log.h"
 #include "data/assay/base_assay.h"
+#include "data/assay/formula_failure.h"
 #include "data/assay/evaluation/base_evaluation_graph.h"
 #include "data/assay/label_identity.h"
 #include "data/assay/evaluation/replicate_reduction.h"
@@ -71,14 +74,21 @@ LabelledList blank_corrected(LabelledList entries, bool single_blank)
     return entries;
 }
 
+// A criterion whose formula gave no outcome fails with the reason beside it, logged once.
 TextRows validation_rows(Criteria const& criteria, Results const& results)
 {
     TextRows rows;
     auto const count = std::min(criteria.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) {
-        auto const passed = results[i].has_value() && *results[i];
+        auto const& result = results[i];
         auto const& criterion = criteria[i];
-        rows.push_back({passed ? "pass" : "fail", criterion.name, criterion.formula.text,
+        std::string reason;
+        if (!result) {
+            reason = criterion_failure_id(result.error());
+            app_log()->warn("The validation criterion '{}' cannot be decided: {}", criterion.name,
+                            formula_failure_message(result.error()));
+        }
+        rows.push_back({result && *result ? "pass" : "fail", criterion.name, criterion.formula.text, std::move(reason),
                         criterion.formula.use_blank_correction ? "on" : "off"});
     }
     return rows;
@@ -125,7 +135,7 @@ void BaseEvaluationGraph::add_assay_validation_to_graph(osr::foundation::flow::S
     auto& results = add_node<flow::Transform<TextRows, Criteria, Results>>("Results", validation_rows);
     auto& sink = add_node<flow::Sink<TextRows>>(
         [subject](TextRows rows) {
-            subject->set_validation_result({"status", "name", "formula", "blank_correction"}, std::move(rows));
+            subject->set_validation_result({"status", "name", "formula", "reason", "blank_correction"}, std::move(rows));
         },
         "Results Sink");
 

@@ -10,6 +10,13 @@
 
 namespace data::assay::miravex {
 
+namespace {
+
+// The document type id of the model's protocol and result files.
+constexpr char const* file_type = "com.ostrel.miravex";
+
+} // namespace
+
 // Its assays are plate assays, which the plate evaluation graph evaluates.
 void register_assay_reader()
 {
@@ -22,11 +29,14 @@ void register_assay_reader()
         .add_manager = [](AssayReader::Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database) {
             assays.emplace_manager<MiravexAssayManager>(database, "assay", "mvx");
         },
+    });
+    persistence::register_file_types({
+        .type = file_type,
         .add_protocol_files = [](persistence::ProtocolPersistenceManager& files) {
-            files.register_type<protocol::miravex::MiravexProtocolManager>("com.ostrel.miravex", 1, "kvp");
+            files.register_type<protocol::miravex::MiravexProtocolManager>(file_type, 1, "kvp");
         },
-        .add_files = [](persistence::AssayPersistenceManager& files) {
-            files.register_type<MiravexAssayManager>("com.ostrel.miravex", 1, "kvr");
+        .add_result_files = [](persistence::AssayPersistenceManager& files) {
+            files.register_type<MiravexAssayManager>(file_type, 1, "kvr");
         },
     });
 }

@@ -14,6 +14,9 @@ namespace data::assay::pelquin {
 
 namespace {
 
+// The document type id of the model's protocol and result files.
+constexpr char const* file_type = "com.ostrel.pelquin";
+
 // Any assay with the single-cuvette evaluation side.
 std::shared_ptr<evaluation::BaseEvaluationGraph> make_graph(std::shared_ptr<BaseAssay> const& assay)
 {
@@ -38,11 +41,14 @@ void register_assay_reader()
         .add_manager = [](AssayReader::Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database) {
             assays.emplace_manager<PelquinAssayManager>(database, "assay", "plq");
         },
+    });
+    persistence::register_file_types({
+        .type = file_type,
         .add_protocol_files = [](persistence::ProtocolPersistenceManager& files) {
-            files.register_type<protocol::pelquin::PelquinProtocolManager>("com.ostrel.pelquin", 1, "kvp");
+            files.register_type<protocol::pelquin::PelquinProtocolManager>(file_type, 1, "kvp");
         },
-        .add_files = [](persistence::AssayPersistenceManager& files) {
-            files.register_type<PelquinAssayManager>("com.ostrel.pelquin", 1, "kvr");
+        .add_result_files = [](persistence::AssayPersistenceManager& files) {
+            files.register_type<PelquinAssayManager>(file_type, 1, "kvr");
         },
     });
 }

@@ -69,6 +69,7 @@ void PelquinEvaluationGraphPrivate::add_formula_evaluation_chain(flow::Source<st
     auto const table = [this](std::size_t count, LabelledList const& raw, FormulaResults const& results,
                               std::optional<LabelledList> const& corrected) {
         auto const protocol = this->protocol();
+        log_formula_failures(protocol->evaluation_formula(), raw, results);
         return make_evaluated_result_table(protocol->with_dilution(), count, raw, results, protocol->evaluation_unit(),
                                            corrected);
     };

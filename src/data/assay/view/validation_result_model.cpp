@@ -27,6 +27,8 @@ constexpr std::string_view status_key = "status";
 constexpr std::string_view name_key = "name";
 constexpr std::string_view formula_key = "formula";
 constexpr std::string_view blank_correction_key = "blank_correction";
+// Why a criterion's formula gave no outcome, a translation id; tables of earlier releases have none.
+constexpr std::string_view reason_key = "reason";
 
 QString title_of(std::string_view key)
 {
@@ -38,6 +40,8 @@ QString title_of(std::string_view key)
     if (key == formula_key) return qtTrId("column-validation-title-formula");
     //% "Blank correction"
     if (key == blank_correction_key) return qtTrId("column-validation-title-blank-correction");
+    //% "Reason"
+    if (key == reason_key) return qtTrId("column-validation-title-reason");
     return {};
 }
 
@@ -213,6 +217,8 @@ struct ValidationResultModelPrivate {
             return status_text(*text);
         if (key == blank_correction_key)
             return blank_correction_text(*text);
+        if (key == reason_key)
+            return text->empty() ? QString() : qtTrId(text->c_str());
         return QString::fromStdString(*text);
     }
 };
@@ -273,6 +279,7 @@ QVariant ValidationResultModel::data(QModelIndex const& index, int role) const
     case IsNameRole: return key == detail::name_key;
     case IsFormulaRole: return key == detail::formula_key;
     case IsBlankCorrectedRole: return key == detail::blank_correction_key;
+    case IsReasonRole: return key == detail::reason_key;
     default: return false;
     }
 }
@@ -289,7 +296,7 @@ QHash<int, QByteArray> ValidationResultModel::roleNames() const
 {
     return {{DisplayRole, "display"},     {IsStatusRole, "isStatus"}, {IsNameRole, "isName"},
             {IsFormulaRole, "isFormula"}, {StatusRole, "status"},     {FormulaRole, "formula"},
-            {FormulaVariablesRole, "formulaVariables"}};
+            {FormulaVariablesRole, "formulaVariables"}, {IsReasonRole, "isReason"}};
 }
 
 QString ValidationResultModel::to_csv(QString const&, QString const& delimiter) const

@@ -1,8 +1,9 @@
 #pragma once
 
 // An assay's validation table as the result view shows it: one row per criterion with its
-// outcome, name and formula, and for each row a formula object with its variable table, so that
-// the formula reads as it does in the protocol editor. The last column (whether the formula is
+// outcome, name, formula and, for a formula that gave no outcome, the reason, and for each row a
+// formula object with its variable table, so that the formula reads as it does in the protocol
+// editor. The last column (whether the formula is
 // blank-corrected) is not a view column; it sets the formula's blank correction and is written to
 // the CSV.
 //
@@ -35,6 +36,7 @@ public:
         FormulaRole,
         FormulaVariablesRole,
         IsBlankCorrectedRole,
+        IsReasonRole,
     };
     Q_ENUM(Roles)
 
@@ -53,8 +55,8 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    // Every column, the last one too, with the outcomes and blank corrections as the view shows
-    // them. Names and formulas are written as they are.
+    // Every column, the last one too, with the outcomes, reasons and blank corrections as the view
+    // shows them. Names and formulas are written as they are.
     [[nodiscard]] QString to_csv(QString const& decimal_point, QString const& delimiter) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/protocol_enums.h"
 #include "data/protocol/step_wait_unit.h"
+#include "data/protocol/workflow_step_limits.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <fmt/format.h>
@@ -174,6 +175,8 @@ public:
     [[nodiscard]] bool editable() const { return edit != nullptr; }
 
     void connect_protocol();
+    // Only added and removed steps change how full the list is.
+    void follow_fullness();
     void on_added(std::size_t row);
     void on_removed(std::size_t row);
     void on_changed(std::size_t row);
@@ -199,6 +202,14 @@ void StepsModelPrivate::connect_protocol()
     QObject::connect(protocol, &BaseProtocol::workflow_steps_moved, model,
                      [this](std::size_t start, std::size_t count, std::size_t end) { on_moved(start, count, end); });
     QObject::connect(protocol, &BaseProtocol::record_replaced, model, [this] { on_replaced(); });
+}
+
+void StepsModelPrivate::follow_fullness()
+{
+    auto const changed = [this] { Q_EMIT model->full_changed(); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model, changed);
+    QObject::connect(model, &QAbstractItemModel::modelReset, model, changed);
 }
 
 void StepsModelPrivate::on_added(std::size_t row)
@@ -280,6 +291,7 @@ StepsModel::StepsModel(std::shared_ptr<BaseProtocol const> protocol)
 {
     d->read = std::move(protocol);
     d->connect_protocol();
+    d->follow_fullness();
 }
 
 StepsModel::StepsModel(std::shared_ptr<BaseProtocol> protocol) : d(std::make_unique<detail::StepsModelPrivate>(this))
@@ -287,6 +299,7 @@ StepsModel::StepsModel(std::shared_ptr<BaseProtocol> protocol) : d(std::make_uni
     d->read = protocol;
     d->edit = std::move(protocol);
     d->connect_protocol();
+    d->follow_fullness();
 }
 
 StepsModel::~StepsModel() = default;
@@ -318,6 +331,19 @@ QImage StepsModel::decoded_image(int row) const
         entry = custom == nullptr ? QImage() : QImage::fromData(QByteArray::fromStdString(custom->picture.content()));
     }
     return *entry;
+}
+
+bool StepsModel::full() const
+{
+    if (!d->read)
+        return false;
+    auto const& steps = d->read->workflow_steps();
+    return steps.size() >= max_workflow_steps || custom_step_count(steps) >= max_custom_workflow_steps;
+}
+
+int StepsModel::max_custom_steps()
+{
+    return static_cast<int>(max_custom_workflow_steps);
 }
 
 int StepsModel::rowCount(QModelIndex const& /*parent*/) const
@@ -391,13 +417,13 @@ Qt::DropActions StepsModel::supportedDropActions() const
     return d->editable() ? Qt::MoveAction : Qt::IgnoreAction;
 }
 
-void StepsModel::add_step(StepType type, std::size_t index)
+bool StepsModel::add_step(StepType type, std::size_t index)
 {
     if (!d->editable())
-        return;
+        return false;
     // An index past the end appends: the protocol would fill the gap with steps nobody asked for.
     auto const at = std::min(index, static_cast<std::size_t>(rowCount()));
-    d->edit->add_workflow_step(at, default_step(type));
+    return d->edit->add_workflow_step(at, default_step(type));
 }
 
 void StepsModel::remove_step(std::size_t index)

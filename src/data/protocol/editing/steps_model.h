@@ -30,6 +30,9 @@ class StepsModelPrivate;
 
 class StepsModel : public QAbstractListModel {
     Q_OBJECT
+    // No step can be added: the protocol holds as many steps, or custom steps, as a protocol may.
+    Q_PROPERTY(bool full READ full NOTIFY full_changed FINAL)
+    Q_PROPERTY(int max_custom_steps READ max_custom_steps CONSTANT FINAL)
 
 public:
     using Step = osr::foundation::data::module::v1::WorkflowSteps::Step;
@@ -65,6 +68,9 @@ public:
     // other steps and rows outside the list.
     [[nodiscard]] QImage decoded_image(int row) const;
 
+    [[nodiscard]] bool full() const;
+    [[nodiscard]] static int max_custom_steps();
+
     [[nodiscard]] int rowCount(QModelIndex const& parent = {}) const override;
     [[nodiscard]] QVariant data(QModelIndex const& index, int role) const override;
     // False for roles the step does not have, for a wait-time unit outside seconds, minutes and
@@ -77,11 +83,15 @@ public:
     [[nodiscard]] Qt::DropActions supportedDropActions() const override;
 
 public Q_SLOTS:
-    // A new default step of the type; an index beyond the list appends.
-    void add_step(data::protocol::editing::StepsModel::StepType type, std::size_t index);
+    // A new default step of the type; an index beyond the list appends. False when the protocol
+    // refuses it: it is read-only, or full.
+    bool add_step(data::protocol::editing::StepsModel::StepType type, std::size_t index);
     void remove_step(std::size_t index);
     // The picture of a local file (a null picture when it cannot be read) for a custom step.
     void set_custom_image(QUrl const& url, std::size_t index);
+
+Q_SIGNALS:
+    void full_changed();
 
 private:
     friend class detail::StepsModelPrivate;

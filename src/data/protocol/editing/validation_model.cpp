@@ -2,7 +2,6 @@
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/formula/editing/formula_variable_table_model.h"
 #include "foundation/logging/logger.h"
 #include "log/log_categories.h"
 
@@ -30,11 +29,11 @@ auto logger()
 class ValidationModelPrivate {
 public:
     using Formula = formula::Formula;
-    using Variables = formula::editing::FormulaVariableTableModel;
-    using Row = std::pair<std::shared_ptr<Formula>, std::shared_ptr<Variables>>;
+    using Row = std::pair<std::shared_ptr<Formula>, std::shared_ptr<QAbstractItemModel>>;
 
-    ValidationModelPrivate(ValidationModel* model, std::shared_ptr<BaseProtocol> protocol)
-        : model(model), protocol(std::move(protocol))
+    ValidationModelPrivate(ValidationModel* model, std::shared_ptr<BaseProtocol> protocol,
+                           ValidationModel::VariablesMaker make_variables)
+        : model(model), protocol(std::move(protocol)), make_variables(std::move(make_variables))
     {
     }
 
@@ -59,14 +58,14 @@ public:
 
     ValidationModel* model;
     std::shared_ptr<BaseProtocol> protocol;
+    ValidationModel::VariablesMaker make_variables;
     std::vector<Row> rows;
 };
 
 ValidationModelPrivate::Row ValidationModelPrivate::make_row() const
 {
     auto formula = std::make_shared<Formula>();
-    auto variables = std::make_shared<Variables>(Variables::ValidationCriterion,
-                                                 std::weak_ptr<BaseProtocol const>(protocol), formula);
+    auto variables = make_variables(protocol, formula);
     // QML gets bare pointers to both; the row owns them.
     QJSEngine::setObjectOwnership(formula.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(variables.get(), QJSEngine::CppOwnership);
@@ -178,8 +177,9 @@ void ValidationModelPrivate::on_removed(std::size_t i)
 
 } // namespace detail
 
-ValidationModel::ValidationModel(std::shared_ptr<BaseProtocol> protocol, QObject* parent)
-    : QAbstractListModel(parent), d(std::make_unique<detail::ValidationModelPrivate>(this, std::move(protocol)))
+ValidationModel::ValidationModel(std::shared_ptr<BaseProtocol> protocol, VariablesMaker make_variables, QObject* parent)
+    : QAbstractListModel(parent)
+    , d(std::make_unique<detail::ValidationModelPrivate>(this, std::move(protocol), std::move(make_variables)))
 {
     if (!d->protocol)
         return;

@@ -5,15 +5,21 @@
 // and its variable table for the formula editor; every change of a row's formula is written into
 // the protocol at once, and the protocol's signals keep the rows in step with its criteria.
 //
-// The formula and variable table of a row are handed to QML as bare pointers and live as long as
-// the row. GUI thread only.
+// The variable table is the formula editor's, which shows the variables in the view's colours: the
+// caller makes it, for the protocol and the row's formula. The formula and variable table of a row
+// are handed to QML as bare pointers and live as long as the row. GUI thread only.
 
 #include <QAbstractListModel>
 
+#include <functional>
 #include <memory>
 
 namespace data::protocol {
 class BaseProtocol;
+}
+
+namespace data::protocol::formula {
+class Formula;
 }
 
 namespace data::protocol::editing {
@@ -30,7 +36,11 @@ public:
     enum Roles { NameRole = 0, EnabledRole = Qt::UserRole + 1, FormulaRole, FormulaVariablesRole };
     Q_ENUM(Roles)
 
-    explicit ValidationModel(std::shared_ptr<BaseProtocol> protocol, QObject* parent = nullptr);
+    // The variables a validation criterion's formula may use.
+    using VariablesMaker = std::function<std::shared_ptr<QAbstractItemModel>(
+        std::shared_ptr<BaseProtocol const> const& protocol, std::shared_ptr<formula::Formula> const& formula)>;
+
+    ValidationModel(std::shared_ptr<BaseProtocol> protocol, VariablesMaker make_variables, QObject* parent = nullptr);
     ~ValidationModel() override;
 
     [[nodiscard]] int rowCount(QModelIndex const& parent = {}) const override;

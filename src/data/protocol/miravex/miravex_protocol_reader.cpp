@@ -4,6 +4,7 @@
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/miravex/miravex_protocol_checks.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
+#include "data/protocol/errors/common_checks.h"
 #include "data/protocol/errors/protocol_checks.h"
 #include "data/protocol/protocol_readers.h"
 #include "data/protocol/undecided/typed_protocol.h"
@@ -14,6 +15,7 @@
 #include "foundation/data/registry/data_manager_registry.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace data::protocol::miravex {
 
@@ -42,14 +44,31 @@ ProtocolReader::Compatibility compatibility(BaseProtocol const& protocol)
     };
 }
 
+// The reader measures only the wells that hold a label: a plate without any gives no reading.
+bool reads_no_well(MiravexProtocol const& protocol)
+{
+    return errors::plate::check_no_plate_assignment_error(protocol);
+}
+
 char const* run_blocker(BaseProtocol const& protocol)
 {
-    return miravex(protocol).filter_sets().empty() ? QT_TRID_NOOP("no-filter-set-selected") : nullptr;
+    if (miravex(protocol).filter_sets().empty())
+        return QT_TRID_NOOP("no-filter-set-selected");
+    return reads_no_well(miravex(protocol)) ? QT_TRID_NOOP("protocol-error-no-plate-assignment") : nullptr;
 }
 
 void watch_reader_needs(BaseProtocol const& protocol, QObject* receiver, std::function<void()> const& changed)
 {
-    QObject::connect(&miravex(protocol), &MiravexProtocol::filter_sets_changed, receiver, changed);
+    auto const& typed = miravex(protocol);
+    QObject::connect(&typed, &MiravexProtocol::filter_sets_changed, receiver, changed);
+    // Every edit is stored; only the first well painted or the last one cleared changes what runs.
+    QObject::connect(&typed, &BaseProtocol::storable_data_changed, receiver,
+                     [&typed, changed, unread = std::make_shared<bool>(reads_no_well(typed))] {
+                         if (auto const now = reads_no_well(typed); now != *unread) {
+                             *unread = now;
+                             changed();
+                         }
+                     });
 }
 
 void watch_checked(BaseProtocol const& protocol, QObject* receiver, std::function<void()> const& changed)

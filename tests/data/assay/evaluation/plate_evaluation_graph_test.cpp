@@ -435,15 +435,22 @@ TYPED_TEST(PlateEvaluationGraphTest, AKineticReadoutWithoutEvaluationHasOneColum
     EXPECT_NEAR(number(blanks[0][2]), 0.1, 1e-6) << "blanks before subtraction";
 }
 
-TEST(PlateEvaluationThroughTheCoordinator, AMiravexResultGetsItsTablesOnTheGuiThread)
+// Runs the evaluation as the application does, on the coordinator's worker, until it has finished.
+template<class Assay>
+void evaluate_through_coordinator(std::shared_ptr<Assay> const& assay)
 {
-    HandPlate const plate;
-    auto const assay = plate_result<Miravex>(plate.setup(), regression<Miravex>(), {HandPlate::readings()});
     qRegisterMetaType<data::assay::BaseAssay*>();
     data::assay::evaluation::AssayEvaluationCoordinator coordinator(data::assay::evaluation::factory::make_evaluation_graph);
     QSignalSpy finished(&coordinator, &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished);
     coordinator.request(assay);
     ASSERT_TRUE(finished.wait(10000));
+}
+
+TEST(PlateEvaluationThroughTheCoordinator, AMiravexResultGetsItsTablesOnTheGuiThread)
+{
+    HandPlate const plate;
+    auto const assay = plate_result<Miravex>(plate.setup(), regression<Miravex>(), {HandPlate::readings()});
+    ASSERT_NO_FATAL_FAILURE(evaluate_through_coordinator(assay));
     EXPECT_EQ(assay->result(LabelType::Samples).size(), 2U);
     EXPECT_EQ(assay->result(LabelType::Standards).size(), 3U);
     EXPECT_EQ(assay->fitting_result(LabelType::Samples).size(), 3U);
@@ -469,13 +476,20 @@ TEST(PlateEvaluationThroughTheCoordinator, AStandardThatIsNoNumberSaysWhyThereIs
         auto readings = HandPlate::readings();
         readings[5] = c.third_reading;
         auto const assay = plate_result<Zorvane>(plate.setup(), regression<Zorvane>(), {readings});
-        qRegisterMetaType<data::assay::BaseAssay*>();
-        data::assay::evaluation::AssayEvaluationCoordinator coordinator(data::assay::evaluation::factory::make_evaluation_graph);
-        QSignalSpy finished(&coordinator, &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished);
-        coordinator.request(assay);
-        ASSERT_TRUE(finished.wait(10000));
+        ASSERT_NO_FATAL_FAILURE(evaluate_through_coordinator(assay));
         EXPECT_EQ(data::assay::fit_failure_text(*assay), qtTrId("fit-failure-not-finite"));
     }
+}
+
+// Standards that all lie at one concentration give no curve of any kind: the result says so,
+// not that there are too few standards for the fitting method chosen.
+TEST(PlateEvaluationThroughTheCoordinator, StandardsAtOneConcentrationSayThatNoMethodDrawsACurve)
+{
+    HandPlate plate;
+    plate.standards = standard({2.0, 2.0, 2.0});
+    auto const assay = plate_result<Zorvane>(plate.setup(), regression<Zorvane>(), {HandPlate::readings()});
+    ASSERT_NO_FATAL_FAILURE(evaluate_through_coordinator(assay));
+    EXPECT_EQ(data::assay::fit_failure_text(*assay), qtTrId("fit-failure-single-concentration"));
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <stdexcept>
@@ -155,6 +157,42 @@ TEST(MiravexStoredTest, AKineticResultIsStoredWithoutNullsAndReadsBack)
     auto const reread = Serializer::deserialize(stored);
     EXPECT_EQ(reread.kinetic, record.kinetic);
     EXPECT_EQ(Serializer::serialize(reread), stored);
+}
+
+// A kinetic run the application left between the two filter sets of its second cycle: the stored
+// cycle is short. Read back, whole or as a listed summary read whole at its first use, the result
+// holds the plate it missed without readings, as a run cut short by the user does, and says that
+// the readout was interrupted. The stored record stays as it was stored.
+TEST(MiravexStoredTest, ARunLeftBetweenTwoPlatesIsReadBackWithItsMissedPlateUnread)
+{
+    using data::assay::miravex::MiravexAssay;
+    auto const text = stored_fixture("miravex", "4_interrupted");
+    auto const stored = Serializer::deserialize(text);
+    EXPECT_FALSE(stored.was_migrated());
+    ASSERT_TRUE(stored.kinetic);
+    EXPECT_EQ(stored.kinetic->measurements.at(1).measurements.size(), 1U);
+
+    auto const whole = std::make_shared<MiravexAssay>(Serializer::deserialize(text));
+    auto summary = Serializer::deserialize(text);
+    MiravexAssay::keep_summary(summary);
+    auto const listed = std::make_shared<MiravexAssay>(std::move(summary));
+    listed->load_whole_with([&text] { return std::optional(Serializer::deserialize(text)); });
+    for (auto const& assay : {whole, listed}) {
+        SCOPED_TRACE(assay == whole ? "whole" : "listed");
+        auto const cycles = assay->kinetic_measurements();
+        ASSERT_EQ(cycles.size(), 2U);
+        ASSERT_EQ(cycles[0].size(), 2U);
+        ASSERT_EQ(cycles[1].size(), 2U);
+        EXPECT_EQ(cycles[1][0].values.at(1).value, 2550.0) << "the plate read stays";
+        auto const& missed = cycles[1][1].values;
+        ASSERT_EQ(missed.size(), 2U);
+        for (auto const& well : missed) {
+            EXPECT_TRUE(std::isnan(well.value));
+            EXPECT_EQ(well.quantity, "Ex 530-550 nm, Em 580-600 nm");
+        }
+        EXPECT_EQ(assay->kinetic_measurement_schedule().size(), 2U);
+        EXPECT_EQ(assay->completeness(), data::assay::BaseAssay::Completeness::Interrupted);
+    }
 }
 
 TEST(MiravexStoredTest, VersionsOutsideTheTableAreRefused)

@@ -3,6 +3,8 @@
 
 #include "test_pelquin_assay.h"
 
+#include "log_capture.h"
+
 #include "data/assay/base_assay.h"
 #include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/assay/pelquin/pelquin_evaluation_graph.h"
@@ -126,7 +128,7 @@ TEST(PelquinEvaluationGraphTest, DirectFormulaWithAutomaticBlankAndDilution)
               (Header{"name", "readout_0", "readout_1", "corrected_0", "corrected_1", "dilution", "result"}));
     EXPECT_EQ(assay->table_texts(LabelType::Samples),
               (Texts{{"U1", "0.3000 OD", "0.4000 OD", "0.2500 OD", "0.3000 OD", "2.0000", "1.1000 mg/L"},
-                     {"U2", "0.5000 OD", "", "0.4500 OD", "", "1.0000", "NaN !quantity-out-of-range"}}))
+                     {"U2", "0.5000 OD", "", "0.4500 OD", "", "1.0000", "NaN !quantity-out-of-range-evaluation"}}))
         << "(0.25 + 0.30) * 2; OD[1] of a single reading is no value";
     EXPECT_EQ(assay->header(LabelType::Blanks),
               (Header{"name", "readout_0", "readout_1", "corrected_0", "corrected_1", "", "result"}));
@@ -181,8 +183,26 @@ TEST(PelquinEvaluationGraphTest, FormulaThatIsNoFormulaOnItsOwnIsNeverSpliced)
     protocol->set_evaluation_formula_with_auto_dilution(true);
     assay->labelled = {sample("U1", {0.3}, 2.0F)};
     evaluate(assay);
-    EXPECT_EQ(assay->table_texts(LabelType::Samples), (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range"}}))
+    EXPECT_EQ(assay->table_texts(LabelType::Samples), (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range-unreadable"}}))
         << "spliced, the text would read (OD[0])*0+(1)*DILUTION[0] and give 2";
+}
+
+// A formula that gives a cuvette no value says why in that cell, and the log says it once with the
+// formula's own words; the other cuvettes keep their values.
+TEST(PelquinEvaluationGraphTest, ADirectFormulaWithoutAValueSaysWhyWhereTheValueShows)
+{
+    auto const assay = pelquin_assay(Analysis::Direct);
+    auto const protocol = assay->protocol();
+    protocol->set_readout_count(1);
+    protocol->set_evaluation_formula("1/(OD[0] - 0.3)");
+    assay->labelled = {sample("U1", {0.3}), sample("U2", {0.5})};
+    kivo::test::LogCapture log;
+    evaluate(assay);
+
+    EXPECT_EQ(assay->table_texts(LabelType::Samples),
+              (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range-no-finite-value"}, {"U2", "0.5000 OD", "5.0000 mg/L"}}));
+    EXPECT_EQ(log.count("The formula '1/(OD[0]-0.3)' gives 'U1' no value: 1 divided by zero has no value."), 1U);
+    EXPECT_EQ(std::ranges::count_if(log.texts(), [](auto const& text) { return text.starts_with("The formula "); }), 1);
 }
 
 class AutoDilutionTest : public testing::TestWithParam<std::string> {};

@@ -127,7 +127,8 @@ TEST(PelquinHelpersTest, BackFitting)
 TEST(PelquinHelpersTest, ResultCellsCarryTheirFormats)
 {
     auto const rows = make_evaluated_result_table(true, 1, {entry(sample_label, {0.5, 0.6}), entry(standard_label, {0.3})},
-                                                  {2.0, std::unexpected(osr::foundation::math::Formula::Error{})},
+                                                  {2.0, std::unexpected(osr::foundation::math::Formula::Error{
+                                                            .code = 9, .position = 0, .message = "0 divided by zero", .length = 3})},
                                                   "mg/L", std::nullopt);
     ASSERT_EQ(rows.size(), 2U);
     ASSERT_EQ(rows[0].size(), 5U) << "a row with more readings than the count is longer than the header";
@@ -141,7 +142,7 @@ TEST(PelquinHelpersTest, ResultCellsCarryTheirFormats)
     auto const& failed = number(rows[1][3]);
     EXPECT_TRUE(std::isnan(failed.value.value()));
     EXPECT_EQ(failed.number_spec->suffix, "");
-    EXPECT_EQ(failed.number_spec->nan_text_id, "quantity-out-of-range");
+    EXPECT_EQ(failed.number_spec->nan_text_id, "quantity-out-of-range-no-finite-value") << "what the value is, and why";
 
     auto const infinite = make_backfit_result_table({entry(standard_label, {0.3})},
                                                     {std::numeric_limits<double>::infinity()}, false, true, "mg/L");

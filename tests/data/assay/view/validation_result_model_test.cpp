@@ -67,6 +67,30 @@ TEST_F(ValidationResultModelTest, RowsShowOutcomesNamesAndFormulas)
                                                      ";Odd;1;\n"));
 }
 
+// A criterion whose formula gave no outcome says why beside it, in the view and in the CSV; the
+// blank correction stays the hidden last column.
+TEST_F(ValidationResultModelTest, AFailedCriterionShowsItsReason)
+{
+    auto const assay = cuvette_assay();
+    assay->set_validation_result({"status", "name", "formula", "reason", "blank_correction"},
+                                 {{"fail", "Blank low", "not(BK[0] > 0.5)", "validation-reason-missing-value", "on"},
+                                  {"pass", "Std. high", "ST_1[0]>1.5", "", "off"}});
+    ValidationResultModel const model(assay);
+    ASSERT_EQ(model.columnCount(), 4);
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Reason"));
+    QString const missing = QStringLiteral("A value it compares is missing: a reading, or the blank to correct it with.");
+    EXPECT_EQ(value(model, 0, 3, Qt::DisplayRole).toString(), missing);
+    EXPECT_TRUE(value(model, 0, 3, ValidationResultModel::IsReasonRole).toBool());
+    EXPECT_FALSE(value(model, 0, 2, ValidationResultModel::IsReasonRole).toBool());
+    EXPECT_EQ(value(model, 1, 3, Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(value(model, 0, 0, ValidationResultModel::StatusRole).toInt(), ValidationResultModel::Fail);
+    EXPECT_TRUE(value(model, 0, 2, ValidationResultModel::FormulaRole).value<Formula*>()->blank_auto_processing());
+    EXPECT_EQ(model.to_csv(".", ";"), QStringLiteral("Status;Name;Formula;Reason;Blank correction\n"
+                                                     "Fail;Blank low;not(BK[0] > 0.5);%1;On\n"
+                                                     "Pass;Std. high;ST_1[0]>1.5;;Off\n")
+                                          .arg(missing));
+}
+
 TEST_F(ValidationResultModelTest, AResultWithoutCriteriaIsQuietlyEmpty)
 {
     auto const assay = cuvette_assay();

@@ -2,6 +2,7 @@
 
 #include "data/protocol/protocol_enums.h"
 #include "data/protocol/undecided/undecided_protocol.h"
+#include "data/protocol/workflow_step_limits.h"
 #include "test_protocol.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,28 @@ TEST(StepsModel, AddingPastTheEndAppendsOneStep)
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted.first().at(1).toInt(), 3);
     EXPECT_EQ(model.data(model.index(3), Role::WaitTimeInSec).toLongLong(), 300);
+}
+
+// At the most custom steps the model says it is full and refuses the next; a deletion makes room.
+TEST(StepsModel, AFullProtocolRefusesTheNextStepUntilOneIsDeleted)
+{
+    auto protocol = std::make_shared<TestProtocol>();
+    protocol->stored().common.workflow_steps = std::vector{Steps{
+        .id = {},
+        .urn = protocol->workflow_steps_urn(),
+        .steps = std::vector<Steps::Step>(data::protocol::max_custom_workflow_steps - 1, Steps::Custom{})}};
+    StepsModel model(edit(protocol));
+    QSignalSpy const full(&model, &StepsModel::full_changed);
+    EXPECT_FALSE(model.full());
+
+    EXPECT_TRUE(model.add_step(StepsModel::CustomStep, 0));
+    EXPECT_TRUE(model.full());
+    EXPECT_FALSE(model.add_step(StepsModel::CustomStep, 0));
+    EXPECT_EQ(model.rowCount(), model.max_custom_steps());
+
+    model.remove_step(0);
+    EXPECT_FALSE(model.full());
+    EXPECT_EQ(full.count(), 2);
 }
 
 TEST(StepsModel, AddingAndRemovingInTheMiddleMoveTheRows)

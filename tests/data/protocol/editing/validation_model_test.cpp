@@ -1,13 +1,13 @@
 #include "data/protocol/editing/validation_model.h"
 
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/formula/editing/formula_variable_table_model.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "test_protocol.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 #include <memory>
 #include <string>
@@ -19,6 +19,24 @@ using data::protocol::editing::ValidationModel;
 using data::protocol::formula::Formula;
 using kivo::test::protocol::TestProtocol;
 using Criterion = data::protocol::BaseProtocol::Criterion;
+
+// The variable table the caller makes for a row, holding what it was made for.
+class RowVariables : public QStandardItemModel {
+public:
+    RowVariables(std::shared_ptr<data::protocol::BaseProtocol const> protocol, std::shared_ptr<Formula> formula)
+        : protocol(std::move(protocol)), formula(std::move(formula))
+    {
+    }
+
+    std::shared_ptr<data::protocol::BaseProtocol const> protocol;
+    std::shared_ptr<Formula> formula;
+};
+
+std::shared_ptr<QAbstractItemModel> make_variables(std::shared_ptr<data::protocol::BaseProtocol const> const& protocol,
+                                                   std::shared_ptr<Formula> const& formula)
+{
+    return std::make_shared<RowVariables>(protocol, formula);
+}
 
 std::shared_ptr<TestProtocol> with_criteria(std::vector<std::string> const& formulas)
 {
@@ -44,7 +62,7 @@ std::vector<std::string> stored_formulas(TestProtocol const& protocol)
 
 TEST(ValidationModel, WithoutAProtocolThereIsNothingToEdit)
 {
-    ValidationModel model(nullptr);
+    ValidationModel model(nullptr, &make_variables);
 
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_FALSE(model.insertRows(0, 1));
@@ -55,7 +73,7 @@ TEST(ValidationModel, WithoutAProtocolThereIsNothingToEdit)
 TEST(ValidationModel, RowsShowTheCriteriaWithRoleZeroAsTheName)
 {
     auto protocol = with_criteria({"BK[0]<1", "ST_0[0]>2"});
-    ValidationModel model(protocol);
+    ValidationModel model(protocol, &make_variables);
 
     EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{0, "name"},
                                                          {257, "enabled"},
@@ -64,9 +82,11 @@ TEST(ValidationModel, RowsShowTheCriteriaWithRoleZeroAsTheName)
     EXPECT_EQ(model.data(model.index(1), 0).toString(), "c1");
     EXPECT_EQ(model.data(model.index(1), ValidationModel::EnabledRole), QVariant(true));
     EXPECT_EQ(formula_at(model, 1)->text(), "ST_0[0]>2");
-    EXPECT_NE(model.data(model.index(1), ValidationModel::FormulaVariablesRole)
-                  .value<data::protocol::formula::editing::FormulaVariableTableModel*>(),
-              nullptr);
+    auto const* variables = dynamic_cast<RowVariables const*>(
+        model.data(model.index(1), ValidationModel::FormulaVariablesRole).value<QAbstractItemModel*>());
+    ASSERT_NE(variables, nullptr);
+    EXPECT_EQ(variables->protocol, protocol) << "the row's variables are the protocol's";
+    EXPECT_EQ(variables->formula.get(), formula_at(model, 1)) << "and belong to the row's formula";
     EXPECT_FALSE(model.data(model.index(2), 0).isValid());
 }
 
@@ -75,7 +95,7 @@ TEST(ValidationModel, AnAppendedRowIsEnabledUnnamedAndCorrectsTheBlankAsTheProto
     for (auto const blank_correction : {false, true}) {
         auto protocol = with_criteria({"1>0"});
         protocol->with_blank = blank_correction;
-        ValidationModel model(protocol);
+        ValidationModel model(protocol, &make_variables);
         QSignalSpy const inserted(&model, &QAbstractItemModel::rowsInserted);
 
         ASSERT_TRUE(model.insertRow(model.rowCount()));
@@ -96,7 +116,7 @@ TEST(ValidationModel, AnAppendedRowIsEnabledUnnamedAndCorrectsTheBlankAsTheProto
 TEST(ValidationModel, ARowPastTheEndIsAppended)
 {
     auto protocol = with_criteria({"a", "b"});
-    ValidationModel model(protocol);
+    ValidationModel model(protocol, &make_variables);
 
     ASSERT_TRUE(model.insertRows(5, 2));
 
@@ -107,7 +127,7 @@ TEST(ValidationModel, ARowPastTheEndIsAppended)
 TEST(ValidationModel, TypingIntoARowsFormulaStoresItAndRefreshesTheRow)
 {
     auto protocol = with_criteria({"a", "b"});
-    ValidationModel model(protocol);
+    ValidationModel model(protocol, &make_variables);
     QSignalSpy const changed(&model, &QAbstractItemModel::dataChanged);
 
     formula_at(model, 1)->set_text("OD[0] > 1");
@@ -122,7 +142,7 @@ TEST(ValidationModel, TypingIntoARowsFormulaStoresItAndRefreshesTheRow)
 TEST(ValidationModel, NameAndEnabledAreEditedButTheFormulaOnlyThroughItsObject)
 {
     auto protocol = with_criteria({"a"});
-    ValidationModel model(protocol);
+    ValidationModel model(protocol, &make_variables);
 
     EXPECT_TRUE(model.setData(model.index(0), "Blank low", ValidationModel::NameRole));
     EXPECT_TRUE(model.setData(model.index(0), false, ValidationModel::EnabledRole));
@@ -138,7 +158,7 @@ TEST(ValidationModel, NameAndEnabledAreEditedButTheFormulaOnlyThroughItsObject)
 TEST(ValidationModel, RemovingSeveralRowsTakesTheCriteriaThatStoodThere)
 {
     auto protocol = with_criteria({"a", "b", "c", "d", "e"});
-    ValidationModel model(protocol);
+    ValidationModel model(protocol, &make_variables);
     QSignalSpy const removed(&model, &QAbstractItemModel::rowsRemoved);
 
     EXPECT_FALSE(model.removeRows(3, 3));
@@ -153,7 +173,7 @@ TEST(ValidationModel, RemovingSeveralRowsTakesTheCriteriaThatStoodThere)
 TEST(ValidationModel, ACriterionAddedInTheMiddleGetsItsRowThere)
 {
     auto protocol = with_criteria({"a", "b"});
-    ValidationModel model(protocol);
+    ValidationModel model(protocol, &make_variables);
 
     protocol->add_validation_criteria(0, Criterion{.enabled = true, .formula = {.text = "new"}});
 
@@ -168,7 +188,7 @@ TEST(ValidationModel, ACriterionAddedInTheMiddleGetsItsRowThere)
 TEST(ValidationModel, AGapFilledByTheProtocolBringsTheRowsBackInStep)
 {
     auto protocol = with_criteria({"a"});
-    ValidationModel model(protocol);
+    ValidationModel model(protocol, &make_variables);
     QSignalSpy const reset(&model, &QAbstractItemModel::modelReset);
 
     protocol->add_validation_criteria(3, Criterion{.enabled = true, .formula = {.text = "last"}});
@@ -192,7 +212,7 @@ TEST(ValidationModel, AReplacedRecordBringsTheRowsBackInStep)
     auto const replacement = with_formulas({"OD[0]>5"});
     for (auto const move : {false, true}) {
         auto protocol = std::make_shared<PelquinProtocol>(with_formulas({"OD[0]>1", "OD[0]>2"}));
-        ValidationModel model(protocol);
+        ValidationModel model(protocol, &make_variables);
         QSignalSpy const reset(&model, &QAbstractItemModel::modelReset);
 
         auto source = replacement;

@@ -285,7 +285,11 @@ TEST(CurveFitFailures, GiveTheReasonInsteadOfParameters)
     std::vector<Case> const cases{
         {{{1, 1}}, FittingAlgorithm::Linear, FitFailure::TooFewPoints, "one point for a line"},
         {{{1, 1}, {2, 2}}, FittingAlgorithm::Quadratic, FitFailure::TooFewPoints, "two points for a parabola"},
-        {{{1, 1}, {1, 2}, {1, 3}}, FittingAlgorithm::Linear, FitFailure::Undetermined, "all x equal"},
+        {{{1, 1}, {1, 2}, {1, 3}}, FittingAlgorithm::Linear, FitFailure::SingleConcentration, "all x equal"},
+        {{{5, 1}, {5, 1.1}, {5, 0.9}, {5, 1}, {5, 1.2}, {5, 1}, {5, 0.8}, {5, 1}}, FittingAlgorithm::FourPL,
+         FitFailure::SingleConcentration, "eight standards at one concentration"},
+        {{{1, 1}, {1, 1.1}, {2, 2}, {2, 2.1}, {3, 3}, {3, 3.1}}, FittingAlgorithm::FourPL, FitFailure::Undetermined,
+         "six standards at three concentrations for four parameters"},
         {{{1, 1}, {nan, 2}, {3, 3}}, FittingAlgorithm::Linear, FitFailure::NotFinite, "NaN x"},
         {{{1, 1}, {2, std::numeric_limits<double>::infinity()}, {3, 3}}, FittingAlgorithm::Linear,
          FitFailure::NotFinite, "infinite y"},
@@ -294,7 +298,7 @@ TEST(CurveFitFailures, GiveTheReasonInsteadOfParameters)
         {{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, FittingAlgorithm::FourPL, FitFailure::FlatResponse, "no response"},
         {{{-1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, FittingAlgorithm::FourPL, FitFailure::NegativeConcentration,
          "negative concentration"},
-        {{{1, 1}, {1, 2}}, FittingAlgorithm::P2P, FitFailure::TooFewPoints, "one concentration to interpolate"},
+        {{{1, 1}, {1, 2}}, FittingAlgorithm::P2P, FitFailure::SingleConcentration, "one concentration to interpolate"},
         {{{0, 1}, {1, 2}}, FittingAlgorithm::LogLinP2P, FitFailure::TooFewPoints,
          "one positive concentration on a log axis"},
         {{{1, 1}, {2, 2}}, FittingAlgorithm::None, FitFailure::NoCurve, "no algorithm"},
@@ -366,8 +370,7 @@ struct FarPolynomialCase {
 class CurveFitFarFromZero : public testing::TestWithParam<FarPolynomialCase> {};
 
 // Standards at 1e5..1e5+10 or 1e6..1e6+100 determine a cubic as well as standards at 0..10: the
-// design is centred on them, not only scaled. What is left of the error comes of writing the curve
-// in powers of x.
+// design is centred on them, not only scaled, and the curve is drawn in that form.
 TEST_P(CurveFitFarFromZero, FitsACubicThroughItsStandards)
 {
     auto const [lowest, span, mode] = GetParam();
@@ -380,7 +383,7 @@ TEST_P(CurveFitFarFromZero, FitsACubicThroughItsStandards)
     ASSERT_TRUE(fitted.has_value()) << fitted.error();
     auto const curve = make_image_function(FittingAlgorithm::Cubic, *fitted);
     for (auto const& point : points)
-        EXPECT_NEAR(curve(point.x), point.y, 1e-3) << "at " << point.x;
+        EXPECT_NEAR(curve(point.x), point.y, 1e-9) << "at " << point.x;
     EXPECT_EQ(value_of(*fitted, "x_min"), lowest);
 }
 
@@ -390,6 +393,69 @@ INSTANTIATE_TEST_SUITE_P(Standards, CurveFitFarFromZero,
                                          FarPolynomialCase{1e6, 100.0, FittingWeightMode::Unit},
                                          FarPolynomialCase{1e6, 100.0, FittingWeightMode::InverseY},
                                          FarPolynomialCase{1e6, 100.0, FittingWeightMode::InverseYSquared}));
+
+// A cubic through eight standards ten apart, far from zero, and its truth: the curve written in
+// s = (x - centre) / half-width.
+struct FarCubic {
+    double lowest;
+    double centre() const { return lowest + 5.0; }
+    double truth(double x) const
+    {
+        auto const s = (x - centre()) / 5.0;
+        return 1.05 + 0.9 * s + 0.1 * s * s - 0.05 * s * s * s;
+    }
+    Points standards() const
+    {
+        Points points;
+        for (int i = 0; i < 8; ++i)
+            points.push_back({lowest + 10.0 * i / 7.0, truth(lowest + 10.0 * i / 7.0)});
+        return points;
+    }
+};
+
+class CurveFitFarCubic : public testing::TestWithParam<double> {};
+
+// Written in powers of x, the cubic at 1e6 was drawn 0.3 off its standards and at 1e7 hundreds
+// off, and most standards read back as no concentration: it is kept and used in the centred form
+// it was solved in.
+TEST_P(CurveFitFarCubic, IsDrawnAndReadBackAsItsCentredTruth)
+{
+    FarCubic const cubic{GetParam()};
+    auto const standards = cubic.standards();
+    auto const fitted = fit_curve(standards, FittingAlgorithm::Cubic, {FittingWeightMode::Unit}, {});
+    ASSERT_TRUE(fitted.has_value()) << fitted.error();
+    auto const curve = make_image_function(FittingAlgorithm::Cubic, *fitted);
+    auto const inverse = make_inverse_image_function(FittingAlgorithm::Cubic, *fitted);
+    for (int i = 0; i <= 100; ++i) {
+        auto const x = cubic.lowest + 10.0 * i / 100.0;
+        EXPECT_NEAR(curve(x), cubic.truth(x), 1e-9) << "at " << x;
+    }
+    for (auto const& standard : standards)
+        EXPECT_NEAR(inverse(standard.y), standard.x, 1e-6) << "at " << standard.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Standards, CurveFitFarCubic, testing::Values(1e6, 1e7));
+
+// A list in powers of x alone (a predefined curve, a result of an earlier release), or whose
+// centred form no longer says the same curve as its powers (changed where the centred form was
+// not known), is drawn from its powers.
+TEST(CurveFitFarCubicForms, APolynomialWithoutAMatchingCentredFormIsDrawnFromItsPowers)
+{
+    FarCubic const cubic{10.0};
+    auto const fitted = fit_curve(cubic.standards(), FittingAlgorithm::Cubic, {FittingWeightMode::Unit}, {});
+    ASSERT_TRUE(fitted.has_value()) << fitted.error();
+    auto const powers = with(FittingAlgorithm::Cubic, base_values(*fitted));
+    auto changed = *fitted;
+    changed.front().value = base_values(*fitted).front() + 0.5;
+    auto const powers_curve = make_image_function(FittingAlgorithm::Cubic, powers);
+    auto const changed_curve = make_image_function(FittingAlgorithm::Cubic, changed);
+    auto const changed_powers = make_image_function(
+        FittingAlgorithm::Cubic, with(FittingAlgorithm::Cubic, base_values(changed)));
+    for (auto const x : {10.0, 12.5, 20.0}) {
+        EXPECT_NEAR(powers_curve(x), cubic.truth(x), 1e-9) << "at " << x;
+        EXPECT_EQ(changed_curve(x), changed_powers(x)) << "at " << x;
+    }
+}
 
 TEST(Interpolation, AveragesDuplicatesAndStaysWithinThePoints)
 {

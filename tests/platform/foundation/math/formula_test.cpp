@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"'a", Code::Syntax}, ErrorCase{"mand 1", Code::Syntax}, ErrorCase{"1 $ 2", Code::Syntax},
                     ErrorCase{"!1", Code::Syntax}, ErrorCase{"BK[1", Code::Syntax}, ErrorCase{"XY", Code::UnknownVariable},
                     ErrorCase{"OD[3]", Code::Evaluation}, ErrorCase{"OD[-1]", Code::Evaluation},
-                    ErrorCase{"OD[0/0]", Code::Evaluation}, ErrorCase{"OD[BK]", Code::Evaluation},
+                    ErrorCase{"OD[0/0]", Code::NoFiniteValue}, ErrorCase{"OD[BK]", Code::Evaluation},
                     ErrorCase{"BK+OD", Code::Evaluation}, ErrorCase{"BK<OD", Code::Evaluation},
                     ErrorCase{"S_0<1", Code::Evaluation}, ErrorCase{"BK and true", Code::Evaluation}));
 
@@ -137,13 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
 // condition alike, so neither "inf" nor a passed criterion can come of it.
 INSTANTIATE_TEST_SUITE_P(
     NonFiniteResults, FormulaError,
-    testing::Values(ErrorCase{"1/0", Code::Evaluation}, ErrorCase{"-1/0", Code::Evaluation},
-                    ErrorCase{"0/0", Code::Evaluation}, ErrorCase{"5%0", Code::Evaluation},
-                    ErrorCase{"0^-1", Code::Evaluation}, ErrorCase{"(-8)^0.5", Code::Evaluation},
-                    ErrorCase{"1e308*10", Code::Evaluation}, ErrorCase{"OD/0", Code::Evaluation},
-                    ErrorCase{"OD[0]/(BK[0]-0.1)", Code::Evaluation}, ErrorCase{"OD[0]/(BK[0]-0.1) > 5", Code::Evaluation},
-                    ErrorCase{"0/0=0/0", Code::Evaluation}, ErrorCase{"(0/0) or false", Code::Evaluation},
-                    ErrorCase{"not (1/0 < 5)", Code::Evaluation}, ErrorCase{"mor(true, x%0 > 1)", Code::Evaluation}));
+    testing::Values(ErrorCase{"1/0", Code::NoFiniteValue}, ErrorCase{"-1/0", Code::NoFiniteValue},
+                    ErrorCase{"0/0", Code::NoFiniteValue}, ErrorCase{"5%0", Code::NoFiniteValue},
+                    ErrorCase{"0^-1", Code::NoFiniteValue}, ErrorCase{"(-8)^0.5", Code::NoFiniteValue},
+                    ErrorCase{"1e308*10", Code::NoFiniteValue}, ErrorCase{"OD/0", Code::NoFiniteValue},
+                    ErrorCase{"OD[0]/(BK[0]-0.1)", Code::NoFiniteValue}, ErrorCase{"OD[0]/(BK[0]-0.1) > 5", Code::NoFiniteValue},
+                    ErrorCase{"0/0=0/0", Code::NoFiniteValue}, ErrorCase{"(0/0) or false", Code::NoFiniteValue},
+                    ErrorCase{"not (1/0 < 5)", Code::NoFiniteValue}, ErrorCase{"mor(true, x%0 > 1)", Code::NoFiniteValue}));
 
 TEST(Formula, LetsAMissingReadingPassThroughArithmetic)
 {
@@ -152,10 +152,32 @@ TEST(Formula, LetsAMissingReadingPassThroughArithmetic)
     auto const quotient = evaluate("gap/2", environment);
     ASSERT_TRUE(quotient.has_value()) << quotient.error().message;
     EXPECT_TRUE(std::isnan(std::get<double>(*quotient)));
-    auto const condition = evaluate("gap/2 > 1", environment);
-    ASSERT_TRUE(condition.has_value()) << condition.error().message;
-    EXPECT_FALSE(std::get<bool>(*condition));
 }
+
+class FormulaOverAMissingValue : public testing::TestWithParam<std::string_view> {};
+
+// A comparison or condition over a missing reading (NaN, as a blank-corrected value without a
+// blank) is neither true nor false: whatever operator, under "not" or joined with others, it is an
+// error that says so, never a passed criterion.
+TEST_P(FormulaOverAMissingValue, IsAnErrorWithItsReason)
+{
+    auto environment = sample_environment();
+    environment["X"] = std::numeric_limits<double>::quiet_NaN();
+    environment["V"] = std::vector<double>{1.0, std::numeric_limits<double>::quiet_NaN()};
+    auto const result = evaluate(GetParam(), environment);
+    ASSERT_FALSE(result.has_value()) << "gave " << (std::holds_alternative<bool>(*result) ? std::get<bool>(*result) : -1);
+    EXPECT_EQ(result.error().code, static_cast<std::int32_t>(Code::MissingValue)) << result.error().message;
+    EXPECT_FALSE(result.error().message.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FormulaOverAMissingValue,
+    testing::Values("X > 0", "X < 0", "X >= 0", "X <= 0", "not(X < 0)", "not (X > 5)", "X <> 5", "X != 5", "X == 5",
+                    "X = 5", "not(X = 5)", "0 < X", "X = X", "X*2 > 1", "(X - 1) != 0", "X > 0 and true",
+                    "true and X > 0", "X > 0 or true", "true or X > 0", "not(X > 0) and not(X < 0)",
+                    "X > 0 xor true", "X > 0 nand false", "X > 0 nor true", "X > 0 xnor false", "mand(X > 0, true)",
+                    "mor(true, X < 0)", "not X", "X and true", "X or false", "mor(X)", "V > 0", "not(V < 0)",
+                    "V <> 5", "V[1] > 0", "not(V[1] < 0)", "1 < V"));
 
 TEST(Formula, GivesVectorsForVectorArithmetic)
 {

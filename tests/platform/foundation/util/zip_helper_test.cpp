@@ -1,5 +1,7 @@
 #include "foundation/util/zip_helper.h"
 
+#include "full_file_disk.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -212,4 +215,25 @@ TEST(ZipHelper, AFileThatIsNoArchiveIsInvalidAndAMissingOneUnreadable)
     EXPECT_EQ(ZipHelper(folder_of(target)).inflate(folder_of(work) / "missing.zip"),
               std::unexpected(UnpackFailure::Unreadable));
     EXPECT_TRUE(is_empty_folder(folder_of(target)));
+}
+
+// An archive that cannot be written whole (a full disk) leaves the file it was to replace as it
+// was, with nothing half-written beside it.
+TEST(ZipHelper, AFailedDeflateLeavesTheEarlierFileAsItWas)
+{
+    QTemporaryDir source, work;
+    std::mt19937 noise(53);
+    std::string incompressible(64 * 1024, '\0');
+    std::ranges::generate(incompressible, [&noise] { return static_cast<char>(noise()); });
+    write_text(folder_of(source) / "readings.bin", incompressible);
+    auto const archive = folder_of(work) / "export.zip";
+    write_text(archive, "the earlier export");
+
+    {
+        kivo::test::FullFileDisk const full(4096);
+        EXPECT_FALSE(ZipHelper(folder_of(source)).deflate(archive));
+    }
+
+    EXPECT_EQ(read_text(archive), "the earlier export");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_of(work)), fs::directory_iterator()), 1);
 }

@@ -1,6 +1,7 @@
 #include "data/assay/pelquin/detail/pelquin_evaluation_helpers.h"
 
 #include "data/assay/assay_log.h"
+#include "data/assay/formula_failure.h"
 #include "data/assay/label_identity.h"
 #include "data/well_data/label_name.h"
 #include "data/format/number_specs.h"
@@ -70,6 +71,15 @@ Cell concentration_cell(double value, std::string_view unit, bool extrapolated =
     if (extrapolated)
         mark_extrapolated(spec);
     return DoubleValue{value, spec};
+}
+
+// A result its formula gave none of: no number, and why in its place.
+Cell failed_value_cell(osr::foundation::math::Formula::Error const& error)
+{
+    NumberSpec spec = format::number_specs::CONCENTRATION_SPEC;
+    spec.suffix = std::string();
+    spec.nan_text_id = value_failure_id(error);
+    return DoubleValue{nan, spec};
 }
 
 Cell dilution_cell(double value)
@@ -196,6 +206,16 @@ FormulaResults make_diluted_results(FormulaResults results, std::vector<FormulaE
     return results;
 }
 
+void log_formula_failures(std::string_view formula, Entries const& entries, FormulaResults const& results)
+{
+    auto const count = std::min(entries.size(), results.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!results[i])
+            log()->warn("The formula '{}' gives '{}' no value: {}", formula, name_of(entries[i].label),
+                        formula_failure_message(results[i].error()));
+    }
+}
+
 Points make_standards_points(Entries const& entries)
 {
     Points points;
@@ -296,7 +316,7 @@ Rows make_evaluated_result_table(bool with_dilution, std::size_t readout_count, 
             else
                 row.emplace_back(std::string());
         }
-        row.push_back(concentration_cell(results[i].value_or(nan), unit));
+        row.push_back(results[i] ? concentration_cell(*results[i], unit) : failed_value_cell(results[i].error()));
         rows.push_back(std::move(row));
     }
     return rows;

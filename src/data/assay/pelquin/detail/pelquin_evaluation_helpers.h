@@ -40,6 +40,9 @@ std::vector<FormulaEnvironment> make_row_environments(FormulaEnvironment const& 
 // Each value times the first element of "DILUTION" in its environment; errors stay as they are.
 FormulaResults make_diluted_results(FormulaResults results, std::vector<FormulaEnvironment> const& environments);
 
+// Logs each entry the formula gave no value, with the formula's own words.
+void log_formula_failures(std::string_view formula, Entries const& entries, FormulaResults const& results);
+
 // One point (known concentration, first reading) per entry with a reading; x is NaN for an entry
 // that is no standard.
 Points make_standards_points(Entries const& entries);
@@ -56,7 +59,8 @@ Rows make_simple_result_table(Entries const& entries, std::size_t extra);
 // counts a protocol accepts (0..1000), so a damaged one cannot make millions of empty cells.
 std::size_t readout_columns(int stored_count);
 // Name, `readout_count` reading columns (at most 1000; more when an entry has more readings), the
-// corrected readings when given, the dilution column when asked for, the formula result.
+// corrected readings when given, the dilution column when asked for, the formula result; a result
+// the formula gave none of shows why in its place.
 Rows make_evaluated_result_table(bool with_dilution, std::size_t readout_count, Entries const& measured,
                                  FormulaResults const& results, std::string_view unit,
                                  std::optional<Entries> const& corrected);

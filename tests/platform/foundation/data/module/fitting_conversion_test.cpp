@@ -1,6 +1,9 @@
 #include "foundation/data/module/v1/fitting_weight_mode.h"
 #include "foundation/data/module/v2/fitting_algorithm.h"
 #include "foundation/data/module/v2/fitting_parameter.h"
+#include "foundation/json/codec.h"
+#include "foundation/math/curve_fit.h"
+#include "foundation/math/image_function.h"
 #include "foundation/math/parameter_template.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -79,4 +82,31 @@ TEST(FittingConversion, ParametersRoundTripThroughTheComputingForm)
     EXPECT_EQ(module::v2::to_math_parameters(module::v2::from_math_parameters(math::parameter_template(
                   math::FittingAlgorithm::FivePL))),
               math::parameter_template(math::FittingAlgorithm::FivePL));
+}
+
+// A cubic fitted far from zero is stored in powers of x, as every reader of the list reads it, with
+// its centred form beside them; read back, it is the curve that was fitted, to the last digit.
+TEST(FittingConversion, AFarCubicReadBackIsTheFittedCurve)
+{
+    std::vector<math::Point2D> standards;
+    for (int i = 0; i < 8; ++i) {
+        auto const s = i / 3.5 - 1.0;
+        standards.push_back({1e7 + 5.0 + 5.0 * s, 1.05 + 0.9 * s + 0.1 * s * s - 0.05 * s * s * s});
+    }
+    auto const fitted = math::fit_curve(standards, math::FittingAlgorithm::Cubic, {math::FittingWeightMode::Unit}, {});
+    ASSERT_TRUE(fitted.has_value()) << fitted.error();
+
+    auto const text = osr::foundation::json::write(module::v2::from_math_parameters(*fitted));
+    auto const read = osr::foundation::json::read<std::vector<module::v2::FittingParameter>>(text);
+    auto const stored = module::v2::to_math_parameters(read);
+    EXPECT_EQ(stored, *fitted) << text;
+
+    auto const curve = math::make_image_function(math::FittingAlgorithm::Cubic, *fitted);
+    auto const read_curve = math::make_image_function(math::FittingAlgorithm::Cubic, stored);
+    auto const inverse = math::make_inverse_image_function(math::FittingAlgorithm::Cubic, stored);
+    for (auto const& standard : standards) {
+        EXPECT_EQ(read_curve(standard.x), curve(standard.x)) << "at " << standard.x;
+        EXPECT_NEAR(read_curve(standard.x), standard.y, 1e-9) << "at " << standard.x;
+        EXPECT_NEAR(inverse(standard.y), standard.x, 1e-6) << "at " << standard.x;
+    }
 }

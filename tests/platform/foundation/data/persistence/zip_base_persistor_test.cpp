@@ -1,6 +1,8 @@
 #include "foundation/data/persistence/zip_base_persistor.h"
 
 #include "document_archive.h"
+#include "file_bytes.h"
+#include "full_file_disk.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -130,4 +134,41 @@ TEST(Persistor, FileFailuresSetTheirErrorTextsUntilCleared)
     ASSERT_TRUE(persistor.write_file(std::string("a\0b", 3), folder_of(work) / "content.json"));
     EXPECT_EQ(persistor.read_file(folder_of(work) / "content.json"), std::string("a\0b", 3));
     EXPECT_TRUE(persistor.error().isEmpty());
+}
+
+// A write that fails part of the way (a full disk) reports the failure and leaves the earlier file
+// as it was, with nothing half-written beside it.
+TEST(Persistor, AFailedWriteLeavesTheEarlierFileAsItWas)
+{
+    QTemporaryDir work;
+    auto const target = folder_of(work) / "results.csv";
+    Persistor persistor;
+    ASSERT_TRUE(persistor.write_file("earlier results\n", target));
+
+    // Bytes that the writer buffers, and more than it buffers.
+    for (std::size_t const size : {1024, 64 * 1024}) {
+        kivo::test::FullFileDisk const full(64);
+        EXPECT_FALSE(persistor.write_file(std::string(size, 'x'), target)) << size;
+    }
+
+    EXPECT_EQ(persistor.error(), QStringLiteral("persistence-error-io-write"));
+    EXPECT_EQ(kivo::test::file_bytes(target), "earlier results\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_of(work)), fs::directory_iterator()), 1);
+    ASSERT_TRUE(persistor.write_file("later results\n", target));
+    EXPECT_EQ(kivo::test::file_bytes(target), "later results\n");
+}
+
+// A name that leads to no regular file (here a pipe) is no file to replace: the written file would
+// take its place.
+TEST(Persistor, AWriteToWhatIsNoRegularFileFailsAndLeavesIt)
+{
+    QTemporaryDir work;
+    auto const pipe = folder_of(work) / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, folder_of(work) / "results.csv");
+    Persistor persistor;
+    EXPECT_FALSE(persistor.write_file("results\n", folder_of(work) / "results.csv"));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(folder_of(work) / "results.csv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_of(work)), fs::directory_iterator()), 2);
 }

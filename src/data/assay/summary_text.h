@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace data::assay::stored {
+namespace data::assay {
 
 // The stored text without the top-level "endpoint" and "kinetic" members and without the tables
 // of "common"/"tables" whose "urn" is not `kept_table_urn`; all else as it is, in its order.
 // Throws std::runtime_error when the text is not a JSON object as the storage writes it.
 [[nodiscard]] std::string summary_text(std::string_view stored, std::string_view kept_table_urn);
 
-} // namespace data::assay::stored
+} // namespace data::assay

@@ -1,8 +1,8 @@
-#include "data/assay/stored/summary_text.h"
+#include "data/assay/summary_text.h"
 
 #include <stdexcept>
 
-namespace data::assay::stored {
+namespace data::assay {
 
 namespace {
 
@@ -190,4 +190,4 @@ std::string summary_text(std::string_view stored, std::string_view kept_table_ur
     return out;
 }
 
-} // namespace data::assay::stored
+} // namespace data::assay

@@ -1,0 +1,118 @@
+#include "probed_application.h"
+
+#include "controllers/protocol/protocol_controller.h"
+#include "data/document_list/document_sort_filter_model.h"
+#include "data/database/application_database.h"
+#include "data/settings/application_settings.h"
+#include "frame/data_managers.h"
+#include "frame/reader_registration.h"
+#include "frame/run_ui.h"
+#include "log/identity.h"
+#include "log/log_categories.h"
+
+#include "foundation/logging/manager.h"
+#include "foundation/util/data_location.h"
+
+#include "private_folders.h"
+#include "stored_documents.h"
+#include "window_probe.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+#include <string>
+
+namespace kivo::bench {
+
+ApplicationStore open_application_store(std::initializer_list<int> reader_types)
+{
+    QCoreApplication::setOrganizationName(QString::fromUtf8(identity::organisation));
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity::application));
+    data::settings::ApplicationSettings settings;
+    for (auto const type : reader_types)
+        settings.register_protocol_type(type);
+    ApplicationStore store{
+        .database = std::make_shared<osr::foundation::data::Database>(
+            std::string(data::database::application_database_name),
+            osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
+            data::database::application_database_directory()),
+        .protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>(),
+        .assays = std::make_shared<osr::foundation::data::DataManagerRegistry>()};
+    frame::register_readers();
+    frame::register_data_managers(*store.protocols, *store.assays, store.database);
+    return store;
+}
+
+int run_probed_application(char** argv, void (*probe)())
+{
+    qAddPreRoutine(probe);
+    osr::foundation::logging::Manager logging_manager(osr::foundation::util::data_location(identity::application_id),
+                                                      identity::application_id);
+    logging_manager.create_logger(&log_c_app, false);
+    return frame::run_ui(logging_manager, 1, argv);
+}
+
+void when_protocols_listed(int count, std::function<void(QQuickWindow*)> start)
+{
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, [poll, count, start = std::move(start)] {
+        auto* window = kivo::test::main_window();
+        auto* controller = controllers::protocol::ProtocolController::create(nullptr, nullptr);
+        if (!window || !kivo::test::find_item(QStringLiteral("protocolSelector")) || !controller
+            || controller->loading() || controller->protocols()->rowCount() < count)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        start(window);
+    });
+    poll->start(10);
+}
+
+void use_private_home(QString const& home)
+{
+    kivo::test::use_private_folders(home);
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("KIVO_SIMULATED_READERS", "pelquin,miravex");
+}
+
+std::optional<int> run_child(char const* executable, std::vector<std::pair<QString, QString>> const& variables,
+                             int limit_ms)
+{
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    for (auto const& [name, value] : variables)
+        environment.insert(name, value);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    child.start(QString::fromLocal8Bit(executable), {});
+    if (!child.waitForFinished(limit_ms) || child.exitStatus() != QProcess::NormalExit) {
+        child.kill();
+        child.waitForFinished();
+        return std::nullopt;
+    }
+    return child.exitCode();
+}
+
+int run_bench(int argc, char** argv, ChildBench const& bench)
+{
+    if (qEnvironmentVariableIsSet(bench.child_variable))
+        return run_probed_application(argv, bench.probe);
+    QTemporaryDir home;
+    use_private_home(home.path());
+    bench.fill(argc, argv);
+    if (!holds_documents(home.path(), bench.seeded))
+        return 1;
+    auto variables = bench.variables;
+    variables.emplace_back(QString::fromLatin1(bench.child_variable), QStringLiteral("1"));
+    auto const code = run_child(argv[0], variables, bench.limit_ms);
+    if (!code)
+        std::printf("the application did not finish: nothing measured\n");
+    return code.value_or(1);
+}
+
+} // namespace kivo::bench
