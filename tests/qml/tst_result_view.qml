@@ -222,7 +222,7 @@ TestCase {
               reason: "It divides by zero or gives a number beyond any value." }
         ];
         // The table's columns come in as it takes its width.
-        tryVerify(() => cell(expected.length - 1, 2, "validationFormula") !== null);
+        tryVerify(() => cell(expected.length - 1, 3, "validationReason") !== null);
         expected.forEach((row, index) => {
             compare(cell(index, 0, "validationStatus").text, row.status, "row " + index);
             compare(cell(index, 0, "validationStatusIcon").name, row.mark, "row " + index);
