@@ -21,6 +21,7 @@
 #include "build_path.h"
 #include "long_kinetic.h"
 #include "private_folders.h"
+#include "stored_documents.h"
 
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_serializer.h"
@@ -55,6 +56,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using kivo::bench::database_file;
 using kivo::bench::median;
 using kivo::bench::milliseconds;
 using Clock = std::chrono::steady_clock;
@@ -76,19 +78,9 @@ Kind kind_of(std::size_t bytes)
     return bytes < 1'000'000 ? Endpoint : bytes < 10'000'000 ? Kinetic : LongKinetic;
 }
 
-fs::path database_file(QString const& home)
-{
-    fs::path const folder(home.toStdString());
-    if (!fs::exists(folder))
-        return {};
-    for (auto const& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().filename() == "db.sqlite3" && entry.path().parent_path().filename() == "kivo_db.cblite2")
-            return entry.path();
-    return {};
-}
-
-// The stored results and the number of stored protocols, read with plain sqlite3.
-struct Stored {
+// The archive as the database holds it, read with plain sqlite3: its protocols counted, its
+// results by kind.
+struct Archive {
     long long protocols = 0;
     // Ids by kind, in id order.
     std::array<std::vector<std::string>, 3> results;
@@ -118,9 +110,9 @@ std::string column_text(sqlite3_stmt* statement, int column)
             static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
-Stored stored_documents(fs::path const& file)
+Archive archive_of(fs::path const& file)
 {
-    Stored stored;
+    Archive stored;
     each_row(file, "SELECT count(*) FROM documents WHERE scope = 'protocol'", {},
              [&](sqlite3_stmt* statement) { stored.protocols = sqlite3_column_int64(statement, 0); });
     each_row(file, "SELECT id, length(body) FROM documents WHERE scope = 'assay' ORDER BY id", {},
@@ -225,7 +217,7 @@ bool seed(QString const& home, char const* self)
     auto const file = database_file(home);
     if (file.empty())
         return false;
-    auto const kinetic = stored_documents(file).results[Kinetic];
+    auto const kinetic = archive_of(file).results[Kinetic];
     if (kinetic.empty())
         return false;
     auto environment = environment_of(home);
@@ -392,7 +384,7 @@ int main(int argc, char** argv)
         return 1;
     }
     auto const file = database_file(home);
-    auto const stored = stored_documents(file);
+    auto const stored = archive_of(file);
     auto const results = stored.results[Endpoint].size() + stored.results[Kinetic].size() + stored.results[LongKinetic].size();
     if (stored.protocols != archive_protocols || results != archive_results + long_kinetics
         || stored.results[LongKinetic].size() != long_kinetics || stored.results[Kinetic].size() < static_cast<std::size_t>(rounds)) {
