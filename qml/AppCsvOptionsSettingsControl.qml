@@ -27,12 +27,13 @@ ColumnLayout {
 
     spacing: H.Theme.padding
 
-    RowLayout {
-        Layout.fillWidth: true
+    // A positioner, not a layout: a language change alters the label and the bar together, and
+    // a row layout then keeps the width one of them had before.
+    Row {
         spacing: H.Theme.spacing
 
         Label {
-            Layout.fillWidth: false
+            anchors.verticalCenter: parent.verticalCenter
             bottomPadding: 5
             //% "CSV Option"
             text: qsTrId("app-csv-option")
@@ -41,6 +42,7 @@ ColumnLayout {
         H.SelectionBar {
             id: modeBar
             objectName: "csvModeBar"
+            anchors.verticalCenter: parent.verticalCenter
             model: [
                 //% "Default"
                 qsTrId("app-csv-option-default"),
@@ -54,11 +56,13 @@ ColumnLayout {
                 value: row.options.customEnabled ? 1 : 0
             }
         }
-        RowLayout {
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
             visible: row.options.customEnabled
             spacing: H.Theme.padding
 
             Label {
+                anchors.verticalCenter: parent.verticalCenter
                 //% "Decimal point"
                 text: qsTrId("app-csv-option-custom-decimal-point")
                 font: H.Theme.font.body
@@ -66,17 +70,20 @@ ColumnLayout {
             CharacterField {
                 id: decimalPointField
                 objectName: "decimalPointField"
+                anchors.verticalCenter: parent.verticalCenter
                 stored: row.options.decimalPoint
-                Layout.preferredWidth: row.characterInputWidth
+                width: row.characterInputWidth
                 onCommitted: text => row.commit(text, row.options.delimiter,
                                                 typed => row.options.decimalPoint = typed)
             }
         }
-        RowLayout {
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
             visible: row.options.customEnabled
             spacing: H.Theme.padding
 
             Label {
+                anchors.verticalCenter: parent.verticalCenter
                 //% "Delimiter"
                 text: qsTrId("app-csv-option-custom-delimiter")
                 font: H.Theme.font.body
@@ -84,13 +91,13 @@ ColumnLayout {
             CharacterField {
                 id: delimiterField
                 objectName: "delimiterField"
+                anchors.verticalCenter: parent.verticalCenter
                 stored: row.options.delimiter
-                Layout.preferredWidth: row.characterInputWidth
+                width: row.characterInputWidth
                 onCommitted: text => row.commit(text, row.options.decimalPoint,
                                                 typed => row.options.delimiter = typed)
             }
         }
-        H.Spacer {}
     }
     Label {
         objectName: "csvClashNote"

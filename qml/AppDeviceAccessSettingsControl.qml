@@ -58,17 +58,20 @@ ColumnLayout {
         Layout.preferredWidth: 600
         Layout.fillWidth: false
     }
-    RowLayout {
-        Layout.fillWidth: true
+    // A positioner, not a layout: a language change alters the label and the button together,
+    // and a row layout then keeps the width one of them had before.
+    Row {
         spacing: H.Theme.spacing
 
         Label {
+            anchors.verticalCenter: parent.verticalCenter
             //% "Device Access"
             text: qsTrId("app-device-access")
             font: H.Theme.font.body
         }
         H.Button {
             objectName: "installRulesButton"
+            anchors.verticalCenter: parent.verticalCenter
             visible: row.required
             enabled: !UdevRules.installing
             icon.name: "plugs"
@@ -83,7 +86,6 @@ ColumnLayout {
                 UdevRules.install();
             }
         }
-        H.Spacer {}
     }
     Label {
         Layout.fillWidth: true

@@ -49,7 +49,7 @@ FocusScope {
         }
         Label {
             Layout.fillWidth: true
-            text: chip.name
+            text: H.UserText.shown(chip.name)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: chip.textColor

@@ -30,7 +30,7 @@ ViewContainer {
 
     // A protocol made for a readout without a stored one has no name.
     title: !assay ? qsTrId("untitled-result-name")
-                  : protocol && protocol.name !== "" ? protocol.name
+                  : protocol && protocol.name !== "" ? H.UserText.shown(protocol.name)
                   //% "Untitled Protocol"
                   : qsTrId("untitled-protocol-name")
     collapsible: true

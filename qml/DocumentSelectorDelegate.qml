@@ -30,7 +30,7 @@ H.ListSelectorDelegate {
     current: document !== null && document !== undefined && selector.currentDocument === document
     // Each read of a role makes a new script value, and a scrolled list re-reads every role of each
     // row it reuses: one read per role keeps the garbage collector's pauses out of the frames.
-    primaryLabel: model.name || selector.defaultName
+    primaryLabel: H.UserText.shown(model.name) || selector.defaultName
     // A result that is not complete says so beside its time.
     secondaryLabel: model.completeness ? Qt.formatDateTime(model.last_modified, "yyyy-MM-dd hh:mm") + "  ·  "
                                          + model.completeness

@@ -4,7 +4,8 @@ import Ostrel.App
 import Ostrel.Highlight as H
 
 // A formula shown read-only in a framed field; a click opens the formula editor on it. Both show
-// the same formula object, so the box follows every edit made in the editor.
+// the same formula object, so the box follows every edit made in the editor. A formula wider
+// than the box shows whole in a tool tip.
 Item {
     id: box
 
@@ -46,9 +47,17 @@ Item {
 
     // Takes every click: the box's field never gets a caret; all editing happens in the editor.
     MouseArea {
+        id: boxMouse
         anchors.fill: parent
         enabled: !box.readOnly && box.enabled
+        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: formulaEditor.open()
+    }
+
+    H.ToolTip {
+        objectName: "wholeFormulaToolTip"
+        visible: boxMouse.containsMouse && boxField.cut && !formulaEditor.visible
+        text: box.formula ? box.formula.text : ""
     }
 }

@@ -331,5 +331,15 @@ Popup {
                 onToggled: if (formulaPopup.formula) formulaPopup.formula.dilutionManualProcessing = checked
             }
         }
+        // There is nothing to confirm: the user is told how the editor goes.
+        Label {
+            objectName: "closingHint"
+            Layout.fillWidth: true
+            //% "Every change is kept as you make it. Return, Escape or a click outside closes the editor."
+            text: qsTrId("formula-editor-closing-hint")
+            font: H.Theme.font.small
+            color: H.Theme.shadedForeground
+            wrapMode: Text.Wrap
+        }
     }
 }

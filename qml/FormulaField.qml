@@ -108,6 +108,8 @@ Control {
 
     // The token list's left edge in the field.
     readonly property real listX: leftPadding + tokenList.x
+    // Whether the formula is wider than the field shows.
+    readonly property bool cut: tokenList.contentWidth > tokenList.width + 0.5
 
     implicitWidth: tokenList.width + 2 * H.Theme.padding
     implicitHeight: tokenList.height + H.Theme.padding

@@ -14,6 +14,9 @@ Pane {
     required property var modelData
     required property int index
     property bool expanded: false
+    // A warning or an error is filled with its colour; an information keeps the transparent
+    // ground of the list, and its colours are chosen for the page that shows through.
+    readonly property bool filled: modelData.type === AppNotification.Warning || modelData.type === AppNotification.Error
     readonly property color tint: modelData.type === AppNotification.Warning ? H.Theme.warningForeground
         : modelData.type === AppNotification.Error ? H.Theme.errorForeground
         : H.Theme.background
@@ -31,14 +34,12 @@ Pane {
     bottomPadding: 14
     leftPadding: 20
     rightPadding: 16
-    Material.background: tint
+    Material.background: filled ? tint : "transparent"
     Material.foreground: H.Theme.textColor(tint)
 
     background: Rectangle {
         radius: 12
-        color: entry.tint
-        border.width: entry.modelData.type === AppNotification.Info ? 1 : 0
-        border.color: H.Theme.subtleBorder
+        color: entry.filled ? entry.tint : "transparent"
     }
 
     RowLayout {

@@ -62,6 +62,24 @@ Item {
                                                         && (editor.selectedComponentUuid !== "" || editor.assignmentDeleteMode)
     readonly property bool selectedIsControl: editor.selectedComponentData !== null
                                               && editor.selectedComponentData.category === WellDataComponentModel.Control
+    // Counts the changes of the wells' assignments, so that what is read from them is read again.
+    property int layoutRevision: 0
+    // Whether wells of the selected component already carry the next index: a choice of the chip
+    // starts the numbers from 1 again, and the user is told that the wells painted next join them.
+    readonly property bool nextIndexOnPlate: {
+        void editor.layoutRevision;
+        const layout = editor.protocol ? editor.protocol.plateLayoutModel : null;
+        if (!layout || editor.selectedComponentUuid === "")
+            return false;
+        for (let well = 0; well < layout.rowCount(); ++well) {
+            const index = layout.index(well, 0);
+            if (layout.data(index, PlateLayoutModel.AssignedRole)
+                    && layout.data(index, PlateLayoutModel.IdRole) === editor.selectedComponentUuid
+                    && layout.data(index, PlateLayoutModel.RowIndexRole) === editor.nextIndex)
+                return true;
+        }
+        return false;
+    }
 
     function selectComponent(uuid) {
         if (uuid === editor.selectedComponentUuid)
@@ -123,6 +141,11 @@ Item {
     implicitWidth: layout.implicitWidth
     implicitHeight: layout.implicitHeight
 
+    Connections {
+        target: editor.protocol ? editor.protocol.plateLayoutModel : null
+        function onModelReset() { ++editor.layoutRevision; }
+        function onDataChanged() { ++editor.layoutRevision; }
+    }
     Connections {
         target: editor.knownComponentsModel
         function onModelReset() { editor.followComponents(); }
@@ -345,6 +368,17 @@ Item {
                     function onNextIndexChanged() { nextIndexField.text = String(editor.nextIndex + 1); }
                 }
                 Component.onCompleted: nextIndexField.text = String(editor.nextIndex + 1)
+            }
+            Label {
+                objectName: "nextIndexOnPlateNote"
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                visible: editor.nextIndexOnPlate
+                //% "Number %1 is on the plate already: the wells painted next join it."
+                text: qsTrId("next-assay-component-index-on-plate").arg(editor.nextIndex + 1)
+                font: H.Theme.font.small
+                color: H.Theme.shadedForeground
+                wrapMode: Text.Wrap
             }
         }
     }

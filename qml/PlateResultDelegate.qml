@@ -23,8 +23,6 @@ Item {
     // the result the user sees (a running readout's heat map offers none).
     property bool excludable: false
     readonly property alias popupLoader: popupLoader
-    // The plate picture's well under a translucent heat-map colour.
-    readonly property color wellBackground: "#15171b"
 
     function openPopup() {
         if (!cell.hasValue)
@@ -50,12 +48,12 @@ Item {
     }
 
     Text {
+        objectName: "wellValue"
         anchors.centerIn: parent
         visible: cell.hasValue
         text: cell.displayValue
         textFormat: Text.PlainText
-        // Readable on what shows: a translucent colour over the plate's dark well.
-        color: H.Theme.textColor(Qt.tint(cell.wellBackground, cell.heatmapColor), H.Theme.foreground)
+        color: H.Theme.textColor(cell.heatmapColor, H.Theme.foreground)
         font.family: H.Theme.font.small.family
         font.pixelSize: Math.max(7, 0.22 * cell.height)
     }
@@ -101,12 +99,12 @@ Item {
                 }
                 Label {
                     visible: text !== ""
-                    text: cell.shortName
+                    text: H.UserText.shown(cell.shortName)
                     textFormat: Text.PlainText
                     color: H.Theme.shadedForeground
                 }
                 Label {
-                    text: cell.name
+                    text: H.UserText.shown(cell.name)
                     textFormat: Text.PlainText
                 }
                 H.Button {

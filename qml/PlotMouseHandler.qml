@@ -174,9 +174,9 @@ MouseArea {
         H.ToolTip {
             id: cursorPopup
 
-            // Six significant digits: a reading, not the fit's last bits.
-            readonly property string yText: H.MathUtil.formatNumber(marker.area.y, { format: "g", decimals: 6 })
-            readonly property string xText: H.MathUtil.formatNumber(marker.area.x, { format: "g", decimals: 6 })
+            // Every digit the point has: a reading is shown as it was taken.
+            readonly property string yText: H.MathUtil.formatNumber(marker.area.y)
+            readonly property string xText: H.MathUtil.formatNumber(marker.area.x)
 
             objectName: "cursorPopup"
             visible: marker.visible

@@ -302,7 +302,7 @@ Control {
                             Layout.preferredHeight: legendColumn.chipHeight
                             Layout.minimumHeight: legendColumn.chipHeight
                             visible: !curveButton.skipModel
-                            text: curveButton.name
+                            text: H.UserText.shown(curveButton.name)
                             checkable: true
                             checked: !curveButton.hidden
                             icon.name: curveButton.checked ? "check-circle" : "circle"

@@ -136,7 +136,7 @@ Item {
                             objectName: "stepName"
                             Layout.fillWidth: true
                             Layout.alignment: Qt.AlignVCenter
-                            text: card.name
+                            text: H.UserText.shown(card.name)
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                         }

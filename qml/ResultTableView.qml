@@ -780,7 +780,7 @@ Control {
             objectName: "resultCellText"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            text: rowName.name
+            text: H.UserText.shown(rowName.name)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }

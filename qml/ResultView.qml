@@ -28,7 +28,7 @@ Item {
     // The file name a format row proposes: the name without path separators or control characters,
     // so that "../" goes nowhere; "#" or "?" stay part of the name.
     function proposedName(extension) {
-        const cleaned = page.currentName.replace(/[\/\\\u0000-\u001f\u007f]/g, "").trim();
+        const cleaned = H.UserText.fileName(page.currentName);
         const base = cleaned.replace(/\./g, "") !== "" ? cleaned : qsTrId("untitled-result-name");
         return base + "." + extension;
     }
@@ -62,7 +62,7 @@ Item {
         }
         function onCurrent_assay_unreadable(name) {
             //% "The result '%1' could not be opened."
-            openError.show(qsTrId("result-open-failed").arg(name !== "" ? name : qsTrId("untitled-result-name")),
+            openError.show(qsTrId("result-open-failed").arg(name !== "" ? H.UserText.shown(name) : qsTrId("untitled-result-name")),
                            //% "Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo."
                            qsTrId("result-open-failed-reason"));
         }
@@ -436,7 +436,7 @@ Item {
                             objectName: "deleteConfirmation"
                             y: -height - H.Theme.spacing
                             //% "Delete the result '%1'? This cannot be undone."
-                            text: qsTrId("confirm-delete-result").arg(page.currentName)
+                            text: qsTrId("confirm-delete-result").arg(H.UserText.shown(page.currentName))
                             actionText: qsTrId("action-delete")
                             onConfirmed: {
                                 if (deleteButton.enabled)

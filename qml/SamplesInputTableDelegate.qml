@@ -35,9 +35,17 @@ InputTableDelegate {
             selectByMouse: true
             frame.color: H.Theme.shadedBackground
             Keys.onPressed: event => cell.navigationKey(event, false)
+            // The field is as wide as the table gives it: an identifier wider than that shows
+            // from its start while the field is left, and whole in a tool tip.
             onActiveFocusChanged: {
                 if (identifierField.activeFocus)
                     cell.focusTaken(identifierField);
+                else
+                    identifierField.ensureVisible(0);
+            }
+            onTextChanged: {
+                if (!identifierField.activeFocus)
+                    identifierField.ensureVisible(0);
             }
             stored: cell.identifier
             onCommitted: text => {
@@ -55,6 +63,16 @@ InputTableDelegate {
             Component.onCompleted: {
                 if (cell.isCurrent)
                     identifierField.forceActiveFocus();
+                else
+                    identifierField.ensureVisible(0);
+            }
+
+            H.ToolTip {
+                objectName: "wholeIdentifierToolTip"
+                visible: identifierField.hovered
+                         && identifierField.contentWidth > identifierField.width - identifierField.leftPadding
+                                                           - identifierField.rightPadding
+                text: identifierField.text
             }
         }
     }

@@ -17,9 +17,10 @@ Item {
         focusSink.forceActiveFocus();
     }
 
-    // A file name proposed from a protocol's name: no folders, no control characters.
+    // A file name proposed from a protocol's name: no folders, no control characters, no runs of
+    // dots.
     function fileNameOf(name) {
-        const cleaned = String(name).replace(/[\/\\\u0000-\u001f\u007f]/g, "").replace(/\.\.+/g, ".").trim();
+        const cleaned = H.UserText.fileName(String(name)).replace(/\.\.+/g, ".");
         return cleaned !== "" ? cleaned : "protocol";
     }
 
@@ -308,7 +309,7 @@ Item {
                                     if (copy === null)
                                         return;
                                     //% "Duplicated: you are now editing the copy '%1'."
-                                    duplicateNotice.show(qsTrId("info-protocol-duplicated").arg(copy.name), 6000);
+                                    duplicateNotice.show(qsTrId("info-protocol-duplicated").arg(H.UserText.shown(copy.name)), 6000);
                                 }
                                 function awaitCopyOf(original) {
                                     copiedFrom = original;
@@ -376,7 +377,7 @@ Item {
                                     objectName: "deleteConfirmation"
                                     y: -height - H.Theme.spacing
                                     //% "Delete the protocol '%1'? This cannot be undone."
-                                    text: qsTrId("confirm-delete-protocol").arg(content.protocol ? content.protocol.name : "")
+                                    text: qsTrId("confirm-delete-protocol").arg(content.protocol ? H.UserText.shown(content.protocol.name) : "")
                                     actionText: qsTrId("action-delete")
                                     onConfirmed: ProtocolController.delete_current_protocol()
                                 }

@@ -141,30 +141,11 @@ Item {
             Layout.fillHeight: true
             spacing: 0
 
-            Pane {
-                id: notificationArea
-                objectName: "notificationArea"
+            NotificationArea {
                 Layout.fillWidth: true
                 Layout.topMargin: H.Theme.padding
                 Layout.leftMargin: H.Theme.padding
                 Layout.rightMargin: H.Theme.padding
-                visible: notificationList.count > 0
-                padding: 0
-                Material.background: "transparent"
-
-                ListView {
-                    id: notificationList
-                    objectName: "notificationList"
-                    width: notificationArea.availableWidth
-                    implicitHeight: contentHeight
-                    spacing: H.Theme.spacing
-                    interactive: false
-                    model: AppController.notifications
-
-                    delegate: NotificationDelegate {
-                        width: ListView.view.width
-                    }
-                }
             }
 
             // Each page is made on its first visit and then kept, so the start builds only the

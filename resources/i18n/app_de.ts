@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Seine Messwerte und Ergebnisse konnten nicht aus der Datenbank gelesen werden. Das Ergebnis bleibt unverändert gespeichert: Versuchen Sie es erneut oder starten Sie Kivo neu.</translation>
     </message>
+    <message id="database-damage-documents-left-out">
+        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>Kivo konnte %1 Dokumente auf beschädigten Seiten nicht lesen: Sie werden nicht aufgeführt, das Protokoll nennt sie.</translation>
+    </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>Jede Änderung wird sofort übernommen. Eingabe, Esc oder ein Klick außerhalb schließt den Editor.</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>Nummer %1 ist bereits auf der Platte: Die als Nächstes belegten Wells kommen hinzu.</translation>
+    </message>
     <message id="protocol-workflow-steps-full">
         <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
         <translation>Ein Protokoll enthält höchstens %1 eigene Arbeitsschritte. Löschen Sie einen, um einen weiteren hinzuzufügen.</translation>

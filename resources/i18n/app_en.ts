@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</translation>
     </message>
+    <message id="database-damage-documents-left-out">
+        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</translation>
+    </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>Number %1 is on the plate already: the wells painted next join it.</translation>
+    </message>
     <message id="protocol-workflow-steps-full">
         <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
         <translation>A protocol holds at most %1 custom steps. Delete one to add another.</translation>

@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>No se pudieron leer sus lecturas y resultados de la base de datos. El resultado sigue guardado tal como está: inténtelo de nuevo o reinicie Kivo.</translation>
     </message>
+    <message id="database-damage-documents-left-out">
+        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>Kivo no pudo leer %1 documentos que están en páginas dañadas: no aparecen en la lista y el registro los nombra.</translation>
+    </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>Cada cambio se guarda en cuanto lo hace. Intro, Esc o un clic fuera cierra el editor.</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>El número %1 ya está en la placa: los pocillos que asigne ahora se suman a él.</translation>
+    </message>
     <message id="protocol-workflow-steps-full">
         <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
         <translation>Un protocolo contiene como máximo %1 pasos personalizados. Elimine uno para añadir otro.</translation>

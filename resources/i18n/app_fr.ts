@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Ses mesures et ses résultats n’ont pas pu être lus dans la base de données. Le résultat reste enregistré tel quel : réessayez ou redémarrez Kivo.</translation>
     </message>
+    <message id="database-damage-documents-left-out">
+        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>Kivo n’a pas pu lire %1 documents situés sur des pages endommagées : ils ne sont pas listés, et le journal les nomme.</translation>
+    </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>Chaque modification est conservée dès que vous la faites. Entrée, Échap ou un clic à l’extérieur ferme l’éditeur.</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>Le numéro %1 est déjà sur la plaque : les puits attribués ensuite s’y ajoutent.</translation>
+    </message>
     <message id="protocol-workflow-steps-full">
         <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
         <translation>Un protocole contient au plus %1 étapes personnalisées. Supprimez-en une pour en ajouter une autre.</translation>

@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>測定値と結果をデータベースから読み込めませんでした。結果はそのまま保存されています。もう一度お試しいただくか、Kivo を再起動してください。</translation>
     </message>
+    <message id="database-damage-documents-left-out">
+        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>破損したページにある %1 件のドキュメントを読み取れませんでした。一覧には表示されません。ログにその名前が記録されています。</translation>
+    </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>変更はすぐに反映されます。Enter、Esc、または外側をクリックするとエディターが閉じます。</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>番号 %1 はすでにプレート上にあります。次に割り当てるウェルはそこに加わります。</translation>
+    </message>
     <message id="protocol-workflow-steps-full">
         <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
         <translation>プロトコルに追加できるカスタムステップは最大 %1 個です。追加するには、いずれかを削除してください。</translation>

@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>측정값과 결과를 데이터베이스에서 읽을 수 없습니다. 결과는 그대로 저장되어 있습니다. 다시 시도하거나 Kivo를 다시 시작하십시오.</translation>
     </message>
+    <message id="database-damage-documents-left-out">
+        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>손상된 페이지에 있는 문서 %1개를 읽을 수 없습니다. 목록에 표시되지 않으며 로그에 기록되어 있습니다.</translation>
+    </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>모든 변경 사항은 즉시 유지됩니다. Enter, Esc 또는 바깥쪽을 클릭하면 편집기가 닫힙니다.</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>번호 %1은(는) 이미 플레이트에 있습니다. 다음에 지정하는 웰이 여기에 추가됩니다.</translation>
+    </message>
     <message id="protocol-workflow-steps-full">
         <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
         <translation>프로토콜에는 사용자 지정 단계를 최대 %1개까지 넣을 수 있습니다. 다른 단계를 추가하려면 하나를 삭제하세요.</translation>

@@ -2023,6 +2023,18 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>无法从数据库读取其读数和结果。该结果按原样保存：请重试，或重新启动 Kivo。</translation>
     </message>
+    <message id="database-damage-documents-left-out">
+        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>位于损坏页面上的 %1 个文档无法读取：它们未列出，日志中记录了它们。</translation>
+    </message>
+    <message id="formula-editor-closing-hint">
+        <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
+        <translation>每项更改都会立即保留。按回车键、Esc 键或点击外部即可关闭编辑器。</translation>
+    </message>
+    <message id="next-assay-component-index-on-plate">
+        <source>Number %1 is on the plate already: the wells painted next join it.</source>
+        <translation>编号 %1 已在板上：接下来分配的孔将并入其中。</translation>
+    </message>
     <message id="protocol-workflow-steps-full">
         <source>A protocol holds at most %1 custom steps. Delete one to add another.</source>
         <translation>一个方案最多包含 %1 个自定义步骤。请删除一个后再添加。</translation>

@@ -56,6 +56,7 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <future>
 #include <iostream>
@@ -138,22 +139,36 @@ AppNotification damaged_database_notification(std::filesystem::path const& kept_
     return notification;
 }
 
-// Found by the check of every page while the application runs: the documents are still listed,
-// and the user can keep what they need before the next start moves the database aside.
-AppNotification damage_found_notification()
+// Found by the check of every page while the application runs: the documents the lists could
+// read are listed, and the user can keep what they need before the next start moves the database
+// aside. Those that lie on damaged pages are counted; the log names them.
+AppNotification damage_found_notification(std::size_t left_out)
 {
     AppNotification notification;
     //% "Kivo found damage in its database. Changes are no longer saved."
     notification.message = qtTrId("database-damage-found");
     //% "Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one."
     notification.extended_message = qtTrId("database-damage-found-detail");
+    if (left_out > 0)
+        notification.extended_message.prepend(
+            //% "%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them."
+            qtTrId("database-damage-documents-left-out").arg(left_out) + QLatin1Char(' '));
     notification.type = AppNotification::Type::Error;
     return notification;
 }
 
+// The documents the lists' reads left out for damage, in every collection.
+std::size_t documents_left_out(osr::foundation::data::Database const& database)
+{
+    std::size_t count = 0;
+    for (auto const& met : database.damage_met())
+        count += met.left_out.size();
+    return count;
+}
+
 // Nothing more is written into a database found damaged: what waits is not saved, and the next
 // start moves the database aside as it is.
-void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result,
+void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result, osr::foundation::data::Database const& database,
                       osr::foundation::data::DataManagerRegistry const& protocols,
                       osr::foundation::data::DataManagerRegistry const& assays, AppController& app)
 {
@@ -161,7 +176,7 @@ void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result,
         return;
     protocols.hold_writes();
     assays.hold_writes();
-    app.add_notification(damage_found_notification());
+    app.add_notification(damage_found_notification(documents_left_out(database)));
 }
 
 // The check of every page reads the whole database: it starts once the lists are loaded, so that
@@ -276,9 +291,8 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     app_controller->follow_unsaved_changes(*protocol_registry, *assay_registry);
     data::database::IntegrityCheck integrity_check(
         std::string(data::database::application_database_name), data::database::application_database_directory(),
-        [&protocols = *protocol_registry, &assays = *assay_registry, &app = *app_controller](auto const& result) {
-            on_pages_checked(result, protocols, assays, app);
-        });
+        [&database = *database, &protocols = *protocol_registry, &assays = *assay_registry,
+         &app = *app_controller](auto const& result) { on_pages_checked(result, database, protocols, assays, app); });
     check_pages_once_loaded(*protocol_registry, *assay_registry, integrity_check);
 
     auto const engine_goes_first = qScopeGuard([&engine] { engine.reset(); });

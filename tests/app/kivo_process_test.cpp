@@ -9,6 +9,7 @@
 #include "foundation/data/database/database.h"
 #include "foundation/data/database/database_check.h"
 #include "foundation/data/registry/data_manager_registry.h"
+#include "file_bytes.h"
 #include "private_folders.h"
 #include "wait_for.h"
 
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <iterator>
@@ -127,6 +129,41 @@ bool write_protocol_file(QString const& path, std::string const& name)
     protocol->set_name(name);
     return data::persistence::create_protocol_persistence_manager(protocols)->export_entity(*protocol,
                                                                                           path.toStdString());
+}
+
+// Writes `count` Miravex protocols into the database in `folder`, then damages a page of the
+// documents' table in the middle, as a failing disk would. False when that could not be done.
+bool write_damaged_protocols(QString const& folder, int count)
+{
+    {
+        kivo::test::ApplicationObjects const side(folder);
+        if (!side.loaded())
+            return false;
+        auto& protocols = side.protocol_registry->manager<data::protocol::miravex::MiravexProtocolManager>()->list_model();
+        for (int index = 0; index < count; ++index)
+            protocols.emplace(0)->set_name("Protocol " + std::to_string(index));
+    }
+    auto const file = QDir(folder).filePath(QStringLiteral("kivo_db.cblite2/db.sqlite3")).toStdString();
+    sqlite3* db = nullptr;
+    std::vector<std::int64_t> pages;
+    std::int64_t page_size = 0;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT pageno, pgsize FROM dbstat WHERE name = 'documents' AND pagetype = 'leaf' ORDER BY pageno",
+                           -1, &statement, nullptr);
+        while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
+            pages.push_back(sqlite3_column_int64(statement, 0));
+            page_size = sqlite3_column_int64(statement, 1);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    if (pages.size() < 3)
+        return false;
+    auto const page = pages[pages.size() / 2];
+    kivo::test::overwrite_bytes(file, static_cast<std::uintmax_t>((page - 1) * page_size),
+                                std::string(static_cast<std::size_t>(page_size), '\x55'));
+    return true;
 }
 
 TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
@@ -254,6 +291,39 @@ TEST(KivoProcess, AnEditMadeJustBeforeSigtermIsStored)
         std::ranges::move(stored->load({told.captured(1).toStdString()}, "protocol", type), std::back_inserter(texts));
     ASSERT_EQ(texts.size(), 1U) << kivo.output().toStdString();
     EXPECT_NE(texts.front().find(R"("Named just before the end")"), std::string::npos) << texts.front();
+}
+
+// A database with one damaged page: the application lists every protocol it can read, leaves out
+// and names those on the damaged page, and tells the user; nothing was edited, so it ends without
+// changes that could not be saved.
+TEST(KivoProcess, ADamagedPageLeavesOutOnlyTheDocumentsOnIt)
+{
+    constexpr int count = 60;
+    KivoProcess kivo(KIVO_BINARY);
+    ASSERT_TRUE(write_damaged_protocols(kivo.data_folder(), count));
+
+    kivo.start();
+    ASSERT_TRUE(kivo.wait_for(QStringLiteral("failed the check of its pages"))) << kivo.output().toStdString();
+    kivo.terminate();
+    EXPECT_EQ(kivo.finish(), 0) << kivo.output().toStdString();
+    auto const& output = kivo.output();
+    EXPECT_TRUE(output.contains(QStringLiteral("lies on a damaged page of the database and is left out")))
+        << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("Loading the documents of collection protocol/mvx failed")))
+        << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("Kivo ends with changes of documents that could not be saved")))
+        << output.toStdString();
+
+    // The same reads list the rest.
+    kivo::test::ApplicationObjects const next_start(kivo.data_folder());
+    ASSERT_TRUE(next_start.loaded());
+    auto const listed =
+        next_start.protocol_registry->manager<data::protocol::miravex::MiravexProtocolManager>()->list_model().rows().size();
+    std::size_t left_out = 0;
+    for (auto const& met : next_start.database->damage_met())
+        left_out += met.left_out.size();
+    EXPECT_GT(left_out, 0U);
+    EXPECT_EQ(listed + left_out, static_cast<std::size_t>(count));
 }
 
 // SIGTERM ends the run within half a second also while the window is kept from its event loop (the

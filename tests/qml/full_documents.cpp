@@ -85,6 +85,12 @@ bool FullDocuments::fill(QObject* protocol) const
     return false;
 }
 
+void FullDocuments::reload_results() const
+{
+    for (auto const& manager : assays_->managers())
+        manager->load();
+}
+
 QObject* FullDocuments::unreadable_listed_copy(QObject* result, QString const& name) const
 {
     auto const* plate = qobject_cast<data::assay::miravex::MiravexAssay const*>(result);

@@ -13,8 +13,9 @@ class DataManagerRegistry;
 namespace kivo::test {
 
 // The documents of the pages' field walk: a listed protocol filled in every part a user can fill
-// and left open to every edit, and the text the database holds for a protocol or a result once
-// every write asked for before is done; and a listed result whose stored text no longer reads.
+// and left open to every edit, the text the database holds for a protocol or a result once every
+// write asked for before is done, a listed result whose stored text no longer reads, and the
+// results read again.
 class FullDocuments : public QObject {
     Q_OBJECT
 
@@ -30,6 +31,9 @@ public:
     Q_INVOKABLE bool fill(QObject* protocol) const;
     // The stored text of the protocol or result; empty when the database does not hold it.
     Q_INVOKABLE QString stored_text(QObject* document) const;
+    // Lists the results again, as a start or another program's writing of them makes the lists
+    // read them: the lists are loading until every result is read.
+    Q_INVOKABLE void reload_results() const;
     // Stores a copy of the plate result under a new id and the name `name`, lists the plate
     // results again as a start lists them (as their summaries), then leaves in the database, in
     // place of the copy's text, one that no result reads. The copy's row, or null; the list keeps it.

@@ -73,7 +73,7 @@ TestCase {
         compare(assay.protocol.name, "");
         compare(synopsis.title, "Untitled Protocol", "a protocol made for the reader has no name");
         assay.protocol.name = "Nitrate";
-        compare(synopsis.title, "Nitrate");
+        compare(synopsis.title, "\u2068Nitrate\u2069", "the name is set apart from the text around it");
         const field = findChild(synopsis, "assayNameField");
         field.forceActiveFocus();
         field.selectAll();

@@ -70,8 +70,9 @@ TestCase {
             .sort((a, b) => a.y - b.y);
     }
 
+    // The names the rows show, without the isolates that set each apart.
     function names(selector) {
-        return rows(selector).map(row => row.primaryLabel);
+        return rows(selector).map(row => row.primaryLabel.replace(/^\u2068(.*)\u2069$/, "$1"));
     }
 
     function test_searchFiltersByName() {

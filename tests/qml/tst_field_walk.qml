@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Ostrel.App
 
@@ -232,7 +233,9 @@ TestCase {
         tryVerify(() => page.item !== null && page.item.visible);
         const list = shownWhere(page.item, item => item.objectName === "documentList");
         verify(list !== null, "the results are listed");
-        clickShown(list, item => item.text === result.name && item.textFormat !== undefined, "the result's entry");
+        // The list shows the name set apart in isolates.
+        clickShown(list, item => item.text === "\u2068" + result.name + "\u2069" && item.textFormat !== undefined,
+                   "the result's entry");
         tryVerify(() => ResultController.current_assay === result && !ResultController.resultModelsUpdating, 10000,
                   "the clicked result is shown");
         const fields = fieldsIn(page.item);
@@ -264,5 +267,31 @@ TestCase {
         keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
         tryVerify(() => field.activeFocus, 2000, "Shift+Tab comes back to " + data.field);
         compare(field.text, "Walked", "what was typed is stored without a tab");
+    }
+
+    // The popup that loads a predefined curve from a result says that it is busy while the
+    // results are read, and lists them once they are.
+    function test_theCurvePopupWaitsForTheResults() {
+        verify(resultReadouts.miravex_immunoassay() !== null);
+        const setup = protocolPage(4);
+        let load = null;
+        tryVerify(() => (load = shownWhere(setup.page, item => item.objectName === "loadButton")) !== null, 10000,
+                  "the curve's load button shows");
+        steady(load);
+        reveal(load);
+        steady(load);
+        mouseClick(load);
+        // The popup of the curve whose button it is.
+        let popup = null;
+        for (let at = load; at && popup === null; at = at.parent)
+            popup = findChild(at, "resultsPopup");
+        tryVerify(() => popup.opened, 10000, "the results popup opens");
+        const selector = findChild(popup.contentItem, "resultSelector");
+        const busy = () => shownWhere(selector, item => item instanceof BusyIndicator && item.running) !== null;
+        tryVerify(() => !busy(), 20000, "the listed results show");
+        fullDocuments.reload_results();
+        verify(busy(), "the popup shows it is busy while the results are read");
+        tryVerify(() => !busy(), 20000, "the results are listed again");
+        popup.close();
     }
 }

@@ -229,4 +229,31 @@ TestCase {
         compare(bands.itemAt(0).color, model.sampleGradient(1));
         compare(bands.itemAt(data.bands - 1).color, model.sampleGradient(0));
     }
+
+    // A well's value is written in the colour readable on the well's own heat-map colour, in
+    // either theme: a translucent colour at the low end of a gradient is taken as it is.
+    function test_aValueIsReadableOnItsWellsColour_data() {
+        return [{ tag: "light", dark: false }, { tag: "dark", dark: true }];
+    }
+
+    function test_aValueIsReadableOnItsWellsColour(data) {
+        const gradient = model.gradientType;
+        model.gradientType = "Firefly";
+        H.Theme.setGlobalThemeData(data.dark ? H.Theme.darkThemeData : H.Theme.lightThemeData);
+        try {
+            const viewer = makeViewer();
+            tryVerify(() => well(viewer, 95) !== null);
+            for (let index = 0; index < 96; ++index) {
+                const cell = well(viewer, index);
+                if (!cell.hasValue)
+                    continue;
+                const value = findChild(cell, "wellValue");
+                verify(Qt.colorEqual(value.color, H.Theme.textColor(cell.heatmapColor, H.Theme.foreground)),
+                       cell.wellCoordinate + " is written for its own colour");
+            }
+        } finally {
+            model.gradientType = gradient === "" ? "BlueRed" : gradient;
+            H.Theme.setGlobalThemeData(H.Theme.lightThemeData);
+        }
+    }
 }

@@ -77,8 +77,8 @@ TestCase {
         const legend = findChild(viewer, "legend");
         compare(legend.count, 3);
         compare(legend.itemAt(0).visible, false, "the fitted function is no legend entry");
-        compare(legend.itemAt(1).text, "Samples");
-        compare(legend.itemAt(2).text, "Standards");
+        compare(legend.itemAt(1).text, "\u2068Samples\u2069");
+        compare(legend.itemAt(2).text, "\u2068Standards\u2069");
         verify(legend.itemAt(1).visible && legend.itemAt(2).visible);
 
         const samples = legend.itemAt(1);
@@ -303,6 +303,9 @@ TestCase {
         const popup = findChild(marker, "cursorPopup");
         tryCompare(popup, "visible", true);
         verify(popup.text.indexOf(" / ") > 0);
+        // The tool tip gives the point's values as they are, every digit of them.
+        compare(Number.fromLocaleString(Qt.locale(), popup.xText), point.logical.x);
+        compare(Number.fromLocaleString(Qt.locale(), popup.yText), point.logical.y);
 
         // The top left corner of the canvas is far from every point of the rising curve.
         const corner = handler.mapFromItem(plot, canvas.x + 2, canvas.y + 2);

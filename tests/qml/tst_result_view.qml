@@ -109,7 +109,8 @@ TestCase {
         mouseClick(row);
         const error = findChild(page, "resultOpenError");
         tryCompare(error, "opened", true);
-        compare(findChild(error.contentItem, "fileFailureText").text, "The result 'Unreadable plate' could not be opened.");
+        compare(findChild(error.contentItem, "fileFailureText").text,
+                "The result '\u2068Unreadable plate\u2069' could not be opened.");
         compare(findChild(error.contentItem, "fileFailureReason").text,
                 "Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.");
         compare(ResultController.current_assay, regression);
@@ -130,7 +131,7 @@ TestCase {
         compare(findChild(samples, "resultTableTitle").text, "Sample");
         // The cells in sight are made.
         scrollTo(page, samples);
-        tryVerify(() => cellText(samples, 0) === "S1");
+        tryVerify(() => cellText(samples, 0) === "\u2068S1\u2069");
         compare(findChild(page, "validationTableContainer").visible, false, "the protocol has no validation");
         // Only one table shows its scroll bar at a time.
         const tables = findChild(page, "tablesColumn").resultTables;
@@ -314,14 +315,14 @@ TestCase {
         rename.clicked();
         let field = null;
         tryVerify(() => (field = findChild(cell, "renameResultRowField")) !== null && field.visible);
-        compare(field.text, original);
+        compare("\u2068" + field.text + "\u2069", original);
         field.forceActiveFocus();
         field.selectAll();
         keyClick(Qt.Key_Backspace);
         keySequence("S");
         field.text = "Serum <b>7</b>";
         keyClick(Qt.Key_Return);
-        tryVerify(() => cellText(samples, 1) === "Serum <b>7</b>");
+        tryVerify(() => cellText(samples, 1) === "\u2068Serum <b>7</b>\u2069");
         tryCompare(findChild(cell, "renameResultRowPopup"), "visible", false);
         // The re-evaluated table may have made its cells anew.
         const renamed = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1));

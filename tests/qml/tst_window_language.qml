@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Ostrel.App
 
@@ -155,6 +156,67 @@ TestCase {
             mouseClick(button);
             compare(settledEnglishIn(window.contentItem), [], page + " leads to a page in the chosen language");
         }
+    }
+
+    // The box of the item in the window, as wide as its content asks: a label a layout gave too
+    // little room still paints its whole text.
+    function askedBoxOf(item) {
+        return item.mapToItem(null, 0, 0, Math.max(item.width, item.implicitWidth), item.height);
+    }
+
+    // The pairs of items side by side in a row under `root` that overlap.
+    function overlapsIn(root) {
+        const found = [];
+        const stack = [root];
+        while (stack.length > 0) {
+            const item = stack.pop();
+            if (!item || !item.visible)
+                continue;
+            if (item instanceof Row || item instanceof RowLayout) {
+                const shown = [];
+                for (let i = 0; i < item.children.length; ++i)
+                    if (item.children[i].visible && item.children[i].width > 0)
+                        shown.push(item.children[i]);
+                shown.sort((a, b) => a.x - b.x);
+                for (let i = 1; i < shown.length; ++i) {
+                    const left = askedBoxOf(shown[i - 1]);
+                    if (left.x + left.width > askedBoxOf(shown[i]).x + 0.5)
+                        found.push((shown[i - 1].text ?? shown[i - 1].objectName) + " / " + (shown[i].text ?? shown[i].objectName));
+                }
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                stack.push(item.children[i]);
+        }
+        return found;
+    }
+
+    function test_theHomeSettingsStandApart_data() {
+        return [
+            { tag: "de", name: "Deutsch" }, { tag: "es", name: "Español" }, { tag: "fr", name: "Français" },
+            { tag: "pt", name: "Português" }, { tag: "ja", name: "日本語" }, { tag: "ko", name: "한국어" },
+            { tag: "zh", name: "中文" }, { tag: "en", name: "English" }
+        ];
+    }
+
+    // Chosen on the home page, every language lays the settings out with each label beside its
+    // control, none under another.
+    function test_theHomeSettingsStandApart(data) {
+        const window = shownWindows.create(mainWindow);
+        let home = null;
+        tryVerify(() => (home = shownIn(window.contentItem, "homeNavigationButton")) !== null);
+        mouseClick(home);
+        // From another language, so that every text changes.
+        chooseLanguage(window, data.tag === "en" ? "Deutsch" : "English");
+        chooseLanguage(window, data.name);
+        const card = shownIn(window.contentItem, "appSettingsCard");
+        verify(card !== null, "the settings show");
+        // A layout follows the new texts within a few frames; the comparison names what stays.
+        let overlaps = overlapsIn(card);
+        for (let waited = 0; overlaps.length > 0 && waited < 5000; waited += 50) {
+            wait(50);
+            overlaps = overlapsIn(card);
+        }
+        compare(overlaps, [], "no label lies under its control");
     }
 
     // --- A long session, then every language on every page ----------------------------------

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Ostrel.App
+import Ostrel.Highlight as H
 
 // The application's own window at the sizes of small lab screens, on simulated readers as they
 // come: a protocol is made and named before its type is chosen, and the protocols, readout and
@@ -413,18 +414,38 @@ TestCase {
         return testCase.window.contentItem.parent ?? testCase.window.contentItem;
     }
 
+    // A new single-cuvette protocol with a quantitative analysis of the kind `analysis` chosen
+    // on its page ("Direct", "Regression"). Gives the protocol.
+    function quantitativeCuvetteProtocol(name, analysis) {
+        bench.add("pelquin");
+        const protocol = newProtocol(name, "Absorbance", "");
+        const evaluation = user.waitFor("evaluationBar");
+        user.bringIntoView(evaluation);
+        user.chooseSegment(evaluation, "Quantitative");
+        const analysisBar = user.waitFor("analysisBar");
+        user.bringIntoView(analysisBar);
+        user.chooseSegment(analysisBar, analysis);
+        return protocol;
+    }
+
+    // The concentrations the standards table shows, from the top.
+    function shownConcentrations(table) {
+        const fields = [];
+        const stack = [table];
+        while (stack.length > 0) {
+            const item = stack.pop();
+            if (item.objectName === "valueField" && item.visible)
+                fields.push(item);
+            pushChildren(stack, item);
+        }
+        return fields.sort((a, b) => boxOf(a).y - boxOf(b).y).map(field => field.text);
+    }
+
     // The single-cuvette standards table, filled as a hand does: Add, a concentration, Add again
     // where it was clicked before. Each click adds a row and stays on Add, and each concentration
     // typed before it is kept.
     function test_concentrationsTypedBeforeAddAreKept() {
-        bench.add("pelquin");
-        const protocol = newProtocol("Typed standards", "Absorbance", "");
-        const evaluation = user.waitFor("evaluationBar");
-        user.bringIntoView(evaluation);
-        user.chooseSegment(evaluation, "Quantitative");
-        const analysis = user.waitFor("analysisBar");
-        user.bringIntoView(analysis);
-        user.chooseSegment(analysis, "Regression");
+        const protocol = quantitativeCuvetteProtocol("Typed standards", "Regression");
         tryCompare(protocol, "analysis", Protocol.Regression);
         const table = user.waitFor("standardsTable");
         const add = user.bringIntoView(() => user.shownIn(table, "addRowButton"), "Add is in sight");
@@ -437,19 +458,8 @@ TestCase {
             user.typeText(value);
         }
         mouseClick(testCase.window.contentItem, point.x, point.y);
-        const shown = () => {
-            const fields = [];
-            const stack = [table];
-            while (stack.length > 0) {
-                const item = stack.pop();
-                if (item.objectName === "valueField" && item.visible)
-                    fields.push(item);
-                pushChildren(stack, item);
-            }
-            return fields.sort((a, b) => boxOf(a).y - boxOf(b).y).map(field => field.text);
-        };
-        user.waitUntil(() => shown().length === typed.length + 1, 20000, "every click on Add adds a row");
-        compare(shown(), typed.concat([""]), "every concentration typed before Add is kept");
+        user.waitUntil(() => shownConcentrations(table).length === typed.length + 1, 20000, "every click on Add adds a row");
+        compare(shownConcentrations(table), typed.concat([""]), "every concentration typed before Add is kept");
         const box = boxOf(user.shownIn(table, "addRowButton"));
         verify(point.y >= box.y && point.y <= box.y + box.height, "Add stays under the pointer");
     }
@@ -461,7 +471,7 @@ TestCase {
         user.click(user.waitFor("duplicateButton"));
         tryVerify(() => ProtocolController.current_protocol !== original && !ProtocolController.protocolUiUpdating,
                   20000, "the copy is made");
-        const word = "Duplicated: you are now editing the copy 'Copy of Original'.";
+        const word = "Duplicated: you are now editing the copy '\u2068Copy of Original\u2069'.";
         let shownWord = null;
         user.waitUntil(() => (shownWord = user.withText(overlaid(), word)) !== null, 20000,
                        "a word says what was made");
@@ -508,5 +518,218 @@ TestCase {
         user.click(user.shownIn(samples, "identifierField"));
         user.waitUntil(() => !field.activeFocus, 20000, "the dilution is left");
         compare(field.text, before, "the stored factor stays");
+    }
+
+    // --- Notices, names, the plate's numbers, formulas and tables ---------------------------
+
+    // A notice that comes while a new user is still on the welcome page shows there, whole, and
+    // goes with its OK.
+    function test_theWelcomePageShowsTheNotices() {
+        AppController.settings.showWelcomePage = true;
+        testCase.window = shownWindows.create(mainWindow);
+        try {
+            user.waitFor("welcomeStack");
+            AppController.add_warning("welcome-page-notice", "The file could not be opened.", "It is no Kivo file.");
+            let notice = null;
+            user.waitUntil(() => (notice = user.withText(testCase.window.contentItem, "The file could not be opened.")) !== null,
+                           20000, "the notice shows on the welcome page");
+            verify(inWindow(notice), "the notice shows whole");
+            const welcome = boxOf(user.waitFor("welcomeStack"));
+            verify(boxOf(notice).y + boxOf(notice).height <= welcome.y, "the notice stands above the steps");
+            picture("welcome_notice");
+            let entry = notice;
+            while (entry.modelData === undefined)
+                entry = entry.parent;
+            user.click(user.shownIn(entry, "dismissButton"));
+            user.waitUntil(() => user.withText(testCase.window.contentItem, "The file could not be opened.") === null, 20000,
+                           "the notice goes with its OK");
+        } finally {
+            AppController.close_notification_by_id("welcome-page-notice", false);
+            AppController.settings.showWelcomePage = false;
+        }
+    }
+
+    // A name pasted with a right-to-left override shows in the protocol list as it reads, the
+    // override left out and the name set apart from what stands around it.
+    function test_aNameShowsWithoutItsDirectionControls() {
+        bench.add("pelquin");
+        const protocol = newProtocol("Plain", "Absorbance", "");
+        const nameField = user.waitFor("protocolNameField");
+        user.click(nameField);
+        user.waitUntil(() => nameField.activeFocus, 20000, "the name takes the keys");
+        H.Clipboard.text = "A\u202Ecod.exe\u202C B";
+        keyClick(Qt.Key_A, Qt.ControlModifier);
+        keyClick(Qt.Key_V, Qt.ControlModifier);
+        keyClick(Qt.Key_Return);
+        H.Clipboard.text = "";
+        tryCompare(protocol, "name", "A\u202Ecod.exe\u202C B");
+        const list = user.waitFor("documentList");
+        let entry = null;
+        user.waitUntil(() => (entry = user.withText(list, "\u2068Acod.exe B\u2069")) !== null, 20000,
+                       "the list shows the name without its override, set apart");
+        verify(inWindow(entry), "the entry shows");
+        picture("name_without_override");
+    }
+
+    // Presses on the first well, moves over the wells to the last and releases there.
+    function paint(plate, from, to) {
+        user.bringIntoView(plate);
+        const start = wellPoint(plate, from);
+        const end = wellPoint(plate, to);
+        mouseMove(plate, start.x, start.y);
+        mousePress(plate, start.x, start.y);
+        for (let step = 1; step <= 4; ++step)
+            mouseMove(plate, start.x + (end.x - start.x) * step / 4, start.y + (end.y - start.y) * step / 4);
+        mouseRelease(plate, end.x, end.y);
+    }
+
+    function componentChip(root, name) {
+        return () => user.firstShown(root, item => item instanceof AssayComponentButton && item.name === name);
+    }
+
+    // Samples painted, then their chip chosen again: the numbers start from the first again, and
+    // the page says that the first is on the plate already.
+    function test_theNextNumberSaysWhenItIsOnThePlate() {
+        bench.add("miravex");
+        newProtocol("Numbers", "Fluorescence", "");
+        const editor = user.waitFor("plateLayoutEditor", null, 30000);
+        const plate = user.waitFor("plateView", editor);
+        user.click(componentChip(editor, "Sample"));
+        paint(plate, 0, 36);
+        const nextIndex = user.waitFor("nextIndexField", editor);
+        user.waitUntil(() => nextIndex.text === "5", 20000, "the painted samples move the next number on");
+        verify(!user.shownIn(editor, "nextIndexOnPlateNote"), "a number not on the plate yet needs no word");
+        user.click(componentChip(editor, "Blank"));
+        user.click(componentChip(editor, "Sample"));
+        user.waitUntil(() => user.shownIn(editor, "nextIndexField")?.text === "1", 20000, "the chosen chip starts from 1");
+        const note = user.waitFor("nextIndexOnPlateNote", editor);
+        compare(note.text, "Number 1 is on the plate already: the wells painted next join it.");
+        user.bringIntoView(note);
+        picture("next_number_on_plate");
+    }
+
+    // The new validation criterion's formula, typed in the formula editor: the editor says how it
+    // closes, and Escape closes it. A formula wider than the row's box shows whole in a tool tip.
+    function test_theFormulaEditorClosesOnEscapeAndSaysHow() {
+        bench.add("pelquin");
+        newProtocol("Validated", "Absorbance", "");
+        user.click(user.waitFor("newValidationButton", null, 30000));
+        const box = user.waitFor("formulaBox", user.waitFor("criteriaList"));
+        user.click(box);
+        const editor = box.editor;
+        tryCompare(editor, "opened", true);
+        const hint = user.shownIn(editor.contentItem, "closingHint");
+        verify(hint !== null && inWindow(hint), "the editor says how it closes");
+        user.waitUntil(() => editor.field.activeFocus, 20000, "the formula takes the keys");
+        const typed = "123456789+123456789+123456789+123456789+123456789";
+        user.typeText(typed);
+        picture("formula_editor");
+        keyClick(Qt.Key_Escape);
+        user.waitUntil(() => !editor.visible, 20000, "Escape closes the editor");
+        compare(box.formula.text, typed, "what was typed is kept");
+        const centre = box.mapToItem(testCase.window.contentItem, box.width / 2, box.height / 2);
+        mouseMove(testCase.window.contentItem, centre.x, centre.y);
+        const tip = findChild(box, "wholeFormulaToolTip");
+        user.waitUntil(() => tip.opened, 20000, "the cut formula shows whole in a tool tip");
+        compare(tip.text, typed);
+    }
+
+    // A sample identifier longer than its field shows from its start once the field is left, and
+    // whole in a tool tip.
+    function test_aLongSampleIdentifierShowsFromItsStart() {
+        bench.add("miravex");
+        newProtocol("Identifiers", "Fluorescence", "");
+        const components = user.waitFor("assayComponentsEditor", null, 30000);
+        user.click(componentChip(components, "Sample"));
+        const samples = user.waitFor("samplesEditor", components);
+        user.click(() => user.shownIn(samples, "addRowButton"));
+        const field = user.waitFor("identifierField", samples);
+        user.click(field);
+        user.waitUntil(() => field.activeFocus, 20000, "the identifier takes the keys");
+        // Long enough to overflow the column in any font and window the machine has.
+        const identifier = "Patient-001-serum-day-14-second-draw-after-treatment";
+        user.retype(identifier);
+        user.click(user.shownIn(samples, "dilutionField"));
+        user.waitUntil(() => !field.activeFocus, 20000, "the identifier is left");
+        compare(field.text, identifier);
+        verify(field.contentWidth > field.width, "the identifier is longer than its field");
+        verify(field.positionToRectangle(0).x >= 0, "the identifier shows from its start");
+        mouseMove(field, field.width / 2, field.height / 2);
+        const tip = findChild(field, "wholeIdentifierToolTip");
+        user.waitUntil(() => tip.opened, 20000, "the whole identifier shows in a tool tip");
+        compare(tip.text, identifier);
+        picture("long_identifier");
+    }
+
+    // The unit typed into the formula editor of a direct analysis is kept: in the protocol, as
+    // stored, and in the field when the editor opens again.
+    function test_theFormulaUnitIsKept() {
+        const protocol = quantitativeCuvetteProtocol("Unit", "Direct");
+        tryCompare(protocol, "analysis", Protocol.Direct);
+        const box = user.waitFor("evaluationFormula", null, 30000);
+        user.click(box);
+        tryCompare(box.editor, "opened", true);
+        const unit = user.shownIn(box.editor.contentItem, "unitField");
+        verify(unit !== null, "the editor offers the unit");
+        user.typeInto(unit, "mg/L");
+        keyClick(Qt.Key_Return);
+        tryCompare(protocol.evaluationFormula, "unit", "mg/L");
+        box.editor.close();
+        user.waitUntil(() => !box.editor.visible, 20000, "the editor closes");
+        compare(storedProtocols.read_back(protocol).evaluationFormula.unit, "mg/L", "the unit is stored");
+        user.click(box);
+        tryCompare(box.editor, "opened", true);
+        compare(user.shownIn(box.editor.contentItem, "unitField").text, "mg/L", "the editor shows the unit again");
+        keyClick(Qt.Key_Escape);
+        user.waitUntil(() => !box.editor.visible, 20000, "the editor closes");
+    }
+
+    // Concentrations copied from a spreadsheet and pasted with Ctrl+V into the first standard
+    // fill the standards table from there, one row each.
+    function test_pastedConcentrationsFillTheStandardsTable() {
+        const protocol = quantitativeCuvetteProtocol("Pasted standards", "Regression");
+        tryCompare(protocol, "analysis", Protocol.Regression);
+        const table = user.waitFor("standardsTable");
+        user.click(() => user.shownIn(table, "addRowButton"));
+        const first = user.waitFor("valueField", table);
+        user.click(first);
+        user.waitUntil(() => first.activeFocus, 20000, "the first concentration takes the keys");
+        H.Clipboard.text = "1\n2.5\n10\n";
+        keyClick(Qt.Key_V, Qt.ControlModifier);
+        H.Clipboard.text = "";
+        user.waitUntil(() => shownConcentrations(table).join() === "1,2.5,10", 20000, "the pasted lines fill the rows");
+        picture("pasted_standards");
+    }
+
+    // A result the user left without a name is listed as untitled in the language chosen on the
+    // home page, also after the change.
+    function test_theResultListFollowsTheLanguage() {
+        bench.add("pelquin");
+        const result = resultReadouts.pelquin_regression();
+        verify(result !== null);
+        result.name = "";
+        const untitled = text => () => {
+            const page = user.shown("resultPageLoader");
+            const list = page && page.item ? user.shownIn(page.item, "documentList") : null;
+            return list ? user.withText(list, "\u2068" + text + "\u2069") : null;
+        };
+        user.click(user.waitFor("navigationButton2"));
+        user.waitUntil(() => untitled("Untitled Result")() !== null, 20000, "the result is listed untitled");
+        user.click(user.waitFor("homeNavigationButton"));
+        const box = user.waitFor("languageBox");
+        try {
+            user.clickUntil(box, () => box.popup.opened, "the language box opens");
+            let german = null;
+            user.waitUntil(() => (german = user.firstShown(box.popup.contentItem,
+                                                           item => item.text?.startsWith("Deutsch") ?? false)) !== null,
+                           5000, "German is offered");
+            mouseClick(german);
+            tryCompare(AppController.settings.locale, "name", Qt.locale("de").name);
+            user.click(user.waitFor("navigationButton2"));
+            user.waitUntil(() => untitled("Unbenanntes Ergebnis")() !== null, 20000, "the list names it in German");
+            verify(untitled("Untitled Result")() === null, "no entry keeps the English name");
+        } finally {
+            AppController.settings.locale = Qt.locale("en");
+        }
     }
 }

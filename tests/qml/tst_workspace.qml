@@ -12,6 +12,24 @@ TestCase {
     height: 800
 
     Component { id: workspace; Workspace { anchors.fill: parent } }
+    // An entry on a ground of its own colour, to tell what the entry draws.
+    Component {
+        id: groundedEntry
+        Rectangle {
+            property alias entry: entry
+            property alias modelData: entry.modelData
+            width: 640
+            height: entry.height + 20
+            color: "#808080"
+            NotificationDelegate {
+                id: entry
+                x: 20
+                y: 10
+                width: 600
+                index: 0
+            }
+        }
+    }
 
     function init() {
         cleanup();
@@ -81,5 +99,28 @@ TestCase {
         mouseClick(findChild(shell, "homeNavigationButton"));
         ProtocolController.protocol_imported();
         compare(stack.currentIndex, 0);
+    }
+
+    function test_anInformationKeepsTheTransparentGroundAndAWarningIsFilled_data() {
+        return [
+            { tag: "information", type: AppNotification.Info, filled: false },
+            { tag: "warning", type: AppNotification.Warning, filled: true },
+            { tag: "error", type: AppNotification.Error, filled: true }
+        ];
+    }
+
+    // An information lies on the page without a fill or a frame of its own; a warning and an
+    // error are filled with their colour.
+    function test_anInformationKeepsTheTransparentGroundAndAWarningIsFilled(data) {
+        const ground = createTemporaryObject(groundedEntry, testCase, {
+            modelData: { message: "told", extended_message: "", id: "", type: data.type, persistent: false }
+        });
+        waitForRendering(ground);
+        const picture = grabImage(ground);
+        const middle = ground.entry.x + ground.entry.width / 2;
+        const edge = picture.pixel(middle, ground.entry.y);
+        const inside = picture.pixel(middle, ground.entry.y + 4);
+        verify(Qt.colorEqual(edge, ground.color) === !data.filled, "a frame or fill only where the type has one");
+        verify(Qt.colorEqual(inside, ground.color) === !data.filled, "a fill only where the type has one");
     }
 }

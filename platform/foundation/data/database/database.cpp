@@ -4,6 +4,7 @@
 #include "foundation/data/database/database_layout.h"
 #include "foundation/data/database/database_p.h"
 #include "foundation/data/database/database_sql.h"
+#include "foundation/data/database/text_batches.h"
 #include "foundation/json/tree.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/data_location.h"
@@ -302,7 +303,7 @@ std::vector<std::string> Database::load(std::uint64_t count, std::string const& 
     statement.bind(2, type);
     statement.bind(3, limit);
     while (statement.step())
-        bodies.push_back(statement.text(0));
+        bodies.push_back(statement.text(2));
     return bodies;
 }
 
@@ -315,21 +316,30 @@ void Database::load_in_batches(std::string const& scope, std::string const& type
     if (batch_size == 0)
         throw std::invalid_argument("Batches of no documents");
     auto connection = d_->pool.acquire();
-    auto statement = connection->prepare(detail::sql::select_bodies_by_last_user_modified);
-    statement.bind(1, scope);
-    statement.bind(2, type);
-    statement.bind(3, std::numeric_limits<std::int64_t>::max());
-    std::vector<std::string> batch;
-    batch.reserve(batch_size);
-    while (statement.step()) {
-        batch.push_back(statement.text(0));
-        if (batch.size() == batch_size) {
-            take(batch);
-            batch.clear();
+    std::optional<detail::ListPlace> last;
+    std::optional<std::string> damage;
+    {
+        auto statement = connection->prepare(detail::sql::select_bodies_by_last_user_modified);
+        statement.bind(1, scope);
+        statement.bind(2, type);
+        statement.bind(3, std::numeric_limits<std::int64_t>::max());
+        detail::TextBatches<std::string> batches(batch_size, take);
+        // The place of the last text read: after damage, what comes later is read apart.
+        while (detail::step_unless_damaged(statement, damage)) {
+            last = detail::ListPlace{statement.optional_text(1), statement.text(0)};
+            batches.add(statement.text(2));
         }
+        batches.finish();
     }
-    if (!batch.empty())
-        take(batch);
+    if (damage)
+        detail::salvage_collection(*connection, d_->damage, scope, type, last, *damage, false, batch_size,
+                                   [&take](std::vector<ListedText>& listed) {
+                                       std::vector<std::string> texts;
+                                       texts.reserve(listed.size());
+                                       for (auto& text : listed)
+                                           texts.push_back(std::move(text.text));
+                                       take(texts);
+                                   });
 }
 
 void Database::load_listed_in_batches(std::string const& scope, std::string const& type, std::size_t batch_size,
@@ -338,26 +348,34 @@ void Database::load_listed_in_batches(std::string const& scope, std::string cons
     if (batch_size == 0)
         throw std::invalid_argument("Batches of no documents");
     auto connection = d_->pool.acquire();
-    if (d_->summaries && d_->pool.access() == detail::Access::ReadWrite)
-        detail::mark_summaries_wanted(*connection, scope, type);
-    auto statement = connection->prepare(d_->summaries
-                                             ? detail::sql::select_listed_by_last_user_modified
-                                             : detail::sql::select_listed_without_summaries_by_last_user_modified);
-    statement.bind(1, scope);
-    statement.bind(2, type);
-    std::vector<ListedText> batch;
-    batch.reserve(batch_size);
-    while (statement.step()) {
-        auto summary = statement.optional_text(1);
-        bool const kept = summary.has_value();
-        batch.push_back({.id = statement.text(0), .text = kept ? std::move(*summary) : statement.text(2), .summary = kept});
-        if (batch.size() == batch_size) {
-            take(batch);
-            batch.clear();
+    std::optional<std::string> damage;
+    if (d_->summaries && d_->pool.access() == detail::Access::ReadWrite) {
+        try {
+            detail::mark_summaries_wanted(*connection, scope, type);
+        } catch (detail::DamagedFile const& error) {
+            // The texts are listed whole.
+            damage = error.what();
         }
     }
-    if (!batch.empty())
-        take(batch);
+    bool const summaries = d_->summaries && !damage;
+    std::optional<detail::ListPlace> last;
+    {
+        auto statement = connection->prepare(summaries ? detail::sql::select_listed_by_last_user_modified
+                                                       : detail::sql::select_listed_without_summaries_by_last_user_modified);
+        statement.bind(1, scope);
+        statement.bind(2, type);
+        detail::TextBatches<ListedText> batches(batch_size, take);
+        // As load_in_batches: the place of the last text read.
+        while (detail::step_unless_damaged(statement, damage)) {
+            last = detail::ListPlace{statement.optional_text(3), statement.text(0)};
+            auto summary = statement.optional_text(1);
+            bool const kept = summary.has_value();
+            batches.add({.id = statement.text(0), .text = kept ? std::move(*summary) : statement.text(2), .summary = kept});
+        }
+        batches.finish();
+    }
+    if (damage)
+        detail::salvage_collection(*connection, d_->damage, scope, type, last, *damage, summaries, batch_size, take);
 }
 
 void Database::fill_summaries(std::span<FoundSummary const> summaries, std::string const& scope,
@@ -376,6 +394,11 @@ void Database::fill_summaries(std::span<FoundSummary const> summaries, std::stri
         fill.run();
     }
     transaction.commit();
+}
+
+std::vector<DamageMet> Database::damage_met() const
+{
+    return d_->damage.all();
 }
 
 std::uint64_t Database::add_documents_changed_listener(std::string scope, std::string type,

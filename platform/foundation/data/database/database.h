@@ -40,6 +40,14 @@ struct ListedText {
     bool summary = false;
 };
 
+// A collection in which reads of a handle met a damaged page of the file, and the ids of the
+// documents they left out for it, as far as the file still names them (see load_in_batches).
+struct DamageMet {
+    std::string scope;
+    std::string type;
+    std::vector<std::string> left_out;
+};
+
 // The summary of a document that a list read without one, to keep for the next (fill_summaries).
 struct FoundSummary {
     std::string id;
@@ -106,6 +114,9 @@ public:
     // Every stored text of the collection in the order of `load(count, ...)`, handed to `take` as
     // it is read, at most `batch_size` texts at a time, all from one snapshot. The texts are the
     // taker's: one that is done with a batch before the next never holds the whole collection.
+    // Where the read meets a damaged page of the file, the documents that come later are read
+    // one by one, as far as an index or the table still names them, and those that lie on
+    // damaged pages are left out, logged and kept for damage_met.
     void load_in_batches(std::string const& scope, std::string const& type, std::string const& key,
                          std::size_t batch_size, std::function<void(std::vector<std::string>& texts)> const& take) const;
 
@@ -113,7 +124,7 @@ public:
     // a document with a summary kept beside it (written with its text, or filled in) as that
     // summary, whose text then stays unread; any other whole. A writing handle first marks the
     // summaries of the documents without one as wanted, so that fill_summaries can tell the
-    // documents written since.
+    // documents written since. A damaged page is met as load_in_batches meets it.
     void load_listed_in_batches(std::string const& scope, std::string const& type, std::size_t batch_size,
                                 std::function<void(std::vector<ListedText>& texts)> const& take);
     // Keeps the summaries of documents that load_listed_in_batches read whole, in one transaction,
@@ -121,6 +132,10 @@ public:
     // earlier text): the next list reads them instead of the texts. Another program's write or
     // an interruption leaves a document as it was, read whole. A handle only reading keeps none.
     void fill_summaries(std::span<FoundSummary const> summaries, std::string const& scope, std::string const& type);
+
+    // The collections in which the reads of this handle met damage, each once, with the documents
+    // they left out.
+    [[nodiscard]] std::vector<DamageMet> damage_met() const;
 
     // The callback gets the ids of documents of the collection that another handle (of this or
     // another process) stored or removed; never those of this handle's own writes. It runs on a

@@ -164,7 +164,11 @@ std::int64_t Connection::changes() const
 
 void Connection::fail(std::string_view what) const
 {
-    throw std::runtime_error(fmt::format("{}: {}", what, sqlite3_errmsg(db_)));
+    auto const primary = sqlite3_extended_errcode(db_) & 0xff;
+    auto message = fmt::format("{}: {}", what, sqlite3_errmsg(db_));
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw DamagedFile(message);
+    throw std::runtime_error(message);
 }
 
 Transaction::Transaction(Connection& connection, Kind kind) : connection_(connection)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ struct sqlite3_stmt;
 namespace osr::foundation::data::detail {
 
 class Connection;
+
+// A statement that failed because the file is damaged where it read (SQLite's "malformed" and
+// "not a database"): what lies elsewhere in the file may still be read.
+struct DamagedFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Whether a connection may write. A reading one opens the file as read_only_uri says, so nothing
 // is written into the database's folder.
@@ -60,6 +67,7 @@ public:
     Statement prepare(char const* sql);
     void execute(char const* sql);
     [[nodiscard]] std::int64_t changes() const;
+    // Raises DamagedFile where the file is damaged, else std::runtime_error.
     [[noreturn]] void fail(std::string_view what) const;
 
 private:

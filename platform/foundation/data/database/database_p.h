@@ -2,6 +2,7 @@
 
 #include "foundation/data/database/database_connection.h"
 #include "foundation/data/database/database_notifier.h"
+#include "foundation/data/database/database_salvage.h"
 
 #include <filesystem>
 #include <string>
@@ -27,6 +28,7 @@ public:
     ChangeNotifier notifier;
     // Whether the file has the summaries' table; a handle that writes makes it as it opens.
     bool summaries = true;
+    DamageLog damage;
 };
 
 // A name for a writer in the change log that no other handle or migrator has.

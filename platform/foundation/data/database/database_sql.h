@@ -90,7 +90,8 @@ inline constexpr char const* delete_document = "DELETE FROM documents WHERE scop
 inline constexpr char const* contains_document = "SELECT 1 FROM documents WHERE scope = ?1 AND type = ?2 AND id = ?3";
 inline constexpr char const* select_body = "SELECT body FROM documents WHERE scope = ?1 AND type = ?2 AND id = ?3";
 inline constexpr char const* select_bodies_by_last_user_modified = R"(
-SELECT body FROM documents WHERE scope = ?1 AND type = ?2 ORDER BY last_user_modified, id LIMIT ?3)";
+SELECT id, last_user_modified, body FROM documents WHERE scope = ?1 AND type = ?2 ORDER BY last_user_modified, id
+LIMIT ?3)";
 inline constexpr char const* upsert_summary = R"(
 INSERT INTO summaries(scope, type, id, body) VALUES(?1, ?2, ?3, ?4)
 ON CONFLICT(scope, type, id) DO UPDATE SET body = excluded.body)";
@@ -105,12 +106,32 @@ inline constexpr char const* fill_wanted_summary =
 // The text of a document with a summary is not read: its overflow pages, most of a large
 // document, stay on disk.
 inline constexpr char const* select_listed_by_last_user_modified = R"(
-SELECT d.id, s.body, CASE WHEN s.body IS NULL THEN d.body END
+SELECT d.id, s.body, CASE WHEN s.body IS NULL THEN d.body END, d.last_user_modified
 FROM documents AS d LEFT JOIN summaries AS s ON s.scope = d.scope AND s.type = d.type AND s.id = d.id
 WHERE d.scope = ?1 AND d.type = ?2 ORDER BY d.last_user_modified, d.id)";
 // The same of a file without summaries.
 inline constexpr char const* select_listed_without_summaries_by_last_user_modified = R"(
-SELECT id, NULL, body FROM documents WHERE scope = ?1 AND type = ?2 ORDER BY last_user_modified, id)";
+SELECT id, NULL, body, last_user_modified FROM documents WHERE scope = ?1 AND type = ?2
+ORDER BY last_user_modified, id)";
+// What a damaged file still names of a collection's rows, each way read alone: the index of the
+// lists' order (which holds the mark and the id beside the row), the index of the ids (the one
+// SQLite keeps for the table's unique key), and the table itself. A row is then read by its row
+// number, which reaches the table's page of it without either index.
+inline constexpr char const* select_rows_by_order_index = R"(
+SELECT rowid, id, last_user_modified FROM documents INDEXED BY documents_by_last_user_modified
+WHERE scope = ?1 AND type = ?2)";
+inline constexpr char const* select_rows_by_id_index = R"(
+SELECT rowid, id, NULL FROM documents INDEXED BY sqlite_autoindex_documents_1 WHERE scope = ?1 AND type = ?2)";
+inline constexpr char const* select_rows_of_table = R"(
+SELECT rowid, id, last_user_modified FROM documents NOT INDEXED WHERE scope = ?1 AND type = ?2)";
+inline constexpr char const* select_mark_of_row =
+    "SELECT last_user_modified FROM documents WHERE rowid = ?1 AND scope = ?2 AND type = ?3";
+inline constexpr char const* select_body_of_row =
+    "SELECT NULL, body FROM documents WHERE rowid = ?1 AND scope = ?2 AND type = ?3";
+inline constexpr char const* select_listed_of_row = R"(
+SELECT s.body, CASE WHEN s.body IS NULL THEN d.body END
+FROM documents AS d LEFT JOIN summaries AS s ON s.scope = d.scope AND s.type = d.type AND s.id = d.id
+WHERE d.rowid = ?1 AND d.scope = ?2 AND d.type = ?3)";
 inline constexpr char const* select_documents_newer_than = R"(
 SELECT id, last_user_modified, body FROM documents
 WHERE scope = ?1 AND type = ?2 AND (?3 IS NULL OR last_user_modified > ?3)

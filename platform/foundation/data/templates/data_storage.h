@@ -307,8 +307,8 @@ public:
     }
 
     // Keeps every write waiting from now on, for a collection that could not be read, or a
-    // database found damaged: writing over what could not be read might lose it. The writes count
-    // as failing.
+    // database found damaged: writing over what could not be read might lose it. The writes
+    // waiting count as failing; with none waiting nothing fails until a change comes.
     void hold_writes()
     {
         {
@@ -335,21 +335,31 @@ private:
 
     void wait_write(std::string id, Write write)
     {
-        std::lock_guard const lock(pending_mutex_);
-        pending_.insert_or_assign(std::move(id), std::move(write));
-        queue_drain();
+        bool held_fails = false;
+        {
+            std::lock_guard const lock(pending_mutex_);
+            pending_.insert_or_assign(std::move(id), std::move(write));
+            queue_drain();
+            held_fails = held_ && !std::exchange(failing_, true);
+        }
+        if (held_fails)
+            call_failing_callback(true);
     }
 
-    // Queues the last try of what waits: a failed write is logged as lost, not tried again.
+    // Queues the last try of what waits, and after it the log of what it could not store: a
+    // change left is lost, not tried again. The count is logged once, whichever drains of the
+    // storage's last moments failed.
     void write_last_time()
     {
         stop_loading();
         retry_.stop();
         std::lock_guard const lock(pending_mutex_);
-        stopping_ = true;
-        if (held_ && !pending_.empty())
-            detail::log_unstored(pending_.size(), configuration_);
         queue_drain();
+        worker_.enqueue([this] {
+            std::lock_guard const lock(pending_mutex_);
+            if (!pending_.empty() && !std::exchange(unstored_logged_, true))
+                detail::log_unstored(pending_.size(), configuration_);
+        });
     }
 
     // Under the lock.
@@ -399,11 +409,9 @@ private:
                 pending_.try_emplace(write.id, std::move(writing_.at(write.id)));
             }
             writing_.clear();
-            bool const failing = failed > 0 || (failing_ && !pending_.empty());
+            bool const failing = failed > 0 || ((failing_ || held_) && !pending_.empty());
             changed = failing != failing_;
             failing_ = failing;
-            if (failed > 0 && stopping_)
-                detail::log_unstored(failed, configuration_);
         }
         settle(failed, changed);
     }
@@ -426,7 +434,7 @@ private:
     {
         {
             std::lock_guard const lock(pending_mutex_);
-            if (failing_)
+            if (failing_ || pending_.empty())
                 return;
             failing_ = true;
         }
@@ -489,6 +497,7 @@ private:
             try {
                 read(tally);
                 tally.log(configuration_.scope, configuration_.type);
+                hold_writes_after_damage();
                 answer->set_value();
             } catch (...) {
                 tally.log(configuration_.scope, configuration_.type);
@@ -496,6 +505,17 @@ private:
             }
         });
         done.get();
+    }
+
+    // A load that met a damaged page of the collection holds the writes: one might go over what
+    // could not be read.
+    void hold_writes_after_damage()
+    {
+        for (auto const& met : database_->damage_met())
+            if (met.scope == configuration_.scope && met.type == configuration_.type) {
+                hold_writes();
+                return;
+            }
     }
 
     // Reads the texts on every core, each text released once read; migrated records are written
@@ -634,8 +654,8 @@ private:
     Writes writing_;
     bool drain_queued_ = false;
     bool failing_ = false;
-    bool stopping_ = false;
     bool held_ = false;
+    bool unstored_logged_ = false;
     std::atomic<bool> loading_stopped_ = false;
     std::mutex callback_mutex_;
     ChangedCallback changed_callback_;

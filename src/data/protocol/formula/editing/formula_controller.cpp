@@ -635,7 +635,9 @@ void FormulaController::keyPressEvent(QKeyEvent* event)
     event->accept();
     if (d->handle_standard_key(event))
         return;
-    if (event->text().isEmpty()) {
+    // A key that types nothing to show (Escape, Tab) is the window's: it closes the editor or
+    // moves the focus on.
+    if (std::ranges::none_of(event->text(), [](QChar character) { return character.isPrint(); })) {
         event->ignore();
         return;
     }

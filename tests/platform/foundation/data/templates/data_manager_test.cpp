@@ -381,15 +381,24 @@ TEST_F(DataManagerTest, RegistersOncePerRegistry)
 } // namespace
 
 // A collection that could not be read is not written to in that run: what could not be read
-// might be overwritten. Its writes wait, and the list says they fail.
+// might be overwritten. Its writes wait, and the list says they fail once there is one.
 TEST_F(DataManagerTest, ACollectionThatFailedToLoadIsNotWrittenTo)
 {
     run_sql(file(), "ALTER TABLE documents RENAME TO hidden");
     kivo::test::LogCapture const log;
     auto manager = make_manager();
-    EXPECT_TRUE(kivo::test::wait_for([&] { return manager->list_model().store_failing(); }, 5000));
+    ASSERT_TRUE(kivo::test::wait_for(
+        [&] {
+            return std::ranges::any_of(log.texts(), [](std::string const& text) {
+                return text.starts_with("Loading the documents of collection test/doc failed");
+            });
+        },
+        5000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(manager->list_model().store_failing()) << "nothing waits to be written";
 
     auto const document = manager->list_model().emplace(0, make_test_data("not written over a failed load"));
+    EXPECT_TRUE(kivo::test::wait_for([&] { return manager->list_model().store_failing(); }, 5000));
     run_sql(file(), "ALTER TABLE hidden RENAME TO documents");
     manager.reset();
 
@@ -398,7 +407,7 @@ TEST_F(DataManagerTest, ACollectionThatFailedToLoadIsNotWrittenTo)
 }
 
 // A database found damaged while the application runs is not written to any more: the managers
-// hold their writes, and the registry says so.
+// hold their writes, and the registry says so once a change waits; nothing fails before.
 TEST_F(DataManagerTest, HeldWritesWaitAndCountAsFailing)
 {
     osr::foundation::data::DataManagerRegistry registry;
@@ -407,6 +416,8 @@ TEST_F(DataManagerTest, HeldWritesWaitAndCountAsFailing)
     ASSERT_TRUE(kivo::test::wait_for([&] { return !registry.loading(); }, 5000));
 
     registry.hold_writes();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(registry.store_failing()) << "nothing waits to be written";
     auto const document = manager->list_model().emplace(0, make_test_data("held"));
 
     EXPECT_TRUE(kivo::test::wait_for([&] { return registry.store_failing(); }, 5000));

@@ -244,6 +244,27 @@ TEST_F(DataStorageTest, WritesStillQueuedRunBeforeTheStorageGoes)
     EXPECT_EQ(storage.load().size(), static_cast<std::size_t>(count));
 }
 
+// Changes a full disk keeps out at shut-down are counted once, however many last tries there are
+// (writes finished before the process leaves, then the storage going).
+TEST_F(DataStorageTest, ChangesLeftUnstoredAtTheEndAreCountedOnce)
+{
+    run_sql(file(), fill_the_disk);
+    kivo::test::LogCapture const log;
+    {
+        TestStorage leaving(database, test_collection);
+        for (int index = 0; index < 3; ++index)
+            leaving.store(TestDocument(make_test_data("kept out " + std::to_string(index))));
+        leaving.finish_writes();
+    }
+
+    auto const texts = log.texts();
+    EXPECT_EQ(std::ranges::count_if(texts, [](std::string const& text) { return text.ends_with("could not be stored before the storage closed"); }),
+              1)
+        << fmt::format("{}", fmt::join(texts, "\n"));
+    EXPECT_TRUE(log.contains("3 document changes in collection test/doc could not be stored before the storage closed"));
+    run_sql(file(), free_the_disk);
+}
+
 TEST_F(DataStorageTest, ReportsChangesOfOtherHandlesOnlyToTheCurrentReceiver)
 {
     std::atomic<int> reports = 0;
