@@ -10,7 +10,8 @@
 //   - the GUI thread's CPU time meanwhile, and the time it spent drawing frames;
 //   - the longest gap of the GUI thread's event loop by wall time (a heartbeat on it), with the
 //     CPU time in it and without the frames drawn in it;
-//   - how long the mouse moves took to reach the window (median and longest of every move).
+//   - how long the mouse moves took to reach the window (median and longest of every move);
+// and at the end, the time from SIGTERM to the application's exit after all the opens.
 // The application is its own process with its window (run under Xvfb for a real display) and a
 // probe (result_open_probe.cpp). A home without an archive is seeded first (minutes); one whose
 // stored documents are not the archive's stops the bench, as does any open that fails: then it
@@ -204,20 +205,25 @@ bool run(QString const& program, QStringList const& arguments, QProcessEnvironme
     return child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
-// An archive under `home`, stored now when there is none; false when that fails.
+// An archive under `home`, stored now when there is none, and its long kinetic runs beside it
+// when it has none (an archive bench_archive_seed stored for other benches); false when that fails.
 bool seed(QString const& home, char const* self)
 {
-    if (!database_file(home).empty())
-        return true;
-    std::printf("seeding the archive under %s\n", home.toLocal8Bit().constData());
-    std::fflush(stdout);
-    if (!run(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)),
-             {home, QString::number(archive_protocols), QString::number(archive_results)}, QProcessEnvironment::systemEnvironment()))
-        return false;
+    if (database_file(home).empty()) {
+        std::printf("seeding the archive under %s\n", home.toLocal8Bit().constData());
+        std::fflush(stdout);
+        if (!run(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)),
+                 {home, QString::number(archive_protocols), QString::number(archive_results)},
+                 QProcessEnvironment::systemEnvironment()))
+            return false;
+    }
     auto const file = database_file(home);
     if (file.empty())
         return false;
-    auto const kinetic = archive_of(file).results[Kinetic];
+    auto const stored = archive_of(file);
+    if (!stored.results[LongKinetic].empty())
+        return true;
+    auto const& kinetic = stored.results[Kinetic];
     if (kinetic.empty())
         return false;
     auto environment = environment_of(home);
@@ -249,14 +255,21 @@ public:
         child_.start(program, {});
     }
 
-    ~Application()
+    ~Application() { terminate(); }
+
+    // Asks the application to end as the system does, with SIGTERM; the time it took to exit, in
+    // ms, or nothing when it had to be killed after a minute.
+    std::optional<double> terminate()
     {
         if (child_.state() == QProcess::NotRunning)
-            return;
+            return std::nullopt;
+        auto const start = Clock::now();
         ::kill(static_cast<pid_t>(child_.processId()), SIGTERM);
-        if (!child_.waitForFinished(60'000))
-            child_.kill();
+        if (child_.waitForFinished(60'000))
+            return milliseconds(Clock::now() - start);
+        child_.kill();
         child_.waitForFinished();
+        return std::nullopt;
     }
 
     Application(Application const&) = delete;
@@ -424,6 +437,12 @@ int main(int argc, char** argv)
         }
     }
     print_load("after the opens");
+    auto const exit_ms = app.terminate();
+    if (!exit_ms) {
+        std::fprintf(stderr, "the application did not exit within a minute of SIGTERM\n");
+        return 1;
+    }
     print_table(opens);
+    std::printf("  %-32s %22.1f\n", "SIGTERM to exit after the opens, ms", *exit_ms);
     return 0;
 }
