@@ -6,7 +6,8 @@
 //    <median move> <longest move>"
 //                      the click on the result's row and its page complete, in ms: from the
 //                      press to the frame that shows the page complete (the result current, its
-//                      models bound, no loader loading and no busy indicator turning), the GUI
+//                      models bound, no loader loading, no busy indicator turning and the
+//                      tables' columns measured), the GUI
 //                      thread's CPU time over that span, the longest gap between two turns of
 //                      its event loop by wall time with the CPU time in it and without the frames
 //                      drawn in it, the time spent drawing frames on it, and the mouse moves
@@ -354,8 +355,9 @@ private:
     {
         auto const* results = controller();
         auto const* pane = find_item(QStringLiteral("resultPane"));
+        auto const* tables = find_item(QStringLiteral("tableContainer"));
         return results->current_assay() == target_ && !results->result_models_updating() && pane != nullptr
-               && pane->isVisible() && !busy(*pane);
+               && pane->isVisible() && !busy(*pane) && tables != nullptr && !tables->property("tablesLoading").toBool();
     }
 
     // The page is complete once the window has drawn it.

@@ -174,10 +174,8 @@ Control {
         while (measure.column < columns && Date.now() - started < 8) {
             headerMetrics.text = source.headerData(measure.column, Qt.Horizontal, Qt.DisplayRole) ?? "";
             let widest = headerMetrics.advanceWidth;
-            for (const line of source.widest_lines(measure.column)) {
-                cellMetrics.text = line;
-                widest = Math.max(widest, cellMetrics.advanceWidth);
-            }
+            linesMetrics.text = source.widest_lines(measure.column).join("\n");
+            widest = Math.max(widest, linesMetrics.implicitWidth);
             measure.widths.push(Math.ceil(widest) + 2);
             ++measure.column;
         }
@@ -387,9 +385,13 @@ Control {
         id: headerMetrics
         font: H.Theme.font.small
     }
-    TextMetrics {
-        id: cellMetrics
+    // A column's widest lines laid out as one text: its width is the widest line's, found far
+    // sooner than by measuring each line apart.
+    Text {
+        id: linesMetrics
+        visible: false
         font: control.font
+        textFormat: Text.PlainText
     }
 
     ButtonGroup {
