@@ -374,7 +374,11 @@ private:
             auto const row = [this, &kind](char const* what, double Run::*field) {
                 auto const longer = kivo::bench::median(of(kind.plate, long_steps, field));
                 auto const shorter = kivo::bench::median(of(kind.plate, short_steps, field));
-                std::printf("  %-42s %9.1f %9.1f  (%.2fx)\n", what, shorter, longer, longer / shorter);
+                // A count that is nought for the short protocol has no ratio.
+                if (shorter > 0)
+                    std::printf("  %-42s %9.1f %9.1f  (%.2fx)\n", what, shorter, longer, longer / shorter);
+                else
+                    std::printf("  %-42s %9.1f %9.1f\n", what, shorter, longer);
             };
             std::printf("%s\n", kind.name);
             row("start to the readout page shown, ms", &Run::ms);
