@@ -131,11 +131,15 @@ QString FullDocuments::stored_text(QObject* document) const
 bool FullDocuments::relist_plate_results() const
 {
     auto& manager = *assays_->manager<data::assay::miravex::MiravexAssayManager>();
-    for (auto const& row : manager.list_model().rows())
-        if (!manager.stored(row->id()))
-            return false;
-    return listed_again(manager)
-           && std::ranges::none_of(manager.list_model().rows(), [](auto const& row) { return row->is_whole(); });
+    auto const rows = [&manager](auto const& test) { return std::ranges::all_of(manager.list_model().rows(), test); };
+    // A result opened last may still be being stored, and its stored change then read back whole:
+    // the list is read again until it holds only summaries.
+    return wait_for(
+        [&] {
+            return rows([&manager](auto const& row) { return manager.stored(row->id()); }) && listed_again(manager)
+                   && rows([](auto const& row) { return !row->is_whole(); });
+        },
+        60000);
 }
 
 } // namespace kivo::test

@@ -40,7 +40,7 @@ public:
     Q_INVOKABLE QObject* unreadable_listed_copy(QObject* result, QString const& name) const;
     // The plate results listed anew from the database, as the next start lists them: each a
     // summary until it is read whole. The documents listed before go. False when the results were
-    // not stored or not listed again within the wait.
+    // not stored and listed again as summaries within the wait.
     Q_INVOKABLE bool relist_plate_results() const;
 
 private:
