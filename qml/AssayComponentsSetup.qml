@@ -63,11 +63,10 @@ ViewContainer {
     }
 
     Item {
-        BusyIndicator {
+        PageBusyIndicator {
             anchors.centerIn: parent
             z: 1
             running: card.sectionLoading
-            visible: card.sectionLoading
         }
         Loader {
             id: loader

@@ -148,7 +148,7 @@ Item {
                     height: selector.loading ? 55 : 0
                     visible: selector.loading
 
-                    BusyIndicator {
+                    PageBusyIndicator {
                         anchors.centerIn: parent
                         running: selector.loading
                     }

@@ -66,7 +66,7 @@ ViewContainer {
                 }
                 // qmllint enable unqualified
             }
-            BusyIndicator {
+            PageBusyIndicator {
                 anchors.centerIn: parent
                 z: 1
                 running: regressionGraphContainer.graphLoading
@@ -207,7 +207,7 @@ ViewContainer {
                     Layout.fillHeight: false
                 }
             }
-            BusyIndicator {
+            PageBusyIndicator {
                 anchors.centerIn: parent
                 z: 1
                 running: ResultController.resultModelsUpdating && parameterItem.visible

@@ -130,7 +130,7 @@ ViewContainer {
             }
         }
 
-        BusyIndicator {
+        PageBusyIndicator {
             objectName: "tablesBusyIndicator"
             anchors.centerIn: parent
             z: 2

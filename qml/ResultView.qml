@@ -215,7 +215,7 @@ Item {
                                 }
                                 // qmllint enable unqualified
                             }
-                            BusyIndicator {
+                            PageBusyIndicator {
                                 anchors.centerIn: parent
                                 z: 1
                                 running: plateResultContainer.plateLoading
@@ -267,7 +267,7 @@ Item {
                                 }
                             }
                             // qmllint enable
-                            BusyIndicator {
+                            PageBusyIndicator {
                                 anchors.centerIn: parent
                                 z: 1
                                 running: kineticPlotContainer.graphLoading
@@ -303,7 +303,7 @@ Item {
                                     Layout.preferredHeight: 1
                                 }
                             }
-                            BusyIndicator {
+                            PageBusyIndicator {
                                 anchors.centerIn: parent
                                 running: ResultController.resultModelsUpdating && validationResultTable.rows > 0
                             }
@@ -338,7 +338,7 @@ Item {
                 view: resultViewContent
                 policy: size < 1 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
-            BusyIndicator {
+            PageBusyIndicator {
                 objectName: "evaluationIndicator"
                 anchors.centerIn: parent
                 z: 1

@@ -48,11 +48,10 @@ Item {
         interval: 0
         onTriggered: loader.making = loader.status === Loader.Loading
     }
-    BusyIndicator {
+    PageBusyIndicator {
         objectName: "sectionBusyIndicator"
         anchors.centerIn: parent
         z: 1
         running: wrapper.sectionLoading
-        visible: running
     }
 }

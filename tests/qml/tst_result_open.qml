@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Ostrel.App
 
 // Results listed as a start lists them, as their summaries: a click on a row reads the whole result
 // from the database off the GUI thread, and the page shows it once read, with its plate and
-// tables; of two rows clicked one after the other, the page shows the one clicked last.
+// tables; of two rows clicked one after the other, the page shows the one clicked last. Once shown,
+// nothing on the page keeps turning.
 TestCase {
     id: testCase
     name: "ResultOpen"
@@ -56,6 +58,26 @@ TestCase {
                   && !ResultController.resultModelsUpdating, 30000);
         // The tables are made off the GUI thread's long turns: on a busy machine that takes a while.
         tryCompare(findChild(page, "tableContainer"), "tablesLoading", false, 30000);
+    }
+
+    // The busy indicators under `item` whose turning has the window drawn again at every frame.
+    function turningIndicators(item) {
+        let turning = [];
+        for (let index = 0; index < item.children.length; ++index) {
+            const child = item.children[index];
+            if (child instanceof BusyIndicator && child.contentItem.running)
+                turning.push(child);
+            turning = turning.concat(turningIndicators(child));
+        }
+        return turning;
+    }
+
+    function test_aSettledResultLeavesNoIndicatorTurning() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        ResultController.assays.filter = "Immunoassay 4PL";
+        mouseClick(rowOf(page, "Immunoassay 4PL"));
+        shows(page, "Immunoassay 4PL");
+        tryVerify(() => turningIndicators(page).length === 0, 20000, "no indicator turns once the result is shown");
     }
 
     function test_aListedResultOpensFromItsRow() {
