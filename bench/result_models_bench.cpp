@@ -1,14 +1,15 @@
 // The result page's models over a kinetic 96-well result whose wells are all assigned samples:
 // - heat-map refresh: the plate heat map reloads the wells, their labels, the result columns' time
 //   points and the shown column, as after every evaluation of a running kinetic readout;
-// - CSV export: the whole export document (head, synopsis, heat-map block, the blanks, standards and
-//   samples tables of 96 rows with replicate lists, the validation table).
+// - CSV export: the whole export document written from the assay's own tables (head, synopsis,
+//   heat-map block, the blanks, standards and samples tables of 96 rows with replicate lists, the
+//   validation table), as a listed result is exported without a page's models.
 // The baseline of each is what it must copy anyway: the assay's per-well values of one column for
 // the heat map, the result tables' rows for the export.
 //
-// Measured on the build machine (8 cores shared with other builds, load average about 40), 60
-// kinetic cycles: heat-map refresh 125 us (113 us CPU; limit 1 ms; baseline 0.5 us), CSV export
-// document 2.1 ms (1.6 ms CPU, 6,000 characters; limit 5 ms; baseline 23 us).
+// Measured on the build machine (8 cores shared with other builds and a load test), 60 kinetic
+// cycles: heat-map refresh 110 us (108 us CPU; limit 1 ms; baseline 0.4 us), CSV export document
+// 1.26 ms (1.25 ms CPU, 6,300 characters; limit 5 ms; baseline 14.5 us).
 
 #include "build_path.h"
 #include "plate_components.h"
@@ -17,8 +18,6 @@
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_reader.h"
 #include "data/assay/view/plate_result_model.h"
-#include "data/assay/view/result_model.h"
-#include "data/assay/view/validation_result_model.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,16 +108,10 @@ BENCHMARK(BM_HeatmapRefreshBaseline)->Unit(benchmark::kMicrosecond);
 void BM_CsvExportDocument(benchmark::State& state)
 {
     auto const assay = kinetic_result();
-    data::assay::view::PlateResultModel const heatmap(assay);
-    data::assay::view::ResultModel const blanks(assay, LabelType::Blanks);
-    data::assay::view::ResultModel const standards(assay, LabelType::Standards);
-    data::assay::view::ResultModel const samples(assay, LabelType::Samples);
-    data::assay::view::ValidationResultModel const validation(assay);
     auto const format = data::assay::view::csv_export_format(nullptr);
     qsizetype size = 0;
     for (auto _ : state) {
-        auto const csv = data::assay::view::csv_export_document(
-            *assay, {&heatmap, &blanks, &standards, &samples, &validation}, format);
+        auto const csv = data::assay::view::csv_export_document(*assay, format);
         size = csv.size();
         benchmark::DoNotOptimize(csv.data());
     }

@@ -21,6 +21,7 @@
 // The stores are made once through the storage path and kept in the temporary folder.
 
 #include "build_path.h"
+#include "fixture.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/miravex/miravex_protocol_serializer.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
@@ -50,8 +51,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -125,12 +124,6 @@ fs::path store_of_large_protocols(std::size_t count)
     return home;
 }
 
-std::string source_text(char const* relative)
-{
-    std::ifstream in(fs::path(kivo::test::beside_executable(KIVO_SOURCE_DIR)) / relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // `count` protocols of the first stored version, half Pelquin, half Miravex (the frozen texts of
 // the tests with ids of their own); `latest` stores them as the application reads them, in their
 // latest version.
@@ -142,9 +135,9 @@ fs::path store_of_first_versions(std::size_t count, bool latest)
     fs::create_directories(data_folder(home));
     auto const database = open_database(data_folder(home));
     auto const pelquin =
-        nlohmann::ordered_json::parse(source_text("tests/data/protocol/pelquin/fixtures/pelquin_protocol_v1.json"));
+        nlohmann::ordered_json::parse(kivo::test::fixture("pelquin_protocol_v1.json"));
     auto const miravex =
-        nlohmann::ordered_json::parse(source_text("tests/data/protocol/miravex/fixtures/miravex_protocol_v1.json"));
+        nlohmann::ordered_json::parse(kivo::test::fixture("miravex_protocol_v1.json"));
     boost::uuids::random_generator random;
     for (std::size_t index = 0; index < count; ++index) {
         auto document = index % 2 == 0 ? pelquin : miravex;

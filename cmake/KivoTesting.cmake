@@ -66,15 +66,39 @@ function(kivo_add_test name)
   endforeach()
 endfunction()
 
-# kivo_add_test_fixtures(<name>)
+# kivo_add_test_fixtures(<name> [FROM <folder> ...])
 # Compiles the frozen stored texts in the folder "fixtures" beside the test's sources into the
 # test executable <name>, as Qt resources under ":/fixtures/"; kivo::test::fixture("<file name>")
-# (tests/support/fixture.h) reads one. The texts were written once, by hand or by a program that
-# is not kept, and are never produced by the build: they stand for what earlier releases stored.
+# (tests/support/fixture.h) reads one. FROM takes the fixtures of other test folders instead
+# (folders relative to tests/), for a test or benchmark over the stored texts of several document
+# types, whose file names may not repeat. The texts were written once, by hand or by a
+# program that is not kept, and are never produced by the build: they stand for what earlier
+# releases stored, and for the CSV exports (*.csv) that a change of their writer must leave as
+# they are.
 function(kivo_add_test_fixtures name)
-  file(GLOB fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/*.json)
-  qt_add_resources(${name} "${name}_fixtures" PREFIX /fixtures BASE ${CMAKE_CURRENT_SOURCE_DIR}/fixtures
-    FILES ${fixtures})
+  cmake_parse_arguments(ARG "" "" "FROM" ${ARGN})
+  set(folders ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
+  if(ARG_FROM)
+    list(TRANSFORM ARG_FROM PREPEND ${PROJECT_SOURCE_DIR}/tests/ OUTPUT_VARIABLE folders)
+    list(TRANSFORM folders APPEND /fixtures)
+  endif()
+  set(index 0)
+  set(names "")
+  foreach(folder IN LISTS folders)
+    file(GLOB fixtures CONFIGURE_DEPENDS ${folder}/*.json ${folder}/*.csv)
+    if(NOT fixtures)
+      message(FATAL_ERROR "kivo_add_test_fixtures(${name}): ${folder} holds no fixtures")
+    endif()
+    foreach(fixture IN LISTS fixtures)
+      cmake_path(GET fixture FILENAME file_name)
+      if(file_name IN_LIST names)
+        message(FATAL_ERROR "kivo_add_test_fixtures(${name}): two fixtures are named ${file_name}")
+      endif()
+      list(APPEND names ${file_name})
+    endforeach()
+    qt_add_resources(${name} "${name}_fixtures_${index}" PREFIX /fixtures BASE ${folder} FILES ${fixtures})
+    math(EXPR index "${index} + 1")
+  endforeach()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_link_libraries(${name} PRIVATE Qt6::Core)
 endfunction()

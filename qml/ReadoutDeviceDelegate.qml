@@ -11,6 +11,9 @@ import Ostrel.Highlight as H
 // The selected reader's card opens up with its picture and a status block for its model; any
 // card shows its reader's error. A click on another card selects its reader. A simulated reader
 // says so, and, as no one can put a cuvette or plate into it, its card does that for the user.
+// The cards open and close animated where the page asks for it (`animated`); otherwise a card
+// takes its place at once, so that nothing moves under the pointer of a user who did not ask for
+// the move.
 Item {
     id: delegate
 
@@ -35,6 +38,13 @@ Item {
         && ((modelType === TypedDeviceModel.Pelquin && initialized !== true) || corruptedFirmware)
     readonly property int errorCode: device ? device.errorCode : 0
     readonly property SimulatedReader simulated: device as SimulatedReader
+    // Whether opening and closing the card are animated.
+    property bool animated: true
+    // The card still opens, closes or grows: it and the cards below it are not yet where they stay.
+    readonly property bool settling: cardTransition.running || container.settling
+
+    // A click on the card chooses its reader; sent before the reader becomes current.
+    signal chosenByClick()
 
     implicitHeight: container.implicitHeight
 
@@ -65,6 +75,8 @@ Item {
         }
     }
     transitions: Transition {
+        id: cardTransition
+        enabled: delegate.animated
         NumberAnimation {
             properties: "opacity,Layout.preferredHeight,Layout.leftMargin,anchors.topMargin,width,implicitHeight"
             duration: 100
@@ -88,6 +100,7 @@ Item {
         shadow.blurRadius: 10
         border.width: 2
         border.color: H.Theme.background
+        animateContentHeight: delegate.animated
 
         ColumnLayout {
             id: column
@@ -253,7 +266,10 @@ Item {
         visible: !delegate.current
         flat: true
         radius: 10
-        onClicked: ReadoutController.current_device = delegate.device
+        onClicked: {
+            delegate.chosenByClick();
+            ReadoutController.current_device = delegate.device;
+        }
     }
 
     // qmllint disable unqualified

@@ -22,6 +22,11 @@ Item {
     property bool quickProtocolNeedsSetup: false
     // The reader could not be given a protocol of its own for a readout without a stored one.
     property bool defaultProtocolFailed: false
+    // Whether the readers' cards open and close animated: as the answer to the user's click on a
+    // card. The page is made, and a reader is chosen elsewhere (a Run on the protocols page makes
+    // its reader current), with the cards taking their places at once: the user who comes to the
+    // page finds them standing where they stay.
+    property bool cardsAnimated: false
     readonly property ReadoutStackTargets readoutStackTarget: ReadoutStackTargets {}
 
     // A readout without a stored protocol: a fresh protocol made for the reader, started at once,
@@ -38,6 +43,11 @@ Item {
             quickProtocolNeedsSetup = true;
         else
             ReadoutController.start_workflow();
+    }
+
+    onVisibleChanged: {
+        if (!page.visible)
+            page.cardsAnimated = false;
     }
 
     Connections {
@@ -97,6 +107,10 @@ Item {
 
                     delegate: ReadoutDeviceDelegate {
                         width: ListView.view.width - 2 * H.Theme.spacing
+                        // qmllint disable unqualified
+                        animated: page.cardsAnimated
+                        onChosenByClick: page.cardsAnimated = true
+                        // qmllint enable unqualified
                     }
                 }
             }

@@ -26,6 +26,9 @@ Pane {
     property real rightContentPadding: 0
     property real bottomContentPadding: 0
     property real topContentPadding: header.visible ? 30 : 0
+    // The card is still growing or shrinking towards its content's height: what it holds, and
+    // what lies below it, is still moving.
+    readonly property bool settling: heightAnimation.running
 
     Material.background: H.Theme.background
     Material.elevation: 0

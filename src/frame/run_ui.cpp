@@ -12,6 +12,7 @@
 #include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_list_model.h"
 #include "frame/data_managers.h"
+#include "frame/database_damage.h"
 #include "frame/exit_watch.h"
 #include "controllers/home_controller.h"
 #include "log/identity.h"
@@ -56,8 +57,8 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <cstddef>
-#include <filesystem>
+#include <expected>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -73,13 +74,50 @@ namespace frame {
 namespace {
 
 using controllers::AppController;
-using controllers::AppNotification;
 using controllers::HomeController;
 using controllers::protocol::ProtocolController;
 using controllers::readout::ReadoutController;
 using controllers::result::ResultController;
+using osr::foundation::data::Database;
+using osr::foundation::data::DataManagerRegistry;
+using osr::foundation::device::DeviceManager;
 
 QString const main_qml = QStringLiteral("qrc:/qt/qml/Ostrel/App/Main.qml");
+
+// The documents' two registries; every step that concerns the documents concerns both, protocols first.
+struct Registries {
+    std::shared_ptr<DataManagerRegistry> protocols = std::make_shared<DataManagerRegistry>();
+    std::shared_ptr<DataManagerRegistry> assays = std::make_shared<DataManagerRegistry>();
+
+    template <class Step>
+    void each(Step const& step) const
+    {
+        std::invoke(step, *protocols);
+        std::invoke(step, *assays);
+    }
+};
+
+// The shared services below the controllers, in the order of their creation.
+struct Services {
+    std::shared_ptr<data::persistence::ProtocolPersistenceManager> protocol_files;
+    std::shared_ptr<data::persistence::AssayPersistenceManager> assay_files;
+    // The readout's job manager and the result controller ask it for evaluations.
+    std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> evaluation_coordinator;
+    // The plate workflows report their measuring to it; the application shows its warnings.
+    std::shared_ptr<readout::PlateWarningService> plate_warnings;
+    std::shared_ptr<readout::JobManager> job_manager;
+    std::shared_ptr<update::SoftwareUpdateHandler> update_handler;
+};
+
+// The interface's singletons, in the order of their creation.
+struct Controllers {
+    std::shared_ptr<ProtocolController> protocol;
+    std::shared_ptr<ReadoutController> readout;
+    std::shared_ptr<ResultController> result;
+    std::shared_ptr<HomeController> home;
+    std::shared_ptr<utility::UdevRules> udev_rules;
+    std::shared_ptr<AppController> app;
+};
 
 void set_identity()
 {
@@ -88,10 +126,160 @@ void set_identity()
     QApplication::setApplicationVersion(QString::fromUtf8(identity::version));
 }
 
+// The application's fonts load beside the start below; the interface waits for them before it
+// lays out its first text.
+std::future<void> load_fonts_aside()
+{
+    return std::async(std::launch::async, [] { load_fonts(QStringLiteral(":/fonts")); });
+}
+
 void on_sigterm()
 {
     app_log()->info("Received SIGTERM, shutting down gracefully.");
     QCoreApplication::quit();
+}
+
+void quit_on_sigterm(utility::UnixSignalHandler const& handler, QApplication const& application)
+{
+    QObject::connect(&handler, &utility::UnixSignalHandler::terminate_requested, &application, &on_sigterm);
+}
+
+void apply_locale(data::settings::ApplicationSettings const& settings, QTranslator& translator)
+{
+    QLocale::setDefault(settings.locale());
+    install_translation(translator, settings.locale());
+}
+
+// The device library, and the types the interface names of it and of the foundation library.
+void register_library_types()
+{
+    osr::devices::init();
+    osr::devices::register_qml_types();
+    osr::foundation::device::register_qml_types();
+    osr::foundation::plot::register_qml_types();
+}
+
+// The window's types load on the engine's thread while the rest starts: the load of the same file
+// in show_window waits for what is left of it. The component is the engine's.
+void begin_window_load(QQmlApplicationEngine& engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    new QQmlComponent(&engine, QUrl(main_qml), QQmlComponent::Asynchronous, &engine);
+}
+
+// The drivers of the readers the registered device models list, in the order they were registered.
+std::vector<std::string> listed_drivers()
+{
+    std::vector<std::string> drivers;
+    for (auto const* reader : readout::readout_readers())
+        if (reader->listed_driver != nullptr)
+            drivers.emplace_back(reader->listed_driver);
+    return drivers;
+}
+
+// The device models are registered first: the device manager lists their readers, and nothing may
+// ask about a device model before.
+std::shared_ptr<DeviceManager> make_device_manager()
+{
+    register_readers();
+    return std::make_shared<DeviceManager>(DeviceManager::Configuration{2, listed_drivers(), {}});
+}
+
+std::expected<data::database::OpenedDatabase, std::string> open_database()
+{
+    auto opened = data::database::open_application_database(
+        std::string(data::database::application_database_name),
+        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
+        data::database::application_database_directory());
+    // The count reads the whole index of the documents: on a lab's archive read cold it held the
+    // window back by a quarter of a second.
+    if (opened)
+        QThreadPool::globalInstance()->start([database = opened->database] { database->print_stats(); });
+    return opened;
+}
+
+// Each registry with its data managers; the lists' first loads wait for the window's first frame
+// (show_window).
+Registries make_registries(std::shared_ptr<Database> const& database)
+{
+    Registries registries;
+    data::protocol::ProtocolListModel::set_error_check(&data::protocol::errors::has_protocol_errors);
+    register_data_managers(*registries.protocols, *registries.assays, database);
+    registries.each(&DataManagerRegistry::defer_first_loads);
+    return registries;
+}
+
+Services make_services(Registries const& registries, std::shared_ptr<DeviceManager> const& device_manager)
+{
+    Services services;
+    services.protocol_files = data::persistence::create_protocol_persistence_manager(registries.protocols);
+    services.assay_files = data::persistence::create_assay_persistence_manager(registries.assays);
+    services.evaluation_coordinator = std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(
+        &data::assay::evaluation::factory::make_evaluation_graph);
+    services.plate_warnings = std::make_shared<readout::PlateWarningService>(device_manager);
+    services.job_manager = std::make_shared<readout::JobManager>(registries.assays, services.plate_warnings,
+                                                                 services.evaluation_coordinator);
+    services.update_handler = std::make_shared<update::SoftwareUpdateHandler>();
+    return services;
+}
+
+template <class T>
+std::shared_ptr<T> published(std::shared_ptr<T> singleton)
+{
+    singleton->register_qml_instance();
+    return singleton;
+}
+
+// Each controller is published as the interface's singleton as soon as it is made.
+Controllers publish_controllers(std::shared_ptr<DeviceManager> const& device_manager,
+                                std::shared_ptr<Database> const& database, Registries const& registries,
+                                Services const& services, std::shared_ptr<data::settings::ApplicationSettings> const& settings,
+                                osr::foundation::logging::Manager& logging_manager)
+{
+    Controllers controllers;
+    controllers.protocol = published(std::make_shared<ProtocolController>(
+        device_manager, registries.protocols, registries.assays, readout_jobs_of(services.job_manager),
+        services.protocol_files, settings.get()));
+    controllers.readout =
+        published(std::make_shared<ReadoutController>(device_manager, registries.protocols, services.job_manager));
+    controllers.result = published(std::make_shared<ResultController>(registries.assays, settings, services.assay_files,
+                                                                      services.evaluation_coordinator));
+    controllers.home = published(
+        std::make_shared<HomeController>(device_manager, services.update_handler, logging_manager, settings));
+    controllers.udev_rules = published(std::make_shared<utility::UdevRules>());
+    controllers.app =
+        published(std::make_shared<AppController>(database, device_manager, settings, controllers.udev_rules));
+    return controllers;
+}
+
+// The application shows the warnings the service asks for and tells it of the user's dismissals.
+void connect_plate_warnings(readout::PlateWarningService& service, AppController& app)
+{
+    using readout::PlateWarningService;
+    QObject::connect(&service, &PlateWarningService::notification_requested, &app, &AppController::add_warning);
+    QObject::connect(&service, &PlateWarningService::notification_close_requested, &app,
+                     [&app](QString const& id) { app.close_notification_by_id(id, false); });
+    QObject::connect(&app, &AppController::notification_closed_by_id, &service,
+                     &PlateWarningService::on_notification_dismissed);
+}
+
+// What the controllers follow of the services and of the documents.
+void connect_controllers(Controllers const& controllers, Services const& services, Registries const& registries)
+{
+    QObject::connect(services.job_manager.get(), &readout::JobManager::has_job_changed, controllers.protocol.get(),
+                     &ProtocolController::on_readout_jobs_changed);
+    connect_plate_warnings(*services.plate_warnings, *controllers.app);
+    controllers.app->follow_unsaved_changes(*registries.protocols, *registries.assays);
+}
+
+// The legacy single-cuvette database, then the database the command line names.
+void migrate_databases(QApplication& application, utility::CLIParser const& command_line,
+                       std::shared_ptr<Database> const& database, std::shared_ptr<AppController> const& app)
+{
+    data::database::legacy_plq_db_migration(&application, migration_progress(app), database,
+                                            std::string(identity::organisation));
+    data::database::import_database_from_path(&application, migration_progress(app), database,
+                                              command_line.import_database_arg());
 }
 
 // A root object that could not be created ends the event loop with -1. Qt 6.4 announces that
@@ -109,248 +297,124 @@ void on_root_object_created(QObject* root, QUrl const& url)
         fit_to_screen(*window);
 }
 
-template <class T>
-std::shared_ptr<T> published(std::shared_ptr<T> singleton)
+// Once the application's fonts are in: loads the window, whose first frame starts the lists'
+// first loads.
+void show_window(QQmlApplicationEngine& engine, QApplication const& application, std::future<void>& fonts,
+                 Registries const& registries)
 {
-    singleton->register_qml_instance();
-    return singleton;
+    fonts.get();
+    register_reader_font_family();
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, &on_root_object_created,
+                     Qt::QueuedConnection);
+    engine.load(QUrl(main_qml));
+    start_first_loads_after_first_frame(engine.rootObjects().value(0),
+                                        {registries.protocols.get(), registries.assays.get()});
 }
 
-// The application shows the warnings the service asks for and tells it of the user's dismissals.
-void connect_plate_warnings(readout::PlateWarningService& service, AppController& app)
+void follow_locale_changes(data::settings::ApplicationSettings const& settings, QTranslator& translator,
+                           QQmlApplicationEngine& engine)
 {
-    using readout::PlateWarningService;
-    QObject::connect(&service, &PlateWarningService::notification_requested, &app, &AppController::add_warning);
-    QObject::connect(&service, &PlateWarningService::notification_close_requested, &app,
-                     [&app](QString const& id) { app.close_notification_by_id(id, false); });
-    QObject::connect(&app, &AppController::notification_closed_by_id, &service,
-                     &PlateWarningService::on_notification_dismissed);
+    QObject::connect(&settings, &data::settings::ApplicationSettings::locale_changed, &engine,
+                     [&settings, &translator, &engine] { follow_locale_change(settings, translator, engine); });
 }
 
-// The user is told once that the run started with a new database, and where the damaged one is.
-AppNotification damaged_database_notification(std::filesystem::path const& kept_at)
+void check_for_updates(data::settings::ApplicationSettings const& settings, update::SoftwareUpdateHandler& handler,
+                       DeviceManager& device_manager)
 {
-    AppNotification notification;
-    //% "Kivo's database was damaged. Kivo started a new one."
-    notification.message = qtTrId("database-damaged-set-aside");
-    //% "The damaged database is kept unchanged in %1."
-    notification.extended_message = qtTrId("database-damaged-kept-at").arg(QString::fromStdString(kept_at.string()));
-    notification.type = AppNotification::Type::Warning;
-    return notification;
-}
-
-// Found by the check of every page while the application runs: the documents the lists could
-// read are listed, and the user can keep what they need before the next start moves the database
-// aside. Those that lie on damaged pages are counted; the log names them.
-AppNotification damage_found_notification(std::size_t left_out)
-{
-    AppNotification notification;
-    //% "Kivo found damage in its database. Changes are no longer saved."
-    notification.message = qtTrId("database-damage-found");
-    //% "Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one."
-    notification.extended_message = qtTrId("database-damage-found-detail");
-    if (left_out > 0)
-        notification.extended_message.prepend(
-            //% "%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them."
-            qtTrId("database-damage-documents-left-out").arg(left_out) + QLatin1Char(' '));
-    notification.type = AppNotification::Type::Error;
-    return notification;
-}
-
-// The documents the lists' reads left out for damage, in every collection.
-std::size_t documents_left_out(osr::foundation::data::Database const& database)
-{
-    std::size_t count = 0;
-    for (auto const& met : database.damage_met())
-        count += met.left_out.size();
-    return count;
-}
-
-// Nothing more is written into a database found damaged: what waits is not saved, and the next
-// start moves the database aside as it is.
-void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result, osr::foundation::data::Database const& database,
-                      osr::foundation::data::DataManagerRegistry const& protocols,
-                      osr::foundation::data::DataManagerRegistry const& assays, AppController& app)
-{
-    if (result.state != osr::foundation::data::DatabaseCheck::Damaged)
+    if (!settings.auto_update())
         return;
-    protocols.hold_writes();
-    assays.hold_writes();
-    app.add_notification(damage_found_notification(documents_left_out(database)));
+    handler.refresh(true);
+    device_manager.device_model().firmware_update_cache().refresh_infos();
 }
 
-// The check of every page reads the whole database: it starts once the lists are loaded, so that
-// it shares neither the start nor the loads' reading.
-void check_pages_once_loaded(osr::foundation::data::DataManagerRegistry& protocols,
-                             osr::foundation::data::DataManagerRegistry& assays, data::database::IntegrityCheck& check)
+// How a process that leaves answers SIGTERM while the window is kept from its loop.
+ExitWatch::Leaving leaving(Registries const& registries, LeaveProcess const& leave)
 {
-    auto const start_once_loaded = [&protocols, &assays, &check] {
-        if (!protocols.loading() && !assays.loading())
-            check.start();
-    };
-    for (auto* registry : {&protocols, &assays})
-        QObject::connect(registry, &osr::foundation::data::DataManagerRegistry::loading_changed, &check,
-                         start_once_loaded);
-    start_once_loaded();
+    return {
+        .changes_noted = [&registries] { return registries.protocols->changes_noted() || registries.assays->changes_noted(); },
+        // The database stays open: the window's thread may still read it, and what was written
+        // is committed.
+        .finish_queued_writes = [&registries] { registries.each(&DataManagerRegistry::finish_queued_writes); },
+        .leave = [&leave] { leave(0); }};
 }
 
-// The drivers of the readers the registered device models list, in the order they were registered.
-std::vector<std::string> listed_drivers()
+// The readouts end and everything that waits is stored before the process leaves with `code`.
+void leave_after_loop(int code, readout::JobManager& job_manager,
+                                   data::database::IntegrityCheck& integrity_check, Registries const& registries,
+                                   Database& database, LeaveProcess const& leave)
 {
-    std::vector<std::string> drivers;
-    for (auto const* reader : readout::readout_readers())
-        if (reader->listed_driver != nullptr)
-            drivers.emplace_back(reader->listed_driver);
-    return drivers;
+    job_manager.end_jobs();
+    integrity_check.stop();
+    registries.each(&DataManagerRegistry::finish_writes);
+    database.close();
+    leave(code);
 }
 
 } // namespace
 
-// One local per object, in the order of creation: C++ destroys them in the reverse order when
-// run_ui returns, which is the order shut-down releases them in (the application last). The QML
-// engine is the one exception: it is made early, so that the interface's types load on its own
+// One local per step's objects, in the order of creation: C++ destroys them in the reverse order
+// when run_ui returns, which is the order shut-down releases them in (the application last). The
+// QML engine is the one exception: it is made early, so that the interface's types load on its own
 // thread while the rest starts, and it is released first, since its objects use the controllers.
-// A later object is one line at its place below.
 int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv, LeaveProcess const& leave)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication application(argc, argv);
     set_identity();
-    // The application's fonts load beside the start below; the interface waits for them before it
-    // lays out its first text.
-    auto fonts = std::async(std::launch::async, [] { load_fonts(QStringLiteral(":/fonts")); });
-
+    auto fonts = load_fonts_aside();
     utility::UnixSignalHandler sigterm_handler;
-    QObject::connect(&sigterm_handler, &utility::UnixSignalHandler::terminate_requested, &application, &on_sigterm);
-
+    quit_on_sigterm(sigterm_handler, application);
     auto const settings = std::make_shared<data::settings::ApplicationSettings>();
-    QLocale::setDefault(settings->locale());
     QTranslator translator;
-    install_translation(translator, settings->locale());
+    apply_locale(*settings, translator);
 
-    osr::devices::init();
-    osr::devices::register_qml_types();
-    osr::foundation::device::register_qml_types();
-    osr::foundation::plot::register_qml_types();
+    register_library_types();
     std::optional<QQmlApplicationEngine> engine;
-    engine.emplace();
-    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    // Owned by the engine; its load continues on the engine's thread, and the load of the same
-    // file below waits for what is left of it.
-    new QQmlComponent(&*engine, QUrl(main_qml), QQmlComponent::Asynchronous, &*engine);
-    // Before anything asks about a device model: the device manager lists the models' readers.
-    register_readers();
-    auto const device_manager = std::make_shared<osr::foundation::device::DeviceManager>(
-        osr::foundation::device::DeviceManager::Configuration{2, listed_drivers(), {}});
-    auto const opened = data::database::open_application_database(
-        std::string(data::database::application_database_name),
-        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-        data::database::application_database_directory());
+    begin_window_load(engine.emplace());
+    auto const device_manager = make_device_manager();
+    auto const opened = open_database();
     if (!opened) {
         std::cerr << opened.error() << '\n';
         return 1;
     }
     auto const& database = opened->database;
-    // The count reads the whole index of the documents: on a lab's archive read cold it held the
-    // window back by a quarter of a second.
-    QThreadPool::globalInstance()->start([database] { database->print_stats(); });
-    auto const protocol_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    auto const assay_registry = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    data::protocol::ProtocolListModel::set_error_check(&data::protocol::errors::has_protocol_errors);
-    register_data_managers(*protocol_registry, *assay_registry, database);
-    // Until the window's first frame is out: see start_first_loads_after_first_frame below.
-    protocol_registry->defer_first_loads();
-    assay_registry->defer_first_loads();
-    auto const protocol_files = data::persistence::create_protocol_persistence_manager(protocol_registry);
-    auto const assay_files = data::persistence::create_assay_persistence_manager(assay_registry);
-    // The readout's job manager and the result controller ask it for evaluations.
-    auto const evaluation_coordinator =
-        std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
-    // The plate workflows report their measuring to it; the application shows its warnings.
-    auto const plate_warnings = std::make_shared<readout::PlateWarningService>(device_manager);
-    auto const job_manager =
-        std::make_shared<readout::JobManager>(assay_registry, plate_warnings, evaluation_coordinator);
-    auto const update_handler = std::make_shared<update::SoftwareUpdateHandler>();
 
-    auto const protocol_controller = published(std::make_shared<ProtocolController>(
-        device_manager, protocol_registry, assay_registry, readout_jobs_of(job_manager), protocol_files, settings.get()));
-    QObject::connect(job_manager.get(), &readout::JobManager::has_job_changed, protocol_controller.get(),
-                     &ProtocolController::on_readout_jobs_changed);
-    auto const readout_controller =
-        published(std::make_shared<ReadoutController>(device_manager, protocol_registry, job_manager));
-    auto const result_controller = published(
-        std::make_shared<ResultController>(assay_registry, settings, assay_files, evaluation_coordinator));
-    auto const home_controller =
-        published(std::make_shared<HomeController>(device_manager, update_handler, logging_manager, settings));
-    auto const udev_rules = published(std::make_shared<utility::UdevRules>());
-    auto const app_controller =
-        published(std::make_shared<AppController>(database, device_manager, settings, udev_rules));
-    connect_plate_warnings(*plate_warnings, *app_controller);
-    if (!opened->damaged_kept_at.empty())
-        app_controller->add_notification(damaged_database_notification(opened->damaged_kept_at));
-    app_controller->follow_unsaved_changes(*protocol_registry, *assay_registry);
-    data::database::IntegrityCheck integrity_check(
-        std::string(data::database::application_database_name), data::database::application_database_directory(),
-        [&database = *database, &protocols = *protocol_registry, &assays = *assay_registry,
-         &app = *app_controller](auto const& result) { on_pages_checked(result, database, protocols, assays, app); });
-    check_pages_once_loaded(*protocol_registry, *assay_registry, integrity_check);
-
+    auto const registries = make_registries(database);
+    auto const services = make_services(registries, device_manager);
+    auto const controllers =
+        publish_controllers(device_manager, database, registries, services, settings, logging_manager);
+    connect_controllers(controllers, services, registries);
+    tell_database_set_aside(*opened, *controllers.app);
+    auto const integrity_check =
+        check_pages_once_loaded(*database, *registries.protocols, *registries.assays, *controllers.app);
     auto const engine_goes_first = qScopeGuard([&engine] { engine.reset(); });
 
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())
         return *code;
-    data::database::legacy_plq_db_migration(&application, migration_progress(app_controller), database,
-                                            std::string(identity::organisation));
-    data::database::import_database_from_path(&application, migration_progress(app_controller), database,
-                                              command_line.import_database_arg());
+    migrate_databases(application, command_line, database, controllers.app);
 
-    fonts.get();
-    register_reader_font_family();
-    QObject::connect(&*engine, &QQmlApplicationEngine::objectCreated, &application, &on_root_object_created,
-                     Qt::QueuedConnection);
-    engine->load(QUrl(main_qml));
-    start_first_loads_after_first_frame(engine->rootObjects().value(0), {protocol_registry.get(), assay_registry.get()});
-    QObject::connect(settings.get(), &data::settings::ApplicationSettings::locale_changed, &*engine,
-                     [&stored = *settings, &translator, &qml = *engine] { follow_locale_change(stored, translator, qml); });
+    show_window(*engine, application, fonts, registries);
+    follow_locale_changes(*settings, translator, *engine);
 
     data::persistence::import_protocols_from_directory(data::persistence::bundled_default_protocols_directory(),
-                                                       *protocol_files, data::persistence::ImportMode::KeepId);
+                                                       *services.protocol_files, data::persistence::ImportMode::KeepId);
     device_manager->start_polling();
-    load_from_argument(command_line, *protocol_controller, *result_controller, *app_controller);
-    if (settings->auto_update()) {
-        update_handler->refresh(true);
-        device_manager->device_model().firmware_update_cache().refresh_infos();
-    }
+    load_from_argument(command_line, *controllers.protocol, *controllers.result, *controllers.app);
+    check_for_updates(*settings, *services.update_handler, *device_manager);
 
-    // A process that leaves answers SIGTERM also while the window is kept from its loop.
     std::optional<ExitWatch> exit_watch;
     if (leave)
-        exit_watch.emplace(sigterm_handler, ExitWatch::Leaving{
-            .changes_noted = [&] { return protocol_registry->changes_noted() || assay_registry->changes_noted(); },
-            // The database stays open: the window's thread may still read it, and what was written
-            // is committed.
-            .finish_queued_writes = [&] {
-                protocol_registry->finish_queued_writes();
-                assay_registry->finish_queued_writes();
-            },
-            .leave = [&] { leave(0); }});
+        exit_watch.emplace(sigterm_handler, leaving(registries, leave));
     auto const code = QApplication::exec();
     if (exit_watch)
         exit_watch->loop_ended();
-    if (app_controller->changes_not_saved())
+    if (controllers.app->changes_not_saved())
         app_log()->error("Kivo ends with changes of documents that could not be saved");
-    if (leave) {
-        job_manager->end_jobs();
-        integrity_check.stop();
-        protocol_registry->finish_writes();
-        assay_registry->finish_writes();
-        database->close();
-        leave(code);
-    }
+    if (leave)
+        leave_after_loop(code, *services.job_manager, *integrity_check, registries, *database, leave);
     // The managers store what waits as they go; the documents they hold are the exit's to free.
-    protocol_registry->leave_documents_to_exit();
-    assay_registry->leave_documents_to_exit();
+    registries.each(&DataManagerRegistry::leave_documents_to_exit);
     return code;
 }
 

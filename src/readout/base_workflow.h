@@ -235,8 +235,9 @@ protected:
     // Writes the info row "measurements-end-time" while the reader reports no error.
     void write_end_time();
     // Posts the slot's change to `status` to the state's machine when the reader's slot is so
-    // already: a transition of the state waiting for that change goes on at once.
-    void post_slot_status_if_current(QState* state, osr::devices::SlotStatus status);
+    // already: a transition of the state waiting for that change goes on at once. Tells whether
+    // it posted.
+    bool post_slot_status_if_current(QState* state, osr::devices::SlotStatus status);
 
 private:
     friend class detail::BaseWorkflowPrivate;

@@ -227,16 +227,18 @@ void BaseWorkflow::write_end_time()
           osr::foundation::util::to_local_date_time_string(std::chrono::system_clock::now()).toStdString()}});
 }
 
-void BaseWorkflow::post_slot_status_if_current(QState* state, osr::devices::SlotStatus status)
+bool BaseWorkflow::post_slot_status_if_current(QState* state, osr::devices::SlotStatus status)
 {
     using osr::devices::Device;
     auto const* reader = device();
     if (!state->machine() || !reader || !reader->hasFeature(Device::DF_SlotStatus))
-        return;
+        return false;
     auto const value = reader->descriptor(Device::DF_SlotStatus);
-    if (value.canConvert<osr::devices::SlotStatus>() && value.value<osr::devices::SlotStatus>() == status)
-        state->machine()->postEvent(new utility::DeviceTransitionEvent(utility::DeviceTransitionEvent::DescriptorChanged,
-                                                                       Device::DF_SlotStatus, QVariant::fromValue(status)));
+    if (!value.canConvert<osr::devices::SlotStatus>() || value.value<osr::devices::SlotStatus>() != status)
+        return false;
+    state->machine()->postEvent(new utility::DeviceTransitionEvent(utility::DeviceTransitionEvent::DescriptorChanged,
+                                                                   Device::DF_SlotStatus, QVariant::fromValue(status)));
+    return true;
 }
 
 } // namespace readout

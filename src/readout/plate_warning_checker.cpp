@@ -48,7 +48,6 @@ PlateWarningChecker::PlateWarningChecker(Device& device, QObject* parent)
     connect(&device, &QObject::destroyed, this, &PlateWarningChecker::stop_monitoring);
 }
 
-QString const& PlateWarningChecker::notification_id() const { return id_; }
 bool PlateWarningChecker::warning_armed() const { return warning_armed_; }
 bool PlateWarningChecker::monitoring() const { return monitoring_; }
 

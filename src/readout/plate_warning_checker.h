@@ -43,7 +43,6 @@ public:
     // Asks the reader for its slot status when it is open and has one.
     void check_now();
 
-    [[nodiscard]] QString const& notification_id() const;
     [[nodiscard]] bool warning_armed() const;
     [[nodiscard]] bool monitoring() const;
 

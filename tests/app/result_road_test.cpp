@@ -1,11 +1,14 @@
 // The lab user's road on a Miravex immunoassay: the protocol runs on the reader, the result is
-// evaluated and stored, its back-fitted concentrations meet the truth, it is exported as CSV and
-// as a result file and read back, and a change of its fitting is re-evaluated and stored.
+// evaluated and stored, its back-fitted concentrations meet the truth, it is exported as CSV (the
+// same bytes as frozen once) and as a result file and read back, and a change of its fitting is
+// re-evaluated, stored and exported alike from the list of the next start.
 
 #include "../data/assay/result_texts.h"
+#include "frozen_csv.h"
 #include "miravex_road.h"
 #include "settle.h"
 
+#include "data/assay/view/csv_export.h"
 #include "data/assay/view/plate_result_model.h"
 #include "data/protocol/miravex/miravex_defaults.h"
 #include "data/assay/view/result_model.h"
@@ -124,7 +127,13 @@ TEST_F(MiravexRoadTest, TheRunIsEvaluatedStoredExportedAndRefitted)
               ResultController::Succeeded);
     QFile csv(file("immunoassay.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    auto const rows = results::read_back_by_python(QString::fromUtf8(csv.readAll()), QStringLiteral(","));
+    auto const text = QString::fromUtf8(csv.readAll());
+    auto const meta = assay->meta_data();
+    auto const end = std::ranges::find(meta, std::string("measurements-end-time"), &std::pair<std::string, std::string>::first);
+    ASSERT_NE(end, meta.end());
+    kivo::test::expect_frozen_csv(text, *assay, "miravex_immunoassay.csv",
+                                  {{QString::fromStdString(end->second), QStringLiteral("{measurements end}")}});
+    auto const rows = results::read_back_by_python(text, QStringLiteral(","));
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0], QStringList{QStringLiteral("Immunoassay 4PL")});
     EXPECT_EQ(rows[1], QStringList{QStringLiteral("Immunoassay 4PL")});
@@ -187,6 +196,10 @@ TEST_F(MiravexRoadTest, TheRunIsEvaluatedStoredExportedAndRefitted)
     EXPECT_EQ(stored->effective_fitting_algorithm(), FittingAlgorithm::FivePL);
     EXPECT_TRUE(stored->is_well_excluded(2));
     EXPECT_EQ(table_texts(stored.get()), refitted_tables);
+    data::assay::view::CsvFormat const format{QStringLiteral("."), QStringLiteral(",")};
+    EXPECT_EQ(data::assay::view::csv_export_document(*stored, format),
+              data::assay::view::csv_export_document(*assay, format))
+        << "the listed result, not opened, is exported as the one refitted";
 }
 
 // What a new user meets: the simulated reader as it comes, with its own scenario, and the filter

@@ -195,12 +195,26 @@ GRAPH = {
 FOLDERS = {"base_lib": "platform/base", "kit_lib": "platform/kit", "kit_lib_resources": "platform/kit",
            "middle_lib": "src/middle", "top_lib": "src", "top_plugin": "src/detail", "warnings": "",
            "a_test": "tests/middle"}
+# Targets of the note's own rows, linking down them.
+NOTE_GRAPH = {
+    "kivo_readout": ["kivo_protocol_editing", "kivo_pelquin_assay", "Qt6::Core"],
+    "kivo_protocol_editing": [],
+    "kivo_formula_editing": [],
+    "kivo_data_persistence": [],
+    "kivo_pelquin_assay": ["kivo_data_persistence", "kivo_assay"],
+    "kivo_assay": ["kivo_data_format"],
+    "kivo_data_format": [],
+}
+NOTE_FOLDERS = {"kivo_readout": "src/readout", "kivo_protocol_editing": "src/data/protocol/editing",
+                "kivo_formula_editing": "src/data/protocol/formula/editing",
+                "kivo_data_persistence": "src/data/persistence", "kivo_pelquin_assay": "src/data/assay/pelquin",
+                "kivo_assay": "src/data/assay", "kivo_data_format": "src/data/format"}
 
 
 class LinkCheckTest(unittest.TestCase):
-    def run_check(self, planted=None, note=NOTE):
-        links = {target: list(entries) for target, entries in GRAPH.items()}
-        folders = dict(FOLDERS)
+    def run_check(self, planted=None, note=NOTE, graph=GRAPH, folders=FOLDERS):
+        links = {target: list(entries) for target, entries in graph.items()}
+        folders = dict(folders)
         for target, entries in (planted or {}).items():
             links.setdefault(target, []).extend(entries)
             folders.setdefault(target, "src/loose")
@@ -244,6 +258,29 @@ class LinkCheckTest(unittest.TestCase):
         for what, planted, reason in cases:
             with self.subTest(what):
                 code, output = self.run_check(planted)
+                self.assertEqual(code, 1, output)
+                self.assertIn(reason, output)
+
+    def test_the_notes_rows_refuse_the_links_that_broke_them(self):
+        # Links down the rows pass; each planted link goes up from a row to one above it, directly
+        # or through a target the row may link, and the last is Qt Quick below the controllers.
+        code, output = self.run_check(note=real_note(), graph=NOTE_GRAPH, folders=NOTE_FOLDERS)
+        self.assertEqual(code, 0, output)
+        cases = [
+            ("the readout through the protocol editing to the formula editor",
+             {"kivo_protocol_editing": ["kivo_formula_editing"]},
+             "kivo_readout (readout) links kivo_formula_editing through kivo_protocol_editing: "
+             "it lies in views, which readout may not use"),
+            ("the document storage to a device model's assay", {"kivo_data_persistence": ["kivo_pelquin_assay"]},
+             "kivo_data_persistence (document storage) links kivo_pelquin_assay: it lies in documents"),
+            ("the number formats to the assay core", {"kivo_data_format": ["$<LINK_ONLY:kivo_assay>"]},
+             "kivo_data_format (data values) links kivo_assay: it lies in assay core"),
+            ("Qt Quick below the controllers", {"kivo_pelquin_assay": ["Qt6::Quick"]},
+             "kivo_pelquin_assay (documents) links Qt6::Quick: it is Qt Quick, which documents does not name"),
+        ]
+        for what, planted, reason in cases:
+            with self.subTest(what):
+                code, output = self.run_check(planted, note=real_note(), graph=NOTE_GRAPH, folders=NOTE_FOLDERS)
                 self.assertEqual(code, 1, output)
                 self.assertIn(reason, output)
 

@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import Ostrel.App
 
 // A lab user's hands and eyes on the application's window: finds what shows, scrolls it into
-// sight as the wheel would, clicks it and types into it. Nothing here calls a controller to do a
-// user's step; the test case's waits and checks do the waiting.
+// sight as the wheel would, clicks it and types into it. A click waits until the application
+// reports its target settled (`waitSettled`: nothing animating, no layout pending), finds the
+// target anew until it clicks, and clicks once. Nothing here calls a controller to do a user's
+// step.
 QtObject {
     id: driver
 
@@ -107,6 +110,75 @@ QtObject {
         return item;
     }
 
+    // Whether the item's state changes animated now: a card of the application growing or
+    // shrinking (its `settling`), a state's transition, a popup of the item opening or closing
+    // (shown but not yet, or no longer, open), a popup fading or growing in or out (its item in
+    // the window's overlay rests at full opacity and size), a list sliding its rows in, out or
+    // aside, or a loader still making its part off the GUI thread.
+    function animating(item) {
+        if (item.settling === true || (item instanceof Loader && item.status === Loader.Loading))
+            return true;
+        if (item.parent instanceof T.Overlay && (item.opacity < 1 || item.scale !== 1))
+            return true;
+        const resources = item.resources;
+        for (let i = 0; resources && i < resources.length; ++i)
+            if (resources[i] instanceof T.Popup && resources[i].visible && !resources[i].opened)
+                return true;
+        const transitions = item.transitions;
+        for (let i = 0; transitions && i < transitions.length; ++i)
+            if (transitions[i].running)
+                return true;
+        if (!(item instanceof ListView))
+            return false;
+        return [item.add, item.remove, item.move, item.displaced, item.populate, item.addDisplaced,
+                item.removeDisplaced, item.moveDisplaced].some(transition => transition && transition.running);
+    }
+
+    // Whether anything shown under `root` still changes animated or waits for its layout.
+    function anyMoving(root) {
+        const stack = [root];
+        while (stack.length > 0) {
+            const item = stack.pop();
+            if (!item || !item.visible)
+                continue;
+            if (testCase.isPolishScheduled(item) || driver.animating(item))
+                return true;
+            driver.pushChildren(stack, item);
+        }
+        return false;
+    }
+
+    // Whether the application reports the item settled where it shows, by its own state: nothing
+    // in its window changes animated or waits for a layout to place it anew, and no view around
+    // the item scrolls.
+    function settled(item) {
+        let root = item;
+        for (let at = item; at; at = at.parent) {
+            if (at instanceof Flickable && at.moving)
+                return false;
+            root = at;
+        }
+        return !driver.anyMoving(root);
+    }
+
+    // The one wait before a test acts on an item: until `target` (the item, or a function that
+    // finds it anew each time, for an item its view may make anew) is there, `ready(item)` holds
+    // where given, and the application reports the item settled. Gives the item as last found.
+    function waitSettled(target, what, ready) {
+        const find = typeof target === "function" ? target : () => target;
+        let item = null;
+        driver.waitUntil(() => {
+            try {
+                item = find();
+                return !!item && (!ready || ready(item)) && driver.settled(item);
+            } catch (error) {
+                // The view made the item anew while it was looked at.
+                return false;
+            }
+        }, 30000, what ?? ((target.objectName || target.text) + " is settled"));
+        return item;
+    }
+
     // The flickables that scroll the item up and down, the innermost first.
     function scrollersOf(item) {
         const scrollers = [];
@@ -117,30 +189,18 @@ QtObject {
     }
 
     // Scrolls the item's flickables, as the wheel would, where the item is not well inside their
-    // views (floating bars lie over a page's bottom), and waits for it to stand still in sight.
-    // `target` is the item or a function that finds it, for an item its view may make anew.
+    // views (floating bars lie over a page's bottom); whether it shows whole in the window.
+    function scrollIntoSight(item) {
+        for (const flickable of driver.scrollersOf(item))
+            driver.scrollWithin(flickable, item);
+        return driver.inWindow(item) && driver.centreShows(item);
+    }
+
+    // Brings the item into sight and waits until it is settled there; gives it. `target` is the
+    // item or a function that finds it, as for `waitSettled`.
     function bringIntoView(target, what) {
-        const find = typeof target === "function" ? target : () => target;
-        let item = null;
-        let last = "";
-        driver.waitUntil(() => {
-            try {
-                item = find();
-                if (!item)
-                    return false;
-                for (const flickable of driver.scrollersOf(item))
-                    driver.scrollWithin(flickable, item);
-                const box = JSON.stringify(item.mapToItem(null, 0, 0, item.width, item.height));
-                const still = box === last;
-                last = box;
-                return still && driver.inWindow(item) && driver.centreShows(item);
-            } catch (error) {
-                // The view made the item anew.
-                last = "";
-                return false;
-            }
-        }, 20000, what ?? ((target.objectName || target.text) + " is in sight"));
-        return item;
+        return driver.waitSettled(target, what ?? ((target.objectName || target.text) + " is in sight"),
+                                  item => driver.scrollIntoSight(item));
     }
 
     function scrollWithin(flickable, item) {
@@ -154,48 +214,32 @@ QtObject {
                                                   top - Math.max(margin, (flickable.height - item.height) / 3)));
     }
 
-    // Clicks the item (or the item the function finds) once it stands still in sight, enabled.
-    function click(target) {
-        const what = typeof target === "function" ? "the item" : target ? (target.objectName || target.text) : "nothing";
-        const item = driver.bringIntoView(target, what + " is in sight");
-        driver.waitUntil(() => item.enabled, 20000, what + " is enabled");
+    // Clicks the item (or the item the function finds, found anew until the click) once it is
+    // settled in sight, enabled. `what` names it where its name does not say.
+    function click(target, what) {
+        const name = what ?? (typeof target === "function" ? "the item" : target ? (target.objectName || target.text) : "nothing");
+        const item = driver.waitSettled(target, name + " is settled in sight, enabled",
+                                        found => driver.scrollIntoSight(found) && found.enabled);
         testCase.mouseClick(item);
         return item;
     }
 
-    // Whether the condition comes to hold within the time, looked at as tryVerify looks; a
-    // condition that does not come is no failure here.
-    function holdsWithin(condition, timeout) {
-        for (let waited = 0; !condition(); waited += 50) {
-            if (waited >= timeout)
-                return false;
-            testCase.wait(50);
-        }
-        return true;
-    }
-
-    // Clicks the item until the click shows its effect, as a hand clicks again when a page that
-    // was still moving let the first click fall beside its target.
-    function clickUntil(target, effect, what) {
-        for (let attempt = 0; attempt < 5; ++attempt) {
-            driver.click(target);
-            if (driver.holdsWithin(effect, 3000))
-                return;
-        }
-        driver.waitUntil(effect, 1, what);
+    // Clicks the item once and waits for the click's effect. A user clicks once: a click the
+    // application lost fails here rather than being hidden by a second one.
+    function clickTo(target, effect, what) {
+        driver.click(target);
+        driver.waitUntil(effect, 20000, what);
     }
 
     // Clicks away the notices at the top of the window, which would lie over what is below.
     function dismissNotices() {
-        for (let button = driver.shown("dismissButton"); button !== null; button = driver.shown("dismissButton")) {
-            testCase.mouseClick(button);
-            testCase.tryVerify(() => !button.visible || !driver.visibleChain(button), 5000, "the notice goes");
-        }
+        for (let button = driver.shown("dismissButton"); button !== null; button = driver.shown("dismissButton"))
+            driver.clickTo(button, () => !button.visible || !driver.visibleChain(button), "the notice goes");
     }
 
     // Clicks into the field and types the text once it takes the keys.
     function typeInto(field, text) {
-        driver.clickUntil(field, () => field.activeFocus, (field.objectName || "the field") + " takes the keys");
+        driver.clickTo(field, () => field.activeFocus, (field.objectName || "the field") + " takes the keys");
         driver.typeText(text);
     }
 
@@ -219,12 +263,9 @@ QtObject {
 
     // Opens the combo box and clicks its entry `text`.
     function chooseInCombo(combo, text) {
-        driver.clickUntil(combo, () => combo.popup.opened, (combo.objectName || "the combo box") + " opens");
-        let entry = null;
-        testCase.tryVerify(() => (entry = driver.withText(combo.popup.contentItem, text)) !== null, 5000,
-                           "the list offers " + text);
-        testCase.mouseClick(entry);
-        testCase.tryCompare(combo.popup, "visible", false);
+        driver.clickTo(combo, () => combo.popup.opened, (combo.objectName || "the combo box") + " opens");
+        driver.clickTo(() => driver.withText(combo.popup.contentItem, text), () => !combo.popup.visible,
+                       "the list closes on " + text);
         testCase.compare(combo.currentText, text);
     }
 
@@ -233,7 +274,7 @@ QtObject {
         let dialog = null;
         testCase.tryVerify(() => (dialog = testCase.findChild(root ?? driver.window.contentItem, name)) !== null
                            && dialog.opened, 20000, name + " opens");
-        testCase.tryCompare(testCase.findChild(dialog.contentItem, "fileNameTextField"), "activeFocus", true);
+        testCase.tryCompare(testCase.findChild(dialog.contentItem, "fileNameTextField"), "activeFocus", true, 20000);
         return dialog;
     }
 
@@ -245,14 +286,12 @@ QtObject {
         driver.retype(bench.folder_path());
         testCase.compare(field.text, bench.folder_path());
         testCase.keyClick(Qt.Key_Return);
-        testCase.tryCompare(dialog, "currentFolder", bench.file(""));
+        testCase.tryCompare(dialog, "currentFolder", bench.file(""), 20000);
         driver.retype(name);
         testCase.compare(field.text, name);
         driver.picture("dialog_" + name);
-        const accept = testCase.findChild(dialog.contentItem, "fileDialogAcceptButton");
-        testCase.tryVerify(() => accept.enabled, 5000, "the dialog takes the typed name");
-        testCase.mouseClick(accept);
         // A dialog made for the one use goes when it closes.
-        driver.waitUntil(() => dialog.visible !== true, 10000, "the dialog closes");
+        driver.clickTo(testCase.findChild(dialog.contentItem, "fileDialogAcceptButton"), () => dialog.visible !== true,
+                       "the dialog takes the typed name and closes");
     }
 }

@@ -133,6 +133,18 @@ QString TestBench::read(QString const& name) const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+bool TestBench::matches_frozen(QString const& text, QString const& name) const
+{
+    auto const bytes = text.toUtf8();
+    QFile frozen(QStringLiteral(":/fixtures/") + name);
+    if (frozen.open(QIODevice::ReadOnly) && frozen.readAll() == bytes)
+        return true;
+    QFile written(name);
+    if (written.open(QIODevice::WriteOnly))
+        written.write(bytes);
+    return false;
+}
+
 void TestBench::write(QString const& name, QString const& text) const
 {
     QFile file(QDir(folder_).filePath(name));

@@ -55,6 +55,10 @@ public:
     Q_INVOKABLE QString read(QString const& name) const;
     // Writes the text as a file of the private folder.
     Q_INVOKABLE void write(QString const& name, QString const& text) const;
+    // Whether the text is, byte for byte, the frozen fixture of that name (a file of
+    // tests/qml/fixtures). A text that is not is left in the working folder under that name, to
+    // compare.
+    Q_INVOKABLE bool matches_frozen(QString const& text, QString const& name) const;
     // The folder named by KIVO_SETUP_PICTURES, where the setup tests save pictures of the pages to
     // look at; empty when none is named.
     Q_INVOKABLE QString picture_folder() const;

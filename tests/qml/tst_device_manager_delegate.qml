@@ -74,6 +74,7 @@ TestCase {
         const delays = array(card.resources).filter(object => object instanceof Timer && object.interval === 2000);
         compare(delays.length, 1, "the card has one closing delay");
         delays[0].interval = 1;
+        return delays[0];
     }
 
     function init() {
@@ -112,7 +113,7 @@ TestCase {
         const bar = findChild(card, "diagnosticsProgress");
         tryVerify(() => bar.value === bar.to);
         closeSoonAfterDiagnostics(card);
-        tryCompare(panel, "visible", false, 5000);
+        tryCompare(panel, "visible", false, 20000);
         verify(!card.diagnosticsState.inProgress);
     }
 
@@ -124,17 +125,18 @@ TestCase {
         tryVerify(() => cards(page).length === 1);
         bench.hold(Device.DF_Diagnostics);
         const card = cards(page)[0];
-        closeSoonAfterDiagnostics(card);
+        const closing = closeSoonAfterDiagnostics(card);
         findChild(card, "diagnosticsButton").clicked();
         card.diagnosticsState.inProgress = true;
         card.runDiagnostics(bench.file("held.txt"));
         verify(card.diagnosticsState.inProgress);
-        tryCompare(card.diagnosticsState, "inProgress", false, 5000);
+        tryCompare(card.diagnosticsState, "inProgress", false, 20000);
         const failure = findChild(card, "diagnosticsFailure");
         verify(failure.visible);
         verify(failure.text.startsWith("The reader did not answer within"), failure.text);
         verify(findChild(card, "runDiagnosticsButton").visible);
-        wait(50);
+        // Only the closing delay closes the panel: with none pending, it stays open.
+        verify(!closing.running, "no closing of the panel is pending");
         verify(findChild(card, "diagnosticsPanel").visible, "the panel stays open");
     }
 
@@ -151,7 +153,7 @@ TestCase {
         findChild(card, "diagnosticsButton").clicked();
         card.diagnosticsState.inProgress = true;
         card.runDiagnostics(bench.file("failed.txt"));
-        tryCompare(card.diagnosticsState, "inProgress", false, 5000);
+        tryCompare(card.diagnosticsState, "inProgress", false, 20000);
         const failure = findChild(card, "diagnosticsFailure");
         verify(failure.visible);
         verify(failure.text.startsWith("The reader could not make its report:"), failure.text);
@@ -167,7 +169,7 @@ TestCase {
         HomeController.highlight_device(second.device);
         tryCompare(findChild(second, "deviceCard").border, "width", 2);
         compare(findChild(first, "deviceCard").border.width, 0);
-        tryCompare(findChild(second, "deviceCard").border, "width", 0, 5000);
+        tryCompare(findChild(second, "deviceCard").border, "width", 0, 20000);
     }
 
     // The home page's first frame pays for neither section: each is made when first shown.

@@ -40,6 +40,10 @@ TestCase {
         id: shownWindows
         testCase: testCase
     }
+    WindowDriver {
+        id: user
+        testCase: testCase
+    }
 
     SetupProtocols {
         id: protocols
@@ -76,41 +80,9 @@ TestCase {
         return found;
     }
 
-    // Scrolls every flickable around the field until it shows; on the protocols page clear of the
-    // bottom, where the page's action bar floats over the cards.
-    function reveal(field) {
-        for (let view = field.parent; view; view = view.parent) {
-            if (view.contentY === undefined || view.contentItem === undefined || view.contentHeight <= view.height)
-                continue;
-            const top = field.mapToItem(view, 0, 0).y;
-            const clear = view.parent && view.parent.objectName === "setupScrollView" ? view.height * 2 / 3 : view.height;
-            if (top >= 0 && top + field.height <= clear)
-                continue;
-            const inContent = field.mapToItem(view.contentItem, 0, 0).y;
-            view.contentY = Math.max(0, Math.min(inContent - view.height / 3, view.contentHeight - view.height));
-        }
-        wait(0);
-    }
-
-    // Waits until the item stays in place: cards grow animated as their content comes, which on a
-    // busy machine (or under the sanitizers) takes longer than tryVerify's usual five seconds.
-    function steady(item) {
-        let last = item.mapToItem(null, 0, 0);
-        tryVerify(() => {
-            wait(50);
-            const now = item.mapToItem(null, 0, 0);
-            const still = now.x === last.x && now.y === last.y;
-            last = now;
-            return still;
-        }, 30000, "steady " + item.objectName);
-    }
-
+    // Clicks into the field, scrolled into sight and settled, as a user does.
     function clickInto(field) {
-        steady(field);
-        reveal(field);
-        steady(field);
-        mouseClick(field);
-        tryVerify(() => field.activeFocus, 2000, "focus in " + field.objectName);
+        user.clickTo(field, () => field.activeFocus, "focus in " + field.objectName);
     }
 
     // Clicks into every field in turn and out again by the next click; each field shows what it
@@ -152,7 +124,7 @@ TestCase {
             } else {
                 // The page's only field is left by the key that moves on.
                 keyClick(Qt.Key_Tab);
-                tryVerify(() => !field.activeFocus, 2000, field.objectName + " is left");
+                tryVerify(() => !field.activeFocus, 20000, field.objectName + " is left");
             }
             compare(field.text, value.text, field.objectName + " shows what was typed");
             const after = fullDocuments.stored_text(document);
@@ -164,20 +136,13 @@ TestCase {
 
     // A full protocol of the type (0 single cuvette, 4 plate), current on the protocols page.
     function protocolPage(type) {
-        const window = shownWindows.create(mainWindow);
+        const window = user.window = shownWindows.create(mainWindow);
         const protocol = protocols.create(type);
         verify(fullDocuments.fill(protocol));
         tryVerify(() => protocols.settled());
         const page = findChild(window, "protocolPageLoader");
         tryVerify(() => page.item !== null && page.item.visible);
         return { window: window, protocol: protocol, page: page.item };
-    }
-
-    function visibleChain(item) {
-        for (let at = item; at; at = at.parent)
-            if (!at.visible)
-                return false;
-        return true;
     }
 
     // The first item under `root` that shows and answers `wanted`.
@@ -187,7 +152,7 @@ TestCase {
             const item = stack.shift();
             if (!item)
                 continue;
-            if (wanted(item) && item.visible && item.width > 0 && visibleChain(item))
+            if (wanted(item) && item.visible && item.width > 0 && user.visibleChain(item))
                 return item;
             for (let i = 0; i < item.children.length; ++i)
                 stack.push(item.children[i]);
@@ -196,11 +161,7 @@ TestCase {
     }
 
     function clickShown(root, wanted, what) {
-        let item = null;
-        tryVerify(() => (item = shownWhere(root, wanted)) !== null, 10000, what + " shows");
-        steady(item);
-        mouseClick(item);
-        return item;
+        return user.click(() => shownWhere(root, wanted), what);
     }
 
     function test_protocolFields_data() {
@@ -227,7 +188,7 @@ TestCase {
         const result = resultReadouts[data.result]();
         verify(result !== null, "the run ends in an evaluated result");
         ResultController.current_assay = null;
-        const window = shownWindows.create(mainWindow);
+        const window = user.window = shownWindows.create(mainWindow);
         clickShown(window.contentItem, item => item.objectName === "navigationButton2", "the results navigation");
         const page = findChild(window, "resultPageLoader");
         tryVerify(() => page.item !== null && page.item.visible);
@@ -261,11 +222,11 @@ TestCase {
         for (const character of "Walked")
             keyClick(character);
         keyClick(Qt.Key_Tab);
-        tryVerify(() => !field.activeFocus, 2000, "Tab leaves " + data.field);
+        tryVerify(() => !field.activeFocus, 20000, "Tab leaves " + data.field);
         compare(field.text, "Walked", "no tab is typed, and the text is stored");
         verify(setup.window.activeFocusItem !== null, "the focus moved on to another item");
         keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
-        tryVerify(() => field.activeFocus, 2000, "Shift+Tab comes back to " + data.field);
+        tryVerify(() => field.activeFocus, 20000, "Shift+Tab comes back to " + data.field);
         compare(field.text, "Walked", "what was typed is stored without a tab");
     }
 
@@ -277,10 +238,7 @@ TestCase {
         let load = null;
         tryVerify(() => (load = shownWhere(setup.page, item => item.objectName === "loadButton")) !== null, 10000,
                   "the curve's load button shows");
-        steady(load);
-        reveal(load);
-        steady(load);
-        mouseClick(load);
+        user.click(load);
         // The popup of the curve whose button it is.
         let popup = null;
         for (let at = load; at && popup === null; at = at.parent)

@@ -20,6 +20,10 @@ TestCase {
         id: protocols
         testCase: testCase
     }
+    WindowDriver {
+        id: user
+        testCase: testCase
+    }
 
     function cleanup() {
         shownWindows.hideAll();
@@ -39,14 +43,10 @@ TestCase {
     // waits, not saved. Gives the window.
     function windowWithAChangeNotSaved() {
         settings.showWelcomePage = false;
-        const window = shownWindows.create(mainWindow);
+        const window = user.window = shownWindows.create(mainWindow);
         protocols.create(0);
         verify(storedProtocols.set_disk_full(true));
-        tryVerify(() => {
-            const star = findChild(window, "favoriteButton");
-            return star !== null && star.visible;
-        });
-        mouseClick(findChild(window, "favoriteButton"));
+        user.clickTo(() => user.shown("favoriteButton"), () => AppController.changesNotSaved, "the star waits to be saved");
         return window;
     }
 
@@ -80,16 +80,15 @@ TestCase {
         const question = findChild(window, "unsavedQuitConfirmation");
 
         window.close();
-        tryCompare(question, "opened", true);
+        tryCompare(question, "opened", true, 20000);
         verify(window.visible);
-        mouseClick(findChild(question.contentItem, "cancelButton"));
-        tryCompare(question, "visible", false);
+        user.clickTo(findChild(question.contentItem, "cancelButton"), () => !question.visible, "Cancel closes the question");
         verify(window.visible);
 
         window.close();
-        tryCompare(question, "opened", true);
-        mouseClick(findChild(question.contentItem, "confirmButton"));
-        tryCompare(window, "visible", false);
+        tryCompare(question, "opened", true, 20000);
+        user.clickTo(findChild(question.contentItem, "confirmButton"), () => !window.visible,
+                     "quitting without saving closes the window");
     }
 
     function test_titleAndSize() {

@@ -14,6 +14,11 @@ TestCase {
     width: 900
     height: 900
 
+    WindowDriver {
+        id: user
+        testCase: testCase
+    }
+
     Component {
         id: cardComponent
         PlateLayoutSetup {
@@ -54,10 +59,14 @@ TestCase {
         return model.data(model.index(row, 0), WellDataComponentModel.IdRole);
     }
 
-    // The editor once made: the card makes it over a few frames.
+    // The editor once made and its plate laid out with every well: the card makes it over a few
+    // frames, and the tests point at wells by where the plate places them.
     function editorOf(card) {
         tryCompare(findChild(card, "sectionLoader"), "status", Loader.Ready);
-        return findChild(card, "plateLayoutEditor");
+        const editor = findChild(card, "plateLayoutEditor");
+        user.waitSettled(findChild(editor, "plateView"), "the plate is laid out",
+                         plate => plate.itemAt(plate.rows * plate.cols - 1) !== null);
+        return editor;
     }
 
     // The stored assignment of every well: "" or the component id and the 1-based row.

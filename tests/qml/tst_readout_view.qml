@@ -147,6 +147,55 @@ TestCase {
         tryCompare(findChild(closed, "deviceStatusLayout"), "opacity", 1);
     }
 
+    // The cards open where the reader is current, at once, without growing under the pointer:
+    // as the page is made and as a reader is chosen elsewhere (a Run on the protocols page makes
+    // its reader current). A click on a card still opens it animated.
+    function test_cardsMoveOnlyForAClickOnACard() {
+        plug("pelquin");
+        plug("miravex");
+        const first = ReadoutController.current_device;
+        const shownAtOnce = (list, what) => {
+            for (let index = 0; index < list.count; ++index) {
+                const card = list.itemAtIndex(index);
+                verify(card !== null, what + ": card " + index + " is made");
+                verify(!card.settling, what + ": card " + index + " stands still");
+                compare(card.state, card.current ? "expanded" : "", what + ": card " + index + " is open if current");
+                compare(findChild(card, "deviceStatusLayout").opacity, card.current ? 1 : 0,
+                        what + ": card " + index + " shows its status if current");
+            }
+        };
+        const page = createTemporaryObject(viewComponent, testCase);
+        const list = findChild(page, "readoutDeviceList");
+        // The cards as the list first makes them, before any frame is drawn.
+        list.forceLayout();
+        compare(list.count, 2);
+        shownAtOnce(list, "a page made with a current reader");
+        waitForRendering(list);
+        shownAtOnce(list, "the page as first drawn");
+
+        const other = list.itemAtIndex(0).device === first ? list.itemAtIndex(1) : list.itemAtIndex(0);
+        ReadoutController.current_device = other.device;
+        shownAtOnce(list, "a reader chosen elsewhere");
+        waitForRendering(list);
+        shownAtOnce(list, "the cards as drawn after a reader was chosen elsewhere");
+
+        const clicked = other === list.itemAtIndex(0) ? list.itemAtIndex(1) : list.itemAtIndex(0);
+        const moved = createTemporaryObject(spyComponent, testCase, { target: clicked, signalName: "settlingChanged" });
+        mouseClick(findChild(clicked, "selectButton"));
+        verify(clicked.current);
+        verify(moved.count > 0, "the clicked card opens animated");
+        tryVerify(() => !list.itemAtIndex(0).settling && !list.itemAtIndex(1).settling, 20000, "the cards come to rest");
+        const top = list.itemAtIndex(0);
+        const below = list.itemAtIndex(1);
+        tryVerify(() => !isPolishScheduled(list), 20000, "the list has placed its cards");
+        compare(below.y, top.y + top.height + list.spacing, "the cards stand one below the other");
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
     function test_theSearchFieldAndTheProtocolFilterFollowEachOther() {
         plug("pelquin");
         const selector = findChild(view, "readoutProtocolSelector");
@@ -273,8 +322,8 @@ TestCase {
         compare(sample.model.sample_dilution, 2.5, "a factor of 0 is refused");
         name.forceActiveFocus();
         compare(dilution.text, "2.5", "the stored factor shows again once the field is left");
-        // The next sample fails on a reader error and is read again after Retry. The cuvette stays
-        // in until then: taking it out during the error would retry by itself.
+        // The next sample fails on a reader error and is read again after Retry: the cuvette stays
+        // in until then (taking it out during the error would retry by itself) and is read as it is.
         bench.fail_next_execution(Device.DF_AbsorbanceMeasurement, 32769, "device-error");
         tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvette, 5000, "a cuvette is awaited");
         bench.insert();
@@ -286,6 +335,8 @@ TestCase {
         clickVisible(panel(), "retryButton");
         tryVerify(() => !workflow.error);
         verify(!findChild(panel(), "errorPane").visible);
+        tryVerify(() => entry(0).status === ReadoutsModel.WaitingForCuvetteRemovalOrRemeasure, 5000,
+                  "the cuvette left in is read");
         bench.remove();
         measureCuvette();
         // The newest reading is deleted again.

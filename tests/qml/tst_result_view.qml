@@ -16,6 +16,12 @@ TestCase {
     property var immunoassay: null
     property var regression: null
 
+    WindowDriver {
+        id: user
+        testCase: testCase
+        window: testCase.Window.window
+    }
+
     Component {
         id: pageComponent
         ResultView {
@@ -188,7 +194,7 @@ TestCase {
         compare(tipOf(1).item.toolTip.text, "Extrapolated: outside the range of the standards' concentrations");
         const folder = bench.picture_folder();
         if (folder !== "") {
-            wait(300);
+            user.waitSettled(tipOf(1).item.toolTip.contentItem, "the tool tip is settled");
             grabImage(testCase.Window.window.contentItem).save(folder + "/result_extrapolated.png");
         }
         tryVerify(() => {
@@ -657,26 +663,27 @@ TestCase {
             skip("KIVO_SETUP_PICTURES names no folder");
         const page = createTemporaryObject(pageComponent, testCase, { width: data.width });
         const card = open(page, data.tag === "pelquin" ? regression : immunoassay);
-        wait(500);
+        user.waitSettled(page, "the page is settled");
         grabImage(page).save(folder + "/result_" + data.tag + ".png");
         const flickable = findChild(page, "resultViewContent");
         flickable.contentY = findChild(page, "tableContainer").mapToItem(flickable.contentItem, 0, 0).y - 16;
-        wait(300);
+        user.waitSettled(page, "the tables are settled");
         grabImage(page).save(folder + "/result_" + data.tag + "_tables.png");
         grabImage(card).save(folder + "/result_" + data.tag + "_tables_card.png");
         const samples = findChild(page, "samplesTableLoader").item;
         if (samples.maximumContentX > 0) {
             samples.contentX = samples.maximumContentX / 2;
-            wait(300);
+            user.waitSettled(samples, "the scrolled table is settled");
             grabImage(page).save(folder + "/result_" + data.tag + "_tables_scrolled.png");
         }
-        mouseClick(findChild(page, "saveAsButton"));
-        wait(300);
+        user.click(findChild(page, "saveAsButton"));
+        tryCompare(findChild(page, "exportPopup"), "opened", true, 20000);
+        user.waitSettled(findChild(page, "exportPopup").contentItem, "the export choices are settled");
         grabImage(page).save(folder + "/result_" + data.tag + "_save_as.png");
         findChild(page, "exportPopup").close();
         tryCompare(findChild(page, "exportPopup"), "visible", false);
-        mouseClick(findChild(page, "deleteButton"));
-        wait(300);
+        user.click(findChild(page, "deleteButton"));
+        tryCompare(findChild(page, "deleteConfirmation"), "opened", true, 20000);
         grabImage(page).save(folder + "/result_" + data.tag + "_delete.png");
         findChild(page, "deleteConfirmation").close();
     }

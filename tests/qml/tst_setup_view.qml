@@ -15,6 +15,12 @@ TestCase {
 
     readonly property var settings: AppController.settings
 
+    WindowDriver {
+        id: user
+        testCase: testCase
+        window: testCase.Window.window
+    }
+
     Component { id: setupView; SetupView { anchors.fill: parent } }
     Component { id: quickSetup; ZrvQuickProtocolSetup { width: 900 } }
     Component {
@@ -83,7 +89,7 @@ TestCase {
     function pageWith(type) {
         const page = createTemporaryObject(setupView, testCase);
         const before = ProtocolController.current_protocol;
-        mouseClick(findShown(page, "newButton"));
+        user.click(findShown(page, "newButton"));
         tryVerify(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null);
         settled();
         verify(ProtocolController.current_protocol instanceof UndecidedProtocol);
@@ -107,14 +113,7 @@ TestCase {
     function clickSegment(bar, text) {
         const found = segment(bar, text);
         verify(found !== null, "no entry " + text);
-        let page = bar;
-        while (page.parent && !findShown(page, "setupScrollView"))
-            page = page.parent;
-        steady(found);
-        if (findShown(page, "setupScrollView"))
-            reveal(page, found);
-        steady(found);
-        mouseClick(found);
+        user.click(found);
     }
 
     function stored() {
@@ -123,30 +122,6 @@ TestCase {
         return protocol;
     }
 
-    // Scrolls the page's cards so that the item shows, then clicks it.
-    function reveal(page, item) {
-        const flickable = findShown(page, "setupScrollView").contentItem;
-        const top = item.mapToItem(flickable.contentItem, 0, 0).y;
-        flickable.contentY = Math.max(0, Math.min(top - 200, flickable.contentHeight - flickable.height));
-        wait(0);
-    }
-    function clickOn(page, item) {
-        steady(item);
-        reveal(page, item);
-        steady(item);
-        mouseClick(item);
-    }
-    // Waits until the item stays in place: cards grow animated as their content comes.
-    function steady(item) {
-        let last = item.mapToItem(null, 0, 0);
-        tryVerify(() => {
-            wait(50);
-            const now = item.mapToItem(null, 0, 0);
-            const still = now.x === last.x && now.y === last.y;
-            last = now;
-            return still;
-        });
-    }
     function typeText(text) {
         for (const character of text)
             keyClick(character);
@@ -204,7 +179,7 @@ TestCase {
         const cuvetteEditor = findShown(page, "pelquinDeviceParametersEditor").item;
         const cuvetteCards = findShown(page, "pelquinCards").item;
         verify(cuvetteEditor !== null && cuvetteCards !== null);
-        mouseClick(findShown(page, "newButton"));
+        user.click(findShown(page, "newButton"));
         tryVerify(() => ProtocolController.current_protocol !== cuvette && ProtocolController.current_protocol !== null);
         settled();
         clickSegment(findShown(page, "measurementTypeBar"), "Fluorescence");
@@ -228,7 +203,7 @@ TestCase {
     function test_aSwitchWhileThePlateLayoutIsMadeKeepsThePage() {
         const page = pageWith(0);
         const cuvette = ProtocolController.current_protocol;
-        mouseClick(findShown(page, "newButton"));
+        user.click(findShown(page, "newButton"));
         tryVerify(() => ProtocolController.current_protocol !== cuvette && ProtocolController.current_protocol !== null);
         settled();
         clickSegment(findShown(page, "measurementTypeBar"), "Fluorescence");
@@ -261,7 +236,7 @@ TestCase {
         description.forceActiveFocus();
         typeText("Read at 450");
         commit(findShown(page, "manualLinkField"), "example.org/manual");
-        mouseClick(findShown(page, "favoriteButton"));
+        user.click(findShown(page, "favoriteButton"));
         const readBack = stored();
         compare(readBack.name, "ELISA day 1");
         compare(readBack.supplier, "Lab North");
@@ -285,7 +260,7 @@ TestCase {
         const page = pageWith(0);
         const first = ProtocolController.current_protocol;
         commit(findShown(page, "protocolNameField"), "first");
-        mouseClick(findShown(page, "newButton"));
+        user.click(findShown(page, "newButton"));
         tryVerify(() => ProtocolController.current_protocol !== first);
         settled();
         const second = ProtocolController.current_protocol;
@@ -311,7 +286,7 @@ TestCase {
         compare(stored().wavelength, 540);
         const automatic = findShown(page, "automaticMeasurementSwitch");
         const before = automatic.checked;
-        clickOn(page, automatic);
+        user.click(automatic);
         compare(stored().automaticMeasurement, !before);
 
         clickSegment(findShown(page, "measurementMethodBar"), "Kinetic");
@@ -323,7 +298,7 @@ TestCase {
         const blank = findShown(page, "withBlankBox");
         verify(blank.visible);
         verify(!blank.checked);
-        clickOn(page, blank);
+        user.click(blank);
         verify(stored().withBlank);
     }
 
@@ -341,7 +316,7 @@ TestCase {
         const button = findShown(popup.contentItem, "wavelengthSuggestionButton");
         verify(button !== null);
         const wavelength = parseInt(button.text, 10);
-        mouseClick(button);
+        user.click(button);
         compare(stored().wavelength, wavelength);
         compare(field.text, String(wavelength));
         verify(!field.activeFocus);
@@ -375,7 +350,7 @@ TestCase {
         findShown(findShown(page, "durationInput"), "durationUnitMenu").activated(2);
         commit(duration, "600000");
         compare(Number(stored().kineticDurationValue), 90);
-        clickOn(page, findShown(page, "infiniteDurationBox"));
+        user.click(findShown(page, "infiniteDurationBox"));
         verify(stored().kineticInfiniteDuration);
         verify(!findShown(page, "durationInput").visible);
     }
@@ -387,14 +362,14 @@ TestCase {
         const signal = findShown(page, "signalWavelengthInput");
         const reference = findShown(page, "referenceWavelengthInput");
         tryCompare(signal, "maximumCount", 9);
-        clickOn(page, signal);
+        user.clickTo(signal, () => signal.textInput.activeFocus, "the signal takes the keys");
         typeText("405");
         keyClick(Qt.Key_Space);
         compare(stored().wavelengths, [405]);
         // The suggestions lie over the row below; Escape puts them away.
         keyClick(Qt.Key_Escape);
         verify(!signal.popupOpen);
-        clickOn(page, reference);
+        user.clickTo(reference, () => reference.textInput.activeFocus, "the reference takes the keys");
         typeText("620");
         keyClick(Qt.Key_Return);
         compare(stored().reference_wavelength, 620);
@@ -417,9 +392,9 @@ TestCase {
         clickSegment(findShown(page, "measurementMethodBar"), "Kinetic");
         const rapid = findShown(page, "rapidMeasurementBox");
         verify(rapid.visible);
-        clickOn(page, rapid);
+        user.click(rapid);
         verify(stored().rapidMeasurement);
-        clickOn(page, findShown(page, "automaticMeasurementBox"));
+        user.click(findShown(page, "automaticMeasurementBox"));
         verify(stored().automaticMeasurement);
     }
 
@@ -434,12 +409,10 @@ TestCase {
         tryVerify(() => findShown(popup.contentItem, "suggestionPill") !== null);
         const pill = findShown(popup.contentItem, "suggestionPill");
         // The pills take their places in the next polish; until then they lie on top of each other.
-        verify(waitForRendering(page));
-        steady(pill);
-        mouseClick(pill);
+        user.click(pill);
         compare(stored().wavelengths, [pill.wavelength]);
         verify(pill.added);
-        mouseClick(pill);
+        user.click(pill);
         compare(stored().wavelengths.length, 0);
     }
 
@@ -467,7 +440,7 @@ TestCase {
         verify(!custom.visible);
         findShown(page, "orientationBox").activated(2);
         compare(stored().orientation, 2);
-        clickOn(page, findShown(page, "automaticMeasurementBox"));
+        user.click(findShown(page, "automaticMeasurementBox"));
         verify(stored().automaticMeasurement);
     }
 
@@ -477,7 +450,7 @@ TestCase {
     function test_aSecondMiravexProtocolHasItsFilterSetAndRuns() {
         const page = pageWith(4);
         const first = ProtocolController.current_protocol;
-        mouseClick(findShown(page, "newButton"));
+        user.click(findShown(page, "newButton"));
         tryVerify(() => ProtocolController.current_protocol !== first && ProtocolController.current_protocol !== null);
         settled();
         const reason = findShown(page, "runDisabledReason");
@@ -499,9 +472,9 @@ TestCase {
         tryVerify(() => (editor = shownWhere(page, item => item.objectName === "plateLayoutEditor")) !== null
                   && (blank = shownWhere(editor, item => item instanceof AssayComponentButton && item.name === "Blank")) !== null,
                   20000, "the plate layout offers the blank control");
-        clickOn(page, blank);
+        user.click(blank);
         const plate = shownWhere(editor, item => item.objectName === "plateView");
-        clickOn(page, plate);
+        user.click(plate);
         tryCompare(reason, "text", "No device connected");
         verify(reason.visible && reason.width > 0);
         bench.add("miravex");
@@ -511,8 +484,7 @@ TestCase {
         // tests run it to its end).
         const clicked = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'actionClicked' }", testCase);
         clicked.target = findShown(page, "runButton");
-        steady(action);
-        mouseClick(action);
+        user.click(action);
         compare(clicked.count, 1);
         compare(findShown(page, "runButton").currentValue, ProtocolController.current_compatible_devices.data(
                     ProtocolController.current_compatible_devices.index(0, 0), 257));
@@ -522,7 +494,7 @@ TestCase {
 
     function test_lockAndUnlock() {
         const page = pageWith(4);
-        clickOn(page, findShown(page, "lockProtocolButton"));
+        user.click(findShown(page, "lockProtocolButton"));
         const popup = findShown(page, "lockPopup");
         tryVerify(() => popup.opened);
         const editor = popup.contentItem;
@@ -548,7 +520,7 @@ TestCase {
         verify(findShown(editor, "emptyPasswordWarning").visible);
         typeText("secret");
         verify(!findShown(editor, "emptyPasswordWarning").visible);
-        mouseClick(findShown(editor, "lockButton"));
+        user.click(findShown(editor, "lockButton"));
         verify(stored().locked);
         compare(findShown(editor, "restrictionSlider"), null);
         compare(password.text, "", "the password does not stay beside Unlock");
@@ -562,7 +534,7 @@ TestCase {
         tryVerify(() => !popup.visible);
         compare(password.text, "");
         verify(!findShown(editor, "wrongPasswordWarning").visible);
-        clickOn(page, findShown(page, "lockProtocolButton"));
+        user.click(findShown(page, "lockProtocolButton"));
         tryVerify(() => popup.opened);
         password.forceActiveFocus();
         typeText("secret");
@@ -575,7 +547,7 @@ TestCase {
         tryVerify(() => findShown(page, "addStepButton") !== null);
         const steps = () => storedProtocols.workflow_steps(stored());
         const readoutSteps = steps().length;
-        clickOn(page, findShown(page, "addStepButton"));
+        user.click(findShown(page, "addStepButton"));
         compare(steps().length, readoutSteps + 1);
         compare(steps()[0].type, StepsModel.CustomStep);
         // The list makes its cards as they come into view, in no order among its children, and
@@ -588,7 +560,7 @@ TestCase {
         description.forceActiveFocus();
         typeText("Gently");
         findShown(card, "stepHeadline").forceActiveFocus();
-        clickOn(page, findShown(card, "timerCheckBox"));
+        user.click(findShown(card, "timerCheckBox"));
         let step = steps()[0];
         compare(step.name, "Shake the plate");
         compare(step.description, "Gently");
@@ -600,7 +572,7 @@ TestCase {
         compare(steps()[0].wait_time_in_sec, 120);
         // The number shown stays and takes the new unit. The menu is made when first pressed.
         verify(findShown(input, "durationUnitMenu") === null);
-        clickOn(page, findShown(input, "durationUnitFace"));
+        user.click(findShown(input, "durationUnitFace"));
         tryVerify(() => findShown(input, "durationUnitMenu") !== null);
         const menu = findShown(input, "durationUnitMenu");
         tryVerify(() => menu.popup.opened);
@@ -609,9 +581,9 @@ TestCase {
         step = steps()[0];
         compare(step.wait_time_unit, Protocol.Hours);
         compare(step.wait_time_in_sec, 7200);
-        clickOn(page, findShown(card, "imageCheckBox"));
+        user.click(findShown(card, "imageCheckBox"));
         verify(steps()[0].image_enabled);
-        clickOn(page, findShown(card, "deleteStepButton"));
+        user.click(findShown(card, "deleteStepButton"));
         compare(steps().length, readoutSteps);
     }
 
@@ -664,7 +636,8 @@ TestCase {
         tryVerify(() => !add.enabled);
         verify(add.text.includes(String(steps.max_custom_steps)), add.text);
         const count = steps.rowCount();
-        clickOn(page, add);
+        // A click on the disabled button, where it stands, adds nothing.
+        mouseClick(user.bringIntoView(add));
         compare(steps.rowCount(), count);
         compare(storedProtocols.workflow_steps(stored()).length, count);
     }
@@ -681,15 +654,15 @@ TestCase {
     function test_deleteAsksFirst() {
         const page = pageWith(0);
         const protocol = ProtocolController.current_protocol;
-        mouseClick(findShown(page, "deleteButton"));
+        user.click(findShown(page, "deleteButton"));
         const question = findShown(page, "deleteConfirmation");
         tryVerify(() => question.opened);
-        mouseClick(findShown(question.contentItem, "cancelButton"));
+        user.click(findShown(question.contentItem, "cancelButton"));
         tryVerify(() => !question.visible);
         compare(ProtocolController.current_protocol, protocol);
-        mouseClick(findShown(page, "deleteButton"));
+        user.click(findShown(page, "deleteButton"));
         tryVerify(() => question.opened);
-        mouseClick(findShown(question.contentItem, "confirmButton"));
+        user.click(findShown(question.contentItem, "confirmButton"));
         tryCompare(ProtocolController, "current_protocol", null);
         verify(!findShown(page, "setupContent").visible);
     }
@@ -698,19 +671,19 @@ TestCase {
         const page = pageWith(0);
         commit(findShown(page, "protocolNameField"), "Original");
         const original = ProtocolController.current_protocol;
-        mouseClick(findShown(page, "duplicateButton"));
+        user.click(findShown(page, "duplicateButton"));
         tryVerify(() => ProtocolController.current_protocol !== original);
         settled();
         compare(stored().name, "Copy of Original");
         // A restricted protocol offers the choice.
         ProtocolController.current_protocol.restriction_policy(Protocol.Supplier).hidden = true;
         const copy = ProtocolController.current_protocol;
-        mouseClick(findShown(page, "duplicateButton"));
+        user.click(findShown(page, "duplicateButton"));
         const choice = findShown(page, "duplicatePopup");
         tryVerify(() => choice.opened);
         compare(ProtocolController.current_protocol, copy);
         const unlock = findShown(choice.contentItem, "duplicateAndUnlockOption");
-        mouseClick(unlock);
+        user.click(unlock);
         tryVerify(() => ProtocolController.current_protocol !== copy);
         settled();
         verify(!stored().restriction_policy(Protocol.Supplier).hidden);
@@ -721,7 +694,7 @@ TestCase {
         const locked = ProtocolController.current_protocol;
         locked.restriction_policy(Protocol.Supplier).read_only = true;
         verify(locked.q_lock("pw"));
-        mouseClick(findShown(page, "duplicateButton"));
+        user.click(findShown(page, "duplicateButton"));
         const choice = findShown(page, "duplicatePopup");
         tryVerify(() => choice.opened);
         const password = findShown(choice.contentItem, "duplicatePasswordField");
@@ -820,11 +793,12 @@ TestCase {
         protocol.measurementMethod = Protocol.Kinetic;
         protocol.isNew = false;
         findShown(page, "setupFocusSink").forceActiveFocus();
-        wait(300);
+        settled();
+        user.waitSettled(page, "the page is settled");
         grabImage(page).save(folder + "/setup_" + data.tag + ".png");
         const flickable = findShown(page, "setupScrollView").contentItem;
         flickable.contentY = Math.max(0, flickable.contentHeight - flickable.height);
-        wait(300);
+        user.waitSettled(page, "the page's end is settled");
         grabImage(page).save(folder + "/setup_" + data.tag + "_end.png");
     }
 }

@@ -76,17 +76,9 @@ TestCase {
         return ReadoutController.current_workflow;
     }
 
-    // The simulated reader's slot button once the readers' cards stand still: its card opened
-    // out, no other card still closing. The cards move by animation, which a loaded machine draws
-    // in few frames: a click then may fall on the card below.
+    // The simulated reader's slot button on the running reader's card, as the window shows it now.
     function slotButton() {
-        const slot = user.waitFor("simulatedSlotButton");
-        const status = findChild(slot.parent, "deviceStatusLayout");
-        user.waitUntil(() => status.opacity === 1
-                       && user.firstShown(user.window.contentItem,
-                                          item => item.objectName === "deviceStatusLayout" && item.opacity < 1) === null,
-                       20000, "the readers' cards stand still");
-        return slot;
+        return user.shown("simulatedSlotButton");
     }
 
     // --- The plate layout --------------------------------------------------------------------
@@ -171,6 +163,17 @@ TestCase {
         return rows;
     }
 
+    // The road's CSV export against the one frozen when the road was first walked. The times of the
+    // run follow the clock, and a simulated reader's serial number counts the readers plugged in
+    // before it: they stand as "{time}" and "{n}".
+    function compareFrozen(text, fixture) {
+        const stable = text.replace(/\d{4}-\d{2}-\d{2} \d{2}:\d{2}/g, "{time}")
+            .replace(/\d{1,2}\/\d{1,2}\/\d{2} \d{1,2}:\d{2}\s[AP]M/g, "{time}")
+            .replace(/-SIM-\d+/g, "-SIM-{n}");
+        verify(bench.matches_frozen(stable, fixture),
+               "the export is " + fixture + ", byte for byte (the one written is left beside the test)");
+    }
+
     function test_miravexImmunoassay() {
         const protocol = newProtocol("Road immunoassay", "Fluorescence", "");
         verify(protocol instanceof MiravexProtocol);
@@ -197,7 +200,7 @@ TestCase {
         paint(plate, 1, 85);
         // The chip stays chosen; the duplicates start again from the first standard.
         const nextIndex = user.waitFor("nextIndexField", editor);
-        user.clickUntil(nextIndex, () => nextIndex.activeFocus, "the next index takes the keys");
+        user.clickTo(nextIndex, () => nextIndex.activeFocus, "the next index takes the keys");
         user.retype("1");
         user.waitUntil(() => nextIndex.text === "1", 5000, "the next index is 1");
         paint(plate, 2, 86);
@@ -222,9 +225,9 @@ TestCase {
 
         // Run on the simulated Miravex; the plate goes in from its card.
         run();
-        const slot = slotButton();
+        user.waitSettled(slotButton, "the reader's card is settled");
         user.picture("miravex_readout");
-        user.click(slot);
+        user.clickTo(slotButton, () => slotButton().text === "Remove Plate", "the plate goes in");
         // The readout asks for the plate and goes on when told.
         user.click(user.waitFor("confirmRunButton"));
 
@@ -238,6 +241,7 @@ TestCase {
 
         exportResult("csv", "road-immunoassay");
         verify(bench.exists("road-immunoassay.csv"), "the typed name gets its extension");
+        compareFrozen(bench.read("road-immunoassay.csv"), "window_immunoassay.csv");
         const samples = csvSection(bench.read("road-immunoassay.csv"), "Sample");
         compare(samples.length, 72, "a row per sample");
         // The simulated plate holds sample n at n, row by row from A4.
@@ -294,18 +298,15 @@ TestCase {
     // Puts the next cuvette in from the reader's card, waits for its reading and takes it out.
     function readNextCuvette() {
         const read = readCount();
-        const slot = slotButton();
-        tryCompare(slot, "text", "Insert Cuvette", 20000);
-        // A cuvette put in before the readout asks for one is not read, at the reader as here:
-        // the user waits for the next row's "Waiting for".
-        user.waitUntil(() => user.firstShown(user.window.contentItem,
-                                             item => item.objectName === "statusText" && item.text === "Waiting for") !== null,
-                       20000, "the readout waits for cuvette " + (read + 1));
-        user.click(slot);
-        user.waitUntil(() => readCount() === read + 1, 20000, "cuvette " + (read + 1) + " is read");
-        tryCompare(slot, "text", "Remove Cuvette", 20000);
-        user.click(slot);
-        tryCompare(slot, "text", "Insert Cuvette", 20000);
+        const what = "cuvette " + (read + 1);
+        // The user puts the cuvette in once the readout asks for it.
+        user.waitUntil(() => slotButton()?.text === "Insert Cuvette"
+                       && user.firstShown(user.window.contentItem,
+                                          item => item.objectName === "statusText" && item.text === "Waiting for") !== null,
+                       20000, "the readout waits for " + what);
+        user.clickTo(slotButton, () => readCount() === read + 1, what + " is read");
+        compare(slotButton().text, "Remove Cuvette", what + " stays in until taken out");
+        user.clickTo(slotButton, () => slotButton().text === "Insert Cuvette", what + " is taken out");
     }
 
     function test_pelquinRegression() {
@@ -371,6 +372,7 @@ TestCase {
         user.picture("pelquin_result");
 
         exportResult("csv", "road-nitrate");
+        compareFrozen(bench.read("road-nitrate.csv"), "window_nitrate.csv");
         const samples = csvSection(bench.read("road-nitrate.csv"), "Sample");
         // The simulated cuvettes after the standards hold 5, 15, 30 and 60.
         compare(samples.length, 4, "a row per sample");

@@ -55,7 +55,7 @@ TestCase {
         const notifications = shownIn(root, "notificationArea");
         const english = () => englishIn(root).concat(notifications ? englishIn(notifications, true) : []);
         try {
-            tryVerify(() => english().length === 0, 3000);
+            tryVerify(() => english().length === 0, 20000);
         } catch (stillEnglish) {
             return english();
         }
@@ -111,21 +111,18 @@ TestCase {
 
     function chooseLanguage(window, name) {
         let box = null;
-        tryVerify(() => (box = shownIn(window.contentItem, "languageBox")) !== null, 10000, "the language box shows");
-        mouseClick(box);
-        tryVerify(() => box.popup.opened);
+        tryVerify(() => (box = shownIn(window.contentItem, "languageBox")) !== null, 20000, "the language box shows");
+        user.clickTo(box, () => box.popup.opened, "the language box opens");
         const list = box.popup.contentItem;
-        let entry = null;
-        tryVerify(() => {
-            for (let i = 0; i < box.count && entry === null; ++i) {
+        const entry = () => {
+            for (let i = 0; i < box.count; ++i) {
                 const candidate = list.itemAtIndex ? list.itemAtIndex(i) : null;
                 if (candidate && candidate.text.startsWith(name))
-                    entry = candidate;
+                    return candidate;
             }
-            return entry !== null;
-        }, 5000, name + " is offered");
-        mouseClick(entry);
-        tryVerify(() => !box.popup.visible);
+            return null;
+        };
+        user.clickTo(entry, () => !box.popup.visible, name + " is chosen");
     }
 
     function test_noEnglishRemains_data() {
@@ -144,16 +141,13 @@ TestCase {
         ResultController.current_assay = result;
         verify(fullDocuments.fill(protocols.create(4)));
         tryVerify(() => protocols.settled());
-        const window = shownWindows.create(mainWindow);
-        let home = null;
-        tryVerify(() => (home = shownIn(window.contentItem, "homeNavigationButton")) !== null);
-        mouseClick(home);
+        const window = user.window = shownWindows.create(mainWindow);
+        user.click(() => shownIn(window.contentItem, "homeNavigationButton"), "the home navigation");
         chooseLanguage(window, data.name);
         compare(settings.locale.name, Qt.locale(data.locale).name);
         compare(settledEnglishIn(window.contentItem), [], "the home page speaks the chosen language");
         for (const page of ["navigationButton0", "navigationButton1", "navigationButton2", "homeNavigationButton"]) {
-            const button = shownIn(window.contentItem, page);
-            mouseClick(button);
+            user.click(() => shownIn(window.contentItem, page), page);
             compare(settledEnglishIn(window.contentItem), [], page + " leads to a page in the chosen language");
         }
     }
@@ -201,22 +195,16 @@ TestCase {
     // Chosen on the home page, every language lays the settings out with each label beside its
     // control, none under another.
     function test_theHomeSettingsStandApart(data) {
-        const window = shownWindows.create(mainWindow);
-        let home = null;
-        tryVerify(() => (home = shownIn(window.contentItem, "homeNavigationButton")) !== null);
-        mouseClick(home);
+        const window = user.window = shownWindows.create(mainWindow);
+        user.click(() => shownIn(window.contentItem, "homeNavigationButton"), "the home navigation");
         // From another language, so that every text changes.
         chooseLanguage(window, data.tag === "en" ? "Deutsch" : "English");
         chooseLanguage(window, data.name);
         const card = shownIn(window.contentItem, "appSettingsCard");
         verify(card !== null, "the settings show");
-        // A layout follows the new texts within a few frames; the comparison names what stays.
-        let overlaps = overlapsIn(card);
-        for (let waited = 0; overlaps.length > 0 && waited < 5000; waited += 50) {
-            wait(50);
-            overlaps = overlapsIn(card);
-        }
-        compare(overlaps, [], "no label lies under its control");
+        // The layouts follow the new texts; once they have placed everything, nothing overlaps.
+        user.waitSettled(card, "the settings are laid out in " + data.name);
+        compare(overlapsIn(card), [], "no label lies under its control");
     }
 
     // --- A long session, then every language on every page ----------------------------------
@@ -225,7 +213,7 @@ TestCase {
     // again with a click on the opener.
     function showPopup(opener, name, pageLoader) {
         const popup = findChild(user.waitFor(pageLoader).item, name);
-        user.clickUntil(opener, () => popup.opened, name + " opens");
+        user.clickTo(opener, () => popup.opened, name + " opens");
         user.click(opener);
         user.waitUntil(() => !popup.visible, 10000, name + " closes");
     }
@@ -240,7 +228,7 @@ TestCase {
     function showSuggestions() {
         const field = user.waitFor("wavelengthField");
         const popup = findChild(field, "wavelengthSuggestionPopup");
-        user.clickUntil(field, () => popup.opened, "the wavelength suggestions open");
+        user.clickTo(field, () => popup.opened, "the wavelength suggestions open");
         compare(popup.contentItem.children[0].text, qsTrId("wavelength-suggestions"));
         user.waitUntil(() => user.shownIn(popup.contentItem, "wavelengthSuggestionButton") !== null, 10000,
                        "the reader's wavelengths are offered");
@@ -254,12 +242,12 @@ TestCase {
         showSuggestions();
         showPopup(user.waitFor("lockProtocolButton"), "lockPopup", "protocolPageLoader");
         const formula = user.waitFor("evaluationFormula");
-        user.clickUntil(formula, () => formula.editor.opened, "the formula editor opens");
+        user.clickTo(formula, () => formula.editor.opened, "the formula editor opens");
         clickBeside();
         user.waitUntil(() => !formula.editor.visible, 10000, "the formula editor closes");
         user.click(user.waitFor("navigationButton2"));
         const saveAs = user.waitFor("saveAsButton");
-        user.clickUntil(saveAs, () => findChild(saveAs, "exportPopup").opened, "the export choices open");
+        user.clickTo(saveAs, () => findChild(saveAs, "exportPopup").opened, "the export choices open");
         clickBeside();
         user.waitUntil(() => !findChild(saveAs, "exportPopup").visible, 10000, "the export choices close");
     }

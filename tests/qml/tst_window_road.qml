@@ -15,16 +15,15 @@ TestCase {
 
     property var window: null
 
-    WindowDriver {
-        id: user
-        testCase: testCase
-        window: testCase.window
-    }
-
     Component { id: mainWindow; Main {} }
     ShownWindows {
         id: shownWindows
         testCase: testCase
+    }
+    WindowDriver {
+        id: user
+        testCase: testCase
+        window: testCase.window
     }
 
     function initTestCase() {
@@ -54,15 +53,6 @@ TestCase {
             return;
         const root = testCase.window.contentItem.parent ?? testCase.window.contentItem;
         grabImage(root).save(folder + "/road_" + testCase.window.width + "_" + name + ".png");
-    }
-
-    // Whether the item shows inside the window: visible, with its whole box within the window.
-    function inWindow(item) {
-        if (!item || !item.visible || item.width <= 0 || item.height <= 0)
-            return false;
-        const box = item.mapToItem(null, 0, 0, item.width, item.height);
-        return box.x >= 0 && box.y >= 0 && box.x + box.width <= testCase.window.width + 0.5
-            && box.y + box.height <= testCase.window.height + 0.5;
     }
 
     function visibleChain(item) {
@@ -126,40 +116,34 @@ TestCase {
         return null;
     }
 
-    // Scrolls the scroll view of that name until the item shows whole in its view, as the wheel
-    // would.
+    // Scrolls the scroll view of that name, as the wheel would, until the item's top shows in the
+    // window once the page has come to rest: cards made after a scroll push what is below them.
     function reveal(viewName, item) {
         const view = shown(viewName);
         // A scroll view's content item is its flickable.
         const flickable = view instanceof Flickable ? view : view.contentItem;
-        const top = item.mapToItem(flickable.contentItem, 0, 0).y;
-        const room = flickable.height - item.height;
-        flickable.contentY = Math.max(0, Math.min(flickable.contentHeight - flickable.height,
-                                                  top - Math.max(16, room / 3)));
-        tryVerify(() => {
+        user.waitSettled(item, (item.objectName || item.text) + " shows in the window", () => {
             const top = item.mapToItem(null, 0, 0);
-            return item.visible && top.x >= 0 && top.y >= 0 && top.x < testCase.window.width
-                && top.y < testCase.window.height;
-        }, 2000, (item.objectName || item.text) + " shows in the window");
+            if (item.visible && top.x >= 0 && top.y >= 0 && top.x < testCase.window.width
+                    && top.y < testCase.window.height)
+                return true;
+            const inContent = item.mapToItem(flickable.contentItem, 0, 0).y;
+            const room = flickable.height - item.height;
+            flickable.contentY = Math.max(0, Math.min(flickable.contentHeight - flickable.height,
+                                                      inContent - Math.max(16, room / 3)));
+            return false;
+        });
     }
 
-    // Waits until the item stays in place: the page's cards are made over a few frames and grow
-    // animated to their content, as a user sees before clicking.
-    function steady(item) {
-        let last = boxOf(item);
-        tryVerify(() => {
-            wait(50);
-            const now = boxOf(item);
-            const still = now.x === last.x && now.y === last.y && now.height === last.height;
-            last = now;
-            return still;
-        }, 5000, (item.objectName || item.text) + " stays in place");
-    }
-
+    // Clicks the item where it shows, without scrolling: the test is that it shows whole. The
+    // page's cards are made over a few frames and grow animated to their content: the click waits
+    // until the application reports the item settled, as a user sees it stand before clicking.
     function click(item) {
-        if (!inWindow(item))
-            picture("hidden_" + (item.objectName || item.text));
-        verify(inWindow(item), (item.objectName || item.text) + " is in sight");
+        const what = item.objectName || item.text;
+        user.waitSettled(item, what + " is settled");
+        if (!user.inWindow(item))
+            picture("hidden_" + what);
+        verify(user.inWindow(item), what + " is in sight");
         mouseClick(item);
     }
 
@@ -188,6 +172,7 @@ TestCase {
         verify(ProtocolController.current_protocol instanceof UndecidedProtocol, "the new protocol has no type yet");
         const nameField = waitFor("protocolNameField");
         click(nameField);
+        tryVerify(() => nameField.activeFocus, 20000, "the name field takes the keys");
         typeText(name);
         chooseSegment(waitFor("measurementTypeBar"), measurementType);
         if (container !== "" && ProtocolController.current_protocol instanceof UndecidedProtocol)
@@ -300,13 +285,11 @@ TestCase {
         newProtocol("Cuvette cards", "Absorbance", "");
         const card = waitFor("analysisParametersCard");
         for (const [barName, choice] of data.choices) {
-            const bar = waitFor(barName, card);
-            steady(bar);
+            const bar = user.waitSettled(waitFor(barName, card), barName + " is settled");
             reveal("setupScrollView", bar);
-            steady(bar);
             chooseSegment(bar, choice);
         }
-        tryVerify(() => holdsItsContent(card) && cardsStandApart(card.parent), 5000,
+        tryVerify(() => holdsItsContent(card) && cardsStandApart(card.parent), 20000,
                   "the analysis card holds what it shows and no card overlaps another");
         picture("cuvette_cards_" + data.tag.replace(/ /g, "_"));
     }
@@ -320,19 +303,15 @@ TestCase {
         bench.add("miravex");
         click(shown("navigationButton1"));
         // The reader on the bench is chosen, as a user does where an earlier one is gone.
-        const card = waitFor("deviceCard");
-        steady(card);
-        click(card);
+        click(waitFor("deviceCard"));
         const selector = waitFor("readoutProtocolSelector");
-        const start = waitFor("topButton", selector);
-        steady(start);
-        click(start);
+        click(waitFor("topButton", selector));
         const panel = waitFor("runningReadoutPanel", null, 30000);
         const heatMap = waitFor("plateResultLoader", panel, 30000);
         tryVerify(() => heatMap.item !== null);
         const synopsis = waitFor("readoutSynopsis", panel);
         const nameField = waitFor("assayNameField", synopsis);
-        steady(heatMap);
+        user.waitSettled(heatMap, "the plate is settled");
         picture("running_readout");
         verify(within(nameField, synopsis), "the result's name field lies within its card");
         verify(within(synopsis, testCase.window.contentItem), "the synopsis lies within the window");
@@ -364,7 +343,7 @@ TestCase {
         chooseSegment(evaluation, "Quantitative");
         picture("small_setup_top");
         for (const name of ["exportButton", "duplicateButton", "deleteButton", "runButtonAction", "runButtonChooser"])
-            verify(inWindow(waitFor(name)), name + " shows whole");
+            verify(user.inWindow(waitFor(name)), name + " shows whole");
         const plate = waitFor("plateView", waitFor("plateLayoutEditor", null, 30000));
         reveal("setupScrollView", plate);
         const plateCard = waitFor("plateLayoutSlot").item;
@@ -378,14 +357,14 @@ TestCase {
 
         click(shown("navigationButton1"));
         picture("small_readout");
-        verify(inWindow(waitFor("readoutDeviceList")), "the reader list shows whole");
+        verify(user.inWindow(waitFor("readoutDeviceList")), "the reader list shows whole");
 
         const result = resultReadouts.miravex_immunoassay();
         verify(result !== null);
         ResultController.current_assay = result;
         click(shown("navigationButton2"));
         for (const name of ["saveAsButton", "deleteButton"])
-            verify(inWindow(waitFor(name)), name + " shows whole");
+            verify(user.inWindow(waitFor(name)), name + " shows whole");
         const plateResults = waitFor("plateResultContainer", null, 30000);
         const heatMap = waitFor("plateLoader", plateResults, 30000);
         tryVerify(() => heatMap.item !== null);
@@ -393,7 +372,7 @@ TestCase {
         const graph = evaluatedResult();
         reveal("resultViewContent", graph);
         picture("small_result");
-        tryVerify(() => legendChips(graph).length >= 2, 5000, "the legend shows its curves");
+        tryVerify(() => legendChips(graph).length >= 2, 20000, "the legend shows its curves");
         // What is drawn was laid out first.
         waitForRendering(graph);
         const chips = legendChips(graph).map(chip => ({ text: chip.text, box: boxOf(chip) }));
@@ -450,18 +429,22 @@ TestCase {
         const table = user.waitFor("standardsTable");
         const add = user.bringIntoView(() => user.shownIn(table, "addRowButton"), "Add is in sight");
         const point = add.mapToItem(testCase.window.contentItem, add.width / 4, add.height / 2);
+        // As a user does, each click comes once the page has come to rest, where Add was before.
+        const clickAddWhereItWas = () => {
+            const box = boxOf(user.waitSettled(() => user.shownIn(table, "addRowButton"), "Add is at rest"));
+            verify(point.y >= box.y && point.y <= box.y + box.height, "Add stays under the pointer");
+            mouseClick(testCase.window.contentItem, point.x, point.y);
+        };
         const typed = ["5", "7", "9"];
         for (const value of typed) {
-            mouseClick(testCase.window.contentItem, point.x, point.y);
+            clickAddWhereItWas();
             user.waitUntil(() => testCase.window.activeFocusItem?.objectName === "valueField"
                            && testCase.window.activeFocusItem.text === "", 20000, "a new row's concentration takes the keys");
             user.typeText(value);
         }
-        mouseClick(testCase.window.contentItem, point.x, point.y);
+        clickAddWhereItWas();
         user.waitUntil(() => shownConcentrations(table).length === typed.length + 1, 20000, "every click on Add adds a row");
         compare(shownConcentrations(table), typed.concat([""]), "every concentration typed before Add is kept");
-        const box = boxOf(user.shownIn(table, "addRowButton"));
-        verify(point.y >= box.y && point.y <= box.y + box.height, "Add stays under the pointer");
     }
 
     // A duplicate replaces the protocol on the page at once; a word says which copy is now edited.
@@ -475,7 +458,7 @@ TestCase {
         let shownWord = null;
         user.waitUntil(() => (shownWord = user.withText(overlaid(), word)) !== null, 20000,
                        "a word says what was made");
-        verify(inWindow(shownWord), "the word shows whole");
+        verify(user.inWindow(shownWord), "the word shows whole");
         waitForRendering(shownWord);
         picture("duplicate_notice");
     }
@@ -512,7 +495,7 @@ TestCase {
         let shownWord = null;
         user.waitUntil(() => (shownWord = user.withText(overlaid(), word)) !== null, 20000,
                        "the field says why it refuses " + data.typed);
-        verify(inWindow(shownWord), "the word shows whole");
+        verify(user.inWindow(shownWord), "the word shows whole");
         waitForRendering(shownWord);
         picture("dilution_refused_" + data.tag);
         user.click(user.shownIn(samples, "identifierField"));
@@ -533,7 +516,7 @@ TestCase {
             let notice = null;
             user.waitUntil(() => (notice = user.withText(testCase.window.contentItem, "The file could not be opened.")) !== null,
                            20000, "the notice shows on the welcome page");
-            verify(inWindow(notice), "the notice shows whole");
+            verify(user.inWindow(notice), "the notice shows whole");
             const welcome = boxOf(user.waitFor("welcomeStack"));
             verify(boxOf(notice).y + boxOf(notice).height <= welcome.y, "the notice stands above the steps");
             picture("welcome_notice");
@@ -567,7 +550,7 @@ TestCase {
         let entry = null;
         user.waitUntil(() => (entry = user.withText(list, "\u2068Acod.exe B\u2069")) !== null, 20000,
                        "the list shows the name without its override, set apart");
-        verify(inWindow(entry), "the entry shows");
+        verify(user.inWindow(entry), "the entry shows");
         picture("name_without_override");
     }
 
@@ -619,7 +602,7 @@ TestCase {
         const editor = box.editor;
         tryCompare(editor, "opened", true);
         const hint = user.shownIn(editor.contentItem, "closingHint");
-        verify(hint !== null && inWindow(hint), "the editor says how it closes");
+        verify(hint !== null && user.inWindow(hint), "the editor says how it closes");
         user.waitUntil(() => editor.field.activeFocus, 20000, "the formula takes the keys");
         const typed = "123456789+123456789+123456789+123456789+123456789";
         user.typeText(typed);
@@ -718,7 +701,7 @@ TestCase {
         user.click(user.waitFor("homeNavigationButton"));
         const box = user.waitFor("languageBox");
         try {
-            user.clickUntil(box, () => box.popup.opened, "the language box opens");
+            user.clickTo(box, () => box.popup.opened, "the language box opens");
             let german = null;
             user.waitUntil(() => (german = user.firstShown(box.popup.contentItem,
                                                            item => item.text?.startsWith("Deutsch") ?? false)) !== null,

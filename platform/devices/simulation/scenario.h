@@ -80,7 +80,6 @@ public:
     void set_fluorescence(int filter_set_index, ChannelResponse response);
 
     [[nodiscard]] std::uint32_t seed() const { return seed_; }
-    void set_seed(std::uint32_t seed) { seed_ = seed; }
     // Relative amplitude of the noise: each reading is multiplied by 1 + noise × u, u in [-1, 1].
     [[nodiscard]] double noise() const { return noise_; }
     void set_noise(double noise) { noise_ = noise; }

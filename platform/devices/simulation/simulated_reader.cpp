@@ -401,11 +401,6 @@ void SimulatedReader::set_parts_aligned(bool aligned)
     set_descriptor(DF_PartsAlignment, aligned);
 }
 
-void SimulatedReader::set_firmware(QString const& version)
-{
-    set_descriptor(DF_FirmwareVersion, version);
-}
-
 void SimulatedReader::inject_error(int code, QString const& tr_id, QString const& additional_tr_id)
 {
     set_error(code, tr_id, additional_tr_id);

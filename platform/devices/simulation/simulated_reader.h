@@ -49,7 +49,6 @@ public:
     void set_initialized(bool initialized);
     void set_temperature(double celsius);
     void set_parts_aligned(bool aligned);
-    void set_firmware(QString const& version);
     using Device::set_firmware_corrupted;
     using Device::set_reference_number;
 

@@ -65,11 +65,6 @@ std::optional<FirmwareUpdateCache::Info> FirmwareUpdateCache::info(QString const
     return found->second;
 }
 
-void FirmwareUpdateCache::set_catalogue(std::map<QString, Info> catalogue)
-{
-    d->catalogue = std::move(catalogue);
-}
-
 void FirmwareUpdateCache::set_reachable(bool reachable)
 {
     d->reachable = reachable;

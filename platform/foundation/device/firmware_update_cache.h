@@ -15,8 +15,8 @@ struct FirmwareUpdateCachePrivate;
 }
 
 // The newest firmware of each device type, as the firmware server announces it. There is no
-// server here: the cache answers from a catalogue of its own after a short delay, and tests
-// replace the catalogue, make the server unreachable or set the delay to 0. GUI thread only.
+// server here: the cache answers from a catalogue of its own after a short delay, and tests make
+// the server unreachable or set the delay to 0. GUI thread only.
 class FirmwareUpdateCache : public QObject {
     Q_OBJECT
 
@@ -37,9 +37,8 @@ public:
     // The newest firmware of a device type ("com.ostrel.pelquin"), once a refresh brought it.
     [[nodiscard]] std::optional<Info> info(QString const& device_type) const;
 
-    // What the simulated server answers, whether it can be reached and how long it takes (also
-    // the time a firmware image takes to download).
-    void set_catalogue(std::map<QString, Info> catalogue);
+    // Whether the simulated server can be reached and how long it takes to answer (also the time
+    // a firmware image takes to download).
     void set_reachable(bool reachable);
     void set_delay(std::chrono::milliseconds delay);
     [[nodiscard]] std::chrono::milliseconds delay() const;

@@ -16,6 +16,7 @@
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/logging/logger.h"
 
+#include <algorithm>
 #include <expected>
 #include <filesystem>
 #include <utility>
@@ -51,11 +52,9 @@ bool ResultControllerPrivate::export_csv(data::assay::BaseAssay const& assay, QU
     QByteArray bytes;
     try {
         auto const csv_format = data::assay::view::csv_export_format(settings ? settings->csv_options_raw() : nullptr);
-        bytes = data::assay::view::csv_export_document(assay,
-                                                 {&plate_result_model, &blanks_result_model, &standards_result_model,
-                                                  &samples_result_model, &validation_result_model},
-                                                 csv_format)
-                    .toUtf8();
+        // The heat map's block holds the readings the page shows.
+        auto const heatmap_column = static_cast<std::size_t>(std::max(plate_result_model.current_measurement(), 0));
+        bytes = data::assay::view::csv_export_document(assay, csv_format, heatmap_column).toUtf8();
     } catch (std::exception const& error) {
         app_log()->error("The result {} could not be written as CSV: {}", assay, error.what());
         //% "The result could not be written as CSV."

@@ -1,5 +1,5 @@
 // The assay base: construction and moves, the workflow state, the evaluation flag, thread moves,
-// the fitting-parameter accessor and the shared table helpers.
+// the fitting-parameter accessor.
 
 #include "data/assay/base_assay.h"
 
@@ -9,7 +9,6 @@
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/modules/module_list.h"
 #include "data/protocol/base_protocol.h"
-#include "foundation/data/common/detail/record_defaults.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -21,24 +20,6 @@
 namespace data::assay {
 
 namespace detail {
-
-osr::foundation::data::module::v4::Table prepared_table(std::string const& urn, std::vector<std::string> columns)
-{
-    osr::foundation::data::module::v4::Table table;
-    table.id = osr::foundation::data::common::detail::new_document_id();
-    table.urn = urn;
-    table.column_names = std::move(columns);
-    return table;
-}
-
-osr::foundation::data::module::v4::Table& find_or_add_table(
-    std::optional<std::vector<osr::foundation::data::module::v4::Table>>& tables, std::string const& urn,
-    std::vector<std::string> columns)
-{
-    if (auto* found = modules::find_module(tables, urn))
-        return *found;
-    return modules::append_module(tables, prepared_table(urn, std::move(columns)), urn);
-}
 
 BaseAssayPrivate::BaseAssayPrivate(BaseAssay* owner, std::string_view type)
     : owner(owner), urns(AssayTableUrns::of(type)), type(urns.type)

@@ -66,7 +66,7 @@ void BaseAssay::set_fitting_result(well_data::LabelType type, std::vector<osr::f
     if (urn.empty())
         return;
     read_whole();
-    auto& table = detail::find_or_add_table(common_data().tables, urn, {"x", "y"});
+    auto& table = find_or_add_table(common_data().tables, urn, {"x", "y"});
     table::set_table_data(table, points);
     touch_and_store();
     Q_EMIT fitting_result_changed(type);

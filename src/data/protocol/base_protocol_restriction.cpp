@@ -6,25 +6,6 @@
 
 namespace data::protocol {
 
-namespace {
-
-bool has_custom_step(BaseProtocol const& protocol)
-{
-    return std::ranges::any_of(protocol.workflow_steps(), [](BaseProtocol::Step const& step) {
-        return std::holds_alternative<osr::foundation::data::module::v1::WorkflowSteps::Custom>(step.as_variant());
-    });
-}
-
-void remove_custom_steps(BaseProtocol& protocol)
-{
-    for (auto index = protocol.workflow_steps().size(); index-- > 0;)
-        if (std::holds_alternative<osr::foundation::data::module::v1::WorkflowSteps::Custom>(
-                protocol.workflow_steps()[index].as_variant()))
-            protocol.remove_workflow_step(index);
-}
-
-} // namespace
-
 bool BaseProtocol::locked() const
 {
     return d->lock.locked();
@@ -91,7 +72,7 @@ bool BaseProtocol::restricted_part_has_content(RestrictionKey key) const
     case RestrictionKey::MeasurementMethod: return measurement_method() != MeasurementMethod::Endpoint;
     case RestrictionKey::EvaluationMethod: return evaluation() != Evaluation::NoEvaluation;
     case RestrictionKey::AssayValidation: return validation_criteria_count() > 0;
-    case RestrictionKey::CustomWorkflow: return has_custom_step(*this);
+    case RestrictionKey::CustomWorkflow: return d->steps.has_custom_step();
     default: return true;
     }
 }
@@ -110,7 +91,7 @@ void BaseProtocol::clear_restricted_part(RestrictionKey key)
         while (validation_criteria_count() > 0)
             remove_validation_criteria(0);
         return;
-    case RestrictionKey::CustomWorkflow: remove_custom_steps(*this); return;
+    case RestrictionKey::CustomWorkflow: d->steps.remove_custom_steps(); return;
     default: return;
     }
 }

@@ -216,4 +216,16 @@ void ProtocolSteps::set_base(std::vector<Step> steps)
         touch_and_store(owner_);
 }
 
+bool ProtocolSteps::has_custom_step() const
+{
+    return std::ranges::any_of(owner_.workflow_steps(), is_custom_step);
+}
+
+void ProtocolSteps::remove_custom_steps()
+{
+    for (auto index = owner_.workflow_steps().size(); index-- > 0;)
+        if (is_custom_step(owner_.workflow_steps()[index]))
+            owner_.remove_workflow_step(index);
+}
+
 } // namespace data::protocol::detail

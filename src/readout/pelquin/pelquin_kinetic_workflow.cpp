@@ -181,12 +181,14 @@ public:
             waiting->addTransition(start);
         }
         readout::detail::add_state_debugger(waiting);
-        QObject::connect(waiting, &QState::entered, workflow, [this] {
+        QObject::connect(waiting, &QState::entered, workflow, [this, waiting, automatic] {
             workflow->set_timer_start_time({});
             workflow->set_timer_end_time({});
             reset_interval_timer();
             duration_elapsed = false;
             workflow->set_kinetic_startable(true);
+            if (automatic)
+                workflow->measure_cuvette_already_in(waiting);
         });
         workflow->add_set_next_available_on_enter(waiting, false);
         QObject::connect(waiting, &QState::exited, workflow, [this] { workflow->set_kinetic_startable(false); });

@@ -102,6 +102,18 @@ void PelquinWorkflow::fail_unreadable_readings(QState* state)
         }));
 }
 
+void PelquinWorkflow::measure_cuvette_already_in(QState* waiting)
+{
+    // The cuvette went in while no state took its insertion (before the machine ran, or during
+    // another step), and the reading the reader made of it by itself may have gone the same way:
+    // it is measured again. A reading of its own still on the way comes first and ends the
+    // measuring; the second then finds the wait for the removal, which takes no reading.
+    if (!post_slot_status_if_current(waiting, osr::devices::SlotStatus::Occupied))
+        return;
+    if (auto* reader = device())
+        reader->execute(measurement);
+}
+
 void PelquinWorkflow::delete_last_measurement()
 {
     auto const samples = d->readouts_model.current_readouts_sample_count();
@@ -202,7 +214,7 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
         start->setTargetState(measuring);
         waiting->addTransition(start);
     }
-    connect(waiting, &QState::entered, this, [this, &model, open_entry = std::move(open_entry), automatic] {
+    connect(waiting, &QState::entered, this, [this, &model, open_entry = std::move(open_entry), automatic, waiting] {
         // A retry after a failed re-measure comes back here: the cuvette keeps the reading it had.
         if (automatic && model.current_entry_has_reading()) {
             Q_EMIT helper().reading_kept();
@@ -211,6 +223,8 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
         open_entry();
         model.set_status_for_current_entry(automatic ? ReadoutsModel::WaitingForCuvette
                                                      : ReadoutsModel::WaitingForMeasurementTrigger);
+        if (automatic)
+            measure_cuvette_already_in(waiting);
     });
 
     auto const record = [this, &model](QVariant const& value, ReadoutsModel::EntryStatus status) {
@@ -253,14 +267,15 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
                                          [&model](QVariant const&) { model.set_status_for_current_entry(ReadoutsModel::Done); });
     removed->setTargetState(continuation);
     removal->addTransition(removed);
+    // A cuvette taken out before its reading came (or during an error) ends the entry at once.
+    connect(removal, &QState::entered, this,
+            [this, removal] { post_slot_status_if_current(removal, osr::devices::SlotStatus::Empty); });
 
-    // Back to waiting for the removal (or another re-measure); a cuvette taken out during the error
-    // ends the entry at once.
+    // Back to waiting for the removal (or another re-measure).
     auto* kept = new utility::SignalTransition(&helper(), &readout::detail::BaseSignalHelper::reading_kept,
-                                               [this, &model, removal] {
+                                               [&model] {
                                                    model.set_status_for_current_entry(
                                                        ReadoutsModel::WaitingForCuvetteRemovalOrRemeasure);
-                                                   post_slot_status_if_current(removal, osr::devices::SlotStatus::Empty);
                                                });
     kept->setTargetState(removal);
     waiting->addTransition(kept);

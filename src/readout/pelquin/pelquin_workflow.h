@@ -66,6 +66,9 @@ protected:
     void set_transient_value(float value);
     // A measurement result of `state` that is no number fails the step, never passes as a reading.
     void fail_unreadable_readings(QState* state);
+    // Called as `waiting` (the wait for a cuvette) is entered: a cuvette that is already in is
+    // measured, as one going in now would be.
+    void measure_cuvette_already_in(QState* waiting);
     // One measurement group inside `parent`, continuing to `next` (its own waiting state when
     // null); its waiting state opens a model entry for the label type, or for the label.
     MeasurementGroup make_wait_measure_wait_states(ReadoutsModel::WellLabelType type, QState* parent, QState* next,

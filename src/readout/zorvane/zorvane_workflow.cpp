@@ -113,12 +113,6 @@ QList<QString> const& ZorvaneWorkflow<Base>::sub_step_names() const
 }
 
 template<class Base>
-QList<QString> const& ZorvaneWorkflow<Base>::sub_step_descriptions() const
-{
-    return sub_step_descriptions_;
-}
-
-template<class Base>
 void ZorvaneWorkflow<Base>::show_sub_step(int index)
 {
     this->set_current_sub_step(index);

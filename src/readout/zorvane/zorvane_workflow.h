@@ -53,7 +53,6 @@ protected:
 
     [[nodiscard]] data::protocol::zorvane::ZorvaneProtocol const& protocol() const;
     [[nodiscard]] QList<QString> const& sub_step_names() const;
-    [[nodiscard]] QList<QString> const& sub_step_descriptions() const;
     // Shows sub step `index` with its description.
     void show_sub_step(int index);
 

@@ -7,6 +7,7 @@
 #include "devices/simulation/miravex_reader.h"
 #include "devices/simulation/pelquin_reader.h"
 #include "devices/slot_status.h"
+#include "wait_for.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +31,12 @@ constexpr int well(int row, int column)
     return row * 12 + column - 1;
 }
 
+// Waits until the reader has answered `count` executions; the cap is for a loaded machine.
+bool answered(QSignalSpy const& executed, int count)
+{
+    return kivo::test::wait_for([&] { return executed.count() >= count; }, 30'000) && executed.count() == count;
+}
+
 } // namespace
 
 // What a Miravex workflow does with a reader: calibrate, wait for the plate, check the
@@ -45,7 +52,7 @@ TEST(ReaderRoad, MiravexCalibratesTakesThePlateAndReadsAllWells)
     DeviceSignalLog log(*reader);
 
     reader->execute(Device::DF_Calibration);
-    ASSERT_TRUE(executed.wait(2000));
+    ASSERT_TRUE(answered(executed, 1));
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"descriptor 5", "executed 5 ok"}));
     EXPECT_TRUE(reader->descriptor(Device::DF_Calibration).toBool());
 
@@ -55,7 +62,7 @@ TEST(ReaderRoad, MiravexCalibratesTakesThePlateAndReadsAllWells)
     EXPECT_EQ(reader->descriptor(Device::DF_SlotStatus).value<SlotStatus>(), SlotStatus::Occupied);
 
     reader->execute(Device::DF_ReadoutOrientation);
-    ASSERT_TRUE(executed.wait(2000));
+    ASSERT_TRUE(answered(executed, 2));
     EXPECT_TRUE(executed.last().at(2).value<Orientation_result>().topSide());
 
     FluorescenceMeasurement_config config;
@@ -68,7 +75,7 @@ TEST(ReaderRoad, MiravexCalibratesTakesThePlateAndReadsAllWells)
     for (int cycle = 0; cycle < 2; ++cycle) {
         transients.clear();
         reader->execute(Device::DF_FluorescenceMeasurement);
-        ASSERT_TRUE(executed.wait(2000));
+        ASSERT_TRUE(answered(executed, 3 + cycle));
         ASSERT_EQ(transients.count(), 1);
         EXPECT_TRUE(std::isnan(transients.at(0).at(1).value<FluorescenceMeasurement_result>().results().at(0).values().at(95)))
             << "halfway the last wells are not read yet";
@@ -115,9 +122,10 @@ TEST(ReaderRoad, PelquinMeasuresAutoInsertedCuvettes)
     QSignalSpy executed(reader.get(), &Device::executed);
     QSignalSpy transients(reader.get(), &Device::transientValue);
 
+    int cuvettes = 0;
     for (auto const concentration : {0.0, 10.0, 20.0, 40.0}) {
         reader->insert();
-        ASSERT_TRUE(executed.wait(2000));
+        ASSERT_TRUE(answered(executed, ++cuvettes));
         EXPECT_EQ(executed.last().at(0).value<Device::DeviceFeature>(), Device::DF_AbsorbanceMeasurement);
         EXPECT_TRUE(executed.last().at(1).toBool());
         EXPECT_FLOAT_EQ(executed.last().at(2).toFloat(), static_cast<float>(0.05 + 0.02 * concentration));

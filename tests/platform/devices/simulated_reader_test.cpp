@@ -25,8 +25,8 @@ using Feature = Device::DeviceFeature;
 namespace {
 
 constexpr Timing instant{std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
-// Long enough that an execution is surely still running when the test interrupts it.
-constexpr Timing slow{std::chrono::seconds(2), std::chrono::seconds(2)};
+// An execution that runs until the test interrupts it: no test waits a day.
+constexpr Timing endless{std::chrono::hours(24), std::chrono::hours(24)};
 
 QVariant absorbance(QList<int> wavelengths, bool auto_mode = false)
 {
@@ -52,9 +52,10 @@ std::shared_ptr<Reader> make(Arguments&&... arguments)
     return reader;
 }
 
+// A failure cap for a loaded machine, not a delay: the waits end as soon as their state holds.
 bool wait_until(std::function<bool()> const& done)
 {
-    return kivo::test::wait_for(done, 5000);
+    return kivo::test::wait_for(done, 30'000);
 }
 
 // Waits until the device answered `count` executions, then lets it do what is due at once, so
@@ -140,7 +141,7 @@ TEST_F(SimulatedReaderTest, AbsorbanceStaysWithinThePhotometricRange)
         QSignalSpy executed(reader.get(), &Device::executed);
         reader->insert();
         reader->execute(Device::DF_AbsorbanceMeasurement);
-        ASSERT_TRUE(executed.wait(1000)) << name;
+        ASSERT_TRUE(wait_until([&] { return executed.count() == 1; })) << name;
         EXPECT_FLOAT_EQ(float_result(executed, 0), expected) << name;
     }
 
@@ -269,7 +270,7 @@ TEST_F(SimulatedReaderTest, ActionsWaitForTheUser)
         DeviceSignalLog log(*reader);
         reader->execute(Device::DF_Calibration);
 
-        ASSERT_TRUE(actions.wait(1000));
+        ASSERT_TRUE(wait_until([&] { return actions.count() == 1; }));
         auto const id = actions.at(0).at(0).toInt();
         EXPECT_EQ(actions.at(0).at(1).toString(), QStringLiteral("device-action-insert-reference"));
         kivo::test::settle();
@@ -333,7 +334,7 @@ TEST_F(SimulatedReaderTest, EveryInterferedExecutionIsAnsweredOnce)
         DeviceSignalLog log(*reader);
         reader->execute(Device::DF_Calibration);
         if (!armed_failure) {
-            ASSERT_TRUE(actions.wait(1000)) << name;
+            ASSERT_TRUE(wait_until([&] { return actions.count() == 1; })) << name;
             log.clear();
             log.mark("action");
             interfere(*reader, actions.at(0).at(0).toInt());
@@ -429,20 +430,20 @@ TEST_F(SimulatedReaderTest, AutomatedZorvaneReportsPlatePresence)
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"descriptor 6", "descriptor 11"}));
     EXPECT_TRUE(reader->descriptor(Device::DF_PlatePresence).toBool());
     reader->execute(Device::DF_SlotStatus);
-    ASSERT_TRUE(executed.wait(1000));
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 1; }));
     EXPECT_EQ(executed.at(0).at(2), QVariant::fromValue(SlotStatus::Occupied));
 
     reader->remove();
     EXPECT_FALSE(reader->descriptor(Device::DF_PlatePresence).toBool());
     reader->execute(Device::DF_SlotStatus);
-    ASSERT_TRUE(executed.wait(1000));
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 2; }));
     EXPECT_EQ(executed.at(1).at(2), QVariant::fromValue(SlotStatus::Empty));
 }
 
 TEST_F(SimulatedReaderTest, UnpluggingMidExecutionAnswersWithFailuresThenCloses)
 {
     Bench bench;
-    bench.set_timing(slow);
+    bench.set_timing(endless);
     auto const reader = bench.add(Model::Pelquin);
     reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({405}));
     QSignalSpy attached(&bench, &DeviceSource::attached_changed);
@@ -484,7 +485,7 @@ TEST_F(SimulatedReaderTest, UnpluggingLeavesTheRunningExecutionHalfDone)
              Case{"diagnostics cut short", {Device::DF_Diagnostics}, false, "Self test:      aborted"},
          }) {
         auto const reader = make<PelquinReader>(1);
-        reader->set_timing(slow);
+        reader->set_timing(endless);
         reader->setConfiguration(Device::DF_FirmwareUpdate, QStringLiteral("1.5.0"));
         DeviceSignalLog log(*reader);
         for (auto const feature : executions)
@@ -505,7 +506,7 @@ TEST_F(SimulatedReaderTest, UnpluggingLeavesTheRunningExecutionHalfDone)
 TEST_F(SimulatedReaderTest, StoppingAnswersEveryPendingExecutionWithAFailureLater)
 {
     auto const reader = make<ZorvaneReader>(1, false);
-    reader->set_timing(slow);
+    reader->set_timing(endless);
     reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({405, -1}));
     DeviceSignalLog log(*reader);
     reader->execute(Device::DF_AbsorbanceMeasurement);
@@ -536,7 +537,7 @@ TEST_F(SimulatedReaderTest, DiagnosticsReportProgressThenTheReport)
     QSignalSpy transients(reader.get(), &Device::transientValue);
     QSignalSpy executed(reader.get(), &Device::executed);
     reader->execute(Device::DF_Diagnostics);
-    ASSERT_TRUE(executed.wait(1000));
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 1; }));
     EXPECT_TRUE(executed.at(0).at(1).toBool());
     ASSERT_EQ(transients.count(), 5);
     EXPECT_EQ(transients.at(0).at(1).toList(), (QVariantList{0, 0})) << "indeterminate at first";
@@ -553,12 +554,12 @@ TEST_F(SimulatedReaderTest, FirmwareUpdateInstallsTheConfiguredVersionOrLeavesIt
     reader->setConfiguration(Device::DF_FirmwareUpdate, QStringLiteral("1.5.0"));
     reader->fail_next_execution(Device::DF_FirmwareUpdate);
     reader->execute(Device::DF_FirmwareUpdate);
-    ASSERT_TRUE(executed.wait(1000));
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 1; }));
     EXPECT_TRUE(reader->firmwareCorrupted());
     EXPECT_EQ(reader->descriptor(Device::DF_FirmwareVersion).toString(), QStringLiteral("1.4.2"));
 
     reader->execute(Device::DF_FirmwareUpdate);
-    ASSERT_TRUE(executed.wait(1000));
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 2; }));
     EXPECT_FALSE(reader->firmwareCorrupted());
     EXPECT_EQ(reader->descriptor(Device::DF_FirmwareVersion).toString(), QStringLiteral("1.5.0"));
 }

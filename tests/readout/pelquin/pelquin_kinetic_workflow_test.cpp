@@ -228,6 +228,40 @@ TEST_F(PelquinKineticTest, MissingKineticSettingsStillWaitASecondPerCycle)
     EXPECT_EQ(workflow->timer_total_seconds(), 0U);
 }
 
+// The run starts on a cuvette that is already in when it begins to wait, whether it went in
+// before the readout began, while its state machine was starting or after it waited.
+TEST_F(PelquinKineticTest, ACuvetteInBeforeDuringOrAfterTheWaitBeginsStartsTheRun)
+{
+    enum class Moment { before, during, after };
+    for (auto const moment : {Moment::before, Moment::during, Moment::after}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        now = ten_o_clock;
+        bench.reader.remove();
+        settle(bench.reader);
+        if (moment == Moment::before) {
+            bench.reader.insert();
+            settle(bench.reader);
+        }
+        assay = PelquinBench::assay_of(kinetic_protocol(60, 600));
+        workflow = std::make_unique<PelquinKineticWorkflow>(bench.reader, assay);
+        workflow->set_clock([this] { return now; });
+        if (moment == Moment::during)
+            bench.reader.insert();
+        settle(bench.reader);
+        if (moment == Moment::after) {
+            EXPECT_TRUE(in_state("waiting for cuvette"));
+            bench.reader.insert();
+            settle(bench.reader);
+        }
+        EXPECT_TRUE(in_state("check kinetic status"));
+        EXPECT_EQ(workflow->timer_start_time(), ten_o_clock);
+        EXPECT_EQ(assay->measurement_count(0), 1U);
+        at(ten_o_clock.addSecs(60));
+        EXPECT_EQ(assay->current_readout_count(), 2U);
+        EXPECT_EQ(assay->measurement_count(1), 1U);
+    }
+}
+
 TEST_F(PelquinKineticTest, ARetryAfterAFailedCycleResumesTheCyclesWithTheRunsTimes)
 {
     start(kinetic_protocol(60, 600));

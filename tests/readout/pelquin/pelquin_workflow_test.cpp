@@ -199,6 +199,58 @@ TEST_F(PelquinWorkflowTest, AnUninitialisedReaderSaysHowToInitialiseItAndResumes
     EXPECT_EQ(assay->workflow_state(), State::Running);
 }
 
+// A cuvette that is already in when the readout starts waiting for one is read, whether it went
+// in before the readout began, while its state machine was starting or after it waited; taken
+// out, it makes way for the next cuvette with no reading carried over.
+TEST_F(PelquinWorkflowTest, ACuvetteInBeforeDuringOrAfterTheWaitBeginsIsRead)
+{
+    enum class Moment { before, during, after };
+    for (auto const moment : {Moment::before, Moment::during, Moment::after}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        if (moment == Moment::before) {
+            bench.reader.insert();
+            settle(bench.reader);
+        }
+        assay = PelquinBench::assay_of(direct_protocol(false, false));
+        auto const workflow = std::make_unique<PelquinDirectWorkflow>(bench.reader, assay);
+        if (moment == Moment::during)
+            bench.reader.insert();
+        settle(bench.reader);
+        if (moment == Moment::after) {
+            EXPECT_EQ(workflow->active_state_names(), (QStringList{"initial_measurement", "waiting for cuvette"}));
+            bench.reader.insert();
+            settle(bench.reader);
+        }
+        auto const& model = workflow->measurement_model();
+        auto const status = [&model] { return model.index(0).data(ReadoutsModel::StatusRole).value<ReadoutsModel::EntryStatus>(); };
+        EXPECT_EQ(workflow->active_state_names(),
+                  (QStringList{"initial_measurement", "waiting for cuvette removal or remasure"}));
+        EXPECT_EQ(status(), ReadoutsModel::WaitingForCuvetteRemovalOrRemeasure);
+        EXPECT_EQ(assay->measurement_count(0), 1U);
+
+        bench.reader.remove();
+        settle(bench.reader);
+        EXPECT_EQ(status(), ReadoutsModel::WaitingForCuvette);
+        EXPECT_EQ(assay->measurement_count(0), 1U);
+        bench.cuvette();
+        EXPECT_EQ(assay->measurement_count(0), 2U);
+    }
+}
+
+// A cuvette taken out before its reading came is not awaited for removal: the entry ends with
+// the reading and the next cuvette is awaited.
+TEST_F(PelquinWorkflowTest, ACuvetteTakenOutWhileItIsMeasuredMakesWayForTheNext)
+{
+    auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
+    bench.reader.insert();
+    bench.reader.remove();
+    settle(bench.reader);
+    EXPECT_EQ(assay->measurement_count(0), 1U);
+    EXPECT_EQ(workflow->active_state_names(), (QStringList{"initial_measurement", "waiting for cuvette"}));
+    bench.cuvette();
+    EXPECT_EQ(assay->measurement_count(0), 2U);
+}
+
 TEST_F(PelquinWorkflowTest, MeasuringAgainBeforeRemovalReplacesTheReading)
 {
     auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));

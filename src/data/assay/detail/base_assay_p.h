@@ -1,10 +1,11 @@
 #pragma once
 
-// The private part of BaseAssay and what its implementation files and the derived documents share.
+// The private part of BaseAssay, which its implementation files and its meta-data model share.
 
 #include "data/assay/assay_log.h"
 #include "data/assay/base_assay.h"
 #include "data/assay/meta_data_model.h"
+#include "data/assay/record_tables.h"
 #include "data/assay/table_urns.h"
 #include "foundation/data/module/v4/table.h"
 #include "foundation/math/fit_error.h"
@@ -16,17 +17,6 @@
 #include <vector>
 
 namespace data::assay::detail {
-
-// A table ready to be added under `urn`: a fresh id, the urn and the given column names.
-osr::foundation::data::module::v4::Table prepared_table(std::string const& urn,
-                                                        std::vector<std::string> columns = {});
-
-// The first table of the record under `urn`, or a prepared table with the given column names
-// appended to the list (engaged when absent). The table and its fresh id are only made when
-// missing.
-osr::foundation::data::module::v4::Table& find_or_add_table(
-    std::optional<std::vector<osr::foundation::data::module::v4::Table>>& tables, std::string const& urn,
-    std::vector<std::string> columns = {});
 
 class BaseAssayPrivate {
 public:

@@ -1,6 +1,6 @@
 #include "data/assay/pelquin/pelquin_assay.h"
 
-#include "data/assay/detail/base_assay_p.h"
+#include "data/assay/assay_log.h"
 #include "data/assay/evaluation_record.h"
 #include "data/assay/pelquin/detail/pelquin_assay_p.h"
 #include "data/assay/pelquin/pelquin_assay_type.h"

@@ -1,7 +1,8 @@
 #include "data/assay/pelquin/detail/pelquin_assay_p.h"
 
-#include "data/assay/detail/base_assay_p.h"
+#include "data/assay/assay_log.h"
 #include "data/assay/pelquin/pelquin_assay_type.h"
+#include "data/assay/record_tables.h"
 #include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"
 #include "foundation/util/timepoint.h"
@@ -122,7 +123,7 @@ Table* PelquinAssayPrivate::find_by_id(boost::uuids::uuid const& id)
 
 Table& PelquinAssayPrivate::find_or_create(std::string const& urn, std::vector<std::string> columns)
 {
-    return assay::detail::find_or_add_table(data.common.tables, urn, std::move(columns));
+    return assay::find_or_add_table(data.common.tables, urn, std::move(columns));
 }
 
 std::size_t PelquinAssayPrivate::readout_count() const
@@ -133,7 +134,7 @@ std::size_t PelquinAssayPrivate::readout_count() const
 
 Table& PelquinAssayPrivate::new_measurements_table(std::size_t readout)
 {
-    auto table = assay::detail::prepared_table(urns().measurements_of(readout), measurement_columns);
+    auto table = assay::prepared_table(urns().measurements_of(readout), measurement_columns);
     auto const id = table.id;
     auto& readouts = find_or_create(urns().readouts, {"measurement_id"});
     auto const column = readouts.col_index("measurement_id");

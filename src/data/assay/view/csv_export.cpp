@@ -1,9 +1,11 @@
 #include "data/assay/view/csv_export.h"
 
 #include "data/assay/base_assay.h"
-#include "data/assay/view/plate_result_model.h"
-#include "data/assay/view/result_model.h"
-#include "data/assay/view/validation_result_model.h"
+#include "data/assay/plate_assay.h"
+#include "data/assay/view/detail/plate_csv.h"
+#include "data/assay/view/detail/result_table_text.h"
+#include "data/assay/view/detail/validation_table_text.h"
+#include "data/assay/view/heatmap_time_points.h"
 #include "data/meta/meta_row.h"
 #include "data/meta/meta_value_pieces.h"
 #include "data/protocol/base_protocol.h"
@@ -50,11 +52,30 @@ QString synopsis_lines(BaseAssay const& assay, QString const& delimiter)
     return text;
 }
 
-QString table_block(QString const& title, ResultModel const* model, CsvFormat const& format)
+QString table_block(BaseAssay const& assay, well_data::LabelType label, QString const& title, CsvFormat const& format)
 {
-    if (model == nullptr || model->rowCount() == 0)
+    auto const table = detail::ResultTableText::of(assay, label);
+    if (table.rows.empty())
         return {};
-    return csv_line({title}, format.delimiter) + model->to_csv(format.decimal_point, format.delimiter);
+    return csv_line({title}, format.delimiter) + table.to_csv(&assay, format.decimal_point, format.delimiter);
+}
+
+QString heatmap_block(BaseAssay const& assay, std::optional<std::size_t> column, CsvFormat const& format)
+{
+    auto const* plate = dynamic_cast<PlateAssay const*>(&assay);
+    if (plate == nullptr || plate->plate_well_result_headers().empty())
+        return {};
+    return detail::plate_csv(detail::plate_csv_wells(*plate, column.value_or(heatmap_opening_column(*plate))), format);
+}
+
+QString validation_block(BaseAssay const& assay, QString const& delimiter)
+{
+    auto const rows = assay.validation_result();
+    if (rows.empty())
+        return {};
+    //% "Assay Validation"
+    return csv_line({qtTrId("validation-result-table-title")}, delimiter) +
+           detail::validation_table_csv(assay.validation_result_header(), rows, delimiter);
 }
 
 } // namespace
@@ -67,7 +88,7 @@ CsvFormat csv_export_format(settings::CsvOptions const* options)
     return {point, settings::CsvOptions::default_delimiter_for(point)};
 }
 
-QString csv_export_document(BaseAssay const& assay, CsvExportTables const& tables, CsvFormat const& format)
+QString csv_export_document(BaseAssay const& assay, CsvFormat const& format, std::optional<std::size_t> heatmap_column)
 {
     auto const& delimiter = format.delimiter;
     auto const protocol = assay.protocol_base();
@@ -82,20 +103,15 @@ QString csv_export_document(BaseAssay const& assay, CsvExportTables const& table
     text += synopsis_lines(assay, delimiter);
     text += QLatin1Char('\n');
 
-    QStringList blocks;
-    if (tables.heatmap != nullptr && tables.heatmap->measurement_count() > 0)
-        blocks.append(tables.heatmap->to_csv(format.decimal_point, delimiter));
-    //% "Blank"
-    blocks.append(table_block(qtTrId("well-label-blank"), tables.blanks, format));
-    //% "Standard"
-    blocks.append(table_block(qtTrId("well-label-standard"), tables.standards, format));
-    //% "Sample"
-    blocks.append(table_block(qtTrId("well-label-sample"), tables.samples, format));
-    if (tables.validation != nullptr && tables.validation->rowCount() > 0) {
-        //% "Assay Validation"
-        blocks.append(csv_line({qtTrId("validation-result-table-title")}, delimiter) +
-                      tables.validation->to_csv(format.decimal_point, delimiter));
-    }
+    using well_data::LabelType;
+    QStringList blocks{heatmap_block(assay, heatmap_column, format),
+                       //% "Blank"
+                       table_block(assay, LabelType::Blanks, qtTrId("well-label-blank"), format),
+                       //% "Standard"
+                       table_block(assay, LabelType::Standards, qtTrId("well-label-standard"), format),
+                       //% "Sample"
+                       table_block(assay, LabelType::Samples, qtTrId("well-label-sample"), format),
+                       validation_block(assay, delimiter)};
     blocks.removeAll(QString());
     return text + blocks.join(QLatin1Char('\n'));
 }

@@ -88,4 +88,17 @@ std::vector<HeatmapTimePoint> heatmap_time_points(PlateAssay const& assay, std::
     return result;
 }
 
+std::size_t heatmap_time_point_column(HeatmapTimePoint const& point, bool newest)
+{
+    if (newest && point.measurement_count > 0)
+        return point.first_measurement + point.measurement_count - 1;
+    return point.first_measurement;
+}
+
+std::size_t heatmap_opening_column(PlateAssay const& assay)
+{
+    auto const time_points = heatmap_time_points(assay, assay.plate_well_result_headers().size());
+    return time_points.empty() ? 0 : heatmap_time_point_column(time_points.back(), true);
+}
+
 } // namespace data::assay::view

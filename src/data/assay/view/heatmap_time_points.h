@@ -27,4 +27,12 @@ struct HeatmapTimePoint {
 [[nodiscard]] std::vector<HeatmapTimePoint> heatmap_time_points(PlateAssay const& assay,
                                                                 std::size_t measurement_names);
 
+// The result column that shows the time point: its newest when asked for and it has any, else its
+// first.
+[[nodiscard]] std::size_t heatmap_time_point_column(HeatmapTimePoint const& point, bool newest);
+
+// The result column the heat map shows of an assay when it is opened: the newest of a kinetic run,
+// else the first.
+[[nodiscard]] std::size_t heatmap_opening_column(PlateAssay const& assay);
+
 } // namespace data::assay::view

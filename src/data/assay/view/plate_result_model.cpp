@@ -1,5 +1,6 @@
 #include "data/assay/view/plate_result_model.h"
 
+#include "data/assay/view/detail/plate_csv.h"
 #include "data/assay/view/heatmap_gradients.h"
 #include "data/assay/view/heatmap_range.h"
 #include "data/assay/view/heatmap_time_points.h"
@@ -29,16 +30,6 @@ format::NumberDisplaySpec heatmap_spec()
     spec.format = 's';
     spec.precision = 3;
     spec.infinity_mode = 2;
-    return spec;
-}
-
-format::NumberDisplaySpec csv_value_spec()
-{
-    format::NumberDisplaySpec spec;
-    spec.format = 'g';
-    spec.precision = 15;
-    spec.omit_group_separator = true;
-    spec.infinity_mode = 3;
     return spec;
 }
 
@@ -174,10 +165,7 @@ struct PlateResultModelPrivate {
 
     [[nodiscard]] int column_of(int index, bool newest) const
     {
-        auto const& point = time_points[static_cast<std::size_t>(index)];
-        if (newest && point.measurement_count > 0)
-            return static_cast<int>(point.first_measurement + point.measurement_count - 1);
-        return static_cast<int>(point.first_measurement);
+        return static_cast<int>(heatmap_time_point_column(time_points[static_cast<std::size_t>(index)], newest));
     }
 
     void load_column(int column)
@@ -638,29 +626,13 @@ QColor PlateResultModel::sampleGradient(double t) const
 
 QString PlateResultModel::to_csv(QString const& decimal_point, QString const& delimiter) const
 {
-    auto const rows = plate_rows();
-    auto const columns = plate_columns();
-    QStringList header{QString()};
-    for (int column = 1; column <= columns; ++column)
-        header.append(QString::number(column));
-    auto const block = [&](auto&& field_of_well) {
-        QString text = csv_line(header, delimiter);
-        for (int row = 0; row < rows; ++row) {
-            QStringList fields{QString(QChar(u'A' + row))};
-            for (int column = 0; column < columns; ++column)
-                fields.append(field_of_well(row * columns + column));
-            text += csv_line(fields, delimiter);
-        }
-        return text;
-    };
-    auto const short_name = [this](int well) { return data(index(well), ShortNameRole).toString(); };
-    auto const processed_value = [&](int well) {
-        auto const value = data(index(well), ProcessedValueRole);
-        if (!value.isValid() || std::isnan(value.toDouble()))
-            return QString();
-        return csv_number({value.toDouble(), detail::csv_value_spec()}, decimal_point);
-    };
-    return block(short_name) + QLatin1Char('\n') + block(processed_value);
+    detail::PlateCsvWells wells{.rows = plate_rows(), .columns = plate_columns()};
+    auto const count = std::min(static_cast<std::size_t>(std::max(d->well_count, 0)), d->wells.size());
+    for (std::size_t well = 0; well < count; ++well) {
+        wells.short_names.push_back(d->wells[well].short_name);
+        wells.processed_values.push_back(well < d->processed_values.size() ? d->processed_values[well] : detail::nan);
+    }
+    return detail::plate_csv(wells, {decimal_point, delimiter});
 }
 
 } // namespace data::assay::view

@@ -7,8 +7,6 @@
 //
 // Follows the assay given until another is set, and the application's language. GUI thread only.
 
-#include "data/format/display_value_to_string.h"
-#include "data/table/label_result_cell.h"
 #include "data/well_data/labels.h"
 
 #include <QAbstractTableModel>
@@ -23,10 +21,7 @@ namespace data::assay::view {
 
 namespace detail {
 struct ResultModelPrivate;
-
-// The text of one cell: a text, a number, or the numbers of a list one per line.
-[[nodiscard]] QString format_label_result_cell(table::LabelResultCell const& cell, format::QuantityAffixMode mode);
-} // namespace detail
+}
 
 class ResultModel : public QAbstractTableModel {
     Q_OBJECT

@@ -1,9 +1,9 @@
 #include "data/assay/view/validation_result_model.h"
 
 #include "data/assay/base_assay.h"
-#include "data/assay/view/csv_writer.h"
 #include "data/assay/assay_log.h"
 #include "data/assay/view/detail/rebind_assay.h"
+#include "data/assay/view/detail/validation_table_text.h"
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/formula/editing/formula_variable_table_model.h"
 #include "utility/language_change.h"
@@ -22,48 +22,6 @@ namespace {
 
 using protocol::formula::Formula;
 using protocol::formula::editing::FormulaVariableTableModel;
-
-constexpr std::string_view status_key = "status";
-constexpr std::string_view name_key = "name";
-constexpr std::string_view formula_key = "formula";
-constexpr std::string_view blank_correction_key = "blank_correction";
-// Why a criterion's formula gave no outcome, a translation id; tables of earlier releases have none.
-constexpr std::string_view reason_key = "reason";
-
-QString title_of(std::string_view key)
-{
-    //% "Status"
-    if (key == status_key) return qtTrId("column-validation-title-status");
-    //% "Name"
-    if (key == name_key) return qtTrId("column-validation-title-name");
-    //% "Formula"
-    if (key == formula_key) return qtTrId("column-validation-title-formula");
-    //% "Blank correction"
-    if (key == blank_correction_key) return qtTrId("column-validation-title-blank-correction");
-    //% "Reason"
-    if (key == reason_key) return qtTrId("column-validation-title-reason");
-    return {};
-}
-
-QString status_text(std::string_view status)
-{
-    //% "Pass"
-    if (status == "pass") return qtTrId("validation-result-pass");
-    //% "Fail"
-    if (status == "fail") return qtTrId("validation-result-fail");
-    //% "Warning"
-    if (status == "warning") return qtTrId("validation-result-warning");
-    return {};
-}
-
-QString blank_correction_text(std::string_view on_off)
-{
-    //% "On"
-    if (on_off == "on") return qtTrId("validation-blank-status-on");
-    //% "Off"
-    if (on_off == "off") return qtTrId("validation-blank-status-off");
-    return {};
-}
 
 } // namespace
 
@@ -144,7 +102,8 @@ struct ValidationResultModelPrivate {
     bool check_columns()
     {
         auto complete = true;
-        for (auto const key : {name_key, status_key, formula_key, blank_correction_key}) {
+        for (auto const key :
+             {validation_name_key, validation_status_key, validation_formula_key, validation_blank_correction_key}) {
             if (!column_of(key)) {
                 app_log()->warn("Missing {} column in assay validation result table.", key);
                 complete = false;
@@ -157,9 +116,9 @@ struct ValidationResultModelPrivate {
 
     void make_formula_entries()
     {
-        status_column = column_of(status_key);
-        auto const formula_column = *column_of(formula_key);
-        auto const blank_column = *column_of(blank_correction_key);
+        status_column = column_of(validation_status_key);
+        auto const formula_column = *column_of(validation_formula_key);
+        auto const blank_column = *column_of(validation_blank_correction_key);
         auto const protocol = assay->protocol_base();
         formula_entries.reserve(rows.size());
         for (auto const& cells : rows) {
@@ -210,16 +169,7 @@ struct ValidationResultModelPrivate {
     [[nodiscard]] QString display(int row, int column) const
     {
         auto const* text = cell(row, column);
-        if (text == nullptr)
-            return {};
-        auto const key = key_of(column);
-        if (key == status_key)
-            return status_text(*text);
-        if (key == blank_correction_key)
-            return blank_correction_text(*text);
-        if (key == reason_key)
-            return text->empty() ? QString() : qtTrId(text->c_str());
-        return QString::fromStdString(*text);
+        return text == nullptr ? QString() : validation_display(key_of(column), *text);
     }
 };
 
@@ -275,11 +225,11 @@ QVariant ValidationResultModel::data(QModelIndex const& index, int role) const
         auto const* entry = d->entry(row);
         return QVariant::fromValue(entry != nullptr ? entry->variables.get() : nullptr);
     }
-    case IsStatusRole: return key == detail::status_key;
-    case IsNameRole: return key == detail::name_key;
-    case IsFormulaRole: return key == detail::formula_key;
-    case IsBlankCorrectedRole: return key == detail::blank_correction_key;
-    case IsReasonRole: return key == detail::reason_key;
+    case IsStatusRole: return key == detail::validation_status_key;
+    case IsNameRole: return key == detail::validation_name_key;
+    case IsFormulaRole: return key == detail::validation_formula_key;
+    case IsBlankCorrectedRole: return key == detail::validation_blank_correction_key;
+    case IsReasonRole: return key == detail::validation_reason_key;
     default: return false;
     }
 }
@@ -289,7 +239,7 @@ QVariant ValidationResultModel::headerData(int section, Qt::Orientation orientat
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
         section >= static_cast<int>(d->header.size()))
         return QString();
-    return detail::title_of(d->header[static_cast<std::size_t>(section)]);
+    return detail::validation_title(d->header[static_cast<std::size_t>(section)]);
 }
 
 QHash<int, QByteArray> ValidationResultModel::roleNames() const
@@ -301,18 +251,7 @@ QHash<int, QByteArray> ValidationResultModel::roleNames() const
 
 QString ValidationResultModel::to_csv(QString const&, QString const& delimiter) const
 {
-    auto const columns = static_cast<int>(d->header.size());
-    QStringList titles;
-    for (int column = 0; column < columns; ++column)
-        titles.append(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-    QString text = csv_line(titles, delimiter);
-    for (int row = 0; row < rowCount(); ++row) {
-        QStringList fields;
-        for (int column = 0; column < columns; ++column)
-            fields.append(d->display(row, column));
-        text += csv_line(fields, delimiter);
-    }
-    return text;
+    return detail::validation_table_csv(d->header, d->rows, delimiter);
 }
 
 } // namespace data::assay::view

@@ -29,6 +29,10 @@ public:
     bool update(std::size_t index, Step const& step);
     bool move(std::size_t start, std::size_t count, std::size_t end);
     void set_base(std::vector<Step> steps);
+    // Whether the protocol holds steps of the user's own.
+    [[nodiscard]] bool has_custom_step() const;
+    // Removes every custom step, the last first, each through the protocol's own removal.
+    void remove_custom_steps();
 
 private:
     // The module of the protocol; null when missing.

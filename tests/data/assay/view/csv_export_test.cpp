@@ -5,16 +5,11 @@
 #include "result_texts.h"
 
 #include "data/assay/view/csv_export.h"
-#include "data/assay/view/plate_result_model.h"
-#include "data/assay/view/result_model.h"
-#include "data/assay/view/validation_result_model.h"
 #include "data/meta/meta_row.h"
 
 namespace kivo::test::assay {
 namespace {
 
-using data::assay::view::CsvExportTables;
-using data::assay::view::ResultModel;
 using data::meta::MetaKind;
 using data::well_data::LabelType;
 using kivo::test::results::ResultTextsTest;
@@ -44,16 +39,10 @@ TEST_F(CsvExportTest, TheDocumentHoldsTheHeadTheSynopsisAndTheTablesWithRows)
     assay->set_result(LabelType::Samples, {"name", "value"}, {{std::string("S 1"), Number{2.5, {}}}});
     assay->set_result(LabelType::Standards, {"name", "value"}, {});
     assay->set_validation_result({"status", "name", "formula", "blank_correction"}, {{"pass", "v", "1", "off"}});
-    ResultModel const blanks(assay, LabelType::Blanks);
-    ResultModel const standards(assay, LabelType::Standards);
-    ResultModel const samples(assay, LabelType::Samples);
-    data::assay::view::ValidationResultModel const validation(assay);
-    data::assay::view::PlateResultModel const heatmap(nullptr);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     auto const format = data::assay::view::csv_export_format(nullptr);
-    auto const csv = data::assay::view::csv_export_document(
-        *assay, CsvExportTables{&heatmap, &blanks, &standards, &samples, &validation}, format);
+    auto const csv = data::assay::view::csv_export_document(*assay, format);
     auto const modified = QDateTime::fromMSecsSinceEpoch(
         std::chrono::duration_cast<std::chrono::milliseconds>(assay->last_modified().time_since_epoch()).count());
     EXPECT_EQ(csv, QStringLiteral("\"Run; 1\"\n\n") + modified.toString(QStringLiteral("yyyy-MM-dd hh:mm")) +
@@ -86,7 +75,7 @@ TEST_F(CsvExportTest, AResultThatIsNotCompleteSaysSoBeforeTheSynopsis)
         assay->set_workflow_state(data::assay::BaseAssay::WorkflowState::Running);
         assay->set_workflow_state(ending);
         auto const format = data::assay::view::csv_export_format(nullptr);
-        auto const lines = data::assay::view::csv_export_document(*assay, CsvExportTables{}, format).split(QLatin1Char('\n'));
+        auto const lines = data::assay::view::csv_export_document(*assay, format).split(QLatin1Char('\n'));
         ASSERT_GE(lines.size(), 5);
         EXPECT_EQ(lines[3], *text ? qtTrId(text) : QStringLiteral("row-end") + format.delimiter + QStringLiteral("∞"));
     }

@@ -3,6 +3,8 @@
 // shown as heat map, plot, result and validation tables and CSV export. The models and plots are
 // made before the evaluation, as the result page holds them while an edit re-evaluates.
 
+#include "frozen_csv.h"
+#include "kinetic_plate.h"
 #include "plate_components.h"
 #include "result_texts.h"
 
@@ -22,6 +24,7 @@
 #include <QSignalSpy>
 
 #include <chrono>
+#include <optional>
 
 namespace kivo::test::assay {
 namespace {
@@ -69,6 +72,13 @@ osr::foundation::plot::PlotCurve const* curve_named(osr::foundation::plot::Plot 
     return nullptr;
 }
 
+// The export of the assay in the German locale (decimal comma, ";").
+QString csv_of(data::assay::BaseAssay const& assay, std::optional<std::size_t> heatmap_column = std::nullopt)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    return data::assay::view::csv_export_document(assay, data::assay::view::csv_export_format(nullptr), heatmap_column);
+}
+
 // The tables a result page shows, made before the evaluation.
 struct ResultPage {
     explicit ResultPage(std::shared_ptr<data::assay::PlateAssay> const& assay)
@@ -77,14 +87,17 @@ struct ResultPage {
     {
     }
 
-    // The export in the German locale (decimal comma, ";"), read back by python3's csv module.
+    // The page's export in the German locale (decimal comma, ";"): the heat map's block holds the
+    // readings it shows.
+    [[nodiscard]] QString csv(data::assay::BaseAssay const& assay) const
+    {
+        return csv_of(assay, static_cast<std::size_t>(heatmap.current_measurement()));
+    }
+
+    // The export read back by python3's csv module.
     [[nodiscard]] std::vector<QStringList> exported(data::assay::BaseAssay const& assay) const
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        auto const format = data::assay::view::csv_export_format(nullptr);
-        auto const csv = data::assay::view::csv_export_document(
-            assay, {&heatmap, &blanks, &standards, &samples, &validation}, format);
-        return results::read_back_by_python(csv, format.delimiter);
+        return results::read_back_by_python(csv(assay), QStringLiteral(";"));
     }
 
     PlateResultModel heatmap;
@@ -99,49 +112,11 @@ bool has_row(std::vector<QStringList> const& rows, QStringList const& wanted)
     return std::ranges::find(rows, wanted) != rows.end();
 }
 
-// A1, A2 blank (mean 11 + c at cycle c), the awkward sample in A3 and A4 (corrected 100 + 9c and
-// 120 + 9c), S-2 in A5 (corrected 200 + 19c), the unassigned wells reading 0; three cycles 30 s
-// apart.
-std::shared_ptr<data::assay::miravex::MiravexAssay> kinetic_miravex_plate()
-{
-    auto const blanks = blank("BK", true, 1);
-    auto const group = samples({awkward_name, "S-2"});
-    data::protocol::miravex::MiravexProtocol protocol(record_of<data::protocol::miravex::MiravexProtocol>(
-        {.known = {},
-         .unknown = {group},
-         .control = {blanks},
-         .layout = layout(96, {{0, blanks.id, 0}, {1, blanks.id, 0}, {2, group.id, 0}, {3, group.id, 0},
-                               {4, group.id, 1}})}));
-    protocol.set_analysis(data::protocol::Analysis::NoAnalysis);
-    protocol.set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
-    protocol.set_kinetic_interval_unit(data::protocol::TimeUnit::Seconds);
-    protocol.set_kinetic_interval_value(30);
-    protocol.set_kinetic_duration_unit(data::protocol::TimeUnit::Seconds);
-    protocol.set_kinetic_duration_value(60);
-    add_criterion(protocol, 0, "SA_0[2] > SA_1[0]", true);
-    add_criterion(protocol, 1, "BK[1] == 12", false);
-    auto assay = std::make_shared<data::assay::miravex::MiravexAssay>(protocol);
-    auto const start = std::chrono::system_clock::time_point(1'700'000'000s);
-    for (int c = 0; c < 3; ++c) {
-        std::vector<double> values(96, 0.0);
-        values[0] = 10 + c;
-        values[1] = 12 + c;
-        values[2] = 111 + 10 * c;
-        values[3] = 131 + 10 * c;
-        values[4] = 211 + 20 * c;
-        data::assay::PlateMeasurement plate;
-        for (auto const value : values)
-            plate.values.push_back({value, start + c * 30s, "RFU 485/535"});
-        assay->add_kinetic_measurement(start + c * 30s, plate);
-    }
-    return assay;
-}
-
 using EvaluatedPlateResultModelsTest = kivo::test::results::ResultTextsTest;
 
 TEST_F(EvaluatedPlateResultModelsTest, AKineticMiravexPlateShowsItsCyclesInEveryModel)
 {
-    auto const assay = kinetic_miravex_plate();
+    auto const assay = kinetic_miravex_plate(awkward_name);
     ResultPage page(assay);
     auto const plot = data::assay::view::make_kinetic_plot(*assay);
     ASSERT_NE(plot, nullptr);
@@ -178,8 +153,12 @@ TEST_F(EvaluatedPlateResultModelsTest, AKineticMiravexPlateShowsItsCyclesInEvery
     EXPECT_DOUBLE_EQ(heatmap.min_value(), -13.0);
     EXPECT_DOUBLE_EQ(well(heatmap, 4, PlateResultModel::NormalizedValueRole).toDouble(), 1.0);
     EXPECT_EQ(well(heatmap, 2, PlateResultModel::NameRole).toString(), QString::fromUtf8(awkward_name));
+    kivo::test::expect_frozen_csv(page.csv(*assay), *assay, "miravex_kinetic_plate.csv");
     heatmap.set_current_kinetic_index(0);
     EXPECT_DOUBLE_EQ(well(heatmap, 2, PlateResultModel::ValueRole).toDouble(), 100.0);
+    kivo::test::expect_frozen_csv(page.csv(*assay), *assay, "miravex_kinetic_plate_first_cycle.csv");
+    // A result that is not open is exported as it opens, with its newest cycle.
+    kivo::test::expect_frozen_csv(csv_of(*assay), *assay, "miravex_kinetic_plate.csv");
 
     auto const a3 = plot->curve_items()[2];
     EXPECT_EQ(a3->name(), QString::fromUtf8(awkward_name));
@@ -285,6 +264,8 @@ TEST_F(EvaluatedPlateResultModelsTest, AZorvaneRegressionPlateShowsItsCurveInEve
     EXPECT_NEAR(points[0].x(), 6.0, 1e-4);
     EXPECT_NEAR(points[2].x(), 12.0, 1e-4);
 
+    kivo::test::expect_frozen_csv(page.csv(*assay), *assay, "zorvane_regression_plate.csv");
+    kivo::test::expect_frozen_csv(csv_of(*assay), *assay, "zorvane_regression_plate.csv");
     auto const rows = page.exported(*assay);
     auto const sample_row = std::ranges::find_if(
         rows, [](QStringList const& row) { return !row.isEmpty() && row.front() == QString::fromUtf8(awkward_name); });

@@ -102,8 +102,7 @@ TEST_F(EvaluatedResultModelsTest, TablesPlotAndCsvComeFromTheEvaluatedResult)
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto const format = data::assay::view::csv_export_format(nullptr);
-    auto const csv = data::assay::view::csv_export_document(
-        *assay, {nullptr, &blanks, &standards, &samples, &validation}, format);
+    auto const csv = data::assay::view::csv_export_document(*assay, format);
     auto const rows = results::read_back_by_python(csv, format.delimiter);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), QStringList{"Protein; run 1"});

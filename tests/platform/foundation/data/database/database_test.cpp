@@ -214,11 +214,13 @@ TEST_F(DatabaseTest, RemovingAListenerWaitsForItsCallButNotFromInsideIt)
 {
     auto const listening = open();
     auto const other = open();
+    // The slow call lasts until the test opens its gate, after the removal has begun.
     std::promise<void> started;
+    std::promise<void> gate;
     std::atomic_bool done = false;
-    auto const slow = listening->add_documents_changed_listener("assay", "plq", [&](auto const&) {
+    auto const slow = listening->add_documents_changed_listener("assay", "plq", [&, opened = gate.get_future().share()](auto const&) {
         started.set_value();
-        std::this_thread::sleep_for(300ms);
+        opened.wait();
         done = true;
     });
     std::atomic<std::uint64_t> self_id = 0;
@@ -232,8 +234,15 @@ TEST_F(DatabaseTest, RemovingAListenerWaitsForItsCallButNotFromInsideIt)
 
     other->store(document("slow"), "assay", "plq");
     started.get_future().wait();
-    listening->remove_documents_changed_listener(slow);
-    EXPECT_TRUE(done);
+    std::promise<void> removing;
+    auto removed = std::async(std::launch::async, [&] {
+        removing.set_value();
+        listening->remove_documents_changed_listener(slow);
+        return done.load();
+    });
+    removing.get_future().wait();
+    gate.set_value();
+    EXPECT_TRUE(removed.get()) << "the removal returned before the call ended";
 
     other->store(document("first"), "assay", "mvx");
     ASSERT_TRUE(staying.wait_for("first"));

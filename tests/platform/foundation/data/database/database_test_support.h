@@ -29,7 +29,8 @@ inline nlohmann::ordered_json document(std::string const& id, std::optional<std:
     return nlohmann::ordered_json{{"derived_version", "1"}, {"common", common}, {"payload", payload}};
 }
 
-// Ids a documents-changed listener received, with the threads it ran on.
+// Ids a documents-changed listener received, with the threads it ran on. Its waits end as soon as
+// the ids come; their caps are for a loaded machine.
 class ReceivedIds {
 public:
     std::function<void(std::vector<std::string> const&)> callback()
@@ -41,12 +42,12 @@ public:
             changed_.notify_all();
         };
     }
-    bool wait_for(std::string const& id, std::chrono::milliseconds timeout = std::chrono::seconds(5))
+    bool wait_for(std::string const& id, std::chrono::milliseconds timeout = std::chrono::seconds(30))
     {
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, timeout, [&] { return std::ranges::find(ids_, id) != ids_.end(); });
     }
-    bool wait_for_count(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5))
+    bool wait_for_count(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(30))
     {
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, timeout, [&] { return ids_.size() >= count; });

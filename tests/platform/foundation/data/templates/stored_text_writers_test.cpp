@@ -2,7 +2,7 @@
 // stored record type: every frozen version of every protocol and result, each migrated to its
 // latest record and stored, a long kinetic result and the document files' meta record.
 
-#include "build_path.h"
+#include "fixture.h"
 #include "null_members.h"
 #include "data/protocol/pelquin/v1/pelquin_protocol_data.h"
 #include "data/protocol/pelquin/v2/pelquin_protocol_data.h"
@@ -59,26 +59,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <sstream>
 #include <string>
-#include <string_view>
 
 namespace {
 
 namespace json = osr::foundation::json;
 using Nulls = json::TextWriter::MemberNulls;
-
-std::string fixture(std::string_view folder, std::string const& name)
-{
-    auto const path = kivo::test::beside_executable(KIVO_TESTS_DIR) + "/data/" + std::string(folder) + "/fixtures/" + name + ".json";
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("Missing fixture " + path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 using kivo::test::erase_null_members;
 
@@ -101,17 +89,17 @@ void expect_same_text(Record const& record)
 
 // The record of one stored version, read from each of its fixtures, written both ways.
 template<class Record>
-void expect_writers_agree(std::string_view folder, std::string const& stem, std::initializer_list<char const*> forms)
+void expect_writers_agree(std::string const& stem, std::initializer_list<char const*> forms)
 {
     for (auto const* form : forms) {
         SCOPED_TRACE(stem + form);
-        expect_same_text(json::read<Record>(fixture(folder, stem + form)));
+        expect_same_text(json::read<Record>(kivo::test::fixture(stem + form + ".json")));
     }
 }
 
 // Every fixture of the family read as the latest record (migrated where older), stored as before.
 template<class Latest>
-void expect_latest_written_as_before(std::string_view folder, std::string const& stem, int latest, bool locked)
+void expect_latest_written_as_before(std::string const& stem, int latest, bool locked)
 {
     using Serializer = osr::foundation::data::Serializer<Latest>;
     for (int version = 1; version <= latest; ++version) {
@@ -120,7 +108,7 @@ void expect_latest_written_as_before(std::string_view folder, std::string const&
                 continue;
             auto const name = stem + std::to_string(version) + form;
             SCOPED_TRACE(name);
-            auto const record = Serializer::deserialize(fixture(folder, name));
+            auto const record = Serializer::deserialize(kivo::test::fixture(name + ".json"));
             EXPECT_EQ(Serializer::serialize(record), tree_text(record, Nulls::LeftOut));
             expect_same_text(record);
         }
@@ -132,89 +120,89 @@ void expect_latest_written_as_before(std::string_view folder, std::string const&
 TEST(StoredTextWriters, PelquinProtocolsOfEveryVersion)
 {
     using namespace data::protocol;
-    expect_writers_agree<pelquin::v1::PelquinProtocolData>("protocol/pelquin", "pelquin_protocol_v1", {"", "_locked"});
-    expect_writers_agree<pelquin::v2::PelquinProtocolData>("protocol/pelquin", "pelquin_protocol_v2", {"", "_locked"});
-    expect_writers_agree<pelquin::v3::PelquinProtocolData>("protocol/pelquin", "pelquin_protocol_v3", {"", "_locked"});
-    expect_writers_agree<pelquin::v4::PelquinProtocolData>("protocol/pelquin", "pelquin_protocol_v4", {"", "_locked"});
-    expect_writers_agree<pelquin::v5::PelquinProtocolData>("protocol/pelquin", "pelquin_protocol_v5", {"", "_locked"});
-    expect_writers_agree<pelquin::v6::PelquinProtocolData>("protocol/pelquin", "pelquin_protocol_v6", {"", "_locked"});
-    expect_writers_agree<pelquin::v7::PelquinProtocolData>("protocol/pelquin", "pelquin_protocol_v7", {"", "_locked"});
-    expect_writers_agree<pelquin::v8::PelquinProtocolData>("protocol/pelquin", "pelquin_protocol_v8", {"", "_locked"});
-    expect_writers_agree<pelquin::v9::PelquinProtocolData>("protocol/pelquin", "pelquin_protocol_v9", {"", "_locked"});
-    expect_latest_written_as_before<pelquin::v9::PelquinProtocolData>("protocol/pelquin", "pelquin_protocol_v", 9, true);
+    expect_writers_agree<pelquin::v1::PelquinProtocolData>("pelquin_protocol_v1", {"", "_locked"});
+    expect_writers_agree<pelquin::v2::PelquinProtocolData>("pelquin_protocol_v2", {"", "_locked"});
+    expect_writers_agree<pelquin::v3::PelquinProtocolData>("pelquin_protocol_v3", {"", "_locked"});
+    expect_writers_agree<pelquin::v4::PelquinProtocolData>("pelquin_protocol_v4", {"", "_locked"});
+    expect_writers_agree<pelquin::v5::PelquinProtocolData>("pelquin_protocol_v5", {"", "_locked"});
+    expect_writers_agree<pelquin::v6::PelquinProtocolData>("pelquin_protocol_v6", {"", "_locked"});
+    expect_writers_agree<pelquin::v7::PelquinProtocolData>("pelquin_protocol_v7", {"", "_locked"});
+    expect_writers_agree<pelquin::v8::PelquinProtocolData>("pelquin_protocol_v8", {"", "_locked"});
+    expect_writers_agree<pelquin::v9::PelquinProtocolData>("pelquin_protocol_v9", {"", "_locked"});
+    expect_latest_written_as_before<pelquin::v9::PelquinProtocolData>("pelquin_protocol_v", 9, true);
 }
 
 TEST(StoredTextWriters, MiravexProtocolsOfEveryVersion)
 {
     using namespace data::protocol;
-    expect_writers_agree<miravex::v1::MiravexProtocolData>("protocol/miravex", "miravex_protocol_v1", {"", "_locked"});
-    expect_writers_agree<miravex::v2::MiravexProtocolData>("protocol/miravex", "miravex_protocol_v2", {"", "_locked"});
-    expect_writers_agree<miravex::v3::MiravexProtocolData>("protocol/miravex", "miravex_protocol_v3", {"", "_locked"});
-    expect_writers_agree<miravex::v4::MiravexProtocolData>("protocol/miravex", "miravex_protocol_v4", {"", "_locked"});
-    expect_latest_written_as_before<miravex::v4::MiravexProtocolData>("protocol/miravex", "miravex_protocol_v", 4, true);
+    expect_writers_agree<miravex::v1::MiravexProtocolData>("miravex_protocol_v1", {"", "_locked"});
+    expect_writers_agree<miravex::v2::MiravexProtocolData>("miravex_protocol_v2", {"", "_locked"});
+    expect_writers_agree<miravex::v3::MiravexProtocolData>("miravex_protocol_v3", {"", "_locked"});
+    expect_writers_agree<miravex::v4::MiravexProtocolData>("miravex_protocol_v4", {"", "_locked"});
+    expect_latest_written_as_before<miravex::v4::MiravexProtocolData>("miravex_protocol_v", 4, true);
 }
 
 TEST(StoredTextWriters, ZorvaneProtocolsOfEveryVersion)
 {
     using namespace data::protocol;
-    expect_writers_agree<zorvane::v1::ZorvaneProtocolData>("protocol/zorvane", "zorvane_protocol_v1", {"", "_locked"});
-    expect_writers_agree<zorvane::v2::ZorvaneProtocolData>("protocol/zorvane", "zorvane_protocol_v2", {"", "_locked"});
-    expect_writers_agree<zorvane::v3::ZorvaneProtocolData>("protocol/zorvane", "zorvane_protocol_v3", {"", "_locked"});
-    expect_writers_agree<zorvane::v4::ZorvaneProtocolData>("protocol/zorvane", "zorvane_protocol_v4", {"", "_locked"});
-    expect_writers_agree<zorvane::v5::ZorvaneProtocolData>("protocol/zorvane", "zorvane_protocol_v5", {"", "_locked"});
-    expect_latest_written_as_before<zorvane::v5::ZorvaneProtocolData>("protocol/zorvane", "zorvane_protocol_v", 5, true);
+    expect_writers_agree<zorvane::v1::ZorvaneProtocolData>("zorvane_protocol_v1", {"", "_locked"});
+    expect_writers_agree<zorvane::v2::ZorvaneProtocolData>("zorvane_protocol_v2", {"", "_locked"});
+    expect_writers_agree<zorvane::v3::ZorvaneProtocolData>("zorvane_protocol_v3", {"", "_locked"});
+    expect_writers_agree<zorvane::v4::ZorvaneProtocolData>("zorvane_protocol_v4", {"", "_locked"});
+    expect_writers_agree<zorvane::v5::ZorvaneProtocolData>("zorvane_protocol_v5", {"", "_locked"});
+    expect_latest_written_as_before<zorvane::v5::ZorvaneProtocolData>("zorvane_protocol_v", 5, true);
 }
 
 TEST(StoredTextWriters, UndecidedProtocolsOfEveryVersion)
 {
     using namespace data::protocol;
-    expect_writers_agree<undecided::v1::UndecidedProtocolData>("protocol/undecided", "undecided_protocol_v1", {"", "_locked"});
-    expect_writers_agree<undecided::v2::UndecidedProtocolData>("protocol/undecided", "undecided_protocol_v2", {"", "_locked"});
-    expect_writers_agree<undecided::v3::UndecidedProtocolData>("protocol/undecided", "undecided_protocol_v3", {"", "_locked"});
-    expect_latest_written_as_before<undecided::v3::UndecidedProtocolData>("protocol/undecided", "undecided_protocol_v", 3, true);
+    expect_writers_agree<undecided::v1::UndecidedProtocolData>("undecided_protocol_v1", {"", "_locked"});
+    expect_writers_agree<undecided::v2::UndecidedProtocolData>("undecided_protocol_v2", {"", "_locked"});
+    expect_writers_agree<undecided::v3::UndecidedProtocolData>("undecided_protocol_v3", {"", "_locked"});
+    expect_latest_written_as_before<undecided::v3::UndecidedProtocolData>("undecided_protocol_v", 3, true);
 }
 
 TEST(StoredTextWriters, PelquinResultsOfEveryVersion)
 {
     using namespace data::assay;
-    expect_writers_agree<pelquin::v1::PelquinAssayData>("assay/pelquin", "pelquin_assay_v1", {""});
-    expect_writers_agree<pelquin::v2::PelquinAssayData>("assay/pelquin", "pelquin_assay_v2", {""});
-    expect_writers_agree<pelquin::v3::PelquinAssayData>("assay/pelquin", "pelquin_assay_v3", {""});
-    expect_writers_agree<pelquin::v4::PelquinAssayData>("assay/pelquin", "pelquin_assay_v4", {""});
-    expect_writers_agree<pelquin::v5::PelquinAssayData>("assay/pelquin", "pelquin_assay_v5", {""});
-    expect_writers_agree<pelquin::v6::PelquinAssayData>("assay/pelquin", "pelquin_assay_v6", {""});
-    expect_writers_agree<pelquin::v7::PelquinAssayData>("assay/pelquin", "pelquin_assay_v7", {""});
-    expect_writers_agree<pelquin::v8::PelquinAssayData>("assay/pelquin", "pelquin_assay_v8", {""});
-    expect_writers_agree<pelquin::v9::PelquinAssayData>("assay/pelquin", "pelquin_assay_v9", {""});
-    expect_writers_agree<pelquin::v10::PelquinAssayData>("assay/pelquin", "pelquin_assay_v10", {""});
-    expect_latest_written_as_before<pelquin::v10::PelquinAssayData>("assay/pelquin", "pelquin_assay_v", 10, false);
+    expect_writers_agree<pelquin::v1::PelquinAssayData>("pelquin_assay_v1", {""});
+    expect_writers_agree<pelquin::v2::PelquinAssayData>("pelquin_assay_v2", {""});
+    expect_writers_agree<pelquin::v3::PelquinAssayData>("pelquin_assay_v3", {""});
+    expect_writers_agree<pelquin::v4::PelquinAssayData>("pelquin_assay_v4", {""});
+    expect_writers_agree<pelquin::v5::PelquinAssayData>("pelquin_assay_v5", {""});
+    expect_writers_agree<pelquin::v6::PelquinAssayData>("pelquin_assay_v6", {""});
+    expect_writers_agree<pelquin::v7::PelquinAssayData>("pelquin_assay_v7", {""});
+    expect_writers_agree<pelquin::v8::PelquinAssayData>("pelquin_assay_v8", {""});
+    expect_writers_agree<pelquin::v9::PelquinAssayData>("pelquin_assay_v9", {""});
+    expect_writers_agree<pelquin::v10::PelquinAssayData>("pelquin_assay_v10", {""});
+    expect_latest_written_as_before<pelquin::v10::PelquinAssayData>("pelquin_assay_v", 10, false);
 }
 
 TEST(StoredTextWriters, MiravexResultsOfEveryVersion)
 {
     using namespace data::assay;
-    expect_writers_agree<miravex::v1::MiravexAssayData>("assay/miravex", "miravex_assay_v1", {""});
-    expect_writers_agree<miravex::v2::MiravexAssayData>("assay/miravex", "miravex_assay_v2", {""});
-    expect_writers_agree<miravex::v3::MiravexAssayData>("assay/miravex", "miravex_assay_v3", {""});
-    expect_writers_agree<miravex::v4::MiravexAssayData>("assay/miravex", "miravex_assay_v4", {""});
-    expect_latest_written_as_before<miravex::v4::MiravexAssayData>("assay/miravex", "miravex_assay_v", 4, false);
+    expect_writers_agree<miravex::v1::MiravexAssayData>("miravex_assay_v1", {""});
+    expect_writers_agree<miravex::v2::MiravexAssayData>("miravex_assay_v2", {""});
+    expect_writers_agree<miravex::v3::MiravexAssayData>("miravex_assay_v3", {""});
+    expect_writers_agree<miravex::v4::MiravexAssayData>("miravex_assay_v4", {""});
+    expect_latest_written_as_before<miravex::v4::MiravexAssayData>("miravex_assay_v", 4, false);
 }
 
 TEST(StoredTextWriters, ZorvaneResultsOfEveryVersion)
 {
     using namespace data::assay;
-    expect_writers_agree<zorvane::v1::ZorvaneAssayData>("assay/zorvane", "zorvane_assay_v1", {""});
-    expect_writers_agree<zorvane::v2::ZorvaneAssayData>("assay/zorvane", "zorvane_assay_v2", {""});
-    expect_writers_agree<zorvane::v3::ZorvaneAssayData>("assay/zorvane", "zorvane_assay_v3", {""});
-    expect_writers_agree<zorvane::v4::ZorvaneAssayData>("assay/zorvane", "zorvane_assay_v4", {""});
-    expect_writers_agree<zorvane::v5::ZorvaneAssayData>("assay/zorvane", "zorvane_assay_v5", {""});
-    expect_latest_written_as_before<zorvane::v5::ZorvaneAssayData>("assay/zorvane", "zorvane_assay_v", 5, false);
+    expect_writers_agree<zorvane::v1::ZorvaneAssayData>("zorvane_assay_v1", {""});
+    expect_writers_agree<zorvane::v2::ZorvaneAssayData>("zorvane_assay_v2", {""});
+    expect_writers_agree<zorvane::v3::ZorvaneAssayData>("zorvane_assay_v3", {""});
+    expect_writers_agree<zorvane::v4::ZorvaneAssayData>("zorvane_assay_v4", {""});
+    expect_writers_agree<zorvane::v5::ZorvaneAssayData>("zorvane_assay_v5", {""});
+    expect_latest_written_as_before<zorvane::v5::ZorvaneAssayData>("zorvane_assay_v", 5, false);
 }
 
 TEST(StoredTextWriters, PelquinResultsOfTheOldestVersionWithRowsThatCannotBePlaced)
 {
     using namespace data::assay;
-    expect_writers_agree<pelquin::v1::PelquinAssayData>("assay/pelquin", "pelquin_assay_v1", {"_malformed", "_rogue"});
+    expect_writers_agree<pelquin::v1::PelquinAssayData>("pelquin_assay_v1", {"_malformed", "_rogue"});
 }
 
 TEST(StoredTextWriters, KineticMiravexResult)
@@ -238,6 +226,6 @@ TEST(StoredTextWriters, KineticMiravexResult)
 TEST(StoredTextWriters, DocumentFileMeta)
 {
     using osr::foundation::data::persistence::DocumentMeta;
-    expect_writers_agree<DocumentMeta>("persistence", "document_meta_v1", {""});
+    expect_writers_agree<DocumentMeta>("document_meta_v1", {""});
     expect_same_text(DocumentMeta{1, "com.ostrel.test", "Kivo", "2026.9.3", "c2lnbmF0dXJl", "#00ff00"});
 }

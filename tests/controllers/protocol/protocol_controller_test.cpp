@@ -1,7 +1,7 @@
 // The protocol controller over the application's real document side (data managers over a
 // database of the test's own) and simulated readers.
 
-#include "../device/fake_device.h"
+#include "../../device/fake_device.h"
 #include "data/assay/evaluation/assay_evaluation_coordinator.h"
 #include "data/assay/base_assay.h"
 #include "data/assay/evaluation/factory/evaluation_graph_factory.h"

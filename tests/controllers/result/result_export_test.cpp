@@ -1,9 +1,11 @@
 // The result controller's export: the CSV document as a spreadsheet and python3's csv module read
 // it, the result file, and the refusals.
 
-#include "../data/assay/result_texts.h"
+#include "../../data/assay/result_texts.h"
+#include "../../data/assay/view/kinetic_plate.h"
 #include "english_texts.h"
 #include "file_bytes.h"
+#include "frozen_csv.h"
 #include "full_file_disk.h"
 #include "result_fixture.h"
 
@@ -12,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -102,18 +105,99 @@ TEST_F(ResultExportTest, CustomOptionsGiveTheirDelimiterAndDecimalPoint)
     EXPECT_GT(synopsis_rows, 0) << "the synopsis names and values are tab separated";
 }
 
-TEST_F(ResultExportTest, TheDocumentIsTheResultsCsvDocument)
+// A listed result that was never opened is exported as its open page exports it.
+TEST_F(ResultExportTest, TheDocumentIsExportedAsItsPageExportsIt)
 {
     DefaultLocale const english(QLocale(QStringLiteral("en_US")));
-    auto const assay = awkward_result();
+    auto const assay = evaluated_result("Listed");
+    auto const listed = data::assay::view::csv_export_document(*assay, {QStringLiteral("."), QStringLiteral(",")});
+    make_current(assay);
     ASSERT_EQ(export_csv(QStringLiteral("same.csv")), ResultController::Succeeded);
-    auto const expected = data::assay::view::csv_export_document(
-        *assay,
-        {controller->plate_result_model(), controller->blanks_result_model(), controller->standards_result_model(),
-         controller->samples_result_model(), controller->validation_result_model()},
-        {QStringLiteral("."), QStringLiteral(",")});
-    EXPECT_EQ(read_text(file(QStringLiteral("same.csv"))), expected);
+    EXPECT_EQ(read_text(file(QStringLiteral("same.csv"))), listed);
 }
+
+// A kinetic plate's export holds the cycle its heat map shows: the newest as the page opens it,
+// and the cycle the user steps back to.
+TEST_F(ResultExportTest, AKineticPlateIsExportedWithTheCycleItsHeatMapShows)
+{
+    DefaultLocale const english(QLocale(QStringLiteral("en_US")));
+    auto const assay = kivo::test::assay::kinetic_miravex_plate("Serum");
+    coordinator->request(assay);
+    ASSERT_TRUE(evaluation_done(*assay));
+    make_current(assay);
+    // The row A of the heat map's value block (the second row A, after the short names'): two
+    // blanks, the sample's two wells and S-2, corrected by the blanks' mean of the cycle.
+    auto const row_a = [this] {
+        auto const rows = read_text(file(QStringLiteral("kinetic.csv"))).split(QLatin1Char('\n'));
+        auto const values = rows.filter(QRegularExpression(QStringLiteral("^A,"))).value(1);
+        return values.section(QLatin1Char(','), 0, 5).toStdString();
+    };
+
+    ASSERT_EQ(export_csv(QStringLiteral("kinetic.csv")), ResultController::Succeeded);
+    EXPECT_EQ(row_a(), "A,-1,1,118,138,238");
+    controller->plate_result_model()->set_current_kinetic_index(0);
+    ASSERT_EQ(export_csv(QStringLiteral("kinetic.csv")), ResultController::Succeeded);
+    EXPECT_EQ(row_a(), "A,-1,1,100,120,200");
+}
+
+// Today's single-cuvette exports, frozen: a regression with its validation criteria and a renamed
+// sample under each locale and the user's own options, and a direct formula with its column.
+struct FrozenCsvCase {
+    char const* fixture;
+    char const* locale;
+    bool tabs_and_points;
+    bool direct;
+};
+
+class FrozenCsv : public ResultExportTest, public testing::WithParamInterface<FrozenCsvCase> {
+protected:
+    static PelquinProtocol protocol_of(FrozenCsvCase const& given)
+    {
+        auto protocol = regression_protocol();
+        if (given.direct) {
+            protocol.set_analysis(data::protocol::Analysis::Direct);
+            protocol.set_readout_count(1);
+            protocol.set_evaluation_formula("OD[0]*2");
+        }
+        auto passing = protocol.default_validation_criterion();
+        passing.enabled = true;
+        passing.name = "Always; \"true\"";
+        passing.formula.text = "1 < 2";
+        passing.formula.use_blank_correction = true;
+        protocol.add_validation_criteria(0, passing);
+        auto unknown = protocol.default_validation_criterion();
+        unknown.enabled = true;
+        unknown.name = "Unknown";
+        unknown.formula.text = "XY_9[0] > 1";
+        protocol.add_validation_criteria(1, unknown);
+        return protocol;
+    }
+};
+
+TEST_P(FrozenCsv, TheExportIsTheOneFrozen)
+{
+    kivo::test::EnglishTexts english;
+    DefaultLocale const locale(QLocale(QString::fromLatin1(GetParam().locale)));
+    if (GetParam().tabs_and_points) {
+        auto* const options = settings->csv_options_raw();
+        options->set_custom_enabled(true);
+        options->set_delimiter(QStringLiteral("\t"));
+        options->set_decimal_point(QStringLiteral("."));
+    }
+    auto const assay = evaluated_result("Run 1; \"plate\", left\nrepeat", protocol_of(GetParam()));
+    assay->set_result_row_name(data::well_data::LabelType::Samples, 0, "Serum B");
+    coordinator->request(assay);
+    ASSERT_TRUE(evaluation_done(*assay));
+    make_current(assay);
+    ASSERT_EQ(export_csv(QStringLiteral("frozen.csv")), ResultController::Succeeded);
+    kivo::test::expect_frozen_csv(read_text(file(QStringLiteral("frozen.csv"))), *assay, GetParam().fixture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FrozenCsv,
+                         testing::Values(FrozenCsvCase{"pelquin_regression_en.csv", "en_US", false, false},
+                                         FrozenCsvCase{"pelquin_regression_de.csv", "de_DE", false, false},
+                                         FrozenCsvCase{"pelquin_regression_tabs.csv", "de_DE", true, false},
+                                         FrozenCsvCase{"pelquin_direct_de.csv", "de_DE", false, true}));
 
 struct CsvNameCase {
     QString given;

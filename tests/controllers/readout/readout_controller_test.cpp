@@ -1,7 +1,7 @@
 // The readout controller over the application's objects as start-up makes them, with simulated
 // readers answering at once (and made-up readers where a test needs a reader the bench has not).
 
-#include "../device/fake_device.h"
+#include "../../device/fake_device.h"
 #include "application_objects.h"
 #include "log_capture.h"
 #include "controllers/protocol/protocol_components.h"

@@ -1,0 +1,30 @@
+#pragma once
+
+// An assay's validation table as texts: the titles of its columns, its cells with the outcomes,
+// reasons and blank corrections translated, and the table as CSV. The result view's validation
+// model shows it and the CSV export writes it, so that both read the assay's table alike.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data::assay::view::detail {
+
+inline constexpr std::string_view validation_status_key = "status";
+inline constexpr std::string_view validation_name_key = "name";
+inline constexpr std::string_view validation_formula_key = "formula";
+inline constexpr std::string_view validation_blank_correction_key = "blank_correction";
+// Why a criterion's formula gave no outcome, a translation id; tables of earlier releases have none.
+inline constexpr std::string_view validation_reason_key = "reason";
+
+[[nodiscard]] QString validation_title(std::string_view key);
+// The cell of the column `key` as the view shows it.
+[[nodiscard]] QString validation_display(std::string_view key, std::string const& text);
+// Every column, the last one too, and a row's missing cells empty. Names and formulas are written
+// as they are.
+[[nodiscard]] QString validation_table_csv(std::vector<std::string> const& header,
+                                           std::vector<std::vector<std::string>> const& rows, QString const& delimiter);
+
+} // namespace data::assay::view::detail

@@ -1,0 +1,100 @@
+#include "frame/database_damage.h"
+
+#include "controllers/app_controller.h"
+#include "data/database/application_database.h"
+#include "data/database/integrity_check.h"
+
+#include "foundation/data/database/database.h"
+#include "foundation/data/registry/data_manager_registry.h"
+
+#include <cstddef>
+#include <filesystem>
+
+namespace frame {
+
+namespace {
+
+using controllers::AppController;
+using controllers::AppNotification;
+using osr::foundation::data::Database;
+using osr::foundation::data::DataManagerRegistry;
+
+AppNotification damaged_database_notification(std::filesystem::path const& kept_at)
+{
+    AppNotification notification;
+    //% "Kivo's database was damaged. Kivo started a new one."
+    notification.message = qtTrId("database-damaged-set-aside");
+    //% "The damaged database is kept unchanged in %1."
+    notification.extended_message = qtTrId("database-damaged-kept-at").arg(QString::fromStdString(kept_at.string()));
+    notification.type = AppNotification::Type::Warning;
+    return notification;
+}
+
+// Found by the check of every page while the application runs: the documents the lists could
+// read are listed, and the user can keep what they need before the next start moves the database
+// aside. Those that lie on damaged pages are counted; the log names them.
+AppNotification damage_found_notification(std::size_t left_out)
+{
+    AppNotification notification;
+    //% "Kivo found damage in its database. Changes are no longer saved."
+    notification.message = qtTrId("database-damage-found");
+    //% "Export the documents you need, then quit Kivo: at its next start it keeps the damaged database unchanged and starts a new one."
+    notification.extended_message = qtTrId("database-damage-found-detail");
+    if (left_out > 0)
+        notification.extended_message.prepend(
+            //% "%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them."
+            qtTrId("database-damage-documents-left-out").arg(left_out) + QLatin1Char(' '));
+    notification.type = AppNotification::Type::Error;
+    return notification;
+}
+
+// The documents the lists' reads left out for damage, in every collection.
+std::size_t documents_left_out(Database const& database)
+{
+    std::size_t count = 0;
+    for (auto const& met : database.damage_met())
+        count += met.left_out.size();
+    return count;
+}
+
+// Nothing more is written into a database found damaged: what waits is not saved, and the next
+// start moves the database aside as it is.
+void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result, Database const& database,
+                      DataManagerRegistry const& protocols, DataManagerRegistry const& assays, AppController& app)
+{
+    if (result.state != osr::foundation::data::DatabaseCheck::Damaged)
+        return;
+    protocols.hold_writes();
+    assays.hold_writes();
+    app.add_notification(damage_found_notification(documents_left_out(database)));
+}
+
+} // namespace
+
+void tell_database_set_aside(data::database::OpenedDatabase const& opened, AppController& app)
+{
+    if (!opened.damaged_kept_at.empty())
+        app.add_notification(damaged_database_notification(opened.damaged_kept_at));
+}
+
+std::unique_ptr<data::database::IntegrityCheck> check_pages_once_loaded(Database const& database,
+                                                                        DataManagerRegistry const& protocols,
+                                                                        DataManagerRegistry const& assays,
+                                                                        AppController& app)
+{
+    auto check = std::make_unique<data::database::IntegrityCheck>(
+        std::string(data::database::application_database_name), data::database::application_database_directory(),
+        [&database, &protocols, &assays, &app](auto const& result) {
+            on_pages_checked(result, database, protocols, assays, app);
+        });
+    auto const start_once_loaded = [&protocols, &assays, &check = *check] {
+        if (!protocols.loading() && !assays.loading())
+            check.start();
+    };
+    for (auto const* registry : {&protocols, &assays})
+        QObject::connect(registry, &DataManagerRegistry::loading_changed, check.get(), start_once_loaded);
+    start_once_loaded();
+    return check;
+}
+
+} // namespace frame
