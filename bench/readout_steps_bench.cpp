@@ -20,9 +20,9 @@
 // Usage: bench_readout_steps [rounds]
 
 #include "bench_timing.h"
-#include "full_protocols.h"
 #include "gui_heartbeat.h"
 #include "probed_application.h"
+#include "step_protocols.h"
 #include "window_probe.h"
 
 #include "controllers/readout/readout_controller.h"
@@ -85,16 +85,9 @@ void fill_store(int argc, char** argv)
     QCoreApplication application(argc, argv);
     auto const store = kivo::bench::open_application_store({0, 4});
     auto const pelquin = store.protocols->manager<data::protocol::pelquin::PelquinProtocolManager>();
-    auto const longest = pelquin->list_model().emplace(0);
-    kivo::test::full::fill_pelquin_direct(*longest);
-    auto const shorter = pelquin->list_model().emplace(0);
-    kivo::test::full::fill_pelquin_direct(*shorter);
-    shorter->set_readout_count(9);
-    shorter->add_workflow_step(0, osr::foundation::data::module::v1::WorkflowSteps::Custom{});
-    for (auto const& protocol : {longest, shorter}) {
+    auto const [longest, shorter] = kivo::bench::add_step_protocols(*pelquin);
+    for (auto const& protocol : {longest, shorter})
         protocol->set_wavelength(405);
-        protocol->q_set_new(false);
-    }
     // Waits for every write asked for before.
     (void)pelquin->stored(shorter->id());
     std::printf("stored protocols of %zu and %zu workflow steps\n", longest->workflow_steps().size(),
