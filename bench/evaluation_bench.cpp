@@ -8,7 +8,7 @@
 #include "data/assay/evaluation/assay_evaluation_coordinator.h"
 #include "data/assay/evaluation/base_evaluation_graph.h"
 #include "data/assay/evaluation/factory/evaluation_graph_factory.h"
-#include "data/assay/pelquin/pelquin_assay_reader.h"
+#include "data/assay/pelquin/pelquin_assay_kind.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 
 #include <benchmark/benchmark.h>
@@ -129,7 +129,7 @@ BENCHMARK(BM_CoordinatorBurstOf100)->Unit(benchmark::kMicrosecond)->UseRealTime(
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    data::assay::pelquin::register_assay_reader();
+    data::assay::pelquin::register_assay_kind();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,7 +16,7 @@
 
 #include "data/assay/view/csv_export.h"
 #include "data/assay/miravex/miravex_assay.h"
-#include "data/assay/miravex/miravex_assay_reader.h"
+#include "data/assay/miravex/miravex_assay_kind.h"
 #include "data/assay/view/plate_result_model.h"
 
 #include <benchmark/benchmark.h>
@@ -135,7 +135,7 @@ BENCHMARK(BM_CsvExportBaseline)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    data::assay::miravex::register_assay_reader();
+    data::assay::miravex::register_assay_kind();
     // The English catalogue, so that the texts are those a user exports.
     QTranslator english;
     if (english.load(QString::fromStdString(kivo::test::beside_executable(KIVO_ENGLISH_CATALOGUE))))

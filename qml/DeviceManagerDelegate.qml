@@ -342,7 +342,7 @@ Item {
                 Layout.preferredWidth: content.warningWidth
                 objectName: "notInitializedWarning"
                 shown: delegate.initialized !== true && !delegate.corruptedFirmware && delegate.open
-                       && delegate.type === TypedDeviceModel.Pelquin
+                       && (ReaderModels.of_device(delegate.type ?? -1)?.initializedByUser ?? false)
                 //% "The device is no longer initialized. Please initialize the device using the button on the right to resume normal operation."
                 text: qsTrId("device-not-initialized")
             }

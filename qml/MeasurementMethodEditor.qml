@@ -208,18 +208,15 @@ ColumnLayout {
         H.CheckBox {
             id: blankBox
             objectName: "withBlankBox"
+            // Only a model whose protocols measure a blank shows the box.
             onToggled: {
-                const pelquin = editor.protocol as PelquinProtocol;
-                if (pelquin)
-                    pelquin.withBlank = checked;
+                if (editor.protocol)
+                    editor.protocol.withBlank = checked;
             }
 
             Binding on checked {
                 when: blankBox.parent.visible
-                value: {
-                    const pelquin = editor.protocol as PelquinProtocol;
-                    return pelquin !== null && pelquin.withBlank;
-                }
+                value: editor.protocol !== null && editor.protocol.withBlank === true
             }
         }
         Label {

@@ -11,7 +11,7 @@ ColumnLayout {
     id: selector
 
     property var protocol: null
-    readonly property bool undecided: protocol instanceof UndecidedProtocol
+    readonly property bool undecided: protocol !== null && protocol.undecided
     readonly property var methodModel: ProtocolController.protocolMethodModel
     readonly property var containerModel: ProtocolController.protocolContainerModel
     // Count the models' changes, so that the bound indices look again.

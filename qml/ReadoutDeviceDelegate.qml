@@ -34,8 +34,9 @@ Item {
     readonly property bool current: device !== null && ReadoutController.current_device === device
     // qmllint enable type
     readonly property int modelType: type ?? -1
+    readonly property var views: ReaderModels.of_device(modelType)
     readonly property bool showDeviceManagerButton: current
-        && ((modelType === TypedDeviceModel.Pelquin && initialized !== true) || corruptedFirmware)
+        && ((views !== null && views.initializedByUser && initialized !== true) || corruptedFirmware)
     readonly property int errorCode: device ? device.errorCode : 0
     readonly property SimulatedReader simulated: device as SimulatedReader
     // Whether opening and closing the card are animated.
@@ -175,26 +176,14 @@ Item {
                 Layout.preferredHeight: 0
                 opacity: 0
                 visible: opacity > 0
-                sourceComponent: {
-                    switch (delegate.modelType) {
-                    case TypedDeviceModel.Pelquin:
-                        return plqStatusDelegate;
-                    case TypedDeviceModel.Zorvane:
-                    case TypedDeviceModel.ZorvaneAuto:
-                        return zrvStatusDelegate;
-                    case TypedDeviceModel.Miravex:
-                        return mvxStatusDelegate;
-                    default:
-                        return null;
-                    }
-                }
+                sourceComponent: delegate.views !== null ? statusBlock : null
             }
             H.Button {
                 id: slotButton
                 objectName: "simulatedSlotButton"
 
                 readonly property bool inserted: delegate.simulated !== null && delegate.simulated.inserted
-                readonly property bool cuvette: delegate.modelType === TypedDeviceModel.Pelquin
+                readonly property bool cuvette: delegate.views !== null && delegate.views.singleCuvette
 
                 Layout.fillWidth: true
                 Layout.topMargin: H.Theme.verticalMargin
@@ -273,50 +262,65 @@ Item {
     }
 
     // qmllint disable unqualified
+    // The status rows the reader's model names for its device type.
     Component {
-        id: plqStatusDelegate
+        id: statusBlock
         ColumnLayout {
+            id: statusColumn
+
+            // Asked here: inside the Repeater `delegate` names the Repeater's own.
+            readonly property var rows: delegate.views ? delegate.views.statusRows(delegate.modelType) : []
+
             spacing: H.Theme.padding
 
-            StatusRow {
-                //% "Cuvette detected"
-                label: qsTrId("device-occupied")
-                CheckMark {
-                    objectName: "occupiedMark"
-                    checked: delegate.occupied === F.DeviceModel.Occupied
-                }
-            }
-            StatusRow {
-                //% "Device initialized"
-                label: qsTrId("device-initialized")
-                H.Icon {
-                    objectName: "initializedIcon"
-                    name: delegate.initialized === true ? "check-circle" : "warning-circle"
-                    color: delegate.initialized === true ? H.Theme.goodForeground : H.Theme.warningForeground
-                    weight: H.Icon.Fill
+            Repeater {
+                model: statusColumn.rows
+
+                Loader {
+                    required property string modelData
+
+                    Layout.fillWidth: true
+                    sourceComponent: ({
+                        cuvette: cuvetteRow,
+                        initialized: initializedRow,
+                        plate: plateRow,
+                        temperature: temperatureRow
+                    })[modelData] ?? null
                 }
             }
         }
     }
     Component {
-        id: zrvStatusDelegate
-        ColumnLayout {
-            spacing: H.Theme.padding
-
-            PlateRow {}
-            TemperatureRow {
-                visible: delegate.modelType === TypedDeviceModel.ZorvaneAuto
+        id: cuvetteRow
+        StatusRow {
+            //% "Cuvette detected"
+            label: qsTrId("device-occupied")
+            CheckMark {
+                objectName: "occupiedMark"
+                checked: delegate.occupied === F.DeviceModel.Occupied
             }
         }
     }
     Component {
-        id: mvxStatusDelegate
-        ColumnLayout {
-            spacing: H.Theme.padding
-
-            PlateRow {}
-            TemperatureRow {}
+        id: initializedRow
+        StatusRow {
+            //% "Device initialized"
+            label: qsTrId("device-initialized")
+            H.Icon {
+                objectName: "initializedIcon"
+                name: delegate.initialized === true ? "check-circle" : "warning-circle"
+                color: delegate.initialized === true ? H.Theme.goodForeground : H.Theme.warningForeground
+                weight: H.Icon.Fill
+            }
         }
+    }
+    Component {
+        id: plateRow
+        PlateRow {}
+    }
+    Component {
+        id: temperatureRow
+        TemperatureRow {}
     }
     // qmllint enable unqualified
 

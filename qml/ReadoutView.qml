@@ -227,7 +227,9 @@ Item {
                 id: setupPage
                 objectName: "protocolSetup"
 
-                readonly property bool quickSetup: ReadoutController.current_protocol instanceof ZorvaneProtocol
+                // The reader model's set-up of a readout without a stored protocol, if it has one.
+                readonly property string quickSetupView: ReaderModels.of_protocol(ReadoutController.current_protocol)?.quickSetup ?? ""
+                readonly property bool quickSetup: quickSetupView !== ""
 
                 ScrollView {
                     id: setupScroll
@@ -251,16 +253,24 @@ Item {
                         spacing: H.Theme.spacing
 
                         Loader {
-                            objectName: "zrvQuickSetupLoader"
+                            id: quickSetupLoader
+                            objectName: "quickSetupLoader"
                             Layout.fillWidth: true
                             active: setupPage.quickSetup
-                            sourceComponent: ZrvQuickProtocolSetup {
-                                id: zrvQuickSetup
-                                objectName: "zrvQuickSetup"
-                                // qmllint disable unqualified
-                                device: page.currentDevice
-                                // qmllint enable unqualified
-                                protocol: ReadoutController.current_protocol
+                            // The record names the file by its path in this module.
+                            source: setupPage.quickSetup ? Qt.resolvedUrl(setupPage.quickSetupView) : ""
+
+                            Binding {
+                                target: quickSetupLoader.item
+                                when: quickSetupLoader.item !== null
+                                property: "device"
+                                value: page.currentDevice
+                            }
+                            Binding {
+                                target: quickSetupLoader.item
+                                when: quickSetupLoader.item !== null
+                                property: "protocol"
+                                value: ReadoutController.current_protocol
                             }
                         }
                         // Readers without a quick set-up: their protocol's errors, so the user

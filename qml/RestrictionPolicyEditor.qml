@@ -11,10 +11,9 @@ ScrollView {
     id: editor
 
     required property var protocol
-    readonly property bool singleCuvette: protocol instanceof PelquinProtocol
-    readonly property bool fluorescence: protocol instanceof MiravexProtocol
-    readonly property bool absorbancePlate: protocol instanceof ZorvaneProtocol
-    readonly property bool plate: fluorescence || absorbancePlate
+    // The device parameters are the reader model's own.
+    readonly property var views: ReaderModels.of_protocol(protocol)
+    readonly property bool plate: protocol instanceof PlateProtocol
     readonly property bool locked: protocol !== null && protocol.locked
 
     // Shown, hidden or reopened: no warning, an empty field, the typed text hidden.
@@ -60,25 +59,8 @@ ScrollView {
             { name: qsTrId("protocol-supplier-logo"), policy: Protocol.Logo, shown: true }
         ] },
         //% "Device Parameters"
-        { heading: qsTrId("device-parameters"), shown: true, rows: [
-            //% "Wavelength"
-            { name: qsTrId("wavelength"), policy: Protocol.Wavelength, shown: singleCuvette },
-            //% "Measurement Method"
-            { name: qsTrId("measurement-method"), policy: Protocol.MeasurementMethod, shown: singleCuvette },
-            //% "Automatic Measurement"
-            { name: qsTrId("auto-measure"), policy: Protocol.AutomaticMeasurement, shown: singleCuvette },
-            //% "Filter Set"
-            { name: qsTrId("mvx-filter-set"), policy: Protocol.FilterSet, shown: fluorescence },
-            //% "Integration Time"
-            { name: qsTrId("mvx-integration-time"), policy: Protocol.FluorescenceIntegrationTime, shown: fluorescence },
-            //% "Readout Orientation"
-            { name: qsTrId("mvx-readout-orientation"), policy: Protocol.ReadoutOrientation, shown: fluorescence },
-            { name: qsTrId("measurement-method"), policy: Protocol.MeasurementMethod, shown: fluorescence },
-            { name: qsTrId("auto-measure"), policy: Protocol.AutomaticMeasurement, shown: fluorescence },
-            { name: qsTrId("wavelength"), policy: Protocol.Wavelength, shown: absorbancePlate },
-            { name: qsTrId("measurement-method"), policy: Protocol.MeasurementMethod, shown: absorbancePlate },
-            { name: qsTrId("auto-measure"), policy: Protocol.AutomaticMeasurement, shown: absorbancePlate }
-        ] },
+        { heading: qsTrId("device-parameters"), shown: true,
+          rows: (views ? views.restrictedSettings : []).map(row => ({ name: row.name, policy: row.policy, shown: true })) },
         //% "Analysis Parameters"
         { heading: qsTrId("analysis-parameters"), shown: true, rows: [
             { name: qsTrId("analysis-parameters"), policy: Protocol.EvaluationMethod, shown: true }

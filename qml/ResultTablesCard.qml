@@ -124,8 +124,9 @@ ViewContainer {
                 // A kinetic single-cuvette run without blank has only samples: no tag needed.
                 withLabel: {
                     const assay = ResultController.current_assay;
-                    return !(assay !== null && assay.isKinetic && assay.protocol instanceof PelquinProtocol
-                             && !(assay.protocol as PelquinProtocol).withBlank);
+                    const views = assay !== null ? ReaderModels.of_protocol(assay.protocol) : null;
+                    return !(assay !== null && assay.isKinetic && views !== null && views.kineticBlank
+                             && !assay.protocol.withBlank);
                 }
             }
         }

@@ -26,13 +26,14 @@ Item {
     readonly property string fullDescription: (description + "\n\n" + subStepDescription).trim()
     readonly property bool customImageEnabled: stepRole(StepsModel.ImageEnabled) ?? false
     readonly property bool isAutoMeasurement: protocol ? protocol.automaticMeasurement ?? true : true
-    readonly property bool withBlank: protocol instanceof PelquinProtocol && protocol.withBlank
+    readonly property var views: ReaderModels.of_protocol(protocol)
+    readonly property bool withBlank: views !== null && views.kineticBlank && protocol.withBlank
     readonly property bool isKinetic: workflow !== null && workflow.isKinetic && stepType === StepsModel.ReadoutStep
     readonly property bool showKineticBlank: isKinetic && withBlank
     readonly property bool showKineticStartMessage: workflow !== null && workflow.isKineticStartable
     readonly property bool isLastSubStep: subSteps.length === 0 || workflow.currentSubStep >= subSteps.length - 1
     readonly property bool showKineticGraph: isKinetic && isLastSubStep && validDate(workflow.timerStartTime)
-    readonly property var cuvetteMeasurementModel: protocol instanceof PelquinProtocol ? workflow.measurementModel : null
+    readonly property var cuvetteMeasurementModel: views !== null && views.singleCuvette ? workflow.measurementModel : null
     readonly property bool showCuvetteMeasurements: cuvetteMeasurementModel !== null
         && ((stepType === StepsModel.ReadoutStep && (!isKinetic || showKineticBlank))
             || stepType === StepsModel.TimerStep)

@@ -151,47 +151,35 @@ Item {
                                         Layout.fillWidth: true
                                         protocol: content.protocol
                                     }
-                                    // One editor per reader type, made when a protocol of that type is
+                                    // One editor per reader model, made when a protocol of that model is
                                     // first shown and kept: a switch of type costs no creation.
-                                    KeptLoader {
-                                        objectName: "pelquinDeviceParametersEditor"
-                                        Layout.fillWidth: true
-                                        shown: content.protocol instanceof PelquinProtocol
-                                        sourceComponent: pelquinEditor
-                                    }
-                                    KeptLoader {
-                                        objectName: "zorvaneDeviceParametersEditor"
-                                        Layout.fillWidth: true
-                                        shown: content.protocol instanceof ZorvaneProtocol
-                                        sourceComponent: zorvaneEditor
-                                    }
-                                    KeptLoader {
-                                        objectName: "miravexDeviceParametersEditor"
-                                        Layout.fillWidth: true
-                                        shown: content.protocol instanceof MiravexProtocol
-                                        sourceComponent: miravexEditor
+                                    Repeater {
+                                        model: ReaderModels.models
+
+                                        ModelLoader {
+                                            id: editorLoader
+                                            objectName: modelData.name + "DeviceParametersEditor"
+                                            file: modelData.deviceParametersEditor
+
+                                            Binding {
+                                                target: editorLoader.item
+                                                when: editorLoader.item !== null
+                                                property: "focusTarget"
+                                                value: focusSink
+                                            }
+                                        }
                                     }
                                 }
                             }
-                            // The cards of each reader type, kept like the device editors; the hidden
+                            // The cards of each reader model, kept like the device editors; the hidden
                             // sets hold no protocol.
-                            KeptLoader {
-                                objectName: "pelquinCards"
-                                Layout.fillWidth: true
-                                shown: content.protocol instanceof PelquinProtocol
-                                sourceComponent: pelquinCards
-                            }
-                            KeptLoader {
-                                objectName: "zorvaneCards"
-                                Layout.fillWidth: true
-                                shown: content.protocol instanceof ZorvaneProtocol
-                                sourceComponent: zorvaneCards
-                            }
-                            KeptLoader {
-                                objectName: "miravexCards"
-                                Layout.fillWidth: true
-                                shown: content.protocol instanceof MiravexProtocol
-                                sourceComponent: miravexCards
+                            Repeater {
+                                model: ReaderModels.models
+
+                                ModelLoader {
+                                    objectName: modelData.name + "Cards"
+                                    file: modelData.setupCards
+                                }
                             }
                             Item {
                                 objectName: "lockRow"
@@ -494,170 +482,29 @@ Item {
         objectName: "fileFailureDialog"
     }
 
-    // Qt 6.4's qmllint reads the ids of this file as unqualified inside nested components.
+    // The part of a reader model's views shown while the current protocol is of that model, handed
+    // the protocol then and no protocol otherwise.
     // qmllint disable unqualified
-    Component {
-        id: pelquinEditor
-        PlqDeviceParametersEditor {
-            protocol: content.protocol as PelquinProtocol
-            focusTarget: focusSink
-        }
-    }
-    Component {
-        id: zorvaneEditor
-        ZrvDeviceParametersEditor {
-            protocol: content.protocol as ZorvaneProtocol
-            focusTarget: focusSink
-        }
-    }
-    Component {
-        id: miravexEditor
-        MvxDeviceParameterEditor {
-            protocol: content.protocol as MiravexProtocol
-            focusTarget: focusSink
-        }
-    }
+    component ModelLoader: KeptLoader {
+        id: modelLoader
 
-    // The cards of each protocol class. The sections of the analysis, the assay validation, the
-    // assay components and the plate layout each have a slot: a loader whose `source` names the
-    // section's file; it receives the protocol and is shown once it holds its section.
-    Component {
-        id: pelquinCards
-        ColumnLayout {
-            id: cards
+        required property ReaderModelViews modelData
+        // The view's path in this module, as the record names it.
+        property string file
+        readonly property bool current: ReaderModels.of_protocol(content.protocol) === modelData
 
-            readonly property var protocol: content.protocol as PelquinProtocol
-
-            spacing: H.Theme.spacing
-
-            ViewContainer {
-                objectName: "analysisParametersCard"
-                Layout.fillWidth: true
-                //% "Analysis Parameters"
-                title: qsTrId("analysis-parameters")
-                visible: pelquinAnalysisSlot.item !== null && cards.protocol !== null
-                         && cards.protocol.measurementMethod === Protocol.Endpoint
-                         && !cards.protocol.restriction_policy(Protocol.EvaluationMethod).hidden
-
-                SectionSlot {
-                    id: pelquinAnalysisSlot
-                    objectName: "plqAnalysisSlot"
-                    protocol: cards.protocol
-                    source: "PlqAnalysisEditor.qml"
-                }
-            }
-            CustomWorkflowSetup {
-                Layout.fillWidth: true
-                protocol: cards.protocol
-            }
-            SectionSlot {
-                objectName: "assayValidationSlot"
-                Layout.fillWidth: true
-                protocol: cards.protocol
-                source: "AssayValidationSetup.qml"
-            }
-        }
-    }
-    Component {
-        id: zorvaneCards
-        PlateCards {
-            protocol: content.protocol as ZorvaneProtocol
-            analysisShown: {
-                const zorvane = protocol as ZorvaneProtocol;
-                return zorvane !== null && zorvane.measurementMethod === Protocol.Endpoint
-                    && !zorvane.restriction_policy(Protocol.EvaluationMethod).hidden && zorvane.wavelengths.length < 2;
-            }
-        }
-    }
-    Component {
-        id: miravexCards
-        PlateCards {
-            protocol: content.protocol as MiravexProtocol
-        }
-    }
-
-    // qmllint enable unqualified
-
-    // The cards of both plate protocols; the components and the plate layout select in step.
-    component PlateCards: ColumnLayout {
-        id: plateCards
-
-        property var protocol: null
-        property bool analysisShown: true
-
-        spacing: H.Theme.spacing
-
-        SectionSlot {
-            objectName: "analysisSlot"
-            Layout.fillWidth: true
-            visible: plateCards.analysisShown && item !== null && section.shown
-            protocol: plateCards.protocol
-            source: "AnalysisSetup.qml"
-        }
-        // The assay components section.
-        SectionSlot {
-            id: componentsSlot
-            objectName: "assayComponentsSlot"
-            Layout.fillWidth: true
-            protocol: plateCards.protocol
-            source: "AssayComponentsSetup.qml"
-        }
-        // The plate layout section.
-        SectionSlot {
-            id: plateLayoutSlot
-            objectName: "plateLayoutSlot"
-            Layout.fillWidth: true
-            protocol: plateCards.protocol
-            source: "PlateLayoutSetup.qml"
-        }
-        CustomWorkflowSetup {
-            Layout.fillWidth: true
-            protocol: plateCards.protocol
-        }
-        SectionSlot {
-            objectName: "assayValidationSlot"
-            Layout.fillWidth: true
-            protocol: plateCards.protocol
-            source: "AssayValidationSetup.qml"
-        }
-
-        // The selection bridge; it rests while the protocol is being switched.
-        Connections {
-            target: componentsSlot.item
-            ignoreUnknownSignals: true
-            function onCurrentComponentUuidChanged() {
-                if (!ProtocolController.protocolUiUpdating && plateLayoutSlot.item)
-                    plateLayoutSlot.section.selectComponent(componentsSlot.section.currentComponentUuid);
-            }
-        }
-        Connections {
-            target: plateLayoutSlot.item
-            ignoreUnknownSignals: true
-            function onSelectedComponentUuidChanged() {
-                if (!ProtocolController.protocolUiUpdating && componentsSlot.item)
-                    componentsSlot.section.selectComponentByUuid(plateLayoutSlot.section.selectedComponentUuid);
-            }
-        }
-    }
-
-    // A section another file provides, loaded from `source` and handed the protocol.
-    component SectionSlot: Loader {
-        id: slot
-
-        property var protocol: null
-        // The loaded section, untyped: its members are known only once the slot names its file.
-        readonly property var section: item
-
-        // A section that hides itself (its `shown`) takes no room either.
-        visible: item !== null && section.shown !== false
+        Layout.fillWidth: true
+        shown: current
+        source: file === "" ? "" : Qt.resolvedUrl(file)
 
         Binding {
-            target: slot.item
-            when: slot.item !== null
+            target: modelLoader.item
+            when: modelLoader.item !== null
             property: "protocol"
-            value: slot.protocol
+            value: modelLoader.current ? content.protocol : null
         }
     }
+    // qmllint enable unqualified
 
     // The choice between a copy as it is and a copy without lock and restrictions. Unlocking the
     // copy of a locked protocol takes its password.

@@ -20,6 +20,9 @@ Item {
     readonly property list<int> allStates: [DeviceImage.NoContainer, DeviceImage.ContainerInside,
         DeviceImage.ContainerBeside, DeviceImage.DeviceOpen]
     readonly property alias item: deviceIconLoader.item
+    // The reader model's picture of the reader as it is now.
+    readonly property var views: ReaderModels.of_device(type)
+    readonly property var picture: views ? views.picture(deviceIcon) : null
 
     implicitWidth: deviceIconLoader.implicitWidth
     implicitHeight: deviceIconLoader.implicitHeight
@@ -27,57 +30,12 @@ Item {
     Loader {
         id: deviceIconLoader
         anchors.fill: parent
-        sourceComponent: {
-            switch (deviceIcon.type) {
-            case TypedDeviceModel.Pelquin:
-                return plqDeviceIconDelegate;
-            case TypedDeviceModel.Zorvane:
-                return zrvDeviceIconDelegate;
-            case TypedDeviceModel.ZorvaneAuto:
-                return zrvAutoDeviceIconDelegate;
-            case TypedDeviceModel.Miravex:
-                return mvxDeviceIconDelegate;
-            default:
-                return null;
-            }
-        }
+        sourceComponent: deviceIcon.picture !== null ? deviceIcon.views.pictureItem : null
     }
-
-    // qmllint disable unqualified
-    Component {
-        id: plqDeviceIconDelegate
-        DeviceImage {
-            device: "plq"
-            images: [DeviceImage.NoContainer, DeviceImage.ContainerInside, DeviceImage.ContainerBeside]
-            // The single-cuvette reader's occupancy is a truth value.
-            status: !deviceIcon.initialized ? DeviceImage.NoContainer
-                : deviceIcon.occupied !== 0 ? DeviceImage.ContainerInside : DeviceImage.ContainerBeside
-        }
+    Binding {
+        target: deviceIconLoader.item
+        when: deviceIconLoader.item !== null
+        property: "picture"
+        value: deviceIcon.picture
     }
-    Component {
-        id: zrvDeviceIconDelegate
-        DeviceImage {
-            device: "zrv"
-            images: [DeviceImage.ContainerInside, DeviceImage.ContainerBeside]
-            status: deviceIcon.occupied === F.DeviceModel.Occupied ? DeviceImage.ContainerInside
-                                                                   : DeviceImage.ContainerBeside
-        }
-    }
-    Component {
-        id: zrvAutoDeviceIconDelegate
-        DeviceImage {
-            device: "zrvauto"
-            images: deviceIcon.allStates
-            status: deviceIcon.carrierState
-        }
-    }
-    Component {
-        id: mvxDeviceIconDelegate
-        DeviceImage {
-            device: deviceIcon.refNo === "R9170" ? "mvx-alt" : "mvx"
-            images: deviceIcon.allStates
-            status: deviceIcon.carrierState
-        }
-    }
-    // qmllint enable unqualified
 }

@@ -6,6 +6,7 @@
 #include "controllers/app_controller.h"
 #include "controllers/app_notification.h"
 #include "controllers/home_controller.h"
+#include "controllers/reader_models.h"
 #include "controllers/protocol/protocol_controller.h"
 #include "controllers/readout/readout_controller.h"
 #include "controllers/result/result_controller.h"
@@ -39,6 +40,20 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(controllers::AppNotification)
 QML_NAMED_ELEMENT(AppNotification)
 } // namespace AppNotificationEnums
+
+// One per engine, made on first use.
+struct ReaderModelsForeign {
+    Q_GADGET
+    QML_FOREIGN(controllers::ReaderModels)
+    QML_NAMED_ELEMENT(ReaderModels)
+    QML_SINGLETON
+
+public:
+    static controllers::ReaderModels* create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+    {
+        return controllers::ReaderModels::create(qml_engine, js_engine);
+    }
+};
 
 // The one instance start-up published with register_qml_instance().
 struct HomeControllerForeign {

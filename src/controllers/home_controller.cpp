@@ -1,13 +1,13 @@
 #include "controllers/home_controller.h"
 
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "data/settings/application_settings.h"
 #include "device/typed_device_model.h"
 #include "controllers/local_file.h"
 #include "controllers/device_diagnostics.h"
 #include "log/log_categories.h"
 #include "controllers/log_export.h"
-#include "readout/readout_readers.h"
+#include "readout/readout_kinds.h"
 #include "update/software_update_handler.h"
 
 #include "devices/absorbance_measurement_config.h"
@@ -39,8 +39,8 @@ using ProtocolType = osr::foundation::data::common::v1::CommonBase::Type;
 
 ProtocolType protocol_type_of(DeviceType type)
 {
-    auto const* reader = data::protocol::protocol_reader_for(type);
-    return reader == nullptr ? ProtocolType::Undecided : reader->type;
+    auto const* kind = data::protocol::protocol_kind_for(type);
+    return kind == nullptr ? ProtocolType::Undecided : kind->type;
 }
 
 // Writes the reader's absorbance configuration unless it has one: every wavelength it offers,
@@ -139,13 +139,14 @@ QVariantList HomeController::welcome_device_options() const
 {
     // The models whose readers are listed, in the order they were registered.
     QVariantList options;
-    for (auto const* readout : ::readout::readout_readers()) {
-        auto const protocols = data::protocol::protocol_readers();
-        auto const model = std::ranges::find(protocols, readout->type_id, &data::protocol::ProtocolReader::type_id);
-        if (readout->listed_driver == nullptr || model == protocols.end() || (*model)->model_name == nullptr)
+    for (auto const* readout : ::readout::readout_kinds()) {
+        auto const protocols = data::protocol::protocol_kinds();
+        auto const kind = std::ranges::find(protocols, readout->type_id, &data::protocol::ProtocolKind::type_id);
+        if (readout->capabilities.find<::readout::ListedReaders>() == nullptr || kind == protocols.end())
             continue;
-        options.append(QVariantMap{{QStringLiteral("name"), QString::fromLatin1((*model)->model_name)},
-                                   {QStringLiteral("protocolType"), static_cast<int>((*model)->type)}});
+        if (auto const* model = (*kind)->capabilities.find<data::protocol::ReaderModel>())
+            options.append(QVariantMap{{QStringLiteral("name"), QString::fromLatin1(model->name)},
+                                       {QStringLiteral("protocolType"), static_cast<int>((*kind)->type)}});
     }
     return options;
 }

@@ -1,7 +1,7 @@
 #include "frame/data_managers.h"
 
-#include "data/assay/assay_readers.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/assay/assay_kinds.h"
+#include "data/protocol/protocol_kinds.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
 
@@ -14,12 +14,12 @@ void register_data_managers(osr::foundation::data::DataManagerRegistry& protocol
                             osr::foundation::data::DataManagerRegistry& assays,
                             std::shared_ptr<osr::foundation::data::Database> const& database)
 {
-    for (auto const* reader : data::protocol::protocol_readers())
-        if (reader->add_manager != nullptr)
-            reader->add_manager(protocols, database);
-    for (auto const* reader : data::assay::assay_readers())
-        if (reader->add_manager != nullptr)
-            reader->add_manager(assays, database);
+    for (auto const* kind : data::protocol::protocol_kinds())
+        if (auto const* kept = kind->capabilities.find<data::protocol::KeptProtocols>())
+            kept->add_manager(protocols, database);
+    for (auto const* kind : data::assay::assay_kinds())
+        if (auto const* kept = kind->capabilities.find<data::assay::KeptResults>())
+            kept->add_manager(assays, database);
 }
 
 } // namespace frame

@@ -31,7 +31,7 @@
 #include "update/software_update_handler.h"
 #include "utility/cli_parser.h"
 #include "readout/plate_warning_service.h"
-#include "readout/readout_readers.h"
+#include "readout/readout_kinds.h"
 #include "utility/udev_rules.h"
 #include "utility/unix_signal_handler.h"
 #include "frame/window_fit.h"
@@ -171,9 +171,9 @@ void begin_window_load(QQmlApplicationEngine& engine)
 std::vector<std::string> listed_drivers()
 {
     std::vector<std::string> drivers;
-    for (auto const* reader : readout::readout_readers())
-        if (reader->listed_driver != nullptr)
-            drivers.emplace_back(reader->listed_driver);
+    for (auto const* kind : readout::readout_kinds())
+        if (auto const* listed = kind->capabilities.find<readout::ListedReaders>())
+            drivers.emplace_back(listed->driver);
     return drivers;
 }
 

@@ -3,7 +3,7 @@
 // The workflow of a plate reader model's assay: kinetic or endpoint, as the assay's protocol copy
 // measures. Included by the plate models' readout folders only.
 
-#include "readout/readout_readers.h"
+#include "readout/readout_kinds.h"
 
 #include "data/protocol/protocol_enums.h"
 

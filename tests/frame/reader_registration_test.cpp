@@ -4,20 +4,20 @@
 
 #include "test_protocol.h"
 
-#include "data/assay/assay_readers.h"
+#include "data/assay/assay_kinds.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/errors/protocol_checks.h"
 #include "data/protocol/protocol_list_actions.h"
 #include "data/protocol/errors/protocol_error_detection.h"
-#include "data/protocol/protocol_readers.h"
-#include "data/protocol/reader_registry.h"
+#include "data/protocol/protocol_kinds.h"
+#include "data/protocol/kind_registry.h"
 #include "data/protocol/undecided/undecided_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 #include "controllers/protocol/protocol_filters.h"
 #include "frame/reader_registration.h"
 #include "readout/jobs/job_plan.h"
-#include "readout/readout_readers.h"
+#include "readout/readout_kinds.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
 
@@ -35,7 +35,7 @@ namespace kivo::test::readers {
 namespace {
 
 using data::protocol::BaseProtocol;
-using DeviceType = data::protocol::ProtocolReader::DeviceType;
+using DeviceType = data::protocol::ProtocolKind::DeviceType;
 
 template<class Record>
 Record const* with_type(std::vector<Record const*> const& records, std::string const& type_id)
@@ -46,59 +46,50 @@ Record const* with_type(std::vector<Record const*> const& records, std::string c
 
 TEST(ReaderRegistrationTest, EveryRegisteredDeviceModelAnswersInEveryLayer)
 {
+    using data::protocol::ReaderModel;
     std::set<std::string> registered;
-    for (auto const* reader : data::protocol::protocol_readers()) {
-        SCOPED_TRACE(reader->type_id);
-        registered.insert(reader->type_id);
-        EXPECT_NE(reader->document, nullptr);
-        EXPECT_NE(reader->run_blocker, nullptr);
-        EXPECT_EQ(data::protocol::protocol_reader_of(reader->type), reader) << "each type number is one type's";
-        ASSERT_NE(reader->list, nullptr);
-        EXPECT_NE(reader->list->list_model, nullptr);
-        EXPECT_NE(reader->list->add_new, nullptr);
-        EXPECT_NE(reader->list->add_copy, nullptr);
-        EXPECT_NE(reader->list->remove, nullptr);
-        EXPECT_NE(reader->list->stored, nullptr);
-        auto const* results = with_type(data::assay::assay_readers(), reader->type_id);
-        auto const* readout = with_type(readout::readout_readers(), reader->type_id);
-        if (!reader->decided) {
-            EXPECT_TRUE(reader->device_types.empty());
+    for (auto const* kind : data::protocol::protocol_kinds()) {
+        SCOPED_TRACE(kind->type_id);
+        registered.insert(kind->type_id);
+        EXPECT_NE(kind->document, nullptr);
+        EXPECT_NE(kind->run_blocker, nullptr);
+        EXPECT_EQ(data::protocol::protocol_kind_of(kind->type), kind) << "each type number is one type's";
+        ASSERT_NE(kind->list, nullptr);
+        EXPECT_NE(kind->list->list_model, nullptr);
+        EXPECT_NE(kind->list->add_new, nullptr);
+        EXPECT_NE(kind->list->add_copy, nullptr);
+        EXPECT_NE(kind->list->remove, nullptr);
+        EXPECT_NE(kind->list->stored, nullptr);
+        auto const* results = with_type(data::assay::assay_kinds(), kind->type_id);
+        auto const* readout = with_type(readout::readout_kinds(), kind->type_id);
+        auto const* model = kind->capabilities.find<ReaderModel>();
+        if (model == nullptr) {
             EXPECT_EQ(results, nullptr) << "a protocol of no device model has no results";
             EXPECT_EQ(readout, nullptr) << "and runs on no reader";
-            EXPECT_EQ(reader->method_name, nullptr) << "the type selector does not offer it";
-            EXPECT_EQ(reader->add_from_undecided, nullptr);
-            EXPECT_NE(reader->add_manager, nullptr);
+            EXPECT_EQ(kind->capabilities.find<data::protocol::SelectableType>(), nullptr)
+                << "the type selector does not offer it";
+            EXPECT_NE(kind->capabilities.find<data::protocol::KeptProtocols>(), nullptr);
             continue;
         }
-        EXPECT_FALSE(reader->device_types.empty());
-        for (auto const device_type : reader->device_types)
-            EXPECT_EQ(data::protocol::protocol_reader_for(device_type), reader) << "each reader runs one type";
-        EXPECT_NE(reader->model_name, nullptr);
-        EXPECT_NE(reader->method_name, nullptr);
-        EXPECT_NE(reader->container_name, nullptr);
-        EXPECT_NE(reader->add_from_undecided, nullptr);
-        EXPECT_NE(reader->for_reader, nullptr);
-        EXPECT_NE(reader->compatibility, nullptr);
-        EXPECT_NE(reader->watch_reader_needs, nullptr);
-        ASSERT_NE(reader->checks, nullptr);
-        EXPECT_NE(reader->checks->errors, nullptr);
-        EXPECT_NE(reader->checks->device_errors, nullptr);
-        EXPECT_NE(reader->checks->watch, nullptr);
+        EXPECT_FALSE(model->device_types.empty());
+        for (auto const device_type : model->device_types)
+            EXPECT_EQ(data::protocol::protocol_kind_for(device_type), kind) << "each reader runs one type";
+        EXPECT_NE(model->name, nullptr);
+        EXPECT_NE(kind->capabilities.find<data::protocol::SelectableType>(), nullptr);
+        EXPECT_NE(kind->capabilities.find<data::protocol::errors::ProtocolChecks>(), nullptr);
         ASSERT_NE(results, nullptr);
         EXPECT_NE(results->document, nullptr);
-        EXPECT_NE(results->assay_maker, nullptr);
-        EXPECT_NE(results->remove, nullptr);
-        EXPECT_EQ(results->add_manager != nullptr, reader->add_manager != nullptr)
+        EXPECT_EQ(results->capabilities.find<data::assay::KeptResults>() != nullptr,
+                  kind->capabilities.find<data::protocol::KeptProtocols>() != nullptr)
             << "a model keeps its results where it keeps its protocols";
         ASSERT_NE(readout, nullptr);
-        EXPECT_NE(readout->make_workflow, nullptr);
     }
     EXPECT_EQ(registered, (std::set<std::string>{"osr.mvx.protocol", "osr.plq.protocol", "osr.undecided.protocol",
                                                  "osr.zrv.protocol"}));
     std::vector<std::string> listed;
-    for (auto const* readout : readout::readout_readers())
-        if (readout->listed_driver != nullptr)
-            listed.emplace_back(readout->listed_driver);
+    for (auto const* readout : readout::readout_kinds())
+        if (auto const* readers = readout->capabilities.find<readout::ListedReaders>())
+            listed.emplace_back(readers->driver);
     EXPECT_EQ(listed, (std::vector<std::string>{"com.ostrel.pelquin", "com.ostrel.miravex"}))
         << "the Zorvane readers are never listed";
 }
@@ -129,12 +120,13 @@ TEST(ReaderRegistrationTest, EachProtocolFindsItsOwnDeviceModel)
     };
     for (auto const& [protocol, type_id, device_types, run_blocker, evaluation_formula] : cases) {
         SCOPED_TRACE(type_id);
-        auto const* reader = data::protocol::protocol_reader(protocol.get());
-        ASSERT_NE(reader, nullptr);
-        EXPECT_EQ(reader->type_id, type_id);
-        EXPECT_EQ(reader->device_types, device_types);
+        auto const* kind = data::protocol::protocol_kind(protocol.get());
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->type_id, type_id);
+        auto const* model = kind->capabilities.find<data::protocol::ReaderModel>();
+        EXPECT_EQ(model == nullptr ? std::set<DeviceType>{} : model->device_types, device_types);
         EXPECT_EQ(controllers::protocol::detail::run_blocker(protocol.get()), run_blocker);
-        EXPECT_EQ(reader->evaluation_formula != nullptr, evaluation_formula);
+        EXPECT_EQ(kind->capabilities.find<data::protocol::CuvetteEvaluation>() != nullptr, evaluation_formula);
         EXPECT_EQ(data::protocol::is_undecided(protocol.get()), type_id == "osr.undecided.protocol");
     }
 }
@@ -142,9 +134,9 @@ TEST(ReaderRegistrationTest, EachProtocolFindsItsOwnDeviceModel)
 TEST(ReaderRegistrationTest, AProtocolOfNoRegisteredTypeIsOfNoDeviceModel)
 {
     auto const protocol = std::make_shared<kivo::test::protocol::TestProtocol>();
-    EXPECT_EQ(data::protocol::protocol_reader(protocol.get()), nullptr);
-    EXPECT_EQ(data::assay::assay_reader(protocol.get()), nullptr);
-    EXPECT_EQ(readout::readout_reader(protocol.get()), nullptr);
+    EXPECT_EQ(data::protocol::protocol_kind(protocol.get()), nullptr);
+    EXPECT_EQ(data::assay::assay_kind(protocol.get()), nullptr);
+    EXPECT_EQ(readout::readout_kind(protocol.get()), nullptr);
     EXPECT_FALSE(data::protocol::is_undecided(protocol.get()));
     EXPECT_TRUE(data::protocol::errors::detect_protocol_errors(*protocol).isEmpty());
     EXPECT_TRUE(data::protocol::errors::detect_protocol_device_errors(*protocol, nullptr).isEmpty());
@@ -153,7 +145,7 @@ TEST(ReaderRegistrationTest, AProtocolOfNoRegisteredTypeIsOfNoDeviceModel)
         controllers::protocol::detail::compatibility_function(protocol.get())(nullptr, DeviceType::Pelquin));
     osr::foundation::data::DataManagerRegistry const assays;
     EXPECT_FALSE(readout::detail::plan_job(*protocol, assays, nullptr)) << "no run is planned";
-    EXPECT_EQ(data::protocol::protocol_reader(nullptr), nullptr);
+    EXPECT_EQ(data::protocol::protocol_kind(nullptr), nullptr);
 }
 
 TEST(ReaderRegistrationTest, AMissingRegistrationIsToldOncePerType)
@@ -161,7 +153,7 @@ TEST(ReaderRegistrationTest, AMissingRegistrationIsToldOncePerType)
     struct Record {
         std::string type_id;
     };
-    data::protocol::ReaderRegistry<Record> registry;
+    data::protocol::KindRegistry<Record> registry;
     registry.add({.type_id = "known"});
     std::vector<std::string> told;
     auto const tell = [&told](std::string_view type_id) { told.emplace_back(type_id); };
@@ -178,7 +170,7 @@ TEST(ReaderRegistrationTest, RecordsAreListedInTheOrderTheyWereRegistered)
     struct Record {
         std::string type_id;
     };
-    data::protocol::ReaderRegistry<Record> registry;
+    data::protocol::KindRegistry<Record> registry;
     for (auto const* type_id : {"b", "c", "a", "c"})
         registry.add({.type_id = type_id});
     std::vector<std::string> listed;
@@ -189,11 +181,11 @@ TEST(ReaderRegistrationTest, RecordsAreListedInTheOrderTheyWereRegistered)
 
 TEST(ReaderRegistrationTest, RegisteringAgainKeepsTheRecordsInPlace)
 {
-    auto const before = data::protocol::protocol_readers();
-    auto const assays_before = data::assay::assay_readers();
+    auto const before = data::protocol::protocol_kinds();
+    auto const assays_before = data::assay::assay_kinds();
     register_readers();
-    EXPECT_EQ(data::protocol::protocol_readers(), before) << "lookups on other threads may hold a record";
-    EXPECT_EQ(data::assay::assay_readers(), assays_before);
+    EXPECT_EQ(data::protocol::protocol_kinds(), before) << "lookups on other threads may hold a record";
+    EXPECT_EQ(data::assay::assay_kinds(), assays_before);
 }
 
 } // namespace

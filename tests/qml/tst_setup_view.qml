@@ -306,7 +306,8 @@ TestCase {
         const page = pageWith(0);
         const field = findShown(page, "wavelengthField");
         field.forceActiveFocus();
-        const popup = findShown(page, "wavelengthSuggestionPopup");
+        // The editor is the reader model's own view: its popup is found from it.
+        const popup = findChild(findShown(page, "pelquinDeviceParametersEditor").item, "wavelengthSuggestionPopup");
         verify(!popup.visible, "no reader, no popup");
         findShown(page, "protocolNameField").forceActiveFocus();
         bench.add("pelquin");

@@ -3,7 +3,7 @@
 #include "data/persistence/persistence_manager.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/plate/plate_protocol.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "controllers/document_sorting.h"
 #include "controllers/protocol/detail/protocol_controller_p.h"
 #include "log/log_categories.h"
@@ -169,14 +169,14 @@ void ProtocolControllerPrivate::switch_to(std::shared_ptr<BaseProtocol> const& p
     set_compatible_device_function(protocol.get());
 
     // The replaced models go after the change signals, later.
-    auto const* reader = data::protocol::protocol_reader(protocol.get());
+    auto const* cuvette = data::protocol::capability_of<data::protocol::CuvetteEvaluation>(protocol.get());
     auto const retired_variables = std::exchange(
         evaluation_variable_model,
-        reader != nullptr && reader->evaluation_formula != nullptr
+        cuvette != nullptr
             ? std::shared_ptr<data::protocol::formula::editing::FormulaVariableTableModel>(
                   new data::protocol::formula::editing::FormulaVariableTableModel(
                       data::protocol::formula::editing::FormulaVariableTableModel::EvaluationFormula, protocol,
-                      reader->evaluation_formula(*protocol)),
+                      cuvette->formula(*protocol)),
                   controllers::detail::ReleaseLater{})
             : nullptr);
     auto const retired_validation = std::exchange(
@@ -187,7 +187,7 @@ void ProtocolControllerPrivate::switch_to(std::shared_ptr<BaseProtocol> const& p
     auto const retired_standards = std::exchange(
         standards_model,
         controllers::detail::QmlModel<QAbstractItemModel>(
-            reader != nullptr && reader->make_standards_model != nullptr ? reader->make_standards_model(protocol) : nullptr));
+            cuvette != nullptr ? cuvette->make_standards_model(protocol) : nullptr));
     protocol_error.set_standards_model(standards_model.get());
 
     app_log()->info("Currently active protocol changed: {} -> {} (Assays with similar fitting: {})",
@@ -221,8 +221,8 @@ void ProtocolControllerPrivate::follow(std::shared_ptr<BaseProtocol> const& prot
                          [plate] { sync_regression_components(plate.lock()); });
 
     auto const reinstall = [this, raw = protocol.get()] { set_compatible_device_function(raw); };
-    if (auto const* reader = data::protocol::protocol_reader(protocol.get()); reader != nullptr && reader->watch_reader_needs != nullptr)
-        reader->watch_reader_needs(*protocol, controller, reinstall);
+    if (auto const* model = data::protocol::capability_of<data::protocol::ReaderModel>(protocol.get()))
+        model->watch_reader_needs(*protocol, controller, reinstall);
 }
 
 void ProtocolControllerPrivate::set_compatible_device_function(BaseProtocol const* protocol)

@@ -8,7 +8,7 @@
 #include "data/persistence/persistence_manager.h"
 #include "data/protocol/plate/plate_protocol.h"
 #include "data/protocol/protocol_list_actions.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "controllers/document_files.h"
 #include "controllers/protocol/detail/protocol_controller_p.h"
 #include "log/log_categories.h"
@@ -31,7 +31,7 @@ namespace controllers::protocol {
 namespace {
 
 using Type = ProtocolController::Type;
-using data::protocol::ProtocolReader;
+using data::protocol::ProtocolKind;
 
 int number(Type type)
 {
@@ -42,27 +42,27 @@ using Registry = osr::foundation::data::DataManagerRegistry;
 
 // The record, of the type numbered `type`, when a registered data manager lists the type's
 // protocols; throws when none does.
-ProtocolReader const& listed(ProtocolReader const* reader, Type type, Registry const& registry)
+ProtocolKind const& listed(ProtocolKind const* kind, Type type, Registry const& registry)
 {
-    if (reader == nullptr || reader->list == nullptr || reader->list->list_model(registry) == nullptr)
+    if (kind == nullptr || kind->list->list_model(registry) == nullptr)
         throw std::runtime_error(fmt::format("no data manager is registered for protocols of type {}", number(type)));
-    return *reader;
+    return *kind;
 }
 
-ProtocolReader const& listed_type(Type type, Registry const& registry)
+ProtocolKind const& listed_type(Type type, Registry const& registry)
 {
-    return listed(data::protocol::protocol_reader_of(type), type, registry);
+    return listed(data::protocol::protocol_kind_of(type), type, registry);
 }
 
 // What a protocol the user makes starts with, however it is made (new, or typed from an
 // undecided one): a plate's sample group and blank, and what its type adds (a fluorescence
 // protocol's filter set), so that it runs as made.
-void give_default_components(ProtocolReader const& reader, std::shared_ptr<data::protocol::BaseProtocol> const& created)
+void give_default_components(ProtocolKind const& kind, std::shared_ptr<data::protocol::BaseProtocol> const& created)
 {
     if (auto const plate = std::dynamic_pointer_cast<data::protocol::plate::PlateProtocol>(created))
         detail::ensure_default_plate_components(plate);
-    if (reader.complete_new != nullptr)
-        reader.complete_new(*created);
+    if (auto const* start = kind.capabilities.find<data::protocol::NewProtocolStart>())
+        start->complete(*created);
 }
 
 // The type of a new protocol: the one device model the user registered, else undecided; none for
@@ -72,7 +72,8 @@ std::optional<Type> new_protocol_type(data::settings::ApplicationSettings const*
     if (settings == nullptr || settings->known_protocol_types().size() != 1)
         return Type::Undecided;
     auto const type = static_cast<Type>(settings->known_protocol_types().front());
-    if (auto const* reader = data::protocol::protocol_reader_of(type); reader != nullptr && reader->decided)
+    if (auto const* kind = data::protocol::protocol_kind_of(type);
+        kind != nullptr && kind->capabilities.find<data::protocol::ReaderModel>() != nullptr)
         return type;
     if (osr::foundation::data::common::v1::to_string(type).empty())
         return std::nullopt;
@@ -93,9 +94,9 @@ void ProtocolController::create_protocol()
     if (!type)
         return;
     auto const create = [this](Type of_type) {
-        auto const& reader = listed_type(of_type, *d_->protocol_registry);
-        auto const created = reader.list->add_new(*d_->protocol_registry);
-        give_default_components(reader, created);
+        auto const& kind = listed_type(of_type, *d_->protocol_registry);
+        auto const created = kind.list->add_new(*d_->protocol_registry);
+        give_default_components(kind, created);
         set_current_protocol(created);
     };
     try {
@@ -143,14 +144,14 @@ bool ProtocolController::duplicate_current_protocol(bool unlock, QString const& 
             return false;
         }
     }
-    auto const* reader = data::protocol::protocol_reader(original.get());
-    if (reader == nullptr || reader->list == nullptr) {
+    auto const* kind = data::protocol::protocol_kind(original.get());
+    if (kind == nullptr) {
         app_log()->warn("Unsupported protocol type for duplication.");
         return false;
     }
     try {
         auto const& registry = *d_->protocol_registry;
-        auto const copy = listed(reader, original->type(), registry).list->add_copy(registry, *original, unlock);
+        auto const copy = listed(kind, original->type(), registry).list->add_copy(registry, *original, unlock);
         set_current_protocol(copy);
         return true;
     } catch (std::exception const& error) {
@@ -268,8 +269,9 @@ void ProtocolController::set_current_protocol_type(Type type)
         app_log()->info("Current protocol is not an UndecidedProtocol, skipping migration to type {}", number(type));
         return;
     }
-    auto const* target = data::protocol::protocol_reader_of(type);
-    if (target == nullptr || target->add_from_undecided == nullptr || target->list == nullptr) {
+    auto const* target = data::protocol::protocol_kind_of(type);
+    auto const* selectable = target == nullptr ? nullptr : target->capabilities.find<data::protocol::SelectableType>();
+    if (selectable == nullptr) {
         app_log()->warn("No migration from Undecided to type {}", number(type));
         return;
     }
@@ -280,7 +282,7 @@ void ProtocolController::set_current_protocol_type(Type type)
             return;
         }
         app_log()->info("Migrating undecided protocol {} to target protocol type", boost::uuids::to_string(undecided->id()));
-        auto const typed = target->add_from_undecided(registry, undecided->common_data());
+        auto const typed = selectable->add_from_undecided(registry, undecided->common_data());
         give_default_components(*target, typed);
         if (!target->list->stored(registry, typed->id())) {
             app_log()->error("Failed to migrate protocol to type {}: the new protocol could not be stored, the undecided "

@@ -3,7 +3,7 @@
 #include "data/assay/base_assay.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/protocol_list_model.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 
 #include "devices/device.h"
 
@@ -72,16 +72,16 @@ utility::SortFilterProxyModel::FilterFunction similar_fitting_filter(std::shared
 utility::SortFilterProxyModel::FilterFunction without_protocol_device_filter()
 {
     std::set<DeviceType> types;
-    for (auto const* reader : data::protocol::protocol_readers())
-        if (reader->lists_readers_without_protocol)
-            types.insert(reader->device_types.begin(), reader->device_types.end());
+    for (auto const* kind : data::protocol::protocol_kinds())
+        if (auto const* model = kind->capabilities.find<data::protocol::ReaderModel>(); model != nullptr && model->lists_readers_without_protocol)
+            types.insert(model->device_types.begin(), model->device_types.end());
     return device_type_filter(std::move(types));
 }
 
 utility::SortFilterProxyModel::FilterFunction device_class_filter(BaseProtocol const* protocol)
 {
-    auto const* reader = data::protocol::protocol_reader(protocol);
-    auto types = reader == nullptr ? std::set<DeviceType>{} : reader->device_types;
+    auto const* model = data::protocol::capability_of<data::protocol::ReaderModel>(protocol);
+    auto types = model == nullptr ? std::set<DeviceType>{} : model->device_types;
     return device_type_filter(std::move(types));
 }
 
@@ -95,16 +95,15 @@ utility::SortFilterProxyModel::FilterFunction device_type_filter(std::set<Device
 
 device::CompatibleDeviceModel::Compatibility compatibility_function(BaseProtocol const* protocol)
 {
-    if (auto const* reader = data::protocol::protocol_reader(protocol); reader != nullptr && reader->compatibility != nullptr)
-        return reader->compatibility(*protocol);
+    if (auto const* model = data::protocol::capability_of<data::protocol::ReaderModel>(protocol))
+        return model->compatibility(*protocol);
     return [](Device const*, DeviceType) { return false; };
 }
 
 QString run_blocker(BaseProtocol const* protocol)
 {
-    auto const* reader = data::protocol::protocol_reader(protocol);
-    if (reader != nullptr && reader->run_blocker != nullptr)
-        if (auto const* blocker = reader->run_blocker(*protocol))
+    if (auto const* kind = data::protocol::protocol_kind(protocol))
+        if (auto const* blocker = kind->run_blocker(*protocol))
             return QString::fromLatin1(blocker);
     return {};
 }

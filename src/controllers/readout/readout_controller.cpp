@@ -10,7 +10,7 @@
 #include "data/protocol/plate/plate_protocol.h"
 #include "data/protocol/errors/protocol_error.h"
 #include "data/protocol/errors/protocol_error_detection.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "data/well_data/unknown_well_data_table_model.h"
 #include "data/well_data/well_data_component_model.h"
 #include "controllers/qml_model.h"
@@ -329,12 +329,13 @@ void ReadoutController::set_default_device_protocol()
         app_log()->error("ReadoutController::set_default_device_protocol: unsupported device type");
         return;
     }
-    auto const* reader = data::protocol::protocol_reader_for(*type);
-    if (reader == nullptr || reader->for_reader == nullptr) {
+    auto const* kind = data::protocol::protocol_kind_for(*type);
+    if (kind == nullptr) {
         app_log()->error("ReadoutController::set_default_device_protocol: no protocol runs on the device type");
         return;
     }
-    auto protocol = reader->for_reader(*d_->current_device);
+    // A kind found by its device type has a reader model.
+    auto protocol = kind->capabilities.find<data::protocol::ReaderModel>()->for_reader(*d_->current_device);
     if (!protocol) {
         app_log()->error("ReadoutController::set_default_device_protocol: device has no wavelengths!");
         return;

@@ -9,7 +9,7 @@
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/fitting_conversions.h"
 #include "data/protocol/formula/editing/formula_variable_table_model.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "controllers/document_sorting.h"
 #include "controllers/qml_model.h"
 #include "controllers/result/detail/result_controller_p.h"
@@ -194,11 +194,10 @@ void ResultControllerPrivate::bind_evaluation_variables()
 {
     std::shared_ptr<data::protocol::formula::editing::FormulaVariableTableModel> variables;
     auto const protocol = current_assay ? current_assay->protocol_base() : nullptr;
-    if (auto const* reader = data::protocol::protocol_reader(protocol.get());
-        reader != nullptr && reader->evaluation_formula != nullptr) {
+    if (auto const* cuvette = data::protocol::capability_of<data::protocol::CuvetteEvaluation>(protocol.get())) {
         variables.reset(new data::protocol::formula::editing::FormulaVariableTableModel(
                             data::protocol::formula::editing::FormulaVariableTableModel::EvaluationFormula, protocol,
-                            reader->evaluation_formula(*protocol)),
+                            cuvette->formula(*protocol)),
                         controllers::detail::ReleaseLater{});
     }
     if (variables == evaluation_variable_model)

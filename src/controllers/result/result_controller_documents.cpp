@@ -3,7 +3,7 @@
 
 #include "data/assay/base_assay.h"
 #include "data/assay/view/csv_export.h"
-#include "data/assay/assay_readers.h"
+#include "data/assay/assay_kinds.h"
 #include "data/persistence/persistence_manager.h"
 #include "data/settings/application_settings.h"
 #include "controllers/document_files.h"
@@ -126,12 +126,12 @@ void ResultController::delete_current_assay()
     }
     auto const type = deleted->type();
     set_current_assay(std::shared_ptr<data::assay::BaseAssay>());
-    auto const* reader = data::assay::assay_reader_of(deleted.get());
-    if (reader == nullptr || reader->remove == nullptr) {
+    auto const* kind = data::assay::assay_kind_of(deleted.get());
+    if (kind == nullptr) {
         app_log()->warn("Unsupported assay type for deletion: {}", static_cast<int>(type));
         return;
     }
-    if (!reader->remove(*deleted, *d_->assays))
+    if (!kind->remove(*deleted, *d_->assays))
         app_log()->warn("No data manager holds results of type {}: the result {} was not deleted.",
                         static_cast<int>(type), *deleted);
     d_->assay_list.invalidate();

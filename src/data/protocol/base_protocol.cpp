@@ -2,6 +2,7 @@
 
 #include "data/protocol/detail/base_protocol_p.h"
 #include "data/protocol/fitting_conversions.h"
+#include "data/protocol/protocol_kinds.h"
 #include "foundation/logging/logger.h"
 #include "log/log_categories.h"
 
@@ -95,6 +96,11 @@ void BaseProtocol::clear_verification()
 std::string const& BaseProtocol::type_id() const
 {
     return d->type_id;
+}
+
+bool BaseProtocol::q_undecided() const
+{
+    return is_undecided(this);
 }
 
 std::shared_ptr<BaseProtocol> BaseProtocol::shared_ptr()

@@ -106,6 +106,8 @@ class BaseProtocol : public ProtocolLayers {
     Q_PROPERTY(QString evaluationTrid READ evaluation_trid NOTIFY evaluation_trid_changed)
     Q_PROPERTY(QString protocolMethod READ q_protocol_method CONSTANT)
     Q_PROPERTY(QString protocolContainer READ q_protocol_container CONSTANT)
+    // Whether the type selector still offers a choice: the protocol's kind has no reader model.
+    Q_PROPERTY(bool undecided READ q_undecided CONSTANT)
     Q_PROPERTY(bool locked READ locked NOTIFY locked_changed)
     Q_PROPERTY(bool requiresDuplicateChoice READ requires_duplicate_choice NOTIFY requires_duplicate_choice_changed)
     Q_PROPERTY(bool hasNonemptyHiddenRestrictions READ has_nonempty_hidden_restrictions NOTIFY
@@ -139,6 +141,8 @@ public:
 
     // The type id given to the constructor.
     [[nodiscard]] std::string const& type_id() const;
+    // Whether the protocol's device model is still to be chosen (is_undecided, protocol_kinds.h).
+    [[nodiscard]] bool q_undecided() const;
 
     // A new protocol of the same class with a copy of the data.
     [[nodiscard]] virtual std::shared_ptr<BaseProtocol> clone() const = 0;

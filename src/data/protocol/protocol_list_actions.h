@@ -1,7 +1,7 @@
 #pragma once
 
 // What the controllers do with a type's protocol list, the list of its registered data manager:
-// each model's ProtocolReader points at the entries of its manager (protocol_reader_lists.h), so
+// each model's ProtocolKind points at the entries of its manager (protocol_kind_lists.h), so
 // the controllers add, copy and remove protocols without naming the model's classes.
 
 #include <boost/uuid/uuid.hpp>

@@ -1,10 +1,10 @@
 #include "readout/jobs/job_plan.h"
 
-#include "data/assay/assay_readers.h"
+#include "data/assay/assay_kinds.h"
 #include "data/assay/base_assay.h"
 #include "data/protocol/base_protocol.h"
 #include "readout/detail/readout_log.h"
-#include "readout/readout_readers.h"
+#include "readout/readout_kinds.h"
 
 #include "foundation/data/module/v1/workflow_steps.h"
 #include "foundation/data/registry/data_manager_registry.h"
@@ -33,16 +33,17 @@ bool runs_every_step(data::protocol::BaseProtocol const& protocol)
 {
     if (!has_timer_step(protocol))
         return true;
-    auto const* reader = readout_reader(&protocol);
-    return reader != nullptr && reader->runs_timer_steps != nullptr && reader->runs_timer_steps(protocol);
+    auto const* kind = readout_kind(&protocol);
+    auto const* timer_steps = kind == nullptr ? nullptr : kind->capabilities.find<TimerSteps>();
+    return timer_steps != nullptr && timer_steps->run(protocol);
 }
 
 std::optional<JobPlan> plan_of_model(data::protocol::BaseProtocol const& protocol, Registry const& assays,
                                      std::shared_ptr<readout::PlateWarningService> const& plate_warnings)
 {
-    auto const* results = data::assay::assay_reader(&protocol);
-    auto const* readout = readout_reader(&protocol);
-    if (results == nullptr || results->assay_maker == nullptr || readout == nullptr || readout->make_workflow == nullptr)
+    auto const* results = data::assay::assay_kind(&protocol);
+    auto const* readout = readout_kind(&protocol);
+    if (results == nullptr || readout == nullptr)
         return std::nullopt;
     auto make_assay = results->assay_maker(protocol, assays);
     if (!make_assay) {
@@ -74,8 +75,8 @@ std::optional<JobPlan> plan_job(data::protocol::BaseProtocol const& protocol, Re
 
 void remove_assay(BaseAssay const& assay, Registry const& assays)
 {
-    if (auto const* reader = data::assay::assay_reader_of(&assay); reader != nullptr && reader->remove != nullptr)
-        reader->remove(assay, assays);
+    if (auto const* kind = data::assay::assay_kind_of(&assay))
+        kind->remove(assay, assays);
 }
 
 } // namespace readout::detail

@@ -1,7 +1,7 @@
 #pragma once
 
 // Which result list a run's assay goes into and which workflow runs it, from the records the
-// protocol's device model registered (assay_readers.h, readout_readers.h). A plan is made, and
+// protocol's device model registered (assay_kinds.h, readout_kinds.h). A plan is made, and
 // checked, before anything changes: a protocol of no device model, a type whose result list is not
 // registered, or steps its workflow cannot run give no plan, so a running readout on the reader
 // goes on.

@@ -1,13 +1,13 @@
 #include "readout/pelquin/pelquin_reader.h"
 
 #include "data/assay/pelquin/pelquin_assay.h"
-#include "data/assay/pelquin/pelquin_assay_reader.h"
+#include "data/assay/pelquin/pelquin_assay_kind.h"
 #include "data/protocol/pelquin/default_modules.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "readout/pelquin/pelquin_direct_workflow.h"
 #include "readout/pelquin/pelquin_kinetic_workflow.h"
 #include "readout/pelquin/pelquin_regression_workflow.h"
-#include "readout/readout_readers.h"
+#include "readout/readout_kinds.h"
 
 #include <optional>
 
@@ -62,12 +62,11 @@ bool runs_timer_steps(data::protocol::BaseProtocol const& protocol)
 
 void register_reader()
 {
-    data::assay::pelquin::register_assay_reader();
-    register_readout_reader(ReadoutReader{
+    data::assay::pelquin::register_assay_kind();
+    register_readout_kind(ReadoutKind{
         .type_id = data::protocol::pelquin::pelquin_type_id,
         .make_workflow = &pelquin_workflow,
-        .runs_timer_steps = &runs_timer_steps,
-        .listed_driver = "com.ostrel.pelquin",
+        .capabilities = {TimerSteps{.run = &runs_timer_steps}, ListedReaders{.driver = "com.ostrel.pelquin"}},
     });
 }
 

@@ -5,7 +5,7 @@
 #include "data/assay/view/detail/result_table_text.h"
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/formula/formula.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "utility/language_change.h"
 
 #include <QSet>
@@ -19,9 +19,9 @@ namespace detail {
 struct ResultModelPrivate {
     ResultModel* model;
     std::shared_ptr<BaseAssay> assay;
-    // The assay's protocol when it has a single-cuvette evaluation formula, with its reader.
+    // The assay's protocol when it has a single-cuvette evaluation formula, with that evaluation.
     std::shared_ptr<protocol::BaseProtocol> formula_protocol;
-    protocol::ProtocolReader const* formula_reader = nullptr;
+    protocol::CuvetteEvaluation const* cuvette = nullptr;
     well_data::LabelType label_type;
     ResultTableText table{.label_type = label_type};
     QString measured_quantity_unit = QStringLiteral("OD");
@@ -92,13 +92,13 @@ void ResultModel::set_assay(std::shared_ptr<BaseAssay> assay)
         return;
     }
     auto const protocol = d->assay ? d->assay->protocol_base() : nullptr;
-    d->formula_reader = detail::formula_reader_of(protocol.get());
-    d->formula_protocol = d->formula_reader != nullptr ? protocol : nullptr;
+    d->cuvette = protocol::capability_of<protocol::CuvetteEvaluation>(protocol.get());
+    d->formula_protocol = d->cuvette != nullptr ? protocol : nullptr;
     d->measured_quantity_unit =
         protocol && protocol->measurement_unit() == "RFU" ? QStringLiteral("RFU") : QStringLiteral("OD");
     d->result_unit.clear();
     if (d->formula_protocol && d->formula_protocol->evaluation() != protocol::Evaluation::NoEvaluation)
-        d->result_unit = d->formula_reader->evaluation_unit(*d->formula_protocol);
+        d->result_unit = d->cuvette->unit(*d->formula_protocol);
     if (d->assay) {
         connect(d->assay.get(), &BaseAssay::result_changed, this, [this](well_data::LabelType label) {
             if (label == d->label_type)
@@ -133,7 +133,7 @@ QVariant ResultModel::data(QModelIndex const& index, int role) const
         if (table.is_blanks())
             return {};
         if (table.is_formula_column(column) && d->formula_protocol)
-            return QVariant::fromValue(d->formula_reader->evaluation_formula(*d->formula_protocol).get());
+            return QVariant::fromValue(d->cuvette->formula(*d->formula_protocol).get());
         return table.cell_text(row, column, format::QuantityAffixMode::AppendSuffix);
     case IsNameRole: return table.is_name(column);
     case IsNameOverriddenRole: return d->name_overridden(row, column);

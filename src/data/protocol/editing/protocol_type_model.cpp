@@ -1,7 +1,7 @@
 #include "data/protocol/editing/protocol_type_model.h"
 
 #include "data/settings/application_settings.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "foundation/data/common/v1/common_base.h"
 #include "utility/language_change.h"
 
@@ -28,10 +28,11 @@ using Entry = detail::ProtocolTypeEntry;
 // The texts the protocol types show in their type selector.
 std::optional<Entry> entry_of(int type)
 {
-    auto const* reader = protocol_reader_of(static_cast<Type>(type));
-    if (reader == nullptr || reader->method_name == nullptr || reader->container_name == nullptr)
+    auto const* kind = protocol_kind_of(static_cast<Type>(type));
+    auto const* selectable = kind == nullptr ? nullptr : kind->capabilities.find<SelectableType>();
+    if (selectable == nullptr)
         return std::nullopt;
-    return Entry{type, reader->method_name(), reader->container_name()};
+    return Entry{type, selectable->method_name(), selectable->container_name()};
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "data/protocol/errors/protocol_error_detection.h"
 #include "data/protocol/protocol_list_actions.h"
 #include "data/protocol/protocol_list_model.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "device/typed_device_model.h"
 #include "log/log_categories.h"
 
@@ -81,8 +81,8 @@ QAbstractItemModel* CompatibleProtocolModel::protocol_list_of(Device const& devi
                                 device.serial().toStdString());
         return nullptr;
     }
-    auto const* reader = protocol_reader_for(*type);
-    auto* const list = reader == nullptr || reader->list == nullptr ? nullptr : reader->list->list_model(*protocols_);
+    auto const* kind = protocol_kind_for(*type);
+    auto* const list = kind == nullptr ? nullptr : kind->list->list_model(*protocols_);
     if (list == nullptr)
         app_log()->warn("No protocols are registered for the reader's device model {}", static_cast<int>(*type));
     return list;

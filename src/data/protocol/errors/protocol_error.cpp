@@ -4,7 +4,7 @@
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/errors/protocol_checks.h"
 #include "data/protocol/errors/protocol_error_detection.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "utility/language_change.h"
 
 #include <QAbstractItemModel>
@@ -47,9 +47,8 @@ public:
             QObject::connect(accessor.get(), &fitting::FittingsParametersAccessor::parameter_changed, owner, on_change);
             QObject::connect(accessor.get(), &fitting::FittingsParametersAccessor::parameters_reset, owner, on_change);
         }
-        if (auto const* reader = protocol_reader(&bound); reader != nullptr && reader->checks != nullptr
-                                                         && reader->checks->watch != nullptr)
-            reader->checks->watch(bound, owner, on_change);
+        if (auto const* checks = capability_of<ProtocolChecks>(&bound))
+            checks->watch(bound, owner, on_change);
     }
 
     // The accessor's connections go too: a protocol no longer bound must not recompute anything.

@@ -6,7 +6,7 @@
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/errors/common_checks.h"
 #include "data/protocol/errors/protocol_checks.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 
 #include "devices/device.h"
 
@@ -23,10 +23,10 @@ namespace {
 template<class Check>
 ProtocolErrors by_model(BaseProtocol const& protocol, Check&& check)
 {
-    auto const* reader = protocol_reader(&protocol);
-    if (reader == nullptr || reader->checks == nullptr)
+    auto const* checks = capability_of<ProtocolChecks>(&protocol);
+    if (checks == nullptr)
         return {};
-    return check(*reader->checks);
+    return check(*checks);
 }
 
 } // namespace

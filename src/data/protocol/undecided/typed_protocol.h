@@ -3,9 +3,9 @@
 // An undecided protocol turned into a protocol of a device model: the new protocol starts from
 // the model's defaults (its own id, star and modules) and takes over what the user entered into
 // the undecided one: its name and texts, logo, validation criteria, workflow steps, tables and its
-// lock. Each model's ProtocolReader offers it for its type (add_from_undecided).
+// lock. Each model's ProtocolKind offers it for its type (add_from_undecided).
 
-#include "data/protocol/protocol_reader_lists.h"
+#include "data/protocol/protocol_kind_lists.h"
 
 #include "foundation/data/common/v1/common_protocol_data.h"
 

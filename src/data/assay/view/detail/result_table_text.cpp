@@ -4,7 +4,7 @@
 #include "data/assay/extrapolation.h"
 #include "data/assay/view/csv_writer.h"
 #include "data/protocol/base_protocol.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 
 #include <QRegularExpression>
 
@@ -108,21 +108,15 @@ QString format_label_result_cell(table::LabelResultCell const& cell, QuantityAff
     return std::visit(Visitor{mode}, cell);
 }
 
-bool formula_shown(protocol::BaseProtocol const& protocol, protocol::ProtocolReader const& reader)
+bool formula_shown(protocol::BaseProtocol const& protocol, protocol::CuvetteEvaluation const& cuvette)
 {
     return protocol.evaluation() == protocol::Evaluation::Quantitative &&
            protocol.analysis() == protocol::Analysis::Direct &&
-           !reader.evaluation_formula_text(protocol).empty() &&
+           !cuvette.formula_text(protocol).empty() &&
            !protocol.is_hidden_restriction(protocol::RestrictionKey::EvaluationMethod);
 }
 
 } // namespace
-
-protocol::ProtocolReader const* formula_reader_of(protocol::BaseProtocol const* protocol)
-{
-    auto const* reader = protocol::protocol_reader(protocol);
-    return reader != nullptr && reader->evaluation_formula != nullptr ? reader : nullptr;
-}
 
 ResultTableText ResultTableText::of(BaseAssay const& assay, well_data::LabelType label)
 {
@@ -134,9 +128,9 @@ ResultTableText ResultTableText::of(BaseAssay const& assay, well_data::LabelType
     auto const protocol = assay.protocol_base();
     if (protocol && protocol->measurement_unit() == "RFU")
         table.measured_quantity_unit = QStringLiteral("RFU");
-    if (auto const* reader = formula_reader_of(protocol.get())) {
+    if (auto const* cuvette = protocol::capability_of<protocol::CuvetteEvaluation>(protocol.get())) {
         table.quantitative_cuvette = protocol->evaluation() == protocol::Evaluation::Quantitative;
-        table.has_formula = formula_shown(*protocol, *reader);
+        table.has_formula = formula_shown(*protocol, *cuvette);
     }
     return table;
 }

@@ -18,15 +18,7 @@ namespace data::assay {
 class BaseAssay;
 }
 
-namespace data::protocol {
-class BaseProtocol;
-struct ProtocolReader;
-} // namespace data::protocol
-
 namespace data::assay::view::detail {
-
-// The record of the protocol's reader when it evaluates single cuvettes by a formula, else null.
-[[nodiscard]] protocol::ProtocolReader const* formula_reader_of(protocol::BaseProtocol const* protocol);
 
 struct ResultTableText {
     well_data::LabelType label_type = well_data::LabelType::Samples;

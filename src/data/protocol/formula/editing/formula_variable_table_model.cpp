@@ -2,7 +2,7 @@
 
 #include "data/protocol/formula/formula.h"
 #include "data/protocol/plate/plate_protocol.h"
-#include "data/protocol/protocol_readers.h"
+#include "data/protocol/protocol_kinds.h"
 #include "utility/language_change.h"
 
 #include "highlight/text_color.h"
@@ -179,10 +179,9 @@ void FormulaVariableTableModelPrivate::connect_sources()
         QObject::connect(base, &BaseProtocol::use_blank_correction_changed, model, rebuild);
         // A record taken in place brings its own standards or components and says nothing else.
         QObject::connect(base, &BaseProtocol::record_replaced, model, rebuild);
-        if (auto const* reader = protocol_reader(base); reader != nullptr && reader->readout_variables != nullptr) {
-            if (reader->watch_readout_variables != nullptr)
-                reader->watch_readout_variables(*base, model, rebuild);
-        } else if (auto const* plate = dynamic_cast<PlateProtocol const*>(base)) {
+        if (auto const* cuvette = capability_of<CuvetteEvaluation>(base))
+            cuvette->watch_readout_variables(*base, model, rebuild);
+        else if (auto const* plate = dynamic_cast<PlateProtocol const*>(base)) {
             QObject::connect(plate, &PlateProtocol::known_components_changed, model, rebuild);
             QObject::connect(plate, &PlateProtocol::control_components_changed, model, rebuild);
         }
@@ -195,8 +194,8 @@ void FormulaVariableTableModelPrivate::connect_sources()
 std::vector<Column> FormulaVariableTableModelPrivate::build() const
 {
     auto const locked = protocol.lock();
-    if (auto const* reader = protocol_reader(locked.get()); reader != nullptr && reader->readout_variables != nullptr)
-        return readout_table(reader->readout_variables(*locked), set, formula);
+    if (auto const* cuvette = capability_of<CuvetteEvaluation>(locked.get()))
+        return readout_table(cuvette->readout_variables(*locked), set, formula);
     if (auto const* plate = dynamic_cast<PlateProtocol const*>(locked.get()))
         return plate_table(*plate, formula);
     return {};

@@ -1,0 +1,35 @@
+#pragma once
+
+// The result-list entries of an AssayKind for a model whose result list is a registered data
+// manager: included by the models' assay folders only.
+
+#include "data/assay/assay_kinds.h"
+#include "data/assay/base_assay.h"
+
+#include "foundation/data/registry/data_manager_registry.h"
+
+namespace data::assay {
+
+template<class Manager, class Protocol>
+std::function<std::shared_ptr<BaseAssay>()> list_assay_maker(protocol::BaseProtocol const& protocol,
+                                                             AssayKind::Registry const& assays)
+{
+    auto manager = assays.manager<Manager>();
+    if (!manager)
+        return {};
+    // The lookup hands over only protocols of the model's class.
+    auto const& typed = static_cast<Protocol const&>(protocol);
+    return [manager, &typed]() -> std::shared_ptr<BaseAssay> { return manager->list_model().emplace(0, typed); };
+}
+
+template<class Manager>
+bool remove_from_list(BaseAssay const& assay, AssayKind::Registry const& assays)
+{
+    auto const manager = assays.manager<Manager>();
+    if (!manager)
+        return false;
+    manager->list_model().remove_by_id(assay.id());
+    return true;
+}
+
+} // namespace data::assay

@@ -1,9 +1,0 @@
-#pragma once
-
-// The single-cuvette reader model as its protocols describe it: registered once at start-up.
-
-namespace data::protocol::pelquin {
-
-void register_protocol_reader();
-
-} // namespace data::protocol::pelquin
