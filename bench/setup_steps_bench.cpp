@@ -15,8 +15,9 @@
 // Usage: bench_setup_steps [rounds]
 
 #include "bench_timing.h"
-#include "full_protocols.h"
+#include "gui_heartbeat.h"
 #include "probed_application.h"
+#include "step_protocols.h"
 #include "window_probe.h"
 
 #include "controllers/protocol/protocol_controller.h"
@@ -35,7 +36,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,12 +61,6 @@ constexpr std::size_t short_steps = 20;
 constexpr qint64 open_cap_ms = 300'000;
 constexpr std::size_t scroll_frames = 150;
 
-// From now on VmHWM is the peak from here.
-void reset_peak_memory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 // Stores the two single-cuvette protocols and a plate protocol through the application's own data
 // managers, so that the next start shows the workspace on the protocols page.
 void fill_store(int argc, char** argv)
@@ -74,14 +68,7 @@ void fill_store(int argc, char** argv)
     QCoreApplication application(argc, argv);
     auto const store = kivo::bench::open_application_store({0, 4});
     auto const pelquin = store.protocols->manager<data::protocol::pelquin::PelquinProtocolManager>();
-    auto const longest = pelquin->list_model().emplace(0);
-    kivo::test::full::fill_pelquin_direct(*longest);
-    auto const shorter = pelquin->list_model().emplace(0);
-    kivo::test::full::fill_pelquin_direct(*shorter);
-    shorter->set_readout_count(9);
-    shorter->add_workflow_step(0, osr::foundation::data::module::v1::WorkflowSteps::Custom{});
-    for (auto const& protocol : {longest, shorter})
-        protocol->q_set_new(false);
+    auto const [longest, shorter] = kivo::bench::add_step_protocols(*pelquin);
     auto const miravex = store.protocols->manager<data::protocol::miravex::MiravexProtocolManager>();
     auto const plate = miravex->list_model().emplace(0);
     plate->set_name("Plate");
@@ -122,7 +109,7 @@ bool workflow_done()
 
 class Probe {
 public:
-    Probe(QQuickWindow* window, int rounds) : window_(window), rounds_(rounds)
+    Probe(QQuickWindow* window, int rounds) : window_(window), rounds_(rounds), heartbeat_([this] { tick(); })
     {
         controller_ = ProtocolController::create(nullptr, nullptr);
         auto* model = controller_->protocols();
@@ -135,9 +122,6 @@ public:
             else if (protocol->workflow_steps().size() == short_steps)
                 short_ = protocol;
         }
-        heartbeat_.setInterval(1);
-        heartbeat_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&heartbeat_, &QTimer::timeout, [this] { tick(); });
         QObject::connect(window_, &QQuickWindow::frameSwapped, window_, [this] { on_frame(); });
         QObject::connect(controller_, &ProtocolController::protocol_ui_updating_changed, window_,
                          [this] { window_->update(); });
@@ -171,10 +155,6 @@ private:
     {
         then_ = std::move(then);
         waiting_ = true;
-        longest_gap_ = 0;
-        longest_gap_cpu_ = 0;
-        last_tick_.start();
-        last_cpu_ = kivo::bench::thread_cpu_milliseconds();
         heartbeat_.start();
         timer_.start();
         controller_->set_current_protocol(protocol);
@@ -184,13 +164,13 @@ private:
     void open(BaseProtocol* protocol)
     {
         plan_.erase(plan_.begin());
-        reset_peak_memory();
+        kivo::bench::reset_peak_memory();
         auto const before_mb = kivo::bench::status_mb("self", "VmRSS");
         choose(protocol, [this, protocol, before_mb] {
             Open open{.steps = protocol->workflow_steps().size(),
                       .ms = static_cast<double>(timer_.nsecsElapsed()) / 1e6,
-                      .gap_ms = longest_gap_,
-                      .gap_cpu_ms = longest_gap_cpu_,
+                      .gap_ms = heartbeat_.longest_gap_ms(),
+                      .gap_cpu_ms = heartbeat_.longest_gap_cpu_ms(),
                       .peak_above_empty_mb = kivo::bench::status_mb("self", "VmHWM") - empty_mb_,
                       .growth_mb = kivo::bench::status_mb("self", "VmHWM") - before_mb,
                       .cards = static_cast<double>(step_cards(window_->contentItem()))};
@@ -204,20 +184,8 @@ private:
         });
     }
 
-    // The gap since the last beat, in wall time and the GUI thread's CPU.
-    void beat()
-    {
-        auto const gap = static_cast<double>(last_tick_.nsecsElapsed()) / 1e6;
-        auto const cpu = kivo::bench::thread_cpu_milliseconds();
-        longest_gap_ = std::max(longest_gap_, gap);
-        longest_gap_cpu_ = std::max(longest_gap_cpu_, cpu - last_cpu_);
-        last_tick_.start();
-        last_cpu_ = cpu;
-    }
-
     void tick()
     {
-        beat();
         if (waiting_ && timer_.elapsed() > open_cap_ms) {
             std::printf("the protocol did not open within %lld s: nothing measured\n", open_cap_ms / 1000);
             std::fflush(stdout);
@@ -238,7 +206,7 @@ private:
             return;
         waiting_ = false;
         // Up to the frame: a window kept from its loop until then had no beat since the choice.
-        beat();
+        heartbeat_.beat();
         heartbeat_.stop();
         // Outside the frame's presentation, as a user's next input comes.
         QTimer::singleShot(0, window_, [then = std::move(then_)] { then(); });
@@ -334,11 +302,7 @@ private:
     std::function<void()> then_;
     bool waiting_ = false;
     QElapsedTimer timer_;
-    QTimer heartbeat_;
-    QElapsedTimer last_tick_;
-    double last_cpu_ = 0;
-    double longest_gap_ = 0;
-    double longest_gap_cpu_ = 0;
+    kivo::bench::GuiHeartbeat heartbeat_;
     double empty_mb_ = 0;
     bool scrolling_ = false;
     QQuickItem* flickable_ = nullptr;

@@ -24,7 +24,7 @@ Control {
     // Qt 6.4's header view stays connected to its table's model after it is destroyed, and the
     // next header change of a longer-lived model reaches the freed view. The table shows the given
     // model through a proxy of its own, which goes together with the header.
-    ColumnRangeProxyModel {
+    RangeProxyModel {
         id: viewModel
     }
 

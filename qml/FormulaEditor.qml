@@ -18,7 +18,7 @@ Popup {
     // Qt 6.4's header view stays connected to its table's model after it is destroyed, and the
     // protocol's variables outlive an editor whose criterion is removed: the table shows them
     // through a proxy of its own, which goes together with the header.
-    readonly property ColumnRangeProxyModel variablesView: ColumnRangeProxyModel {
+    readonly property RangeProxyModel variablesView: RangeProxyModel {
         sourceModel: formulaPopup.variablesModel
     }
     property bool withUnit: false

@@ -12,11 +12,15 @@ import Ostrel.Highlight.FrostedGlass
 // left while the data columns scroll under it. A tag names the table's kind; the header row runs
 // above. The view only displays, apart from the formula icons and the name cells' rename buttons.
 //
-// The data table is laid out at its full width inside a flickable and never scrolled itself: a
-// scrolled table view misplaces columns of varying widths when it rebuilds. The name column is a
-// second table over its own column range, not a hidden column of the data table, so that forced
-// layouts do not reload every cell. While the columns scroll, a frosted glass under the pinned
-// column, carets in every row and shadows at the edges show that more columns continue.
+// The data table is laid out at its full size inside a flickable and never scrolled itself: a
+// scrolled table view misplaces columns of varying widths when it rebuilds. Yet only the cells in
+// sight are made, and as many again around them: each table view shows the rows and columns of
+// that range through a proxy and sits where they belong (a kinetic run's table has a column per
+// cycle and a row per well, and the page shows a few of them). A row not made yet takes the usual
+// height. The name column is a second table over its own column range, not a hidden column of the
+// data table, so that forced layouts do not reload every cell. While the columns scroll, a frosted
+// glass under the pinned column, carets in every row and shadows at the edges show that more
+// columns continue.
 Control {
     id: control
 
@@ -26,7 +30,20 @@ Control {
     property alias titleForeground: titleTag.foreground
     property alias titleBackground: titleTag.background
     property ResultModel model: null
-    readonly property alias rows: dataTable.rows
+    // The model's rows and data columns (all but the name column), followed as they change.
+    readonly property int rows: shape.rows
+    readonly property int dataColumns: shape.columns
+    // The range of rows and data columns made, both ends included; none while the last is below
+    // the first.
+    property int firstRow: 0
+    property int lastRow: -1
+    property int firstColumn: 0
+    property int lastColumn: -1
+    // The heights of the rows made so far, by row.
+    property var rowHeights: []
+    // While the columns are measured (they show at their least width until then), or the range
+    // to make is not placed yet.
+    readonly property bool measuring: measure.column >= 0 || !measure.placed
     property real rowHeight: 54
     property bool withLabel: true
     property Flickable scrollContainer: null
@@ -47,14 +64,14 @@ Control {
     readonly property real maximumColumnWidth: 260
     readonly property real formulaColumnWidth: 30
     readonly property int formulaColumns: model !== null && model.hasFormula ? 1 : 0
-    readonly property int stretchColumn: dataTable.columns - 2 - formulaColumns
+    readonly property int stretchColumn: dataColumns - 2 - formulaColumns
     // The widest text of each data column, from measureColumns().
     property var contentWidths: []
     readonly property real baseColumnsWidth: {
-        if (dataTable.columns <= 0)
+        if (dataColumns <= 0)
             return 0;
-        let sum = readoutColumnWidth + dataTable.columns * dataTable.columnSpacing;
-        for (let column = 0; column < dataTable.columns; ++column)
+        let sum = readoutColumnWidth + dataColumns * dataTable.columnSpacing;
+        for (let column = 0; column < dataColumns; ++column)
             sum += baseColumnWidth(column);
         return sum;
     }
@@ -62,6 +79,26 @@ Control {
     readonly property real nameColumnWidth: readoutColumnWidth + stretchAvailableWidth / 2
     readonly property real pinnedWidth: nameColumnWidth + dataTable.columnSpacing
     readonly property real dataColumnsWidth: baseColumnsWidth + stretchAvailableWidth / 2 - readoutColumnWidth - dataTable.columnSpacing
+    // Where each data column and row begins in the table, and the end of the last (spacing
+    // included).
+    readonly property var columnStarts: {
+        const starts = [0];
+        for (let column = 0; column < dataColumns; ++column)
+            starts.push(starts[column] + dataColumnWidth(column) + dataTable.columnSpacing);
+        return starts;
+    }
+    readonly property var rowStarts: {
+        const starts = [0];
+        for (let row = 0; row < rows; ++row)
+            starts.push(starts[row] + (rowHeights[row] ?? rowHeight) + dataTable.rowSpacing);
+        return starts;
+    }
+    readonly property real tableHeight: rows > 0 ? rowStarts[rows] - dataTable.rowSpacing : 0
+    // Where the range made begins.
+    readonly property real rangeX: firstColumn <= lastColumn ? columnStarts[firstColumn] : 0
+    readonly property real rangeY: firstRow <= lastRow ? rowStarts[firstRow] : 0
+    readonly property real rangeWidth: firstColumn <= lastColumn
+                                        ? columnStarts[lastColumn + 1] - columnStarts[firstColumn] - dataTable.columnSpacing : 0
 
     // The scroll cues' colours and states.
     readonly property color tableColor: H.Theme.mix(H.Theme.shadedForeground, Material.background, 0.1)
@@ -92,34 +129,30 @@ Control {
             item.yChanged.connect(control, control.updateViewportTopY);
     }
 
-    // Whether a stretch of the table area's height lies in the page's viewport.
-    function rowsShown(y, height) {
-        return scrollContainer === null
-            || (tableAreaY + y < viewportBottomY + bottomObstruction && tableAreaY + y + height > viewportTopY);
-    }
-
-    // Whether a stretch of the data columns shows, where they scroll or under the pinned column's glass.
-    function dataColumnsShown(x, width) {
-        return x + width > dataFlickable.contentX - dataFlickable.x && x < dataFlickable.contentX + dataFlickable.width;
-    }
-
     function relayout() {
         if (!visible)
             return;
+        updateWindow(false);
         nameHeader.forceLayout();
         dataHeader.forceLayout();
         nameTable.forceLayout();
         dataTable.forceLayout();
     }
 
-    // One row is as high in the pinned part as in the scrolling part.
+    // One row is as high in the pinned part as in the scrolling part; `row` counts from the first
+    // row made. The height measured is kept for the layout of the whole table.
     function rowHeightFor(row) {
-        const height = Math.max(nameTable.implicitRowHeight(row), dataTable.implicitRowHeight(row));
-        return height > 0 ? height : control.rowHeight;
+        const measured = Math.max(nameTable.implicitRowHeight(row), dataTable.implicitRowHeight(row));
+        const height = measured > 0 ? measured : control.rowHeight;
+        if (measured > 0 && rowHeights[firstRow + row] !== height) {
+            measuredHeights[firstRow + row] = height;
+            heightsTimer.restart();
+        }
+        return height;
     }
 
     function baseColumnWidth(column) {
-        if (formulaColumns > 0 && column === dataTable.columns - 1)
+        if (formulaColumns > 0 && column === dataColumns - 1)
             return formulaColumnWidth;
         const content = column < contentWidths.length ? contentWidths[column] : 0;
         return Math.min(maximumColumnWidth, Math.max(minimumColumnWidth, content));
@@ -129,30 +162,78 @@ Control {
         return baseColumnWidth(column) + (column === stretchColumn ? stretchAvailableWidth / 2 : 0);
     }
 
-    // Measures the header and the longest lines of the cells of each data column; the pinned name
-    // column takes the spare width instead and wraps. Only lines within a few characters of the
-    // longest are measured: a list of readings in a cell has hundreds of lines of equal length.
+    // Measures the header and the widest lines of the cells of each data column; the pinned name
+    // column takes the spare width instead and wraps. A few milliseconds of columns at a time, the
+    // rest in the next turns: a kinetic run's table has a column per cycle.
     function measureColumns() {
-        const widths = [];
+        measureLaterTimer.stop();
+        measure.widths = [];
+        measure.column = 1;
+        measureSome();
+    }
+
+    function measureSome() {
+        if (measure.column < 0)
+            return;
         const source = control.model;
         const columns = source !== null ? source.columnCount() : 0;
-        const rows = source !== null ? source.rowCount() : 0;
-        for (let column = 1; column < columns; ++column) {
-            headerMetrics.text = source.headerData(column, Qt.Horizontal, Qt.DisplayRole) ?? "";
-            let lines = [];
-            for (let row = 0; row < rows; ++row)
-                lines = lines.concat(String(source.data(source.index(row, column), Qt.DisplayRole) ?? "").split("\n"));
-            const longest = lines.reduce((length, line) => Math.max(length, line.length), 0);
-            const measured = new Set(lines.filter(line => line.length >= longest - 3));
+        const started = Date.now();
+        while (measure.column < columns && Date.now() - started < 8) {
+            headerMetrics.text = source.headerData(measure.column, Qt.Horizontal, Qt.DisplayRole) ?? "";
             let widest = headerMetrics.advanceWidth;
-            for (const line of measured) {
-                cellMetrics.text = line;
-                widest = Math.max(widest, cellMetrics.advanceWidth);
-            }
-            widths.push(Math.ceil(widest) + 2);
+            linesMetrics.text = source.widest_lines(measure.column).join("\n");
+            widest = Math.max(widest, linesMetrics.implicitWidth);
+            measure.widths.push(Math.ceil(widest) + 2);
+            ++measure.column;
         }
-        contentWidths = widths;
+        if (measure.column < columns) {
+            measureLaterTimer.restart();
+            return;
+        }
+        contentWidths = measure.widths;
+        measure.column = -1;
         scheduleRelayout();
+    }
+
+    // The model's size, followed at once; what the range made covers is looked at again.
+    function updateShape() {
+        shape.rows = control.model !== null ? control.model.rowCount() : 0;
+        shape.columns = control.model !== null ? Math.max(0, control.model.columnCount() - 1) : 0;
+        windowTimer.restart();
+    }
+
+    // The spans among `count` ones beginning at `starts` (and the end of the last) that meet
+    // [from, to]: [first, last], the last below the first when none.
+    function spansMeeting(starts, count, from, to) {
+        let first = 0;
+        while (first < count && starts[first + 1] <= from)
+            ++first;
+        let last = first - 1;
+        while (last + 1 < count && starts[last + 1] < to)
+            ++last;
+        return [first, last];
+    }
+
+    // Makes the cells in sight, and as many again on every side, unless those made cover what is
+    // in sight; `anew` makes them in any case (the model's rows are others).
+    function updateWindow(anew) {
+        windowTimer.stop();
+        const top = control.viewportTopY - control.tableAreaY;
+        const bottom = control.viewportBottomY + control.bottomObstruction - control.tableAreaY;
+        const left = dataFlickable.contentX;
+        const right = left + dataFlickable.width;
+        const rowsInSight = spansMeeting(rowStarts, rows, top, bottom);
+        const columnsInSight = spansMeeting(columnStarts, dataColumns, left, right);
+        const covers = (range, first, last) => range[1] < range[0] || (first <= range[0] && range[1] <= last);
+        measure.placed = true;
+        if (!anew && covers(rowsInSight, firstRow, lastRow) && covers(columnsInSight, firstColumn, lastColumn))
+            return;
+        const rowRange = spansMeeting(rowStarts, rows, 2 * top - bottom, 2 * bottom - top);
+        const columnRange = spansMeeting(columnStarts, dataColumns, 2 * left - right, 2 * right - left);
+        firstRow = rowRange[0];
+        lastRow = rowRange[1];
+        firstColumn = columnRange[0];
+        lastColumn = columnRange[1];
     }
 
     function scheduleRelayout() {
@@ -170,10 +251,59 @@ Control {
     onScrollContainerChanged: updateViewportTopY()
     onWidthChanged: scheduleRelayout()
     onVisibleChanged: scheduleRelayout()
+    onViewportTopYChanged: windowTimer.restart()
+    onViewportBottomYChanged: windowTimer.restart()
+    onTableAreaYChanged: windowTimer.restart()
+    onContentXChanged: windowTimer.restart()
+    onRowStartsChanged: windowTimer.restart()
+    onColumnStartsChanged: windowTimer.restart()
     Component.onCompleted: {
         followAncestors();
         updateViewportTopY();
+        updateShape();
         measureColumns();
+    }
+
+    // The model's size as last seen.
+    QtObject {
+        id: shape
+        property int rows: 0
+        property int columns: 0
+    }
+
+    // The columns being measured: the next one (-1 when none is) and the widths so far; whether
+    // the range to make was placed since the model's rows changed.
+    QtObject {
+        id: measure
+        property int column: -1
+        property var widths: []
+        property bool placed: false
+    }
+
+    // Row heights the tables measured, taken into the layout once per pass of the event loop.
+    property var measuredHeights: ({})
+    Timer {
+        id: heightsTimer
+        interval: 0
+        onTriggered: {
+            const heights = control.rowHeights.slice();
+            for (const row in control.measuredHeights)
+                heights[row] = control.measuredHeights[row];
+            control.measuredHeights = {};
+            control.rowHeights = heights;
+        }
+    }
+
+    // The range made follows the page's and the columns' scrolling once per pass of the event loop.
+    Timer {
+        id: windowTimer
+        interval: 0
+        onTriggered: control.updateWindow(false)
+    }
+    Timer {
+        id: measureLaterTimer
+        interval: 0
+        onTriggered: control.measureSome()
     }
 
     Connections {
@@ -206,24 +336,63 @@ Control {
         interval: 0
         onTriggered: control.measureColumns()
     }
-    onModelChanged: measureTimer.restart()
+    onModelChanged: {
+        reshape();
+        measureTimer.restart();
+    }
     onBaseColumnsWidthChanged: scheduleRelayout()
+
+    // Other rows: their heights are measured anew, and the range to make is placed anew once the
+    // page is laid out for them.
+    function reshape() {
+        rowHeights = [];
+        measuredHeights = {};
+        firstRow = 0;
+        lastRow = -1;
+        measure.placed = false;
+        updateShape();
+    }
+
     Connections {
         target: control.model
-        function onModelReset() { measureTimer.restart(); }
+        function onModelReset() {
+            control.reshape();
+            measureTimer.restart();
+        }
         function onDataChanged() { measureTimer.restart(); }
         function onHeaderDataChanged() { measureTimer.restart(); }
-        function onRowsInserted() { measureTimer.restart(); }
-        function onColumnsInserted() { measureTimer.restart(); }
-        function onLayoutChanged() { measureTimer.restart(); }
+        function onRowsInserted() {
+            control.reshape();
+            measureTimer.restart();
+        }
+        function onRowsRemoved() {
+            control.reshape();
+            measureTimer.restart();
+        }
+        function onColumnsInserted() {
+            control.updateShape();
+            measureTimer.restart();
+        }
+        function onColumnsRemoved() {
+            control.updateShape();
+            measureTimer.restart();
+        }
+        function onLayoutChanged() {
+            control.reshape();
+            measureTimer.restart();
+        }
     }
     TextMetrics {
         id: headerMetrics
         font: H.Theme.font.small
     }
-    TextMetrics {
-        id: cellMetrics
+    // A column's widest lines laid out as one text: its width is the widest line's, found far
+    // sooner than by measuring each line apart.
+    Text {
+        id: linesMetrics
+        visible: false
         font: control.font
+        textFormat: Text.PlainText
     }
 
     ButtonGroup {
@@ -231,15 +400,20 @@ Control {
         exclusive: true
     }
 
-    ColumnRangeProxyModel {
+    RangeProxyModel {
         id: nameProxy
         sourceModel: control.model
+        firstRow: control.firstRow <= control.lastRow ? control.firstRow : 1
+        lastRow: control.firstRow <= control.lastRow ? control.lastRow : 0
         lastColumn: 0
     }
-    ColumnRangeProxyModel {
+    RangeProxyModel {
         id: dataProxy
         sourceModel: control.model
-        firstColumn: 1
+        firstRow: control.firstRow <= control.lastRow ? control.firstRow : 1
+        lastRow: control.firstRow <= control.lastRow ? control.lastRow : 0
+        firstColumn: 1 + control.firstColumn
+        lastColumn: 1 + control.lastColumn
     }
 
     // Columns continue beyond the right edge: the right corners are square, the rectangle running
@@ -290,8 +464,8 @@ Control {
                 HorizontalHeaderView {
                     id: dataHeader
                     objectName: "dataHeader"
-                    x: -control.contentX
-                    width: control.dataColumnsWidth
+                    x: control.rangeX - control.contentX
+                    width: control.rangeWidth
                     height: parent.height
                     syncView: dataTable
                     interactive: false
@@ -313,7 +487,7 @@ Control {
             objectName: "tableArea"
             Layout.fillWidth: true
             implicitWidth: 2 * control.readoutColumnWidth + dataTable.columnSpacing
-            implicitHeight: dataTable.contentHeight
+            implicitHeight: control.tableHeight
             onWidthChanged: control.scheduleRelayout()
 
             Item {
@@ -321,7 +495,7 @@ Control {
                 objectName: "dataClip"
                 x: control.backgroundRadius - control.tableAreaX
                 width: tableArea.width + control.rightPadding - x
-                height: dataTable.height
+                height: tableArea.height
                 clip: true
 
                 Flickable {
@@ -330,8 +504,8 @@ Control {
                     x: control.pinnedWidth - dataClip.x
                     width: dataClip.width - x
                     height: parent.height
-                    contentWidth: dataTable.width
-                    contentHeight: dataTable.height
+                    contentWidth: control.dataColumnsWidth
+                    contentHeight: tableArea.height
                     rightMargin: control.rightPadding
                     flickableDirection: Flickable.HorizontalFlick
                     boundsBehavior: Flickable.StopAtBounds
@@ -339,13 +513,15 @@ Control {
                     TableView {
                         id: dataTable
                         objectName: "dataTable"
-                        width: control.dataColumnsWidth
+                        x: control.rangeX
+                        y: control.rangeY
+                        width: control.rangeWidth
                         height: contentHeight
                         interactive: false
                         model: dataProxy
                         columnSpacing: H.Theme.spacing
                         rowSpacing: 1
-                        columnWidthProvider: column => control.dataColumnWidth(column)
+                        columnWidthProvider: column => control.dataColumnWidth(control.firstColumn + column)
                         rowHeightProvider: row => control.rowHeightFor(row)
                         delegate: cellComponent
                         onRowsChanged: control.scheduleRelayout()
@@ -401,8 +577,9 @@ Control {
             TableView {
                 id: nameTable
                 objectName: "nameTable"
+                y: control.rangeY
                 width: control.nameColumnWidth
-                height: tableArea.height
+                height: contentHeight
                 z: 2
                 interactive: false
                 model: nameProxy
@@ -474,27 +651,15 @@ Control {
     // qmllint disable unqualified
     Component {
         id: headerTitle
-        Item {
-            id: title
-
+        Label {
             required property string display
 
-            implicitWidth: titleText.implicitWidth
-            implicitHeight: titleText.implicitHeight
-
-            // As the cells below it, a data column's title the page does not show draws nothing.
-            Label {
-                id: titleText
-                objectName: "columnTitle"
-                anchors.fill: parent
-                visible: title.TableView.view !== dataHeader || control.dataColumnsShown(title.x, title.width)
-                textFormat: Text.PlainText
-                text: title.display
-                color: H.Theme.shadedForeground
-                font: H.Theme.font.small
-                elide: Text.ElideRight
-                verticalAlignment: Text.AlignVCenter
-            }
+            textFormat: Text.PlainText
+            text: display
+            color: H.Theme.shadedForeground
+            font: H.Theme.font.small
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
         }
     }
 
@@ -514,27 +679,21 @@ Control {
             readonly property TableView table: TableView.view
             readonly property bool inNameTable: table === nameTable
             readonly property Item content: contentLoader.item as Item
-            // A kinetic result has a column for every time point, thousands of them, and the page
-            // shows a few: a cell beyond what the page shows of the table leaves its text out of
-            // the scene graph, so a frame costs what is shown, not what the result holds.
-            readonly property bool inViewport: control.rowsShown(cell.y, cell.height)
-                                               && (cell.inNameTable || control.dataColumnsShown(cell.x, cell.width))
 
-            implicitWidth: inNameTable ? control.nameColumnWidth : control.dataColumnWidth(column)
+            implicitWidth: inNameTable ? control.nameColumnWidth : control.dataColumnWidth(control.firstColumn + column)
             implicitHeight: Math.max(control.rowHeight, (width > 0 && content ? content.implicitHeight : 0) + 2 * H.Theme.spacing)
             onImplicitHeightChanged: control.scheduleRelayout()
 
             H.Divider {
                 y: cell.height
                 width: cell.width + (cell.table ? cell.table.columnSpacing : 0)
-                visible: cell.inViewport && cell.row < control.rows - 1
+                visible: control.firstRow + cell.row < control.rows - 1
             }
             Loader {
                 id: contentLoader
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                visible: cell.inViewport
                 sourceComponent: cell.type === ResultModel.Formula ? formulaIcon
                                  : cell.isName && control.canRename ? nameLayout : textLabel
             }
@@ -598,7 +757,7 @@ Control {
                 id: nameLayout
                 ResultRowName {
                     name: cell.display
-                    row: cell.row
+                    row: control.firstRow + cell.row
                     overridden: cell.isNameOverridden
                     wellType: control.wellType
                 }

@@ -19,11 +19,16 @@ ViewContainer {
     property bool tablesHydrated: false
     readonly property real tablesMinHeight: 220
     readonly property bool tablesActive: tablesHydrated
-    readonly property bool tablesLoading: ResultController.current_assay !== null
-                                          && (ResultController.resultModelsUpdating || !tablesHydrated
-                                              || blanksTableLoader.status === Loader.Loading
-                                              || standardsTableLoader.status === Loader.Loading
-                                              || samplesTableLoader.status === Loader.Loading)
+    // The tables still being made, and then still being measured: they show meanwhile, at their
+    // columns' least widths. Only the making turns the busy indicator, as a turning indicator has
+    // the whole page drawn again at every frame, and a kinetic run's columns take many turns to
+    // measure.
+    readonly property bool tablesMaking: ResultController.current_assay !== null
+                                         && (ResultController.resultModelsUpdating || !tablesHydrated
+                                             || blanksTableLoader.status === Loader.Loading
+                                             || standardsTableLoader.status === Loader.Loading
+                                             || samplesTableLoader.status === Loader.Loading)
+    readonly property bool tablesLoading: tablesMaking || tablesColumn.resultTables.some(table => table.measuring)
 
     function hydrateLater() {
         if (!tablesHydrated && ResultController.current_assay !== null)
@@ -131,7 +136,7 @@ ViewContainer {
             objectName: "tablesBusyIndicator"
             anchors.centerIn: parent
             z: 2
-            running: tableContainer.tablesLoading
+            running: tableContainer.tablesMaking
         }
     }
 

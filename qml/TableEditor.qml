@@ -176,7 +176,7 @@ Control {
             // another one, and the next header change of the longer-lived model (every header
             // changes with the language) reaches the freed view. The header shows the table's
             // model through a proxy of its own, which goes together with it.
-            model: ColumnRangeProxyModel {
+            model: RangeProxyModel {
                 sourceModel: table.model
             }
 

@@ -3,15 +3,15 @@
 // The utilities QML uses, as the QML module "Ostrel.App" names them. Only the QML module compiles
 // this header (kivo_qml_types in CMakeLists.txt).
 
-#include "utility/column_range_proxy_model.h"
+#include "utility/range_proxy_model.h"
 #include "utility/udev_rules.h"
 
 #include <QtQml/qqml.h>
 
-struct ColumnRangeProxyModelForeign {
+struct RangeProxyModelForeign {
     Q_GADGET
-    QML_FOREIGN(utility::ColumnRangeProxyModel)
-    QML_NAMED_ELEMENT(ColumnRangeProxyModel)
+    QML_FOREIGN(utility::RangeProxyModel)
+    QML_NAMED_ELEMENT(RangeProxyModel)
 };
 
 // The one instance start-up published with register_qml_instance().

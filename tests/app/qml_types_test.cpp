@@ -25,7 +25,7 @@ TEST(AppQmlTypes, SingletonAndTypesReachQml)
             property int shipped: UdevRules.shippedVersion
             property int dark: ApplicationSettings.Dark
             property int tamberix: ApplicationSettings.Tamberix
-            property var proxy: ColumnRangeProxyModel { firstColumn: 1 }
+            property var proxy: RangeProxyModel { firstColumn: 1 }
             property int variable: FormulaModel.VariableType
         })",
                       QUrl());

@@ -10,13 +10,14 @@
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
+#include "wait_for.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QQmlEngine>
+
+#include <algorithm>
 
 namespace kivo::test {
 
@@ -34,6 +35,14 @@ QString text_in(osr::foundation::data::DataManagerRegistry& registry, osr::found
         return {};
     auto const texts = database.load({boost::uuids::to_string(id)}, scope, type);
     return texts.empty() ? QString() : QString::fromStdString(texts.front());
+}
+
+// The plate results listed again as a start lists them, as their summaries; false when that took
+// longer than the wait.
+bool listed_again(data::assay::miravex::MiravexAssayManager& manager)
+{
+    manager.load();
+    return wait_for([&manager] { return !manager.loading(); }, 30000);
 }
 
 void open_to_edits(data::protocol::BaseProtocol& protocol)
@@ -92,10 +101,7 @@ QObject* FullDocuments::unreadable_listed_copy(QObject* result, QString const& n
     copy.common_data().id = boost::uuids::random_generator()();
     copy.set_name(name.toStdString());
     osr::foundation::data::DataStorage<data::assay::miravex::MiravexAssay>(database_, {"assay", "mvx"}).store(copy);
-    manager->load();
-    QDeadlineTimer const deadline(10'000);
-    while (manager->loading() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    listed_again(*manager);
     auto const id = boost::uuids::to_string(copy.id());
     database_->store_text(R"({"id":")" + id + R"(","derived_version":"none"})", "assay", "mvx");
     auto const row = manager->list_model().row_of(copy.id());
@@ -120,6 +126,20 @@ QString FullDocuments::stored_text(QObject* document) const
     if (auto const* plate = qobject_cast<assay::miravex::MiravexAssay const*>(document))
         return text_in<assay::miravex::MiravexAssayManager>(*assays_, *database_, "assay", "mvx", plate->id());
     return {};
+}
+
+bool FullDocuments::relist_plate_results() const
+{
+    auto& manager = *assays_->manager<data::assay::miravex::MiravexAssayManager>();
+    auto const rows = [&manager](auto const& test) { return std::ranges::all_of(manager.list_model().rows(), test); };
+    // A result opened last may still be being stored, and its stored change then read back whole:
+    // the list is read again until it holds only summaries.
+    return wait_for(
+        [&] {
+            return rows([&manager](auto const& row) { return manager.stored(row->id()); }) && listed_again(manager)
+                   && rows([](auto const& row) { return !row->is_whole(); });
+        },
+        60000);
 }
 
 } // namespace kivo::test

@@ -38,6 +38,10 @@ public:
     // results again as a start lists them (as their summaries), then leaves in the database, in
     // place of the copy's text, one that no result reads. The copy's row, or null; the list keeps it.
     Q_INVOKABLE QObject* unreadable_listed_copy(QObject* result, QString const& name) const;
+    // The plate results listed anew from the database, as the next start lists them: each a
+    // summary until it is read whole. The documents listed before go. False when the results were
+    // not stored and listed again as summaries within the wait.
+    Q_INVOKABLE bool relist_plate_results() const;
 
 private:
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols_;

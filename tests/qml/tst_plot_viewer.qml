@@ -92,6 +92,15 @@ TestCase {
         compare(samples.checked, true);
     }
 
+    // A viewer without its curve list, such as a plate's kinetic plot with a curve per well, makes
+    // no chips for it.
+    function test_aHiddenCurveListMakesNoChips() {
+        const viewer = makeViewer({ showCurveList: false });
+        compare(findChild(viewer, "legend").count, 0);
+        viewer.showCurveList = true;
+        compare(findChild(viewer, "legend").count, 3);
+    }
+
     function test_theLegendChipsStandApartAtAnyHeight_data() {
         return [
             { tag: "tall", height: 420 },

@@ -142,7 +142,9 @@ TestCase {
         tryCompare(samples, "rows", 40);
         compare(findChild(standards, "resultTableTitle").text, "Standard");
         compare(findChild(samples, "resultTableTitle").text, "Sample");
-        compare(cellText(samples, 0), "\u2068S1\u2069");
+        // The cells in sight are made.
+        scrollTo(page, samples);
+        tryVerify(() => cellText(samples, 0) === "\u2068S1\u2069");
         compare(findChild(page, "validationTableContainer").visible, false, "the protocol has no validation");
         // Only one table shows its scroll bar at a time.
         const tables = findChild(page, "tablesColumn").resultTables;
@@ -233,7 +235,8 @@ TestCase {
             { status: "Fail", mark: "minus", name: "Top standard per blank spread", formula: "ST_0[0]/(BK[0]-BK[0])>1",
               reason: "It divides by zero or gives a number beyond any value." }
         ];
-        tryVerify(() => cell(0, 0, "validationStatus") !== null);
+        // The table's columns come in as it takes its width.
+        tryVerify(() => cell(expected.length - 1, 3, "validationReason") !== null);
         expected.forEach((row, index) => {
             compare(cell(index, 0, "validationStatus").text, row.status, "row " + index);
             compare(cell(index, 0, "validationStatusIcon").name, row.mark, "row " + index);
@@ -264,6 +267,9 @@ TestCase {
         // The data table leaves the pinned name column out.
         const readout = columnOf(model, "Concentration") - 1;
         verify(readout >= 0);
+        // The cells in sight are made.
+        scrollTo(page, samples);
+        tryVerify(() => dataCellText(samples, 0, readout) !== undefined);
         const before = dataCellText(samples, 0, readout);
         verify(before !== "Excluded");
         // A4 holds the first sample.
@@ -274,11 +280,43 @@ TestCase {
         tryVerify(() => dataCellText(samples, 0, readout) === before);
     }
 
+    // A kinetic run's table has a column per cycle and a row per sample: the table is laid out
+    // whole, but only the cells in sight and around them are made, each where it belongs.
+    function test_aLongTableMakesTheCellsInSight() {
+        const kinetic = resultReadouts.miravex_kinetic(119);
+        verify(kinetic !== null, "the kinetic plate run ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase, { height: 500 });
+        open(page, kinetic);
+        const samples = tableOf(page, "samplesTableLoader");
+        tryCompare(samples, "rows", 40);
+        const model = ResultController.samples_result_model;
+        const columns = model.columnCount() - 1;
+        verify(columns > 120, "a column per cycle");
+        scrollTo(page, samples);
+        const dataTable = findChild(samples, "dataTable");
+        tryVerify(() => !samples.measuring && dataTable.rows > 0 && dataTable.columns > 0);
+        verify(dataTable.columns < columns / 4, dataTable.columns + " of " + columns + " columns made");
+        verify(dataTable.rows < samples.rows, dataTable.rows + " of " + samples.rows + " rows made");
+        verify(samples.implicitHeight > samples.rows * samples.rowHeight, "the rows not made take their place");
+        const made = (row, column) => {
+            const item = dataTable.itemAtCell(Qt.point(column - samples.firstColumn, row - samples.firstRow));
+            const label = item ? findChild(item, "resultCellText") : null;
+            return label ? label.text : undefined;
+        };
+        const stored = (row, column) => model.data(model.index(row, column + 1), Qt.DisplayRole);
+        compare(made(0, 0), stored(0, 0));
+        samples.contentX = samples.maximumContentX;
+        tryVerify(() => made(0, columns - 1) === stored(0, columns - 1));
+        compare(dataTable.x + dataTable.width, findChild(samples, "dataFlickable").contentWidth, "the last column ends the table");
+        verify(made(0, 0) === undefined, "the first column went out of sight");
+    }
+
     function test_aResultRowIsRenamedAndReset() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, regression);
         const samples = tableOf(page, "samplesTableLoader");
         tryCompare(samples, "rows", 3);
+        scrollTo(page, samples);
         let cell = null;
         tryVerify(() => (cell = findChild(samples, "nameTable").itemAtCell(Qt.point(0, 1))) !== null);
         const original = cellText(samples, 1);
@@ -330,53 +368,6 @@ TestCase {
         tryCompare(samples, "contentX", 0);
     }
 
-    // A result table draws only the cells the page shows of it: a kinetic result has a column for
-    // every time point and a row for every sample, far more than the page shows.
-    function test_aResultTableDrawsOnlyTheCellsThePageShows() {
-        const kinetic = resultReadouts.miravex_kinetic(12);
-        verify(kinetic !== null, "the kinetic readout ends in an evaluated result");
-        const page = createTemporaryObject(pageComponent, testCase, { width: 700 });
-        open(page, kinetic);
-        const samples = tableOf(page, "samplesTableLoader");
-        tryVerify(() => samples.rows > 20);
-        samples.minimumColumnWidth = 150;
-        tryVerify(() => samples.maximumContentX > 0, 5000, "wide data columns scroll");
-        const dataTable = findChild(samples, "dataTable");
-        const dataClip = findChild(samples, "dataClip");
-        const flickable = findChild(page, "resultViewContent");
-        const cells = () => {
-            const made = [];
-            for (let row = 0; row < dataTable.rows; ++row)
-                for (let column = 0; column < dataTable.columns - samples.formulaColumns; ++column)
-                    made.push(dataTable.itemAtCell(Qt.point(column, row)));
-            return made;
-        };
-        tryVerify(() => cells().every(cell => cell !== null && findChild(cell, "resultCellText") !== null));
-        // The page's viewport cuts through the samples table, whose columns are scrolled halfway.
-        const middle = samples.mapToItem(flickable.contentItem, 0, samples.height / 2).y;
-        flickable.contentY = Math.min(middle - flickable.height / 2, flickable.contentHeight - flickable.height);
-        samples.contentX = samples.maximumContentX / 2;
-        const header = findChild(samples, "dataHeader");
-        const titles = () => cells().slice(0, dataTable.columns - samples.formulaColumns)
-            .map(cell => header.itemAtCell(Qt.point(cell.column, 0)));
-        // Drawn where the page shows the item whole, not drawn where it shows none of it; a
-        // column's title only by the columns' scrolling.
-        const drawnAsShown = (item, drawn, byRows) => {
-            const left = item.mapToItem(dataClip, 0, 0).x;
-            const top = item.mapToItem(flickable, 0, 0).y;
-            if (left + item.width <= 0 || left >= dataClip.width || (byRows && (top + item.height <= 0 || top >= flickable.height)))
-                return !drawn;
-            if (left >= 0 && left + item.width <= dataClip.width && (!byRows || (top >= 0 && top + item.height <= flickable.height)))
-                return drawn;
-            return true;
-        };
-        tryVerify(() => cells().every(cell => drawnAsShown(cell, findChild(cell, "resultCellText").visible, true))
-                  && titles().every(title => title !== null && drawnAsShown(title, findChild(title, "columnTitle").visible, false)),
-                  20000, "the cells and titles the page shows and only they are drawn");
-        verify(titles().some(title => !findChild(title, "columnTitle").visible), "the page does not show every title");
-        verify(cells().some(cell => !findChild(cell, "resultCellText").visible), "the page does not show every cell");
-    }
-
     function test_valuesWithTheirUnitsAndTitlesFitTheirColumnsOnOneLine() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, regression);
@@ -390,7 +381,7 @@ TestCase {
                   && header.itemAtCell(Qt.point(textColumns - 1, 0)) !== null);
         let withUnit = 0;
         for (let column = 0; column < textColumns; ++column) {
-            const title = findChild(header.itemAtCell(Qt.point(column, 0)), "columnTitle");
+            const title = header.itemAtCell(Qt.point(column, 0));
             tryCompare(title, "truncated", false, 1000, "title of column " + column + " " + title.text);
             for (let row = 0; row < dataTable.rows; ++row) {
                 const label = findChild(dataTable.itemAtCell(Qt.point(column, row)), "resultCellText");

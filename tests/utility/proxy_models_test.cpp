@@ -1,4 +1,4 @@
-#include "utility/column_range_proxy_model.h"
+#include "utility/range_proxy_model.h"
 #include "utility/sort_filter_proxy_model.h"
 
 #include <QSignalSpy>
@@ -20,6 +20,14 @@ std::unique_ptr<QStandardItemModel> grid()
     return model;
 }
 
+std::vector<int> shown_source_rows(QSortFilterProxyModel const& proxy)
+{
+    std::vector<int> rows;
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        rows.push_back(proxy.mapToSource(proxy.index(row, 0)).row());
+    return rows;
+}
+
 std::vector<int> shown_source_columns(QSortFilterProxyModel const& proxy)
 {
     std::vector<int> columns;
@@ -35,29 +43,43 @@ struct RangeCase {
     friend void PrintTo(RangeCase const& c, std::ostream* os) { *os << c.first << ".." << c.last; }
 };
 
-class ColumnRange : public testing::TestWithParam<RangeCase> {};
+class RangeProxy : public testing::TestWithParam<RangeCase> {};
 
-TEST_P(ColumnRange, ShowsTheContiguousRange)
+TEST_P(RangeProxy, ShowsTheContiguousRange)
 {
     auto const source = grid();
-    utility::ColumnRangeProxyModel proxy;
+    utility::RangeProxyModel proxy;
     proxy.setSourceModel(source.get());
     proxy.set_first_column(GetParam().first);
     proxy.set_last_column(GetParam().last);
     EXPECT_EQ(shown_source_columns(proxy), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ColumnRange,
+INSTANTIATE_TEST_SUITE_P(Table, RangeProxy,
                          testing::Values(RangeCase{0, -1, {0, 1, 2, 3, 4}}, RangeCase{0, 0, {0}},
                                          RangeCase{1, -1, {1, 2, 3, 4}}, RangeCase{2, 3, {2, 3}}, RangeCase{3, 1, {}}));
 
-TEST(ColumnRange, SettingTheSameValueEmitsNothing)
+// The rows take a range the same way, beside the columns'.
+TEST_P(RangeProxy, ShowsTheContiguousRangeOfRows)
 {
     auto const source = grid();
-    utility::ColumnRangeProxyModel proxy;
+    source->insertRows(3, 2);
+    utility::RangeProxyModel proxy;
+    proxy.setSourceModel(source.get());
+    proxy.set_first_row(GetParam().first);
+    proxy.set_last_row(GetParam().last);
+    proxy.set_first_column(1);
+    EXPECT_EQ(shown_source_rows(proxy), GetParam().expected);
+    EXPECT_EQ(proxy.columnCount(), 4);
+}
+
+TEST(RangeProxy, SettingTheSameValueEmitsNothing)
+{
+    auto const source = grid();
+    utility::RangeProxyModel proxy;
     proxy.setSourceModel(source.get());
     proxy.set_last_column(2);
-    QSignalSpy last_changed(&proxy, &utility::ColumnRangeProxyModel::last_column_changed);
+    QSignalSpy last_changed(&proxy, &utility::RangeProxyModel::last_column_changed);
     proxy.set_last_column(2);
     EXPECT_EQ(last_changed.count(), 0);
     proxy.set_last_column(1);

@@ -20,6 +20,9 @@
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/logging/logger.h"
 
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cmath>
@@ -95,6 +98,11 @@ ResultControllerPrivate::ResultControllerPrivate(ResultController* q,
     if (this->coordinator)
         QObject::connect(this->coordinator.get(), &data::assay::evaluation::AssayEvaluationCoordinator::evaluation_finished, q,
                          [this](BaseAssay* assay) { on_evaluation_finished(assay); });
+    // A timer of its own, not a call posted: the calls posted in one pass of the event loop run
+    // together.
+    plots_timer.setSingleShot(true);
+    plots_timer.setInterval(0);
+    QObject::connect(&plots_timer, &QTimer::timeout, q, [this] { replot(); });
     utility::on_language_change(q, [this] {
         rebuild_plots();
         Q_EMIT this->q->result_plots_changed();
@@ -121,23 +129,40 @@ void ResultControllerPrivate::set_updating(bool updating)
     Q_EMIT q->result_models_updating_changed();
 }
 
+// A result's plots are made in the turn after its models, each a turn's work of its own for a
+// long kinetic run; a result cleared loses them at once.
 void ResultControllerPrivate::rebind()
 {
-    similar_assay_candidates.invalidate();
+    if (std::exchange(choosing_fitting, false))
+        similar_assay_candidates.invalidate();
     reset_overlay();
     if (current_assay)
         bind_models();
     else
         clear_models();
-    rebuild_plots();
     Q_EMIT q->result_models_changed();
-    Q_EMIT q->result_plots_changed();
     Q_EMIT q->current_assay_changed();
     Q_EMIT q->result_capabilities_changed();
     Q_EMIT q->overlay_fitting_changed();
+    if (current_assay) {
+        plots_timer.start();
+        return;
+    }
+    plots_timer.stop();
+    replot();
+}
+
+void ResultControllerPrivate::replot()
+{
+    rebuild_plots();
+    Q_EMIT q->result_plots_changed();
     release_retired_plots();
-    if (!refresh_scheduled)
-        set_updating(false);
+    updated_unless_waiting();
+}
+
+void ResultControllerPrivate::updated_unless_waiting()
+{
+    set_updating(refresh_scheduled || plots_timer.isActive());
 }
 
 void ResultControllerPrivate::bind_models()
@@ -194,6 +219,41 @@ void ResultControllerPrivate::rebuild_plots()
         regression_plot = data::assay::view::make_regression_plot(*current_assay);
 }
 
+void ResultControllerPrivate::open_when_whole(std::shared_ptr<BaseAssay> const& assay)
+{
+    set_updating(true);
+    using Read = std::shared_ptr<BaseAssay::WholeRecord>;
+    auto const reading = std::make_shared<QPromise<Read>>();
+    // The continuation is in place before the read starts, so that it runs in a later turn.
+    reading->future().then(q, [this, request = open_request, opening = std::weak_ptr(assay)](Read const& record) {
+        take_whole(request, opening, record);
+    });
+    QThreadPool::globalInstance()->start([reading, read = assay->whole_reader()] {
+        reading->start();
+        reading->addResult(read());
+        reading->finish();
+    });
+}
+
+// One that cannot be read stays closed and stored as it is.
+void ResultControllerPrivate::take_whole(int request, std::weak_ptr<BaseAssay> const& opening,
+                                         std::shared_ptr<BaseAssay::WholeRecord> const& record)
+{
+    auto assay = opening.lock();
+    bool const read = assay && assay->take_whole(record);
+    if (request != open_request)
+        return;
+    if (!read) {
+        updated_unless_waiting();
+        if (!assay)
+            return;
+        app_log()->error("Result {} could not be read whole from the database and stays closed", *assay);
+        Q_EMIT q->current_assay_unreadable(assay->q_name());
+        return;
+    }
+    q->set_current_assay(std::move(assay));
+}
+
 void ResultControllerPrivate::release_retired_plots()
 {
     for (auto* plot : std::exchange(retired_plots, {}))
@@ -204,7 +264,8 @@ void ResultControllerPrivate::on_evaluation_finished(BaseAssay* assay)
 {
     if (assay == nullptr || assay != current_assay.get())
         return;
-    similar_assay_candidates.invalidate();
+    if (choosing_fitting)
+        similar_assay_candidates.invalidate();
     rebuild_plots();
     Q_EMIT q->result_plots_changed();
     release_retired_plots();
@@ -362,16 +423,17 @@ void ResultController::set_current_assay(data::assay::BaseAssay* assay)
 }
 
 // Switches are rebound once, in a later turn, however many come before it; a cleared assay is
-// cleared at once, and a rebinding posted before that finds its generation stale.
+// cleared at once, and a rebinding posted before that finds its generation stale. A result listed
+// as its summary is read whole first, off the GUI thread.
 void ResultController::set_current_assay(std::shared_ptr<data::assay::BaseAssay> assay)
 {
-    if (assay == d_->current_assay)
+    ++d_->open_request;
+    if (assay == d_->current_assay) {
+        d_->updated_unless_waiting();
         return;
-    // A result listed as its summary is read whole as it opens; one that cannot be stays closed
-    // and stored as it is.
-    if (assay && !assay->read_whole()) {
-        app_log()->error("Result {} could not be read whole from the database and stays closed", *assay);
-        Q_EMIT current_assay_unreadable(assay->q_name());
+    }
+    if (assay && !assay->is_whole()) {
+        d_->open_when_whole(assay);
         return;
     }
     app_log()->info("Currently active assay changed: {} -> {}", detail::log_text(d_->current_assay.get()),

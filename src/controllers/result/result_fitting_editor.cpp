@@ -107,6 +107,8 @@ void ResultControllerPrivate::finish_overlay_change()
 // the method the popup shows.
 bool ResultControllerPrivate::is_similar_assay(QModelIndex const& index) const
 {
+    if (!choosing_fitting)
+        return false;
     auto const* assay = qobject_cast<BaseAssay*>(qvariant_cast<QObject*>(index.data(258)));
     if (!current_assay || assay == nullptr || assay->id() == current_assay->id())
         return false;
@@ -156,6 +158,7 @@ void ResultController::prepare_fitting_popup()
 {
     if (!can_change_fitting_method())
         return;
+    d_->choosing_fitting = true;
     d_->clear_overlay_choices();
     d_->overlay_changed = false;
     d_->overlay_loaded_from_assay = false;
@@ -220,6 +223,7 @@ void ResultController::apply_fitting_popup()
 {
     auto const options_pending = d_->overlay_weight_mode.has_value() || d_->overlay_force_zero_intercept.has_value();
     auto const finish = [this] {
+        d_->choosing_fitting = false;
         d_->clear_overlay_choices();
         d_->finish_overlay_change();
     };
@@ -261,6 +265,7 @@ void ResultController::apply_fitting_popup()
 // its fitting.
 void ResultController::cancel_fitting_popup()
 {
+    d_->choosing_fitting = false;
     d_->reset_overlay();
     d_->finish_overlay_change();
 }

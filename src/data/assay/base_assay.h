@@ -142,6 +142,20 @@ public:
     // An assay that was never a summary is whole.
     virtual bool read_whole() const { return true; }
 
+    // The same read in two steps, for a caller that keeps it off the assay's thread: the reader
+    // reads the stored record on any thread, and take_whole joins what it read to the assay on the
+    // assay's thread. A read record of its own type, so that a caller passes it on unopened.
+    class WholeRecord {
+    public:
+        virtual ~WholeRecord() = default;
+    };
+    [[nodiscard]] virtual bool is_whole() const { return true; }
+    // Empty while the assay is whole.
+    [[nodiscard]] virtual std::function<std::shared_ptr<WholeRecord>()> whole_reader() const { return {}; }
+    // As read_whole with the record the reader read: false when it read none, and the assay stays
+    // a summary. An assay that is whole by now takes nothing.
+    virtual bool take_whole(std::shared_ptr<WholeRecord> const& /*record*/) { return true; }
+
     // A new assay of the same class from a copy of the stored data, for an evaluation; null when
     // it cannot be made.
     [[nodiscard]] virtual std::shared_ptr<BaseAssay> clone_for_evaluation() const = 0;

@@ -2,12 +2,17 @@
 
 namespace data::assay {
 
+WellMeasurement to_well_measurement(osr::foundation::data::module::v1::WellMeasurement const& stored)
+{
+    return {stored.value.value, stored.timestamp, stored.quantity};
+}
+
 PlateMeasurement to_plate_measurement(osr::foundation::data::module::v1::PlateMeasurement const& stored)
 {
     PlateMeasurement plate;
     plate.values.reserve(stored.values.size());
     for (auto const& well : stored.values)
-        plate.values.push_back({well.value.value, well.timestamp, well.quantity});
+        plate.values.push_back(to_well_measurement(well));
     return plate;
 }
 

@@ -11,6 +11,7 @@
 
 namespace data::assay {
 
+WellMeasurement to_well_measurement(osr::foundation::data::module::v1::WellMeasurement const& stored);
 PlateMeasurement to_plate_measurement(osr::foundation::data::module::v1::PlateMeasurement const& stored);
 void append_plate_measurements(std::span<osr::foundation::data::module::v1::PlateMeasurement const> stored,
                                std::vector<PlateMeasurement>& out);

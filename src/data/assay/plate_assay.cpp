@@ -174,6 +174,15 @@ std::vector<std::vector<PlateMeasurement>> PlateAssay::kinetic_measurements() co
     return cycles;
 }
 
+std::vector<std::size_t> PlateAssay::kinetic_plate_counts() const
+{
+    std::vector<std::size_t> counts;
+    if (auto const& kinetic = kinetic_data())
+        for (auto const& record : kinetic->measurements)
+            counts.push_back(record.measurements.size());
+    return counts;
+}
+
 std::vector<PlateAssay::TimePoint> PlateAssay::kinetic_measurement_schedule() const
 {
     std::vector<TimePoint> schedule;
@@ -232,19 +241,21 @@ std::vector<PlateAssay::PlateTime> PlateAssay::kinetic_plate_times() const
 
 namespace {
 
-// The plates an evaluation takes: the endpoint readings when there are any, otherwise every
-// kinetic reading in cycle order; then the transient reading.
-std::vector<PlateMeasurement> plates_to_evaluate(PlateAssay const& assay, std::optional<PlateMeasurement> const& transient)
+// The stored plates an evaluation takes: the endpoint readings when there are any, otherwise every
+// kinetic reading in cycle order. The transient reading follows them.
+std::vector<osr::foundation::data::module::v1::PlateMeasurement const*> stored_plates_to_evaluate(PlateAssay const& assay)
 {
-    std::vector<PlateMeasurement> plates;
+    std::vector<osr::foundation::data::module::v1::PlateMeasurement const*> plates;
+    auto const take = [&plates](auto const& stored) {
+        for (auto const& plate : stored)
+            plates.push_back(&plate);
+    };
     auto const& endpoint = assay.endpoint_data();
     if (endpoint && !endpoint->measurements.empty())
-        append_plate_measurements(endpoint->measurements, plates);
+        take(endpoint->measurements);
     else if (auto const& kinetic = assay.kinetic_data())
         for (auto const& record : kinetic->measurements)
-            append_plate_measurements(record.measurements, plates);
-    if (transient)
-        plates.push_back(*transient);
+            take(record.measurements);
     return plates;
 }
 
@@ -262,12 +273,15 @@ well_data::Label unassigned_label(std::size_t well, std::size_t columns)
 
 std::vector<LabelledMeasurements> PlateAssay::measurements() const
 {
-    auto const plates = plates_to_evaluate(*this, d->transient);
-    if (plates.empty())
+    // Each reading is converted once, straight into its well's list: a long kinetic run has tens
+    // of thousands.
+    auto const plates = stored_plates_to_evaluate(*this);
+    auto const& transient = d->transient;
+    if (plates.empty() && !transient)
         return {};
-    std::size_t wells = 0;
-    for (auto const& plate : plates)
-        wells = std::max(wells, plate.values.size());
+    std::size_t wells = transient ? transient->values.size() : 0;
+    for (auto const* plate : plates)
+        wells = std::max(wells, plate->values.size());
     auto const columns = static_cast<std::size_t>(std::max(plate_protocol()->plate_layout_column_count(), 0));
 
     auto const excluded = excluded_wells(wells);
@@ -282,9 +296,12 @@ std::vector<LabelledMeasurements> PlateAssay::measurements() const
         } else {
             entry.label = unassigned_label(well, columns);
         }
-        for (auto const& plate : plates)
-            if (well < plate.values.size())
-                entry.measurements.push_back(plate.values[well]);
+        entry.measurements.reserve(plates.size() + 1);
+        for (auto const* plate : plates)
+            if (well < plate->values.size())
+                entry.measurements.push_back(to_well_measurement(plate->values[well]));
+        if (transient && well < transient->values.size())
+            entry.measurements.push_back(transient->values[well]);
         labelled.push_back(std::move(entry));
     }
     return labelled;

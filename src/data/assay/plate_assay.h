@@ -82,6 +82,8 @@ public:
     // Takes the other's transient reading, without signals (for an evaluation clone).
     void copy_transient_state(PlateAssay const& other);
     [[nodiscard]] std::vector<std::vector<PlateMeasurement>> kinetic_measurements() const;
+    // How many plates each cycle read, without their readings.
+    [[nodiscard]] std::vector<std::size_t> kinetic_plate_counts() const;
     [[nodiscard]] std::vector<TimePoint> kinetic_measurement_schedule() const;
     // When a plate an evaluation takes was read: its cycle's scheduled start, and that start moved
     // on by the time the plate was read after the cycle's first one.

@@ -47,6 +47,9 @@ public:
     // record cannot be read goes on as its summary, and tries again at the next use.
     void load_whole_with(std::function<std::optional<Data>()> whole);
     bool read_whole() const override;
+    [[nodiscard]] bool is_whole() const override;
+    [[nodiscard]] std::function<std::shared_ptr<WholeRecord>()> whole_reader() const override;
+    bool take_whole(std::shared_ptr<WholeRecord> const& record) override;
 
     [[nodiscard]] osr::foundation::data::common::v1::CommonAssayData& common_data() override;
     [[nodiscard]] osr::foundation::data::common::v1::CommonAssayData const& common_data() const override;

@@ -28,6 +28,13 @@ struct RecordPlateAssay<Derived, Data, Protocol>::Private {
     // A summary's protocol record, shared with the summaries of the same protocol; the record's
     // own is empty then.
     std::shared_ptr<decltype(Data::protocol) const> listed_protocol;
+
+    // What whole_reader read.
+    struct Read : WholeRecord {
+        std::optional<Data> record;
+    };
+    // Takes the parts a summary left out from the whole record, which is left moved from.
+    void join(Data& whole);
 };
 
 // A run that ended between two plates left its last cycle short: read back, it is filled up as
@@ -101,6 +108,26 @@ void RecordPlateAssay<Derived, Data, Protocol>::load_whole_with(std::function<st
 
 // The summary's own meta data stays: it may have been edited since the record was stored.
 template<class Derived, class Data, class Protocol>
+void RecordPlateAssay<Derived, Data, Protocol>::Private::join(Data& whole)
+{
+    this->whole = nullptr;
+    data.endpoint = std::move(whole.endpoint);
+    data.kinetic = std::move(whole.kinetic);
+    if (data.kinetic)
+        fill_up_last_cycle(*data.kinetic);
+    if (listed_protocol) {
+        data.protocol = *listed_protocol;
+        listed_protocol.reset();
+    }
+    if (!whole.common.tables)
+        return;
+    auto& tables = data.common.tables ? *data.common.tables : data.common.tables.emplace();
+    for (auto& table : *whole.common.tables)
+        if (std::ranges::none_of(tables, [&table](auto const& kept) { return kept.urn == table.urn; }))
+            tables.push_back(std::move(table));
+}
+
+template<class Derived, class Data, class Protocol>
 bool RecordPlateAssay<Derived, Data, Protocol>::read_whole() const
 {
     if (!d->whole)
@@ -108,22 +135,37 @@ bool RecordPlateAssay<Derived, Data, Protocol>::read_whole() const
     auto whole = d->whole();
     if (!whole)
         return false;
-    d->whole = nullptr;
-    auto& record = d->data;
-    record.endpoint = std::move(whole->endpoint);
-    record.kinetic = std::move(whole->kinetic);
-    if (record.kinetic)
-        fill_up_last_cycle(*record.kinetic);
-    if (d->listed_protocol) {
-        record.protocol = *d->listed_protocol;
-        d->listed_protocol.reset();
-    }
-    if (!whole->common.tables)
+    d->join(*whole);
+    return true;
+}
+
+template<class Derived, class Data, class Protocol>
+bool RecordPlateAssay<Derived, Data, Protocol>::is_whole() const
+{
+    return !d->whole;
+}
+
+template<class Derived, class Data, class Protocol>
+auto RecordPlateAssay<Derived, Data, Protocol>::whole_reader() const -> std::function<std::shared_ptr<WholeRecord>()>
+{
+    if (!d->whole)
+        return {};
+    return [whole = d->whole] {
+        auto read = std::make_shared<typename Private::Read>();
+        read->record = whole();
+        return read;
+    };
+}
+
+template<class Derived, class Data, class Protocol>
+bool RecordPlateAssay<Derived, Data, Protocol>::take_whole(std::shared_ptr<WholeRecord> const& record)
+{
+    if (!d->whole)
         return true;
-    auto& tables = record.common.tables ? *record.common.tables : record.common.tables.emplace();
-    for (auto& table : *whole->common.tables)
-        if (std::ranges::none_of(tables, [&table](auto const& kept) { return kept.urn == table.urn; }))
-            tables.push_back(std::move(table));
+    auto* const read = dynamic_cast<typename Private::Read*>(record.get());
+    if (read == nullptr || !read->record)
+        return false;
+    d->join(*read->record);
     return true;
 }
 

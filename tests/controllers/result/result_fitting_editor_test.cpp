@@ -226,6 +226,7 @@ TEST_F(ResultFittingEditorTest, APredefinedCurveHasNoWeightsOrInterceptToChoose)
     EXPECT_FALSE(controller->overlay_force_zero_intercept());
 }
 
+// The popup alone offers them: opening a result tests no other result of a long list.
 TEST_F(ResultFittingEditorTest, SimilarResultsFollowTheMethodShownAndNeverHoldTheCurrentOne)
 {
     auto const current = evaluated_result("Current");
@@ -241,10 +242,13 @@ TEST_F(ResultFittingEditorTest, SimilarResultsFollowTheMethodShownAndNeverHoldTh
             listed.append(similar->index(row, 0).data(260).toString());
         return listed;
     };
-    EXPECT_EQ(names(), QStringList{QStringLiteral("Linear too")});
+    EXPECT_EQ(names(), QStringList{});
     controller->prepare_fitting_popup();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Linear too")});
     controller->set_fitting_mode(FittingMode::QuadraticRegression);
     EXPECT_EQ(names(), QStringList{QStringLiteral("Quadratic")});
+    controller->cancel_fitting_popup();
+    EXPECT_EQ(names(), QStringList{});
 }
 
 TEST_F(ResultFittingEditorTest, ALockedEvaluationMethodIgnoresTheEditor)

@@ -111,10 +111,12 @@ protected:
         return kivo::test::wait_for([&assay] { return !assay.evaluation_running(); }, 10000);
     }
 
-    // Makes the assay current and lets the deferred rebinding run.
+    // Makes the assay current and lets the deferred rebinding run, after the read of a listed
+    // result's whole record.
     void make_current(std::shared_ptr<BaseAssay> const& assay)
     {
         controller->set_current_assay(assay);
+        EXPECT_TRUE(kivo::test::wait_for([this] { return !controller->result_models_updating(); }, 10000));
         settle();
     }
 

@@ -30,18 +30,42 @@ module::v1::EndpointData plate_reading()
 
 class ResultListedTest : public ResultControllerFixture {
 protected:
-    // A plate result stored before the list loads, as a start finds it.
-    std::shared_ptr<MiravexAssay> listed_result()
+    // Plate results stored before the list loads, as a start finds them: the listed summaries, in
+    // the order of `names`.
+    std::vector<std::shared_ptr<MiravexAssay>> listed_results(std::vector<std::string> const& names)
     {
-        MiravexAssay stored{data::protocol::miravex::MiravexProtocol()};
-        stored.set_name("Plate run 3");
-        stored.endpoint_data() = plate_reading();
-        osr::foundation::data::DataStorage<MiravexAssay>(database, {"assay", "mvx"}).store(stored);
+        {
+            osr::foundation::data::DataStorage<MiravexAssay> storage(database, {"assay", "mvx"});
+            for (auto const& name : names) {
+                MiravexAssay stored{data::protocol::miravex::MiravexProtocol()};
+                stored.set_name(name);
+                stored.endpoint_data() = plate_reading();
+                storage.store(stored);
+            }
+        }
         auto& manager = *assays->manager<MiravexAssayManager>();
         manager.load();
         EXPECT_TRUE(kivo::test::wait_for([&manager] { return !manager.loading(); }, 10000));
-        auto const& rows = manager.list_model().rows();
-        return rows.size() == 1 ? rows.front() : nullptr;
+        std::vector<std::shared_ptr<MiravexAssay>> listed;
+        for (auto const& name : names)
+            for (auto const& row : manager.list_model().rows())
+                if (row->name() == name)
+                    listed.push_back(row);
+        return listed;
+    }
+
+    std::shared_ptr<MiravexAssay> listed_result()
+    {
+        auto const listed = listed_results({"Plate run 3"});
+        return listed.size() == 1 ? listed.front() : nullptr;
+    }
+
+    // The controller is done with every request: what it shows now, it goes on showing.
+    [[nodiscard]] BaseAssay const* shown_at_rest() const
+    {
+        EXPECT_TRUE(kivo::test::wait_for([this] { return !controller->result_models_updating(); }, 10000));
+        settle();
+        return controller->current_assay();
     }
 
     [[nodiscard]] std::string stored_text(boost::uuids::uuid const& id) const
@@ -56,6 +80,59 @@ protected:
         database->store_text(R"({"id":")" + boost::uuids::to_string(id) + R"(","derived_version":"none"})", "assay", "mvx");
     }
 };
+
+// The page goes on showing what it showed while the listed result is read off the GUI thread,
+// and shows the result once it is whole.
+TEST_F(ResultListedTest, AListedResultOpensOnceReadWhole)
+{
+    auto const shown = evaluated_result("Open before");
+    make_current(shown);
+    auto const assay = listed_result();
+    ASSERT_NE(assay, nullptr);
+    controller->set_current_assay(assay);
+    EXPECT_EQ(controller->current_assay(), shown.get());
+    EXPECT_TRUE(controller->result_models_updating());
+
+    EXPECT_EQ(shown_at_rest(), assay.get());
+    EXPECT_TRUE(assay->is_whole());
+    EXPECT_EQ(controller->plate_result_model()->rowCount(), 96);
+}
+
+// What the user asks for while a listed result is read is what the page shows: another listed
+// result, the result shown, another open one, or none. The result read keeps its readings.
+TEST_F(ResultListedTest, TheLastRequestWinsOverAListedResultBeingRead)
+{
+    auto const listed = listed_results({"Plate run 1", "Plate run 2", "Plate run 3", "Plate run 4", "Plate run 5"});
+    ASSERT_EQ(listed.size(), 5U);
+    auto const shown = evaluated_result("Open before");
+    auto const other = evaluated_result("Open too");
+    struct Case {
+        std::shared_ptr<BaseAssay> read;
+        std::shared_ptr<BaseAssay> then;
+    };
+    for (auto const& [read, then] :
+         {Case{listed[0], listed[1]}, Case{listed[2], shown}, Case{listed[3], other}, Case{listed[4], nullptr}}) {
+        make_current(shown);
+        controller->set_current_assay(read);
+        controller->set_current_assay(then);
+        ASSERT_TRUE(kivo::test::wait_for([&read] { return read->is_whole(); }, 10000));
+        EXPECT_EQ(shown_at_rest(), then.get()) << read->name();
+    }
+}
+
+// Deleted by another handle of the database while it is read, the result never shows.
+TEST_F(ResultListedTest, AListedResultDeletedWhileBeingReadIsNotShown)
+{
+    auto const shown = evaluated_result("Open before");
+    make_current(shown);
+    auto assay = listed_result();
+    ASSERT_NE(assay, nullptr);
+    controller->set_current_assay(assay);
+    assays->manager<MiravexAssayManager>()->list_model().remove_by_id(assay->id());
+    std::weak_ptr<MiravexAssay> const deleted = std::exchange(assay, nullptr);
+    EXPECT_EQ(shown_at_rest(), shown.get());
+    EXPECT_TRUE(deleted.expired());
+}
 
 // Once open, the result needs its stored record no more: it holds its readings itself.
 TEST_F(ResultListedTest, AListedResultIsReadWholeAsItOpens)
@@ -82,7 +159,7 @@ TEST_F(ResultListedTest, AListedResultThatCannotBeReadStaysClosedSaysSoAndKeepsI
 
     QSignalSpy unreadable(controller.get(), &ResultController::current_assay_unreadable);
     controller->set_current_assay(assay);
-    settle();
+    EXPECT_EQ(shown_at_rest(), open.get());
     ASSERT_EQ(unreadable.count(), 1);
     EXPECT_EQ(unreadable.front().front().toString(), QStringLiteral("Plate run 3"));
     EXPECT_EQ(controller->current_assay(), open.get());

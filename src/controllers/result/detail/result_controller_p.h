@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/assay/base_assay.h"
 #include "data/assay/view/plate_result_model.h"
 #include "data/assay/view/result_model.h"
 #include "data/assay/view/validation_result_model.h"
@@ -13,6 +14,8 @@
 #include "foundation/math/fitting_algorithm.h"
 #include "foundation/math/fitting_weight_mode.h"
 #include "foundation/plot/plot.h"
+
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -35,13 +38,23 @@ struct ResultControllerPrivate {
 
     // The switch of the current assay: its models rebound, its plots rebuilt, the page told.
     void rebind();
+    // The plots rebuilt and announced, the page told once no switch waits.
+    void replot();
     void bind_models();
     void clear_models();
     void bind_evaluation_variables();
     void rebuild_plots();
     void release_retired_plots();
     void set_updating(bool updating);
+    // Updating ends unless a rebinding or the plots still wait for their turn.
+    void updated_unless_waiting();
     void on_evaluation_finished(data::assay::BaseAssay* assay);
+    // A summary opens once it is whole: read off the GUI thread, it then becomes current unless
+    // another request came meanwhile (each request supersedes those before it) or it went. Its
+    // readings join it either way: they were read.
+    void open_when_whole(std::shared_ptr<data::assay::BaseAssay> const& assay);
+    void take_whole(int request, std::weak_ptr<data::assay::BaseAssay> const& opening,
+                    std::shared_ptr<data::assay::BaseAssay::WholeRecord> const& record);
 
     // The exports of the assay to the file a URL names; false, with the user's reason in
     // last_file_error, when nothing was written.
@@ -96,11 +109,18 @@ struct ResultControllerPrivate {
     // no user edits.
     bool overlay_updating = false;
     bool overlay_loaded_from_assay = false;
+    // Set while the fitting popup offers the results whose fit may be copied: only then are the
+    // candidates filtered, a test of every listed result.
+    bool choosing_fitting = false;
 
     bool result_models_updating = false;
     bool refresh_scheduled = false;
+    // Counts the requests to make an assay current; a summary read for an earlier one is not shown.
+    int open_request = 0;
     // Counts the immediate rebindings; a deferred rebinding posted before one of them is stale.
     int refresh_generation = 0;
+    // Runs the replot after a rebinding.
+    QTimer plots_timer;
 };
 
 } // namespace detail

@@ -31,7 +31,7 @@ std::vector<HeatmapTimePoint> heatmap_time_points(PlateAssay const& assay, std::
     if (!assay.is_kinetic())
         return {};
     auto const protocol = assay.plate_protocol();
-    auto const series = assay.kinetic_measurements();
+    auto const plates = assay.kinetic_plate_counts();
     auto const schedule = assay.kinetic_measurement_schedule();
     qint64 const interval = protocol->kinetic_interval();
     auto const transient = assay.transient_scheduled_start();
@@ -55,8 +55,8 @@ std::vector<HeatmapTimePoint> heatmap_time_points(PlateAssay const& assay, std::
 
     std::vector<Timed> points;
     std::size_t total = 0;
-    for (std::size_t i = 0; i < series.size(); ++i) {
-        auto const count = series[i].size();
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        auto const count = plates[i];
         qint64 const elapsed = i < schedule.size() && start ? whole_seconds(*start, schedule[i]) : by_interval(i);
         points.push_back({{total, count, {}}, elapsed});
         longest = std::max(longest, elapsed);

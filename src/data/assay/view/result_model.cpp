@@ -8,6 +8,10 @@
 #include "data/protocol/protocol_kinds.h"
 #include "utility/language_change.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace data::assay::view {
 
 namespace detail {
@@ -137,6 +141,28 @@ QVariant ResultModel::data(QModelIndex const& index, int role) const
     case Qt::EditRole: return table.cell_text(row, column, format::QuantityAffixMode::OmitSuffix);
     default: return table.cell_text(row, column, format::QuantityAffixMode::AppendSuffix);
     }
+}
+
+QStringList ResultModel::widest_lines(int column) const
+{
+    // How much shorter than the longest a line may be and still be the widest in a proportional font.
+    constexpr qsizetype slack = 3;
+    if (column < 0 || column >= columnCount())
+        return {};
+    QStringList lines;
+    for (int row = 0; row < rowCount(); ++row)
+        lines.append(d->table.cell_text(row, column, format::QuantityAffixMode::AppendSuffix).split(QLatin1Char('\n')));
+    qsizetype longest = 0;
+    for (auto const& line : lines)
+        longest = std::max(longest, line.size());
+    QStringList widest;
+    QSet<QString> taken;
+    for (auto const& line : lines)
+        if (line.size() >= longest - slack && !taken.contains(line)) {
+            taken.insert(line);
+            widest.append(line);
+        }
+    return widest;
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -56,6 +56,10 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
+    // The lines of a column's cells that its width is measured by: those within a few characters
+    // of the longest, each once. A cell's list of readings has hundreds of lines of one length.
+    Q_INVOKABLE QStringList widest_lines(int column) const;
+
     // "RFU" for a fluorescence reader's result, "OD" otherwise.
     [[nodiscard]] QString measured_quantity_unit() const;
     // The single-cuvette protocol's evaluation unit while it evaluates; empty otherwise.

@@ -1,0 +1,48 @@
+#include "long_kinetic.h"
+
+#include "application_objects.h"
+
+#include "data/assay/miravex/miravex_assay_manager.h"
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <stdexcept>
+#include <utility>
+
+namespace kivo::bench {
+
+using data::assay::miravex::MiravexAssay;
+
+MiravexAssay::Data long_kinetic(MiravexAssay::Data const& kinetic, std::size_t cycles)
+{
+    if (!kinetic.kinetic || kinetic.kinetic->measurements.empty())
+        throw std::runtime_error("the result to read on is no kinetic one");
+    auto record = kinetic;
+    record.common.set_new_id();
+    auto& measured = record.kinetic->measurements;
+    auto const first = measured;
+    measured.clear();
+    for (std::size_t cycle = 0; cycle < cycles; ++cycle) {
+        auto const shift = std::chrono::seconds(static_cast<long>(cycle / first.size() * first.size()));
+        auto plates = first[cycle % first.size()];
+        plates.scheduled_start += shift;
+        for (auto& plate : plates.measurements)
+            for (auto& well : plate.values)
+                well.timestamp += shift;
+        measured.push_back(std::move(plates));
+    }
+
+    QTemporaryDir folder;
+    kivo::test::ApplicationObjects objects(folder.path());
+    if (!objects.loaded())
+        throw std::runtime_error("the application's objects did not start");
+    auto const assay = std::dynamic_pointer_cast<MiravexAssay>(
+        objects.assay_registry->manager<data::assay::miravex::MiravexAssayManager>()->list_model().emplace(0, std::move(record)));
+    objects.evaluation_coordinator->request(assay);
+    if (!kivo::test::wait_for([&assay] { return !assay->evaluation_running(); }, 600'000))
+        throw std::runtime_error("the long kinetic result was not evaluated");
+    return assay->data();
+}
+
+} // namespace kivo::bench
