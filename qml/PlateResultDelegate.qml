@@ -23,6 +23,9 @@ Item {
     // the result the user sees (a running readout's heat map offers none).
     property bool excludable: false
     readonly property alias popupLoader: popupLoader
+    // The plate's picture is black in every theme: a translucent colour at the low end of a
+    // gradient shows over the picture's dark well, and the value is written for what shows.
+    readonly property color wellBackground: "#15171b"
 
     function openPopup() {
         if (!cell.hasValue)
@@ -53,7 +56,7 @@ Item {
         visible: cell.hasValue
         text: cell.displayValue
         textFormat: Text.PlainText
-        color: H.Theme.textColor(cell.heatmapColor, H.Theme.foreground)
+        color: H.Theme.textColor(Qt.tint(cell.wellBackground, cell.heatmapColor), H.Theme.foreground)
         font.family: H.Theme.font.small.family
         font.pixelSize: Math.max(7, 0.22 * cell.height)
     }

@@ -230,27 +230,46 @@ TestCase {
         compare(bands.itemAt(data.bands - 1).color, model.sampleGradient(0));
     }
 
-    // A well's value is written in the colour readable on the well's own heat-map colour, in
-    // either theme: a translucent colour at the low end of a gradient is taken as it is.
+    // A well's value reads on its well as the user sees it, in either theme and gradient: the
+    // plate's picture is black in every theme, and a translucent colour at the low end of a
+    // gradient shows over the picture's dark well (#15171b), not over a bright one.
     function test_aValueIsReadableOnItsWellsColour_data() {
-        return [{ tag: "light", dark: false }, { tag: "dark", dark: true }];
+        return [{ tag: "light, blue to red", dark: false, gradient: "BlueRed" },
+                { tag: "light, firefly", dark: false, gradient: "Firefly" },
+                { tag: "dark, firefly", dark: true, gradient: "Firefly" }];
+    }
+
+    function luminance(color) {
+        const channel = value => value <= 0.04045 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4);
+        return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b);
+    }
+
+    function contrast(first, second) {
+        const a = luminance(first);
+        const b = luminance(second);
+        return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
     }
 
     function test_aValueIsReadableOnItsWellsColour(data) {
         const gradient = model.gradientType;
-        model.gradientType = "Firefly";
+        model.gradientType = data.gradient;
         H.Theme.setGlobalThemeData(data.dark ? H.Theme.darkThemeData : H.Theme.lightThemeData);
         try {
             const viewer = makeViewer();
             tryVerify(() => well(viewer, 95) !== null);
+            let translucent = 0;
             for (let index = 0; index < 96; ++index) {
                 const cell = well(viewer, index);
                 if (!cell.hasValue)
                     continue;
+                if (cell.heatmapColor.a < 0.5)
+                    ++translucent;
+                const shown = Qt.tint("#15171b", cell.heatmapColor);
                 const value = findChild(cell, "wellValue");
-                verify(Qt.colorEqual(value.color, H.Theme.textColor(cell.heatmapColor, H.Theme.foreground)),
-                       cell.wellCoordinate + " is written for its own colour");
+                verify(contrast(value.color, shown) >= 3,
+                       cell.wellCoordinate + " reads on its well: " + value.color + " on " + shown);
             }
+            verify(data.gradient !== "Firefly" || translucent > 0, "the plate has wells at the low end of the gradient");
         } finally {
             model.gradientType = gradient === "" ? "BlueRed" : gradient;
             H.Theme.setGlobalThemeData(H.Theme.lightThemeData);
