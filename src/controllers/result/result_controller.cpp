@@ -22,7 +22,6 @@
 
 #include <QFuture>
 #include <QPromise>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <cmath>
@@ -228,7 +227,7 @@ void ResultControllerPrivate::open_when_whole(std::shared_ptr<BaseAssay> const& 
     reading->future().then(q, [this, request = open_request, opening = std::weak_ptr(assay)](Read const& record) {
         take_whole(request, opening, record);
     });
-    QThreadPool::globalInstance()->start([reading, read = assay->whole_reader()] {
+    whole_readers.start([reading, read = assay->whole_reader()] {
         reading->start();
         reading->addResult(read());
         reading->finish();

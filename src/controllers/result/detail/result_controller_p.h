@@ -15,6 +15,7 @@
 #include "foundation/math/fitting_weight_mode.h"
 #include "foundation/plot/plot.h"
 
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -121,6 +122,10 @@ struct ResultControllerPrivate {
     int refresh_generation = 0;
     // Runs the replot after a rebinding.
     QTimer plots_timer;
+    // Reads the results that open whole off the GUI thread. Its own pool, not the global one, so
+    // that the controller's end waits for a read still under way instead of leaving it to run on
+    // while the application's objects go.
+    QThreadPool whole_readers;
 };
 
 } // namespace detail
