@@ -149,14 +149,18 @@ QtObject {
     }
 
     // Whether the application reports the item settled where it shows, by its own state: nothing
-    // in its window changes animated or waits for a layout to place it anew, and no view around
-    // the item scrolls.
+    // in its window (or, for an item of a popup, in its popup) changes animated or waits for a
+    // layout to place it anew, and no view around the item scrolls.
     function settled(item) {
         let root = item;
         for (let at = item; at; at = at.parent) {
             if (at instanceof Flickable && at.moving)
                 return false;
             root = at;
+            // A popup's content stands where the popup places it in the window's overlay,
+            // whatever the page under it still does.
+            if (at.parent instanceof T.Overlay)
+                break;
         }
         return !driver.anyMoving(root);
     }
