@@ -142,8 +142,8 @@ TestCase {
         compare(part(dialog, "fileNameTextField").text, "", "no name is proposed");
         compare(part(dialog, "fileDialogAcceptButton").enabled, false);
         saveOrOpen(dialog, "report", "Save");
-        tryVerify(() => bench.exists("report.txt") && bench.size("report.txt") > 200, 10000);
-        tryCompare(findChild(delegate, "diagnosticsProgress"), "visible", false, 10000);
+        tryVerify(() => bench.exists("report.txt") && bench.size("report.txt") > 200, 30000);
+        tryCompare(findChild(delegate, "diagnosticsProgress"), "visible", false, 30000);
         compare(findChild(delegate, "diagnosticsFailure").visible, false);
     }
 

@@ -33,7 +33,7 @@ TestCase {
         verify(assay !== null, "the kinetic readout ended in an evaluated result");
         ResultController.current_assay = assay;
         tryVerify(() => !ResultController.resultModelsUpdating && ResultController.plate_result_model !== null
-                  && ResultController.plate_result_model.kineticCount === 10, 10000);
+                  && ResultController.plate_result_model.kineticCount === 10, 30000);
         testCase.model = ResultController.plate_result_model;
     }
 

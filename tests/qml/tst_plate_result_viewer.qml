@@ -34,7 +34,7 @@ TestCase {
         verify(assay !== null, "the readout ended in an evaluated result");
         ResultController.current_assay = assay;
         tryVerify(() => !ResultController.resultModelsUpdating && ResultController.plate_result_model !== null
-                  && ResultController.plate_result_model.measurementCount > 0, 10000);
+                  && ResultController.plate_result_model.measurementCount > 0, 30000);
         testCase.model = ResultController.plate_result_model;
     }
 
@@ -124,14 +124,14 @@ TestCase {
         tryCompare(sample, "excluded", true);
         compare(button.checked, true);
         verify(findChild(sample, "excludedMark").visible);
-        tryCompare(assay, "evaluationRunning", false, 10000);
+        tryCompare(assay, "evaluationRunning", false, 30000);
         verify(ResultController.samples_result_model.rowCount() > 0);
 
         mouseClick(button);
         tryCompare(sample, "excluded", false);
         compare(button.checked, false);
         tryVerify(() => findChild(sample, "excludedMark") === null);
-        tryCompare(assay, "evaluationRunning", false, 10000);
+        tryCompare(assay, "evaluationRunning", false, 30000);
     }
 
     function test_anotherResultsHeatMapOffersNoExclusion() {

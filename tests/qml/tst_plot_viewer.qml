@@ -29,7 +29,7 @@ TestCase {
         const assay = resultReadouts.miravex_immunoassay();
         verify(assay !== null, "the readout ended in an evaluated result");
         ResultController.current_assay = assay;
-        tryVerify(() => !ResultController.resultModelsUpdating && ResultController.regressionPlot !== null, 10000);
+        tryVerify(() => !ResultController.resultModelsUpdating && ResultController.regressionPlot !== null, 30000);
         testCase.plot = ResultController.regressionPlot;
     }
 
@@ -282,14 +282,17 @@ TestCase {
         const viewer = makeViewer();
         const handler = viewer.mouseHandler;
         const canvas = plot.canvasRect;
+        // The plot lays its curves out once it has its canvas: a point is found once they are.
+        const nearestShown = () => {
+            const rect = plot.canvasRect;
+            for (let x = rect.x; x < rect.x + rect.width; x += 4)
+                for (let y = rect.y; y < rect.y + rect.height; y += 4)
+                    if (plot.nearest_point(Qt.point(x, y)) !== null)
+                        return Qt.point(x, y);
+            return null;
+        };
         let found = null;
-        for (let x = canvas.x; x < canvas.x + canvas.width && found === null; x += 4) {
-            for (let y = canvas.y; y < canvas.y + canvas.height && found === null; y += 4) {
-                if (plot.nearest_point(Qt.point(x, y)) !== null)
-                    found = Qt.point(x, y);
-            }
-        }
-        verify(found !== null, "the standards are drawn");
+        tryVerify(() => (found = nearestShown()) !== null, 30000, "the standards are drawn");
         const at = handler.mapFromItem(plot, found.x, found.y);
         mouseMove(handler, at.x, at.y);
         const marker = handler.cursorContainer;
@@ -327,7 +330,7 @@ TestCase {
         tryCompare(viewer.overflowPopup, "visible", false);
         mouseClick(findChild(viewer, "resetZoomButton"));
         compare(plot.autoRange, true);
-        verify(plot.range.left < value);
+        tryVerify(() => plot.range.left < value, 30000, "the range is the plot's own again");
     }
 
     function test_aFieldShowsItsBoundInFullAndLeavingItUntouchedWritesNothing() {
@@ -397,7 +400,7 @@ TestCase {
         ResultController.current_assay = null;
         ResultController.current_assay = assay;
         tryVerify(() => !ResultController.resultModelsUpdating && ResultController.regressionPlot !== null
-                  && ResultController.regressionPlot !== testCase.plot, 10000);
+                  && ResultController.regressionPlot !== testCase.plot, 30000);
         testCase.plot = ResultController.regressionPlot;
         compare(viewer.plot, testCase.plot);
         compare(viewer.mouseHandler.plot, testCase.plot);

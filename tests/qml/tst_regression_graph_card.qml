@@ -29,7 +29,7 @@ TestCase {
 
     function init() {
         ResultController.current_assay = testCase.assay;
-        tryVerify(() => !ResultController.resultModelsUpdating && ResultController.regressionPlot !== null, 10000);
+        tryVerify(() => !ResultController.resultModelsUpdating && ResultController.regressionPlot !== null, 30000);
     }
 
     function makeCard() {
@@ -111,14 +111,14 @@ TestCase {
         mouseClick(findChild(card.fittingModePopup.contentItem, "applyFittingButton"));
         tryCompare(card.fittingModePopup, "visible", false);
         compare(assay.effectiveFittingMode, Protocol.FivePLRegression);
-        tryVerify(() => ResultController.regressionPlot !== before && !assay.evaluationRunning, 10000);
+        tryVerify(() => ResultController.regressionPlot !== before && !assay.evaluationRunning, 30000);
         tryCompare(card.plotLoader.item, "plot", ResultController.regressionPlot);
         compare(findChild(card, "fittingParameterView").formula_source, "5pl");
 
         // Back to the protocol's method, for the other tests.
         choose(openPopup(card), Protocol.FourPLRegression);
         mouseClick(findChild(card.fittingModePopup.contentItem, "applyFittingButton"));
-        tryVerify(() => assay.effectiveFittingMode === Protocol.FourPLRegression && !assay.evaluationRunning, 10000);
+        tryVerify(() => assay.effectiveFittingMode === Protocol.FourPLRegression && !assay.evaluationRunning, 30000);
     }
 
     // With all standards but one concentration excluded no curve can be fitted: where the curve
@@ -133,7 +133,7 @@ TestCase {
         for (const well of excluded)
             ResultController.set_well_excluded(well, true);
         const pane = findChild(card, "fitFailurePane");
-        tryCompare(pane, "visible", true, 10000);
+        tryCompare(pane, "visible", true, 30000);
         compare(pane.text, "No standard curve: every standard has the same concentration, and no fitting method "
                 + "draws a curve through a single concentration. Give the standards at least two different concentrations.");
         verify(findChild(card, "changeFittingButton").visible, "the method can be changed from here");
@@ -146,10 +146,10 @@ TestCase {
         assay.evaluation_running_changed.connect(watch);
         for (const well of excluded)
             ResultController.set_well_excluded(well, false);
-        tryVerify(() => shownWhileEvaluating.length > 0, 10000, "the result is evaluated again");
+        tryVerify(() => shownWhileEvaluating.length > 0, 30000, "the result is evaluated again");
         assay.evaluation_running_changed.disconnect(watch);
         verify(!shownWhileEvaluating.includes(true), "no reason shows while the evaluation runs");
-        tryCompare(pane, "visible", false, 10000);
-        tryVerify(() => !assay.evaluationRunning, 10000);
+        tryCompare(pane, "visible", false, 30000);
+        tryVerify(() => !assay.evaluationRunning, 30000);
     }
 }

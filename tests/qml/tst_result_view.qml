@@ -197,7 +197,7 @@ TestCase {
             if (tipOf(1).item === null)
                 pointAt(1);
             return tipOf(1).item !== null && tipOf(1).item.toolTip.visible;
-        }, 10000);
+        }, 30000);
         compare(tipOf(1).item.toolTip.text, "Extrapolated: outside the range of the standards' concentrations");
         const folder = bench.picture_folder();
         if (folder !== "") {

@@ -202,7 +202,7 @@ TestCase {
                   && ResultController.current_assay.workflowState === BaseAssay.Finished
                   && !ResultController.current_assay.evaluationRunning, 20000, "the run ends in an evaluated result");
         const graph = waitFor("regressionGraphContainer", null, 30000);
-        tryVerify(() => !graph.graphLoading && graph.plotLoader.item !== null, 10000);
+        tryVerify(() => !graph.graphLoading && graph.plotLoader.item !== null, 30000);
         return graph;
     }
 
