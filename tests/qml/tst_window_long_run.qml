@@ -67,7 +67,7 @@ TestCase {
     // The card of the step the run stands at, where the strip shows it whole in the window.
     function currentCardInSight(strip, workflow) {
         const card = user.shownIn(strip, "stepCard" + workflow.step);
-        return card !== null && user.inWindow(card) && user.centreShows(card) && user.settled(card);
+        return card !== null && user.inWindow(card) && user.centreShows(card) && user.unsettled(card) === "";
     }
 
     function next(strip, workflow) {
