@@ -110,76 +110,111 @@ QtObject {
         return item;
     }
 
-    // Whether the item's state changes animated now: a card of the application growing or
+    // What of the item's state changes animated now, or "": a card of the application growing or
     // shrinking (its `settling`), a state's transition, a popup of the item opening or closing
     // (shown but not yet, or no longer, open), a popup fading or growing in or out (its item in
     // the window's overlay rests at full opacity and size), a list sliding its rows in, out or
     // aside, or a loader still making its part off the GUI thread.
-    function animating(item) {
-        if (item.settling === true || (item instanceof Loader && item.status === Loader.Loading))
-            return true;
-        if (item.parent instanceof T.Overlay && (item.opacity < 1 || item.scale !== 1))
-            return true;
+    function animation(item) {
+        if (item.settling === true)
+            return "it settles";
+        if (item instanceof Loader && item.status === Loader.Loading)
+            return "it loads";
+        if (item.parent instanceof T.Overlay && !driver.atRest(item))
+            return "its popup fades or grows: opacity " + item.opacity + ", scale " + item.scale;
         const resources = item.resources;
         for (let i = 0; resources && i < resources.length; ++i)
             if (resources[i] instanceof T.Popup && resources[i].visible && !resources[i].opened)
-                return true;
+                return "its popup " + driver.nameOf(resources[i]) + " opens or closes";
         const transitions = item.transitions;
         for (let i = 0; transitions && i < transitions.length; ++i)
             if (transitions[i].running)
-                return true;
+                return "a transition runs";
         if (!(item instanceof ListView))
-            return false;
-        return [item.add, item.remove, item.move, item.displaced, item.populate, item.addDisplaced,
-                item.removeDisplaced, item.moveDisplaced].some(transition => transition && transition.running);
+            return "";
+        const moving = [item.add, item.remove, item.move, item.displaced, item.populate, item.addDisplaced,
+                        item.removeDisplaced, item.moveDisplaced].some(transition => transition && transition.running);
+        return moving ? "its rows slide" : "";
     }
 
-    // Whether anything shown under `root` still changes animated or waits for its layout.
-    function anyMoving(root) {
+    // Whether a popup's item rests at full opacity and size. The style's growing animation may
+    // stop a hair short of its end (a scale of 0.9999999999998): what no pixel shows is rest.
+    function atRest(popupItem) {
+        const hair = 1e-4;
+        return popupItem.opacity > 1 - hair && Math.abs(popupItem.scale - 1) < hair;
+    }
+
+    // How a failure names an item: its object name, else its type.
+    function nameOf(item) {
+        return item.objectName || String(item);
+    }
+
+    // What shown under `root` still changes animated or waits for its layout, or "".
+    function movement(root) {
         const stack = [root];
         while (stack.length > 0) {
             const item = stack.pop();
             if (!item || !item.visible)
                 continue;
-            if (testCase.isPolishScheduled(item) || driver.animating(item))
-                return true;
+            if (testCase.isPolishScheduled(item))
+                return driver.nameOf(item) + " waits for its layout";
+            const animation = driver.animation(item);
+            if (animation !== "")
+                return driver.nameOf(item) + ": " + animation;
             driver.pushChildren(stack, item);
         }
-        return false;
+        return "";
     }
 
-    // Whether the application reports the item settled where it shows, by its own state: nothing
-    // in its window (or, for an item of a popup, in its popup) changes animated or waits for a
-    // layout to place it anew, and no view around the item scrolls.
-    function settled(item) {
+    // Why the item is not settled where it shows by the application's own state, or "" when it
+    // is: nothing in its window (or, for an item of a popup, in its popup) may change animated or
+    // wait for a layout to place it anew, and no view around the item may scroll.
+    function unsettled(item) {
         let root = item;
         for (let at = item; at; at = at.parent) {
             if (at instanceof Flickable && at.moving)
-                return false;
+                return driver.nameOf(at) + " scrolls";
             root = at;
             // A popup's content stands where the popup places it in the window's overlay,
             // whatever the page under it still does.
             if (at.parent instanceof T.Overlay)
                 break;
         }
-        return !driver.anyMoving(root);
+        return driver.movement(root);
+    }
+
+    // Why `ready` does not accept the item yet, or "": it gives that reason, or false.
+    function unready(ready, item) {
+        const answer = ready ? ready(item) : true;
+        return answer === true ? "" : answer || "it is not ready";
     }
 
     // The one wait before a test acts on an item: until `target` (the item, or a function that
     // finds it anew each time, for an item its view may make anew) is there, `ready(item)` holds
     // where given, and the application reports the item settled. Gives the item as last found.
+    // A failure says which of these did not come, and what still moved.
     function waitSettled(target, what, ready) {
         const find = typeof target === "function" ? target : () => target;
         let item = null;
-        driver.waitUntil(() => {
+        let why = "";
+        const isSettled = () => {
             try {
                 item = find();
-                return !!item && (!ready || ready(item)) && driver.settled(item);
+                why = !item ? "it is not there" : driver.unready(ready, item) || driver.unsettled(item);
             } catch (error) {
                 // The view made the item anew while it was looked at.
-                return false;
+                why = "it was made anew";
             }
-        }, 30000, what ?? ((target.objectName || target.text) + " is settled"));
+            return why === "";
+        };
+        const deadline = Date.now() + 30000;
+        while (!isSettled() && Date.now() < deadline)
+            testCase.wait(50);
+        if (why !== "") {
+            const failure = (what ?? ((target.objectName || target.text) + " is settled")) + " (" + why + ")";
+            driver.picture("failed_" + failure.replace(/[^A-Za-z0-9]+/g, "_"));
+            testCase.fail(failure);
+        }
         return item;
     }
 
@@ -204,7 +239,7 @@ QtObject {
     // item or a function that finds it, as for `waitSettled`.
     function bringIntoView(target, what) {
         return driver.waitSettled(target, what ?? ((target.objectName || target.text) + " is in sight"),
-                                  item => driver.scrollIntoSight(item));
+                                  item => driver.scrollIntoSight(item) || "it is not in sight");
     }
 
     function scrollWithin(flickable, item) {
@@ -223,7 +258,8 @@ QtObject {
     function click(target, what) {
         const name = what ?? (typeof target === "function" ? "the item" : target ? (target.objectName || target.text) : "nothing");
         const item = driver.waitSettled(target, name + " is settled in sight, enabled",
-                                        found => driver.scrollIntoSight(found) && found.enabled);
+                                        found => !driver.scrollIntoSight(found) ? "it is not in sight"
+                                                 : found.enabled || "it is disabled");
         testCase.mouseClick(item);
         return item;
     }

@@ -99,7 +99,10 @@ struct Application {
     // Before the file managers below, which take the models' file types from their records.
     bool readers_registered = (register_readers(), true);
     QTemporaryDir folder;
-    osr::foundation::logging::Manager logging{osr::foundation::util::data_location("Ostrel/Kivo"), "Ostrel/Kivo"};
+    // Warnings and errors only on the console, so that a failing test's report, which CI shows
+    // cut in the middle, is short enough to keep the failure in sight.
+    osr::foundation::logging::Manager logging{osr::foundation::util::data_location("Ostrel/Kivo"), "Ostrel/Kivo",
+                                              spdlog::level::warn};
     std::shared_ptr<data::settings::ApplicationSettings> settings =
         std::make_shared<data::settings::ApplicationSettings>();
     std::shared_ptr<kivo::test::TestBench> bench = std::make_shared<kivo::test::TestBench>(folder.path());

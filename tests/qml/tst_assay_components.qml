@@ -53,7 +53,9 @@ TestCase {
         return editor;
     }
 
+    // The editor takes a choice once the protocol's page is updated, as a user's click would come.
     function select(editor, uuid) {
+        tryVerify(() => settled());
         editor.selectComponentByUuid(uuid);
         tryCompare(editor, "currentComponentUuid", uuid);
     }
@@ -122,6 +124,7 @@ TestCase {
         compare(stored.config_object_for_uuid(componentId(stored, 0)).subtract, false);
 
         // Two selections within the debounce: only the second is applied.
+        tryVerify(() => settled());
         editor.selectComponentByUuid(componentId(protocol.knownComponentsModel, 0));
         editor.selectComponentByUuid(componentId(protocol.unknownComponentsModel, 0));
         tryCompare(editor, "currentComponentUuid", componentId(protocol.unknownComponentsModel, 0));

@@ -36,7 +36,8 @@ struct Manager::Sinks {
     std::shared_ptr<spdlog::sinks::sink> console;
 };
 
-Manager::Manager(std::filesystem::path const& folder, std::string_view app_id)
+Manager::Manager(std::filesystem::path const& folder, std::string_view app_id,
+                 spdlog::level::level_enum console_level)
     : sinks_(std::make_unique<Sinks>())
 {
     auto const path = folder / file_name_for(app_id);
@@ -44,7 +45,7 @@ Manager::Manager(std::filesystem::path const& folder, std::string_view app_id)
     sinks_->console = std::make_shared<spdlog::sinks::ansicolor_stderr_sink_mt>();
     // The console is for whoever started the application: what happens, not how. Every level
     // still reaches the log file, which the log export hands on.
-    sinks_->console->set_level(spdlog::level::info);
+    sinks_->console->set_level(console_level);
     install(sinks_->console);
     // Without its file the application still starts: a log file it cannot open (one left behind
     // by a run under another user, say) is no reason to refuse the user.

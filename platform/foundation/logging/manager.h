@@ -13,13 +13,14 @@ namespace osr::foundation::logging {
 
 // Sets up logging for one application: a rotating log file directly in `folder` (the application's
 // data folder, which the caller knows) with every level, and the standard error stream with info
-// and above; when the file cannot be opened, the standard error stream alone (and the reason is
-// logged). Create it first in `main`
+// and above (or `console_level`); when the file cannot be opened, the standard error stream alone
+// (and the reason is logged). Create it first in `main`
 // and keep it until `main` returns; messages logged before it exists or after it is gone reach
 // no output.
 class Manager {
 public:
-    Manager(std::filesystem::path const& folder, std::string_view app_id);
+    Manager(std::filesystem::path const& folder, std::string_view app_id,
+            spdlog::level::level_enum console_level = spdlog::level::info);
     ~Manager();
     Manager(Manager const&) = delete;
     Manager& operator=(Manager const&) = delete;
