@@ -33,6 +33,14 @@ Item {
         return base + "." + extension;
     }
 
+    // Whether the card lies in the page's viewport, wholly or in part. A plot beyond it is not
+    // drawn: its curves (a kinetic plate's are tens of thousands of segments) make a long first
+    // frame where the GPU is a software one, for nothing the user sees.
+    function inViewport(card: Item): bool {
+        const top = contentLayout.y + card.y - resultViewContent.contentY;
+        return top < resultViewContent.height && top + card.height > 0;
+    }
+
     // The file is read in the background; a failure comes back through the controller's signal.
     function importFrom(url) {
         ResultController.import_assay(url);
@@ -224,7 +232,9 @@ Item {
                     }
 
                     RegressionGraphCard {
+                        id: regressionGraphCard
                         Layout.fillWidth: true
+                        plotDrawn: page.inViewport(regressionGraphCard)
                     }
 
                     ViewContainer {
@@ -257,6 +267,7 @@ Item {
                                 visible: item !== null
                                 sourceComponent: Component {
                                     PlotViewer {
+                                        visible: page.inViewport(kineticPlotContainer)
                                         implicitWidth: 400
                                         implicitHeight: 300
                                         showCurveList: false

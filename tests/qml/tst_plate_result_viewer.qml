@@ -87,6 +87,24 @@ TestCase {
         compare(viewer.timeline.visible, false, "an endpoint result has no time points");
     }
 
+    // The plate's picture is read at the size the plate is drawn, for the widest wells and the
+    // narrowest: the GPU never has to shrink it.
+    function test_thePlatePictureIsReadAtTheSizeItIsDrawn_data() {
+        return [{ tag: "wells of 48 pixels", availableWidth: Infinity, pitch: 48 },
+                { tag: "wells of 28 pixels", availableWidth: 300, pitch: 28 }];
+    }
+
+    function test_thePlatePictureIsReadAtTheSizeItIsDrawn(data) {
+        const viewer = makeViewer({ availableWidth: data.availableWidth });
+        compare(viewer.pitch, data.pitch);
+        const picture = viewer.plate.background;
+        tryCompare(picture, "status", Image.Ready);
+        verify(Math.abs(picture.implicitWidth - picture.width) <= 1,
+               "a picture of " + picture.implicitWidth + " pixels drawn " + picture.width + " wide");
+        verify(Math.abs(picture.implicitHeight - picture.height) <= 1,
+               "a picture of " + picture.implicitHeight + " pixels drawn " + picture.height + " high");
+    }
+
     function test_withoutAModelThePlateIsEmptyAndTheScaleBlank() {
         const viewer = makeViewer({ plateResultModel: null });
         compare(viewer.plate.rows, 8);

@@ -311,6 +311,39 @@ TestCase {
         verify(made(0, 0) === undefined, "the first column went out of sight");
     }
 
+    // A plot whose card lies below the page's viewport is made but not drawn; scrolled into
+    // sight, it shows the result's plot.
+    function test_aPlotBeyondTheViewportIsDrawnOnceInSight_data() {
+        return [
+            { tag: "regression", result: () => immunoassay, card: "regressionGraphContainer",
+              loader: "regressionPlotLoader", plot: () => ResultController.regressionPlot },
+            { tag: "kinetic", result: () => resultReadouts.miravex_kinetic(29), card: "kineticPlotContainer",
+              loader: "kineticPlotLoader", plot: () => ResultController.kineticPlot }
+        ];
+    }
+
+    function test_aPlotBeyondTheViewportIsDrawnOnceInSight(data) {
+        const result = data.result();
+        verify(result !== null, "the plate run ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.height = 500;
+        open(page, result);
+        const card = findChild(page, data.card);
+        const loader = findChild(page, data.loader);
+        tryVerify(() => loader.item !== null && loader.item.plot === data.plot(), 30000, "the plot is made");
+        const flickable = findChild(page, "resultViewContent");
+        // The cards above it grow to their contents first.
+        tryVerify(() => card.mapToItem(flickable, 0, 0).y >= flickable.height, 20000, "the card lies below the viewport");
+        user.waitSettled(page, "the page is settled");
+        verify(!loader.item.visible, "the plot below the viewport is not drawn");
+        scrollTo(page, card);
+        tryVerify(() => card.mapToItem(flickable, 0, 0).y < flickable.height, 20000, "the card is in sight");
+        verify(loader.item.visible, "the plot in sight is drawn");
+        compare(loader.item.plot, data.plot());
+        flickable.contentY = 0;
+        tryVerify(() => !loader.item.visible, 20000, "the plot scrolled out of sight is no longer drawn");
+    }
+
     function test_aResultRowIsRenamedAndReset() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, regression);
