@@ -21,11 +21,9 @@ Control {
 
     signal clicked(int cell)
 
-    // The picture's well field lies 62 and 42 source pixels inside its edges.
-    readonly property real sourceWidth: plate.sourceSize.width > 0 ? plate.sourceSize.width : 800
-    readonly property real sourceHeight: plate.sourceSize.height > 0 ? plate.sourceSize.height : 536
-    readonly property real horizontalPaddingRatio: 62 / view.sourceWidth
-    readonly property real verticalPaddingRatio: 42 / view.sourceHeight
+    // The picture is 800 by 536 pixels; its well field lies 62 and 42 of them inside its edges.
+    readonly property real horizontalPaddingRatio: 62 / 800
+    readonly property real verticalPaddingRatio: 42 / 536
 
     // The delegate of the cell, null before it is made.
     function itemAt(cell: int): Item {
@@ -49,10 +47,11 @@ Control {
     topPadding: view.verticalPaddingRatio * view.implicitHeight + 1
     bottomPadding: view.verticalPaddingRatio * view.implicitHeight + 1
 
+    // Decoded at the size it is shown: a picture drawn smaller than its source needs mipmaps,
+    // and generating them is a stall of the GUI thread's frame where the GPU is a software one.
     background: Image {
-        id: plate
         source: "qrc:/plates/black.png"
-        mipmap: true
+        sourceSize.width: view.implicitWidth
         smooth: true
     }
 

@@ -20,6 +20,8 @@ ViewContainer {
     readonly property bool graphLoading: visible && (ResultController.resultModelsUpdating
                                                      || regressionPlotLoader.status === Loader.Loading)
     readonly property alias plotLoader: regressionPlotLoader
+    // False while the card lies beyond its page's viewport: the plot is then not drawn.
+    property bool plotDrawn: true
     readonly property alias fittingModePopup: fittingModePopup
 
     objectName: "regressionGraphContainer"
@@ -60,6 +62,7 @@ ViewContainer {
                 // Qt 6.4's qmllint reads the ids of this file as unqualified inside the loader's component.
                 // qmllint disable unqualified
                 sourceComponent: PlotViewer {
+                    visible: regressionGraphContainer.plotDrawn
                     implicitWidth: 400
                     implicitHeight: regressionGraphContainer.graphHeight
                     plot: ResultController.regressionPlot

@@ -33,6 +33,14 @@ Item {
         return base + "." + extension;
     }
 
+    // Whether the card lies in the page's viewport, wholly or in part. A plot beyond it is not
+    // drawn: its curves (a kinetic plate's are tens of thousands of segments) make a long first
+    // frame where the GPU is a software one, for nothing the user sees.
+    function inViewport(card: Item): bool {
+        const top = contentLayout.y + card.y - resultViewContent.contentY;
+        return top < resultViewContent.height && top + card.height > 0;
+    }
+
     // The file is read in the background; a failure comes back through the controller's signal.
     function importFrom(url) {
         ResultController.import_assay(url);
@@ -165,11 +173,14 @@ Item {
                     }
                     // The list keeps its order while the result's name is typed, and sorts again
                     // once the field is left: a newer date must not pull the row away under the user.
+                    // A page that goes while the field has the keys hands the list back sorting:
+                    // a binding that goes leaves its last value behind.
                     Binding {
                         target: ResultController.assays
                         property: "dynamicSortFilter"
                         value: !synopsis.editingName
                     }
+                    Component.onDestruction: ResultController.assays.dynamicSortFilter = true
 
                     ViewContainer {
                         id: plateResultContainer
@@ -224,7 +235,9 @@ Item {
                     }
 
                     RegressionGraphCard {
+                        id: regressionGraphCard
                         Layout.fillWidth: true
+                        plotDrawn: page.inViewport(regressionGraphCard)
                     }
 
                     ViewContainer {
@@ -257,6 +270,7 @@ Item {
                                 visible: item !== null
                                 sourceComponent: Component {
                                     PlotViewer {
+                                        visible: page.inViewport(kineticPlotContainer)
                                         implicitWidth: 400
                                         implicitHeight: 300
                                         showCurveList: false

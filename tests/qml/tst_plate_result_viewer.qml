@@ -33,8 +33,16 @@ TestCase {
         const assay = resultReadouts.miravex_immunoassay();
         verify(assay !== null, "the readout ended in an evaluated result");
         ResultController.current_assay = assay;
-        tryVerify(() => !ResultController.resultModelsUpdating && ResultController.plate_result_model !== null
-                  && ResultController.plate_result_model.measurementCount > 0, 30000);
+        const model = () => ResultController.plate_result_model;
+        const shown = () => ResultController.current_assay === assay && !ResultController.resultModelsUpdating
+                      && model() !== null && model().measurementCount > 0;
+        const deadline = Date.now() + 30000;
+        while (!shown() && Date.now() < deadline)
+            wait(50);
+        // Which part of the result did not come.
+        verify(shown(), "the result's plate shows: current " + (ResultController.current_assay === assay)
+               + ", models updating " + ResultController.resultModelsUpdating + ", measurements "
+               + (model() ? model().measurementCount : "no model"));
         testCase.model = ResultController.plate_result_model;
     }
 
@@ -77,6 +85,24 @@ TestCase {
         compare(well(viewer, 13).x - well(viewer, 12).x, 48);
         verify(viewer.visible);
         compare(viewer.timeline.visible, false, "an endpoint result has no time points");
+    }
+
+    // The plate's picture is read at the size the plate is drawn, for the widest wells and the
+    // narrowest: the GPU never has to shrink it.
+    function test_thePlatePictureIsReadAtTheSizeItIsDrawn_data() {
+        return [{ tag: "wells of 48 pixels", availableWidth: Infinity, pitch: 48 },
+                { tag: "wells of 28 pixels", availableWidth: 300, pitch: 28 }];
+    }
+
+    function test_thePlatePictureIsReadAtTheSizeItIsDrawn(data) {
+        const viewer = makeViewer({ availableWidth: data.availableWidth });
+        compare(viewer.pitch, data.pitch);
+        const picture = viewer.plate.background;
+        tryCompare(picture, "status", Image.Ready);
+        verify(Math.abs(picture.implicitWidth - picture.width) <= 1,
+               "a picture of " + picture.implicitWidth + " pixels drawn " + picture.width + " wide");
+        verify(Math.abs(picture.implicitHeight - picture.height) <= 1,
+               "a picture of " + picture.implicitHeight + " pixels drawn " + picture.height + " high");
     }
 
     function test_withoutAModelThePlateIsEmptyAndTheScaleBlank() {

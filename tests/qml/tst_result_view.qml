@@ -40,6 +40,8 @@ TestCase {
 
     function cleanup() {
         ResultController.current_assay = null;
+        // A test that failed midway leaves no search behind for the next.
+        ResultController.assays.filter = "";
     }
 
     // Makes the result current and waits until the page shows its tables.
@@ -309,6 +311,39 @@ TestCase {
         tryVerify(() => made(0, columns - 1) === stored(0, columns - 1));
         compare(dataTable.x + dataTable.width, findChild(samples, "dataFlickable").contentWidth, "the last column ends the table");
         verify(made(0, 0) === undefined, "the first column went out of sight");
+    }
+
+    // A plot whose card lies below the page's viewport is made but not drawn; scrolled into
+    // sight, it shows the result's plot.
+    function test_aPlotBeyondTheViewportIsDrawnOnceInSight_data() {
+        return [
+            { tag: "regression", result: () => immunoassay, card: "regressionGraphContainer",
+              loader: "regressionPlotLoader", plot: () => ResultController.regressionPlot },
+            { tag: "kinetic", result: () => resultReadouts.miravex_kinetic(29), card: "kineticPlotContainer",
+              loader: "kineticPlotLoader", plot: () => ResultController.kineticPlot }
+        ];
+    }
+
+    function test_aPlotBeyondTheViewportIsDrawnOnceInSight(data) {
+        const result = data.result();
+        verify(result !== null, "the plate run ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.height = 500;
+        open(page, result);
+        const card = findChild(page, data.card);
+        const loader = findChild(page, data.loader);
+        tryVerify(() => loader.item !== null && loader.item.plot === data.plot(), 30000, "the plot is made");
+        const flickable = findChild(page, "resultViewContent");
+        // The cards above it grow to their contents first.
+        tryVerify(() => card.mapToItem(flickable, 0, 0).y >= flickable.height, 20000, "the card lies below the viewport");
+        user.waitSettled(page, "the page is settled");
+        verify(!loader.item.visible, "the plot below the viewport is not drawn");
+        scrollTo(page, card);
+        tryVerify(() => card.mapToItem(flickable, 0, 0).y < flickable.height, 20000, "the card is in sight");
+        verify(loader.item.visible, "the plot in sight is drawn");
+        compare(loader.item.plot, data.plot());
+        flickable.contentY = 0;
+        tryVerify(() => !loader.item.visible, 20000, "the plot scrolled out of sight is no longer drawn");
     }
 
     function test_aResultRowIsRenamedAndReset() {
@@ -621,11 +656,25 @@ TestCase {
         tryVerify(() => ResultController.assays.rowCount() === rows - 1);
     }
 
+    // A page closed while the name has the keys leaves the list sorting as rows change.
+    function test_aPageClosedWhileTheNameIsTypedLeavesTheListSorting() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        const field = findChild(page, "assayNameField");
+        mouseClick(field);
+        tryCompare(field, "activeFocus", true);
+        compare(ResultController.assays.dynamicSortFilter, false, "the list holds still under the typing");
+        page.destroy();
+        tryVerify(() => ResultController.assays.dynamicSortFilter, 20000, "the list sorts again once the page is gone");
+    }
+
     function test_aListRowMakesItsResultCurrent() {
         const page = createTemporaryObject(pageComponent, testCase);
         const selector = findChild(page, "resultSelector");
         ResultController.assays.filter = "Immunoassay";
-        tryVerify(() => ResultController.assays.rowCount() >= 1);
+        tryVerify(() => ResultController.assays.rowCount() >= 1, 20000,
+                  "the search lists the run named " + JSON.stringify(immunoassay.name) + " (sorting and filtering as rows change: "
+                  + ResultController.assays.dynamicSortFilter + ")");
         const list = findChild(selector, "documentList");
         verify(list !== null);
         tryVerify(() => list.itemAtIndex(0) !== null);
