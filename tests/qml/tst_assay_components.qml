@@ -53,11 +53,27 @@ TestCase {
         return editor;
     }
 
+    // How often the protocol's page began updating: an update drops the editor's choice.
+    property int updates: 0
+    Connections {
+        target: ProtocolController
+        function onProtocol_ui_updating_changed() {
+            if (ProtocolController.protocolUiUpdating)
+                ++testCase.updates;
+        }
+    }
+
     // The editor takes a choice once the protocol's page is updated, as a user's click would come.
     function select(editor, uuid) {
         tryVerify(() => settled());
+        const updatesBefore = updates;
         editor.selectComponentByUuid(uuid);
-        tryCompare(editor, "currentComponentUuid", uuid);
+        const deadline = Date.now() + 20000;
+        while (editor.currentComponentUuid !== uuid && Date.now() < deadline)
+            wait(50);
+        compare(editor.currentComponentUuid, uuid, "the chosen component is selected (waiting: "
+                + JSON.stringify(editor.pendingSelectUuid) + ", found: " + (editor.resolveComponentByUuid(uuid) !== null)
+                + ", page updates meanwhile: " + (updates - updatesBefore) + ")");
     }
 
     // The stored rows of the first component's table of a list ("unknown"), each as its
