@@ -173,11 +173,14 @@ Item {
                     }
                     // The list keeps its order while the result's name is typed, and sorts again
                     // once the field is left: a newer date must not pull the row away under the user.
+                    // A page that goes while the field has the keys hands the list back sorting:
+                    // a binding that goes leaves its last value behind.
                     Binding {
                         target: ResultController.assays
                         property: "dynamicSortFilter"
                         value: !synopsis.editingName
                     }
+                    Component.onDestruction: ResultController.assays.dynamicSortFilter = true
 
                     ViewContainer {
                         id: plateResultContainer

@@ -33,8 +33,16 @@ TestCase {
         const assay = resultReadouts.miravex_immunoassay();
         verify(assay !== null, "the readout ended in an evaluated result");
         ResultController.current_assay = assay;
-        tryVerify(() => !ResultController.resultModelsUpdating && ResultController.plate_result_model !== null
-                  && ResultController.plate_result_model.measurementCount > 0, 30000);
+        const model = () => ResultController.plate_result_model;
+        const shown = () => ResultController.current_assay === assay && !ResultController.resultModelsUpdating
+                      && model() !== null && model().measurementCount > 0;
+        const deadline = Date.now() + 30000;
+        while (!shown() && Date.now() < deadline)
+            wait(50);
+        // Which part of the result did not come.
+        verify(shown(), "the result's plate shows: current " + (ResultController.current_assay === assay)
+               + ", models updating " + ResultController.resultModelsUpdating + ", measurements "
+               + (model() ? model().measurementCount : "no model"));
         testCase.model = ResultController.plate_result_model;
     }
 

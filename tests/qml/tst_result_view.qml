@@ -40,6 +40,8 @@ TestCase {
 
     function cleanup() {
         ResultController.current_assay = null;
+        // A test that failed midway leaves no search behind for the next.
+        ResultController.assays.filter = "";
     }
 
     // Makes the result current and waits until the page shows its tables.
@@ -654,11 +656,25 @@ TestCase {
         tryVerify(() => ResultController.assays.rowCount() === rows - 1);
     }
 
+    // A page closed while the name has the keys leaves the list sorting as rows change.
+    function test_aPageClosedWhileTheNameIsTypedLeavesTheListSorting() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, regression);
+        const field = findChild(page, "assayNameField");
+        mouseClick(field);
+        tryCompare(field, "activeFocus", true);
+        compare(ResultController.assays.dynamicSortFilter, false, "the list holds still under the typing");
+        page.destroy();
+        tryVerify(() => ResultController.assays.dynamicSortFilter, 20000, "the list sorts again once the page is gone");
+    }
+
     function test_aListRowMakesItsResultCurrent() {
         const page = createTemporaryObject(pageComponent, testCase);
         const selector = findChild(page, "resultSelector");
         ResultController.assays.filter = "Immunoassay";
-        tryVerify(() => ResultController.assays.rowCount() >= 1);
+        tryVerify(() => ResultController.assays.rowCount() >= 1, 20000,
+                  "the search lists the run named " + JSON.stringify(immunoassay.name) + " (sorting and filtering as rows change: "
+                  + ResultController.assays.dynamicSortFilter + ")");
         const list = findChild(selector, "documentList");
         verify(list !== null);
         tryVerify(() => list.itemAtIndex(0) !== null);
