@@ -93,19 +93,20 @@ Item {
                     id: workflowContent
                     spacing: H.Theme.verticalMargin
 
+                    // The strip scrolls itself: it is the list of the step cards.
                     ScrollView {
                         id: stepStrip
                         objectName: "stepStrip"
                         Layout.alignment: Qt.AlignHCenter
                         Layout.maximumWidth: parent.width
-                        Layout.preferredWidth: contentWidth
+                        Layout.preferredWidth: progressStrip.implicitWidth
                         Layout.fillHeight: true
-                        Layout.preferredHeight: progressStrip.implicitHeight + 2 * H.Theme.spacing
+                        Layout.preferredHeight: progressStrip.implicitHeight + topPadding + bottomPadding
                         visible: (panel.stepsModel !== null && panel.stepsModel.rowCount() > 1) || panel.isKinetic
                                  || (panel.stepType === StepsModel.ReadoutStep && panel.subSteps.length > 0)
                         clip: true
-                        contentWidth: progressStrip.implicitWidth + 2 * H.Theme.spacing
-                        contentHeight: progressStrip.implicitHeight + 2 * H.Theme.spacing
+                        topPadding: H.Theme.spacing
+                        bottomPadding: H.Theme.spacing
                         ScrollBar.vertical.policy: ScrollBar.AlwaysOff
                         ScrollBar.horizontal: H.ScrollBar {
                             parent: stepStrip
@@ -118,9 +119,8 @@ Item {
                         ReadoutProgress {
                             id: progressStrip
                             objectName: "readoutProgress"
-                            x: H.Theme.spacing
-                            y: H.Theme.spacing
-                            width: implicitWidth
+                            leftMargin: H.Theme.spacing
+                            rightMargin: H.Theme.spacing
                             step: panel.workflow ? panel.workflow.step : -1
                             subStep: panel.workflow ? panel.workflow.currentSubStep : -1
                             subSteps: panel.subSteps

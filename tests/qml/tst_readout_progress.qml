@@ -18,6 +18,21 @@ TestCase {
         ListElement { type: StepsModel.ReadoutStep; name: "Read"; wait_time_enabled: false }
     }
 
+    // A workflow at its longest: 2,001 steps of every kind.
+    ListModel {
+        id: longSteps
+
+        Component.onCompleted: {
+            const kinds = [StepsModel.ReadoutStep, StepsModel.TimerStep, StepsModel.CustomStep];
+            for (let n = 0; n < 2001; ++n)
+                append({ type: kinds[n % 3], name: "Step " + (n + 1), wait_time_enabled: n % 2 === 0 });
+        }
+    }
+
+    StepCards {
+        id: stepCards
+    }
+
     Component {
         id: stripComponent
         ReadoutProgress {
@@ -41,6 +56,53 @@ TestCase {
         return findChild(strip, "stepCard" + index);
     }
 
+    // Whether the card of that step is made and lies whole within the strip's view.
+    function inView(strip, index) {
+        const shown = card(strip, index);
+        if (shown === null)
+            return false;
+        const box = shown.mapToItem(strip, 0, 0, shown.width, shown.height);
+        return box.x >= 0 && box.x + box.width <= strip.width;
+    }
+
+    // A strip as wide as a window shows it makes the cards in its view and a few beside them, not
+    // one per step, and wherever the run stands, also after the user scrolled elsewhere, the
+    // current step's card is in view with the steps just before and after it.
+    function test_aLongWorkflowMakesTheCardsInViewAndShowsTheCurrentOne() {
+        const strip = createTemporaryObject(stripComponent, testCase, { model: longSteps, width: 1000, step: 0 });
+        tryVerify(() => inView(strip, 0) && inView(strip, 1));
+        verify(card(strip, 0).isCurrent);
+        verify(stepCards.made(strip) <= stepCards.bound(strip), stepCards.made(strip) + " step cards made");
+        for (const step of [1, 7, 12, 1500, 2000, 3]) {
+            strip.step = step;
+            const around = [step - 1, step, step + 1].filter(index => index < longSteps.count);
+            // The view jumps there in the layout that follows, rather than sliding there after it.
+            tryVerify(() => !isPolishScheduled(strip));
+            verify(around.every(index => inView(strip, index)), "step " + (step + 1) + " is in view with its neighbours");
+            verify(card(strip, step).isCurrent);
+            verify(stepCards.made(strip) <= stepCards.bound(strip), stepCards.made(strip) + " step cards made");
+        }
+        strip.contentX = strip.contentWidth - strip.width;
+        tryVerify(() => !inView(strip, 3) && !isPolishScheduled(strip));
+        strip.step = 4;
+        tryVerify(() => !isPolishScheduled(strip));
+        verify(inView(strip, 4), "step 5 is in view again");
+    }
+
+    // A step timer keeps counting, and the step button keeps skipping it, while the user has
+    // scrolled the strip far from the current step.
+    function test_theCurrentStepCountsWhileTheStripShowsOthers() {
+        const strip = createTemporaryObject(stripComponent, testCase, {
+            model: longSteps, width: 1000, step: 1, timerTotalSeconds: 300, timerEndTime: new Date(Date.now() + 300000) });
+        tryVerify(() => strip.timerRunning);
+        strip.contentX = strip.contentWidth - strip.width;
+        tryVerify(() => card(strip, 2000) !== null);
+        verify(strip.timerRunning);
+        compare(strip._private.runningTimers, 1);
+        compare(strip.currentStep.type, StepsModel.TimerStep);
+        verify(findChild(card(strip, 1), "stepTimer").running);
+    }
+
     function test_durations_data() {
         return [
             { tag: "five minutes, 4:12 left", ms: 252000, total: 300000, text: "04:12" },
@@ -59,6 +121,8 @@ TestCase {
 
     function test_beforeTheFirstStepNothingCounts() {
         const strip = createTemporaryObject(stripComponent, testCase);
+        // Without a current card the list makes its cards on its first layout.
+        tryVerify(() => card(strip, 2) !== null);
         for (let i = 0; i < 3; ++i) {
             verify(!card(strip, i).isDone);
             verify(!card(strip, i).isCurrent);
