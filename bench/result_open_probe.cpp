@@ -63,6 +63,10 @@ using Clock = std::chrono::steady_clock;
 
 // The results page's place in the workspace's page stack.
 constexpr int result_page = 2;
+// How often an open looks whether its page is complete: by time, not by turns of the event loop,
+// as a turn that draws a frame takes tens of ms and a count of turns left the page complete and
+// unseen for as many frames.
+constexpr auto check_interval = std::chrono::milliseconds(4);
 
 void post_mouse(QQuickWindow* window, QEvent::Type type, QPointF position, Qt::MouseButton button)
 {
@@ -236,8 +240,11 @@ private:
         case Stage::ShowingPage: report_ready(); return;
         case Stage::Idle: next_command(); return;
         case Stage::Opening:
-            if (++checks_ % 16 == 0 && page_complete())
-                draw_complete_page();
+            if (Clock::now() - checked_ >= check_interval) {
+                checked_ = Clock::now();
+                if (page_complete())
+                    draw_complete_page();
+            }
             return;
         case Stage::Reporting: report_open(); return;
         case Stage::Positioning:
@@ -344,7 +351,7 @@ private:
         frames_at_click_ = frames_.total_ms;
         clicked_ = Clock::now();
         cpu_at_click_ = thread_cpu_milliseconds();
-        checks_ = 0;
+        checked_ = {};
         post_click(window_, *row);
         std::printf("clicked %.6f\n", std::chrono::duration<double>(clicked_.time_since_epoch()).count());
         std::fflush(stdout);
@@ -403,7 +410,7 @@ private:
     std::string name_;
     data::assay::BaseAssay const* target_ = nullptr;
     int row_ = 0;
-    int checks_ = 0;
+    Clock::time_point checked_{};
     Clock::time_point clicked_{};
     double cpu_at_click_ = 0;
     double frames_at_click_ = 0;

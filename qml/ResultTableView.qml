@@ -179,11 +179,7 @@ Control {
         const columns = source !== null ? source.columnCount() : 0;
         const started = Date.now();
         while (measure.column < columns && Date.now() - started < 8) {
-            headerMetrics.text = source.headerData(measure.column, Qt.Horizontal, Qt.DisplayRole) ?? "";
-            let widest = headerMetrics.advanceWidth;
-            linesMetrics.text = source.widest_lines(measure.column).join("\n");
-            widest = Math.max(widest, linesMetrics.implicitWidth);
-            measure.widths.push(Math.ceil(widest) + 2);
+            measure.widths.push(Math.ceil(source.content_width(measure.column, H.Theme.font.small, control.font)) + 2);
             ++measure.column;
         }
         if (measure.column < columns) {
@@ -381,18 +377,6 @@ Control {
             control.reshape();
             measureTimer.restart();
         }
-    }
-    TextMetrics {
-        id: headerMetrics
-        font: H.Theme.font.small
-    }
-    // A column's widest lines laid out as one text: its width is the widest line's, found far
-    // sooner than by measuring each line apart.
-    Text {
-        id: linesMetrics
-        visible: false
-        font: control.font
-        textFormat: Text.PlainText
     }
 
     ButtonGroup {

@@ -8,9 +8,16 @@
 #include "data/protocol/protocol_kinds.h"
 #include "utility/language_change.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QSet>
+#include <QTextOption>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace data::assay::view {
 
@@ -26,6 +33,65 @@ struct ResultModelPrivate {
     ResultTableText table{.label_type = label_type};
     QString measured_quantity_unit = QStringLiteral("OD");
     QString result_unit;
+
+    // The font cells were last measured in, with the advances of the characters met so far.
+    std::optional<std::pair<QFont, QHash<QChar, qreal>>> measured_font;
+
+    // The lines of a column's cells that its width is measured by: those within a few characters
+    // of the longest, each once. A cell's list of readings has hundreds of lines of one length.
+    [[nodiscard]] QStringList widest_lines(int column) const
+    {
+        // How much shorter than the longest a line may be and still be the widest in a
+        // proportional font.
+        constexpr qsizetype slack = 3;
+        QStringList lines;
+        for (int row = 0; row < static_cast<int>(table.rows.size()); ++row)
+            lines.append(table.cell_text(row, column, format::QuantityAffixMode::AppendSuffix).split(QLatin1Char('\n')));
+        qsizetype longest = 0;
+        for (auto const& line : lines)
+            longest = std::max(longest, line.size());
+        QStringList widest;
+        QSet<QString> taken;
+        for (auto const& line : lines)
+            if (line.size() >= longest - slack && !taken.contains(line)) {
+                taken.insert(line);
+                widest.append(line);
+            }
+        return widest;
+    }
+
+    // The width of the widest of `lines` in `font`, as a text item lays them out (with the font's
+    // design metrics). A line's width is first summed from its characters' advances, and only the
+    // few widest by that sum are laid out whole: kerning moves a line's width by a hair, and a
+    // kinetic run's column has a line per well, each laid out at a cost.
+    [[nodiscard]] qreal widest_line(QStringList const& lines, QFont const& font)
+    {
+        constexpr qsizetype laid_out = 8;
+        QTextOption layout;
+        layout.setUseDesignMetrics(true);
+        QFontMetricsF const metrics(font);
+        if (!measured_font || measured_font->first != font)
+            measured_font.emplace(font, QHash<QChar, qreal>{});
+        auto& advances = measured_font->second;
+        std::vector<std::pair<qreal, qsizetype>> sums;
+        sums.reserve(static_cast<std::size_t>(lines.size()));
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            qreal sum = 0;
+            for (auto const character : lines[index]) {
+                auto advance = advances.constFind(character);
+                if (advance == advances.cend())
+                    advance = advances.insert(character, metrics.horizontalAdvance(QString(character), layout));
+                sum += *advance;
+            }
+            sums.emplace_back(sum, index);
+        }
+        auto const widest_sums = sums.begin() + std::min(laid_out, lines.size());
+        std::partial_sort(sums.begin(), widest_sums, sums.end(), std::greater<>());
+        qreal widest = 0;
+        for (auto sum = sums.begin(); sum != widest_sums; ++sum)
+            widest = std::max(widest, metrics.horizontalAdvance(lines[sum->second], layout));
+        return widest;
+    }
 
     void refresh()
     {
@@ -143,26 +209,12 @@ QVariant ResultModel::data(QModelIndex const& index, int role) const
     }
 }
 
-QStringList ResultModel::widest_lines(int column) const
+qreal ResultModel::content_width(int column, QFont const& title_font, QFont const& cell_font) const
 {
-    // How much shorter than the longest a line may be and still be the widest in a proportional font.
-    constexpr qsizetype slack = 3;
     if (column < 0 || column >= columnCount())
-        return {};
-    QStringList lines;
-    for (int row = 0; row < rowCount(); ++row)
-        lines.append(d->table.cell_text(row, column, format::QuantityAffixMode::AppendSuffix).split(QLatin1Char('\n')));
-    qsizetype longest = 0;
-    for (auto const& line : lines)
-        longest = std::max(longest, line.size());
-    QStringList widest;
-    QSet<QString> taken;
-    for (auto const& line : lines)
-        if (line.size() >= longest - slack && !taken.contains(line)) {
-            taken.insert(line);
-            widest.append(line);
-        }
-    return widest;
+        return 0;
+    auto const title = QFontMetricsF(title_font).horizontalAdvance(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    return std::max(title, d->widest_line(d->widest_lines(column), cell_font));
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const

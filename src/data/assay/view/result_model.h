@@ -10,6 +10,7 @@
 #include "data/well_data/labels.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 #include <memory>
 
@@ -56,9 +57,10 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    // The lines of a column's cells that its width is measured by: those within a few characters
-    // of the longest, each once. A cell's list of readings has hundreds of lines of one length.
-    Q_INVOKABLE QStringList widest_lines(int column) const;
+    // The width of a column's widest text: its title in `title_font` and the lines of its cells
+    // in `cell_font`, as a plain text item lays them out. Measured here at once: a kinetic run's
+    // table has a column per cycle, each with hundreds of lines.
+    Q_INVOKABLE qreal content_width(int column, QFont const& title_font, QFont const& cell_font) const;
 
     // "RFU" for a fluorescence reader's result, "OD" otherwise.
     [[nodiscard]] QString measured_quantity_unit() const;
