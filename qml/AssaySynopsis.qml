@@ -156,6 +156,9 @@ ViewContainer {
             Layout.preferredHeight: contentHeight
             Layout.topMargin: 25 - content.spacing
             interactive: false
+            // No highlight: else the view's empty highlight item eases after the first row's width
+            // whenever the card is laid out anew, and every step of it has the window drawn again.
+            highlightFollowsCurrentItem: false
             spacing: H.Theme.padding
             model: synopsis.assay ? synopsis.assay.metaData : null
 
