@@ -43,7 +43,7 @@ Control {
     property var rowHeights: []
     // While the columns are measured (they show at their least width until then), or the range
     // to make is not placed yet.
-    readonly property bool measuring: measure.column >= 0 || !measure.placed
+    readonly property bool measuring: measure.pending || !measure.placed
     property real rowHeight: 54
     property bool withLabel: true
     property Flickable scrollContainer: null
@@ -163,32 +163,14 @@ Control {
     }
 
     // Measures the header and the widest lines of the cells of each data column; the pinned name
-    // column takes the spare width instead and wraps. A few milliseconds of columns at a time, the
-    // rest in the next turns: a kinetic run's table has a column per cycle.
+    // column takes the spare width instead and wraps. The model measures on a worker thread: a
+    // kinetic run's table has a column per cycle, and the page is drawn meanwhile.
     function measureColumns() {
-        measureLaterTimer.stop();
-        measure.widths = [];
-        measure.column = 1;
-        measureSome();
-    }
-
-    function measureSome() {
-        if (measure.column < 0)
-            return;
-        const source = control.model;
-        const columns = source !== null ? source.columnCount() : 0;
-        const started = Date.now();
-        while (measure.column < columns && Date.now() - started < 8) {
-            measure.widths.push(Math.ceil(source.content_width(measure.column, H.Theme.font.small, control.font)) + 2);
-            ++measure.column;
-        }
-        if (measure.column < columns) {
-            measureLaterTimer.restart();
-            return;
-        }
-        contentWidths = measure.widths;
-        measure.column = -1;
-        scheduleRelayout();
+        measure.pending = control.model !== null;
+        if (measure.pending)
+            control.model.measure_columns(H.Theme.font.small, control.font);
+        else
+            contentWidths = [];
     }
 
     // The model's size, followed at once; what the range made covers is looked at again.
@@ -267,12 +249,11 @@ Control {
         property int columns: 0
     }
 
-    // The columns being measured: the next one (-1 when none is) and the widths so far; whether
-    // the range to make was placed since the model's rows changed.
+    // Whether the columns are being measured; whether the range to make was placed since the
+    // model's rows changed.
     QtObject {
         id: measure
-        property int column: -1
-        property var widths: []
+        property bool pending: false
         property bool placed: false
     }
 
@@ -295,11 +276,6 @@ Control {
         id: windowTimer
         interval: 0
         onTriggered: control.updateWindow(false)
-    }
-    Timer {
-        id: measureLaterTimer
-        interval: 0
-        onTriggered: control.measureSome()
     }
 
     Connections {
@@ -376,6 +352,12 @@ Control {
         function onLayoutChanged() {
             control.reshape();
             measureTimer.restart();
+        }
+        // The widths of all columns, the name column's first.
+        function onColumns_measured(widths) {
+            control.contentWidths = Array.from(widths).slice(1).map(width => Math.ceil(width) + 2);
+            measure.pending = false;
+            control.scheduleRelayout();
         }
     }
 

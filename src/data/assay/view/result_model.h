@@ -5,7 +5,8 @@
 // the name and whether the user renamed its row, and, for a single-cuvette result evaluated by a
 // direct formula, a last column that shows the formula. Writes the table as CSV.
 //
-// Follows the assay given until another is set, and the application's language. GUI thread only.
+// Follows the assay given until another is set, and the application's language. GUI thread only;
+// only the column measures run on worker threads.
 
 #include "data/well_data/labels.h"
 
@@ -57,10 +58,11 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    // The width of a column's widest text: its title in `title_font` and the lines of its cells
-    // in `cell_font`, as a plain text item lays them out. Measured here at once: a kinetic run's
-    // table has a column per cycle, each with hundreds of lines.
-    Q_INVOKABLE qreal content_width(int column, QFont const& title_font, QFont const& cell_font) const;
+    // Measures the width of every column's widest text: its title in `title_font` and the lines
+    // of its cells in `cell_font`, as a plain text item lays them out. On a worker thread, as a
+    // kinetic run's table has a column per cycle, each with a line per well: the widths come with
+    // `columns_measured`, in column order. A measure asked for anew supersedes the one under way.
+    Q_INVOKABLE void measure_columns(QFont const& title_font, QFont const& cell_font);
 
     // "RFU" for a fluorescence reader's result, "OD" otherwise.
     [[nodiscard]] QString measured_quantity_unit() const;
@@ -75,6 +77,7 @@ public:
 Q_SIGNALS:
     void units_changed();
     void has_formula_changed();
+    void columns_measured(QList<qreal> widths);
 
 private:
     friend struct detail::ResultModelPrivate;
