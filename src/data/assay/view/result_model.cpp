@@ -10,8 +10,6 @@
 #include "utility/language_change.h"
 
 #include <QFutureWatcher>
-#include <QPromise>
-#include <QThreadPool>
 
 #include <utility>
 
@@ -162,14 +160,7 @@ QVariant ResultModel::data(QModelIndex const& index, int role) const
 void ResultModel::measure_columns(QFont const& title_font, QFont const& cell_font)
 {
     d->measure->cancel();
-    auto promise = std::make_shared<QPromise<QList<qreal>>>();
-    promise->start();
-    d->measure->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, table = d->table, title_font, cell_font] {
-        auto widths = detail::column_widths(*table, title_font, cell_font, [&] { return promise->isCanceled(); });
-        promise->addResult(std::move(widths));
-        promise->finish();
-    });
+    d->measure->setFuture(detail::measure_column_widths(d->table, title_font, cell_font));
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -2,11 +2,15 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPromise>
 #include <QSet>
 #include <QStringList>
 #include <QTextOption>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace data::assay::view::detail {
@@ -84,19 +88,51 @@ private:
     QHash<QChar, qreal> advances_;
 };
 
-} // namespace
+// A measure under way: the widths as its shares of the columns come in, and the shares still
+// measuring. The last share to end hands the widths over.
+struct SharedMeasure {
+    QPromise<QList<qreal>> promise;
+    std::vector<qreal> widths;
+    std::atomic<int> shares_left = 0;
+};
 
-QList<qreal> column_widths(ResultTableText const& table, QFont const& title_font, QFont const& cell_font,
-                           std::function<bool()> const& canceled)
+// The most threads a measure takes of the pool: a share each.
+constexpr int most_shares = 4;
+
+void measure_share(SharedMeasure& measure, ResultTableText const& table, QFont const& title_font,
+                   QFont const& cell_font, int first, int end)
 {
     QFontMetricsF const titles(title_font);
     LineMeasure cells(cell_font);
-    QList<qreal> widths;
-    for (int column = 0; column < table.column_count() && !canceled(); ++column) {
+    for (int column = first; column < end && !measure.promise.isCanceled(); ++column) {
         auto const title = column < static_cast<int>(table.header.size()) ? table.title(column) : QString();
-        widths.append(std::max(titles.horizontalAdvance(title), cells.widest(widest_lines(table, column))));
+        measure.widths[static_cast<std::size_t>(column)] =
+            std::max(titles.horizontalAdvance(title), cells.widest(widest_lines(table, column)));
     }
-    return widths;
+    if (measure.shares_left.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        measure.promise.addResult(QList<qreal>(measure.widths.begin(), measure.widths.end()));
+        measure.promise.finish();
+    }
+}
+
+} // namespace
+
+QFuture<QList<qreal>> measure_column_widths(std::shared_ptr<ResultTableText const> table, QFont const& title_font,
+                                            QFont const& cell_font)
+{
+    auto const columns = table->column_count();
+    auto const shares = std::clamp(std::min(QThread::idealThreadCount(), columns), 1, most_shares);
+    auto measure = std::make_shared<SharedMeasure>();
+    measure->widths.resize(static_cast<std::size_t>(columns));
+    measure->shares_left = shares;
+    measure->promise.start();
+    for (int share = 0; share < shares; ++share) {
+        QThreadPool::globalInstance()->start([measure, table, title_font, cell_font, first = columns * share / shares,
+                                              end = columns * (share + 1) / shares] {
+            measure_share(*measure, *table, title_font, cell_font, first, end);
+        });
+    }
+    return measure->promise.future();
 }
 
 } // namespace data::assay::view::detail

@@ -1,21 +1,23 @@
 #pragma once
 
 // The widths a result table's columns need: per column, its widest text, the title in one font
-// and the lines of its cells in another, as a plain text item lays them out. Uses fonts and the
-// table's texts only, so a worker thread may measure while the GUI thread draws.
+// and the lines of its cells in another, as a plain text item lays them out. Measured on worker
+// threads while the GUI thread draws: a kinetic run's table has a column per cycle, each with a
+// line per well.
 
 #include "data/assay/view/detail/result_table_text.h"
 
 #include <QFont>
+#include <QFuture>
 #include <QList>
 
-#include <functional>
+#include <memory>
 
 namespace data::assay::view::detail {
 
-// The widths of every column of `table`, in column order; stops early, with the widths so far,
-// once `canceled` says so.
-[[nodiscard]] QList<qreal> column_widths(ResultTableText const& table, QFont const& title_font,
-                                         QFont const& cell_font, std::function<bool()> const& canceled);
+// The widths of every column of `table`, in column order, measured by a few threads of the
+// global pool, each a share of the columns. Canceling the future stops them.
+[[nodiscard]] QFuture<QList<qreal>> measure_column_widths(std::shared_ptr<ResultTableText const> table,
+                                                          QFont const& title_font, QFont const& cell_font);
 
 } // namespace data::assay::view::detail
