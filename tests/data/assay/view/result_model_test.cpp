@@ -6,10 +6,17 @@
 
 #include "data/assay/view/result_model.h"
 #include "data/protocol/formula/formula.h"
+#include "wait_for.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
+#include <QTextOption>
 
 #include <boost/uuid/random_generator.hpp>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace kivo::test::assay {
 namespace {
@@ -135,6 +142,49 @@ TEST_F(ResultModelTest, CellsAndTheirCsvFields)
     // Numbers carry the CSV decimal point and no group separators; names keep their text.
     EXPECT_EQ(model.to_csv(",", ";"),
               QStringLiteral("Name;OD Values;Concentration\nStd. 1;0,1;~ 1,5\n;0,25;\n;1234,5;\n"));
+}
+
+// A kinetic run's many columns are shared out among the measuring threads: every column, the
+// last ones included, gets a width its title and each line of its cells fit in on one line.
+TEST_F(ResultModelTest, MeasuredColumnsFitTheirTitlesAndTheLinesOfTheirCells)
+{
+    constexpr int cycles = 37;
+    auto const assay = cuvette_assay();
+    Spec unit;
+    unit.suffix = "mg/L";
+    std::vector<std::string> header{"name"};
+    for (int cycle = 1; cycle <= cycles; ++cycle)
+        header.push_back("corrected_" + std::to_string(cycle));
+    header.push_back("value");
+    std::vector<std::vector<Cell>> rows;
+    for (int row = 0; row < 5; ++row) {
+        std::vector<Cell> cells{std::string("Sample ") + std::to_string(row)};
+        for (int cycle = 1; cycle <= cycles; ++cycle)
+            cells.push_back(number(std::pow(10.0, (row + cycle) % 7) + cycle / 8.0, unit));
+        cells.push_back(Numbers{Number{0.5, {}}, Number{12345.625, {}}, Number{row * 3.0, {}}});
+        rows.push_back(std::move(cells));
+    }
+    assay->set_result(LabelType::Samples, header, rows);
+    ResultModel model(assay, LabelType::Samples);
+    QSignalSpy measured(&model, &ResultModel::columns_measured);
+    QFont title_font;
+    title_font.setPointSize(8);
+    QFont const cell_font;
+    model.measure_columns(title_font, cell_font);
+    ASSERT_TRUE(kivo::test::wait_for([&] { return !measured.isEmpty(); }, 30000));
+    auto const widths = measured.first().first().value<QList<qreal>>();
+    ASSERT_EQ(widths.size(), model.columnCount());
+    QTextOption layout;
+    layout.setUseDesignMetrics(true);
+    QFontMetricsF const titles(title_font);
+    QFontMetricsF const cells(cell_font);
+    for (int column = 0; column < model.columnCount(); ++column) {
+        auto const title = model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_GE(widths[column], titles.horizontalAdvance(title)) << column;
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (auto const& line : text(model, row, column).split(QLatin1Char('\n')))
+                EXPECT_GE(widths[column], cells.horizontalAdvance(line, layout)) << column << " " << line.toStdString();
+    }
 }
 
 TEST_F(ResultModelTest, ARenamedRowSaysSoInTheCsv)
