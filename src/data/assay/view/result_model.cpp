@@ -10,7 +10,10 @@
 #include "utility/language_change.h"
 
 #include <QFutureWatcher>
+#include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <utility>
 
 namespace data::assay::view {
@@ -26,8 +29,11 @@ struct ResultModelPrivate {
     well_data::LabelType label_type;
     // Shared with the column measures under way on worker threads; replaced whole, never changed.
     std::shared_ptr<ResultTableText const> table;
-    // The column measure under way, or the last one.
+    // The column measure under way, or the last one, and the threads it runs on: the model's own,
+    // so that its end waits for a measure under way instead of leaving it to the font database's
+    // end as the application goes.
     std::unique_ptr<QFutureWatcher<QList<qreal>>> measure;
+    std::unique_ptr<QThreadPool> measurers;
     QString measured_quantity_unit = QStringLiteral("OD");
     QString result_unit;
 
@@ -86,6 +92,10 @@ ResultModel::ResultModel(std::shared_ptr<BaseAssay> assay, well_data::LabelType 
 {
     d->table = std::make_shared<ResultTableText const>(ResultTableText{.label_type = label});
     d->measure = std::make_unique<QFutureWatcher<QList<qreal>>>();
+    d->measurers = std::make_unique<QThreadPool>();
+    // A few threads: the widths come in a fraction of the time, and the rest of the machine
+    // still draws the window.
+    d->measurers->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
     connect(d->measure.get(), &QFutureWatcherBase::finished, this, [this] {
         if (!d->measure->isCanceled() && d->measure->future().resultCount() > 0)
             Q_EMIT columns_measured(d->measure->result());
@@ -97,6 +107,7 @@ ResultModel::ResultModel(std::shared_ptr<BaseAssay> assay, well_data::LabelType 
 ResultModel::~ResultModel()
 {
     d->measure->cancel();
+    d->measurers->waitForDone();
 }
 
 void ResultModel::set_assay(std::shared_ptr<BaseAssay> assay)
@@ -160,7 +171,7 @@ QVariant ResultModel::data(QModelIndex const& index, int role) const
 void ResultModel::measure_columns(QFont const& title_font, QFont const& cell_font)
 {
     d->measure->cancel();
-    d->measure->setFuture(detail::measure_column_widths(d->table, title_font, cell_font));
+    d->measure->setFuture(detail::measure_column_widths(*d->measurers, d->table, title_font, cell_font));
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -6,7 +6,6 @@
 #include <QSet>
 #include <QStringList>
 #include <QTextOption>
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -96,9 +95,6 @@ struct SharedMeasure {
     std::atomic<int> shares_left = 0;
 };
 
-// The most threads a measure takes of the pool: a share each.
-constexpr int most_shares = 4;
-
 void measure_share(SharedMeasure& measure, ResultTableText const& table, QFont const& title_font,
                    QFont const& cell_font, int first, int end)
 {
@@ -117,18 +113,19 @@ void measure_share(SharedMeasure& measure, ResultTableText const& table, QFont c
 
 } // namespace
 
-QFuture<QList<qreal>> measure_column_widths(std::shared_ptr<ResultTableText const> table, QFont const& title_font,
-                                            QFont const& cell_font)
+QFuture<QList<qreal>> measure_column_widths(QThreadPool& pool, std::shared_ptr<ResultTableText const> table,
+                                            QFont const& title_font, QFont const& cell_font)
 {
     auto const columns = table->column_count();
-    auto const shares = std::clamp(std::min(QThread::idealThreadCount(), columns), 1, most_shares);
+    // A share for each thread the pool may take.
+    auto const shares = std::clamp(columns, 1, std::max(pool.maxThreadCount(), 1));
     auto measure = std::make_shared<SharedMeasure>();
     measure->widths.resize(static_cast<std::size_t>(columns));
     measure->shares_left = shares;
     measure->promise.start();
     for (int share = 0; share < shares; ++share) {
-        QThreadPool::globalInstance()->start([measure, table, title_font, cell_font, first = columns * share / shares,
-                                              end = columns * (share + 1) / shares] {
+        pool.start([measure, table, title_font, cell_font, first = columns * share / shares,
+                    end = columns * (share + 1) / shares] {
             measure_share(*measure, *table, title_font, cell_font, first, end);
         });
     }

@@ -11,13 +11,15 @@
 #include <QFuture>
 #include <QList>
 
+class QThreadPool;
+
 #include <memory>
 
 namespace data::assay::view::detail {
 
-// The widths of every column of `table`, in column order, measured by a few threads of the
-// global pool, each a share of the columns. Canceling the future stops them.
-[[nodiscard]] QFuture<QList<qreal>> measure_column_widths(std::shared_ptr<ResultTableText const> table,
+// The widths of every column of `table`, in column order, measured by a few threads of `pool`,
+// each a share of the columns. Canceling the future stops them after the column at hand.
+[[nodiscard]] QFuture<QList<qreal>> measure_column_widths(QThreadPool& pool, std::shared_ptr<ResultTableText const> table,
                                                           QFont const& title_font, QFont const& cell_font);
 
 } // namespace data::assay::view::detail
