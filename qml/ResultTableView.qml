@@ -140,12 +140,16 @@ Control {
     }
 
     // One row is as high in the pinned part as in the scrolling part; `row` counts from the first
-    // row made. The height measured is kept for the layout of the whole table.
+    // row made. The height measured is kept for the layout of the whole table. A table asks again
+    // while its cells come in, so the last measure is the one kept, also over one still to be
+    // taken in: a row measured with only some of its cells made would otherwise keep that height.
     function rowHeightFor(row) {
         const measured = Math.max(nameTable.implicitRowHeight(row), dataTable.implicitRowHeight(row));
         const height = measured > 0 ? measured : control.rowHeight;
-        if (measured > 0 && rowHeights[firstRow + row] !== height) {
-            measuredHeights[firstRow + row] = height;
+        const index = firstRow + row;
+        const known = index in measuredHeights ? measuredHeights[index] : rowHeights[index];
+        if (measured > 0 && known !== height) {
+            measuredHeights[index] = height;
             heightsTimer.restart();
         }
         return height;

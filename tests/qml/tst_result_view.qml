@@ -313,6 +313,32 @@ TestCase {
         verify(made(0, 0) === undefined, "the first column went out of sight");
     }
 
+    // A row measured again while other cells of it come in takes the height of its last measure:
+    // the table stands as high as its rows, and the next table begins below it.
+    function test_aTableStandsAsHighAsItsRowsWhenMoreColumnsComeIn() {
+        const kinetic = resultReadouts.miravex_kinetic(59);
+        verify(kinetic !== null, "the kinetic plate run ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase, { width: 600 });
+        open(page, kinetic);
+        const blanks = tableOf(page, "blanksTableLoader");
+        scrollTo(page, blanks);
+        const dataTable = findChild(blanks, "dataTable");
+        const tableArea = findChild(blanks, "tableArea");
+        const stands = () => Math.abs(tableArea.height - dataTable.contentHeight) < 1;
+        const says = () => "a table " + tableArea.height + " high holds rows " + dataTable.contentHeight + " high";
+        tryVerify(() => !blanks.measuring && dataTable.columns > 0 && stands(), 5000, says());
+        verify(dataTable.contentHeight > blanks.rowHeight, "a blank group's positions take several lines");
+        const made = blanks.lastColumn;
+        // Wider than the columns made and as many again beyond: more are made beside them.
+        page.width = 4000;
+        tryVerify(() => blanks.lastColumn > made, 5000, "more columns are made");
+        tryVerify(stands, 5000, says());
+        for (let turn = 0; turn < 10; ++turn) {
+            wait(0);
+            verify(stands(), says());
+        }
+    }
+
     // A plot whose card lies below the page's viewport is made but not drawn; scrolled into
     // sight, it shows the result's plot.
     function test_aPlotBeyondTheViewportIsDrawnOnceInSight_data() {
