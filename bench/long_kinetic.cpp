@@ -4,15 +4,46 @@
 
 #include "data/assay/miravex/miravex_assay_manager.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace kivo::bench {
 
 using data::assay::miravex::MiravexAssay;
+
+namespace {
+
+// The settings of the process as they are: the application's objects start from empty ones,
+// and the home being seeded keeps the readers its lab registered for the application's next
+// start, which would open on the welcome page otherwise.
+class KeptSettings {
+public:
+    KeptSettings()
+    {
+        QSettings const settings;
+        for (auto const& key : settings.allKeys())
+            values_.emplace_back(key, settings.value(key));
+    }
+    KeptSettings(KeptSettings const&) = delete;
+    KeptSettings& operator=(KeptSettings const&) = delete;
+    ~KeptSettings()
+    {
+        QSettings settings;
+        settings.clear();
+        for (auto const& [key, value] : values_)
+            settings.setValue(key, value);
+    }
+
+private:
+    std::vector<std::pair<QString, QVariant>> values_;
+};
+
+} // namespace
 
 MiravexAssay::Data long_kinetic(MiravexAssay::Data const& kinetic, std::size_t cycles)
 {
@@ -33,6 +64,7 @@ MiravexAssay::Data long_kinetic(MiravexAssay::Data const& kinetic, std::size_t c
         measured.push_back(std::move(plates));
     }
 
+    KeptSettings const kept;
     QTemporaryDir folder;
     kivo::test::ApplicationObjects objects(folder.path());
     if (!objects.loaded())

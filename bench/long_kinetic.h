@@ -3,7 +3,8 @@
 // A long kinetic run for the benches that open results: the archive's 60-cycle kinetic result
 // (archive_documents.h) read on for `cycles` cycles of a second each, its plates repeating those
 // of the first run, and evaluated again by the application's own evaluation. Needs a QApplication
-// and the registered device models; it evaluates on a folder of its own.
+// and the registered device models; it evaluates on a folder of its own and leaves the process's
+// settings as they were.
 
 #include "data/assay/miravex/miravex_assay.h"
 
