@@ -41,6 +41,8 @@ Control {
     property int lastColumn: -1
     // The heights of the rows made so far, by row.
     property var rowHeights: []
+    // The height of one line of a cell's text, from the first cell that showed some; none before.
+    property real cellLineHeight: 0
     // While the columns are measured (they show at their least width until then), or the range
     // to make is not placed yet.
     readonly property bool measuring: measure.pending || !measure.placed
@@ -90,7 +92,7 @@ Control {
     readonly property var rowStarts: {
         const starts = [0];
         for (let row = 0; row < rows; ++row)
-            starts.push(starts[row] + (rowHeights[row] ?? rowHeight) + dataTable.rowSpacing);
+            starts.push(starts[row] + (rowHeights[row] ?? leastRowHeight(row)) + dataTable.rowSpacing);
         return starts;
     }
     readonly property real tableHeight: rows > 0 ? rowStarts[rows] - dataTable.rowSpacing : 0
@@ -145,7 +147,7 @@ Control {
     // taken in: a row measured with only some of its cells made would otherwise keep that height.
     function rowHeightFor(row) {
         const measured = Math.max(nameTable.implicitRowHeight(row), dataTable.implicitRowHeight(row));
-        const height = measured > 0 ? measured : control.rowHeight;
+        const height = Math.max(measured > 0 ? measured : control.rowHeight, leastRowHeight(firstRow + row));
         const index = firstRow + row;
         const known = index in measuredHeights ? measuredHeights[index] : rowHeights[index];
         if (measured > 0 && known !== height) {
@@ -153,6 +155,19 @@ Control {
             heightsTimer.restart();
         }
         return height;
+    }
+
+    // A row stands as high as the most lines its cells hold by their line breaks, whichever of
+    // its columns are made: a group's positions, one per line, scroll out of the columns made
+    // without the row, and the tables below it, moving.
+    function leastRowHeight(row) {
+        const lines = model !== null && cellLineHeight > 0 ? model.row_lines(row) : 1;
+        return lines > 1 ? Math.max(rowHeight, lines * cellLineHeight + 2 * H.Theme.spacing) : rowHeight;
+    }
+
+    function takeLineHeight(label) {
+        if (cellLineHeight === 0 && label.lineCount > 0 && label.implicitHeight > 0)
+            cellLineHeight = label.implicitHeight / label.lineCount;
     }
 
     function baseColumnWidth(column) {
@@ -685,6 +700,7 @@ Control {
                     // Names and texts of the result are the user's: shown as written.
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
+                    onLineCountChanged: control.takeLineHeight(cellText)
 
                     // The mark in front of a concentration beyond the standards, explained.
                     HoverHandler {

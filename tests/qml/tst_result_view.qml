@@ -339,6 +339,35 @@ TestCase {
         }
     }
 
+    // A blank group's positions, one per line, make its row high; scrolled out of the columns
+    // made, they leave the row as high, and the tables below stay where they are.
+    function test_aRowKeepsItsHeightWhileItsColumnsScroll() {
+        const kinetic = resultReadouts.miravex_kinetic(59);
+        verify(kinetic !== null, "the kinetic plate run ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, kinetic);
+        const blanks = tableOf(page, "blanksTableLoader");
+        const samples = tableOf(page, "samplesTableLoader");
+        scrollTo(page, blanks);
+        const dataTable = findChild(blanks, "dataTable");
+        const tableArea = findChild(blanks, "tableArea");
+        const stands = () => Math.abs(tableArea.height - dataTable.contentHeight) < 1;
+        tryVerify(() => !blanks.measuring && dataTable.columns > 0 && stands());
+        const height = tableArea.height;
+        verify(height > blanks.rowHeight, "a blank group's positions take several lines");
+        const samplesY = samples.mapToItem(page, 0, 0).y;
+        blanks.contentX = blanks.maximumContentX;
+        tryVerify(() => blanks.firstColumn > 0 && stands(), 5000, "the last columns are made");
+        for (let turn = 0; turn < 10; ++turn) {
+            wait(0);
+            compare(tableArea.height, height, "the row keeps its height");
+        }
+        compare(samples.mapToItem(page, 0, 0).y, samplesY, "the samples stay where they were");
+        blanks.contentX = 0;
+        tryVerify(() => blanks.firstColumn === 0 && stands(), 5000, "the first columns are made again");
+        compare(tableArea.height, height);
+    }
+
     // A plot whose card lies below the page's viewport is made but not drawn; scrolled into
     // sight, it shows the result's plot.
     function test_aPlotBeyondTheViewportIsDrawnOnceInSight_data() {

@@ -174,6 +174,11 @@ void ResultModel::measure_columns(QFont const& title_font, QFont const& cell_fon
     d->measure->setFuture(detail::measure_column_widths(*d->measurers, d->table, title_font, cell_font));
 }
 
+int ResultModel::row_lines(int row) const
+{
+    return row >= 0 && row < rowCount() ? d->table->line_count(row) : 1;
+}
+
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||

@@ -63,6 +63,9 @@ public:
     // kinetic run's table has a column per cycle, each with a line per well: the widths come with
     // `columns_measured`, in column order. A measure asked for anew supersedes the one under way.
     Q_INVOKABLE void measure_columns(QFont const& title_font, QFont const& cell_font);
+    // The most lines a cell of the row shows by its own line breaks: the view keeps the row that
+    // high whichever of its columns it has made.
+    Q_INVOKABLE int row_lines(int row) const;
 
     // "RFU" for a fluorescence reader's result, "OD" otherwise.
     [[nodiscard]] QString measured_quantity_unit() const;

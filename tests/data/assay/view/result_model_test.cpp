@@ -236,6 +236,38 @@ TEST_F(ResultModelTest, MultiLineCellsOfTheEvaluationSpreadOverTheRowsLines)
     }
 }
 
+// A row is as high as the most lines one of its cells shows, whichever columns the view made:
+// a text's line breaks, a list's numbers; a blank's name, shown empty, has none.
+TEST_F(ResultModelTest, EachRowKnowsTheMostLinesOfItsCells)
+{
+    struct Case {
+        LabelType label;
+        std::vector<Cell> row;
+        int expected;
+    };
+    auto const readings = [](int count) {
+        Numbers numbers;
+        for (int value = 0; value < count; ++value)
+            numbers.push_back(Number{value * 0.1, {}});
+        return Cell(numbers);
+    };
+    std::vector<Case> const cases{
+        {LabelType::Samples, {std::string("Sample 1"), std::string("A4"), number(0.5)}, 1},
+        {LabelType::Samples, {std::string("Sample 1"), std::string("A4\nB4\nC4"), readings(1)}, 3},
+        {LabelType::Samples, {std::string("Sample 1"), std::string("A4"), readings(4)}, 4},
+        {LabelType::Samples, {std::string("Two\nlines"), std::string("A4"), number(0.5)}, 2},
+        {LabelType::Samples, {std::string("Sample 1"), std::string("A4"), readings(0)}, 1},
+        {LabelType::Blanks, {std::string("Blank\nof\nfour\nlines"), std::string("A1\nB1"), number(0.05)}, 2},
+    };
+    for (auto const& c : cases) {
+        auto const assay = cuvette_assay();
+        assay->set_result(c.label, {"name", "well", "value"}, {c.row});
+        ResultModel const model(assay, c.label);
+        EXPECT_EQ(model.row_lines(0), c.expected) << text(model, 0, 1).toStdString();
+        EXPECT_EQ(model.row_lines(1), 1) << "a row beyond the table";
+    }
+}
+
 TEST_F(ResultModelTest, ARefreshOfTheSameShapeKeepsTheViewAndUnitsFollowNewAssays)
 {
     auto const assay = cuvette_assay();

@@ -223,6 +223,24 @@ bool ResultTableText::extrapolated(int row, int column) const
     return number != nullptr && is_marked_extrapolated(number->second);
 }
 
+int ResultTableText::line_count(int row) const
+{
+    struct Lines {
+        std::size_t operator()(std::string const& text) const
+        {
+            return static_cast<std::size_t>(std::ranges::count(text, '\n')) + 1;
+        }
+        std::size_t operator()(format::DisplayValue const&) const { return 1; }
+        std::size_t operator()(std::vector<format::DisplayValue> const& values) const { return values.size(); }
+    };
+    std::size_t most = 1;
+    for (int column = 0; column < static_cast<int>(header.size()); ++column) {
+        if (auto const* value = cell(row, column); value != nullptr && !shows_empty(column))
+            most = std::max(most, std::visit(Lines{}, *value));
+    }
+    return static_cast<int>(most);
+}
+
 QString ResultTableText::cell_text(int row, int column, QuantityAffixMode mode) const
 {
     auto const* value = cell(row, column);

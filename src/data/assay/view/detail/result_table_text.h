@@ -43,6 +43,9 @@ struct ResultTableText {
     // Whether the number of the cell carries the extrapolation mark.
     [[nodiscard]] bool extrapolated(int row, int column) const;
     [[nodiscard]] QString cell_text(int row, int column, format::QuantityAffixMode mode) const;
+    // The most lines a cell of the row shows by its own line breaks (a list of numbers takes one
+    // per number), whatever width its column has; at least one.
+    [[nodiscard]] int line_count(int row) const;
 
     // The table as CSV: the blanks table only with its position, readout and reading columns. A
     // cell with a list of numbers takes one line per number; a row the user renamed in `assay` (if
