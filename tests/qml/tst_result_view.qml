@@ -326,13 +326,14 @@ TestCase {
         const tableArea = findChild(blanks, "tableArea");
         const stands = () => Math.abs(tableArea.height - dataTable.contentHeight) < 1;
         const says = () => "a table " + tableArea.height + " high holds rows " + dataTable.contentHeight + " high";
-        tryVerify(() => !blanks.measuring && dataTable.columns > 0 && stands(), 5000, says());
+        tryVerify(() => !blanks.measuring && dataTable.columns > 0);
+        user.waitSettled(tableArea, "the table is laid out", () => stands() || says());
         verify(dataTable.contentHeight > blanks.rowHeight, "a blank group's positions take several lines");
         const made = blanks.lastColumn;
         // Wider than the columns made and as many again beyond: more are made beside them.
         page.width = 4000;
         tryVerify(() => blanks.lastColumn > made, 5000, "more columns are made");
-        tryVerify(stands, 5000, says());
+        user.waitSettled(tableArea, "the table is laid out", () => stands() || says());
         for (let turn = 0; turn < 10; ++turn) {
             wait(0);
             verify(stands(), says());
@@ -352,19 +353,23 @@ TestCase {
         const dataTable = findChild(blanks, "dataTable");
         const tableArea = findChild(blanks, "tableArea");
         const stands = () => Math.abs(tableArea.height - dataTable.contentHeight) < 1;
-        tryVerify(() => !blanks.measuring && dataTable.columns > 0 && stands());
+        const says = () => "a table " + tableArea.height + " high holds rows " + dataTable.contentHeight + " high";
+        tryVerify(() => !blanks.measuring && dataTable.columns > 0);
+        user.waitSettled(tableArea, "the table is laid out", () => stands() || says());
         const height = tableArea.height;
         verify(height > blanks.rowHeight, "a blank group's positions take several lines");
         const samplesY = samples.mapToItem(page, 0, 0).y;
         blanks.contentX = blanks.maximumContentX;
-        tryVerify(() => blanks.firstColumn > 0 && stands(), 5000, "the last columns are made");
+        tryVerify(() => blanks.firstColumn > 0, 5000, "the last columns are made");
+        user.waitSettled(tableArea, "the table is laid out", () => stands() || says());
         for (let turn = 0; turn < 10; ++turn) {
             wait(0);
             compare(tableArea.height, height, "the row keeps its height");
         }
         compare(samples.mapToItem(page, 0, 0).y, samplesY, "the samples stay where they were");
         blanks.contentX = 0;
-        tryVerify(() => blanks.firstColumn === 0 && stands(), 5000, "the first columns are made again");
+        tryVerify(() => blanks.firstColumn === 0, 5000, "the first columns are made again");
+        user.waitSettled(tableArea, "the table is laid out", () => stands() || says());
         compare(tableArea.height, height);
     }
 
