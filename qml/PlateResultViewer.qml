@@ -7,7 +7,10 @@ import Ostrel.Highlight as H
 // colours, the time-point slider of a kinetic assay under the plate, and the colour scale with its
 // settings beside it. It shows what the model selects (reading, gradient, raw or processed values)
 // and stays visible itself: its host hides it, so that the 96 wells are not rebuilt.
-RowLayout {
+//
+// The layout stands inside a plain item: a loader that drops it half built deletes it while it is
+// still placed, and Qt 6.4 then calls the layouts inside it on the layout being deleted.
+Item {
     id: viewer
 
     required property PlateResultModel plateResultModel
@@ -24,94 +27,101 @@ RowLayout {
     // in it, though never below a size still to be read and clicked.
     property real availableWidth: Infinity
     readonly property real pitch: Math.max(28, Math.min(48, Math.floor((viewer.availableWidth - scaleColumn.implicitWidth
-                                                                         - viewer.spacing)
+                                                                         - row.spacing)
                                                                         * (1 - 2 * plate.horizontalPaddingRatio)
                                                                         / Math.max(1, plate.cols))))
 
-    spacing: H.Theme.spacing
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
 
-    ColumnLayout {
-        // As wide as the plate, though the timeline fills it.
-        Layout.fillWidth: false
-        Layout.alignment: Qt.AlignTop
+    RowLayout {
+        id: row
+        anchors.fill: parent
         spacing: H.Theme.spacing
 
-        PlateView {
-            id: plate
-            objectName: "plate"
-            rows: viewer.plateResultModel ? viewer.plateResultModel.plateRows : 8
-            cols: viewer.plateResultModel ? viewer.plateResultModel.plateColumns : 12
-            pitchPx: viewer.pitch
-            model: viewer.plateResultModel
-            onClicked: cell => {
-                const well = plate.itemAt(cell) as PlateResultDelegate;
-                if (well)
-                    well.openPopup();
-            }
-            // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
-            // qmllint disable unqualified
-            delegate: PlateResultDelegate {
-                id: well
-                objectName: "well" + well.index
-                Layout.preferredWidth: viewer.pitch
-                Layout.preferredHeight: viewer.pitch
-                excludable: viewer.excludable
-            }
-            // qmllint enable unqualified
-        }
-        KineticPlateTimeline {
-            id: timeline
-            objectName: "timeline"
-            Layout.fillWidth: true
-            Layout.preferredWidth: plate.implicitWidth
-            plateResultModel: viewer.plateResultModel
-        }
-    }
-    ColumnLayout {
-        id: scaleColumn
-        Layout.fillHeight: true
-        spacing: 0
+        ColumnLayout {
+            // As wide as the plate, though the timeline fills it.
+            Layout.fillWidth: false
+            Layout.alignment: Qt.AlignTop
+            spacing: H.Theme.spacing
 
-        H.Button {
-            id: settingsButton
-            objectName: "settingsButton"
-            flat: true
-            icon.name: "list"
-            //% "Show heatmap settings"
-            toolTip.text: qsTrId("action-heatmap-settings")
-            onClicked: settingsPopup.open()
-
-            H.GlassPopup {
-                id: settingsPopup
-                objectName: "settingsPopup"
-                x: settingsButton.width
-                y: 0
-                width: 220
-                padding: H.Theme.spacing
-
-                // Made on the first opening: the heat map shows without its settings.
-                property bool used: false
-                onAboutToShow: used = true
-
+            PlateView {
+                id: plate
+                objectName: "plate"
+                rows: viewer.plateResultModel ? viewer.plateResultModel.plateRows : 8
+                cols: viewer.plateResultModel ? viewer.plateResultModel.plateColumns : 12
+                pitchPx: viewer.pitch
+                model: viewer.plateResultModel
+                onClicked: cell => {
+                    const well = plate.itemAt(cell) as PlateResultDelegate;
+                    if (well)
+                        well.openPopup();
+                }
+                // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
                 // qmllint disable unqualified
-                contentItem: Loader {
-                    active: settingsPopup.used
-                    sourceComponent: PlateResultViewerControls {
-                        plateResultModel: viewer.plateResultModel
-                    }
+                delegate: PlateResultDelegate {
+                    id: well
+                    objectName: "well" + well.index
+                    Layout.preferredWidth: viewer.pitch
+                    Layout.preferredHeight: viewer.pitch
+                    excludable: viewer.excludable
                 }
                 // qmllint enable unqualified
             }
+            KineticPlateTimeline {
+                id: timeline
+                objectName: "timeline"
+                Layout.fillWidth: true
+                Layout.preferredWidth: plate.implicitWidth
+                plateResultModel: viewer.plateResultModel
+            }
         }
-        GradientScaleBar {
-            id: scaleBar
-            objectName: "scaleBar"
+        ColumnLayout {
+            id: scaleColumn
             Layout.fillHeight: true
-            Layout.leftMargin: settingsButton.width / 2 - 5
-            plateResultModel: viewer.plateResultModel
+            spacing: 0
+
+            H.Button {
+                id: settingsButton
+                objectName: "settingsButton"
+                flat: true
+                icon.name: "list"
+                //% "Show heatmap settings"
+                toolTip.text: qsTrId("action-heatmap-settings")
+                onClicked: settingsPopup.open()
+
+                H.GlassPopup {
+                    id: settingsPopup
+                    objectName: "settingsPopup"
+                    x: settingsButton.width
+                    y: 0
+                    width: 220
+                    padding: H.Theme.spacing
+
+                    // Made on the first opening: the heat map shows without its settings.
+                    property bool used: false
+                    onAboutToShow: used = true
+
+                    // qmllint disable unqualified
+                    contentItem: Loader {
+                        active: settingsPopup.used
+                        sourceComponent: PlateResultViewerControls {
+                            plateResultModel: viewer.plateResultModel
+                        }
+                    }
+                    // qmllint enable unqualified
+                }
+            }
+            GradientScaleBar {
+                id: scaleBar
+                objectName: "scaleBar"
+                Layout.fillHeight: true
+                Layout.leftMargin: settingsButton.width / 2 - 5
+                plateResultModel: viewer.plateResultModel
+            }
         }
-    }
-    H.Spacer {
-        Layout.fillHeight: false
+        H.Spacer {
+            Layout.fillHeight: false
+        }
     }
 }

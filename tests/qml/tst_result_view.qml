@@ -744,6 +744,35 @@ TestCase {
         ResultController.assays.filter = "";
     }
 
+    // A result left while its heat map is still being made, at the stages of its making one pass of
+    // the event loop apart: the loader deletes the half-made heat map where it stands, and the page
+    // goes on. Qt 6.4 crashed there when the heat map was a layout holding layouts; the stage that
+    // crashed comes in a few of a hundred leaves.
+    function test_aResultLeftWhileItsPlateIsMadeGoesQuietly() {
+        const kinetic = resultReadouts.miravex_kinetic(29);
+        verify(kinetic !== null, "the kinetic plate run ends in an evaluated result");
+        let left = 0;
+        for (let round = 0; round < 120; ++round) {
+            const page = createTemporaryObject(pageComponent, testCase);
+            const loader = findChild(page, "plateLoader");
+            ResultController.current_assay = round % 2 ? kinetic : immunoassay;
+            // Until the heat map stands in the page while it is made, and a few passes more.
+            const deadline = Date.now() + 30000;
+            while (loader.status !== Loader.Ready && !(loader.status === Loader.Loading && loader.children.length > 0)
+                   && Date.now() < deadline)
+                wait(0);
+            for (let turn = 0; turn < round % 4 && loader.status === Loader.Loading; ++turn)
+                wait(0);
+            if (loader.status === Loader.Loading)
+                ++left;
+            ResultController.current_assay = null;
+            page.destroy();
+            // The deletions of the page and of the half-made heat map.
+            wait(0);
+        }
+        verify(left > 10, left + " results left while their heat map was made");
+    }
+
     // The result's name typed on the page is stored once the typing pauses, while the list sorted by
     // date keeps the result where it was; leaving the field lets the list put it on top.
     function test_typingTheNameKeepsTheListStill() {
