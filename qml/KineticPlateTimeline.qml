@@ -145,7 +145,8 @@ Item {
                     required property int index
 
                     x: timeline.tickCenterX(index) - width / 2
-                    anchors.verticalCenter: parent.verticalCenter
+                    // A heat map dropped half made loses its ticks' parent before the ticks.
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     width: 8
                     height: 8
                     radius: 4
