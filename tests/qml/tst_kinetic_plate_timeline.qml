@@ -32,8 +32,16 @@ TestCase {
         const assay = resultReadouts.miravex_kinetic(9);
         verify(assay !== null, "the kinetic readout ended in an evaluated result");
         ResultController.current_assay = assay;
-        tryVerify(() => !ResultController.resultModelsUpdating && ResultController.plate_result_model !== null
-                  && ResultController.plate_result_model.kineticCount === 10, 30000);
+        const model = () => ResultController.plate_result_model;
+        const shown = () => ResultController.current_assay === assay && !ResultController.resultModelsUpdating
+                      && model() !== null && model().kineticCount === 10;
+        const deadline = Date.now() + 30000;
+        while (!shown() && Date.now() < deadline)
+            wait(50);
+        // Which part of the result did not come.
+        verify(shown(), "the result's time points show: current " + (ResultController.current_assay === assay)
+               + ", models updating " + ResultController.resultModelsUpdating + ", time points "
+               + (model() ? model().kineticCount : "no model") + ", evaluating " + assay.evaluationRunning);
         testCase.model = ResultController.plate_result_model;
     }
 
