@@ -158,8 +158,8 @@ Control {
     }
 
     // A row stands as high as the most lines its cells hold by their line breaks, whichever of
-    // its columns are made: a group's positions, one per line, scroll out of the columns made
-    // without the row, and the tables below it, moving.
+    // its columns are made: a group's positions, one per line, may scroll out of the columns
+    // made, and the row would shrink and move the tables below it.
     function leastRowHeight(row) {
         const lines = model !== null && cellLineHeight > 0 ? model.row_lines(row) : 1;
         return lines > 1 ? Math.max(rowHeight, lines * cellLineHeight + 2 * H.Theme.spacing) : rowHeight;
