@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace data::assay::view {
 
@@ -29,6 +30,9 @@ struct ResultModelPrivate {
     well_data::LabelType label_type;
     // Shared with the column measures under way on worker threads; replaced whole, never changed.
     std::shared_ptr<ResultTableText const> table;
+    // The most lines of each row's cells, counted once per table: the view asks for every row
+    // whenever a row's height changes.
+    std::vector<int> row_lines;
     // The column measure under way, or the last one, and the threads it runs on: the model's own,
     // so that its end waits for a measure under way instead of leaving it to the font database's
     // end as the application goes.
@@ -50,7 +54,7 @@ struct ResultModelPrivate {
         auto const formula_changed = next.has_formula != table->has_formula;
         if (!same_shape)
             model->beginResetModel();
-        table = std::make_shared<ResultTableText const>(std::move(next));
+        set_table(std::move(next));
         if (!same_shape) {
             model->endResetModel();
         } else if (old_columns > 0) {
@@ -68,11 +72,19 @@ struct ResultModelPrivate {
         auto const had_content = !table->rows.empty() || table->column_count() > 0;
         if (had_content)
             model->beginResetModel();
-        table = std::make_shared<ResultTableText const>(ResultTableText{.label_type = label_type});
+        set_table(ResultTableText{.label_type = label_type});
         if (had_content)
             model->endResetModel();
         if (had_formula)
             Q_EMIT model->has_formula_changed();
+    }
+
+    void set_table(ResultTableText next)
+    {
+        table = std::make_shared<ResultTableText const>(std::move(next));
+        row_lines.resize(table->rows.size());
+        for (std::size_t row = 0; row < row_lines.size(); ++row)
+            row_lines[row] = table->line_count(static_cast<int>(row));
     }
 
     [[nodiscard]] bool name_overridden(int row, int column) const
@@ -90,7 +102,7 @@ using detail::ResultTableText;
 ResultModel::ResultModel(std::shared_ptr<BaseAssay> assay, well_data::LabelType label)
     : d(std::make_unique<ResultModelPrivate>(ResultModelPrivate{.model = this, .label_type = label}))
 {
-    d->table = std::make_shared<ResultTableText const>(ResultTableText{.label_type = label});
+    d->set_table(ResultTableText{.label_type = label});
     d->measure = std::make_unique<QFutureWatcher<QList<qreal>>>();
     d->measurers = std::make_unique<QThreadPool>();
     // A few threads: the widths come in a fraction of the time, and the rest of the machine
@@ -176,7 +188,7 @@ void ResultModel::measure_columns(QFont const& title_font, QFont const& cell_fon
 
 int ResultModel::row_lines(int row) const
 {
-    return row >= 0 && row < rowCount() ? d->table->line_count(row) : 1;
+    return row >= 0 && row < rowCount() ? d->row_lines[static_cast<std::size_t>(row)] : 1;
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const
