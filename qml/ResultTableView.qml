@@ -771,14 +771,18 @@ Control {
             Layout.alignment: Qt.AlignVCenter
             text: H.UserText.shown(rowName.name)
             textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
+            // A word wider than the column breaks rather than run under the buttons.
+            wrapMode: Text.Wrap
         }
         GridLayout {
             readonly property real needed: renameButton.implicitWidth + resetButton.implicitWidth + H.Theme.spacing + rowName.spacing
+            // The room a name keeps beside the buttons: side by side in a narrow column, they
+            // would leave it none, and the name would run over them unwrapped.
+            readonly property real nameRoom: 80
 
             Layout.alignment: Qt.AlignVCenter
             visible: rowName.showButtons
-            columns: rowName.overridden && rowName.width < needed ? 1 : 2
+            columns: rowName.overridden && rowName.width < needed + nameRoom ? 1 : 2
             columnSpacing: H.Theme.spacing
             rowSpacing: 0
 
@@ -819,6 +823,9 @@ Control {
         }
         Loader {
             id: renamePopup
+            // Out of the row's layout: its popup shows in the window's overlay, and a place in
+            // the row would take a spacing from the name.
+            visible: false
             active: false
             sourceComponent: Component {
                 H.GlassPopup {

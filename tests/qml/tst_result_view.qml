@@ -439,6 +439,32 @@ TestCase {
         tryVerify(() => cellText(samples, 1) === original);
     }
 
+    // A long name of its own in a narrow name column wraps beside its rename and reset buttons,
+    // which stand one above the other, instead of running over them.
+    function test_aLongRowNameWrapsBesideItsButtons() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, immunoassay);
+        const standards = tableOf(page, "standardsTableLoader");
+        scrollTo(page, standards);
+        tryVerify(() => findChild(standards, "nameTable").itemAtCell(Qt.point(0, 1)) !== null);
+        ResultController.set_result_row_name(ReadoutsModel.Standard, 1, "Calibrator two with a longer name");
+        const label = () => {
+            const cell = findChild(standards, "nameTable").itemAtCell(Qt.point(0, 1));
+            return cell ? findChild(cell, "resultCellText") : null;
+        };
+        tryVerify(() => label() !== null && label().text.includes("Calibrator"), 10000);
+        const reset = findChild(label().parent, "resetResultRowNameButton");
+        tryVerify(() => reset.visible);
+        user.waitSettled(label(), "the renamed row is laid out");
+        const name = label();
+        const buttons = reset.parent;
+        verify(name.width > 0 && name.lineCount > 1, "the name wraps: " + name.width + " wide, " + name.lineCount + " lines");
+        verify(name.x + Math.max(name.width, name.contentWidth) <= buttons.x,
+               "the name ends at " + (name.x + name.contentWidth) + ", the buttons begin at " + buttons.x);
+        ResultController.clear_result_row_name(ReadoutsModel.Standard, 1);
+        tryVerify(() => label() !== null && !label().text.includes("Calibrator"), 10000);
+    }
+
     function test_theTablesScrollTogetherAndStartAtZeroForTheNextResult() {
         const page = createTemporaryObject(pageComponent, testCase, { width: 700 });
         open(page, immunoassay);
