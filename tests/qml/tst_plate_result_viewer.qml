@@ -105,6 +105,21 @@ TestCase {
                "a picture of " + picture.implicitHeight + " pixels drawn " + picture.height + " high");
     }
 
+    // The heat map standing at the window's right edge, as on a laptop's screen: its settings,
+    // placed to the right of their button, move in and show whole.
+    function test_theSettingsAtTheWindowsEdgeShowWhole() {
+        const viewer = makeViewer();
+        tryVerify(() => viewer.width > 0);
+        viewer.x = testCase.width - viewer.width;
+        openSettings(viewer);
+        const popup = viewer.settingsPopup.background;
+        const right = popup.mapToItem(null, popup.width, 0).x;
+        verify(right <= testCase.Window.window.width, "the settings end at " + right + " of a window "
+               + testCase.Window.window.width + " wide");
+        viewer.settingsPopup.close();
+        tryCompare(viewer.settingsPopup, "visible", false);
+    }
+
     function test_withoutAModelThePlateIsEmptyAndTheScaleBlank() {
         const viewer = makeViewer({ plateResultModel: null });
         compare(viewer.plate.rows, 8);

@@ -13,6 +13,8 @@ T.Popup {
                              contentHeight + topPadding + bottomPadding)
 
     padding: Theme.padding
+    // A popup placed beside what opened it, near the window's edge, moves in to show whole.
+    margins: Theme.spacing
     M.Material.background: Theme.background
 
     onOpened: pane.updateEffect()
