@@ -771,8 +771,7 @@ Control {
             Layout.alignment: Qt.AlignVCenter
             text: H.UserText.shown(rowName.name)
             textFormat: Text.PlainText
-            // A word wider than the column breaks rather than run under the buttons.
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
         }
         GridLayout {
             readonly property real needed: renameButton.implicitWidth + resetButton.implicitWidth + H.Theme.spacing + rowName.spacing
