@@ -1,8 +1,10 @@
 # kivo_write_link_graph(<file>)
 # Writes to <file>, once every CMakeLists.txt is read and every target exists, what each target of
-# the project links: its folder and the entries of its link lines, as JSON. The test
-# `linking_follows_architecture_note` (tests/layers/check_links.py) checks them against the layer
-# table of docs/architecture.md, so every target is held to its layer without a list kept by hand.
+# the project links: its folder, its source files in the source tree and the entries of its link
+# lines, as JSON. The test `linking_follows_architecture_note` (tests/layers/check_links.py) checks
+# the links against the layer table of docs/architecture.md, so every target is held to its layer
+# without a list kept by hand; `layering_follows_architecture_note` (tests/layers/check_layers.py)
+# holds each include of another target's file to the targets the includer links.
 function(kivo_write_link_graph file)
   cmake_language(EVAL CODE "
     cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _kivo_write_link_graph [[${file}]])")
@@ -27,6 +29,27 @@ function(_kivo_json_strings out)
   endforeach()
   list(JOIN strings ", " joined)
   set(${out} "[${joined}]" PARENT_SCOPE)
+endfunction()
+
+# The target's sources that lie in the source tree, as paths from its root; what the build makes
+# (moc, rcc, unity units, configured headers) lies in the build folder and is left out.
+function(_kivo_source_files target out)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  set(files "")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${path}" NORMALIZE generated)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE in_tree)
+    if(in_tree AND NOT generated)
+      file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
+      list(APPEND files "${path}")
+    endif()
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 # A utility target links nothing; an interface library has no link line of its own, only the one
@@ -66,7 +89,9 @@ function(_kivo_write_link_graph file)
     get_target_property(folder ${target} SOURCE_DIR)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
     _kivo_json_strings(links_json ${resolved})
-    list(APPEND entries "    \"${target}\": {\"folder\": \"${folder}\", \"links\": ${links_json}}")
+    _kivo_source_files(${target} sources)
+    _kivo_json_strings(sources_json ${sources})
+    list(APPEND entries "    \"${target}\": {\"folder\": \"${folder}\", \"sources\": ${sources_json}, \"links\": ${links_json}}")
   endforeach()
   list(JOIN entries ",\n" body)
   file(WRITE ${file} "{\n  \"targets\": {\n${body}\n  }\n}\n")

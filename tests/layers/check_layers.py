@@ -8,13 +8,24 @@ it names a Qt header from a layer whose libraries do not list Qt, or a Qt Quick 
 whose libraries do not list Qt Quick, and when a file outside a reader model's folders includes one
 from them. The models are those the reader registration names, one
 `readout::<model>::register_reader()` line each; their folders are the folders named after them,
-and only the registration includes from them outside them. The exceptions the tree has today are
-listed, each with its reason, in layer_exceptions.txt beside this script; an exception
-that no longer matches an include fails too, so the list only shrinks.
+and only the registration includes from them outside them.
 
-Usage: check_layers.py <source root> [<exceptions file>]
+Includes are held to the targets too, as the configuration wrote them (`kivo_write_link_graph`,
+cmake/KivoLinkCheck.cmake): an include of another target's file fails unless the includer's
+target links that target, directly or through what it links, and an include up the link graph
+fails as such (a file of a target including one of a target that links it), which is how the
+targets of one row, which the rows alone cannot tell apart, keep their order. A file belongs to
+the target that lists it among its sources; a header no target lists, to the target of the source
+named like it (`foo.h` beside `foo.cpp`, `detail/foo_p.h` beside the folder's `foo.cpp`), else to
+that of its folder or of the nearest folder above it that makes a target or holds one's sources,
+the lowest where several do. The exceptions the tree has today are listed, each with its reason, in
+layer_exceptions.txt beside this script; an exception that no longer matches an include fails
+too, so the list only shrinks.
+
+Usage: check_layers.py <source root> <link graph> [<exceptions file>]
 """
 
+import json
 import os
 import re
 import sys
@@ -44,7 +55,11 @@ LIBRARIES = tuple((name, header and re.compile(header), re.compile(link)) for na
     ("libzip", r"^zip\.h$", r"^PkgConfig::LIBZIP$"),
     ("libsodium", r"^sodium(\.h$|/)", r"^PkgConfig::SODIUM$"),
 ))
+HEADER_SUFFIXES = (".h", ".hpp")
 VERSION_OR_DETAIL = re.compile(r"^(v\d+|detail)$")
+LINK_ONLY = re.compile(r"^\$<LINK_ONLY:(.*)>$")
+# Qt links the objects of its generated targets through conditions; the target is what counts.
+TARGET_NAME = re.compile(r"\$<TARGET_NAME:([^$<>]+)>")
 READER_REGISTRATION = "src/frame/reader_registration.cpp"
 REGISTERED_MODEL = re.compile(r"^\s*readout::(\w+)::register_reader\(\)")
 
@@ -235,6 +250,86 @@ def check_reader_model(models, source, target):
     return f"names the {owner} reader model outside its folders"
 
 
+def link_entries(link):
+    """The targets and libraries one entry of a link line names; None when it cannot be read."""
+    while match := LINK_ONLY.match(link):
+        link = match.group(1)
+    if link.startswith("::@"):  # CMake marks entries added from another folder
+        return []
+    if "$<" in link:
+        return TARGET_NAME.findall(link) or None
+    return [link]
+
+
+class Targets:
+    """The project's targets as the configuration wrote them: whose each file is, what each links."""
+
+    def __init__(self, graph):
+        self.graph = graph["targets"]
+        self.listed = {}
+        self.by_folder = {}
+        for name, target in self.graph.items():
+            self.by_folder.setdefault(target["folder"], set()).add(name)
+            for source in target.get("sources", ()):
+                self.listed.setdefault(source, set()).add(name)
+                if not source.endswith(HEADER_SUFFIXES):  # the QML module lists headers of every area
+                    self.by_folder.setdefault(os.path.dirname(source), set()).add(name)
+        self.reached = {}
+
+    def reach(self, name):
+        """Every target the named one links, directly or through what it links."""
+        if name not in self.reached:
+            reached = set()
+            pending = [name]
+            while pending:
+                for link in self.graph.get(pending.pop(), {}).get("links", ()):
+                    for entry in link_entries(link) or ():
+                        if entry in self.graph and entry not in reached:
+                            reached.add(entry)
+                            pending.append(entry)
+            self.reached[name] = reached
+        return self.reached[name]
+
+    def lowest(self, names):
+        """The one of several targets that all the others link; all of them when none is."""
+        lowest = [name for name in names if all(name in self.reach(other) for other in names - {name})]
+        return set(lowest) if len(lowest) == 1 else names
+
+    def owners(self, path):
+        """The targets a file belongs to, and whether only its folder tells them."""
+        if path in self.listed:
+            return self.listed[path], False
+        stem = os.path.splitext(path)[0]
+        folder, name = os.path.split(stem)
+        named_alike = [stem + ".cpp"]
+        if os.path.basename(folder) == "detail" and name.endswith("_p"):
+            named_alike.append(os.path.join(os.path.dirname(folder), name.removesuffix("_p") + ".cpp"))
+        for source in named_alike:
+            if source in self.listed:
+                return self.listed[source], False
+        while folder:
+            if folder in self.by_folder:
+                return self.lowest(self.by_folder[folder]), True
+            folder = os.path.dirname(folder)
+        return set(), True
+
+    def check_include(self, source, target):
+        """Why the source's target may not include the target file: another target that it does
+        not link, or one that links it; None when it may."""
+        includers, _ = self.owners(source)
+        included, by_folder = self.owners(target)
+        if not includers or not included or includers & included:
+            return None
+        # A header its folder gives to the wrong target is listed among its own target's sources.
+        owner = " or ".join(sorted(included)) + (" (by its folder)" if by_folder else "")
+        for includer in sorted(includers):
+            if all(includer in self.reach(other) for other in included):
+                return f"belongs to {owner}, which links {includer}: an include upward"
+            if not included & self.reach(includer):
+                return f"belongs to {owner}, which {includer} does not link"
+        return None
+
+
 def check_include(layer_map, source, source_layer, target):
     target_layer = layer_map.layer_of(target)
     if target_layer is None:
@@ -249,7 +344,7 @@ def check_include(layer_map, source, source_layer, target):
     return None
 
 
-def findings(root, layers):
+def findings(root, layers, targets):
     layer_map = LayerMap(layers)
     models = reader_models(root)
     found = []
@@ -286,7 +381,7 @@ def findings(root, layers):
                 if target is None:
                     continue
                 reason = check_include(layer_map, source, source_layer, target) \
-                    or check_reader_model(models, source, target)
+                    or check_reader_model(models, source, target) or targets.check_include(source, target)
                 if reason:
                     found.append(Finding(source, number, target, reason))
     return found
@@ -312,17 +407,19 @@ def read_exceptions(path):
 
 
 def main(argv):
-    if len(argv) not in (2, 3):
+    if len(argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
     root = argv[1]
-    exceptions_path = argv[2] if len(argv) == 3 else os.path.join(os.path.dirname(__file__), "layer_exceptions.txt")
+    exceptions_path = argv[3] if len(argv) == 4 else os.path.join(os.path.dirname(__file__), "layer_exceptions.txt")
     with open(os.path.join(root, "docs", "architecture.md"), encoding="utf-8") as note:
         layers = read_layers(note.read())
+    with open(argv[2], encoding="utf-8") as text:
+        targets = Targets(json.load(text))
     exceptions = read_exceptions(exceptions_path)
     used = set()
     failures = []
-    for finding in findings(root, layers):
+    for finding in findings(root, layers, targets):
         matching = [e for e in exceptions if e[2].match(finding.source) and e[3].match(finding.target)]
         used.update(e[0] for e in matching)
         if not matching:

@@ -38,9 +38,28 @@ BASE_FILES = {
     "platform/kit/colour.h": "#include <QQuickItem>\n",
     "src/middle/model.h": '#include "base/record.h"\n#include <QObject>\n',
     "src/middle/detail/model_p.h": "",
+    "src/middle/parts/part.h": "",
+    "src/middle/parts/part.cpp": '#include "middle/parts/part.h"\n#include "base/record.h"\n',
     "src/controller.cpp": '#include "middle/model.h"\n#include "detail/controller_p.h"\n',
     "src/detail/controller_p.h": '#include "middle/model.h"\n',
+    "src/main.cpp": '#include "middle/parts/part.h"\n',
 }
+
+# The targets of the tree above as the configuration writes them: the middle row holds two, the
+# parts below the model, which neither links the other; the executable links the top and the parts.
+BASE_TARGETS = {
+    "base_lib": ("platform/base", ["platform/base/v1/record.cpp"], []),
+    "kit_lib": ("platform/kit", [], ["Qt6::Quick"]),
+    "middle_lib": ("src/middle", [], ["base_lib"]),
+    "parts_lib": ("src/middle/parts", ["src/middle/parts/part.cpp"], ["$<LINK_ONLY:base_lib>"]),
+    "top_lib": ("src", ["src/controller.cpp"], ["middle_lib"]),
+    "app": ("src", ["src/main.cpp"], ["top_lib", "parts_lib"]),
+}
+
+
+def link_graph(targets):
+    return {"targets": {name: {"folder": folder, "sources": sources, "links": links}
+                        for name, (folder, sources, links) in targets.items()}}
 
 
 
@@ -64,13 +83,15 @@ def real_note():
 
 
 class LayerCheckTest(unittest.TestCase):
-    def run_check(self, extra_files=None, exceptions="", note=NOTE, base_files=BASE_FILES):
+    def run_check(self, extra_files=None, exceptions="", note=NOTE, base_files=BASE_FILES, targets=BASE_TARGETS):
         with tempfile.TemporaryDirectory() as root:
             files = dict(base_files, **(extra_files or {}))
             files["docs/architecture.md"] = note
             files["exceptions.txt"] = exceptions
+            files["link_graph.json"] = json.dumps(link_graph(targets))
             write_tree(root, files)
-            return run_main(check_layers, ["check_layers.py", root, os.path.join(root, "exceptions.txt")])
+            return run_main(check_layers, ["check_layers.py", root, os.path.join(root, "link_graph.json"),
+                                           os.path.join(root, "exceptions.txt")])
 
     def test_a_tree_that_follows_its_layers_passes(self):
         code, output = self.run_check()
@@ -106,6 +127,45 @@ class LayerCheckTest(unittest.TestCase):
                 self.assertEqual(code, 1, output)
                 self.assertIn(f"{path}:", output)
                 self.assertIn(reason, output)
+
+    def test_refused_includes_of_other_targets_are_named_with_their_reason(self):
+        # Each include stays within the layers; the targets tell it apart.
+        middle_links_parts = dict(BASE_TARGETS, middle_lib=("src/middle", [], ["base_lib", "parts_lib"]))
+        parts_header_of_middle = dict(BASE_TARGETS, middle_lib=("src/middle", ["src/middle/parts/shared.h"], ["base_lib"]))
+        cases = [
+            ("a target of the row the includer does not link", BASE_TARGETS,
+             {"src/middle/uses_parts.cpp": '#include "middle/parts/part.h"\n'},
+             "src/middle/uses_parts.cpp:1: src/middle/parts/part.h: belongs to parts_lib, which middle_lib does not link"),
+            ("a target that only the executable links beside the includer", BASE_TARGETS,
+             {"src/result_view.cpp": '#include "middle/parts/part.h"\n'},
+             "src/result_view.cpp:1: src/middle/parts/part.h: belongs to parts_lib, which top_lib does not link"),
+            ("a target of the row that links the includer", middle_links_parts,
+             {"src/middle/parts/up.cpp": '#include "middle/model.h"\n'},
+             "src/middle/parts/up.cpp:1: src/middle/model.h: belongs to middle_lib (by its folder), which links "
+             "parts_lib: an include upward"),
+            ("a header another target lists among its sources", parts_header_of_middle,
+             {"src/middle/parts/shared.h": "", "src/middle/parts/part.cpp": '#include "middle/parts/shared.h"\n'},
+             "src/middle/parts/part.cpp:1: src/middle/parts/shared.h: belongs to middle_lib, which parts_lib "
+             "does not link"),
+        ]
+        for what, targets, planted, reason in cases:
+            with self.subTest(what):
+                code, output = self.run_check(planted, targets=targets)
+                self.assertEqual(code, 1, output)
+                self.assertIn(reason, output)
+                self.assertIn("1 include(s) break", output)
+
+    def test_an_include_of_a_target_the_includer_links_passes(self):
+        # Directly or through what it links, and a header by its folder's lowest target.
+        parts_and_its_views = dict(BASE_TARGETS,
+                                   middle_lib=("src/middle", [], ["base_lib", "$<LINK_ONLY:parts_lib>"]),
+                                   parts_views_lib=("src/middle/parts", ["src/middle/parts/view.cpp"], ["parts_lib"]))
+        code, output = self.run_check({"src/middle/uses_parts.cpp": '#include "middle/parts/part.h"\n',
+                                       "src/middle/parts/view.cpp": '#include "middle/parts/common.h"\n',
+                                       "src/middle/parts/common.h": "",
+                                       "src/middle/uses_common.cpp": '#include "middle/parts/common.h"\n'},
+                                      targets=parts_and_its_views)
+        self.assertEqual(code, 0, output)
 
     def test_the_top_layer_uses_what_its_layers_below_may_use(self):
         code, output = self.run_check({"src/uses_base.cpp": '#include "base/record.h"\n#include <fmt/format.h>\n'})
@@ -170,14 +230,76 @@ class LayerCheckTest(unittest.TestCase):
         for source, target, down_is_allowed in cases:
             with self.subTest(f"{source} -> {target}"):
                 code, output = self.run_check({source: f'#include "{target.removeprefix("src/")}"\n', target: ""},
-                                              note=real_note(), base_files={})
+                                              note=real_note(), base_files={}, targets={})
                 self.assertEqual(code, 1, output)
                 self.assertIn(f"{source}:1: {target}: ", output)
                 self.assertIn("may not use", output)
                 if down_is_allowed:
                     code, output = self.run_check({target: f'#include "{source.removeprefix("src/")}"\n', source: ""},
-                                                  note=real_note(), base_files={})
+                                                  note=real_note(), base_files={}, targets={})
                     self.assertEqual(code, 0, output)
+
+
+def built_link_graph():
+    """The link graph this build's configuration wrote (KIVO_LINK_GRAPH), or that of the build folder."""
+    path = os.environ.get("KIVO_LINK_GRAPH") or os.path.join(SOURCE_ROOT, "build", "link_graph.json")
+    with open(path, encoding="utf-8") as text:
+        return json.load(text)
+
+
+class ProjectIncludesTest(unittest.TestCase):
+    """Breaches planted in a copy of the project's own tree, judged against the links the build wrote."""
+
+    def run_check(self, planted, graph):
+        """Appends an include of each planted file to its includer; the line each include is on."""
+        with tempfile.TemporaryDirectory() as root:
+            for folder in check_layers.SCANNED_FOLDERS + ("docs",):
+                shutil.copytree(os.path.join(SOURCE_ROOT, folder), os.path.join(root, folder))
+            lines = {}
+            for source, included in planted:
+                with open(os.path.join(root, source), encoding="utf-8") as text:
+                    lines_before = text.read().splitlines()
+                include = included.split("/", 1)[1]  # from the include root, src/ or platform/
+                lines[source] = len(lines_before) + 1
+                write_tree(root, {source: "\n".join(lines_before + [f'#include "{include}"']) + "\n"})
+            write_tree(root, {"link_graph.json": json.dumps(graph)})
+            code, output = run_main(check_layers, ["check_layers.py", root, os.path.join(root, "link_graph.json"),
+                                                   os.path.join(HERE, "layer_exceptions.txt")])
+            return code, output, lines
+
+    def test_includes_within_a_row_that_its_links_do_not_allow_fail(self):
+        # Each stays within its row of the table: the folders alone let it through.
+        planted = [
+            ("src/data/protocol/base_protocol.cpp", "src/data/protocol/plate/plate_protocol.h",
+             "belongs to kivo_plate_protocol, which links kivo_protocol: an include upward"),
+            ("src/data/protocol/formula/formula.cpp", "src/data/protocol/plate/plate_protocol.h",
+             "belongs to kivo_plate_protocol, which kivo_protocol_formula does not link"),
+            ("src/data/assay/zorvane/zorvane_assay.cpp", "src/data/assay/evaluation/factory/evaluation_graph_factory.h",
+             "belongs to kivo_assay_graph_factory, which kivo_zorvane_assay does not link"),
+            ("platform/foundation/util/queue_worker.cpp", "platform/foundation/data/database/database.h",
+             "belongs to osr_foundation_database, which links osr_foundation_util: an include upward"),
+            ("platform/foundation/json/errors.cpp", "platform/foundation/data/templates/data_storage.h",
+             "belongs to osr_foundation_templates, which links osr_foundation_json: an include upward"),
+            # Linked by the executable, which links every controller, but not by this one.
+            ("src/controllers/protocol/protocol_controller.cpp", "src/data/assay/view/plate_result_model.h",
+             "belongs to kivo_assay_view, which kivo_protocol_controller does not link"),
+        ]
+        code, output, lines = self.run_check([(source, included) for source, included, _ in planted],
+                                             built_link_graph())
+        self.assertEqual(code, 1, output)
+        for source, included, reason in planted:
+            self.assertIn(f"{source}:{lines[source]}: {included}: {reason}", output)
+        self.assertIn(f"{len(planted)} include(s) break", output)
+
+    def test_the_readout_controller_without_its_link_to_the_result_models_fails(self):
+        graph = built_link_graph()
+        links = graph["targets"]["kivo_readout_controller"]["links"]
+        self.assertIn("kivo_assay_view", links)
+        links.remove("kivo_assay_view")
+        code, output, _ = self.run_check([], graph)
+        self.assertEqual(code, 1, output)
+        self.assertRegex(output, r"src/controllers/readout/readout_controller.cpp:\d+: src/data/assay/view/kinetic_plot.h: "
+                                 r"belongs to kivo_assay_view, which kivo_readout_controller does not link")
 
 
 # What the test graph's targets link when the tree follows its layers: the table's libraries by the
@@ -291,10 +413,43 @@ class LinkCheckTest(unittest.TestCase):
 
     def test_a_planted_link_in_a_configured_project_fails(self):
         """The graph the build writes, read by the check: a lower layer that links the kit fails."""
-        cmake = os.environ.get("KIVO_CMAKE") or shutil.which("cmake")
-        self.assertIsNotNone(cmake, "the test needs CMake (KIVO_CMAKE)")
-        lists = {
-            "CMakeLists.txt": f"""cmake_minimum_required(VERSION 3.25)
+        lists = tiny_project()
+        with tempfile.TemporaryDirectory() as root:
+            code, output = configure_and_check(root, lists, check_links)
+            self.assertEqual(code, 0, output)
+            lists["src/middle/CMakeLists.txt"] += "target_link_libraries(middle_lib PRIVATE Tiny::kit)\n"
+            code, output = configure_and_check(root, lists, check_links)
+            self.assertEqual(code, 1, output)
+            self.assertEqual(output.splitlines()[0],
+                             "middle_lib (middle) links kit_lib: it lies in kit, which middle may not use")
+            self.assertIn("1 link(s) break", output)
+
+    def test_a_planted_include_in_a_configured_project_fails_until_its_target_is_linked(self):
+        """The sources the build writes, read by the include check: the middle row's parts, whose header
+        the model includes, are linked only once the model links them; a header listed by another
+        folder's target and a source the build makes count as the configuration has them."""
+        lists = tiny_project()
+        lists["src/middle/middle.cpp"] = '#include "middle/parts/part.h"\n#include "middle/shared.h"\n'
+        lists["src/middle/parts/part.h"] = '#include "middle/shared.h"\n'
+        with tempfile.TemporaryDirectory() as root:
+            code, output = configure_and_check(root, lists, check_layers)
+            self.assertEqual(code, 1, output)
+            self.assertEqual(output.splitlines(), [
+                "src/middle/middle.cpp:1: src/middle/parts/part.h: belongs to parts_lib, which middle_lib does not link",
+                "src/middle/middle.cpp:2: src/middle/shared.h: belongs to parts_lib, which middle_lib does not link",
+                "2 include(s) break the layer table of docs/architecture.md"])
+            lists["src/middle/CMakeLists.txt"] += "target_link_libraries(middle_lib PRIVATE parts_lib)\n"
+            code, output = configure_and_check(root, lists, check_layers)
+            self.assertEqual(code, 0, output)
+            with open(os.path.join(root, "build", "link_graph.json"), encoding="utf-8") as text:
+                parts = json.load(text)["targets"]["parts_lib"]
+            self.assertEqual(parts["sources"], ["src/middle/parts/part.cpp", "src/middle/shared.h"])
+
+
+def tiny_project():
+    """A project of the test note's rows, configured with this build's link graph writer."""
+    return {
+        "CMakeLists.txt": f"""cmake_minimum_required(VERSION 3.25)
 project(Tiny LANGUAGES CXX)
 include([[{os.path.join(SOURCE_ROOT, "cmake", "KivoLinkCheck.cmake")}]])
 add_library(Qt6::Quick INTERFACE IMPORTED)
@@ -303,34 +458,42 @@ add_subdirectory(platform/kit)
 add_subdirectory(src/middle)
 kivo_write_link_graph(${{PROJECT_BINARY_DIR}}/link_graph.json)
 """,
-            "platform/base/CMakeLists.txt": "add_library(base_lib STATIC base.cpp)\n",
-            "platform/base/base.cpp": "",
-            "platform/kit/CMakeLists.txt": "add_library(kit_lib STATIC kit.cpp)\n"
-                                           "target_link_libraries(kit_lib PUBLIC Qt6::Quick)\n"
-                                           "add_library(Tiny::kit ALIAS kit_lib)\n",
-            "platform/kit/kit.cpp": "",
-            "src/middle/CMakeLists.txt": "add_library(middle_lib STATIC middle.cpp)\n"
-                                         "target_link_libraries(middle_lib PRIVATE base_lib)\n",
-            "src/middle/middle.cpp": "",
-            "docs/architecture.md": NOTE,
-        }
+        "platform/base/CMakeLists.txt": "add_library(base_lib STATIC base.cpp)\n",
+        "platform/base/base.cpp": "",
+        "platform/kit/CMakeLists.txt": "add_library(kit_lib STATIC kit.cpp)\n"
+                                       "target_link_libraries(kit_lib PUBLIC Qt6::Quick)\n"
+                                       "add_library(Tiny::kit ALIAS kit_lib)\n",
+        "platform/kit/kit.cpp": "",
+        "src/middle/CMakeLists.txt": "add_library(middle_lib STATIC middle.cpp)\n"
+                                     "target_link_libraries(middle_lib PRIVATE base_lib)\n"
+                                     "add_subdirectory(parts)\n",
+        "src/middle/middle.cpp": "",
+        # The parts: a header one folder up and a source the build makes, besides their own.
+        "src/middle/parts/CMakeLists.txt": "configure_file(made.cpp.in made.cpp)\n"
+                                           "add_library(parts_lib STATIC part.cpp ../shared.h\n"
+                                           "  ${CMAKE_CURRENT_BINARY_DIR}/made.cpp)\n"
+                                           "target_link_libraries(parts_lib PRIVATE base_lib)\n",
+        "src/middle/parts/part.cpp": "",
+        "src/middle/parts/part.h": "",
+        "src/middle/parts/made.cpp.in": "",
+        "src/middle/shared.h": "",
+        "docs/architecture.md": NOTE,
+        "exceptions.txt": "",
+    }
 
-        def configure_and_check(root):
-            write_tree(root, lists)
-            build = os.path.join(root, "build")
-            subprocess.run([cmake, "-S", root, "-B", build], check=True, capture_output=True)
-            return run_main(check_links, ["check_links.py", root, os.path.join(build, "link_graph.json")])
 
-        with tempfile.TemporaryDirectory() as root:
-            code, output = configure_and_check(root)
-            self.assertEqual(code, 0, output)
-            lists["src/middle/CMakeLists.txt"] += "target_link_libraries(middle_lib PRIVATE Tiny::kit)\n"
-            code, output = configure_and_check(root)
-            self.assertEqual(code, 1, output)
-            self.assertEqual(output.splitlines()[0],
-                             "middle_lib (middle) links kit_lib: it lies in kit, which middle may not use")
-            self.assertIn("1 link(s) break", output)
-
+def configure_and_check(root, lists, check):
+    """Configures the project and runs the check on the graph the configuration wrote."""
+    cmake = os.environ.get("KIVO_CMAKE") or shutil.which("cmake")
+    if cmake is None:
+        raise AssertionError("the test needs CMake (KIVO_CMAKE)")
+    write_tree(root, lists)
+    build = os.path.join(root, "build")
+    subprocess.run([cmake, "-S", root, "-B", build], check=True, capture_output=True)
+    graph = os.path.join(build, "link_graph.json")
+    if check is check_layers:
+        return run_main(check_layers, ["check_layers.py", root, graph, os.path.join(root, "exceptions.txt")])
+    return run_main(check, [f"{check.__name__}.py", root, graph])
 
 if __name__ == "__main__":
     unittest.main()

@@ -18,7 +18,6 @@ Usage: check_links.py <source root> <link graph>
 
 import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -28,24 +27,10 @@ import check_layers  # noqa: E402
 ALWAYS_ALLOWED = {"the standard library"}
 # Named by a layer, these hold for it alone: what it uses may not bring them in.
 OWN_LAYER_ONLY = ("Qt", "Qt Quick")
-LINK_ONLY = re.compile(r"^\$<LINK_ONLY:(.*)>$")
-# Qt links the objects of its generated targets through conditions; the target is what counts.
-TARGET_NAME = re.compile(r"\$<TARGET_NAME:([^$<>]+)>")
 
 
 def library_name(entry):
     return next((library for library, _, link in check_layers.LIBRARIES if link.match(entry)), None)
-
-
-def entries(link):
-    """The targets and libraries one entry of a link line names; None when it cannot be read."""
-    while match := LINK_ONLY.match(link):
-        link = match.group(1)
-    if link.startswith("::@"):  # CMake marks entries added from another folder
-        return []
-    if "$<" in link:
-        return TARGET_NAME.findall(link) or None
-    return [link]
 
 
 class LinkGraph:
@@ -54,7 +39,7 @@ class LinkGraph:
 
     def links(self, target):
         for link in self.targets[target]["links"]:
-            named = entries(link)
+            named = check_layers.link_entries(link)
             if named is None:
                 yield link, False
             else:
