@@ -95,7 +95,7 @@ void store_archive(kivo::bench::ProtocolTemplates const& protocol_templates,
 void register_reader()
 {
     QSettings().clear();
-    data::settings::ApplicationSettings().register_protocol_type(static_cast<int>(Type::Pelquin));
+    data::settings::ApplicationSettings().add_protocol_type(static_cast<int>(Type::Pelquin));
 }
 
 } // namespace

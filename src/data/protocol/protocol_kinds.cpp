@@ -2,6 +2,7 @@
 
 #include "data/protocol/base_protocol.h"
 #include "data/protocol/kind_registry.h"
+#include "data/settings/reader_protocol_types.h"
 #include "log/log_categories.h"
 
 #include "devices/device.h"
@@ -23,6 +24,10 @@ KindRegistry<ProtocolKind>& registered_protocol_kinds()
 
 void register_protocol_kind(ProtocolKind kind)
 {
+    // The settings, below this layer, learn here which types a user may make their own.
+    if (kind.capabilities.find<ReaderModel>() != nullptr)
+        settings::register_reader_protocol_type(
+            {.type = static_cast<int>(kind.type), .offered = kind.capabilities.find<KeptProtocols>() != nullptr});
     registered_protocol_kinds().add(std::move(kind));
 }
 

@@ -1,18 +1,18 @@
 #include "data/settings/application_settings.h"
 
-#include "data/settings/available_protocol_types.h"
 #include "data/settings/csv_options.h"
+#include "data/settings/reader_protocol_types.h"
+
+#include "foundation/data/common/v1/common_base.h"
 
 #include <QMetaEnum>
 #include <QSettings>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <optional>
-#include <string_view>
 
 namespace data::settings {
 
@@ -35,12 +35,10 @@ struct ApplicationSettingsPrivate {
 
 namespace {
 
+namespace stored = osr::foundation::data::common::v1;
+
 QString const group = QStringLiteral("ApplicationSettings");
 QString const legacy_key_format = QStringLiteral("data.ApplicationSettings.%1");
-
-// The names of the document types (`CommonBase::Type`), indexed by value.
-constexpr std::array<std::string_view, 6> protocol_type_names{"Pelquin", "Zorvane", "Sorbeth",
-                                                              "Dravik",  "Miravex", "Undecided"};
 
 // A decimal integer by the rules of strtol: leading blanks and a sign are accepted, anything after
 // the digits is ignored; no digits or a value beyond 32 bits give nothing.
@@ -89,26 +87,24 @@ QString enum_name(Enum value)
     return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value)));
 }
 
-// Any readable number is kept, also one without a name here (a type of a newer release), so that
-// writing the list again does not lose it.
+// The types are stored by the names their documents store. Any readable number is kept, also one
+// without a name here (a type of a newer release), so that writing the list again does not lose it.
 std::optional<int> protocol_type_from_text(QString const& text)
 {
-    return enumerator_from_text(
-        text,
-        [](QString const& name) -> std::optional<int> {
-            auto const found = std::ranges::find(protocol_type_names, name.toStdString());
-            if (found == protocol_type_names.end())
-                return std::nullopt;
-            return static_cast<int>(found - protocol_type_names.begin());
-        },
-        [](int /*number*/) { return true; });
+    auto const type = stored::common_base_type_from_string(text.toStdString());
+    return type ? std::optional(static_cast<int>(*type)) : std::nullopt;
 }
 
 QString protocol_type_text(int type)
 {
-    if (type >= 0 && type < static_cast<int>(protocol_type_names.size()))
-        return QString::fromLatin1(protocol_type_names[static_cast<std::size_t>(type)]);
-    return QString::number(type);
+    auto const name = stored::to_string(static_cast<stored::CommonBase::Type>(type));
+    return name.empty() ? QString::number(type) : QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+bool is_offered(int type)
+{
+    auto const registered = reader_protocol_type(type);
+    return registered && registered->offered;
 }
 
 // The stored language code, when it names a language. QLocale looks any other number up beyond
@@ -243,8 +239,7 @@ QLocale ApplicationSettings::locale() const
 QList<int> ApplicationSettings::known_protocol_types() const
 {
     QList<int> result;
-    std::ranges::copy_if(d->known_protocol_types, std::back_inserter(result),
-                         [](int type) { return std::ranges::find(detail::available_protocol_types, type) != detail::available_protocol_types.end(); });
+    std::ranges::copy_if(d->known_protocol_types, std::back_inserter(result), is_offered);
     return result;
 }
 
@@ -334,8 +329,7 @@ void ApplicationSettings::add_protocol_type(int type)
 
 void ApplicationSettings::register_protocol_type(int type)
 {
-    constexpr std::array registrable{0, 1, 4};
-    if (std::ranges::find(registrable, type) != registrable.end())
+    if (reader_protocol_type(type))
         add_protocol_type(type);
 }
 

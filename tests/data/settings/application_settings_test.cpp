@@ -1,5 +1,7 @@
 #include "data/settings/application_settings.h"
+#include "data/settings/reader_protocol_types.h"
 
+#include "before_tests.h"
 #include "settings_fixture.h"
 
 #include <QSignalSpy>
@@ -8,6 +10,17 @@ namespace {
 
 using data::settings::ApplicationSettings;
 using Theme = ApplicationSettings::Theme;
+
+// The types the reader models register at start-up: Pelquin (0) and Miravex (4), whose protocols
+// the application keeps, and Zorvane (1), whose it does not.
+void register_reader_protocol_types()
+{
+    data::settings::register_reader_protocol_type({.type = 0, .offered = true});
+    data::settings::register_reader_protocol_type({.type = 1, .offered = false});
+    data::settings::register_reader_protocol_type({.type = 4, .offered = true});
+}
+
+[[maybe_unused]] bool const reader_protocol_types_registered = kivo::test::before_tests(&register_reader_protocol_types);
 
 using ApplicationSettingsTest = SettingsTest;
 
