@@ -71,7 +71,9 @@ enum class Road {
     AbortMidCycle,
     CutEnd,
     RetryBeforeCutEnd,
-    RetryAfterCutEnd
+    RetryAfterCutEnd,
+    // The application goes between the two plates of cycle 0 (its own test).
+    KilledInCycleZero
 };
 
 struct KineticCase {
@@ -230,7 +232,8 @@ protected:
         EXPECT_TRUE(!workflow || !workflow->error());
     }
 
-    void run()
+    // The job of the run, waiting for the plate.
+    void start()
     {
         std::shared_ptr<readout::Job> job;
         if (miravex()) {
@@ -250,7 +253,13 @@ protected:
         // Only the manager holds the job: an abort ends its workflow.
         job.reset();
         readout::test::settle(*reader);
+    }
 
+    void run()
+    {
+        start();
+        if (HasFatalFailure())
+            return;
         if (road() == Road::RetryInCycleZero || road() == Road::LateRetryInCycleZero)
             fail_second_plate();
         reader->insert();
@@ -410,11 +419,59 @@ std::string case_name(testing::TestParamInfo<KineticCase> const& info)
 {
     constexpr std::array roads{"Clean",         "RetryInCycleOne",      "RetryInCycleZero", "LateRetryInCycleOne",
                                "LateRetryInCycleZero", "LateRetryOfLastCycle", "NextStepMidCycle", "AbortMidCycle",
-                               "CutEnd",        "RetryBeforeCutEnd",    "RetryAfterCutEnd"};
+                               "CutEnd",        "RetryBeforeCutEnd",    "RetryAfterCutEnd", "KilledInCycleZero"};
     return std::string(info.param.reader == Reader::Miravex ? "Miravex" : "Zorvane")
            + roads.at(static_cast<std::size_t>(info.param.road));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KineticRun, testing::ValuesIn(every_case()), case_name);
+
+using KineticKill = KineticRun;
+
+// The application goes (killed, nothing ends the run) while the reader waits to read the second
+// plate of the first cycle. The next start reads the cycle with the plate it missed unread, every
+// column under its quantity, and says that the readout was interrupted.
+TEST_P(KineticKill, TheNextStartKeepsTheFirstCycleWithThePlateItMissed)
+{
+    start();
+    if (HasFatalFailure())
+        return;
+    after_plates(1, [this] { reader->require_action(feature()); });
+    reader->insert();
+    readout::test::settle(*reader);
+    ASSERT_TRUE(workflow->needs_confirmation());
+    ASSERT_EQ(assay->kinetic_record_count(), 1U);
+
+    auto const [stored, listed] =
+        miravex() ? stored_copy<data::assay::miravex::MiravexAssayManager, PlateAssay>(*assay, "mvx")
+                  : stored_copy<data::assay::zorvane::ZorvaneAssayManager, PlateAssay>(*assay, "zrv");
+    ASSERT_NE(stored, nullptr);
+    auto const records = stored->kinetic_measurements();
+    ASSERT_EQ(records.size(), 1U);
+    ASSERT_EQ(records[0].size(), 2U);
+    for (std::size_t plate = 0; plate < 2; ++plate)
+        for (std::size_t well = 0; well < sample_wells; ++well) {
+            auto const& reading = records[0][plate].values.at(well);
+            EXPECT_EQ(reading.quantity, quantities()[plate]);
+            EXPECT_EQ(std::isnan(reading.value), plate > 0) << "plate " << plate << ", well " << well;
+        }
+    EXPECT_TRUE(same_readings({{records[0][0]}}, {{assay->kinetic_measurements().at(0).at(0)}}));
+    EXPECT_EQ(stored->result_header(LabelType::Samples),
+              (std::vector<std::string>{"name", "well", quantities()[0] + "|00:00", quantities()[1] + "|00:00"}));
+    auto const rows = stored->result(LabelType::Samples);
+    ASSERT_EQ(rows.size(), sample_wells);
+    for (std::size_t well = 0; well < sample_wells; ++well) {
+        ASSERT_EQ(rows[well].size(), 4U);
+        EXPECT_NEAR(number_of(rows[well][2]), records[0][0].values.at(well).value, 1e-3) << "well " << well;
+        EXPECT_TRUE(std::isnan(number_of(rows[well][3]))) << "well " << well;
+    }
+    EXPECT_EQ(stored->completeness(), Completeness::Interrupted);
+    EXPECT_EQ(listed, qtTrId("result-list-incomplete"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Killed, KineticKill,
+                         testing::Values(KineticCase{Reader::Miravex, Road::KilledInCycleZero},
+                                         KineticCase{Reader::Zorvane, Road::KilledInCycleZero}),
+                         case_name);
 
 } // namespace
