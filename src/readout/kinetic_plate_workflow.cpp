@@ -139,6 +139,15 @@ public:
         return time_point_of(now) < current_scheduled_start + std::chrono::seconds(interval);
     }
 
+    // Whether the time of the cycle being read is over at `now`: its interval, which the run's end
+    // cuts when it comes first. The cycle read at the end itself keeps its whole interval.
+    [[nodiscard]] bool cycle_time_over(QDateTime const& now) const
+    {
+        auto const end = q->timer_end_time();
+        auto const cut = !q->timer_infinite() && end.isValid() && current_scheduled_start < time_point_of(end);
+        return (cut && now >= end) || !within_interval(now);
+    }
+
     void arm_if_within_interval()
     {
         auto const now = clock();
@@ -159,7 +168,7 @@ public:
     // were not taken at, and the cycle due now would go unread.
     bool close_overdue_cycle(QDateTime const& now)
     {
-        if (!open_cycle || within_interval(now))
+        if (!open_cycle || !cycle_time_over(now))
             return false;
         close_cut_cycle();
         return true;

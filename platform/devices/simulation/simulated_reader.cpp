@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <random>
+#include <set>
 
 namespace osr::devices::simulation {
 
@@ -50,6 +51,7 @@ struct Operation {
     std::optional<Failure> failure;
     std::optional<QVariant> queued_result;
     std::optional<QString> action_text;
+    bool held = false;
     bool immediate = false;
     int action_id = -1;
     QVariant result;
@@ -58,7 +60,7 @@ struct Operation {
 };
 
 struct SimulatedReaderPrivate {
-    enum class Phase { Idle, Starting, AwaitingAction, Running };
+    enum class Phase { Idle, Starting, AwaitingAction, Running, Answered };
 
     SimulatedReader* q;
     Timing timing;
@@ -74,6 +76,7 @@ struct SimulatedReaderPrivate {
     std::map<int, int> cycles;
     std::map<Feature, Failure> armed_failures;
     std::map<Feature, QString> armed_actions;
+    std::set<Feature> armed_holds;
     std::map<Feature, std::deque<QVariant>> queued_results;
 
     explicit SimulatedReaderPrivate(SimulatedReader* reader)
@@ -116,6 +119,10 @@ struct SimulatedReaderPrivate {
             return;
         }
         if (operation.transients.empty()) {
+            if (operation.held) {
+                phase = Phase::Answered;
+                return;
+            }
             finish();
             return;
         }
@@ -280,6 +287,8 @@ void SimulatedReader::execute(DeviceFeature feature)
         operation.action_text = action->second;
         d->armed_actions.erase(action);
     }
+    if (d->armed_holds.erase(feature) > 0)
+        operation.held = true;
     if (auto& results = d->queued_results[feature]; !results.empty()) {
         operation.queued_result = results.front();
         results.pop_front();
@@ -319,6 +328,7 @@ void SimulatedReader::stopOperations()
     d->phase = detail::SimulatedReaderPrivate::Phase::Idle;
     for (auto& operation : d->queue) {
         operation.failure = detail::Failure{};
+        operation.held = false;
         operation.immediate = true;
         operation.transients.clear();
     }
@@ -422,6 +432,22 @@ void SimulatedReader::queue_result(DeviceFeature feature, QVariant const& value)
     d->queued_results[feature].push_back(value);
 }
 
+void SimulatedReader::hold_next_answer(DeviceFeature feature)
+{
+    d->armed_holds.insert(feature);
+}
+
+void SimulatedReader::release_held_answer()
+{
+    if (d->phase == detail::SimulatedReaderPrivate::Phase::Answered)
+        d->finish();
+}
+
+bool SimulatedReader::holds_answer() const
+{
+    return d->phase == detail::SimulatedReaderPrivate::Phase::Answered;
+}
+
 void SimulatedReader::remove_feature(DeviceFeature feature)
 {
     set_feature_available(feature, false);
@@ -438,7 +464,8 @@ void SimulatedReader::close_connection()
         return;
     d->connected = false;
     d->timer.stop();
-    auto const running = d->phase == detail::SimulatedReaderPrivate::Phase::Running;
+    auto const running = d->phase == detail::SimulatedReaderPrivate::Phase::Running
+                         || d->phase == detail::SimulatedReaderPrivate::Phase::Answered;
     d->phase = detail::SimulatedReaderPrivate::Phase::Idle;
     auto pending = std::move(d->queue);
     d->queue.clear();

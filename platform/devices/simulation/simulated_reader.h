@@ -64,6 +64,12 @@ public:
     void require_action(DeviceFeature feature, QString const& tr_id = {});
     // The next execution of `feature` answers this value instead of the scenario's.
     void queue_result(DeviceFeature feature, QVariant const& value);
+    // The next execution of `feature` runs, then keeps its answer (its `executed`), and the
+    // executions after it wait, until `release_held_answer()`: a reader slow to answer while the
+    // user goes on.
+    void hold_next_answer(DeviceFeature feature);
+    void release_held_answer();
+    [[nodiscard]] bool holds_answer() const;
     void remove_feature(DeviceFeature feature);
     void restore_feature(DeviceFeature feature);
 

@@ -10,7 +10,9 @@
 //
 // with `extern template` of the instance in its header and the instance made in its .cpp from
 // record_plate_assay_impl.h. The record's "protocol" member and the protocol object are two copies
-// of the same data made at construction; the storage writes the record.
+// of the same data made at construction; the storage writes the record. The protocol names the
+// plates of a kinetic cycle (Protocol::plate_quantities_of(record)), which a cycle cut short is
+// filled up with when it is read back.
 
 #include "data/assay/plate_assay.h"
 

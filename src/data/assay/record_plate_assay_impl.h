@@ -44,7 +44,7 @@ RecordPlateAssay<Derived, Data, Protocol>::RecordPlateAssay(std::string_view typ
     : PlateAssay(type), d(std::make_unique<Private>(std::move(data)))
 {
     if (auto& kinetic = d->data.kinetic)
-        fill_up_last_cycle(*kinetic);
+        fill_up_last_cycle(*kinetic, Protocol::plate_quantities_of(d->data.protocol));
 }
 
 template<class Derived, class Data, class Protocol>
@@ -113,12 +113,12 @@ void RecordPlateAssay<Derived, Data, Protocol>::Private::join(Data& whole)
     this->whole = nullptr;
     data.endpoint = std::move(whole.endpoint);
     data.kinetic = std::move(whole.kinetic);
-    if (data.kinetic)
-        fill_up_last_cycle(*data.kinetic);
     if (listed_protocol) {
         data.protocol = *listed_protocol;
         listed_protocol.reset();
     }
+    if (data.kinetic)
+        fill_up_last_cycle(*data.kinetic, Protocol::plate_quantities_of(data.protocol));
     if (!whole.common.tables)
         return;
     auto& tables = data.common.tables ? *data.common.tables : data.common.tables.emplace();

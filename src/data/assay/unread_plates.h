@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace data::assay {
 
@@ -16,8 +17,11 @@ namespace data::assay {
 [[nodiscard]] PlateMeasurement unread_plate(std::size_t wells, std::string const& quantity);
 
 // A stored run that ended between two plates (the application went while it read) left its last
-// cycle short: it gets the plates the cycle before it read after those it holds. A last cycle that
-// does not begin as the one before it did stays as it is, as do all others.
-void fill_up_last_cycle(osr::foundation::data::module::v1::KineticData& kinetic);
+// cycle short: it gets the plates it missed, without values, after those it holds. The plates a
+// cycle reads are `cycle_quantities`, the protocol's, or, when the last cycle does not begin with
+// them, those the cycle before it read. A last cycle that begins with neither stays as it is, as
+// do all others.
+void fill_up_last_cycle(osr::foundation::data::module::v1::KineticData& kinetic,
+                        std::vector<std::string> const& cycle_quantities);
 
 } // namespace data::assay

@@ -4,8 +4,6 @@
 #include "devices/device.h"
 #include "devices/fluorescence_measurement.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <chrono>
 
@@ -52,9 +50,7 @@ void configure_filter_set(Device& device, data::protocol::miravex::MiravexProtoc
 
 std::string describe_filter_set(FilterSet const& set)
 {
-    return fmt::format("Ex {}-{} nm, Em {}-{} nm", set.excitation_wavelength_lower_bound,
-                       set.excitation_wavelength_upper_bound, set.measurement_wavelength_lower_bound,
-                       set.measurement_wavelength_upper_bound);
+    return data::protocol::miravex::MiravexProtocol::filter_set_quantity(set);
 }
 
 std::string describe_filter_sets(data::protocol::miravex::MiravexProtocol const& protocol)

@@ -12,8 +12,11 @@
 #include "utility/signal_transition.h"
 
 #include <QState>
+#include <QStateMachine>
 
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace readout::pelquin {
 
@@ -47,6 +50,14 @@ constexpr auto slot = Device::DF_SlotStatus;
 bool slot_is(QVariant const& value, osr::devices::SlotStatus status)
 {
     return value.value<osr::devices::SlotStatus>() == status;
+}
+
+// The cuvette's removal, told to `state`'s machine as the reader tells it.
+void post_removal(QState* state)
+{
+    if (auto* machine = state->machine())
+        machine->postEvent(new DeviceTransitionEvent(DeviceTransitionEvent::DescriptorChanged, slot,
+                                                     QVariant::fromValue(osr::devices::SlotStatus::Empty)));
 }
 
 } // namespace
@@ -248,6 +259,13 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
     }
 
     fail_unreadable_readings(waiting);
+    // Whether the cuvette being measured was taken out before its reading came. The next one may
+    // be in by then: the slot does not tell.
+    auto const taken_out = std::make_shared<bool>(false);
+    connect(measuring, &QState::entered, this, [taken_out] { *taken_out = false; });
+    measuring->addTransition(new DeviceTransition(slot, DeviceTransitionEvent::DescriptorChanged,
+                                                  [](QVariant const& value) { return slot_is(value, osr::devices::SlotStatus::Empty); },
+                                                  [taken_out](QVariant const&) { *taken_out = true; }));
     auto* removal = new QState(parent);
     removal->setObjectName(QStringLiteral("waiting for cuvette removal or remasure"));
     readout::detail::add_state_debugger(removal);
@@ -267,9 +285,14 @@ PelquinWorkflow::MeasurementGroup PelquinWorkflow::make_group(std::function<void
                                          [&model](QVariant const&) { model.set_status_for_current_entry(ReadoutsModel::Done); });
     removed->setTargetState(continuation);
     removal->addTransition(removed);
-    // A cuvette taken out before its reading came (or during an error) ends the entry at once.
-    connect(removal, &QState::entered, this,
-            [this, removal] { post_slot_status_if_current(removal, osr::devices::SlotStatus::Empty); });
+    // A cuvette taken out before its reading came (or during an error) ends the entry at once, also
+    // when the next one went in meanwhile: that one gets an entry and a reading of its own.
+    connect(removal, &QState::entered, this, [this, removal, taken_out] {
+        if (std::exchange(*taken_out, false))
+            post_removal(removal);
+        else
+            post_slot_status_if_current(removal, osr::devices::SlotStatus::Empty);
+    });
 
     // Back to waiting for the removal (or another re-measure).
     auto* kept = new utility::SignalTransition(&helper(), &readout::detail::BaseSignalHelper::reading_kept,

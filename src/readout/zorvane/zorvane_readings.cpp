@@ -4,16 +4,13 @@
 #include "devices/absorbance_measurement_config.h"
 #include "devices/device.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
 
 namespace readout::zorvane {
 
 std::string quantity_of(data::protocol::zorvane::ZorvaneProtocol const& protocol, int wavelength)
 {
-    auto const reference = protocol.reference_wavelength();
-    return reference < 1 ? fmt::format("OD@{}nm", wavelength) : fmt::format("OD@{}nm-OD@{}nm", wavelength, reference);
+    return data::protocol::zorvane::ZorvaneProtocol::wavelength_quantity(wavelength, protocol.reference_wavelength());
 }
 
 std::string wavelength_description(data::protocol::zorvane::ZorvaneProtocol const& protocol)

@@ -53,20 +53,26 @@ std::vector<std::vector<std::string>> cycle_plates(osr::foundation::data::module
     return cycles;
 }
 
-// Only a last cycle that holds the first plates of the cycle before it, and fewer, is filled up.
+// Only a last cycle that holds the first plates of a whole cycle, and fewer, is filled up: the
+// protocol's plates, or else those of the cycle before it.
 TEST(PlateAssayTest, OnlyALastCycleCutShortIsFilledUpWithTheUnreadPlates)
 {
     using Plates = std::vector<std::vector<std::string>>;
     struct Case {
         char const* name;
+        std::vector<std::string> protocol;
         Plates stored;
         Plates filled;
     };
-    for (auto const& [name, stored, filled] :
-         {Case{"cut short", {{"A", "B", "C"}, {"A"}}, {{"A", "B", "C"}, {"A", "B-", "C-"}}},
-          Case{"whole", {{"A", "B"}, {"A", "B"}}, {{"A", "B"}, {"A", "B"}}},
-          Case{"the only cycle", {{"A"}}, {{"A"}}},
-          Case{"begun otherwise", {{"A", "B"}, {"B"}}, {{"A", "B"}, {"B"}}}}) {
+    for (auto const& [name, protocol, stored, filled] :
+         {Case{"cut short", {}, {{"A", "B", "C"}, {"A"}}, {{"A", "B", "C"}, {"A", "B-", "C-"}}},
+          Case{"whole", {"A", "B"}, {{"A", "B"}, {"A", "B"}}, {{"A", "B"}, {"A", "B"}}},
+          Case{"the only cycle", {}, {{"A"}}, {{"A"}}},
+          Case{"the only cycle, of the protocol", {"A", "B", "C"}, {{"A"}}, {{"A", "B-", "C-"}}},
+          Case{"the only cycle, whole", {"A"}, {{"A"}}, {{"A"}}},
+          Case{"cut short, of the protocol", {"A", "B"}, {{"A", "B"}, {"A"}}, {{"A", "B"}, {"A", "B-"}}},
+          Case{"cut short, not of the protocol", {"C", "D"}, {{"A", "B"}, {"A"}}, {{"A", "B"}, {"A", "B-"}}},
+          Case{"begun otherwise", {"A", "B"}, {{"A", "B"}, {"B"}}, {{"A", "B"}, {"B"}}}}) {
         osr::foundation::data::module::v1::KineticData kinetic;
         for (auto const& cycle : stored) {
             auto& record = kinetic.measurements.emplace_back();
@@ -74,7 +80,7 @@ TEST(PlateAssayTest, OnlyALastCycleCutShortIsFilledUpWithTheUnreadPlates)
                 record.measurements.push_back({data::assay::to_stored_well_measurements(
                     {{{1.0, {}, quantity}, {2.0, {}, quantity}}})});
         }
-        data::assay::fill_up_last_cycle(kinetic);
+        data::assay::fill_up_last_cycle(kinetic, protocol);
         EXPECT_EQ(cycle_plates(kinetic), filled) << name;
         EXPECT_EQ(kinetic.measurements.back().measurements.back().values.size(), 2U) << name;
     }

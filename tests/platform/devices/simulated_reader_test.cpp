@@ -394,6 +394,32 @@ TEST_F(SimulatedReaderTest, PelquinInAutoModeMeasuresEachInsertedCuvette)
     EXPECT_FLOAT_EQ(float_result(executed, 3), 0.05F + 0.2F * 1.02F) << "a kinetic cycle later";
 }
 
+// A reader slow to answer: the held answer comes when it is released, and the executions queued
+// behind it after it; each reading is of the cuvette that was in when its execution ran.
+TEST_F(SimulatedReaderTest, AHeldAnswerComesWhenReleasedAndTheExecutionsBehindItAfterIt)
+{
+    auto const reader = make<PelquinReader>(1);
+    reader->setConfiguration(Device::DF_AbsorbanceMeasurement, absorbance({562}, true));
+    QSignalSpy executed(reader.get(), &Device::executed);
+    reader->hold_next_answer(Device::DF_AbsorbanceMeasurement);
+
+    reader->insert();
+    ASSERT_TRUE(wait_until([&] { return reader->holds_answer(); }));
+    reader->remove();
+    reader->insert();
+    kivo::test::settle();
+    EXPECT_EQ(executed.count(), 0);
+    EXPECT_EQ(reader->pending_executions(), 2) << "the second cuvette waits behind the held answer";
+
+    reader->release_held_answer();
+    ASSERT_TRUE(wait_until([&] { return executed.count() == 2; }));
+    EXPECT_FLOAT_EQ(float_result(executed, 0), 0.05F) << "the first cuvette is the blank";
+    EXPECT_FLOAT_EQ(float_result(executed, 1), 0.25F) << "the second cuvette is the standard 10";
+    EXPECT_FALSE(reader->holds_answer());
+    kivo::test::settle();
+    EXPECT_EQ(executed.count(), 2);
+}
+
 TEST_F(SimulatedReaderTest, PelquinWithoutAutoModeWaitsForExecuteAndInitialisesItselfWhenTheCuvetteLeaves)
 {
     auto const reader = make<PelquinReader>(1);

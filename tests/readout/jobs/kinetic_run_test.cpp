@@ -56,7 +56,10 @@ using namespace std::chrono_literals;
 enum class Reader { Miravex, Zorvane };
 // How the run goes: to its end; a device error at the second plate of cycle 1, or of cycle 0,
 // then the user's retry within the cycle's interval, or after it, or after the end for the last
-// cycle; the user's next step, or an abort, while cycle 2 reads its second plate.
+// cycle; the user's next step, or an abort, while cycle 2 reads its second plate. The last roads
+// run 25 s, so that the end cuts the interval of cycle 2 short and the last cycle stands at the
+// end: to the end, or with a device error at the second plate of cycle 2 and the user's retry
+// before the end, or after it.
 enum class Road {
     Clean,
     RetryInCycleOne,
@@ -65,7 +68,12 @@ enum class Road {
     LateRetryInCycleZero,
     LateRetryOfLastCycle,
     NextStepMidCycle,
-    AbortMidCycle
+    AbortMidCycle,
+    CutEnd,
+    RetryBeforeCutEnd,
+    RetryAfterCutEnd,
+    // The application goes between the two plates of cycle 0 (its own test).
+    KilledInCycleZero
 };
 
 struct KineticCase {
@@ -78,7 +86,7 @@ constexpr std::chrono::seconds interval = 10s;
 
 // Every labelled well a sample of its own; the wells after them have no label.
 template<class Protocol>
-Protocol sampled_protocol()
+Protocol sampled_protocol(std::chrono::seconds duration)
 {
     namespace plate = kivo::test::plate;
     auto const group = plate::samples(std::vector<std::string>(sample_wells, "S"));
@@ -97,7 +105,7 @@ Protocol sampled_protocol()
     protocol.set_kinetic_interval_unit(data::protocol::TimeUnit::Seconds);
     protocol.set_kinetic_interval_value(interval.count());
     protocol.set_kinetic_duration_unit(data::protocol::TimeUnit::Seconds);
-    protocol.set_kinetic_duration_value(3 * interval.count());
+    protocol.set_kinetic_duration_value(duration.count());
     protocol.set_kinetic_infinite_duration(false);
     return protocol;
 }
@@ -168,6 +176,16 @@ protected:
         return false;
     }
     [[nodiscard]] bool cut_short() const { return road() == Road::NextStepMidCycle || road() == Road::AbortMidCycle; }
+    [[nodiscard]] bool cut_end() const
+    {
+        return road() == Road::CutEnd || road() == Road::RetryBeforeCutEnd || road() == Road::RetryAfterCutEnd;
+    }
+    [[nodiscard]] std::chrono::seconds duration() const { return cut_end() ? 25s : 3 * interval; }
+    // The time a cycle is scheduled for: the grid, up to the end.
+    [[nodiscard]] std::chrono::seconds cycle_start(std::size_t cycle) const
+    {
+        return std::min<std::chrono::seconds>(static_cast<std::int64_t>(cycle) * interval, duration());
+    }
     [[nodiscard]] std::size_t cycles() const { return cut_short() ? 3 : 4; }
     // The cycle left with its second plate unread, if any: one cut short, or one whose retry came
     // after its interval.
@@ -179,6 +197,7 @@ protected:
         case Road::NextStepMidCycle:
         case Road::AbortMidCycle: return 2;
         case Road::LateRetryOfLastCycle: return 3;
+        case Road::RetryAfterCutEnd: return 2;
         default: return std::nullopt;
         }
     }
@@ -213,15 +232,16 @@ protected:
         EXPECT_TRUE(!workflow || !workflow->error());
     }
 
-    void run()
+    // The job of the run, waiting for the plate.
+    void start()
     {
         std::shared_ptr<readout::Job> job;
         if (miravex()) {
-            auto protocol = sampled_protocol<data::protocol::miravex::MiravexProtocol>();
+            auto protocol = sampled_protocol<data::protocol::miravex::MiravexProtocol>(duration());
             protocol.set_filter_sets({readout::test::green, readout::test::orange});
             job = manager.create(protocol, reader);
         } else {
-            auto protocol = sampled_protocol<data::protocol::zorvane::ZorvaneProtocol>();
+            auto protocol = sampled_protocol<data::protocol::zorvane::ZorvaneProtocol>(duration());
             protocol.set_wavelengths({405, 450});
             job = manager.create(protocol, reader);
         }
@@ -233,7 +253,13 @@ protected:
         // Only the manager holds the job: an abort ends its workflow.
         job.reset();
         readout::test::settle(*reader);
+    }
 
+    void run()
+    {
+        start();
+        if (HasFatalFailure())
+            return;
         if (road() == Road::RetryInCycleZero || road() == Road::LateRetryInCycleZero)
             fail_second_plate();
         reader->insert();
@@ -257,18 +283,25 @@ protected:
         } else {
             if (cut_short())
                 after_plates(1, [this] { reader->require_action(feature()); });
+            if (road() == Road::RetryBeforeCutEnd || road() == Road::RetryAfterCutEnd)
+                fail_second_plate();
             readout::test::interval_over(*workflow, clock, after(2 * interval), *reader);
         }
+        if (road() == Road::RetryBeforeCutEnd)
+            retry_at(23s);
         if (road() == Road::NextStepMidCycle) {
             ASSERT_TRUE(workflow->needs_confirmation());
             workflow->next_step();
         } else if (road() == Road::AbortMidCycle) {
             ASSERT_TRUE(workflow->needs_confirmation());
             ASSERT_TRUE(manager.abort(*reader));
+        } else if (road() == Road::RetryAfterCutEnd) {
+            // The cycle due at the end is read at once, and with it the run is over.
+            retry_at(27s);
         } else {
             if (road() == Road::LateRetryOfLastCycle)
                 fail_second_plate();
-            readout::test::interval_over(*workflow, clock, after(3 * interval), *reader);
+            readout::test::interval_over(*workflow, clock, after(cycle_start(3)), *reader);
             if (road() == Road::LateRetryOfLastCycle)
                 retry_at(4 * interval + 5s);
         }
@@ -286,13 +319,13 @@ protected:
         EXPECT_TRUE(same_readings(result.kinetic_measurements(), records));
         std::vector<std::string> header{"name", "well"};
         for (std::size_t cycle = 0; cycle < records.size(); ++cycle) {
-            EXPECT_EQ(schedule[cycle], readout::test::time_point_of(after(cycle * interval)));
+            EXPECT_EQ(schedule[cycle], readout::test::time_point_of(after(cycle_start(cycle))));
             ASSERT_EQ(records[cycle].size(), quantities().size()) << "cycle " << cycle;
             for (std::size_t plate = 0; plate < records[cycle].size(); ++plate) {
                 EXPECT_EQ(records[cycle][plate].values.at(0).quantity, quantities()[plate]);
                 auto const unread = cycle == cycle_left_unfinished() && plate > 0;
                 EXPECT_EQ(std::isnan(records[cycle][plate].values.at(0).value), unread) << "cycle " << cycle << ", plate " << plate;
-                header.push_back(fmt::format("{}|00:{:02}", quantities()[plate], cycle * interval.count()));
+                header.push_back(fmt::format("{}|00:{:02}", quantities()[plate], cycle_start(cycle).count()));
             }
         }
         EXPECT_EQ(result.result_header(LabelType::Samples), header);
@@ -319,7 +352,7 @@ protected:
 
     // Well 0's curve: each plate at its cycle's time, moved on by the time since the cycle's first
     // plate was read; a plate without a reading has no point.
-    static void expect_plot(PlateAssay const& result, Records const& records)
+    void expect_plot(PlateAssay const& result, Records const& records) const
     {
         auto const plot = data::assay::view::make_kinetic_plot(result);
         ASSERT_TRUE(plot);
@@ -336,7 +369,7 @@ protected:
                 auto const within = std::chrono::duration<double>(reading.timestamp - first).count();
                 EXPECT_GE(within, 0.0);
                 EXPECT_LT(within, static_cast<double>(interval.count())) << "a cycle's plates are read within its interval";
-                expected.push_back(static_cast<double>(cycle * interval.count()) + within);
+                expected.push_back(static_cast<double>(cycle_start(cycle).count()) + within);
             }
         }
         ASSERT_EQ(points.size(), expected.size());
@@ -377,7 +410,7 @@ std::vector<KineticCase> every_case()
     for (auto const reader : {Reader::Miravex, Reader::Zorvane})
         for (auto const road : {Road::Clean, Road::RetryInCycleOne, Road::RetryInCycleZero, Road::LateRetryInCycleOne,
                                 Road::LateRetryInCycleZero, Road::LateRetryOfLastCycle, Road::NextStepMidCycle,
-                                Road::AbortMidCycle})
+                                Road::AbortMidCycle, Road::CutEnd, Road::RetryBeforeCutEnd, Road::RetryAfterCutEnd})
             cases.push_back({reader, road});
     return cases;
 }
@@ -385,11 +418,60 @@ std::vector<KineticCase> every_case()
 std::string case_name(testing::TestParamInfo<KineticCase> const& info)
 {
     constexpr std::array roads{"Clean",         "RetryInCycleOne",      "RetryInCycleZero", "LateRetryInCycleOne",
-                               "LateRetryInCycleZero", "LateRetryOfLastCycle", "NextStepMidCycle", "AbortMidCycle"};
+                               "LateRetryInCycleZero", "LateRetryOfLastCycle", "NextStepMidCycle", "AbortMidCycle",
+                               "CutEnd",        "RetryBeforeCutEnd",    "RetryAfterCutEnd", "KilledInCycleZero"};
     return std::string(info.param.reader == Reader::Miravex ? "Miravex" : "Zorvane")
            + roads.at(static_cast<std::size_t>(info.param.road));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KineticRun, testing::ValuesIn(every_case()), case_name);
+
+using KineticKill = KineticRun;
+
+// The application goes (killed, nothing ends the run) while the reader waits to read the second
+// plate of the first cycle. The next start reads the cycle with the plate it missed unread, every
+// column under its quantity, and says that the readout was interrupted.
+TEST_P(KineticKill, TheNextStartKeepsTheFirstCycleWithThePlateItMissed)
+{
+    start();
+    if (HasFatalFailure())
+        return;
+    after_plates(1, [this] { reader->require_action(feature()); });
+    reader->insert();
+    readout::test::settle(*reader);
+    ASSERT_TRUE(workflow->needs_confirmation());
+    ASSERT_EQ(assay->kinetic_record_count(), 1U);
+
+    auto const [stored, listed] =
+        miravex() ? stored_copy<data::assay::miravex::MiravexAssayManager, PlateAssay>(*assay, "mvx")
+                  : stored_copy<data::assay::zorvane::ZorvaneAssayManager, PlateAssay>(*assay, "zrv");
+    ASSERT_NE(stored, nullptr);
+    auto const records = stored->kinetic_measurements();
+    ASSERT_EQ(records.size(), 1U);
+    ASSERT_EQ(records[0].size(), 2U);
+    for (std::size_t plate = 0; plate < 2; ++plate)
+        for (std::size_t well = 0; well < sample_wells; ++well) {
+            auto const& reading = records[0][plate].values.at(well);
+            EXPECT_EQ(reading.quantity, quantities()[plate]);
+            EXPECT_EQ(std::isnan(reading.value), plate > 0) << "plate " << plate << ", well " << well;
+        }
+    EXPECT_TRUE(same_readings({{records[0][0]}}, {{assay->kinetic_measurements().at(0).at(0)}}));
+    EXPECT_EQ(stored->result_header(LabelType::Samples),
+              (std::vector<std::string>{"name", "well", quantities()[0] + "|00:00", quantities()[1] + "|00:00"}));
+    auto const rows = stored->result(LabelType::Samples);
+    ASSERT_EQ(rows.size(), sample_wells);
+    for (std::size_t well = 0; well < sample_wells; ++well) {
+        ASSERT_EQ(rows[well].size(), 4U);
+        EXPECT_NEAR(number_of(rows[well][2]), records[0][0].values.at(well).value, 1e-3) << "well " << well;
+        EXPECT_TRUE(std::isnan(number_of(rows[well][3]))) << "well " << well;
+    }
+    EXPECT_EQ(stored->completeness(), Completeness::Interrupted);
+    EXPECT_EQ(listed, qtTrId("result-list-incomplete"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Killed, KineticKill,
+                         testing::Values(KineticCase{Reader::Miravex, Road::KilledInCycleZero},
+                                         KineticCase{Reader::Zorvane, Road::KilledInCycleZero}),
+                         case_name);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "readout/pelquin/pelquin_regression_workflow.h"
 
 #include "readout_fixture.h"
+#include "wait_for.h"
 
 #include <QAbstractItemModelTester>
 
@@ -249,6 +250,45 @@ TEST_F(PelquinWorkflowTest, ACuvetteTakenOutWhileItIsMeasuredMakesWayForTheNext)
     EXPECT_EQ(workflow->active_state_names(), (QStringList{"initial_measurement", "waiting for cuvette"}));
     bench.cuvette();
     EXPECT_EQ(assay->measurement_count(0), 2U);
+}
+
+// A reader slow to answer: the user takes the cuvette out and puts the next one in before its
+// reading arrives. The reading stays with the cuvette it was taken of; the one swapped in gets an
+// entry of its own, is read once and awaits its removal.
+TEST_F(PelquinWorkflowTest, ACuvetteSwappedInBeforeTheReadingOfTheLastArrivesIsReadOnce)
+{
+    for (std::size_t const before : {0U, 2U}) {
+        SCOPED_TRACE(before == 0 ? "the first sample swapped" : "a later sample swapped");
+        auto workflow = start<PelquinDirectWorkflow>(direct_protocol(false, false));
+        for (std::size_t cuvette = 0; cuvette < before; ++cuvette)
+            bench.cuvette();
+        // The reading of the cuvette taken out, then the one the reader makes by itself of the
+        // cuvette swapped in.
+        bench.reader.queue_result(Device::DF_AbsorbanceMeasurement, QVariant(0.25F));
+        bench.reader.queue_result(Device::DF_AbsorbanceMeasurement, QVariant(0.5F));
+        bench.reader.hold_next_answer(Device::DF_AbsorbanceMeasurement);
+        bench.reader.insert();
+        ASSERT_TRUE(kivo::test::wait_for([this] { return bench.reader.holds_answer(); }, 10000));
+        bench.reader.remove();
+        bench.reader.insert();
+        bench.reader.release_held_answer();
+        settle(bench.reader);
+
+        ASSERT_EQ(assay->measurement_count(0), before + 2);
+        EXPECT_EQ(assay->measurement(before, 0)->value, 0.25F);
+        EXPECT_EQ(assay->measurement(before + 1, 0)->value, 0.5F);
+        EXPECT_EQ(workflow->active_state_names(),
+                  (QStringList{"initial_measurement", "waiting for cuvette removal or remasure"}));
+        auto const& model = workflow->measurement_model();
+        EXPECT_EQ(model.index(0).data(ReadoutsModel::StatusRole).value<ReadoutsModel::EntryStatus>(),
+                  ReadoutsModel::WaitingForCuvetteRemovalOrRemeasure);
+
+        bench.reader.remove();
+        settle(bench.reader);
+        EXPECT_EQ(assay->measurement_count(0), before + 2);
+        bench.cuvette();
+        EXPECT_EQ(assay->measurement_count(0), before + 3);
+    }
 }
 
 TEST_F(PelquinWorkflowTest, MeasuringAgainBeforeRemovalReplacesTheReading)

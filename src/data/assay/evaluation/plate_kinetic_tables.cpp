@@ -64,6 +64,22 @@ std::string column_key(KineticTiming const& timing, std::optional<std::string> c
     return named ? *quantity + key : key;
 }
 
+// The plates the last cycle lacks, when the plates read so far end in the first plates of a cycle:
+// their quantities, each with the start of that cycle.
+std::vector<std::string> missing_plates(KineticTiming const& timing, std::vector<std::optional<std::string>> const& read)
+{
+    auto const& whole = timing.cycle_quantities;
+    auto const begun = whole.size() < 2 ? 0 : read.size() % whole.size();
+    if (begun == 0 || timing.schedule.size() != read.size())
+        return {};
+    for (std::size_t plate = 0; plate < begun; ++plate)
+        if (read[read.size() - begun + plate] != whole[plate])
+            return {};
+    return {whole.begin() + static_cast<std::ptrdiff_t>(begun), whole.end()};
+}
+
+// The columns of the plates read; after them, those the last cycle lacks. A run that reads several
+// plates a cycle names the quantity of every column.
 std::vector<std::string> kinetic_header(KineticTiming const& timing, PlateGroups const& groups, Test const& test,
                                         std::size_t cycles)
 {
@@ -74,9 +90,12 @@ std::vector<std::string> kinetic_header(KineticTiming const& timing, PlateGroups
         if (quantities.back() && !quantities.back()->empty())
             distinct.insert(*quantities.back());
     }
+    auto const named = distinct.size() > 1 || timing.cycle_quantities.size() > 1;
     std::vector<std::string> header{"name", "well"};
     for (std::size_t i = 0; i < cycles; ++i)
-        header.push_back(column_key(timing, quantities[i], distinct.size() > 1, i));
+        header.push_back(column_key(timing, quantities[i], named, i));
+    for (auto const& quantity : missing_plates(timing, quantities))
+        header.push_back(quantity + "|" + elapsed_text(timing, timing.schedule.back()));
     return header;
 }
 
@@ -124,12 +143,12 @@ ResultTable make_kinetic_samples_table(ReadingFormat const& format, int plate_co
                                        PlateGroups const& groups)
 {
     Test const is_sample = [](auto const& group) { return label_type_of(group.label) == well_data::LabelType::Samples; };
-    auto const cycles = cycle_count(groups, is_sample);
-    ResultTable table{kinetic_header(timing, groups, is_sample, cycles), {}};
+    ResultTable table{kinetic_header(timing, groups, is_sample, cycle_count(groups, is_sample)), {}};
+    auto const columns = table.first.size() - 2;
     ReadingCells const cells(format);
     for (auto const& group : groups)
         if (is_sample(group))
-            table.second.push_back(kinetic_row(group, cells, plate_columns, cycles, false));
+            table.second.push_back(kinetic_row(group, cells, plate_columns, columns, false));
     return table;
 }
 
@@ -141,12 +160,12 @@ ResultTable make_kinetic_control_table(well_data::ControlLabelType kind, Reading
     auto const& groups = is_blank ? raw : corrected;
     auto const type = is_blank ? well_data::LabelType::Blanks : well_data::LabelType::B0;
     Test const every = [](auto const&) { return true; };
-    auto const cycles = cycle_count(groups, every);
-    ResultTable table{kinetic_header(timing, groups, every, cycles), {}};
+    ResultTable table{kinetic_header(timing, groups, every, cycle_count(groups, every)), {}};
+    auto const columns = table.first.size() - 2;
     ReadingCells const cells(format);
     for (auto const& group : groups)
         if (std::holds_alternative<well_data::ControlLabel>(group.label) && label_type_of(group.label) == type)
-            table.second.push_back(kinetic_row(group, cells, plate_columns, cycles, !is_blank && group.excluded));
+            table.second.push_back(kinetic_row(group, cells, plate_columns, columns, !is_blank && group.excluded));
     return table;
 }
 

@@ -3,7 +3,8 @@
 // The result tables of a kinetic plate readout without evaluation: one column per plate read,
 // titled with the time elapsed from the first scheduled cycle to its own cycle, and with the
 // measured quantity (filter set or wavelength) when a run reads several; for the samples, the
-// blanks (before blank subtraction) and the B0 controls (after it).
+// blanks (before blank subtraction) and the B0 controls (after it). A last cycle not read to its
+// end (still being read, or left by a run that went) has empty columns for the plates it lacks.
 
 #include "data/assay/evaluation/plate_result_tables.h"
 
@@ -14,11 +15,12 @@
 
 namespace data::assay::evaluation {
 
-// The scheduled start of the cycle of every column (plate), and the protocol's kinetic duration
-// (0 when infinite).
+// The scheduled start of the cycle of every column (plate), the protocol's kinetic duration (0
+// when infinite) and the quantity of every plate a cycle reads, in reading order.
 struct KineticTiming {
     std::vector<std::chrono::system_clock::time_point> schedule;
     std::int64_t duration_seconds = 0;
+    std::vector<std::string> cycle_quantities;
 };
 
 // The time from the first scheduled cycle to `time`: "mm:ss", or "hh:mm:ss" once the duration or

@@ -20,7 +20,7 @@ using KineticControlNode = flow::Transform<ResultTable, PlateGroups, PlateGroups
 
 KineticTiming timing_of(PlateAssay const& assay, Schedule const& schedule)
 {
-    return {schedule, assay.protocol_base()->kinetic_duration()};
+    return {schedule, assay.protocol_base()->kinetic_duration(), assay.plate_protocol()->plate_quantities()};
 }
 
 } // namespace

@@ -50,10 +50,7 @@ std::string filter_set_text(std::vector<MiravexProtocol::FilterSet> const& filte
 {
     if (filter_sets.empty())
         return "---";
-    auto const& first = filter_sets.front();
-    return fmt::format("Ex {}-{} nm, Em {}-{} nm", first.excitation_wavelength_lower_bound,
-                       first.excitation_wavelength_upper_bound, first.measurement_wavelength_lower_bound,
-                       first.measurement_wavelength_upper_bound);
+    return MiravexProtocol::filter_set_quantity(filter_sets.front());
 }
 
 std::string integration_time_text(std::uint16_t milliseconds)
@@ -130,6 +127,21 @@ MiravexProtocol::~MiravexProtocol() = default;
 MiravexProtocol::Data MiravexProtocol::data() const
 {
     return d->record;
+}
+
+std::string MiravexProtocol::filter_set_quantity(FilterSet const& set)
+{
+    return fmt::format("Ex {}-{} nm, Em {}-{} nm", set.excitation_wavelength_lower_bound,
+                       set.excitation_wavelength_upper_bound, set.measurement_wavelength_lower_bound,
+                       set.measurement_wavelength_upper_bound);
+}
+
+std::vector<std::string> MiravexProtocol::plate_quantities_of(Data const& record)
+{
+    std::vector<std::string> quantities;
+    for (auto const& set : record.readout_config.filter_sets)
+        quantities.push_back(filter_set_quantity(set));
+    return quantities;
 }
 
 std::vector<MiravexProtocol::FilterSet> MiravexProtocol::filter_sets() const

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace osr::devices {
@@ -80,6 +81,12 @@ public:
     // numbers: a bound outside 0 .. 65535 refuses the set rather than storing it wrapped round.
     Q_INVOKABLE void set_filter_set(int excitation_lower, int excitation_upper, int measurement_lower,
                                     int measurement_upper);
+
+    // The quantity text of the readings through one filter set: "Ex 470-490 nm, Em 510-530 nm".
+    [[nodiscard]] static std::string filter_set_quantity(FilterSet const& set);
+    // The quantity texts of the plates one reading of the protocol in `record` takes, in reading
+    // order: one per filter set.
+    [[nodiscard]] static std::vector<std::string> plate_quantities_of(Data const& record);
 
     [[nodiscard]] static QString q_protocol_method_static();
     [[nodiscard]] static QString q_protocol_container_static();

@@ -85,6 +85,9 @@ public:
     [[nodiscard]] virtual std::optional<std::reference_wrapper<RegressionConfig>> regression_config() = 0;
     [[nodiscard]] virtual std::optional<std::reference_wrapper<RegressionConfig const>> regression_config() const = 0;
     [[nodiscard]] virtual LayoutTable const& plate_layout() const = 0;
+    // The quantity texts of the plates one reading of the whole plate takes, in reading order: a
+    // kinetic cycle reads them all.
+    [[nodiscard]] virtual std::vector<std::string> plate_quantities() const = 0;
 
     [[nodiscard]] int plate_layout_well_count() const;
 

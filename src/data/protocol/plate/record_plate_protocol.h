@@ -8,9 +8,10 @@
 //   friend class RecordPlateProtocol<Derived, Data, default_regression>;
 //   Data& record();
 //   Data const& record() const;
-// It also has q_protocol_method_static() and q_protocol_container_static(). Derived's header
-// declares `extern template class RecordPlateProtocol<...>;` and its .cpp includes
-// detail/record_plate_protocol_impl.h and instantiates the template there.
+// It also has q_protocol_method_static(), q_protocol_container_static() and the static
+// plate_quantities_of(Data const&). Derived's header declares `extern template class
+// RecordPlateProtocol<...>;` and its .cpp includes detail/record_plate_protocol_impl.h and
+// instantiates the template there.
 
 #include "data/protocol/plate/plate_protocol.h"
 
@@ -19,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace data::protocol::plate {
 
@@ -54,6 +57,8 @@ public:
     [[nodiscard]] std::optional<std::reference_wrapper<RegressionConfig>> regression_config() override;
     [[nodiscard]] std::optional<std::reference_wrapper<RegressionConfig const>> regression_config() const override;
     [[nodiscard]] LayoutTable const& plate_layout() const override;
+    // Derived::plate_quantities_of(record).
+    [[nodiscard]] std::vector<std::string> plate_quantities() const override;
 
 protected:
     bool& starred_data() override;

@@ -30,6 +30,26 @@ meta::MetaRow parameter_row(std::string name, std::string value, meta::MetaKind 
     return meta::MetaRow{std::string(meta::META_SECTION_PARAMETERS), std::move(name), std::move(value), kind};
 }
 
+std::vector<int> signal_wavelengths(ZorvaneProtocol::Data const& record)
+{
+    auto const& readout = record.readout_config;
+    if (!readout)
+        return {};
+    if (auto const* several = std::get_if<SeveralSignals>(&readout->wavelength_config))
+        return {several->wavelengths.begin(), several->wavelengths.end()};
+    auto const signal = std::get<SignalWithReference>(readout->wavelength_config).signal;
+    return signal > 0 ? std::vector<int>{signal} : std::vector<int>{};
+}
+
+int reference_of(ZorvaneProtocol::Data const& record)
+{
+    auto const& readout = record.readout_config;
+    if (!readout)
+        return no_reference;
+    auto const* single = std::get_if<SignalWithReference>(&readout->wavelength_config);
+    return single != nullptr ? single->reference : no_reference;
+}
+
 std::string joined_positive(std::vector<int> const& wavelengths, char const* format)
 {
     std::vector<std::string> texts;
@@ -133,13 +153,7 @@ std::weak_ptr<ZorvaneProtocol> ZorvaneProtocol::weak_ptr()
 
 std::vector<int> ZorvaneProtocol::wavelengths() const
 {
-    auto const& readout = d->record.readout_config;
-    if (!readout)
-        return {};
-    if (auto const* several = std::get_if<SeveralSignals>(&readout->wavelength_config))
-        return {several->wavelengths.begin(), several->wavelengths.end()};
-    auto const signal = std::get<SignalWithReference>(readout->wavelength_config).signal;
-    return signal > 0 ? std::vector<int>{signal} : std::vector<int>{};
+    return signal_wavelengths(d->record);
 }
 
 QList<int> ZorvaneProtocol::q_wavelengths() const
@@ -177,11 +191,20 @@ void ZorvaneProtocol::q_set_wavelengths(QList<int> const& wavelengths)
 
 int ZorvaneProtocol::reference_wavelength() const
 {
-    auto const& readout = d->record.readout_config;
-    if (!readout)
-        return no_reference;
-    auto const* single = std::get_if<SignalWithReference>(&readout->wavelength_config);
-    return single != nullptr ? single->reference : no_reference;
+    return reference_of(d->record);
+}
+
+std::string ZorvaneProtocol::wavelength_quantity(int wavelength, int reference)
+{
+    return reference < 1 ? fmt::format("OD@{}nm", wavelength) : fmt::format("OD@{}nm-OD@{}nm", wavelength, reference);
+}
+
+std::vector<std::string> ZorvaneProtocol::plate_quantities_of(Data const& record)
+{
+    std::vector<std::string> quantities;
+    for (auto const wavelength : signal_wavelengths(record))
+        quantities.push_back(wavelength_quantity(wavelength, reference_of(record)));
+    return quantities;
 }
 
 void ZorvaneProtocol::set_reference_wavelength(int wavelength)

@@ -71,6 +71,12 @@ public:
     void set_reference_wavelength(int wavelength);
     // "405-620" with a reference, "405, 450, 600" without; empty without wavelength.
     [[nodiscard]] QString wavelength() const;
+    // The quantity text of the readings at one signal wavelength: "OD@450nm", less a reference
+    // (one of 1 or more) "OD@450nm-OD@620nm".
+    [[nodiscard]] static std::string wavelength_quantity(int wavelength, int reference);
+    // The quantity texts of the plates one reading of the protocol in `record` takes, in reading
+    // order: one per signal wavelength.
+    [[nodiscard]] static std::vector<std::string> plate_quantities_of(Data const& record);
 
     // Measurement flags. Rapid measurement reads false unless the protocol is kinetic; the stored
     // flag survives a switch to endpoint.

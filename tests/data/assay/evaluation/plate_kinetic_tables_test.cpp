@@ -85,6 +85,49 @@ TEST(PlateKineticKeys, CyclesBeyondTheScheduleShowTheDuration)
               (Header{"name", "well", "value 1", "value 2"}));
 }
 
+ReducedLabelledMeasurements plates(std::vector<std::string> const& quantities)
+{
+    auto result = group(sample(), std::vector<double>(quantities.size(), 0.5), {13});
+    for (std::size_t plate = 0; plate < quantities.size(); ++plate)
+        result.measurements[plate].quantity = quantities[plate];
+    return result;
+}
+
+// A run reading several plates a cycle names every column with its quantity, the first plate of
+// the first cycle too; a last cycle that lacks plates of the protocol's cycle gets empty columns
+// for them at its time. Plates that do not begin a cycle as the protocol reads it get none.
+TEST(PlateKineticKeys, EveryPlateOfACycleHasItsColumnUnderItsQuantity)
+{
+    struct Case {
+        char const* name;
+        std::vector<std::string> protocol;
+        std::vector<std::string> read;
+        std::vector<std::chrono::seconds> schedule;
+        Header header;
+    };
+    std::vector<Case> const cases{
+        {"the first plate read", {"A", "B"}, {"A"}, {0s}, {"name", "well", "A|00:00", "B|00:00"}},
+        {"the first cycle read", {"A", "B"}, {"A", "B"}, {0s, 0s}, {"name", "well", "A|00:00", "B|00:00"}},
+        {"a later cycle begun",
+         {"A", "B", "C"},
+         {"A", "B", "C", "A"},
+         {0s, 0s, 0s, 30s},
+         {"name", "well", "A|00:00", "B|00:00", "C|00:00", "A|00:30", "B|00:30", "C|00:30"}},
+        {"one plate a cycle", {"A"}, {"A", "A"}, {0s, 30s}, {"name", "well", "|00:00", "|00:30"}},
+        {"not as the protocol reads", {"A", "B"}, {"B"}, {0s}, {"name", "well", "B|00:00"}},
+    };
+    for (auto const& entry : cases) {
+        auto made = timing(entry.schedule, 600);
+        made.cycle_quantities = entry.protocol;
+        auto const table = make_kinetic_samples_table(od, 12, made, {plates(entry.read)});
+        EXPECT_EQ(table.first, entry.header) << entry.name;
+        ASSERT_EQ(table.second.size(), 1U) << entry.name;
+        ASSERT_EQ(table.second[0].size(), entry.header.size()) << entry.name;
+        for (auto column = 2 + entry.read.size(); column < entry.header.size(); ++column)
+            EXPECT_TRUE(std::isnan(std::get<DoubleValue>(table.second[0][column]).value.value())) << entry.name;
+    }
+}
+
 TEST(PlateKineticTables, SamplesHaveOneValueCellPerCycleAndNanWhereMissing)
 {
     auto const table = make_kinetic_samples_table(

@@ -152,6 +152,12 @@ PlateProtocol::LayoutTable const& RecordPlateProtocol<Derived, Data, default_reg
 }
 
 template<class Derived, class Data, auto default_regression>
+std::vector<std::string> RecordPlateProtocol<Derived, Data, default_regression>::plate_quantities() const
+{
+    return Derived::plate_quantities_of(record());
+}
+
+template<class Derived, class Data, auto default_regression>
 bool& RecordPlateProtocol<Derived, Data, default_regression>::starred_data()
 {
     return record().starred;
