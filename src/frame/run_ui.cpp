@@ -19,6 +19,7 @@
 #include "frame/first_loads.h"
 #include "frame/load_fonts.h"
 #include "frame/migration_progress.h"
+#include "frame/plate_warning_notices.h"
 #include "log/log_categories.h"
 #include "controllers/protocol/protocol_controller.h"
 #include "readout/jobs/job_manager.h"
@@ -252,23 +253,12 @@ Controllers publish_controllers(std::shared_ptr<DeviceManager> const& device_man
     return controllers;
 }
 
-// The application shows the warnings the service asks for and tells it of the user's dismissals.
-void connect_plate_warnings(readout::PlateWarningService& service, AppController& app)
-{
-    using readout::PlateWarningService;
-    QObject::connect(&service, &PlateWarningService::notification_requested, &app, &AppController::add_warning);
-    QObject::connect(&service, &PlateWarningService::notification_close_requested, &app,
-                     [&app](QString const& id) { app.close_notification_by_id(id, false); });
-    QObject::connect(&app, &AppController::notification_closed_by_id, &service,
-                     &PlateWarningService::on_notification_dismissed);
-}
-
 // What the controllers follow of the services and of the documents.
 void connect_controllers(Controllers const& controllers, Services const& services, Registries const& registries)
 {
     QObject::connect(services.job_manager.get(), &readout::JobManager::has_job_changed, controllers.protocol.get(),
                      &ProtocolController::on_readout_jobs_changed);
-    connect_plate_warnings(*services.plate_warnings, *controllers.app);
+    show_plate_warnings(*services.plate_warnings, *controllers.app);
     controllers.app->follow_unsaved_changes(*registries.protocols, *registries.assays);
 }
 
