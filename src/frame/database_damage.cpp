@@ -19,13 +19,25 @@ using controllers::AppNotification;
 using osr::foundation::data::Database;
 using osr::foundation::data::DataManagerRegistry;
 
-AppNotification damaged_database_notification(std::filesystem::path const& kept_at)
+// The documents that could still be read are in the new database; those that could not are only
+// in the kept one.
+AppNotification damaged_database_notification(data::database::OpenedDatabase const& opened)
 {
+    auto const& carried = opened.carried;
     AppNotification notification;
-    //% "Kivo's database was damaged. Kivo started a new one."
-    notification.message = qtTrId("database-damaged-set-aside");
+    if (carried.documents > 0)
+        //% "Kivo's database was damaged. Kivo started a new one with the documents it could read: %1."
+        notification.message = qtTrId("database-damaged-documents-carried").arg(carried.documents);
+    else
+        //% "Kivo's database was damaged. Kivo started a new one."
+        notification.message = qtTrId("database-damaged-set-aside");
     //% "The damaged database is kept unchanged in %1."
-    notification.extended_message = qtTrId("database-damaged-kept-at").arg(QString::fromStdString(kept_at.string()));
+    notification.extended_message =
+        qtTrId("database-damaged-kept-at").arg(QString::fromStdString(opened.damaged_kept_at.string()));
+    if (carried.left_behind > 0)
+        notification.extended_message.prepend(
+            //% "%1 documents could not be read: they are only in the damaged database, and the log names them."
+            qtTrId("database-damaged-documents-left-behind").arg(carried.left_behind) + QLatin1Char(' '));
     notification.type = AppNotification::Type::Warning;
     return notification;
 }
@@ -74,7 +86,7 @@ void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result, 
 void tell_database_set_aside(data::database::OpenedDatabase const& opened, AppController& app)
 {
     if (!opened.damaged_kept_at.empty())
-        app.add_notification(damaged_database_notification(opened.damaged_kept_at));
+        app.add_notification(damaged_database_notification(opened));
 }
 
 std::unique_ptr<data::database::IntegrityCheck> check_pages_once_loaded(Database const& database,

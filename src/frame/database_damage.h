@@ -1,8 +1,8 @@
 #pragma once
 
-// A damaged database as the user meets it: a start that moved one aside says where it is kept, and
-// the check of every page, once the lists are loaded, stops writing into a database it finds
-// damaged and says so.
+// A damaged database as the user meets it: a start that moved one aside says what it carried into
+// the new one and where the old one is kept, and the check of every page, once the lists are
+// loaded, stops writing into a database it finds damaged and says so.
 
 #include <memory>
 
@@ -22,7 +22,8 @@ class DataManagerRegistry;
 
 namespace frame {
 
-// Tells the user once that the run started with a new database, and where the damaged one is.
+// Tells the user once that the run started with a new database, with how many documents it
+// carried over, and where the damaged one is.
 void tell_database_set_aside(data::database::OpenedDatabase const& opened, controllers::AppController& app);
 
 // The check of every page of the application's database. It reads the whole database: it starts once
