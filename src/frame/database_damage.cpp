@@ -4,11 +4,17 @@
 #include "data/database/application_database.h"
 #include "data/database/integrity_check.h"
 
+#include "log/identity.h"
+
 #include "foundation/data/database/database.h"
+#include "foundation/data/database/database_modifier.h"
 #include "foundation/data/registry/data_manager_registry.h"
+
+#include <QMessageBox>
 
 #include <cstddef>
 #include <filesystem>
+#include <iostream>
 
 namespace frame {
 
@@ -82,6 +88,26 @@ void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result, 
 }
 
 } // namespace
+
+void show_start_failure_window(QString const& reason)
+{
+    QMessageBox::critical(nullptr, QString::fromUtf8(identity::application), reason);
+}
+
+std::expected<data::database::OpenedDatabase, int> open_database_or_tell(std::string const& name,
+                                                                         std::filesystem::path const& directory,
+                                                                         ShowStartFailure const& show)
+{
+    auto opened = data::database::open_application_database(
+        name,
+        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
+        directory);
+    if (opened)
+        return std::move(*opened);
+    std::cerr << opened.error() << '\n';
+    show(QString::fromStdString(opened.error()));
+    return std::unexpected(1);
+}
 
 void tell_database_set_aside(data::database::OpenedDatabase const& opened, AppController& app)
 {

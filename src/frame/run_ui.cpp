@@ -61,7 +61,6 @@
 #include <expected>
 #include <functional>
 #include <future>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -186,12 +185,10 @@ std::shared_ptr<DeviceManager> make_device_manager()
     return std::make_shared<DeviceManager>(DeviceManager::Configuration{2, listed_drivers(), {}});
 }
 
-std::expected<data::database::OpenedDatabase, std::string> open_database()
+std::expected<data::database::OpenedDatabase, int> open_database()
 {
-    auto opened = data::database::open_application_database(
-        std::string(data::database::application_database_name),
-        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-        data::database::application_database_directory());
+    auto opened = open_database_or_tell(std::string(data::database::application_database_name),
+                                        data::database::application_database_directory(), &show_start_failure_window);
     // The count reads the whole index of the documents: on a lab's archive read cold it held the
     // window back by a quarter of a second.
     if (opened)
@@ -363,10 +360,8 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     begin_window_load(engine.emplace());
     auto const device_manager = make_device_manager();
     auto const opened = open_database();
-    if (!opened) {
-        std::cerr << opened.error() << '\n';
-        return 1;
-    }
+    if (!opened)
+        return opened.error();
     auto const& database = opened->database;
 
     auto const registries = make_registries(database);

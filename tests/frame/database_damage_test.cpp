@@ -4,15 +4,57 @@
 #include "data/database/application_database.h"
 
 #include "english_texts.h"
+#include "log_capture.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+namespace fs = std::filesystem;
 using controllers::AppController;
 using controllers::AppNotification;
 
 namespace {
+
+// A database that cannot be opened ends the start with code 1, and the user started from the
+// desktop reads why in a window; a terminal shows it too.
+TEST(DatabaseDamage, ADatabaseThatCannotBeOpenedIsShownInAWindowBeforeTheExit)
+{
+    kivo::test::EnglishTexts const english;
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    // A file where the database's folder must go, as no folder can be made on read-only media.
+    std::ofstream(directory / "kivo_db.cblite2") << "in the way";
+    QStringList shown;
+    kivo::test::LogCapture const log;
+    testing::internal::CaptureStderr();
+
+    auto const opened = frame::open_database_or_tell("kivo_db", directory, [&](QString const& reason) { shown.append(reason); });
+
+    auto const printed = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(opened.has_value());
+    EXPECT_EQ(opened.error(), 1);
+    ASSERT_EQ(shown.size(), 1);
+    auto const expected_start = "Kivo cannot open its database in " + directory.string() + ": ";
+    EXPECT_TRUE(shown.front().toStdString().starts_with(expected_start)) << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("is not a folder"))) << shown.front().toStdString();
+    EXPECT_EQ(printed, shown.front().toStdString() + "\n");
+}
+
+TEST(DatabaseDamage, AnOpenedDatabaseShowsNoWindow)
+{
+    QTemporaryDir const dir;
+    bool shown = false;
+    auto const opened =
+        frame::open_database_or_tell("kivo_db", dir.path().toStdString(), [&](QString const&) { shown = true; });
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_NE(opened->database, nullptr);
+    EXPECT_FALSE(shown);
+}
 
 struct SetAsideCase {
     char const* what;
