@@ -10,6 +10,7 @@
 #include "foundation/data/database/database_modifier.h"
 #include "foundation/data/registry/data_manager_registry.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <cstddef>
@@ -91,6 +92,11 @@ void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result, 
 
 void show_start_failure_window(QString const& reason)
 {
+    // Where nothing is shown (a run without a screen), no one could close the window and the
+    // process would never end: stderr and the log tell it there.
+    auto const platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
     QMessageBox::critical(nullptr, QString::fromUtf8(identity::application), reason);
 }
 

@@ -31,8 +31,8 @@ namespace frame {
 // Shows why the run cannot start; the interface is not up yet.
 using ShowStartFailure = std::function<void(QString const& reason)>;
 
-// A plain message window, for a user started from the desktop, who sees no terminal. Returns once
-// the user closed it.
+// A plain message window, for a user started from the desktop, who sees no terminal; none where
+// nothing is shown. Returns once the user closed it.
 void show_start_failure_window(QString const& reason);
 
 // The application's database `name` in `directory` for the run (data::database::
