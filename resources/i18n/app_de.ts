@@ -2111,5 +2111,13 @@
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
+    <message id="database-damaged-documents-carried">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
+        <translation>Die Datenbank von Kivo war beschädigt. Kivo hat eine neue mit den Dokumenten angelegt, die es lesen konnte: %1.</translation>
+    </message>
+    <message id="database-damaged-documents-left-behind">
+        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>%1 Dokumente konnten nicht gelesen werden: Sie sind nur in der beschädigten Datenbank, das Protokoll nennt sie.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,13 @@
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
+    <message id="database-damaged-documents-carried">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
+        <translation>La base de datos de Kivo estaba dañada. Kivo ha creado una nueva con los documentos que pudo leer: %1.</translation>
+    </message>
+    <message id="database-damaged-documents-left-behind">
+        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>No se pudieron leer %1 documentos: solo están en la base de datos dañada y el registro los nombra.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,13 @@
         <source>Reason</source>
         <translation>Motif</translation>
     </message>
+    <message id="database-damaged-documents-carried">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
+        <translation>La base de données de Kivo était endommagée. Kivo en a créé une nouvelle avec les documents qu’il a pu lire : %1.</translation>
+    </message>
+    <message id="database-damaged-documents-left-behind">
+        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>%1 documents n’ont pas pu être lus : ils ne se trouvent que dans la base de données endommagée, et le journal les nomme.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,13 @@
         <source>Reason</source>
         <translation>理由</translation>
     </message>
+    <message id="database-damaged-documents-carried">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
+        <translation>Kivo のデータベースが破損していました。Kivo は読み取れたドキュメントで新しいデータベースを作成しました: %1 件。</translation>
+    </message>
+    <message id="database-damaged-documents-left-behind">
+        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>%1 件のドキュメントを読み取れませんでした。これらは破損したデータベースにのみ残っており、ログにその名前が記録されています。</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,13 @@
         <source>Reason</source>
         <translation>이유</translation>
     </message>
+    <message id="database-damaged-documents-carried">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
+        <translation>Kivo 데이터베이스가 손상되었습니다. Kivo가 읽을 수 있었던 문서로 새 데이터베이스를 만들었습니다: %1개.</translation>
+    </message>
+    <message id="database-damaged-documents-left-behind">
+        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>문서 %1개를 읽을 수 없습니다. 이 문서들은 손상된 데이터베이스에만 있으며 로그에 기록되어 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,13 @@
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
+    <message id="database-damaged-documents-carried">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
+        <translation>A base de dados do Kivo estava danificada. O Kivo criou uma nova com os documentos que conseguiu ler: %1.</translation>
+    </message>
+    <message id="database-damaged-documents-left-behind">
+        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>Não foi possível ler %1 documentos: estão apenas na base de dados danificada e o registo indica-os.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,13 @@
         <source>Reason</source>
         <translation>原因</translation>
     </message>
+    <message id="database-damaged-documents-carried">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
+        <translation>Kivo 的数据库已损坏。Kivo 已用能读取的文档新建一个数据库：%1 个。</translation>
+    </message>
+    <message id="database-damaged-documents-left-behind">
+        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>%1 个文档无法读取：它们仅保留在已损坏的数据库中，日志中记录了它们。</translation>
+    </message>
 </context>
 </TS>

@@ -4,11 +4,18 @@
 #include "data/database/application_database.h"
 #include "data/database/integrity_check.h"
 
+#include "log/identity.h"
+
 #include "foundation/data/database/database.h"
+#include "foundation/data/database/database_modifier.h"
 #include "foundation/data/registry/data_manager_registry.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
 
 #include <cstddef>
 #include <filesystem>
+#include <iostream>
 
 namespace frame {
 
@@ -19,13 +26,25 @@ using controllers::AppNotification;
 using osr::foundation::data::Database;
 using osr::foundation::data::DataManagerRegistry;
 
-AppNotification damaged_database_notification(std::filesystem::path const& kept_at)
+// The documents that could still be read are in the new database; those that could not are only
+// in the kept one.
+AppNotification damaged_database_notification(data::database::OpenedDatabase const& opened)
 {
+    auto const& carried = opened.carried;
     AppNotification notification;
-    //% "Kivo's database was damaged. Kivo started a new one."
-    notification.message = qtTrId("database-damaged-set-aside");
+    if (carried.documents > 0)
+        //% "Kivo's database was damaged. Kivo started a new one with the documents it could read: %1."
+        notification.message = qtTrId("database-damaged-documents-carried").arg(carried.documents);
+    else
+        //% "Kivo's database was damaged. Kivo started a new one."
+        notification.message = qtTrId("database-damaged-set-aside");
     //% "The damaged database is kept unchanged in %1."
-    notification.extended_message = qtTrId("database-damaged-kept-at").arg(QString::fromStdString(kept_at.string()));
+    notification.extended_message =
+        qtTrId("database-damaged-kept-at").arg(QString::fromStdString(opened.damaged_kept_at.string()));
+    if (carried.left_behind > 0)
+        notification.extended_message.prepend(
+            //% "%1 documents could not be read: they are only in the damaged database, and the log names them."
+            qtTrId("database-damaged-documents-left-behind").arg(carried.left_behind) + QLatin1Char(' '));
     notification.type = AppNotification::Type::Warning;
     return notification;
 }
@@ -71,10 +90,35 @@ void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result, 
 
 } // namespace
 
+void show_start_failure_window(QString const& reason)
+{
+    // Where nothing is shown (a run without a screen), no one could close the window and the
+    // process would never end: stderr and the log tell it there.
+    auto const platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    QMessageBox::critical(nullptr, QString::fromUtf8(identity::application), reason);
+}
+
+std::expected<data::database::OpenedDatabase, int> open_database_or_tell(std::string const& name,
+                                                                         std::filesystem::path const& directory,
+                                                                         ShowStartFailure const& show)
+{
+    auto opened = data::database::open_application_database(
+        name,
+        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
+        directory);
+    if (opened)
+        return std::move(*opened);
+    std::cerr << opened.error() << '\n';
+    show(QString::fromStdString(opened.error()));
+    return std::unexpected(1);
+}
+
 void tell_database_set_aside(data::database::OpenedDatabase const& opened, AppController& app)
 {
     if (!opened.damaged_kept_at.empty())
-        app.add_notification(damaged_database_notification(opened.damaged_kept_at));
+        app.add_notification(damaged_database_notification(opened));
 }
 
 std::unique_ptr<data::database::IntegrityCheck> check_pages_once_loaded(Database const& database,

@@ -1,9 +1,15 @@
 #pragma once
 
-// A damaged database as the user meets it: a start that moved one aside says where it is kept, and
-// the check of every page, once the lists are loaded, stops writing into a database it finds
-// damaged and says so.
+// A damaged database as the user meets it: a start that moved one aside says what it carried into
+// the new one and where the old one is kept, the check of every page, once the lists are loaded,
+// stops writing into a database it finds damaged and says so, and a database that cannot be opened
+// at all is told in a window of its own before the run ends.
 
+#include <QString>
+
+#include <expected>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace controllers {
@@ -22,7 +28,22 @@ class DataManagerRegistry;
 
 namespace frame {
 
-// Tells the user once that the run started with a new database, and where the damaged one is.
+// Shows why the run cannot start; the interface is not up yet.
+using ShowStartFailure = std::function<void(QString const& reason)>;
+
+// A plain message window, for a user started from the desktop, who sees no terminal; none where
+// nothing is shown. Returns once the user closed it.
+void show_start_failure_window(QString const& reason);
+
+// The application's database `name` in `directory` for the run (data::database::
+// open_application_database). One that cannot be opened is told on stderr and through `show`, and
+// the result is then the process's exit code.
+std::expected<data::database::OpenedDatabase, int> open_database_or_tell(std::string const& name,
+                                                                         std::filesystem::path const& directory,
+                                                                         ShowStartFailure const& show);
+
+// Tells the user once that the run started with a new database, with how many documents it
+// carried over, and where the damaged one is.
 void tell_database_set_aside(data::database::OpenedDatabase const& opened, controllers::AppController& app);
 
 // The check of every page of the application's database. It reads the whole database: it starts once

@@ -19,6 +19,7 @@
 #include "frame/first_loads.h"
 #include "frame/load_fonts.h"
 #include "frame/migration_progress.h"
+#include "frame/plate_warning_notices.h"
 #include "log/log_categories.h"
 #include "controllers/protocol/protocol_controller.h"
 #include "readout/jobs/job_manager.h"
@@ -60,7 +61,6 @@
 #include <expected>
 #include <functional>
 #include <future>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -185,12 +185,10 @@ std::shared_ptr<DeviceManager> make_device_manager()
     return std::make_shared<DeviceManager>(DeviceManager::Configuration{2, listed_drivers(), {}});
 }
 
-std::expected<data::database::OpenedDatabase, std::string> open_database()
+std::expected<data::database::OpenedDatabase, int> open_database()
 {
-    auto opened = data::database::open_application_database(
-        std::string(data::database::application_database_name),
-        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-        data::database::application_database_directory());
+    auto opened = open_database_or_tell(std::string(data::database::application_database_name),
+                                        data::database::application_database_directory(), &show_start_failure_window);
     // The count reads the whole index of the documents: on a lab's archive read cold it held the
     // window back by a quarter of a second.
     if (opened)
@@ -252,23 +250,12 @@ Controllers publish_controllers(std::shared_ptr<DeviceManager> const& device_man
     return controllers;
 }
 
-// The application shows the warnings the service asks for and tells it of the user's dismissals.
-void connect_plate_warnings(readout::PlateWarningService& service, AppController& app)
-{
-    using readout::PlateWarningService;
-    QObject::connect(&service, &PlateWarningService::notification_requested, &app, &AppController::add_warning);
-    QObject::connect(&service, &PlateWarningService::notification_close_requested, &app,
-                     [&app](QString const& id) { app.close_notification_by_id(id, false); });
-    QObject::connect(&app, &AppController::notification_closed_by_id, &service,
-                     &PlateWarningService::on_notification_dismissed);
-}
-
 // What the controllers follow of the services and of the documents.
 void connect_controllers(Controllers const& controllers, Services const& services, Registries const& registries)
 {
     QObject::connect(services.job_manager.get(), &readout::JobManager::has_job_changed, controllers.protocol.get(),
                      &ProtocolController::on_readout_jobs_changed);
-    connect_plate_warnings(*services.plate_warnings, *controllers.app);
+    show_plate_warnings(*services.plate_warnings, *controllers.app);
     controllers.app->follow_unsaved_changes(*registries.protocols, *registries.assays);
 }
 
@@ -373,10 +360,8 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     begin_window_load(engine.emplace());
     auto const device_manager = make_device_manager();
     auto const opened = open_database();
-    if (!opened) {
-        std::cerr << opened.error() << '\n';
-        return 1;
-    }
+    if (!opened)
+        return opened.error();
     auto const& database = opened->database;
 
     auto const registries = make_registries(database);

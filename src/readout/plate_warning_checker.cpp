@@ -75,18 +75,6 @@ void PlateWarningChecker::clear_warning()
     Q_EMIT hide_warning(id_);
 }
 
-void PlateWarningChecker::dismiss()
-{
-    stop_monitoring();
-    dismissed_for_plate_ = true;
-}
-
-void PlateWarningChecker::plate_gone()
-{
-    dismissed_for_plate_ = false;
-    clear_warning();
-}
-
 void PlateWarningChecker::check_now()
 {
     if (device_ && device_->isOpen() && device_->hasFeature(Device::DF_SlotStatus))
@@ -119,7 +107,7 @@ void PlateWarningChecker::handle_device_result(int feature, bool ok, QVariant co
     if (feature == Device::DF_Calibration) {
         // A calibration needs an empty slot.
         if (device_->descriptor(Device::DF_Calibration).toBool())
-            plate_gone();
+            clear_warning();
         return;
     }
     if (feature != Device::DF_SlotStatus)
@@ -128,7 +116,7 @@ void PlateWarningChecker::handle_device_result(int feature, bool ok, QVariant co
     auto const status = result.canConvert<osr::devices::SlotStatus>() ? result.value<osr::devices::SlotStatus>()
                                                                      : osr::devices::SlotStatus::Empty;
     if (status == osr::devices::SlotStatus::Occupied && plate_present()) {
-        if (warning_armed_ && !dismissed_for_plate_) {
+        if (warning_armed_) {
             //% "Please remove the microplate from %1."
             auto const message = qtTrId("notification-plate-removal").arg(plate_warning_device_label(*device_));
             //% "Prolonged exposure to vapors from the solution in the microplate may damage the instrument."
@@ -136,7 +124,7 @@ void PlateWarningChecker::handle_device_result(int feature, bool ok, QVariant co
             Q_EMIT show_warning(id_, message, details);
         }
     } else {
-        plate_gone();
+        clear_warning();
     }
     warning_armed_ = false;
 }
@@ -147,12 +135,12 @@ void PlateWarningChecker::handle_device_descriptor_change(int feature)
         return;
     if (feature == Device::DF_PlatePresence) {
         if (device_->hasFeature(Device::DF_PlatePresence) && !device_->descriptor(Device::DF_PlatePresence).toBool())
-            plate_gone();
+            clear_warning();
     } else if (feature == Device::DF_SlotStatus) {
         auto const value = device_->descriptor(Device::DF_SlotStatus);
         if (!value.canConvert<osr::devices::SlotStatus>() ||
             value.value<osr::devices::SlotStatus>() == osr::devices::SlotStatus::Empty)
-            plate_gone();
+            clear_warning();
     }
 }
 

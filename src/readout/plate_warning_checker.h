@@ -37,9 +37,6 @@ public:
     void stop_monitoring();
     // As stop_monitoring(), then withdraws the warning.
     void clear_warning();
-    // The user has seen the warning: as stop_monitoring(), and no warning comes for this plate
-    // again, whatever is read from it, until it is taken out.
-    void dismiss();
     // Asks the reader for its slot status when it is open and has one.
     void check_now();
 
@@ -58,11 +55,8 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] bool plate_present() const;
-    // The plate is out of the slot: a plate put in later gets its own warning.
-    void plate_gone();
 
     bool warning_armed_ = false;
-    bool dismissed_for_plate_ = false;
     bool monitoring_ = false;
     QTimer warning_delay_timer_;
     QTimer plate_monitoring_timer_;

@@ -51,7 +51,7 @@ void PlateWarningService::on_readout_finished(Device& device)
 void PlateWarningService::on_notification_dismissed(QString const& id)
 {
     if (auto* checker = find_checker(id))
-        checker->dismiss();
+        checker->stop_monitoring();
 }
 
 void PlateWarningService::on_device_removed(QString const& id)

@@ -16,6 +16,7 @@
 
 #include "foundation/data/registry/data_manager_registry.h"
 #include "foundation/data/database/database.h"
+#include "build_path.h"
 #include "wait_for.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using frame::register_data_managers;
 
@@ -118,4 +120,35 @@ TEST_F(DataManagers, EachManagerIsRegisteredOnce)
     ProtocolSideStartup const run;
     EXPECT_THROW(register_data_managers(*run.protocols, *run.assays, run.database), std::runtime_error);
     EXPECT_EQ(run.protocols->managers().size(), 3U);
+}
+
+// The database of a lab whose last run found damage on one of its pages, which holds four of its
+// fourteen protocols: the next start sets it aside and lists again every protocol that the run
+// before listed. The four are only in the kept database.
+TEST_F(DataManagers, ADamagedDatabaseSetAsideKeepsItsReadableProtocolsListed)
+{
+    auto const directory = data::database::application_database_directory();
+    std::filesystem::create_directories(directory);
+    std::filesystem::copy(kivo::test::beside_executable(KIVO_DAMAGED_DATABASE), directory,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::map<QString, std::pair<Type, bool>> listed_before;
+    {
+        ProtocolSideStartup const damaged;
+        listed_before = damaged.listed();
+    }
+    ASSERT_EQ(listed_before.size(), 10U);
+    {
+        auto const opened = data::database::open_application_database(
+            std::string(data::database::application_database_name), foundation::DatabaseModifier{"Kivo", "test"},
+            directory);
+        ASSERT_TRUE(opened.has_value()) << opened.error();
+        ASSERT_FALSE(opened->damaged_kept_at.empty());
+        EXPECT_EQ(opened->carried.documents, 10U);
+        EXPECT_EQ(opened->carried.left_behind, 4U);
+    }
+
+    ProtocolSideStartup const restarted;
+    EXPECT_EQ(restarted.listed(), listed_before);
+    EXPECT_EQ(restarted.listed().count("Miravex 8"), 1U);
+    EXPECT_EQ(restarted.listed().count("Pelquin 4"), 1U);
 }

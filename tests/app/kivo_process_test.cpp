@@ -349,6 +349,27 @@ TEST(KivoProcess, SigtermEndsTheRunWhileTheWindowIsKeptFromItsLoop)
               osr::foundation::data::DatabaseCheck::Sound);
 }
 
+// A database that cannot be opened (here a file stands where its folder must go, as no folder can
+// be made on read-only media) ends the start with code 1 and says why; the window that tells a
+// user at a screen is left out offscreen, where no one could close it.
+TEST(KivoProcess, ADatabaseThatCannotBeOpenedEndsWithOneAndSaysWhy)
+{
+    KivoProcess kivo(KIVO_BINARY);
+    ASSERT_TRUE(QDir().mkpath(kivo.data_folder()));
+    QFile in_the_way(QDir(kivo.data_folder()).filePath(QStringLiteral("kivo_db.cblite2")));
+    ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+    in_the_way.write("in the way");
+    in_the_way.close();
+
+    kivo.start();
+
+    EXPECT_EQ(kivo.finish(), 1) << kivo.output().toStdString();
+    EXPECT_TRUE(kivo.output().contains(QStringLiteral("Kivo cannot open its database in ") + kivo.data_folder()))
+        << kivo.output().toStdString();
+    EXPECT_TRUE(kivo.log_file_text().contains(QStringLiteral("Application terminating with return code 1")))
+        << kivo.log_file_text().toStdString();
+}
+
 // The same application with a test module whose Main does not compile.
 TEST(KivoProcess, RootObjectThatCannotBeCreatedEndsWithMinusOne)
 {

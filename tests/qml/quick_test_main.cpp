@@ -11,6 +11,7 @@
 #include "data/settings/application_settings.h"
 #include "frame/data_managers.h"
 #include "full_documents.h"
+#include "plate_warning_clock.h"
 #include "controllers/home_controller.h"
 #include "private_folders.h"
 #include "controllers/protocol/protocol_controller.h"
@@ -118,8 +119,10 @@ struct Application {
         data::persistence::create_protocol_persistence_manager(protocol_registry);
     std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> evaluation_coordinator =
         std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(&data::assay::evaluation::factory::make_evaluation_graph);
-    std::shared_ptr<readout::JobManager> job_manager = std::make_shared<readout::JobManager>(
-        assay_registry, std::make_shared<readout::PlateWarningService>(device_manager), evaluation_coordinator);
+    std::shared_ptr<readout::PlateWarningService> plate_warnings =
+        std::make_shared<readout::PlateWarningService>(device_manager);
+    std::shared_ptr<readout::JobManager> job_manager =
+        std::make_shared<readout::JobManager>(assay_registry, plate_warnings, evaluation_coordinator);
     std::shared_ptr<ProtocolController> protocol_controller = std::make_shared<ProtocolController>(
         device_manager, protocol_registry, assay_registry, readout_jobs_of(job_manager), protocol_files, settings.get());
     std::shared_ptr<ReadoutController> readout_controller =
@@ -129,6 +132,8 @@ struct Application {
     std::shared_ptr<utility::UdevRules> udev_rules = std::make_shared<utility::UdevRules>();
     std::shared_ptr<AppController> app_controller =
         std::make_shared<AppController>(database, device_manager, settings, udev_rules);
+    std::shared_ptr<kivo::test::PlateWarningClock> plate_warning_clock =
+        std::make_shared<kivo::test::PlateWarningClock>(device_manager, plate_warnings, app_controller);
     std::shared_ptr<kivo::test::StoredProtocols> stored_protocols =
         std::make_shared<kivo::test::StoredProtocols>(
             protocol_registry, database,
@@ -173,6 +178,8 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("storedProtocols"), application_->stored_protocols.get());
         engine->rootContext()->setContextProperty(QStringLiteral("resultReadouts"), application_->result_readouts.get());
         engine->rootContext()->setContextProperty(QStringLiteral("fullDocuments"), application_->full_documents.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("plateWarnings"),
+                                                  application_->plate_warning_clock.get());
         // A language chosen in the window shows at once, as in the application.
         QObject::connect(application_->settings.get(), &data::settings::ApplicationSettings::locale_changed, engine,
                          [this, engine] { follow_locale_change(*application_->settings, translator_, *engine); });

@@ -167,26 +167,27 @@ TEST_F(PlateWarningServiceTest, ADismissedWarningStopsTheChecksWithoutAskingToCl
     EXPECT_TRUE(closed.isEmpty());
 }
 
-// Runs one after another on a plate left in: once the user has said OK, the warning stays away
-// for that plate; a plate put in after it was taken out is warned about again.
-TEST_F(PlateWarningServiceTest, ADismissedWarningStaysAwayForThatPlate)
+// The warning guards the reader against the plate's vapours: a dismissal quiets it until the
+// next readout ends, never longer. The plain reader, which is only polled, cannot tell a plate
+// swapped between two readouts from one left in: either is warned about again.
+TEST_F(PlateWarningServiceTest, ADismissedWarningComesBackAfterTheNextReadout)
 {
-    auto const reader = add(Model::Miravex);
-    reader->insert();
-    readout_ends_and_delay_passes(*reader);
-    ASSERT_EQ(shown.size(), 1);
-    service.on_notification_dismissed(reader->serial());
-    service.on_readout_started(*reader);
-    readout_ends_and_delay_passes(*reader);
-    EXPECT_EQ(shown.size(), 1) << "the same plate, read again";
+    for (auto const model : {Model::Miravex, Model::ZorvaneAuto, Model::Zorvane}) {
+        SCOPED_TRACE(static_cast<int>(model));
+        shown.clear();
+        auto const reader = add(model);
+        reader->insert();
+        readout_ends_and_delay_passes(*reader);
+        ASSERT_EQ(shown.size(), 1);
+        service.on_notification_dismissed(reader->serial());
+        settle();
+        EXPECT_EQ(shown.size(), 1) << "no warning until a readout ends";
 
-    reader->remove();
-    settle();
-    reader->insert();
-    settle();
-    service.on_readout_started(*reader);
-    readout_ends_and_delay_passes(*reader);
-    EXPECT_EQ(shown.size(), 2) << "a plate put in anew";
+        service.on_readout_started(*reader);
+        readout_ends_and_delay_passes(*reader);
+        ASSERT_EQ(shown.size(), 2) << "the next readout's end brings the warning back";
+        EXPECT_EQ(shown.back().at(0).toString(), reader->serial());
+    }
 }
 
 TEST_F(PlateWarningServiceTest, TheSingleCuvetteReaderNeverGetsAChecker)

@@ -93,6 +93,8 @@ open_application_database(std::string const& name, osr::foundation::data::Databa
             logger()->error("The database was found damaged because {}", *reason);
         }
         opened.database = std::make_shared<osr::foundation::data::Database>(name, modifier, directory);
+        if (!opened.damaged_kept_at.empty())
+            opened.carried = carry_readable_documents(name, opened.damaged_kept_at, *opened.database);
         return opened;
     } catch (std::exception const& error) {
         logger()->critical("The database '{}' in '{}' cannot be opened: {}", name, directory.string(), error.what());

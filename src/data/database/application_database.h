@@ -1,10 +1,14 @@
 #pragma once
 
+#include "data/database/carry_over.h"
+
+#include <array>
 #include <expected>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace osr::foundation::data {
 class Database;
@@ -17,6 +21,10 @@ namespace data::database {
 inline constexpr std::string_view application_database_name = "kivo_db";
 std::filesystem::path application_database_directory();
 
+// The collections the application keeps its documents in, each as its (scope, type).
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> application_collections{{
+    {"protocol", "plq"}, {"assay", "plq"}, {"protocol", "mvx"}, {"assay", "mvx"}, {"protocol", "undecided"}}};
+
 // The folder a database opened on `path` lives in: "<parent>/<stem>.cblite2", for the database
 // named by the path's stem in the path's folder.
 std::filesystem::path database_folder_of(std::filesystem::path const& path);
@@ -25,15 +33,18 @@ struct OpenedDatabase {
     std::shared_ptr<osr::foundation::data::Database> database;
     // Where a damaged database was moved aside as this one was opened; empty when none was.
     std::filesystem::path damaged_kept_at;
+    // What this one received of the damaged database's documents.
+    CarriedOver carried;
 };
 
 // Opens the database `name` in `directory` for the application's run. A damaged one is moved
 // aside whole as "<name>.damaged-<UTC time>.cblite2", never written to, and a fresh one is
-// started; the log and the result say where the old one went. Damaged is what the checks at open
-// find (check_database_at_open: they cost little whatever the database's size), and a database
-// an earlier run's check of every page found damaged (note_damage_found). A database that cannot
-// be opened at all (no space, no permission, a foreign layout) gives the translated reason, which
-// is also logged.
+// started with every document that could still be read of it (carry_readable_documents); the log
+// and the result say where the old one went and what was carried. Damaged is what the checks at
+// open find (check_database_at_open: they cost little whatever the database's size), and a
+// database an earlier run's check of every page found damaged (note_damage_found). A database that
+// cannot be opened at all (no space, no permission, a foreign layout) gives the translated reason,
+// which is also logged.
 std::expected<OpenedDatabase, std::string>
 open_application_database(std::string const& name, osr::foundation::data::DatabaseModifier const& modifier,
                           std::filesystem::path const& directory);

@@ -140,10 +140,10 @@ void import_database_from_path(QObject* context, MigrationProgress const& progre
         return;
     }
     try {
-        migrate(context, progress, database, source,
-                {{"protocol", "plq"}, {"assay", "plq"}, {"protocol", "mvx"}, {"assay", "mvx"},
-                 {"protocol", "undecided"}},
-                {});
+        std::vector<DatabaseMigrationSpec> specs;
+        for (auto const& [scope, type] : application_collections)
+            specs.push_back({std::string(scope), std::string(type)});
+        migrate(context, progress, database, source, std::move(specs), {});
     } catch (std::exception const& e) {
         log()->error("Could not import database from {}: {}", bytes.toStdString(), e.what());
     }

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 osr::foundation::data::DatabaseModifier const test_modifier{"Kivo", "test"};
+constexpr auto max_count = std::numeric_limits<std::uint64_t>::max();
 
 void write_file(fs::path const& path, std::string const& bytes)
 {
@@ -82,18 +84,27 @@ void write_database_with_damaged_pages(fs::path const& directory)
     kivo::test::overwrite_bytes(file, fs::file_size(file) / 2, std::string(8192, '\x55'));
 }
 
-class DamagedDatabase : public testing::TestWithParam<std::string> {};
+struct Damage {
+    std::string kind;
+    // Whether documents of it can still be read.
+    bool readable;
+    friend void PrintTo(Damage const& damage, std::ostream* os) { *os << damage.kind; }
+};
 
-// A damaged database is moved aside whole, byte for byte, and the run goes on with a new one.
+class DamagedDatabase : public testing::TestWithParam<Damage> {};
+
+// A damaged database is moved aside whole, byte for byte, and the run goes on with a new one that
+// holds what could still be read of it.
 TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
 {
     QTemporaryDir dir;
     fs::path const directory(dir.path().toStdString());
-    if (GetParam() == "truncated")
+    auto const& kind = GetParam().kind;
+    if (kind == "truncated")
         write_truncated_database(directory);
-    else if (GetParam() == "damaged log header")
+    else if (kind == "damaged log header")
         write_database_with_damaged_log(directory, 8);
-    else if (GetParam() == "damaged log frame")
+    else if (kind == "damaged log frame")
         write_database_with_damaged_log(directory, -1);
     else
         write_file(sqlite_file(directory), "this is not a database, only text in its place\n");
@@ -103,6 +114,10 @@ TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
     auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
+    // What could still be read of it is in the new one.
+    auto const carried = opened->database->load(max_count, "s", "t", "last_user_modified");
+    EXPECT_EQ(carried.size(), opened->carried.documents);
+    EXPECT_EQ(opened->carried.documents > 0, GetParam().readable);
     opened->database->store(nlohmann::json{{"id", "fresh"}}, "s", "t");
     EXPECT_TRUE(opened->database->contains("fresh", "s", "t"));
     std::vector<fs::path> kept;
@@ -119,7 +134,8 @@ TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedDatabase,
-                         testing::Values("garbage", "truncated", "damaged log header", "damaged log frame"));
+                         testing::Values(Damage{"garbage", false}, Damage{"truncated", false},
+                                         Damage{"damaged log header", false}, Damage{"damaged log frame", true}));
 
 // Damage that only a read of every page finds is not looked for before the window: the database
 // opens as it is, the check of every page runs beside the application, notes what it found, and
@@ -148,7 +164,12 @@ TEST(ApplicationDatabase, DamagedPagesAreFoundBesideTheRunAndTheNextStartSetsThe
     ASSERT_TRUE(next.has_value()) << next.error();
     ASSERT_FALSE(next->damaged_kept_at.empty());
     EXPECT_EQ(kivo::test::folder_contents(next->damaged_kept_at), before);
-    EXPECT_FALSE(next->database->contains("0", "s", "t"));
+    // The documents the lists read before are in the new database; those on the damaged pages are
+    // counted, and only in the kept one.
+    EXPECT_GT(next->carried.left_behind, 0U);
+    EXPECT_EQ(next->carried.documents + next->carried.left_behind, 200U);
+    EXPECT_EQ(next->database->load(max_count, "s", "t", "last_user_modified").size(), next->carried.documents);
+    EXPECT_TRUE(next->database->contains("0", "s", "t"));
     EXPECT_TRUE(std::ranges::any_of(log.texts(), [](std::string const& text) {
         return text.starts_with("The database was found damaged because an earlier run found it damaged: ");
     }));

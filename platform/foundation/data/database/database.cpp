@@ -396,6 +396,20 @@ void Database::fill_summaries(std::span<FoundSummary const> summaries, std::stri
     transaction.commit();
 }
 
+std::vector<std::pair<std::string, std::string>> Database::collections() const
+{
+    std::vector<std::pair<std::string, std::string>> named;
+    auto connection = d_->pool.acquire();
+    auto statement = connection->prepare(detail::sql::select_collections);
+    std::optional<std::string> damage;
+    while (detail::step_unless_damaged(statement, damage))
+        named.emplace_back(statement.text(0), statement.text(1));
+    if (damage)
+        logging::detail::logger(log_c_foundation())
+            ->error("The collections of database '{}' could be named only up to a damaged page: {}", d_->name, *damage);
+    return named;
+}
+
 std::vector<DamageMet> Database::damage_met() const
 {
     return d_->damage.all();

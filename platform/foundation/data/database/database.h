@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace osr::foundation::data {
@@ -132,6 +133,10 @@ public:
     // earlier text): the next list reads them instead of the texts. Another program's write or
     // an interruption leaves a document as it was, read whole. A handle only reading keeps none.
     void fill_summaries(std::span<FoundSummary const> summaries, std::string const& scope, std::string const& type);
+
+    // The collections that hold documents, each as its (scope, type), as far as the file still
+    // names them: a read that meets a damaged page ends there, with those it named before.
+    [[nodiscard]] std::vector<std::pair<std::string, std::string>> collections() const;
 
     // The collections in which the reads of this handle met damage, each once, with the documents
     // they left out.

@@ -136,6 +136,7 @@ inline constexpr char const* select_documents_newer_than = R"(
 SELECT id, last_user_modified, body FROM documents
 WHERE scope = ?1 AND type = ?2 AND (?3 IS NULL OR last_user_modified > ?3)
 ORDER BY last_user_modified, id)";
+inline constexpr char const* select_collections = "SELECT DISTINCT scope, type FROM documents ORDER BY scope, type";
 inline constexpr char const* count_documents =
     "SELECT scope, type, count(*) FROM documents GROUP BY scope, type ORDER BY scope, type";
 

@@ -333,3 +333,16 @@ TEST_F(DatabaseTest, PrintsTheCountOfEachCollection)
                              + "' holds 3 documents [assay/plq: 1, protocol/plq: 2]"))
         << testing::PrintToString(log.texts());
 }
+
+TEST_F(DatabaseTest, NamesEachCollectionThatHoldsDocumentsOnce)
+{
+    auto const database = open();
+    EXPECT_TRUE(database->collections().empty());
+    database->store(document("p1"), "protocol", "plq");
+    database->store(document("p2"), "protocol", "plq");
+    database->store(document("a1"), "assay", "mvx");
+    database->store(document("gone"), "assay", "plq");
+    database->remove("gone", "assay", "plq");
+    using Collections = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(database->collections(), (Collections{{"assay", "mvx"}, {"protocol", "plq"}}));
+}

@@ -1,0 +1,115 @@
+#include "frame/database_damage.h"
+
+#include "controllers/app_controller.h"
+#include "data/database/application_database.h"
+
+#include "english_texts.h"
+#include "log_capture.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using controllers::AppController;
+using controllers::AppNotification;
+
+namespace {
+
+// A database that cannot be opened ends the start with code 1, and the user started from the
+// desktop reads why in a window; a terminal shows it too.
+TEST(DatabaseDamage, ADatabaseThatCannotBeOpenedIsShownInAWindowBeforeTheExit)
+{
+    kivo::test::EnglishTexts const english;
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    // A file where the database's folder must go, as no folder can be made on read-only media.
+    std::ofstream(directory / "kivo_db.cblite2") << "in the way";
+    QStringList shown;
+    kivo::test::LogCapture const log;
+    testing::internal::CaptureStderr();
+
+    auto const opened = frame::open_database_or_tell("kivo_db", directory, [&](QString const& reason) { shown.append(reason); });
+
+    auto const printed = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(opened.has_value());
+    EXPECT_EQ(opened.error(), 1);
+    ASSERT_EQ(shown.size(), 1);
+    auto const expected_start = "Kivo cannot open its database in " + directory.string() + ": ";
+    EXPECT_TRUE(shown.front().toStdString().starts_with(expected_start)) << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("is not a folder"))) << shown.front().toStdString();
+    EXPECT_EQ(printed, shown.front().toStdString() + "\n");
+}
+
+TEST(DatabaseDamage, AnOpenedDatabaseShowsNoWindow)
+{
+    QTemporaryDir const dir;
+    bool shown = false;
+    auto const opened =
+        frame::open_database_or_tell("kivo_db", dir.path().toStdString(), [&](QString const&) { shown = true; });
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_NE(opened->database, nullptr);
+    EXPECT_FALSE(shown);
+}
+
+struct SetAsideCase {
+    char const* what;
+    data::database::CarriedOver carried;
+    char const* message;
+    char const* extended_message;
+    friend void PrintTo(SetAsideCase const& c, std::ostream* os) { *os << c.what; }
+};
+
+class DatabaseSetAside : public testing::TestWithParam<SetAsideCase> {};
+
+// The notification after a damaged database was set aside says how many documents the new one
+// holds of it, how many are only in the kept one, and where that is.
+TEST_P(DatabaseSetAside, TellsWhatWasCarriedAndWhereTheRestIs)
+{
+    kivo::test::EnglishTexts const english;
+    AppController app;
+    data::database::OpenedDatabase opened;
+    opened.damaged_kept_at = "/data/kivo_db.damaged-20270101T000000Z.cblite2";
+    opened.carried = GetParam().carried;
+
+    frame::tell_database_set_aside(opened, app);
+
+    auto const notifications = app.notifications();
+    ASSERT_EQ(notifications.size(), 1);
+    auto const& notification = notifications.front();
+    EXPECT_EQ(notification.type, AppNotification::Type::Warning);
+    EXPECT_EQ(notification.message.toStdString(), GetParam().message);
+    EXPECT_EQ(notification.extended_message.toStdString(), GetParam().extended_message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, DatabaseSetAside,
+    testing::Values(
+        SetAsideCase{"all carried", {.documents = 12, .left_behind = 0},
+                     "Kivo's database was damaged. Kivo started a new one with the documents it could read: 12.",
+                     "The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."},
+        SetAsideCase{"some left behind", {.documents = 9, .left_behind = 3},
+                     "Kivo's database was damaged. Kivo started a new one with the documents it could read: 9.",
+                     "3 documents could not be read: they are only in the damaged database, and the log names them. "
+                     "The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."},
+        SetAsideCase{"nothing readable", {.documents = 0, .left_behind = 0},
+                     "Kivo's database was damaged. Kivo started a new one.",
+                     "The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."}),
+    [](auto const& info) {
+        std::string name = info.param.what;
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
+
+TEST(DatabaseDamage, ASoundStartTellsNothing)
+{
+    AppController app;
+    frame::tell_database_set_aside(data::database::OpenedDatabase{}, app);
+    EXPECT_TRUE(app.notifications().empty());
+}
+
+} // namespace
