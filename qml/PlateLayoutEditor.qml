@@ -219,6 +219,13 @@ Item {
                 isOverlayed: is_overlayed
                 // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
                 // qmllint disable unqualified
+                // The plate's grid places each well by its layout size, and places it again when
+                // that changes: a well made over several frames may get its size only after the
+                // grid has placed it, which its bare width and height would not tell the grid.
+                Layout.preferredWidth: editor.pitchPx
+                Layout.preferredHeight: editor.pitchPx
+                Layout.minimumWidth: editor.pitchPx
+                Layout.minimumHeight: editor.pitchPx
                 width: editor.pitchPx
                 height: editor.pitchPx
                 // qmllint enable unqualified
