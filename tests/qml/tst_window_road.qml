@@ -182,7 +182,8 @@ TestCase {
         const protocol = ProtocolController.current_protocol;
         picture(name.replace(/ /g, "_") + "_typed");
         compare(protocol.name, name, "the name typed before the type was chosen stays");
-        tryCompare(waitFor("protocolNameField"), "text", name);
+        // Left, the name shows set apart, as the list shows it.
+        tryCompare(waitFor("protocolNameField"), "text", "\u2068" + name + "\u2069");
         return protocol;
     }
 

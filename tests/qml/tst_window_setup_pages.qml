@@ -222,4 +222,91 @@ TestCase {
         user.click(chip(editor, "Blank"));
         user.waitUntil(() => field() === null, 20000, "a control's number is not offered");
     }
+
+    // --- Names -------------------------------------------------------------------------------
+
+    // A name pasted with a right-to-left override, as a file or a mail may hand it on.
+    readonly property string overridden: "A\u202Ecod.exe\u202C B"
+    // The same name as the lists show it: without the override, set apart.
+    readonly property string overriddenShown: "\u2068Acod.exe B\u2069"
+
+    // Pastes the text over the focused field's.
+    function paste(text) {
+        H.Clipboard.text = text;
+        keyClick(Qt.Key_A, Qt.ControlModifier);
+        keyClick(Qt.Key_V, Qt.ControlModifier);
+        H.Clipboard.text = "";
+    }
+
+    // The Pelquin protocol's name field shows the pasted name as the list does; clicked into, it
+    // edits the name as stored, and what is typed there is stored exactly.
+    function test_aProtocolNameShowsAsTheListShowsIt() {
+        const protocol = newProtocol("Plain", "Absorbance");
+        verify(protocol instanceof PelquinProtocol);
+        const nameField = user.waitFor("protocolNameField");
+        user.typeInto(nameField, "");
+        paste(testCase.overridden);
+        keyClick(Qt.Key_Return);
+        tryCompare(protocol, "name", testCase.overridden);
+        user.typeInto(user.waitFor("supplierField"), "");
+        user.waitUntil(() => !nameField.activeFocus, 20000, "the name is left");
+        compare(nameField.text, testCase.overriddenShown, "the field shows the name as the list does");
+        let entry = null;
+        user.waitUntil(() => (entry = user.withText(user.waitFor("documentList"), nameField.text)) !== null, 20000,
+                       "the list shows the name as the field does");
+        verify(user.inWindow(entry), "the entry shows");
+        user.picture("protocol_name_set_apart");
+
+        user.typeInto(nameField, "");
+        compare(nameField.text, testCase.overridden, "the field edits the name as stored");
+        keyClick(Qt.Key_End);
+        user.typeText("2");
+        user.typeInto(user.waitFor("supplierField"), "");
+        tryCompare(protocol, "name", testCase.overridden + "2");
+        compare(storedProtocols.read_back(protocol).name, testCase.overridden + "2", "the typed name is stored exactly");
+        compare(nameField.text, "\u2068Acod.exe B2\u2069");
+    }
+
+    // The result's name field on the results page shows its pasted name as the result list does,
+    // and stores it exactly.
+    function test_aResultNameShowsAsTheListShowsIt() {
+        const result = resultReadouts.pelquin_regression();
+        verify(result !== null);
+        user.dismissNotices();
+        user.click(user.waitFor("navigationButton2"));
+        const synopsis = user.waitFor("assaySynopsis", null, 30000);
+        user.waitUntil(() => synopsis.assay === result, 20000, "the result is shown");
+        const nameField = user.waitFor("assayNameField", synopsis);
+        user.typeInto(nameField, "");
+        paste(testCase.overridden);
+        user.waitUntil(() => result.name === testCase.overridden, 20000, "the pasted name is stored after a pause");
+        keyClick(Qt.Key_Tab);
+        user.waitUntil(() => !nameField.activeFocus, 20000, "the name is left");
+        compare(result.name, testCase.overridden, "the name is kept exactly");
+        compare(nameField.text, testCase.overriddenShown, "the field shows the name as the list does");
+        const list = user.shownIn(user.waitFor("resultSelector"), "documentList");
+        let entry = null;
+        user.waitUntil(() => (entry = user.withText(list, testCase.overriddenShown)) !== null, 20000,
+                       "the list shows the name as the field does");
+        user.bringIntoView(nameField);
+        user.picture("result_name_set_apart");
+    }
+
+    // A file named with a right-to-left override that is refused is named in the failure as the
+    // lists show names.
+    function test_aRefusedFileIsNamedAsTheListsShowNames() {
+        newProtocol("Importing", "Absorbance");
+        const name = "report\u202Eexe.kvp";
+        bench.write(name, "no archive");
+        user.click(user.waitFor("importButton"));
+        const page = user.shown("protocolPageLoader").item;
+        const dialog = user.openedDialog("protocolImportDialog", page);
+        paste(bench.folder_path() + "/" + name);
+        user.click(testCase.findChild(dialog.contentItem, "fileDialogAcceptButton"));
+        const failure = findChild(page, "fileFailureDialog");
+        user.waitUntil(() => failure.opened, 20000, "the failure shows");
+        compare(failure.text, "Import from '\u2068" + bench.folder_path() + "/reportexe.kvp\u2069' failed.");
+        user.picture("refused_file");
+        user.clickTo(findChild(failure.contentItem, "fileFailureOkButton"), () => !failure.visible, "the failure goes");
+    }
 }
