@@ -619,7 +619,7 @@ TestCase {
         mouseMove(testCase.window.contentItem, centre.x, centre.y);
         const tip = findChild(box, "wholeFormulaToolTip");
         user.waitUntil(() => tip.opened, 20000, "the cut formula shows whole in a tool tip");
-        compare(tip.text, typed);
+        compare(tip.text, "123456789 + 123456789 + 123456789 + 123456789 + 123456789", "the tool tip tells it as the box shows it");
     }
 
     // A sample identifier longer than its field shows from its start once the field is left, and

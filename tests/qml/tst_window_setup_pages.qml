@@ -309,4 +309,42 @@ TestCase {
         user.picture("refused_file");
         user.clickTo(findChild(failure.contentItem, "fileFailureOkButton"), () => !failure.visible, "the failure goes");
     }
+
+    // --- Validation criteria -----------------------------------------------------------------
+
+    // A criterion over the eight standards: the row keeps its formula box as wide as it is laid
+    // out, the formula runs on past it, and the tool tip tells the whole formula, uncut, in the
+    // words the field shows it in.
+    function test_aCriterionToolTipShowsTheFormulaAsTheFieldDoes() {
+        immunoassay("Validated");
+        const editor = user.waitFor("plateLayoutEditor");
+        const plate = user.waitFor("plateView", editor);
+        user.click(chip(editor, "Standard"));
+        chooseReplication(editor, 2, 1);
+        paint(plate, 1, 85);
+        user.click(chip(editor, "Standard"));
+        user.click(user.waitFor("newValidationButton", null, 30000));
+        const row = user.waitFor("criteriaList");
+        const box = user.waitFor("formulaBox", row);
+        user.click(box);
+        tryCompare(box.editor, "opened", true);
+        user.waitUntil(() => box.editor.field.activeFocus, 20000, "the formula takes the keys");
+        paste("ST_0>ST_7");
+        keyClick(Qt.Key_Escape);
+        user.waitUntil(() => !box.editor.visible, 20000, "Escape closes the editor");
+        compare(box.formula.text, "ST_0>ST_7");
+        user.bringIntoView(box);
+        const centre = box.mapToItem(user.window.contentItem, box.width / 2, box.height / 2);
+        mouseMove(user.window.contentItem, centre.x, centre.y);
+        const tip = findChild(box, "wholeFormulaToolTip");
+        user.picture("criterion_row");
+        compare(findChild(box.field, "tokenList").width, 220, "the formula box is as wide as the row lays it out");
+        verify(box.field.cut, "the formula runs on past the box");
+        user.waitUntil(() => tip.opened, 20000, "the tool tip shows");
+        compare(tip.text, "Standard 1 > Standard 8");
+        verify(user.inWindow(tip.contentItem), "the tool tip shows whole in the window");
+        verify(!tip.contentItem.truncated && tip.contentItem.contentWidth <= tip.contentItem.width + 0.5,
+               "the tool tip's text is not cut");
+        user.picture("criterion_tool_tip");
+    }
 }
