@@ -87,6 +87,7 @@ ViewContainer {
             Layout.topMargin: 10
             //% "Result Name"
             placeholderText: qsTrId("assay-name")
+            userName: true
             // The result stays as a readout waiting for the retry after a device error left it.
             readOnly: !!synopsis.assay && synopsis.assay.workflowState === BaseAssay.Error
             stored: synopsis.assay ? synopsis.assay.name : ""

@@ -65,6 +65,7 @@ Item {
                     focus: true
                     //% "Name"
                     placeholderText: qsTrId("protocol-validation-name")
+                    userName: true
                     stored: criterion.model.name
                     onCommitted: text => validationEditor.validationModel.setData(
                                      validationEditor.validationModel.index(criterion.index, 0), text, 0)

@@ -5,7 +5,7 @@ import Ostrel.Highlight as H
 
 // A formula shown read-only in a framed field; a click opens the formula editor on it. Both show
 // the same formula object, so the box follows every edit made in the editor. A formula wider
-// than the box shows whole in a tool tip.
+// than the box shows whole in a tool tip, in the words the field shows it in.
 Item {
     id: box
 
@@ -56,8 +56,9 @@ Item {
     }
 
     H.ToolTip {
+        id: wholeFormula
         objectName: "wholeFormulaToolTip"
         visible: boxMouse.containsMouse && boxField.cut && !formulaEditor.visible
-        text: box.formula ? box.formula.text : ""
+        text: wholeFormula.visible ? boxField.shownText() : ""
     }
 }

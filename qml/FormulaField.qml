@@ -110,6 +110,21 @@ Control {
     readonly property real listX: leftPadding + tokenList.x
     // Whether the formula is wider than the field shows.
     readonly property bool cut: tokenList.contentWidth > tokenList.width + 0.5
+    // Counts the rebuilds of the elements (each one a model reset), so that a binding over
+    // shownText() is evaluated again.
+    property int elementsRevision: 0
+
+    // The formula as the field shows it, in words: its elements' texts (a variable's display name,
+    // not its formula name), a blank between two as the gap between them. A function, asked only
+    // where it shows: a table's formula icons do not each keep it.
+    function shownText(): string {
+        void field.elementsRevision;
+        const elements = formulaController.model;
+        const texts = [];
+        for (let row = 0; row < elements.rowCount(); ++row)
+            texts.push(elements.data(elements.index(row, 0), Qt.DisplayRole));
+        return texts.join(" ");
+    }
 
     implicitWidth: tokenList.width + 2 * H.Theme.padding
     implicitHeight: tokenList.height + H.Theme.padding
@@ -138,6 +153,11 @@ Control {
             field.requestGeometry();
         }
         onInvalid_input: text => console.error("Illegal input: " + text)
+    }
+
+    Connections {
+        target: formulaController.model
+        function onModelReset() { ++field.elementsRevision; }
     }
 
     // The frame with the floating "Formula" title.

@@ -137,7 +137,8 @@ Item {
             defaultSuffix: "zip"
             onAccepted: {
                 if (!HomeController.export_log_file(selectedFile))
-                    logExportFailure.show(qsTrId("file-dialog-title-export-failed").arg(H.FilePaths.shownPath(selectedFile)),
+                    logExportFailure.show(qsTrId("file-dialog-title-export-failed")
+                                          .arg(H.UserText.shown(H.FilePaths.shownPath(selectedFile))),
                                           HomeController.last_file_error());
                 destroy();
             }

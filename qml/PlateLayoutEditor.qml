@@ -64,8 +64,8 @@ Item {
                                               && editor.selectedComponentData.category === WellDataComponentModel.Control
     // Counts the changes of the wells' assignments, so that what is read from them is read again.
     property int layoutRevision: 0
-    // Whether wells of the selected component already carry the next index: a choice of the chip
-    // starts the numbers from 1 again, and the user is told that the wells painted next join them.
+    // Whether wells of the selected component already carry the next index (a number typed that is
+    // on the plate): the user is told that the wells painted next join them.
     readonly property bool nextIndexOnPlate: {
         void editor.layoutRevision;
         const layout = editor.protocol ? editor.protocol.plateLayoutModel : null;
@@ -93,6 +93,19 @@ Item {
         ++editor.componentsRevision;
         if (editor.selectedComponentUuid !== "" && editor.findComponentByUuid(editor.selectedComponentUuid) === null)
             editor.selectedComponentUuid = "";
+    }
+
+    // The component row after the highest of the component's rows on the plate, 0 when it has
+    // none there: a chip chosen again numbers on after its wells rather than joining its first.
+    function indexAfterPlate(uuid) {
+        const layout = editor.protocol ? editor.protocol.plateLayoutModel : null;
+        let next = 0;
+        for (let well = 0; layout && well < layout.rowCount(); ++well) {
+            const index = layout.index(well, 0);
+            if (layout.data(index, PlateLayoutModel.AssignedRole) && layout.data(index, PlateLayoutModel.IdRole) === uuid)
+                next = Math.max(next, layout.data(index, PlateLayoutModel.RowIndexRole) + 1);
+        }
+        return next;
     }
 
     function clampNextIndex() {
@@ -219,6 +232,13 @@ Item {
                 isOverlayed: is_overlayed
                 // Qt 6.4's qmllint reads the ids of this file as unqualified inside the delegates.
                 // qmllint disable unqualified
+                // The plate's grid places each well by its layout size, and places it again when
+                // that changes: a well made over several frames may get its size only after the
+                // grid has placed it, which its bare width and height would not tell the grid.
+                Layout.preferredWidth: editor.pitchPx
+                Layout.preferredHeight: editor.pitchPx
+                Layout.minimumWidth: editor.pitchPx
+                Layout.minimumHeight: editor.pitchPx
                 width: editor.pitchPx
                 height: editor.pitchPx
                 // qmllint enable unqualified
@@ -267,7 +287,9 @@ Item {
                 const chosen = uuid === editor.selectedComponentUuid ? "" : uuid;
                 editor.assignmentDeleteMode = false;
                 editor.selectedComponentUuid = chosen;
-                editor.nextIndex = 0;
+                // A control keeps to its first row; any other component numbers on after its wells.
+                editor.nextIndex = chosen !== "" && !editor.selectedIsControl ? editor.indexAfterPlate(chosen) : 0;
+                editor.clampNextIndex();
             }
 
             Layout.preferredWidth: plate.implicitWidth
@@ -366,6 +388,8 @@ Item {
                 Connections {
                     target: editor
                     function onNextIndexChanged() { nextIndexField.text = String(editor.nextIndex + 1); }
+                    // A chip chosen shows its number also where it equals the one before.
+                    function onSelectedComponentUuidChanged() { nextIndexField.text = String(editor.nextIndex + 1); }
                 }
                 Component.onCompleted: nextIndexField.text = String(editor.nextIndex + 1)
             }

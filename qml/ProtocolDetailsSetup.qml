@@ -110,6 +110,7 @@ Item {
                             Layout.preferredWidth: 300
                             //% "Protocol Name"
                             placeholderText: qsTrId("protocol-name")
+                            userName: true
                             visible: !details.hidden(Protocol.ProtocolName)
                             enabled: details.protocol !== null && !details.readOnly(Protocol.ProtocolName)
                             stored: details.protocol ? details.protocol.name : ""

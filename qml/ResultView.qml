@@ -50,7 +50,7 @@ Item {
         const result = ResultController.export_current_assay(url, format);
         if (result === ResultController.Succeeded)
             return;
-        const file = H.FilePaths.shownPath(url);
+        const file = H.UserText.shown(H.FilePaths.shownPath(url));
         if (result === ResultController.SkippedEvaluating)
             //% "Export to '%1' was skipped because the result is being evaluated again."
             exportError.show(qsTrId("file-dialog-export-skipped-evaluating").arg(file), "");
@@ -66,7 +66,8 @@ Item {
         target: ResultController
         function onAssay_import_failed(filename, reason) {
             //% "Import from '%1' failed."
-            importError.show(qsTrId("file-dialog-title-import-failed").arg(H.FilePaths.shownPath(filename)), reason);
+            importError.show(qsTrId("file-dialog-title-import-failed")
+                             .arg(H.UserText.shown(H.FilePaths.shownPath(filename))), reason);
         }
         function onCurrent_assay_unreadable(name) {
             //% "The result '%1' could not be opened."

@@ -40,7 +40,8 @@ Item {
         }
         function onProtocol_import_failed(filename, reason) {
             //% "Import from '%1' failed."
-            failureDialog.show(qsTrId("file-dialog-title-import-failed").arg(H.FilePaths.shownPath(filename)), reason);
+            failureDialog.show(qsTrId("file-dialog-title-import-failed")
+                               .arg(H.UserText.shown(H.FilePaths.shownPath(filename))), reason);
         }
     }
 
@@ -469,7 +470,8 @@ Item {
             onAccepted: {
                 if (!ProtocolController.export_current_protocol(selectedFile))
                     //% "Export to '%1' failed."
-                    failureDialog.show(qsTrId("file-dialog-title-export-failed").arg(H.FilePaths.shownPath(selectedFile)),
+                    failureDialog.show(qsTrId("file-dialog-title-export-failed")
+                                       .arg(H.UserText.shown(H.FilePaths.shownPath(selectedFile))),
                                        ProtocolController.last_file_error());
                 destroy();
             }

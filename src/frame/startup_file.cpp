@@ -4,6 +4,7 @@
 #include "log/log_categories.h"
 
 #include "foundation/logging/logger.h"
+#include "highlight/qml/user_text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -40,8 +41,11 @@ StartupFile startup_file(utility::CLIParser const& command_line)
 controllers::AppNotification startup_file_failure(QUrl const& url, QString const& reason)
 {
     return {
+        // The file's name set apart as every page shows a name: one named with a direction
+        // override ("report\u202Etxt.exe") reads as it is named, and reorders nothing around it.
         //% "'%1' could not be opened."
-        .message = qtTrId("notification-startup-file-failed").arg(controllers::detail::shown_path(url)),
+        .message = qtTrId("notification-startup-file-failed")
+                       .arg(osr::highlight::qml::shown_user_text(controllers::detail::shown_path(url))),
         .extended_message = reason.isEmpty()
                                 //% "Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a)."
                                 ? qtTrId("notification-startup-file-not-kivo")

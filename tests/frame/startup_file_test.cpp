@@ -81,18 +81,25 @@ TEST(StartupFile, NoArgumentLogsAndImportsNothing)
     EXPECT_TRUE(notices.shown.isEmpty());
 }
 
-// Started from a file that cannot be opened, the window says which file and why.
+// Started from a file that cannot be opened, the window says which file and why, naming it as
+// the lists show names: set apart, without direction controls that would reorder it.
 TEST(StartupFile, AFileThatIsNotOpenedIsShownWithItsReason)
 {
     kivo::test::EnglishTexts english;
-    for (auto const* name : {"/data/Run #2.kvp", "/data/Run #2.kvr"}) {
+    struct Named {
+        char const* name;
+        char const* shown;
+    };
+    for (auto const& [name, shown] : {Named{"/data/Run #2.kvp", "/data/Run #2.kvp"}, Named{"/data/Run #2.kvr", "/data/Run #2.kvr"},
+                                      Named{"/data/report\u202Eexe.kvp", "/data/reportexe.kvp"}}) {
         Imports imports;
         imports.succeed = false;
         Notices notices;
         load_from_argument(utility::CLIParser({QStringLiteral("kivo"), QString::fromUtf8(name)}), imports, imports, notices);
         ASSERT_EQ(notices.shown.size(), 1) << name;
         EXPECT_EQ(notices.shown.at(0).type, AppNotification::Type::Error);
-        EXPECT_EQ(notices.shown.at(0).message, QStringLiteral("'%1' could not be opened.").arg(QString::fromUtf8(name)));
+        EXPECT_EQ(notices.shown.at(0).message.toStdString(),
+                  QStringLiteral("'\u2068%1\u2069' could not be opened.").arg(QString::fromUtf8(shown)).toStdString());
         EXPECT_EQ(notices.shown.at(0).extended_message, QStringLiteral("the reason"));
     }
     Imports imports;

@@ -89,7 +89,7 @@ TestCase {
         field.focus = false;
         compare(assay.name, "", "a cleared field stores the empty name when left");
         assay.name = "Elsewhere";
-        compare(field.text, "Elsewhere");
+        compare(field.text, "\u2068Elsewhere\u2069", "the name shows set apart");
     }
 
     function test_theMetaDataStandInSectionsWhenUnfolded() {

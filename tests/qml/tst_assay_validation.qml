@@ -111,7 +111,7 @@ TestCase {
         mouseClick(findChild(rows(editor)[1], "deleteButton"));
         tryCompare(findChild(editor, "criteriaList"), "count", 2);
         compare(criteria(protocol).map(criterion => criterion.name), ["first", "third"]);
-        compare(findChild(rows(editor)[1], "nameField").text, "third");
+        compare(findChild(rows(editor)[1], "nameField").text, "\u2068third\u2069", "the name shows set apart");
     }
 
     function test_theRestrictionDisablesOrHidesTheCard() {

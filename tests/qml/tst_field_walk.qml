@@ -80,6 +80,11 @@ TestCase {
         return found;
     }
 
+    // What a field shows of its text while it is not edited: a name set apart, as the lists show it.
+    function shownUnedited(field, text) {
+        return field.userName === true && text !== "" ? "\u2068" + text + "\u2069" : text;
+    }
+
     // Clicks into the field, scrolled into sight and settled, as a user does.
     function clickInto(field) {
         user.clickTo(field, () => field.activeFocus, "focus in " + field.objectName);
@@ -97,8 +102,10 @@ TestCase {
             const fields = fieldsIn(root);
             const field = fields[i % fields.length];
             const shown = field.text;
+            const focused = field.activeFocus;
             clickInto(field);
-            compare(field.text, shown, field.objectName + " shows the stored value when focused");
+            compare(focused ? field.text : shownUnedited(field, field.text), shown,
+                    field.objectName + " shows the stored value when focused");
             compare(fullDocuments.stored_text(document), before,
                     "entering " + field.objectName + " and leaving the field before writes nothing");
         }
@@ -126,7 +133,7 @@ TestCase {
                 keyClick(Qt.Key_Tab);
                 tryVerify(() => !field.activeFocus, 20000, field.objectName + " is left");
             }
-            compare(field.text, value.text, field.objectName + " shows what was typed");
+            compare(field.text, shownUnedited(field, value.text), field.objectName + " shows what was typed");
             const after = fullDocuments.stored_text(document);
             verify(after !== before, field.objectName + " stores what was typed");
             if (isNaN(Number(value.text)))

@@ -124,7 +124,7 @@ TestCase {
         keyClick(Qt.Key_Return);
         const failure = findChild(page, "logExportFailure");
         tryCompare(failure, "visible", true);
-        compare(failure.text, "Export to '/proc/kivo-support.zip' failed.");
+        compare(failure.text, "Export to '\u2068/proc/kivo-support.zip\u2069' failed.");
         verify(failure.informativeText !== "", "the reason");
         failure.close();
     }
@@ -213,7 +213,7 @@ TestCase {
         saveOrOpen(dialog, "broken.kvp", "Open");
         const failure = findChild(page, "fileFailureDialog");
         tryCompare(failure, "visible", true);
-        compare(failure.text, "Import from '" + bench.folder_path() + "/broken.kvp' failed.");
+        compare(failure.text, "Import from '\u2068" + bench.folder_path() + "/broken.kvp\u2069' failed.");
         compare(failure.informativeText, "This is not a Kivo file, or the file is damaged.");
         failure.close();
     }

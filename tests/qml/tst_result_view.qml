@@ -642,7 +642,7 @@ TestCase {
         verify(ResultController.current_assay !== immunoassay);
         compare(ResultController.current_assay.name, immunoassay.name);
         page.exportTo(bench.file("no-such-folder/x.kvr"), ResultController.OSRX);
-        compare(exportError.text, "Export to '" + bench.folder_path() + "/no-such-folder/x.kvr' failed.");
+        compare(exportError.text, "Export to '\u2068" + bench.folder_path() + "/no-such-folder/x.kvr\u2069' failed.");
         compare(exportError.informativeText, "The folder '" + bench.folder_path() + "/no-such-folder' does not exist.");
         exportError.close();
     }
@@ -659,7 +659,7 @@ TestCase {
         chooseTyped(dialog, "broken.kvr");
         const importError = findChild(page, "importError");
         tryCompare(importError, "visible", true);
-        compare(importError.text, "Import from '" + bench.folder_path() + "/broken.kvr' failed.");
+        compare(importError.text, "Import from '\u2068" + bench.folder_path() + "/broken.kvr\u2069' failed.");
         compare(importError.informativeText, "This is not a Kivo file, or the file is damaged.");
         compare(ResultController.current_assay, regression);
         importError.close();
@@ -678,7 +678,7 @@ TestCase {
         verify(regression.evaluationRunning);
         page.exportTo(bench.file("skipped.csv"), ResultController.CSV);
         compare(findChild(page, "exportError").text,
-                "Export to '" + bench.folder_path() + "/skipped.csv' was skipped because the result is being evaluated again.");
+                "Export to '\u2068" + bench.folder_path() + "/skipped.csv\u2069' was skipped because the result is being evaluated again.");
         compare(saveAs.enabled, false);
         compare(remove.enabled, false);
         tryCompare(popup, "visible", false);

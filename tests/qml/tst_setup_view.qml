@@ -269,7 +269,7 @@ TestCase {
         settled();
         compare(first.name, "first");
         compare(second.name, "typed for the second");
-        compare(findShown(page, "protocolNameField").text, "first");
+        compare(findShown(page, "protocolNameField").text, "\u2068first\u2069", "the name shows set apart");
     }
 
     function test_pelquinParameters() {

@@ -62,7 +62,8 @@ TestCase {
             user.chooseSegment(user.waitFor("containerTypeBar"), container);
         tryVerify(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
                   && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
-        user.waitUntil(() => user.shown("protocolNameField")?.text === name, 10000, "the typed name shows");
+        user.waitUntil(() => user.shown("protocolNameField")?.text === "\u2068" + name + "\u2069", 10000,
+                       "the typed name shows, set apart");
         compare(ProtocolController.current_protocol.name, name);
         return ProtocolController.current_protocol;
     }

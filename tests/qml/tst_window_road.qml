@@ -182,7 +182,8 @@ TestCase {
         const protocol = ProtocolController.current_protocol;
         picture(name.replace(/ /g, "_") + "_typed");
         compare(protocol.name, name, "the name typed before the type was chosen stays");
-        tryCompare(waitFor("protocolNameField"), "text", name);
+        // Left, the name shows set apart, as the list shows it.
+        tryCompare(waitFor("protocolNameField"), "text", "\u2068" + name + "\u2069");
         return protocol;
     }
 
@@ -570,8 +571,8 @@ TestCase {
         return () => user.firstShown(root, item => item instanceof AssayComponentButton && item.name === name);
     }
 
-    // Samples painted, then their chip chosen again: the numbers start from the first again, and
-    // the page says that the first is on the plate already.
+    // Samples painted, then their chip chosen again: the numbers go on after the painted ones; a
+    // number typed that is on the plate already is told.
     function test_theNextNumberSaysWhenItIsOnThePlate() {
         bench.add("miravex");
         newProtocol("Numbers", "Fluorescence", "");
@@ -584,7 +585,11 @@ TestCase {
         verify(!user.shownIn(editor, "nextIndexOnPlateNote"), "a number not on the plate yet needs no word");
         user.click(componentChip(editor, "Blank"));
         user.click(componentChip(editor, "Sample"));
-        user.waitUntil(() => user.shownIn(editor, "nextIndexField")?.text === "1", 20000, "the chosen chip starts from 1");
+        user.waitUntil(() => user.shownIn(editor, "nextIndexField")?.text === "5", 20000,
+                       "the chosen chip numbers on after its wells");
+        verify(!user.shownIn(editor, "nextIndexOnPlateNote"), "a number not on the plate yet needs no word");
+        user.typeInto(user.shownIn(editor, "nextIndexField"), "");
+        user.retype("1");
         const note = user.waitFor("nextIndexOnPlateNote", editor);
         compare(note.text, "Number 1 is on the plate already: the wells painted next join it.");
         user.bringIntoView(note);
@@ -614,7 +619,7 @@ TestCase {
         mouseMove(testCase.window.contentItem, centre.x, centre.y);
         const tip = findChild(box, "wholeFormulaToolTip");
         user.waitUntil(() => tip.opened, 20000, "the cut formula shows whole in a tool tip");
-        compare(tip.text, typed);
+        compare(tip.text, "123456789 + 123456789 + 123456789 + 123456789 + 123456789", "the tool tip tells it as the box shows it");
     }
 
     // A sample identifier longer than its field shows from its start once the field is left, and

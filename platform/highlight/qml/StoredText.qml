@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel.Highlight
 
 // What every field that edits a stored text does, a line or an area alike: it shows `stored`,
 // focused or not, until the user changes the text, and hands a changed text back once (`committed`)
@@ -14,6 +15,10 @@ QtObject {
     property string stored
     // An emptied field is handed back even though its validator does not accept an empty text.
     property bool acceptsEmpty: false
+    // `stored` is a name the user gave: while the field is not being edited it shows the name as
+    // the lists do (UserText.shown), so that no direction control in it reorders the name; the
+    // field edits, and hands back, the name exactly as it is stored.
+    property bool userName: false
     // The text last shown from `stored`: any other text in the field is the user's.
     property string shown
     readonly property bool edited: binder.input.text !== binder.shown
@@ -21,8 +26,8 @@ QtObject {
     signal committed(string text)
 
     function show() {
-        binder.shown = binder.stored;
-        binder.input.text = binder.stored;
+        binder.shown = binder.userName && !binder.input.activeFocus ? UserText.shown(binder.stored) : binder.stored;
+        binder.input.text = binder.shown;
     }
     function finish() {
         const text = binder.input.text;
@@ -48,6 +53,8 @@ QtObject {
         function onActiveFocusChanged() {
             if (!binder.input.activeFocus)
                 binder.finish();
+            else if (binder.userName && !binder.edited)
+                binder.show();
         }
     }
 }

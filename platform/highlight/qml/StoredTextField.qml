@@ -7,6 +7,7 @@ TextField {
 
     property alias stored: binder.stored
     property alias acceptsEmpty: binder.acceptsEmpty
+    property alias userName: binder.userName
     readonly property alias edited: binder.edited
 
     signal committed(string text)
