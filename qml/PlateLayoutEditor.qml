@@ -64,8 +64,8 @@ Item {
                                               && editor.selectedComponentData.category === WellDataComponentModel.Control
     // Counts the changes of the wells' assignments, so that what is read from them is read again.
     property int layoutRevision: 0
-    // Whether wells of the selected component already carry the next index (a number typed that is
-    // on the plate): the user is told that the wells painted next join them.
+    // Whether wells of the selected component already carry the next index: a choice of the chip
+    // starts the numbers from 1 again, and the user is told that the wells painted next join them.
     readonly property bool nextIndexOnPlate: {
         void editor.layoutRevision;
         const layout = editor.protocol ? editor.protocol.plateLayoutModel : null;
@@ -93,19 +93,6 @@ Item {
         ++editor.componentsRevision;
         if (editor.selectedComponentUuid !== "" && editor.findComponentByUuid(editor.selectedComponentUuid) === null)
             editor.selectedComponentUuid = "";
-    }
-
-    // The component row after the highest of the component's rows on the plate, 0 when it has
-    // none there: a chip chosen again numbers on after its wells rather than joining its first.
-    function indexAfterPlate(uuid) {
-        const layout = editor.protocol ? editor.protocol.plateLayoutModel : null;
-        let next = 0;
-        for (let well = 0; layout && well < layout.rowCount(); ++well) {
-            const index = layout.index(well, 0);
-            if (layout.data(index, PlateLayoutModel.AssignedRole) && layout.data(index, PlateLayoutModel.IdRole) === uuid)
-                next = Math.max(next, layout.data(index, PlateLayoutModel.RowIndexRole) + 1);
-        }
-        return next;
     }
 
     function clampNextIndex() {
@@ -287,9 +274,7 @@ Item {
                 const chosen = uuid === editor.selectedComponentUuid ? "" : uuid;
                 editor.assignmentDeleteMode = false;
                 editor.selectedComponentUuid = chosen;
-                // A control keeps to its first row; any other component numbers on after its wells.
-                editor.nextIndex = chosen !== "" && !editor.selectedIsControl ? editor.indexAfterPlate(chosen) : 0;
-                editor.clampNextIndex();
+                editor.nextIndex = 0;
             }
 
             Layout.preferredWidth: plate.implicitWidth
@@ -388,8 +373,6 @@ Item {
                 Connections {
                     target: editor
                     function onNextIndexChanged() { nextIndexField.text = String(editor.nextIndex + 1); }
-                    // A chip chosen shows its number also where it equals the one before.
-                    function onSelectedComponentUuidChanged() { nextIndexField.text = String(editor.nextIndex + 1); }
                 }
                 Component.onCompleted: nextIndexField.text = String(editor.nextIndex + 1)
             }

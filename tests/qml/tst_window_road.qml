@@ -571,8 +571,8 @@ TestCase {
         return () => user.firstShown(root, item => item instanceof AssayComponentButton && item.name === name);
     }
 
-    // Samples painted, then their chip chosen again: the numbers go on after the painted ones; a
-    // number typed that is on the plate already is told.
+    // Samples painted, then their chip chosen again: the numbers start from the first again, and
+    // the page says that the first is on the plate already.
     function test_theNextNumberSaysWhenItIsOnThePlate() {
         bench.add("miravex");
         newProtocol("Numbers", "Fluorescence", "");
@@ -585,11 +585,7 @@ TestCase {
         verify(!user.shownIn(editor, "nextIndexOnPlateNote"), "a number not on the plate yet needs no word");
         user.click(componentChip(editor, "Blank"));
         user.click(componentChip(editor, "Sample"));
-        user.waitUntil(() => user.shownIn(editor, "nextIndexField")?.text === "5", 20000,
-                       "the chosen chip numbers on after its wells");
-        verify(!user.shownIn(editor, "nextIndexOnPlateNote"), "a number not on the plate yet needs no word");
-        user.typeInto(user.shownIn(editor, "nextIndexField"), "");
-        user.retype("1");
+        user.waitUntil(() => user.shownIn(editor, "nextIndexField")?.text === "1", 20000, "the chosen chip starts from 1");
         const note = user.waitFor("nextIndexOnPlateNote", editor);
         compare(note.text, "Number 1 is on the plate already: the wells painted next join it.");
         user.bringIntoView(note);

@@ -194,35 +194,6 @@ TestCase {
         user.picture("drawn_wells");
     }
 
-    // A chip chosen again numbers on after the highest of its numbers on the plate, whichever chip
-    // was chosen between; a control offers no number.
-    function test_aChosenChipNumbersOnAfterItsWells() {
-        immunoassay("Numbered on");
-        const editor = user.waitFor("plateLayoutEditor");
-        const plate = user.waitFor("plateView", editor);
-        user.click(chip(editor, "Standard"));
-        chooseReplication(editor, 2, 1);
-        paint(plate, 1, 85);
-        user.click(chip(editor, "Sample"));
-        chooseReplication(editor, 1, 1);
-        paint(plate, 3, 95);
-        const field = () => user.shownIn(editor, "nextIndexField");
-        user.waitUntil(() => field()?.text === "73", 20000, "the painted samples move the next number on");
-
-        user.click(chip(editor, "Standard"));
-        user.waitUntil(() => field()?.text === "9", 20000, "the standards number on after the eighth");
-        user.click(chip(editor, "Sample"));
-        user.waitUntil(() => field()?.text === "73", 20000, "the samples number on after the 72nd");
-        verify(!user.shownIn(editor, "nextIndexOnPlateNote"), "a number not on the plate needs no word");
-        // Chosen off and on again.
-        user.click(chip(editor, "Sample"));
-        user.waitUntil(() => field() === null, 20000, "no chip chosen, no next number");
-        user.click(chip(editor, "Sample"));
-        user.waitUntil(() => field()?.text === "73", 20000, "the samples chosen again number on after the 72nd");
-        user.click(chip(editor, "Blank"));
-        user.waitUntil(() => field() === null, 20000, "a control's number is not offered");
-    }
-
     // --- Names -------------------------------------------------------------------------------
 
     // A name pasted with a right-to-left override, as a file or a mail may hand it on.
