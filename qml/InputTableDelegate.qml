@@ -51,8 +51,8 @@ Item {
         // The field writes what it holds before the paste writes over it.
         if (editorLoader.item)
             editorLoader.item.focus = false;
-        cell.view.model.paste(cell.row, cell.column, H.Clipboard.text,
-                              cell.rowChangesEnabled && cell.tableEditingEnabled);
+        cell.view.editedModel.paste(cell.row, cell.column, H.Clipboard.text,
+                                    cell.rowChangesEnabled && cell.tableEditingEnabled);
         cell.view.positionViewAtRow(cell.view.rows - 1, TableView.Contain);
     }
 
@@ -62,7 +62,7 @@ Item {
         cell.commitRequested();
         if (cell.isLast) {
             if (create && cell.rowChangesEnabled && cell.tableEditingEnabled) {
-                cell.view.model.append();
+                cell.view.editedModel.append();
                 cell.view.activeRow += 1;
             }
             return;
@@ -188,7 +188,7 @@ Item {
                 if (!cell.canCommit)
                     return;
                 cell.view.settleEdits();
-                cell.view.model.remove(cell.row);
+                cell.view.editedModel.remove(cell.row);
             }
         }
     }
