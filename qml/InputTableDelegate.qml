@@ -154,6 +154,24 @@ Item {
         field.forceActiveFocus();
     }
 
+    // A field scrolled out of sight goes with its cell, and what was typed into it would go
+    // unwritten: it hands it back first, as leaving the field does. The table lets go of a cell
+    // once it lies outside the part that shows; the focused field is a cell's own only while it
+    // is one of its items (another cell's field may be gone already).
+    Component.onDestruction: {
+        const view = cell.view;
+        if (!view || !cell.canCommit)
+            return;
+        const outOfSight = cell.y + cell.height <= view.contentY || cell.y >= view.contentY + view.height
+                           || cell.x + cell.width <= view.contentX || cell.x >= view.contentX + view.width;
+        const field = view.Window.activeFocusItem;
+        let own = false;
+        for (let at = field ? field.parent : null; at && !own; at = at.parent)
+            own = at === cell;
+        if (outOfSight && own && field.finish !== undefined)
+            field.finish();
+    }
+
     implicitHeight: 55
     implicitWidth: Math.max(85, content.implicitWidth)
     // The columns widen with their content, once per turn of the event loop.

@@ -3,7 +3,9 @@
 #include "devices/device.h"
 #include "devices/simulation/bench.h"
 #include "devices/simulation/simulated_reader.h"
+#include "foundation/data/persistence/zip_base_persistor.h"
 #include "foundation/device/device_manager.h"
+#include "foundation/util/zip_helper.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +133,16 @@ QString TestBench::read(QString const& name) const
 {
     QFile file(QDir(folder_).filePath(name));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString TestBench::read_content(QString const& name) const
+{
+    using osr::foundation::data::persistence::ZipBasePersistor;
+    auto const content = osr::foundation::util::ZipHelper::read_entry(
+        QDir(folder_).filePath(name).toStdString(),
+        {std::string(ZipBasePersistor::META_FILE), std::string(ZipBasePersistor::CONTENT_FILE)},
+        std::string(ZipBasePersistor::CONTENT_FILE));
+    return content ? QString::fromStdString(*content) : QString();
 }
 
 bool TestBench::matches_frozen(QString const& text, QString const& name) const

@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE qint64 size(QString const& name) const;
     // The text of a file of the private folder; empty when it cannot be read.
     Q_INVOKABLE QString read(QString const& name) const;
+    // The content file's text of a document file (an exported protocol or result) of the private
+    // folder; empty when it cannot be read.
+    Q_INVOKABLE QString read_content(QString const& name) const;
     // Writes the text as a file of the private folder.
     Q_INVOKABLE void write(QString const& name, QString const& text) const;
     // Whether the text is, byte for byte, the frozen fixture of that name (a file of

@@ -313,4 +313,56 @@ TestCase {
         chooseProtocol(plate);
         checkComponentTables("es", plateTyped);
     }
+
+    // Turns the wheel over the table's rows by `steps` notches, down for a positive count, once
+    // the rows show settled in the window.
+    function turnWheel(table, steps) {
+        const rows = user.bringIntoView(() => user.firstShown(table, item => item instanceof TableView
+                                                              && !(item instanceof HorizontalHeaderView)),
+                                        "the table's rows are in sight");
+        for (let step = 0; step < Math.abs(steps); ++step)
+            mouseWheel(rows, rows.width / 2, rows.height / 2, 0, steps > 0 ? -120 : 120);
+    }
+
+    // The protocols page's Export, to a typed name in the test's folder; gives the file's text.
+    function exportProtocol(name) {
+        user.click(user.waitFor("navigationButton0"));
+        user.click(user.waitFor("exportButton"));
+        // The protocols page makes its file dialogs when asked.
+        user.chooseTyped("protocolExportDialog", name, user.shown("protocolPageLoader").item);
+        const file = name + "." + ProtocolController.protocolFileExtension;
+        user.waitUntil(() => bench.exists(file), 10000, "the protocol is exported");
+        return bench.read_content(file);
+    }
+
+    // A concentration typed into a standards field, the field then scrolled out of the table's
+    // sight with the wheel, four notches down and back, stays: the field shows it again, and the
+    // exported protocol holds it.
+    function test_aValueScrolledAwayStays() {
+        newQuantitativeProtocol("Scrolled standards", "Fluorescence");
+        const components = chooseComponent("Standard");
+        const table = user.waitFor("standardsEditor", components);
+        for (let rows = 1; rows <= 10; ++rows)
+            user.clickTo(() => user.shownIn(table, "addRowButton"), () => table.model.rowCount() === rows,
+                         "Add adds standard " + rows);
+        const valueField = () => {
+            const cell = cellsOf(table)["0,1"];
+            return cell ? user.firstShown(cell, item => item.objectName === "valueField") : null;
+        };
+        turnWheel(table, -10);
+        user.clickTo(valueField, () => valueField().activeFocus, "the first standard's field takes the keys");
+        user.typeText("100");
+        turnWheel(table, 4);
+        user.waitUntil(() => valueField() === null, 10000, "the first standard is scrolled out of sight");
+        turnWheel(table, -4);
+        user.waitUntil(() => valueField() !== null, 10000, "the first standard is scrolled back");
+        user.picture("tables_scrolled_back");
+        compare(valueField().text, "100", "the typed concentration shows");
+        const model = table.model;
+        compare(model.data(model.index(0, 1), KnownWellDataTableModel.ValueRole), 100, "the typed concentration is kept");
+        const exported = JSON.parse(exportProtocol("scrolled-standards"));
+        const standards = exported.known_components.find(component => component.name === "Standard").table;
+        compare(standards.rows.length, 10);
+        compare(standards.rows[0], [{ double: "100" }], "the exported protocol holds the typed concentration");
+    }
 }
