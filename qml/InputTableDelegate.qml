@@ -56,6 +56,9 @@ Item {
         cell.view.positionViewAtRow(cell.view.rows - 1, TableView.Contain);
     }
 
+    // The keys move with next() and previous() at once, before the next key is taken: keys typed
+    // quickly after Tab or Return go to the row they move to. Giving them may lay the table out
+    // anew and let go of this cell, so it comes last.
     function next(create = true) {
         if (!cell.canCommit)
             return;
@@ -64,16 +67,28 @@ Item {
             if (create && cell.rowChangesEnabled && cell.tableEditingEnabled) {
                 cell.view.editedModel.append();
                 cell.view.activeRow += 1;
+                cell.view.giveKeysTo(cell.view.activeRow);
             }
             return;
         }
         cell.view.activeRow += 1;
+        cell.view.giveKeysTo(cell.view.activeRow);
     }
 
     function previous() {
         if (!cell.canCommit)
             return;
-        cell.view.activeRow = Math.max(0, cell.view.activeRow - 1);
+        const row = Math.max(0, cell.view.activeRow - 1);
+        cell.view.activeRow = row;
+        if (row !== cell.row)
+            cell.view.giveKeysTo(row);
+    }
+
+    // Gives the keys to the cell's field (the first value field, in the first value column).
+    function takeKeys() {
+        const field = editorLoader.item as Item;
+        if (field)
+            field.forceActiveFocus();
     }
 
     function relayout() {

@@ -217,6 +217,25 @@ Control {
                     editor.forceActiveFocus();
             }
 
+            // Gives the keys to the first value field of the row now, the row brought into sight
+            // and, where it was just added, laid out first.
+            function giveKeysTo(row) {
+                if (table.layoutFrozen || !table.model || row < 0)
+                    return;
+                if (row >= table.rows)
+                    table.forceLayout();
+                if (row >= table.rows)
+                    return;
+                table.positionViewAtRow(row, TableView.Contain);
+                let cell = table.itemAtCell(Qt.point(1, row));
+                if (!cell) {
+                    table.forceLayout();
+                    cell = table.itemAtCell(Qt.point(1, row));
+                }
+                if (cell)
+                    cell.takeKeys();
+            }
+
             function scrollToActiveRow() {
                 if (table.layoutFrozen || !table.model || table.activeRow < 0 || table.activeRow >= table.rows)
                     return;

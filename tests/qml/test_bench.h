@@ -16,7 +16,8 @@ class DeviceManager;
 namespace kivo::test {
 
 // The simulated readers of the QML tests, as the tests reach them: readers plugged in and out by
-// model name (Zorvane readers are listed too), a reader told to leave its diagnostics unanswered, and files in a private folder.
+// model name (Zorvane readers are listed too), a reader told to leave its diagnostics unanswered, files in a private folder,
+// and keys that reach a window queued.
 class TestBench : public QObject {
     Q_OBJECT
 
@@ -62,6 +63,11 @@ public:
     // tests/qml/fixtures). A text that is not is left in the working folder under that name, to
     // compare.
     Q_INVOKABLE bool matches_frozen(QString const& text, QString const& name) const;
+    // Queues the keys of `keys` (digits, '.', and '\t' for Tab) for the window, typed `interval_ms`
+    // apart, as a busy GUI thread finds keys typed meanwhile: all of them waiting before it turns
+    // to anything it set for later, and taken in one go. typing() holds until the window took them.
+    Q_INVOKABLE void queue_keys(QObject* window, QString const& keys, int interval_ms);
+    Q_INVOKABLE bool typing() const;
     // The folder named by KIVO_SETUP_PICTURES, where the setup tests save pictures of the pages to
     // look at; empty when none is named.
     Q_INVOKABLE QString picture_folder() const;
@@ -70,6 +76,7 @@ private:
     QString folder_;
     std::shared_ptr<osr::devices::simulation::Bench> bench_;
     std::shared_ptr<osr::foundation::device::DeviceManager> manager_;
+    int queued_key_runs_ = 0;
 };
 
 } // namespace kivo::test

@@ -365,4 +365,32 @@ TestCase {
         compare(standards.rows.length, 10);
         compare(standards.rows[0], [{ double: "100" }], "the exported protocol holds the typed concentration");
     }
+
+    // Concentrations typed down the standards at 40 ms a key with Tab between them each land in
+    // their own standard, however far the GUI thread is behind: the keys typed after a Tab wait
+    // queued behind it and go to the next standard's field.
+    function test_tabTypedValuesStayInTheirFields() {
+        newQuantitativeProtocol("Tabbed standards", "Fluorescence");
+        const components = chooseComponent("Standard");
+        const table = user.waitFor("standardsEditor", components);
+        const concentrations = ["100", "50", "25", "12.5", "6.25", "3.125", "1.5625", "0.78125"];
+        for (let rows = 1; rows <= concentrations.length; ++rows)
+            user.clickTo(() => user.shownIn(table, "addRowButton"), () => table.model.rowCount() === rows,
+                         "Add adds standard " + rows);
+        const firstField = () => {
+            const cell = cellsOf(table)["0,1"];
+            return cell ? user.firstShown(cell, item => item.objectName === "valueField") : null;
+        };
+        turnWheel(table, -10);
+        user.clickTo(firstField, () => firstField().activeFocus, "the first standard's field takes the keys");
+        // Tab in the last standard leaves the table.
+        bench.queue_keys(user.window, concentrations.join("\t") + "\t", 40);
+        user.waitUntil(() => !bench.typing(), 20000, "the window takes the typed keys");
+        const model = table.model;
+        const stored = [];
+        for (let row = 0; row < model.rowCount(); ++row)
+            stored.push(String(model.data(model.index(row, 1), KnownWellDataTableModel.ValueRole)));
+        user.picture("tables_tabbed");
+        compare(stored, concentrations, "each concentration is in its own standard");
+    }
 }
