@@ -188,7 +188,13 @@ TestCase {
             for (let column = 0; column < wanted.length; ++column) {
                 const cell = cells[row + "," + column];
                 verify(cell !== undefined, table.objectName + ": row " + (row + 1) + " shows its column " + column);
-                compare(cellShows(cell), wanted[column], table.objectName + ": row " + (row + 1) + ", column " + column);
+                const where = table.objectName + ": row " + (row + 1) + ", column " + column;
+                compare(cellShows(cell), wanted[column], where);
+                // An identifier longer than its field shows from its start while the field is left.
+                const field = user.shownIn(cell, "identifierField");
+                const longer = field && field.contentWidth > field.width - field.leftPadding - field.rightPadding;
+                verify(!longer || field.activeFocus || field.positionToRectangle(0).x >= -0.5,
+                       where + " shows its text from its start");
             }
         }
     }
