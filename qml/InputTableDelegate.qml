@@ -51,29 +51,44 @@ Item {
         // The field writes what it holds before the paste writes over it.
         if (editorLoader.item)
             editorLoader.item.focus = false;
-        cell.view.model.paste(cell.row, cell.column, H.Clipboard.text,
-                              cell.rowChangesEnabled && cell.tableEditingEnabled);
+        cell.view.editedModel.paste(cell.row, cell.column, H.Clipboard.text,
+                                    cell.rowChangesEnabled && cell.tableEditingEnabled);
         cell.view.positionViewAtRow(cell.view.rows - 1, TableView.Contain);
     }
 
+    // The keys move with next() and previous() at once, before the next key is taken: keys typed
+    // quickly after Tab or Return go to the row they move to. Giving them may lay the table out
+    // anew and let go of this cell, so it comes last.
     function next(create = true) {
         if (!cell.canCommit)
             return;
         cell.commitRequested();
         if (cell.isLast) {
             if (create && cell.rowChangesEnabled && cell.tableEditingEnabled) {
-                cell.view.model.append();
+                cell.view.editedModel.append();
                 cell.view.activeRow += 1;
+                cell.view.giveKeysTo(cell.view.activeRow);
             }
             return;
         }
         cell.view.activeRow += 1;
+        cell.view.giveKeysTo(cell.view.activeRow);
     }
 
     function previous() {
         if (!cell.canCommit)
             return;
-        cell.view.activeRow = Math.max(0, cell.view.activeRow - 1);
+        const row = Math.max(0, cell.view.activeRow - 1);
+        cell.view.activeRow = row;
+        if (row !== cell.row)
+            cell.view.giveKeysTo(row);
+    }
+
+    // Gives the keys to the cell's field (the first value field, in the first value column).
+    function takeKeys() {
+        const field = editorLoader.item as Item;
+        if (field)
+            field.forceActiveFocus();
     }
 
     function relayout() {
@@ -154,6 +169,24 @@ Item {
         field.forceActiveFocus();
     }
 
+    // A field scrolled out of sight goes with its cell, and what was typed into it would go
+    // unwritten: it hands it back first, as leaving the field does. The table lets go of a cell
+    // once it lies outside the part that shows; the focused field is a cell's own only while it
+    // is one of its items (another cell's field may be gone already).
+    Component.onDestruction: {
+        const view = cell.view;
+        if (!view || !cell.canCommit)
+            return;
+        const outOfSight = cell.y + cell.height <= view.contentY || cell.y >= view.contentY + view.height
+                           || cell.x + cell.width <= view.contentX || cell.x >= view.contentX + view.width;
+        const field = view.Window.activeFocusItem;
+        let own = false;
+        for (let at = field ? field.parent : null; at && !own; at = at.parent)
+            own = at === cell;
+        if (outOfSight && own && field.finish !== undefined)
+            field.finish();
+    }
+
     implicitHeight: 55
     implicitWidth: Math.max(85, content.implicitWidth)
     // The columns widen with their content, once per turn of the event loop.
@@ -188,7 +221,7 @@ Item {
                 if (!cell.canCommit)
                     return;
                 cell.view.settleEdits();
-                cell.view.model.remove(cell.row);
+                cell.view.editedModel.remove(cell.row);
             }
         }
     }

@@ -36,16 +36,18 @@ InputTableDelegate {
             frame.color: H.Theme.shadedBackground
             Keys.onPressed: event => cell.navigationKey(event, false)
             // The field is as wide as the table gives it: an identifier wider than that shows
-            // from its start while the field is left, and whole in a tool tip.
+            // from its start while the field is left, and whole in a tool tip. The cursor stays
+            // at the start meanwhile: the field scrolls to its cursor whenever its width changes,
+            // and a new row's field gets its width after its text.
             onActiveFocusChanged: {
                 if (identifierField.activeFocus)
                     cell.focusTaken(identifierField);
                 else
-                    identifierField.ensureVisible(0);
+                    identifierField.cursorPosition = 0;
             }
             onTextChanged: {
                 if (!identifierField.activeFocus)
-                    identifierField.ensureVisible(0);
+                    identifierField.cursorPosition = 0;
             }
             stored: cell.identifier
             onCommitted: text => {
@@ -64,7 +66,7 @@ InputTableDelegate {
                 if (cell.isCurrent)
                     identifierField.forceActiveFocus();
                 else
-                    identifierField.ensureVisible(0);
+                    identifierField.cursorPosition = 0;
             }
 
             H.ToolTip {

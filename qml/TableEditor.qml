@@ -42,8 +42,9 @@ Control {
     }
 
     function applyModel(newModel) {
-        const wanted = newModel ? table : null;
-        if (table.model === newModel && header.syncView === wanted)
+        const edited = newModel ?? null;
+        const wanted = edited ? table : null;
+        if (table.editedModel === edited && header.syncView === wanted)
             return;
         editor.freeze();
         header.syncView = null;
@@ -52,7 +53,10 @@ Control {
             table.contentY = 0;
             table.activeRow = -1;
         }
-        table.model = newModel ?? null;
+        // The view lets go of the proxy first, so that it reads the roles of the model shown next.
+        table.model = null;
+        shown.sourceModel = edited;
+        table.model = edited ? shown : null;
         if (!editor.visible)
             return;
         table.layoutFrozen = false;
@@ -171,14 +175,9 @@ Control {
             visible: table.visible
             clip: true
             interactive: false
+            // The header reads its titles from the table's model while it follows the table: a
+            // model of its own would be shown as rows of data.
             syncView: null
-            // Qt 6.4's header view stays connected to its model after it is destroyed or shown
-            // another one, and the next header change of the longer-lived model (every header
-            // changes with the language) reaches the freed view. The header shows the table's
-            // model through a proxy of its own, which goes together with it.
-            model: RangeProxyModel {
-                sourceModel: table.model
-            }
 
             delegate: Label {
                 required property var display
@@ -194,6 +193,8 @@ Control {
         TableView {
             id: table
 
+            // The model the table edits, shown through `shown`; null while none is attached.
+            readonly property var editedModel: table.model ? shown.sourceModel : null
             property bool editingEnabled: editor.editingEnabled
             property bool rowChangesEnabled: editor.rowChangesEnabled
             property bool layoutFrozen: false
@@ -216,6 +217,25 @@ Control {
                     editor.forceActiveFocus();
             }
 
+            // Gives the keys to the first value field of the row now, the row brought into sight
+            // and, where it was just added, laid out first.
+            function giveKeysTo(row) {
+                if (table.layoutFrozen || !table.model || row < 0)
+                    return;
+                if (row >= table.rows)
+                    table.forceLayout();
+                if (row >= table.rows)
+                    return;
+                table.positionViewAtRow(row, TableView.Contain);
+                let cell = table.itemAtCell(Qt.point(1, row));
+                if (!cell) {
+                    table.forceLayout();
+                    cell = table.itemAtCell(Qt.point(1, row));
+                }
+                if (cell)
+                    cell.takeKeys();
+            }
+
             function scrollToActiveRow() {
                 if (table.layoutFrozen || !table.model || table.activeRow < 0 || table.activeRow >= table.rows)
                     return;
@@ -223,6 +243,14 @@ Control {
             }
 
             onActiveRowChanged: scrollLater.restart()
+
+            // Qt 6.4's header view stays connected to the model it heads after it is destroyed,
+            // and the next header change of a longer-lived model (every header changes with the
+            // language) reaches the freed view. The table shows its model through a proxy of its
+            // own, which goes together with the header.
+            RangeProxyModel {
+                id: shown
+            }
 
             Timer {
                 id: scrollLater
@@ -282,7 +310,7 @@ Control {
                     addAnchor.hold();
                     table.focusRequested = true;
                     table.activeRow = table.rows;
-                    table.model.append();
+                    table.editedModel.append();
                 }
             }
             ProtocolWarning {

@@ -3,11 +3,16 @@
 #include "devices/device.h"
 #include "devices/simulation/bench.h"
 #include "devices/simulation/simulated_reader.h"
+#include "foundation/data/persistence/zip_base_persistor.h"
 #include "foundation/device/device_manager.h"
+#include "foundation/util/zip_helper.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 
 #include <chrono>
 #include <utility>
@@ -102,6 +107,29 @@ void TestBench::fail_next_execution(int feature, int code, QString const& tr_id)
         reader->fail_next_execution(static_cast<osr::devices::Device::DeviceFeature>(feature), code, tr_id);
 }
 
+void TestBench::queue_keys(QObject* window, QString const& keys, int interval_ms)
+{
+    ++queued_key_runs_;
+    auto time = static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
+    for (auto const character : keys) {
+        auto const key = character == u'\t' ? Qt::Key_Tab : character == u'.' ? Qt::Key_Period
+                                                                               : Qt::Key_0 + character.digitValue();
+        for (auto const type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            auto* event = new QKeyEvent(type, key, Qt::NoModifier, QString(character));
+            event->setTimestamp(time);
+            QCoreApplication::postEvent(window, event);
+        }
+        time += static_cast<quint64>(interval_ms);
+    }
+    // Posted after the keys, so taken after them.
+    QMetaObject::invokeMethod(this, [this] { --queued_key_runs_; }, Qt::QueuedConnection);
+}
+
+bool TestBench::typing() const
+{
+    return queued_key_runs_ > 0;
+}
+
 QString TestBench::picture_folder() const
 {
     return qEnvironmentVariable("KIVO_SETUP_PICTURES");
@@ -131,6 +159,16 @@ QString TestBench::read(QString const& name) const
 {
     QFile file(QDir(folder_).filePath(name));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString TestBench::read_content(QString const& name) const
+{
+    using osr::foundation::data::persistence::ZipBasePersistor;
+    auto const content = osr::foundation::util::ZipHelper::read_entry(
+        QDir(folder_).filePath(name).toStdString(),
+        {std::string(ZipBasePersistor::META_FILE), std::string(ZipBasePersistor::CONTENT_FILE)},
+        std::string(ZipBasePersistor::CONTENT_FILE));
+    return content ? QString::fromStdString(*content) : QString();
 }
 
 bool TestBench::matches_frozen(QString const& text, QString const& name) const

@@ -16,7 +16,8 @@ class DeviceManager;
 namespace kivo::test {
 
 // The simulated readers of the QML tests, as the tests reach them: readers plugged in and out by
-// model name (Zorvane readers are listed too), a reader told to leave its diagnostics unanswered, and files in a private folder.
+// model name (Zorvane readers are listed too), a reader told to leave its diagnostics unanswered, files in a private folder,
+// and keys that reach a window queued.
 class TestBench : public QObject {
     Q_OBJECT
 
@@ -53,12 +54,20 @@ public:
     Q_INVOKABLE qint64 size(QString const& name) const;
     // The text of a file of the private folder; empty when it cannot be read.
     Q_INVOKABLE QString read(QString const& name) const;
+    // The content file's text of a document file (an exported protocol or result) of the private
+    // folder; empty when it cannot be read.
+    Q_INVOKABLE QString read_content(QString const& name) const;
     // Writes the text as a file of the private folder.
     Q_INVOKABLE void write(QString const& name, QString const& text) const;
     // Whether the text is, byte for byte, the frozen fixture of that name (a file of
     // tests/qml/fixtures). A text that is not is left in the working folder under that name, to
     // compare.
     Q_INVOKABLE bool matches_frozen(QString const& text, QString const& name) const;
+    // Queues the keys of `keys` (digits, '.', and '\t' for Tab) for the window, typed `interval_ms`
+    // apart, as a busy GUI thread finds keys typed meanwhile: all of them waiting before it turns
+    // to anything it set for later, and taken in one go. typing() holds until the window took them.
+    Q_INVOKABLE void queue_keys(QObject* window, QString const& keys, int interval_ms);
+    Q_INVOKABLE bool typing() const;
     // The folder named by KIVO_SETUP_PICTURES, where the setup tests save pictures of the pages to
     // look at; empty when none is named.
     Q_INVOKABLE QString picture_folder() const;
@@ -67,6 +76,7 @@ private:
     QString folder_;
     std::shared_ptr<osr::devices::simulation::Bench> bench_;
     std::shared_ptr<osr::foundation::device::DeviceManager> manager_;
+    int queued_key_runs_ = 0;
 };
 
 } // namespace kivo::test
