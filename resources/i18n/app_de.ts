@@ -2111,5 +2111,9 @@
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>Dezimaltrennzeichen und Trennzeichen müssen jeweils genau ein Zeichen sein.</translation>
+    </message>
 </context>
 </TS>

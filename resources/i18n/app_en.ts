@@ -2111,5 +2111,9 @@
         <source>Reason</source>
         <translation>Reason</translation>
     </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>The decimal point and the delimiter must each be a single character.</translation>
+    </message>
 </context>
 </TS>

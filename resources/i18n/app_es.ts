@@ -2111,5 +2111,9 @@
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>El separador decimal y el delimitador deben ser cada uno un solo carácter.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,9 @@
         <source>Reason</source>
         <translation>Motif</translation>
     </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>Le séparateur décimal et le délimiteur doivent chacun être un seul caractère.</translation>
+    </message>
 </context>
 </TS>

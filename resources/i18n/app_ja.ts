@@ -2111,5 +2111,9 @@
         <source>Reason</source>
         <translation>理由</translation>
     </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>小数点と区切り文字はそれぞれ1文字にしてください。</translation>
+    </message>
 </context>
 </TS>

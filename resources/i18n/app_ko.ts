@@ -2111,5 +2111,9 @@
         <source>Reason</source>
         <translation>이유</translation>
     </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>소수점과 구분 기호는 각각 한 문자여야 합니다.</translation>
+    </message>
 </context>
 </TS>

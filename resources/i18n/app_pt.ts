@@ -2111,5 +2111,9 @@
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>O separador decimal e o delimitador devem ser cada um um único caractere.</translation>
+    </message>
 </context>
 </TS>

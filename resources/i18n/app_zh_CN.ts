@@ -2111,5 +2111,9 @@
         <source>Reason</source>
         <translation>原因</translation>
     </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>小数点和分隔符都必须是单个字符。</translation>
+    </message>
 </context>
 </TS>
