@@ -128,7 +128,7 @@ TEST(PelquinEvaluationGraphTest, DirectFormulaWithAutomaticBlankAndDilution)
               (Header{"name", "readout_0", "readout_1", "corrected_0", "corrected_1", "dilution", "result"}));
     EXPECT_EQ(assay->table_texts(LabelType::Samples),
               (Texts{{"U1", "0.3000 OD", "0.4000 OD", "0.2500 OD", "0.3000 OD", "2.0000", "1.1000 mg/L"},
-                     {"U2", "0.5000 OD", "", "0.4500 OD", "", "1.0000", "NaN !quantity-out-of-range-evaluation"}}))
+                     {"U2", "0.5000 OD", "", "0.4500 OD", "", "1.0000", "NaN !quantity-out-of-range ?quantity-out-of-range-evaluation"}}))
         << "(0.25 + 0.30) * 2; OD[1] of a single reading is no value";
     EXPECT_EQ(assay->header(LabelType::Blanks),
               (Header{"name", "readout_0", "readout_1", "corrected_0", "corrected_1", "", "result"}));
@@ -183,7 +183,7 @@ TEST(PelquinEvaluationGraphTest, FormulaThatIsNoFormulaOnItsOwnIsNeverSpliced)
     protocol->set_evaluation_formula_with_auto_dilution(true);
     assay->labelled = {sample("U1", {0.3}, 2.0F)};
     evaluate(assay);
-    EXPECT_EQ(assay->table_texts(LabelType::Samples), (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range-unreadable"}}))
+    EXPECT_EQ(assay->table_texts(LabelType::Samples), (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range ?quantity-out-of-range-unreadable"}}))
         << "spliced, the text would read (OD[0])*0+(1)*DILUTION[0] and give 2";
 }
 
@@ -200,7 +200,7 @@ TEST(PelquinEvaluationGraphTest, ADirectFormulaWithoutAValueSaysWhyWhereTheValue
     evaluate(assay);
 
     EXPECT_EQ(assay->table_texts(LabelType::Samples),
-              (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range-no-finite-value"}, {"U2", "0.5000 OD", "5.0000 mg/L"}}));
+              (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range ?quantity-out-of-range-no-finite-value"}, {"U2", "0.5000 OD", "5.0000 mg/L"}}));
     EXPECT_EQ(log.count("The formula '1/(OD[0]-0.3)' gives 'U1' no value: 1 divided by zero has no value."), 1U);
     EXPECT_EQ(std::ranges::count_if(log.texts(), [](auto const& text) { return text.starts_with("The formula "); }), 1);
 }
