@@ -2084,8 +2084,8 @@
         <translation>Sie kann mit den Werten dieses Ergebnisses nicht ausgewertet werden, etwa mit einem Messwert nach dem letzten.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>Außerhalb des Bereichs: Ein Wert, den die Formel vergleicht, fehlt</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>Außerhalb des Bereichs: Ein Wert, den die Formel verwendet, fehlt</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>

@@ -2084,8 +2084,8 @@
         <translation>It cannot be evaluated with this result&apos;s values, such as a reading past the last one.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>Out of Range: a value the formula compares is missing</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>Out of Range: a value the formula uses is missing</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>

@@ -2084,8 +2084,8 @@
         <translation>No se puede evaluar con los valores de este resultado, por ejemplo con una lectura posterior a la última.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>Fuera de rango: falta un valor que compara la fórmula</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>Fuera de rango: falta un valor que usa la fórmula</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>

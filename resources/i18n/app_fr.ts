@@ -2084,8 +2084,8 @@
         <translation>Elle ne peut pas être évaluée avec les valeurs de ce résultat, par exemple une mesure après la dernière.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>Hors plage : une valeur comparée par la formule manque</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>Hors plage : une valeur utilisée par la formule manque</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>

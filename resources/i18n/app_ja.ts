@@ -2084,8 +2084,8 @@
         <translation>この結果の値では評価できません（最後の測定値より後の測定値を参照している場合など）。</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>範囲外：数式で比較する値がありません</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>範囲外：数式で使う値がありません</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>

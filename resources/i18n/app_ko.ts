@@ -2084,8 +2084,8 @@
         <translation>이 결과의 값으로는 계산할 수 없습니다. 예를 들어 마지막 측정값 뒤의 측정값을 가리키는 경우입니다.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>범위 초과: 수식이 비교하는 값이 없습니다</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>범위 초과: 수식이 사용하는 값이 없습니다</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>

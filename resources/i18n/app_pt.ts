@@ -2084,8 +2084,8 @@
         <translation>Não pode ser avaliada com os valores deste resultado, como uma leitura depois da última.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>Fora do intervalo: falta um valor que a fórmula compara</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>Fora do intervalo: falta um valor que a fórmula usa</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>

@@ -2084,8 +2084,8 @@
         <translation>无法用此结果的值进行计算，例如引用了最后一个读数之后的读数。</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>超出范围：缺少公式要比较的值</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>超出范围：缺少公式使用的值</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>

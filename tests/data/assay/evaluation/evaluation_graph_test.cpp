@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 
 namespace kivo::test::assay {
 namespace {
@@ -179,23 +180,29 @@ TEST(ValidationTest, BlankCorrectionSubtractsTheSumOfTheBlankGroups)
 }
 
 // A blank-corrected reading without a blank is missing: a criterion over it fails with the reason,
-// whichever way its limit is written, and the log says so once for each.
+// whichever way its limit is written, also through a calculation whose number would not depend on
+// it (NaN^0 and 1^NaN are 1 by the rules of the numbers), and the log says so once for each.
 TEST(ValidationTest, ACriterionOverAMissingReadingFailsWithItsReason)
 {
     auto const assay = cuvette_assay();
     assay->labelled = {blank_well("BK", {0.1}), well("U1", {1.0, 2.0})};
     LogCapture log;
+    std::string const compared = "A missing value (not a number) cannot be compared.";
+    std::string const calculated = "A calculation with a missing value (not a number) has no value.";
+    std::map<std::string, std::string> const messages{
+        {"U1[1] > 0", compared},     {"not(U1[1] < 0)", compared},      {"U1[1] <> 5", compared},
+        {"U1[1] != 5", compared},    {"U1[1] == 5", compared},          {"not(U1[1] > 5) and U1[0] > 0", compared},
+        {"U1[0] > 0 or U1[1] > 0", compared}, {"not(U1 < 0)", compared}, {"U1[1]^0 = 1", calculated},
+        {"1^U1[1] = 1", calculated}, {"not(U1[1]^0 <> 1)", calculated}, {"U1[1]*0 = 0", calculated},
+        {"U1^0 = 1", calculated}};
     std::vector<data::protocol::BaseProtocol::Criterion> criteria;
-    for (auto const* formula : {"U1[1] > 0", "not(U1[1] < 0)", "U1[1] <> 5", "U1[1] != 5", "U1[1] == 5",
-                                "not(U1[1] > 5) and U1[0] > 0", "U1[0] > 0 or U1[1] > 0", "not(U1 < 0)"})
+    for (auto const& [formula, message] : messages)
         criteria.push_back(criterion(formula, formula, true));
     for (auto const& row : validate(assay, criteria)) {
         ASSERT_EQ(row.size(), 5U);
         EXPECT_EQ(row[0], "fail") << row[2];
         EXPECT_EQ(row[4], "validation-reason-missing-value") << row[2];
-        EXPECT_EQ(log.count(fmt::format("The validation criterion '{}' cannot be decided: "
-                                        "A missing value (not a number) cannot be compared.",
-                                        row[1])),
+        EXPECT_EQ(log.count(fmt::format("The validation criterion '{}' cannot be decided: {}", row[1], messages.at(row[1]))),
                   1U)
             << row[2];
     }

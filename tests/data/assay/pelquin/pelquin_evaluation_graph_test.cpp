@@ -205,6 +205,30 @@ TEST(PelquinEvaluationGraphTest, ADirectFormulaWithoutAValueSaysWhyWhereTheValue
     EXPECT_EQ(std::ranges::count_if(log.texts(), [](auto const& text) { return text.starts_with("The formula "); }), 1);
 }
 
+class DirectFormulaOverAMissingReading : public testing::TestWithParam<char const*> {};
+
+// The blank has no second reading, so the sample's blank-corrected second reading is missing: every
+// formula that uses it is missing too and says so, also one whose number would not depend on it
+// (NaN^0 and 1^NaN are 1 by the rules of the numbers).
+TEST_P(DirectFormulaOverAMissingReading, IsOutOfRangeWithTheReason)
+{
+    auto const assay = pelquin_assay(Analysis::Direct);
+    auto const protocol = assay->protocol();
+    protocol->set_readout_count(2);
+    protocol->set_evaluation_formula(GetParam());
+    protocol->set_evaluation_formula_with_auto_blank(true);
+    assay->labelled = {blank({0.05}), sample("U1", {0.3, 0.4})};
+    evaluate(assay);
+
+    auto const samples = assay->table_texts(LabelType::Samples);
+    ASSERT_EQ(samples.size(), 1U);
+    EXPECT_EQ(samples[0].back(), "NaN !quantity-out-of-range ?quantity-out-of-range-missing-value");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, DirectFormulaOverAMissingReading,
+                         testing::Values("OD[1]", "OD[1]*2", "OD[1]^0", "1^OD[1]", "OD[1]*0", "OD[1]-OD[1]",
+                                         "-OD[1]", "OD[0]+OD[1]^0"));
+
 class AutoDilutionTest : public testing::TestWithParam<std::string> {};
 
 // The dilution multiplies the formula's value, whatever ends the text: a comment or ";" once cut
