@@ -2084,8 +2084,8 @@
         <translation>Sie kann mit den Werten dieses Ergebnisses nicht ausgewertet werden, etwa mit einem Messwert nach dem letzten.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>Außerhalb des Bereichs: Ein Wert, den die Formel vergleicht, fehlt</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>Außerhalb des Bereichs: Ein Wert, den die Formel verwendet, fehlt</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>
@@ -2118,6 +2118,10 @@
     <message id="database-damaged-documents-left-behind">
         <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
         <translation>%1 Dokumente konnten nicht gelesen werden: Sie sind nur in der beschädigten Datenbank, das Protokoll nennt sie.</translation>
+    </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>Dezimaltrennzeichen und Trennzeichen müssen jeweils genau ein Zeichen sein.</translation>
     </message>
 </context>
 </TS>

@@ -2084,8 +2084,8 @@
         <translation>It cannot be evaluated with this result&apos;s values, such as a reading past the last one.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>Out of Range: a value the formula compares is missing</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>Out of Range: a value the formula uses is missing</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>
@@ -2118,6 +2118,10 @@
     <message id="database-damaged-documents-left-behind">
         <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
         <translation>%1 documents could not be read: they are only in the damaged database, and the log names them.</translation>
+    </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>The decimal point and the delimiter must each be a single character.</translation>
     </message>
 </context>
 </TS>

@@ -2084,8 +2084,8 @@
         <translation>No se puede evaluar con los valores de este resultado, por ejemplo con una lectura posterior a la última.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>Fuera de rango: falta un valor que compara la fórmula</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>Fuera de rango: falta un valor que usa la fórmula</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>
@@ -2118,6 +2118,10 @@
     <message id="database-damaged-documents-left-behind">
         <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
         <translation>No se pudieron leer %1 documentos: solo están en la base de datos dañada y el registro los nombra.</translation>
+    </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>El separador decimal y el delimitador deben ser cada uno un solo carácter.</translation>
     </message>
 </context>
 </TS>

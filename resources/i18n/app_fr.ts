@@ -2084,8 +2084,8 @@
         <translation>Elle ne peut pas être évaluée avec les valeurs de ce résultat, par exemple une mesure après la dernière.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>Hors plage : une valeur comparée par la formule manque</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>Hors plage : une valeur utilisée par la formule manque</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>
@@ -2118,6 +2118,10 @@
     <message id="database-damaged-documents-left-behind">
         <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
         <translation>%1 documents n’ont pas pu être lus : ils ne se trouvent que dans la base de données endommagée, et le journal les nomme.</translation>
+    </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>Le séparateur décimal et le délimiteur doivent chacun être un seul caractère.</translation>
     </message>
 </context>
 </TS>

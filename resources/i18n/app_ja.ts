@@ -2084,8 +2084,8 @@
         <translation>この結果の値では評価できません（最後の測定値より後の測定値を参照している場合など）。</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>範囲外：数式で比較する値がありません</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>範囲外：数式で使う値がありません</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>
@@ -2118,6 +2118,10 @@
     <message id="database-damaged-documents-left-behind">
         <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
         <translation>%1 件のドキュメントを読み取れませんでした。これらは破損したデータベースにのみ残っており、ログにその名前が記録されています。</translation>
+    </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>小数点と区切り文字はそれぞれ1文字にしてください。</translation>
     </message>
 </context>
 </TS>

@@ -2084,8 +2084,8 @@
         <translation>이 결과의 값으로는 계산할 수 없습니다. 예를 들어 마지막 측정값 뒤의 측정값을 가리키는 경우입니다.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>범위 초과: 수식이 비교하는 값이 없습니다</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>범위 초과: 수식이 사용하는 값이 없습니다</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>
@@ -2118,6 +2118,10 @@
     <message id="database-damaged-documents-left-behind">
         <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
         <translation>문서 %1개를 읽을 수 없습니다. 이 문서들은 손상된 데이터베이스에만 있으며 로그에 기록되어 있습니다.</translation>
+    </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>소수점과 구분 기호는 각각 한 문자여야 합니다.</translation>
     </message>
 </context>
 </TS>

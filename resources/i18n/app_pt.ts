@@ -2084,8 +2084,8 @@
         <translation>Não pode ser avaliada com os valores deste resultado, como uma leitura depois da última.</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>Fora do intervalo: falta um valor que a fórmula compara</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>Fora do intervalo: falta um valor que a fórmula usa</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>
@@ -2118,6 +2118,10 @@
     <message id="database-damaged-documents-left-behind">
         <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
         <translation>Não foi possível ler %1 documentos: estão apenas na base de dados danificada e o registo indica-os.</translation>
+    </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>O separador decimal e o delimitador devem ser cada um um único caractere.</translation>
     </message>
 </context>
 </TS>

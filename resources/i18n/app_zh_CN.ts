@@ -2084,8 +2084,8 @@
         <translation>无法用此结果的值进行计算，例如引用了最后一个读数之后的读数。</translation>
     </message>
     <message id="quantity-out-of-range-missing-value">
-        <source>Out of Range: a value the formula compares is missing</source>
-        <translation>超出范围：缺少公式要比较的值</translation>
+        <source>Out of Range: a value the formula uses is missing</source>
+        <translation>超出范围：缺少公式使用的值</translation>
     </message>
     <message id="quantity-out-of-range-no-finite-value">
         <source>Out of Range: division by zero or a number beyond any value</source>
@@ -2118,6 +2118,10 @@
     <message id="database-damaged-documents-left-behind">
         <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
         <translation>%1 个文档无法读取：它们仅保留在已损坏的数据库中，日志中记录了它们。</translation>
+    </message>
+    <message id="app-csv-option-one-character">
+        <source>The decimal point and the delimiter must each be a single character.</source>
+        <translation>小数点和分隔符都必须是单个字符。</translation>
     </message>
 </context>
 </TS>

@@ -11,9 +11,11 @@
 // comparison with a vector holds when it holds for every element. An operation that turns finite
 // numbers into a non-finite one (1/0, 0/0, 5%0, 0^-1, (-8)^0.5, an overflow) is an evaluation error:
 // such a result is no value to show, and a condition on it never holds. A missing value (NaN, a
-// reading that is not there) passes through arithmetic, but comparing it or taking it as true or
-// false is an error too: it is neither, whatever operator or "not" stands around it. Keywords and
-// variable names are matched without regard to case (an exact match wins).
+// reading that is not there) is an error wherever it is used: in any calculation, also one whose
+// result would not depend on it (X^0, 1^X, X*0), as an index, compared, taken as true or false
+// (whatever operator or "not" stands around it), or as the formula's value; so nothing computed
+// from it is a value or a passed condition. Keywords and variable names are matched without regard
+// to case (an exact match wins).
 //
 // Formula texts come from imported files, so compiling is safe on any text: a text over 10,000
 // bytes or nested deeper than 100 levels is refused, and compiling and evaluating use no recursion
@@ -49,7 +51,7 @@ public:
         UnknownVariable = 5, // a name the environment does not hold
         Evaluation = 6,      // an index outside its vector, vectors of different lengths, ...
         NoExpression = 7,    // value() before an expression compiled
-        MissingValue = 8,    // a comparison or condition over a missing value (NaN)
+        MissingValue = 8,    // a missing value (NaN) calculated with, compared, as a condition or the value
         NoFiniteValue = 9,   // finite numbers that give none: 1/0, 0/0, (-8)^0.5, an overflow
     };
 

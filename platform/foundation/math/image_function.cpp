@@ -90,6 +90,21 @@ double concentration(double x)
     return x < 0.0 ? nan : x;
 }
 
+// Readings are kept in single precision, so standards on a curve miss it by their rounding (up to
+// about 1e-7 of a reading's size before its blank was subtracted), and the standard at 0 read back
+// off a curve fitted through it lands that far to either side of 0. Below 0 it is still the reading
+// of 0. A reading is the curve's value at 0 when it differs from it by at most 1e-6 of `scale`, the
+// curve's size in readings: ten times that rounding where the blank is no larger than the curve's
+// span, and the rounding still where it is nine times the span; and a tenth of the finest step a
+// reader resolves (0.001 OD, 1 RFU) on a curve of up to 100 OD or 100000 RFU. A reading truly below
+// the curve's range stays out of it.
+constexpr double rounding_of_readings = 1e-6;
+
+bool reads_zero(detail::CentredPolynomial const& curve, double y, double scale)
+{
+    return std::abs(curve.value(0.0) - y) <= rounding_of_readings * scale;
+}
+
 // The polynomial of the list, in the centred form its fit stored beside its powers when there is one.
 std::optional<detail::CentredPolynomial> polynomial(FittingAlgorithm algorithm, std::span<FittingParameter const> parameters)
 {
@@ -132,12 +147,21 @@ std::function<double(double)> make_inverse_image_function(FittingAlgorithm algor
         auto const low = number(parameters, "x_min");
         auto const high = number(parameters, "x_max");
         if (low && high && *low <= *high) {
-            return [curve = std::move(*curve), low = *low, high = *high](double y) {
-                return concentration(curve.branch_root(y, low, high));
+            // The curve's size: the largest reading it gives over its standards.
+            auto const scale = std::max(std::abs(curve->value(*low)), std::abs(curve->value(*high)));
+            return [curve = std::move(*curve), low = *low, high = *high, scale](double y) {
+                auto const x = curve.branch_root(y, low, high);
+                return x < 0.0 && reads_zero(curve, y, scale) ? 0.0 : concentration(x);
             };
         }
-        // Without the standards' range: the lowest root at or above 0.
-        return [curve = std::move(*curve)](double y) { return curve.lowest_root_from(y, 0.0); };
+        // Without the standards' range: the lowest root at or above 0. The curve's size is that of
+        // its value at 0, or of the reading; a flat curve, which has no root, reads nothing.
+        return [curve = std::move(*curve)](double y) {
+            if (reads_zero(curve, y, std::max(std::abs(y), curve.magnitude(0.0)))
+                && !std::isnan(curve.lowest_root_from(y, -infinity)))
+                return 0.0;
+            return curve.lowest_root_from(y, 0.0);
+        };
     }
     if (is_logistic(algorithm)) {
         auto const curve = logistic(algorithm, parameters);

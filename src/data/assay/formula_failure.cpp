@@ -38,7 +38,7 @@ FailureIds ids_of(Failure failure)
     case Failure::MissingValue:
         //% "A value it compares is missing: a reading, or the blank to correct it with."
         return {QT_TRID_NOOP("validation-reason-missing-value"),
-                //% "Out of Range: a value the formula compares is missing"
+                //% "Out of Range: a value the formula uses is missing"
                 QT_TRID_NOOP("quantity-out-of-range-missing-value")};
     case Failure::NoFiniteValue:
         //% "It divides by zero or gives a number beyond any value."

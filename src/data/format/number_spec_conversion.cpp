@@ -20,7 +20,9 @@ NumberDisplaySpec to_number_display_spec(osr::foundation::data::v2::NumberSpec c
     display.precision = spec.precision;
     display.truncate = spec.truncate;
     display.omit_group_separator = spec.omit_group_separator;
-    if (spec.nan_text_id && !spec.nan_text_id->empty())
+    if (spec.nan_reason_id && !spec.nan_reason_id->empty())
+        display.nan_text = qtTrId(spec.nan_reason_id->c_str());
+    else if (spec.nan_text_id && !spec.nan_text_id->empty())
         display.nan_text = qtTrId(spec.nan_text_id->c_str());
     display.prefix = text_of(spec.prefix);
     display.suffix = text_of(spec.suffix);

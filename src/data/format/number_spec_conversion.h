@@ -10,7 +10,8 @@ struct DoubleValue;
 namespace data::format {
 
 // The display format of a stored number format: format, precision and both flags copied; the NaN
-// text translated from its id; prefix and suffix when given and not empty; infinities as out of range.
+// text translated from its reason's id when it has one, else from its own; prefix and suffix when
+// given and not empty; infinities as out of range.
 NumberDisplaySpec to_number_display_spec(osr::foundation::data::v2::NumberSpec const& spec);
 
 // A stored value with its display format; a value without a stored format gets the default one.

@@ -26,9 +26,10 @@ auto log()
     return osr::foundation::logging::detail::logger(log_c_app());
 }
 
-void log_refused(QString const& text, QString const& reason)
+void log_refused(char const* what, QString const& text, QString const& kept, QString const& reason)
 {
-    log()->warn("CSV options refused \"{}\": {}", text.toStdString(), reason.toStdString());
+    log()->warn("The CSV {} \"{}\" is refused, \"{}\" is kept: {}", what, text.toStdString(), kept.toStdString(),
+                reason.toStdString());
 }
 
 // A character stored before it was refused: the file would misread, so the language's own is used.
@@ -106,7 +107,7 @@ void CsvOptions::set_decimal_point(QString const& decimal_point)
     if (decimal_point == decimal_point_)
         return;
     if (auto const reason = refusal(decimal_point, delimiter_); !reason.isEmpty()) {
-        log_refused(decimal_point, reason);
+        log_refused("decimal point", decimal_point, decimal_point_, reason);
         return;
     }
     decimal_point_ = decimal_point;
@@ -119,7 +120,7 @@ void CsvOptions::set_delimiter(QString const& delimiter)
     if (delimiter == delimiter_)
         return;
     if (auto const reason = refusal(delimiter, decimal_point_); !reason.isEmpty()) {
-        log_refused(delimiter, reason);
+        log_refused("delimiter", delimiter, delimiter_, reason);
         return;
     }
     delimiter_ = delimiter;
@@ -129,6 +130,11 @@ void CsvOptions::set_delimiter(QString const& delimiter)
 
 QString CsvOptions::refusal(QString const& character, QString const& other)
 {
+    // No delimiter runs the fields together, and a longer one or a longer decimal point is read
+    // by no spreadsheet. One character may take two UTF-16 units.
+    if (character.toUcs4().size() != 1)
+        //% "The decimal point and the delimiter must each be a single character."
+        return qtTrId("app-csv-option-one-character");
     if (character == other)
         //% "The decimal point and the delimiter must be different characters."
         return qtTrId("app-csv-option-same-characters");

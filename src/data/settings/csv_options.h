@@ -29,9 +29,10 @@ public:
     void set_delimiter(QString const& delimiter);
 
     // Why `character` cannot be the delimiter or the decimal point while `other` is the other of
-    // the two, in the user's language; empty when it can. Refused are the other's character, those
-    // no reader parses in either place (the quotation mark, line breaks and spaces) and those of
-    // the numbers (digits, signs, the exponent's e and E).
+    // the two, in the user's language; empty when it can. Refused are an empty text and one of
+    // several characters, the other's character, those no reader parses in either place (the
+    // quotation mark, line breaks and spaces) and those of the numbers (digits, signs, the
+    // exponent's e and E).
     Q_INVOKABLE static QString refusal(QString const& character, QString const& other);
 
     // ";" where the decimal point is ",", so that numbers and fields stay apart; "," otherwise.

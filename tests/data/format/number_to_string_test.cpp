@@ -133,6 +133,14 @@ TEST_F(EnglishTest, StoredFormatsBecomeDisplayFormats)
 
     stored.nan_text_id = "";
     EXPECT_TRUE(data::format::to_number_display_spec(stored).nan_text.isEmpty());
+
+    // A value missing for a known reason shows the reason's text in place of its own (an id
+    // without a text shows as itself).
+    stored.nan_text_id = "quantity-out-of-range";
+    stored.nan_reason_id = "quantity-out-of-range-no-finite-value";
+    EXPECT_EQ(data::format::to_number_display_spec(stored).nan_text, QStringLiteral("quantity-out-of-range-no-finite-value"));
+    stored.nan_reason_id = "";
+    EXPECT_EQ(data::format::to_number_display_spec(stored).nan_text, QStringLiteral("Out of Range"));
 }
 
 struct ElapsedCase {

@@ -57,13 +57,15 @@ TEST_F(CsvOptionsTest, ADelimiterEqualToTheDecimalPointIsRefused)
     EXPECT_FALSE(stored(QStringLiteral("CsvOptions/delimiter")).isValid());
 }
 
-// Characters that make files no reader parses, and characters of the numbers themselves, are
-// refused in both places with their reason; the tab and any other character are taken.
+// Characters that make files no reader parses, characters of the numbers themselves, no character
+// and several are refused in both places with their reason; the tab and any other single
+// character are taken, one beyond the 16-bit range too.
 TEST_F(CsvOptionsTest, CharactersThatBreakTheFileOrItsNumbersAreRefused)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QString const breaks = QStringLiteral("app-csv-option-refused-character");
     QString const numbers = QStringLiteral("app-csv-option-number-character");
+    QString const one = QStringLiteral("app-csv-option-one-character");
     struct Case {
         char const* what;
         QString character;
@@ -77,7 +79,12 @@ TEST_F(CsvOptionsTest, CharactersThatBreakTheFileOrItsNumbersAreRefused)
           Case{"minus", QStringLiteral("-"), numbers}, Case{"plus", QStringLiteral("+"), numbers},
 Case{"exponent e", QStringLiteral("e"), numbers},
           Case{"exponent E", QStringLiteral("E"), numbers}, Case{"tab", QStringLiteral("\t"), QString()},
-          Case{"pipe", QStringLiteral("|"), QString()}, Case{"letter x", QStringLiteral("x"), QString()}}) {
+          Case{"pipe", QStringLiteral("|"), QString()}, Case{"letter x", QStringLiteral("x"), QString()},
+          Case{"nothing", QString(), one}, Case{"empty", QStringLiteral(""), one},
+          Case{"two semicolons", QStringLiteral(";;"), one}, Case{"pipe and tab", QStringLiteral("|\t"), one},
+          Case{"letters", QStringLiteral("ab"), one},
+          Case{"two surrogate pairs", QStringLiteral("\U0001F600\U0001F600"), one},
+          Case{"surrogate pair", QStringLiteral("\U0001F600"), QString()}}) {
         auto const taken = refusal.isEmpty();
         data::settings::CsvOptions options;
         options.set_delimiter(character);
@@ -125,6 +132,37 @@ TEST_F(CsvOptionsTest, AStoredRefusedCharacterGivesTheLocalesPair)
     data::settings::CsvOptions const options;
     EXPECT_EQ(options.decimal_point(), QStringLiteral(","));
     EXPECT_EQ(options.delimiter(), QStringLiteral(";"));
+}
+
+// An empty or longer stored decimal point or delimiter is refused as the file is read: the
+// language's own stands in for it, logged; an API call with one is refused and logged, and the
+// options keep what they had.
+TEST_F(CsvOptionsTest, NoCharacterOrSeveralAreRefusedFromTheStoreAndTheApi)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    store(QStringLiteral("CsvOptions/custom_enabled"), true);
+    store(QStringLiteral("CsvOptions/decimal_point"), QString());
+    store(QStringLiteral("CsvOptions/delimiter"), QStringLiteral(";;"));
+    kivo::test::LogCapture log;
+    data::settings::CsvOptions options;
+    EXPECT_EQ(options.decimal_point(), QStringLiteral(","));
+    EXPECT_EQ(options.delimiter(), QStringLiteral(";"));
+    EXPECT_TRUE(log.contains("The stored CSV decimal point \"\" is refused, \",\" is used instead: "
+                             "app-csv-option-one-character"));
+    EXPECT_TRUE(log.contains("The stored CSV delimiter \";;\" is refused, \";\" is used instead: "
+                             "app-csv-option-one-character"));
+
+    QSignalSpy delimiter(&options, &data::settings::CsvOptions::delimiter_changed);
+    QSignalSpy decimal_point(&options, &data::settings::CsvOptions::decimal_point_changed);
+    options.set_delimiter(QString());
+    options.set_decimal_point(QStringLiteral(".,"));
+    EXPECT_EQ(options.delimiter(), QStringLiteral(";"));
+    EXPECT_EQ(options.decimal_point(), QStringLiteral(","));
+    EXPECT_EQ(delimiter.count(), 0);
+    EXPECT_EQ(decimal_point.count(), 0);
+    EXPECT_EQ(stored(QStringLiteral("CsvOptions/delimiter")).toString(), QStringLiteral(";;")) << "left as it was";
+    EXPECT_TRUE(log.contains("The CSV delimiter \"\" is refused, \";\" is kept: app-csv-option-one-character"));
+    EXPECT_TRUE(log.contains("The CSV decimal point \".,\" is refused, \",\" is kept: app-csv-option-one-character"));
 }
 
 TEST_F(CsvOptionsTest, AStoredDigitGivesTheLocalesPairAndIsLogged)

@@ -17,9 +17,14 @@ struct NumberSpec {
     std::optional<std::string> prefix;
     std::optional<std::string> suffix;
     std::optional<std::string> nan_text_id; // translation id of the text shown for NaN
+    // Translation id of the text shown for NaN in its place when the value is missing for a reason
+    // known where it was made ("Out of Range" with why). A reader that does not know it shows
+    // `nan_text_id`, which names what the value is.
+    std::optional<std::string> nan_reason_id;
 
     bool operator==(NumberSpec const&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(NumberSpec, (), (format, precision, truncate, omit_group_separator, prefix, suffix, nan_text_id))
+BOOST_DESCRIBE_STRUCT(NumberSpec, (),
+                      (format, precision, truncate, omit_group_separator, prefix, suffix, nan_text_id, nan_reason_id))
 
 } // namespace osr::foundation::data::v2

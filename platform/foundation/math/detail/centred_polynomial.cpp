@@ -78,6 +78,15 @@ double CentredPolynomial::value(double x) const
     return polynomial_value(coefficients_, s_of(x));
 }
 
+double CentredPolynomial::magnitude(double x) const
+{
+    auto const s = std::abs(s_of(x));
+    double sum = 0.0;
+    for (auto const coefficient : coefficients_)
+        sum = sum * s + std::abs(coefficient);
+    return sum;
+}
+
 // With no turning point inside the span, the one monotone piece that holds it (the root may lie
 // beyond the standards); with turning points inside, the lowest root within the span.
 double CentredPolynomial::branch_root(double y, double low, double high) const

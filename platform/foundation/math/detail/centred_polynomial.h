@@ -33,6 +33,8 @@ public:
     static std::vector<double> centred_form(double centre, double half_width, std::span<double const> lowest_first);
 
     [[nodiscard]] double value(double x) const;
+    // The sum of the sizes of the terms value(x) adds up: the scale its rounding is relative to.
+    [[nodiscard]] double magnitude(double x) const;
     // The root of value(x) = y on the branch the span [low, high] of x holds; NaN without one.
     [[nodiscard]] double branch_root(double y, double low, double high) const;
     // The lowest root at or above `lowest`, NaN without one.

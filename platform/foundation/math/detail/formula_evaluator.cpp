@@ -84,9 +84,9 @@ double arithmetic(OpCode code, double a, double b)
 }
 
 // An operation that turns finite numbers into no number or an infinite one (1/0, 0/0, 5%0, 0^-1,
-// (-8)^0.5, an overflow) has no value a result could show or a criterion could pass on. A NaN or an
-// infinity it is given (a missing reading) passes through, up to the comparison or condition that
-// would decide on it.
+// (-8)^0.5, an overflow) has no value a result could show or a criterion could pass on. An infinity
+// it is given passes through, up to the comparison or condition that would decide on it; a NaN never
+// reaches it (see missing_operand).
 bool leaves_the_numbers(double a, double b, double result)
 {
     return !std::isfinite(result) && std::isfinite(a) && std::isfinite(b);
@@ -104,6 +104,17 @@ std::string non_finite_message(OpCode code, double a, double b)
 // passed criterion.
 constexpr char const* missing_comparison = "A missing value (not a number) cannot be compared.";
 constexpr char const* missing_condition = "A missing value (not a number) is neither true nor false.";
+// Nor does a calculation with it give a number: by the rules of the numbers most do give NaN, but
+// NaN^0 and 1^NaN give 1, which "X^0 = 1" would pass on. So the first calculation that meets a
+// missing value stops the formula, whatever follows; a formula without one (a reading alone) is
+// stopped by its result.
+constexpr char const* missing_calculation = "A calculation with a missing value (not a number) has no value.";
+constexpr char const* missing_result = "The formula's value is missing (not a number).";
+
+bool missing_operand(double a, double b)
+{
+    return std::isnan(a) || std::isnan(b);
+}
 
 bool comparison(OpCode code, double a, double b)
 {
@@ -155,7 +166,10 @@ public:
         }
         auto& top = stack_[0];
         switch (top.kind) {
-        case SlotKind::Number: return FormulaValue(top.number);
+        case SlotKind::Number:
+            if (std::isnan(top.number))
+                return evaluation_error(program_.ops.back(), missing_result, Formula::ErrorCode::MissingValue);
+            return FormulaValue(top.number);
         case SlotKind::Boolean: return FormulaValue(top.number != 0.0);
         case SlotKind::Vector: {
             auto const values = elements(top);
@@ -237,6 +251,10 @@ private:
         if (index.kind == SlotKind::Vector)
             return evaluation_error(op, fmt::format("The index of '{}' must be a single number.",
                                                     program_.variables[op.operand]));
+        if (std::isnan(index.number))
+            return evaluation_error(op, fmt::format("The index of '{}' is a missing value (not a number).",
+                                                    program_.variables[op.operand]),
+                                    Formula::ErrorCode::MissingValue);
         auto const position = std::trunc(index.number);
         if (!(position >= 0.0 && position < static_cast<double>(vector->size())))
             return evaluation_error(op, fmt::format("The index {} is outside '{}', which has {} values.", index.number,
@@ -245,14 +263,18 @@ private:
         return {};
     }
 
-    std::expected<void, Error> negate(FormulaOp const&)
+    std::expected<void, Error> negate(FormulaOp const& op)
     {
         auto& slot = top();
         if (slot.kind != SlotKind::Vector) {
+            if (std::isnan(slot.number))
+                return evaluation_error(op, missing_calculation, Formula::ErrorCode::MissingValue);
             set_number(slot, -slot.number);
             return {};
         }
         auto const values = elements(slot);
+        if (std::ranges::any_of(values, [](double value) { return std::isnan(value); }))
+            return evaluation_error(op, missing_calculation, Formula::ErrorCode::MissingValue);
         std::vector<double> negated(values.size());
         std::ranges::transform(values, negated.begin(), std::negate<>());
         set_vector(slot, std::move(negated));
@@ -268,6 +290,8 @@ private:
         if (left.kind != SlotKind::Vector && right.kind != SlotKind::Vector) {
             auto const a = number(left);
             auto const b = number(right);
+            if (missing_operand(a, b))
+                return evaluation_error(op, missing_calculation, Formula::ErrorCode::MissingValue);
             auto const value = arithmetic(code, a, b);
             if (leaves_the_numbers(a, b, value))
                 return evaluation_error(op, non_finite_message(code, a, b), Formula::ErrorCode::NoFiniteValue);
@@ -282,6 +306,8 @@ private:
         for (std::size_t i = 0; i < size; ++i) {
             auto const a = left.kind == SlotKind::Vector ? elements(left)[i] : left.number;
             auto const b = right.kind == SlotKind::Vector ? elements(right)[i] : right.number;
+            if (missing_operand(a, b))
+                return evaluation_error(op, missing_calculation, Formula::ErrorCode::MissingValue);
             values[i] = arithmetic(code, a, b);
             if (leaves_the_numbers(a, b, values[i]))
                 return evaluation_error(op, non_finite_message(code, a, b), Formula::ErrorCode::NoFiniteValue);

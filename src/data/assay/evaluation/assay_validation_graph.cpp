@@ -88,8 +88,8 @@ TextRows validation_rows(Criteria const& criteria, Results const& results)
             app_log()->warn("The validation criterion '{}' cannot be decided: {}", criterion.name,
                             formula_failure_message(result.error()));
         }
-        rows.push_back({result && *result ? "pass" : "fail", criterion.name, criterion.formula.text, std::move(reason),
-                        criterion.formula.use_blank_correction ? "on" : "off"});
+        rows.push_back({result && *result ? "pass" : "fail", criterion.name, criterion.formula.text,
+                        criterion.formula.use_blank_correction ? "on" : "off", std::move(reason)});
     }
     return rows;
 }
@@ -135,7 +135,9 @@ void BaseEvaluationGraph::add_assay_validation_to_graph(osr::foundation::flow::S
     auto& results = add_node<flow::Transform<TextRows, Criteria, Results>>("Results", validation_rows);
     auto& sink = add_node<flow::Sink<TextRows>>(
         [subject](TextRows rows) {
-            subject->set_validation_result({"status", "name", "formula", "reason", "blank_correction"}, std::move(rows));
+            // The reason comes last, so that a reader of the columns before it finds them where
+            // they always were.
+            subject->set_validation_result({"status", "name", "formula", "blank_correction", "reason"}, std::move(rows));
         },
         "Results Sink");
 

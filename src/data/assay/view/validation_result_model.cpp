@@ -39,6 +39,9 @@ struct ValidationResultModelPrivate {
     // always belongs to the row of the same number.
     std::vector<std::optional<FormulaEntry>> formula_entries;
     std::optional<std::size_t> status_column;
+    // The stored column of each column of the model: the stored order with the blank correction,
+    // which the view does not show, last.
+    std::vector<std::size_t> columns;
 
     [[nodiscard]] std::optional<std::size_t> column_of(std::string_view key) const
     {
@@ -48,18 +51,30 @@ struct ValidationResultModelPrivate {
         return static_cast<std::size_t>(found - header.begin());
     }
 
+    // A column past the header is the stored one of the same number.
+    [[nodiscard]] std::size_t stored_column(int column) const
+    {
+        auto const index = static_cast<std::size_t>(column);
+        return index < columns.size() ? columns[index] : index;
+    }
+
     [[nodiscard]] std::string_view key_of(int column) const
     {
-        return column >= 0 && column < static_cast<int>(header.size()) ? std::string_view(header[static_cast<std::size_t>(column)])
+        return column >= 0 && column < static_cast<int>(header.size()) ? std::string_view(header[stored_column(column)])
                                                                         : std::string_view();
+    }
+
+    [[nodiscard]] std::string const* stored_cell(int row, std::size_t column) const
+    {
+        if (row < 0 || row >= static_cast<int>(rows.size()))
+            return nullptr;
+        auto const& cells = rows[static_cast<std::size_t>(row)];
+        return column < cells.size() ? &cells[column] : nullptr;
     }
 
     [[nodiscard]] std::string const* cell(int row, int column) const
     {
-        if (row < 0 || row >= static_cast<int>(rows.size()) || column < 0)
-            return nullptr;
-        auto const& cells = rows[static_cast<std::size_t>(row)];
-        return column < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(column)] : nullptr;
+        return column < 0 ? nullptr : stored_cell(row, stored_column(column));
     }
 
     [[nodiscard]] int column_count() const { return std::max(0, static_cast<int>(header.size()) - 1); }
@@ -83,6 +98,7 @@ struct ValidationResultModelPrivate {
         formula_entries.clear();
         rows = std::move(new_rows);
         header = std::move(new_header);
+        columns = columns_with_last(header, validation_blank_correction_key);
 
         auto const complete = check_columns();
         if (complete)
@@ -142,6 +158,7 @@ struct ValidationResultModelPrivate {
             model->beginResetModel();
         rows.clear();
         header.clear();
+        columns.clear();
         formula_entries.clear();
         status_column.reset();
         if (had_content)
@@ -158,7 +175,7 @@ struct ValidationResultModelPrivate {
 
     [[nodiscard]] ValidationResultModel::Status status(int row) const
     {
-        auto const* text = status_column ? cell(row, static_cast<int>(*status_column)) : nullptr;
+        auto const* text = status_column ? stored_cell(row, *status_column) : nullptr;
         if (text != nullptr && *text == "pass")
             return ValidationResultModel::Pass;
         if (text != nullptr && *text == "fail")
@@ -239,7 +256,7 @@ QVariant ValidationResultModel::headerData(int section, Qt::Orientation orientat
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
         section >= static_cast<int>(d->header.size()))
         return QString();
-    return detail::validation_title(d->header[static_cast<std::size_t>(section)]);
+    return detail::validation_title(d->key_of(section));
 }
 
 QHash<int, QByteArray> ValidationResultModel::roleNames() const

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 
 namespace kivo::test::assay {
 namespace {
@@ -148,7 +149,7 @@ Rows validate(std::shared_ptr<TestCuvetteAssay> const& assay, std::vector<data::
     ValidationGraph graph(assay, single_blank);
     graph.update();
     EXPECT_EQ(assay->validation_result_header(),
-              (std::vector<std::string>{"status", "name", "formula", "reason", "blank_correction"}));
+              (std::vector<std::string>{"status", "name", "formula", "blank_correction", "reason"}));
     return assay->validation_result();
 }
 
@@ -159,10 +160,10 @@ TEST(ValidationTest, EnabledCriteriaPassOrFailInProtocolOrder)
     auto const rows = validate(assay, {criterion("off", "U1[0] > 0", false, false), criterion("mean", "U1[0] > 0.59 and U1[0] < 0.61", false),
                                        criterion("number", "U1[0]", false), criterion("unknown", "X[0] > 0", false),
                                        criterion("below", "U2[0] > U1[0]", false)});
-    EXPECT_EQ(rows, (Rows{{"pass", "mean", "U1[0] > 0.59 and U1[0] < 0.61", "", "off"},
-                          {"fail", "number", "U1[0]", "validation-reason-wrong-type", "off"},
-                          {"fail", "unknown", "X[0] > 0", "validation-reason-unknown-variable", "off"},
-                          {"fail", "below", "U2[0] > U1[0]", "", "off"}}));
+    EXPECT_EQ(rows, (Rows{{"pass", "mean", "U1[0] > 0.59 and U1[0] < 0.61", "off", ""},
+                          {"fail", "number", "U1[0]", "off", "validation-reason-wrong-type"},
+                          {"fail", "unknown", "X[0] > 0", "off", "validation-reason-unknown-variable"},
+                          {"fail", "below", "U2[0] > U1[0]", "off", ""}}));
 }
 
 TEST(ValidationTest, BlankCorrectionSubtractsTheSumOfTheBlankGroups)
@@ -172,30 +173,36 @@ TEST(ValidationTest, BlankCorrectionSubtractsTheSumOfTheBlankGroups)
     auto const rows = validate(assay, {criterion("corrected", "U1[0] > 0.59 and U1[0] < 0.61", true),
                                        criterion("raw", "U1[0] = 1", false),
                                        criterion("beyond the blank", "U1[1] > 0", true)});
-    EXPECT_EQ(rows, (Rows{{"pass", "corrected", "U1[0] > 0.59 and U1[0] < 0.61", "", "on"},
-                          {"pass", "raw", "U1[0] = 1", "", "off"},
-                          {"fail", "beyond the blank", "U1[1] > 0", "validation-reason-missing-value", "on"}}))
+    EXPECT_EQ(rows, (Rows{{"pass", "corrected", "U1[0] > 0.59 and U1[0] < 0.61", "on", ""},
+                          {"pass", "raw", "U1[0] = 1", "off", ""},
+                          {"fail", "beyond the blank", "U1[1] > 0", "on", "validation-reason-missing-value"}}))
         << "1.0 - (0.1 + 0.3); the second reading has no blank and becomes NaN";
 }
 
 // A blank-corrected reading without a blank is missing: a criterion over it fails with the reason,
-// whichever way its limit is written, and the log says so once for each.
+// whichever way its limit is written, also through a calculation whose number would not depend on
+// it (NaN^0 and 1^NaN are 1 by the rules of the numbers), and the log says so once for each.
 TEST(ValidationTest, ACriterionOverAMissingReadingFailsWithItsReason)
 {
     auto const assay = cuvette_assay();
     assay->labelled = {blank_well("BK", {0.1}), well("U1", {1.0, 2.0})};
     LogCapture log;
+    std::string const compared = "A missing value (not a number) cannot be compared.";
+    std::string const calculated = "A calculation with a missing value (not a number) has no value.";
+    std::map<std::string, std::string> const messages{
+        {"U1[1] > 0", compared},     {"not(U1[1] < 0)", compared},      {"U1[1] <> 5", compared},
+        {"U1[1] != 5", compared},    {"U1[1] == 5", compared},          {"not(U1[1] > 5) and U1[0] > 0", compared},
+        {"U1[0] > 0 or U1[1] > 0", compared}, {"not(U1 < 0)", compared}, {"U1[1]^0 = 1", calculated},
+        {"1^U1[1] = 1", calculated}, {"not(U1[1]^0 <> 1)", calculated}, {"U1[1]*0 = 0", calculated},
+        {"U1^0 = 1", calculated}};
     std::vector<data::protocol::BaseProtocol::Criterion> criteria;
-    for (auto const* formula : {"U1[1] > 0", "not(U1[1] < 0)", "U1[1] <> 5", "U1[1] != 5", "U1[1] == 5",
-                                "not(U1[1] > 5) and U1[0] > 0", "U1[0] > 0 or U1[1] > 0", "not(U1 < 0)"})
+    for (auto const& [formula, message] : messages)
         criteria.push_back(criterion(formula, formula, true));
     for (auto const& row : validate(assay, criteria)) {
         ASSERT_EQ(row.size(), 5U);
         EXPECT_EQ(row[0], "fail") << row[2];
-        EXPECT_EQ(row[3], "validation-reason-missing-value") << row[2];
-        EXPECT_EQ(log.count(fmt::format("The validation criterion '{}' cannot be decided: "
-                                        "A missing value (not a number) cannot be compared.",
-                                        row[1])),
+        EXPECT_EQ(row[4], "validation-reason-missing-value") << row[2];
+        EXPECT_EQ(log.count(fmt::format("The validation criterion '{}' cannot be decided: {}", row[1], messages.at(row[1]))),
                   1U)
             << row[2];
     }

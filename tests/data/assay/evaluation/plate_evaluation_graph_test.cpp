@@ -338,6 +338,36 @@ TYPED_TEST(PlateEvaluationGraphTest, ConcentrationsBeyondTheStandardsAreMarked)
     }
 }
 
+// A standard at 0 on the straight line through the others, above a blank: its wells and its group
+// read back as 0, not a rounding error below it ("Out of Range"), by every polynomial; a sample
+// reading 0.001 below the blank stays out of range.
+TYPED_TEST(PlateEvaluationGraphTest, AZeroStandardOnTheCurveReadsZero)
+{
+    auto const blanks = blank("BK", true, 1);
+    auto const standards = standard({0.0, 1.0, 2.0, 3.0, 4.0});
+    auto const group = samples({"Below"});
+    PlateSetup const setup{.known = {standards},
+                           .unknown = {group},
+                           .control = {blanks},
+                           .layout = layout(96, {{0, blanks.id, 0}, {1, standards.id, 0}, {2, standards.id, 0},
+                                                 {3, standards.id, 1}, {4, standards.id, 2}, {5, standards.id, 3},
+                                                 {6, standards.id, 4}, {7, group.id, 0}})};
+    for (auto const algorithm : {FittingAlgorithm::Linear, FittingAlgorithm::Quadratic, FittingAlgorithm::Cubic}) {
+        auto const label = fmt::format("{}", algorithm);
+        auto const assay = plate_result<TypeParam>(setup, regression<TypeParam>(algorithm),
+                                                   {{0.05, 0.05, 0.05, 0.15, 0.25, 0.35, 0.45, 0.049}});
+        evaluate(assay);
+        auto const rows = assay->result(LabelType::Standards);
+        ASSERT_EQ(rows.size(), 5U) << label;
+        EXPECT_NEAR(number(rows[0].back()), 0.0, 1e-9) << label;
+        auto const points = assay->fitting_result(LabelType::Standards);
+        ASSERT_EQ(points.size(), 6U) << label;
+        EXPECT_NEAR(points[0].x, 0.0, 1e-9) << label;
+        EXPECT_NEAR(points[1].x, 0.0, 1e-9) << label;
+        EXPECT_TRUE(std::isnan(number(assay->result(LabelType::Samples).at(0).back()))) << label;
+    }
+}
+
 TYPED_TEST(PlateEvaluationGraphTest, APredefinedCurveLeavesNoStandardsRowsBehind)
 {
     HandPlate const plate;

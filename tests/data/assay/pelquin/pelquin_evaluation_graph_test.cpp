@@ -128,7 +128,7 @@ TEST(PelquinEvaluationGraphTest, DirectFormulaWithAutomaticBlankAndDilution)
               (Header{"name", "readout_0", "readout_1", "corrected_0", "corrected_1", "dilution", "result"}));
     EXPECT_EQ(assay->table_texts(LabelType::Samples),
               (Texts{{"U1", "0.3000 OD", "0.4000 OD", "0.2500 OD", "0.3000 OD", "2.0000", "1.1000 mg/L"},
-                     {"U2", "0.5000 OD", "", "0.4500 OD", "", "1.0000", "NaN !quantity-out-of-range-evaluation"}}))
+                     {"U2", "0.5000 OD", "", "0.4500 OD", "", "1.0000", "NaN !quantity-out-of-range ?quantity-out-of-range-evaluation"}}))
         << "(0.25 + 0.30) * 2; OD[1] of a single reading is no value";
     EXPECT_EQ(assay->header(LabelType::Blanks),
               (Header{"name", "readout_0", "readout_1", "corrected_0", "corrected_1", "", "result"}));
@@ -183,7 +183,7 @@ TEST(PelquinEvaluationGraphTest, FormulaThatIsNoFormulaOnItsOwnIsNeverSpliced)
     protocol->set_evaluation_formula_with_auto_dilution(true);
     assay->labelled = {sample("U1", {0.3}, 2.0F)};
     evaluate(assay);
-    EXPECT_EQ(assay->table_texts(LabelType::Samples), (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range-unreadable"}}))
+    EXPECT_EQ(assay->table_texts(LabelType::Samples), (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range ?quantity-out-of-range-unreadable"}}))
         << "spliced, the text would read (OD[0])*0+(1)*DILUTION[0] and give 2";
 }
 
@@ -200,10 +200,34 @@ TEST(PelquinEvaluationGraphTest, ADirectFormulaWithoutAValueSaysWhyWhereTheValue
     evaluate(assay);
 
     EXPECT_EQ(assay->table_texts(LabelType::Samples),
-              (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range-no-finite-value"}, {"U2", "0.5000 OD", "5.0000 mg/L"}}));
+              (Texts{{"U1", "0.3000 OD", "NaN !quantity-out-of-range ?quantity-out-of-range-no-finite-value"}, {"U2", "0.5000 OD", "5.0000 mg/L"}}));
     EXPECT_EQ(log.count("The formula '1/(OD[0]-0.3)' gives 'U1' no value: 1 divided by zero has no value."), 1U);
     EXPECT_EQ(std::ranges::count_if(log.texts(), [](auto const& text) { return text.starts_with("The formula "); }), 1);
 }
+
+class DirectFormulaOverAMissingReading : public testing::TestWithParam<char const*> {};
+
+// The blank has no second reading, so the sample's blank-corrected second reading is missing: every
+// formula that uses it is missing too and says so, also one whose number would not depend on it
+// (NaN^0 and 1^NaN are 1 by the rules of the numbers).
+TEST_P(DirectFormulaOverAMissingReading, IsOutOfRangeWithTheReason)
+{
+    auto const assay = pelquin_assay(Analysis::Direct);
+    auto const protocol = assay->protocol();
+    protocol->set_readout_count(2);
+    protocol->set_evaluation_formula(GetParam());
+    protocol->set_evaluation_formula_with_auto_blank(true);
+    assay->labelled = {blank({0.05}), sample("U1", {0.3, 0.4})};
+    evaluate(assay);
+
+    auto const samples = assay->table_texts(LabelType::Samples);
+    ASSERT_EQ(samples.size(), 1U);
+    EXPECT_EQ(samples[0].back(), "NaN !quantity-out-of-range ?quantity-out-of-range-missing-value");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, DirectFormulaOverAMissingReading,
+                         testing::Values("OD[1]", "OD[1]*2", "OD[1]^0", "1^OD[1]", "OD[1]*0", "OD[1]-OD[1]",
+                                         "-OD[1]", "OD[0]+OD[1]^0"));
 
 class AutoDilutionTest : public testing::TestWithParam<std::string> {};
 
@@ -295,6 +319,33 @@ INSTANTIATE_TEST_SUITE_P(EachAlgorithm, PelquinRegressionTest,
                                          RegressionCase{FittingAlgorithm::P2P, line, 3.0},
                                          RegressionCase{FittingAlgorithm::Spline, line, 3.0},
                                          RegressionCase{FittingAlgorithm::LogLinP2P, log_line, 3.0}));
+
+// A standard at 0 on the straight line through the others, above a blank of 0.05, read in single
+// precision as the readers' readings are kept: read back, it is 0 by every polynomial, not a
+// rounding error below it ("Out of Range"); a sample 0.001 below the blank stays out of range.
+TEST(PelquinEvaluationGraphTest, AZeroStandardOnTheCurveReadsZero)
+{
+    auto const reading = [](double value) { return static_cast<double>(static_cast<float>(value)); };
+    for (auto const algorithm : {FittingAlgorithm::Linear, FittingAlgorithm::Quadratic, FittingAlgorithm::Cubic}) {
+        SCOPED_TRACE(static_cast<int>(algorithm));
+        auto const assay = pelquin_assay(Analysis::Regression);
+        auto const protocol = assay->protocol();
+        protocol->set_with_blank(true);
+        protocol->set_with_standard(true);
+        protocol->set_fitting_algorithm(algorithm);
+        assay->labelled = {blank({reading(0.05)})};
+        for (auto const x : {0, 1, 2, 3, 4})
+            assay->labelled.push_back(standard(fmt::format("S{}", x), static_cast<float>(x), {reading(0.05 + 0.1 * x)}));
+        assay->labelled.push_back(sample("U1", {reading(0.049)}));
+        evaluate(assay);
+
+        auto const standards = assay->table_texts(LabelType::Standards);
+        ASSERT_EQ(standards.size(), 5U);
+        EXPECT_EQ(standards[0].back(), "0.0000 mg/L");
+        EXPECT_NEAR(assay->fitting_result(LabelType::Standards).at(0).x, 0.0, 1e-9);
+        EXPECT_EQ(assay->table_texts(LabelType::Samples).at(0).back(), "NaN !quantity-out-of-range");
+    }
+}
 
 struct ExtrapolationCase {
     FittingAlgorithm algorithm;

@@ -142,7 +142,8 @@ TEST(PelquinHelpersTest, ResultCellsCarryTheirFormats)
     auto const& failed = number(rows[1][3]);
     EXPECT_TRUE(std::isnan(failed.value.value()));
     EXPECT_EQ(failed.number_spec->suffix, "");
-    EXPECT_EQ(failed.number_spec->nan_text_id, "quantity-out-of-range-no-finite-value") << "what the value is, and why";
+    EXPECT_EQ(failed.number_spec->nan_text_id, "quantity-out-of-range") << "what the value is";
+    EXPECT_EQ(failed.number_spec->nan_reason_id, "quantity-out-of-range-no-finite-value") << "and why";
 
     auto const infinite = make_backfit_result_table({entry(standard_label, {0.3})},
                                                     {std::numeric_limits<double>::infinity()}, false, true, "mg/L");

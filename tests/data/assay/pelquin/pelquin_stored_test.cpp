@@ -3,9 +3,13 @@
 // label, readout and measurement tables, and version 6's tables and formulas take today's form.
 
 #include "stored_fixtures.h"
+#include "../result_texts.h"
 
 #include "data/assay/pelquin/pelquin_assay.h"
 #include "data/assay/pelquin/pelquin_assay_serializer.h"
+#include "data/assay/view/csv_export.h"
+#include "data/assay/view/result_model.h"
+#include "data/assay/view/validation_result_model.h"
 #include "data/format/number_specs.h"
 
 #include <boost/uuid/string_generator.hpp>
@@ -224,6 +228,50 @@ TEST(PelquinStoredTest, TheLatestVersionKeepsItsTablesThroughAWriteAndARead)
     EXPECT_EQ(assay.measurement(0, 0)->value, 0.10000000149011612);
     EXPECT_EQ(assay.name(), "Run 10");
     EXPECT_TRUE(assay.measurements().at(1).excluded);
+}
+
+class PelquinStoredReasonsTest : public EnglishTest {
+protected:
+    PelquinStoredReasonsTest()
+        : EnglishTest([] {
+            auto texts = results::result_texts();
+            texts.insert(QStringLiteral("validation-reason-unknown-variable"),
+                         QStringLiteral("It names a value this result does not have."));
+            return texts;
+        }())
+    {
+    }
+};
+
+// A direct result stored while a failed formula's reason stood in the value's text id, and the
+// reason stood before the blank correction in the validation table (fixture written once then):
+// its value and criteria still say why, and its CSV has the reason last, after the blank
+// correction.
+TEST_F(PelquinStoredReasonsTest, AResultStoredWithTheReasonsInTheirEarlierPlacesStillSaysWhy)
+{
+    auto const assay = std::make_shared<PelquinAssay>(Serializer::deserialize(text_of("10_reasons")));
+    QString const no_finite_value = QStringLiteral("Out of Range: division by zero or a number beyond any value");
+    QString const unknown = QStringLiteral("It names a value this result does not have.");
+
+    data::assay::view::ResultModel const samples(assay, data::well_data::LabelType::Samples);
+    ASSERT_EQ(samples.rowCount(), 2);
+    EXPECT_EQ(samples.data(samples.index(0, 2), Qt::DisplayRole).toString(), no_finite_value);
+
+    data::assay::view::ValidationResultModel const validation(assay);
+    ASSERT_EQ(validation.columnCount(), 4);
+    EXPECT_EQ(validation.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Reason"));
+    EXPECT_EQ(validation.data(validation.index(1, 3), Qt::DisplayRole).toString(), unknown);
+    EXPECT_TRUE(validation.data(validation.index(1, 3), data::assay::view::ValidationResultModel::IsReasonRole).toBool());
+
+    auto const csv = data::assay::view::csv_export_document(*assay, {QStringLiteral("."), QStringLiteral(",")});
+    EXPECT_TRUE(csv.contains(QStringLiteral("\nSerum,0.300,%1\n").arg(no_finite_value))) << csv.toStdString();
+    EXPECT_TRUE(csv.endsWith(QStringLiteral("Assay Validation\n"
+                                            "Status,Name,Formula,Blank correction,Reason\n"
+                                            "Pass,Blank low,BK[0] < 0.1,On,\n"
+                                            "Fail,Unknown,XY_9[0] > 1,Off,%1\n"
+                                            "Fail,Serum high,U1[0] > 1,Off,\n")
+                                .arg(unknown)))
+        << csv.toStdString();
 }
 
 TEST(PelquinStoredTest, VersionsOutsideTheTableAreRefused)

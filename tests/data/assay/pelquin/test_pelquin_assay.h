@@ -85,7 +85,8 @@ private:
     }
 
     // A text cell as it is; a number with four decimals, then " " and its suffix when it has a
-    // non-empty one, then " !" and its NaN text id when it has one.
+    // non-empty one, then " !" and its NaN text id when it has one, then " ?" and its NaN reason id
+    // when it has one.
     static std::string cell_text(osr::foundation::data::module::v4::TableCell const& cell)
     {
         if (auto const* text = std::get_if<std::string>(&cell))
@@ -101,6 +102,8 @@ private:
             text += " " + *spec->suffix;
         if (spec && spec->nan_text_id)
             text += " !" + *spec->nan_text_id;
+        if (spec && spec->nan_reason_id)
+            text += " ?" + *spec->nan_reason_id;
         return text;
     }
 

@@ -173,8 +173,8 @@ TEST_F(EvaluatedPlateResultModelsTest, AKineticMiravexPlateShowsItsCyclesInEvery
     EXPECT_EQ(sample_row->mid(1), (QStringList{"A3", "110", "119", "128"}));
     ASSERT_NE(std::next(sample_row), rows.end());
     EXPECT_EQ(*std::next(sample_row), (QStringList{"", "A4", "", "", ""})) << "the group's second well on its own line";
-    EXPECT_TRUE(has_row(rows, (QStringList{"Fail", "SA_0[2] > SA_1[0]", "SA_0[2] > SA_1[0]", "", "On"})));
-    EXPECT_TRUE(has_row(rows, (QStringList{"Pass", "BK[1] == 12", "BK[1] == 12", "", "Off"})));
+    EXPECT_TRUE(has_row(rows, (QStringList{"Fail", "SA_0[2] > SA_1[0]", "SA_0[2] > SA_1[0]", "On", ""})));
+    EXPECT_TRUE(has_row(rows, (QStringList{"Pass", "BK[1] == 12", "BK[1] == 12", "Off", ""})));
     auto const first_plate_row = std::ranges::find(rows, QStringList{"", "1", "2", "3", "4", "5", "6", "7", "8", "9",
                                                                      "10", "11", "12"});
     ASSERT_NE(first_plate_row, rows.end()) << "the heat map's block";
@@ -276,8 +276,8 @@ TEST_F(EvaluatedPlateResultModelsTest, AZorvaneRegressionPlateShowsItsCurveInEve
     EXPECT_EQ(std::next(sample_row)->value(0), QString()) << "the group's second well on its own line";
     EXPECT_EQ(std::next(sample_row)->value(1), QStringLiteral("A8"));
     EXPECT_TRUE(has_row(rows, QStringList{"Standard"}));
-    EXPECT_TRUE(has_row(rows, (QStringList{"Pass", "ST_2[0] > ST_0[0]", "ST_2[0] > ST_0[0]", "", "On"})));
-    EXPECT_TRUE(has_row(rows, (QStringList{"Fail", "BK[0] > 1", "BK[0] > 1", "", "Off"})));
+    EXPECT_TRUE(has_row(rows, (QStringList{"Pass", "ST_2[0] > ST_0[0]", "ST_2[0] > ST_0[0]", "On", ""})));
+    EXPECT_TRUE(has_row(rows, (QStringList{"Fail", "BK[0] > 1", "BK[0] > 1", "Off", ""})));
 }
 
 } // namespace

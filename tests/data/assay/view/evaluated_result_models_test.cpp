@@ -109,7 +109,7 @@ TEST_F(EvaluatedResultModelsTest, TablesPlotAndCsvComeFromTheEvaluatedResult)
     auto const has_row = [&](QStringList const& wanted) { return std::ranges::find(rows, wanted) != rows.end(); };
     EXPECT_TRUE(has_row(QStringList{"Sample"}));
     EXPECT_TRUE(has_row(QStringList{"Assay Validation"}));
-    EXPECT_TRUE(has_row((QStringList{"Pass", "Standard \"1\"; low", "ST1[0] < 0.5", "", "Off"})));
+    EXPECT_TRUE(has_row((QStringList{"Pass", "Standard \"1\"; low", "ST1[0] < 0.5", "Off", ""})));
     auto const sample_row = std::ranges::find_if(rows, [](QStringList const& row) {
         return !row.isEmpty() && row.front() == QStringLiteral("Serum, \"A\"\nlot 7");
     });

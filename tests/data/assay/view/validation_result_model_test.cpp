@@ -67,28 +67,38 @@ TEST_F(ValidationResultModelTest, RowsShowOutcomesNamesAndFormulas)
                                                      ";Odd;1;\n"));
 }
 
-// A criterion whose formula gave no outcome says why beside it, in the view and in the CSV; the
-// blank correction stays the hidden last column.
+// A criterion whose formula gave no outcome says why beside it, in the view and in the CSV. The
+// table is stored with the reason last; results stored with the reason before the blank correction
+// read the same: the view hides the blank correction, the CSV writes the reason last.
 TEST_F(ValidationResultModelTest, AFailedCriterionShowsItsReason)
 {
-    auto const assay = cuvette_assay();
-    assay->set_validation_result({"status", "name", "formula", "reason", "blank_correction"},
-                                 {{"fail", "Blank low", "not(BK[0] > 0.5)", "validation-reason-missing-value", "on"},
-                                  {"pass", "Std. high", "ST_1[0]>1.5", "", "off"}});
-    ValidationResultModel const model(assay);
-    ASSERT_EQ(model.columnCount(), 4);
-    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Reason"));
+    using Header = std::vector<std::string>;
     QString const missing = QStringLiteral("A value it compares is missing: a reading, or the blank to correct it with.");
-    EXPECT_EQ(value(model, 0, 3, Qt::DisplayRole).toString(), missing);
-    EXPECT_TRUE(value(model, 0, 3, ValidationResultModel::IsReasonRole).toBool());
-    EXPECT_FALSE(value(model, 0, 2, ValidationResultModel::IsReasonRole).toBool());
-    EXPECT_EQ(value(model, 1, 3, Qt::DisplayRole).toString(), QString());
-    EXPECT_EQ(value(model, 0, 0, ValidationResultModel::StatusRole).toInt(), ValidationResultModel::Fail);
-    EXPECT_TRUE(value(model, 0, 2, ValidationResultModel::FormulaRole).value<Formula*>()->blank_auto_processing());
-    EXPECT_EQ(model.to_csv(".", ";"), QStringLiteral("Status;Name;Formula;Reason;Blank correction\n"
-                                                     "Fail;Blank low;not(BK[0] > 0.5);%1;On\n"
-                                                     "Pass;Std. high;ST_1[0]>1.5;;Off\n")
-                                          .arg(missing));
+    for (auto const& [header, rows] :
+         {std::pair{Header{"status", "name", "formula", "blank_correction", "reason"},
+                    Rows{{"fail", "Blank low", "not(BK[0] > 0.5)", "on", "validation-reason-missing-value"},
+                         {"pass", "Std. high", "ST_1[0]>1.5", "off", ""}}},
+          std::pair{Header{"status", "name", "formula", "reason", "blank_correction"},
+                    Rows{{"fail", "Blank low", "not(BK[0] > 0.5)", "validation-reason-missing-value", "on"},
+                         {"pass", "Std. high", "ST_1[0]>1.5", "", "off"}}}}) {
+        SCOPED_TRACE(header[3]);
+        auto const assay = cuvette_assay();
+        assay->set_validation_result(header, rows);
+        ValidationResultModel const model(assay);
+        ASSERT_EQ(model.columnCount(), 4);
+        EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Reason"));
+        EXPECT_EQ(model.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Blank correction"));
+        EXPECT_EQ(value(model, 0, 3, Qt::DisplayRole).toString(), missing);
+        EXPECT_TRUE(value(model, 0, 3, ValidationResultModel::IsReasonRole).toBool());
+        EXPECT_FALSE(value(model, 0, 2, ValidationResultModel::IsReasonRole).toBool());
+        EXPECT_EQ(value(model, 1, 3, Qt::DisplayRole).toString(), QString());
+        EXPECT_EQ(value(model, 0, 0, ValidationResultModel::StatusRole).toInt(), ValidationResultModel::Fail);
+        EXPECT_TRUE(value(model, 0, 2, ValidationResultModel::FormulaRole).value<Formula*>()->blank_auto_processing());
+        EXPECT_EQ(model.to_csv(".", ";"), QStringLiteral("Status;Name;Formula;Blank correction;Reason\n"
+                                                         "Fail;Blank low;not(BK[0] > 0.5);On;%1\n"
+                                                         "Pass;Std. high;ST_1[0]>1.5;Off;\n")
+                                              .arg(missing));
+    }
 }
 
 TEST_F(ValidationResultModelTest, AResultWithoutCriteriaIsQuietlyEmpty)

@@ -531,6 +531,58 @@ TEST(InverseFunction, PolynomialsTakeTheBranchTheStandardsSpan)
     EXPECT_TRUE(std::isnan(line(1.0))) << "a flat line has no single concentration";
 }
 
+struct ZeroStandardOnTheCurveCase {
+    FittingAlgorithm algorithm;
+    int standards; // at concentrations 0, 1, 2, ...
+    double step;   // the reading's rise per concentration
+    double blank;
+    friend void PrintTo(ZeroStandardOnTheCurveCase const& c, std::ostream* os)
+    {
+        *os << static_cast<int>(c.algorithm) << ": " << c.standards << " standards " << c.step << " apart over a blank of "
+            << c.blank;
+    }
+};
+
+class ZeroStandardOnTheCurve : public testing::TestWithParam<ZeroStandardOnTheCurveCase> {};
+
+// Readings are kept in single precision and blank-subtracted: standards on a straight line miss it
+// by that rounding, and the standard at 0 (read as exactly 0) was read back a rounding error below
+// 0, which is no concentration and showed "Out of Range". It reads 0; a reading below it by 0.001
+// OD, the finest a reader shows, is truly below what the curve covers and stays out of range.
+TEST_P(ZeroStandardOnTheCurve, ReadsZeroAndAReadingBelowItStaysOutOfRange)
+{
+    auto const [algorithm, standards, step, blank] = GetParam();
+    Points points;
+    for (int c = 0; c < standards; ++c)
+        points.push_back({static_cast<double>(c), static_cast<double>(static_cast<float>(blank + step * c))
+                                                      - static_cast<double>(static_cast<float>(blank))});
+    auto const fitted = fit_curve(points, algorithm, {FittingWeightMode::Unit}, {});
+    ASSERT_TRUE(fitted.has_value()) << fitted.error();
+    auto const inverse = make_inverse_image_function(algorithm, *fitted);
+    ASSERT_TRUE(inverse);
+    EXPECT_EQ(inverse(points[0].y), 0.0);
+    EXPECT_TRUE(std::isnan(inverse(points[0].y - 0.001)));
+    EXPECT_NEAR(inverse(points[1].y), 1.0, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, ZeroStandardOnTheCurve,
+                         testing::Values(ZeroStandardOnTheCurveCase{FittingAlgorithm::Linear, 5, 0.1, 0.05},
+                                         ZeroStandardOnTheCurveCase{FittingAlgorithm::Linear, 4, 0.2, 0.1},
+                                         ZeroStandardOnTheCurveCase{FittingAlgorithm::Quadratic, 6, 0.2, 0.1},
+                                         ZeroStandardOnTheCurveCase{FittingAlgorithm::Cubic, 4, 0.2, 0.05},
+                                         ZeroStandardOnTheCurveCase{FittingAlgorithm::Cubic, 6, 0.2, 0.05}));
+
+// A curve given by its parameters (no standards): a reading a rounding error below its value at 0
+// reads 0 as well, and one below it by 0.001 stays out of range.
+TEST(InverseFunction, AGivenCurveReadsItsValueAtZeroAsZero)
+{
+    auto const inverse = make_inverse_image_function(FittingAlgorithm::Linear, with(FittingAlgorithm::Linear, {0.1, 0.05}));
+    EXPECT_EQ(inverse(0.05 - 1e-12), 0.0);
+    EXPECT_EQ(inverse(static_cast<float>(0.05) - 1e-9), 0.0);
+    EXPECT_TRUE(std::isnan(inverse(0.049)));
+    EXPECT_NEAR(inverse(0.15), 1.0, 1e-12);
+}
+
 TEST(InverseFunction, LogisticCurvesGiveNaNOutsideTheirAsymptotes)
 {
     auto const parameters = with(FittingAlgorithm::FourPL, {0.1, 1.0, 5.0, 2.1});

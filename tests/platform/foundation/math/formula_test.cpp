@@ -145,20 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"0/0=0/0", Code::NoFiniteValue}, ErrorCase{"(0/0) or false", Code::NoFiniteValue},
                     ErrorCase{"not (1/0 < 5)", Code::NoFiniteValue}, ErrorCase{"mor(true, x%0 > 1)", Code::NoFiniteValue}));
 
-TEST(Formula, LetsAMissingReadingPassThroughArithmetic)
-{
-    auto environment = sample_environment();
-    environment["gap"] = std::numeric_limits<double>::quiet_NaN();
-    auto const quotient = evaluate("gap/2", environment);
-    ASSERT_TRUE(quotient.has_value()) << quotient.error().message;
-    EXPECT_TRUE(std::isnan(std::get<double>(*quotient)));
-}
-
 class FormulaOverAMissingValue : public testing::TestWithParam<std::string_view> {};
 
 // A comparison or condition over a missing reading (NaN, as a blank-corrected value without a
 // blank) is neither true nor false: whatever operator, under "not" or joined with others, it is an
-// error that says so, never a passed criterion.
+// error that says so, never a passed criterion. Nor is a calculation with it a number, also where
+// the rules of the numbers would give one (NaN^0 = 1^NaN = 1), nor a formula whose value it is.
 TEST_P(FormulaOverAMissingValue, IsAnErrorWithItsReason)
 {
     auto environment = sample_environment();
@@ -178,6 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "X > 0 xor true", "X > 0 nand false", "X > 0 nor true", "X > 0 xnor false", "mand(X > 0, true)",
                     "mor(true, X < 0)", "not X", "X and true", "X or false", "mor(X)", "V > 0", "not(V < 0)",
                     "V <> 5", "V[1] > 0", "not(V[1] < 0)", "1 < V"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculations, FormulaOverAMissingValue,
+    testing::Values("X", "-X", "+X", "X/2", "X^0", "1^X", "0^X", "X*0", "0*X", "X-X", "X%1", "true+X", "X[0]",
+                    "OD[X]", "V[1]^0", "-V", "V*0", "V^0", "X^0 = 1", "1^X = 1", "not(X^0 <> 1)", "X*0 = 0",
+                    "X^0 > 0 or true", "mor(1^X = 1, false)", "V^0 = 1", "not(V*0 <> 0)", "(X-X)^0 = 1"));
 
 TEST(Formula, GivesVectorsForVectorArithmetic)
 {

@@ -73,13 +73,13 @@ Cell concentration_cell(double value, std::string_view unit, bool extrapolated =
     return DoubleValue{value, spec};
 }
 
-// A result its formula gave none of: no number, and why in its place.
+// A result its formula gave none of: no number, out of range as any other, and why beside it,
+// which is what shows in its place.
 Cell failed_value_cell(osr::foundation::math::Formula::Error const& error)
 {
-    NumberSpec spec = format::number_specs::CONCENTRATION_SPEC;
-    spec.suffix = std::string();
-    spec.nan_text_id = value_failure_id(error);
-    return DoubleValue{nan, spec};
+    auto cell = concentration_cell(nan, {});
+    std::get<DoubleValue>(cell).number_spec->nan_reason_id = value_failure_id(error);
+    return cell;
 }
 
 Cell dilution_cell(double value)

@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
 namespace data::assay::view::detail {
 
 namespace {
@@ -29,6 +33,17 @@ QString blank_correction_text(std::string_view on_off)
 }
 
 } // namespace
+
+std::vector<std::size_t> columns_with_last(std::vector<std::string> const& header, std::string_view key)
+{
+    std::vector<std::size_t> columns(header.size());
+    std::iota(columns.begin(), columns.end(), std::size_t{0});
+    if (auto const found = std::ranges::find(header, key); found != header.end()) {
+        auto const at = columns.begin() + (found - header.begin());
+        std::rotate(at, std::next(at), columns.end());
+    }
+    return columns;
+}
 
 QString validation_title(std::string_view key)
 {
@@ -59,13 +74,14 @@ QString validation_display(std::string_view key, std::string const& text)
 QString validation_table_csv(std::vector<std::string> const& header, std::vector<std::vector<std::string>> const& rows,
                              QString const& delimiter)
 {
+    auto const columns = columns_with_last(header, validation_reason_key);
     QStringList titles;
-    for (auto const& key : header)
-        titles.append(validation_title(key));
+    for (auto const column : columns)
+        titles.append(validation_title(header[column]));
     QString text = csv_line(titles, delimiter);
     for (auto const& cells : rows) {
         QStringList fields;
-        for (std::size_t column = 0; column < header.size(); ++column)
+        for (auto const column : columns)
             fields.append(column < cells.size() ? validation_display(header[column], cells[column]) : QString());
         text += csv_line(fields, delimiter);
     }

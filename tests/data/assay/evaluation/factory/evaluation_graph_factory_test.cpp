@@ -75,7 +75,7 @@ TEST(EvaluationGraphFactoryTest, ASingleCuvetteResultEvaluatesOnAWorkerThroughTh
     EXPECT_EQ(assay->result(LabelType::Standards).size(), 2U);
     EXPECT_EQ(assay->result_header(LabelType::Samples), (std::vector<std::string>{"name", "readout", "", "concentration"}));
     EXPECT_FALSE(assay->fitting_parameters()->parameters().empty()) << "the fitted line is stored";
-    EXPECT_EQ(assay->validation_result(), (std::vector<std::vector<std::string>>{{"pass", "slope", "S2[0] > S1[0]", "", "off"}}));
+    EXPECT_EQ(assay->validation_result(), (std::vector<std::vector<std::string>>{{"pass", "slope", "S2[0] > S1[0]", "off", ""}}));
     EXPECT_FALSE(assay->evaluation_running());
 }
 

@@ -139,7 +139,7 @@ TEST(NumberSpecJson, StoresTheFormatLetterAsItsCharacterCode)
     EXPECT_EQ(stored["number_spec"]["format"], 102);
     EXPECT_EQ(keys(stored["number_spec"]), (std::vector<std::string>{"format", "precision", "truncate",
                                                                      "omit_group_separator", "prefix", "suffix",
-                                                                     "nan_text_id"}));
+                                                                     "nan_text_id", "nan_reason_id"}));
 }
 
 TEST(ReadoutConfigJson, KeepsTheWavelengthFormsOfBothZorvaneGenerations)
