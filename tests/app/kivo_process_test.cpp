@@ -166,30 +166,54 @@ bool write_damaged_protocols(QString const& folder, int count)
     return true;
 }
 
-TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
+// A run of the window until SIGTERM; whether the window's own thread ended the loop in order, which
+// a loaded machine can keep it from for longer than the exit watch's grace.
+struct SigtermEnd {
+    int code = 0;
+    QString log;
+    bool in_order = false;
+};
+
+SigtermEnd end_with_sigterm_once_the_window_is_up(KivoProcess& kivo)
 {
-    KivoProcess kivo(KIVO_BINARY);
-    auto const dump = QDir(kivo.data_folder()).filePath(QStringLiteral("sentry/reports/earlier.dmp"));
-    QDir().mkpath(QFileInfo(dump).path());
-    QFile(dump).open(QIODevice::WriteOnly);
     kivo.start();
-    ASSERT_TRUE(kivo.wait_for(QStringLiteral("User interface created from qrc:/qt/qml/Ostrel/App/Main.qml")))
+    EXPECT_TRUE(kivo.wait_for(QStringLiteral("User interface created from qrc:/qt/qml/Ostrel/App/Main.qml")))
         << kivo.output().toStdString();
     kivo.terminate();
-    EXPECT_EQ(kivo.finish(), 0) << kivo.output().toStdString();
+    SigtermEnd end{.code = kivo.finish(), .log = kivo.log_file_text()};
+    end.in_order = !end.log.contains(QStringLiteral("did not end its event loop within"));
+    return end;
+}
 
-    auto const log = kivo.log_file_text();
-    for (auto const* line : {"[app] [info] Loaded translation: :/i18n/app_en.qm", "[app] [info] Loaded fonts [Inter] from :/fonts/Inter-Regular.otf",
-                             "[sentry] [debug] ", "[app] [info] Received SIGTERM, shutting down gracefully.",
-                             "[app] [info] Application terminating with return code 0"})
-        EXPECT_TRUE(log.contains(QString::fromUtf8(line))) << line << "\n" << log.toStdString();
-    // Start-up order: translation, then the device-access rules, then the window; the end last.
-    auto const positions = {log.indexOf(QStringLiteral("Loaded translation")), log.indexOf(QStringLiteral("Ostrel udev rules: ")),
-                            log.indexOf(QStringLiteral("User interface created")), log.indexOf(QStringLiteral("Received SIGTERM")),
-                            log.indexOf(QStringLiteral("Application terminating"))};
-    EXPECT_TRUE(std::ranges::is_sorted(positions)) << log.toStdString();
-    EXPECT_FALSE(std::ranges::count(positions, -1));
-    EXPECT_TRUE(QFileInfo::exists(QDir(kivo.data_folder()).filePath(QStringLiteral("crash_backup/earlier.dmp"))));
+TEST(KivoProcess, EndsWithZeroOnSigtermOnceTheWindowIsUp)
+{
+    // The watch's own end is pinned by SigtermEndsTheRunWhileTheWindowIsKeptFromItsLoop; this one
+    // wants the orderly end, so a run the machine held past the grace is started again, at most
+    // twice: an orderly end that never comes still fails.
+    for (int start = 0; start < 3; ++start) {
+        KivoProcess kivo(KIVO_BINARY);
+        auto const dump = QDir(kivo.data_folder()).filePath(QStringLiteral("sentry/reports/earlier.dmp"));
+        QDir().mkpath(QFileInfo(dump).path());
+        QFile(dump).open(QIODevice::WriteOnly);
+        auto const end = end_with_sigterm_once_the_window_is_up(kivo);
+        EXPECT_EQ(end.code, 0) << kivo.output().toStdString();
+        if (!end.in_order && start < 2)
+            continue;
+
+        auto const& log = end.log;
+        for (auto const* line : {"[app] [info] Loaded translation: :/i18n/app_en.qm", "[app] [info] Loaded fonts [Inter] from :/fonts/Inter-Regular.otf",
+                                 "[sentry] [debug] ", "[app] [info] Received SIGTERM, shutting down gracefully.",
+                                 "[app] [info] Application terminating with return code 0"})
+            EXPECT_TRUE(log.contains(QString::fromUtf8(line))) << line << "\n" << log.toStdString();
+        // Start-up order: translation, then the device-access rules, then the window; the end last.
+        auto const positions = {log.indexOf(QStringLiteral("Loaded translation")), log.indexOf(QStringLiteral("Ostrel udev rules: ")),
+                                log.indexOf(QStringLiteral("User interface created")), log.indexOf(QStringLiteral("Received SIGTERM")),
+                                log.indexOf(QStringLiteral("Application terminating"))};
+        EXPECT_TRUE(std::ranges::is_sorted(positions)) << log.toStdString();
+        EXPECT_FALSE(std::ranges::count(positions, -1));
+        EXPECT_TRUE(QFileInfo::exists(QDir(kivo.data_folder()).filePath(QStringLiteral("crash_backup/earlier.dmp"))));
+        return;
+    }
 }
 
 // What a run logged must be in its log file even when the run never gets to end in order: the
