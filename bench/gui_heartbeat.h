@@ -3,7 +3,8 @@
 // The GUI thread's event loop watched by a beat every millisecond: the longest gap between two
 // beats is how long a user's input would have waited, in wall time, whatever kept the loop (its
 // own work or a loaded machine); beside it, the most CPU time the GUI thread spent in one gap,
-// and, given the frames the window draws, the longest gap without the time spent drawing them.
+// and, given the frames the window draws, the longest gap without the time spent drawing them, by
+// wall time and by the GUI thread's CPU time (what a quiet machine would have taken).
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -23,11 +24,14 @@ public:
     void watch(QQuickWindow* window);
 
     [[nodiscard]] double total_ms() const { return total_ms_; }
+    [[nodiscard]] double total_cpu_ms() const { return total_cpu_ms_; }
 
 private:
     QElapsedTimer began_;
+    double began_cpu_ms_ = 0;
     bool drawing_ = false;
     double total_ms_ = 0;
+    double total_cpu_ms_ = 0;
 };
 
 class GuiHeartbeat {
@@ -47,9 +51,11 @@ public:
     [[nodiscard]] double longest_gap_ms() const { return longest_gap_ms_; }
     [[nodiscard]] double longest_gap_cpu_ms() const { return longest_gap_cpu_ms_; }
     [[nodiscard]] double longest_gap_besides_frames_ms() const { return longest_gap_besides_frames_ms_; }
+    [[nodiscard]] double most_cpu_besides_frames_ms() const { return most_cpu_besides_frames_ms_; }
 
 private:
     [[nodiscard]] double frames_ms() const { return frames_ ? frames_->total_ms() : 0.0; }
+    [[nodiscard]] double frames_cpu_ms() const { return frames_ ? frames_->total_cpu_ms() : 0.0; }
 
     FrameTime const* frames_ = nullptr;
     std::function<void()> on_beat_;
@@ -57,9 +63,11 @@ private:
     QElapsedTimer last_beat_;
     double last_cpu_ms_ = 0;
     double last_frames_ms_ = 0;
+    double last_frames_cpu_ms_ = 0;
     double longest_gap_ms_ = 0;
     double longest_gap_cpu_ms_ = 0;
     double longest_gap_besides_frames_ms_ = 0;
+    double most_cpu_besides_frames_ms_ = 0;
 };
 
 // From now on the process's VmHWM is its peak from here. The heap gives back what was freed

@@ -10,7 +10,9 @@
 //     card still loading, no busy indicator turning);
 //   - the longest gap between two turns of the GUI thread's event loop (a heartbeat every
 //     millisecond), by wall time and besides the frames drawn in it: how long a click or a key
-//     waited for the application's own work.
+//     waited for the application's own work;
+//   - the most CPU time the GUI thread spent in one gap besides the frames: the gap a quiet
+//     machine would have, where a loaded one stretches the wall time.
 // The last line holds the longest gap besides frames to its goal: no gap over 50 ms on a quiet
 // machine (the load average beside it says how quiet the machine was). A set-up that fails (the
 // store not filled, the protocols not listed, a row not shown, an open that does not complete)
@@ -108,6 +110,7 @@ struct Open {
     double complete_ms = 0;
     double gap_ms = 0;
     double gap_besides_frames_ms = 0;
+    double cpu_besides_frames_ms = 0;
 };
 
 void post_mouse(QQuickWindow* window, QEvent::Type type, QPointF position)
@@ -249,6 +252,7 @@ private:
             open_.complete_ms = static_cast<double>(clicked_.nsecsElapsed()) / 1e6;
             open_.gap_ms = heartbeat_.longest_gap_ms();
             open_.gap_besides_frames_ms = heartbeat_.longest_gap_besides_frames_ms();
+            open_.cpu_besides_frames_ms = heartbeat_.most_cpu_besides_frames_ms();
             if (counted_)
                 opens_.push_back(open_);
             // Outside the frame's presentation, and after a rest, as a user's next click comes.
@@ -273,33 +277,39 @@ private:
             std::vector<double> complete;
             std::vector<double> gaps;
             std::vector<double> besides;
+            std::vector<double> cpu;
             for (auto const& open : opens_) {
                 if (open.other_class != other_class)
                     continue;
                 complete.push_back(open.complete_ms);
                 gaps.push_back(open.gap_ms);
                 besides.push_back(open.gap_besides_frames_ms);
+                cpu.push_back(open.cpu_besides_frames_ms);
             }
             if (complete.empty())
                 return;
-            std::printf("  %-30s %5zu %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", what, complete.size(),
+            std::printf("  %-22s %5zu %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", what, complete.size(),
                         kivo::bench::median(complete), *std::ranges::max_element(complete), kivo::bench::median(gaps),
                         *std::ranges::max_element(gaps), kivo::bench::median(besides),
-                        *std::ranges::max_element(besides));
+                        *std::ranges::max_element(besides), kivo::bench::median(cpu), *std::ranges::max_element(cpu));
         };
         std::printf("load average %s\n", kivo::bench::load_average().c_str());
-        std::printf("  %-30s %5s %19s %19s %19s\n", "", "", "click to complete", "longest GUI gap",
-                    "gap besides frames");
-        std::printf("  %-30s %5s %9s %9s %9s %9s %9s %9s\n", "opens, ms", "count", "median", "max", "median", "max",
-                    "median", "max");
+        std::printf("  %-22s %5s %19s %19s %19s %19s\n", "", "", "click to complete", "longest GUI gap",
+                    "gap besides frames", "its CPU, besides");
+        std::printf("  %-22s %5s %9s %9s %9s %9s %9s %9s %9s %9s\n", "opens, ms", "count", "median", "max", "median",
+                    "max", "median", "max", "median", "max");
         row("of another class", true);
         row("of the same class", false);
         double worst = 0;
-        for (auto const& open : opens_)
+        double worst_cpu = 0;
+        for (auto const& open : opens_) {
             worst = std::max(worst, open.gap_besides_frames_ms);
-        std::printf("GUI-thread stall opening a protocol: longest gap besides frames %.1f ms, %.2fx the goal of no gap "
-                    "over %.0f ms on a quiet machine (load average %s): %s\n",
-                    worst, worst / goal_gap_ms, goal_gap_ms, kivo::bench::load_average().c_str(),
+            worst_cpu = std::max(worst_cpu, open.cpu_besides_frames_ms);
+        }
+        std::printf("GUI-thread stall opening a protocol: longest gap besides frames %.1f ms (the most CPU in a gap "
+                    "besides frames %.1f ms), %.2fx the goal of no gap over %.0f ms on a quiet machine (load average "
+                    "%s): %s\n",
+                    worst, worst_cpu, worst / goal_gap_ms, goal_gap_ms, kivo::bench::load_average().c_str(),
                     worst <= goal_gap_ms ? "met" : "missed");
         std::fflush(stdout);
         QCoreApplication::quit();
