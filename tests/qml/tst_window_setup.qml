@@ -73,6 +73,123 @@ TestCase {
         return protocol;
     }
 
+    // --- Cards that stay where they show ---------------------------------------------------------
+
+    // The cards the protocols page shows in the window now, and its lock row: the targets a user
+    // aims at.
+    function shownCards() {
+        const content = user.shown("setupContent");
+        const cards = [];
+        const stack = content ? [content] : [];
+        while (stack.length > 0) {
+            const item = stack.pop();
+            if (!item || !item.visible)
+                continue;
+            if (item instanceof ViewContainer || item.objectName === "lockRow") {
+                const box = item.mapToItem(null, 0, 0, item.width, item.height);
+                if (box.y < user.window.height && box.y + box.height > 0)
+                    cards.push(item);
+                continue;
+            }
+            user.pushChildren(stack, item);
+        }
+        return cards;
+    }
+
+    // A window as tall as a lab's large screen, which shows several cards of the page at once.
+    function tallWindow() {
+        user.window.height = 1300;
+        tryVerify(() => user.window.contentItem.height === 1300);
+    }
+
+    // From now on, on every frame the window draws, where each card of the protocols page shows;
+    // a card that shows in two frames one after the other at two places has moved under the
+    // pointer. One that was hidden in between may show elsewhere: nobody aimed at it; nor do the
+    // cards of a protocol stand where those of the protocol before stood.
+    function watchCards() {
+        const watch = { shown: [], moved: [], protocol: ProtocolController.current_protocol };
+        watch.record = () => {
+            // The cards of another protocol are that protocol's, wherever they show.
+            if (ProtocolController.current_protocol !== watch.protocol) {
+                watch.protocol = ProtocolController.current_protocol;
+                watch.shown = [];
+            }
+            const now = [];
+            for (const card of shownCards()) {
+                const at = card.mapToItem(null, 0, 0);
+                const before = watch.shown.find(entry => entry.card === card);
+                if (before && (Math.abs(before.x - at.x) > 0.5 || Math.abs(before.y - at.y) > 0.5))
+                    watch.moved.push(user.nameOf(card) + " from " + before.x + "," + before.y + " to " + at.x + "," + at.y);
+                now.push({ card: card, x: at.x, y: at.y });
+            }
+            watch.shown = now;
+        };
+        watch.record();
+        user.window.frameSwapped.connect(watch.record);
+        watch.stop = () => user.window.frameSwapped.disconnect(watch.record);
+        return watch;
+    }
+
+    // The protocols page shows the current protocol whole: its cards made, none loading, none
+    // growing.
+    function pageComplete() {
+        const content = user.shown("setupContent");
+        return !ProtocolController.protocolUiUpdating && content !== null
+            && user.firstShown(content, item => (item instanceof BusyIndicator && item.running)
+                               || (item instanceof Loader && item.status === Loader.Loading)) === null
+            && user.movement(content) === "";
+    }
+
+    // The type of a new protocol chosen with a click: the device parameters and the cards below
+    // come at the places they keep, and the first of them, the analysis card's "Quantitative",
+    // takes a click where it first showed.
+    function test_cardsStayWhereTheyShowAfterATypeChoice() {
+        tallWindow();
+        newProtocol();
+        const watch = watchCards();
+        user.chooseSegment(user.waitFor("measurementTypeBar"), "Fluorescence");
+        let target = null;
+        let shownAt = null;
+        user.waitUntil(() => {
+            target = user.shown("evaluationBar");
+            return target !== null;
+        }, 30000, "the analysis card shows");
+        const protocol = ProtocolController.current_protocol;
+        made[made.length - 1] = protocol;
+        verify(protocol instanceof MiravexProtocol);
+        const segment = user.withText(target, "Quantitative");
+        shownAt = segment.mapToItem(null, segment.width / 2, segment.height / 2);
+        user.waitUntil(pageComplete, 30000, "the protocol's page is complete");
+        watch.stop();
+        compare(watch.moved, [], "no card moved after the choice");
+        mouseClick(user.window.contentItem, shownAt.x, shownAt.y);
+        tryCompare(protocol, "evaluation", Protocol.Quantitative, 5000, "the click where Quantitative showed chose it");
+    }
+
+    // A protocol of the other reader model opened from the list: the page changes to its cards
+    // without a card moving, in either direction.
+    function test_cardsStayWhereTheyShowWhenAProtocolOpens() {
+        tallWindow();
+        const plate = newPlateProtocol();
+        verify(fullDocuments.fill(plate));
+        newProtocol();
+        user.chooseSegment(user.waitFor("measurementTypeBar"), "Absorbance");
+        user.waitUntil(() => ProtocolController.current_protocol instanceof PelquinProtocol
+                       && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
+        const cuvette = made[made.length - 1] = ProtocolController.current_protocol;
+        verify(fullDocuments.fill(cuvette));
+        const list = user.waitFor("documentList", user.waitFor("protocolSelector"));
+        for (const protocol of [plate, cuvette, plate]) {
+            user.waitUntil(pageComplete, 30000, "the page is complete before the open");
+            const watch = watchCards();
+            user.click(() => user.firstShown(list, item => item.document === protocol), "the protocol's row");
+            user.waitUntil(() => ProtocolController.current_protocol === protocol && pageComplete(), 30000,
+                           "the opened protocol's page is complete");
+            watch.stop();
+            compare(watch.moved, [], "no card moved while " + protocol.name + " opened");
+        }
+    }
+
     // --- The equation of a predefined curve ----------------------------------------------------
 
     // A five-parameter curve chosen while the predefined curve is not used, then the predefined
