@@ -7,7 +7,7 @@
 // the protocol shown (its cards are made anew) or keeps it (the cards stay and follow the new
 // protocol). Per kind of open, the median and the longest over the opens of:
 //   - the time from the click to the frame that shows the page complete (the protocol current, no
-//     card still loading, no busy indicator turning);
+//     card still loading, no busy indicator turning, the lock row below the cards shown);
 //   - the longest gap between two turns of the GUI thread's event loop (a heartbeat every
 //     millisecond), by wall time and besides the frames drawn in it: how long a click or a key
 //     waited for the application's own work;
@@ -217,11 +217,13 @@ private:
         post_mouse(window_, QEvent::MouseButtonRelease, centre);
     }
 
+    // The page shows the protocol whole: its cards show top down, the lock row below them last.
     [[nodiscard]] bool page_complete() const
     {
         auto const* content = find_item(QStringLiteral("setupContent"));
+        auto const* lock_row = find_item(QStringLiteral("lockRow"));
         return controller_->current_protocol() == target_ && !controller_->protocol_ui_updating() && content != nullptr
-               && content->isVisible() && !busy(*content);
+               && content->isVisible() && !busy(*content) && lock_row != nullptr && lock_row->isVisible();
     }
 
     void tick()
