@@ -41,8 +41,10 @@ TestCase {
         user.click(user.shown("navigationButton0"));
     }
 
-    // The protocols made go while the window still shows.
+    // The protocols made go while the window still shows, after the readouts they started.
     function cleanup() {
+        while (ReadoutController.current_workflow !== null)
+            ReadoutController.abort_current_workflow();
         while (made.length > 0) {
             const protocol = made.pop();
             ProtocolController.current_protocol = protocol;
@@ -188,6 +190,80 @@ TestCase {
             watch.stop();
             compare(watch.moved, [], "no card moved while " + protocol.name + " opened");
         }
+    }
+
+    // --- The components and the plate layout select in step -------------------------------------
+
+    // The chip of the component named `name` under `root`, as shown now.
+    function chip(root, name) {
+        return () => user.firstShown(root, item => item instanceof AssayComponentButton && item.name === name);
+    }
+
+    // A component picked in the components card is the one the plate layout card assigns, and one
+    // picked in the plate layout card is the one the components card shows the table of.
+    function test_theComponentsAndThePlateLayoutSelectInStep() {
+        const protocol = newPlateProtocol();
+        verify(fullDocuments.fill(protocol));
+        user.waitUntil(pageComplete, 30000, "the protocol's page is complete");
+        const components = user.waitFor("assayComponentsEditor");
+        const layout = user.waitFor("plateLayoutEditor");
+
+        user.click(chip(components, "Proben «A»"), "the samples in the components card");
+        user.waitFor("samplesEditor", components);
+        user.waitUntil(() => chip(layout, "Proben «A»")()?.selected === true, 10000,
+                       "the plate layout card assigns the samples");
+        verify(!chip(layout, "Standardreihe ½")().selected);
+
+        user.click(chip(layout, "Standardreihe ½"), "the standards in the plate layout card");
+        user.waitUntil(() => chip(components, "Standardreihe ½")()?.selected === true
+                       && user.shownIn(components, "standardsEditor") !== null, 10000,
+                       "the components card shows the standards");
+        verify(!chip(components, "Proben «A»")().selected);
+        verify(user.shownIn(components, "samplesEditor") === null, "the samples' table is gone");
+    }
+
+    // --- Running on a busy reader -------------------------------------------------------------
+
+    // Run on a reader that is reading another run asks first: Cancel leaves that run as it is,
+    // Run starts the protocol in its place.
+    function test_runningOnABusyReaderAsksFirst() {
+        bench.unplug_all();
+        bench.add("pelquin");
+        const protocol = newProtocol();
+        user.chooseSegment(user.waitFor("measurementTypeBar"), "Absorbance");
+        user.waitUntil(() => ProtocolController.current_protocol instanceof PelquinProtocol
+                       && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
+        made[made.length - 1] = ProtocolController.current_protocol;
+        ProtocolController.current_protocol.wavelength = 405;
+        const run = () => {
+            const action = user.waitFor("runButtonAction");
+            user.waitUntil(() => action.enabled, 20000, "Run is enabled: " + user.shown("runButton").disabledReason);
+            user.click(action);
+        };
+        run();
+        user.waitUntil(() => ReadoutController.current_workflow !== null, 20000, "the readout starts");
+        const first = ReadoutController.current_workflow;
+        user.waitFor("readoutSynopsis", null, 20000);
+
+        user.click(user.shown("navigationButton0"));
+        const confirmation = findChild(user.waitFor("actionBar"), "runConfirmation");
+        user.waitUntil(() => user.shown("runButton")?.currentEntry?.busy === true, 20000, "the reader is listed busy");
+        run();
+        user.waitUntil(() => confirmation.opened, 10000, "Run asks first");
+        compare(user.withText(confirmation.contentItem,
+                              "The device is busy. Running this protocol aborts the readout in progress.") !== null, true);
+        compare(ReadoutController.current_workflow, first, "nothing runs before the answer");
+        user.clickTo(findChild(confirmation.contentItem, "cancelButton"), () => !confirmation.visible, "Cancel closes");
+        wait(0);
+        compare(ReadoutController.current_workflow, first, "Cancel leaves the readout running");
+        verify(user.shown("actionBar") !== null, "the protocols page stays");
+
+        run();
+        user.waitUntil(() => confirmation.opened, 10000, "Run asks again");
+        user.clickTo(findChild(confirmation.contentItem, "confirmButton"), () => !confirmation.visible, "Run closes");
+        user.waitUntil(() => ReadoutController.current_workflow !== null && ReadoutController.current_workflow !== first,
+                       20000, "the protocol runs in the readout's place");
+        user.waitFor("readoutSynopsis", null, 20000);
     }
 
     // --- The equation of a predefined curve ----------------------------------------------------
