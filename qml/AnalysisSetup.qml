@@ -20,6 +20,8 @@ ViewContainer {
     Layout.fillWidth: true
     //% "Analysis Parameters"
     title: qsTrId("analysis-parameters")
+    // Grown animated, the card would push the cards below it on from under the pointer.
+    animateContentHeight: false
     // Whether the card shows, apart from its parents: a page that holds it in a slot follows it.
     readonly property bool shown: protocol !== null && protocol.measurementMethod === Protocol.Endpoint
                                   && !(restriction && restriction.hidden)

@@ -72,9 +72,13 @@ ViewContainer {
         Loader {
             id: loader
 
+            // Made over the next frames, as the setup sections are, and finished before it goes
+            // (SetupSectionLoader says why); the card keeps its height meanwhile.
+            property bool making: false
+
             anchors.fill: parent
-            active: card.protocol !== null
-            asynchronous: false
+            active: card.protocol !== null || loader.making
+            asynchronous: true
             visible: loader.status === Loader.Ready
             enabled: !ProtocolController.protocolUiUpdating
             opacity: card.sectionLoading ? 0 : 1
@@ -91,6 +95,17 @@ ViewContainer {
                 if (bridge.currentComponentUuid !== "")
                     card.editor.selectComponentByUuid(bridge.currentComponentUuid);
             }
+            onStatusChanged: {
+                if (loader.status === Loader.Loading)
+                    loader.making = true;
+                else if (loader.making)
+                    madeLater.start();
+            }
+        }
+        Timer {
+            id: madeLater
+            interval: 0
+            onTriggered: loader.making = loader.status === Loader.Loading
         }
     }
 }

@@ -18,6 +18,8 @@ ViewContainer {
     Layout.minimumHeight: sectionLoading ? reservedHeight + 80 : 0
     //% "Assay Validation"
     title: qsTrId("assay-validation")
+    // Grown animated, the card would push the cards below it on from under the pointer.
+    animateContentHeight: false
     // Whether the card shows, apart from its parents: a page that holds it in a slot follows it.
     readonly property bool shown: protocol !== null && !protocol.restriction_policy(Protocol.AssayValidation).hidden
 
@@ -30,6 +32,7 @@ ViewContainer {
         sectionActive: card.sectionActive
         sectionLoading: card.sectionLoading
         reservedHeight: card.reservedHeight
+        asynchronous: true
 
         // qmllint disable unqualified
         sourceComponent: AssayValidationEditor {

@@ -16,7 +16,12 @@ ViewContainer {
     objectName: "customWorkflowCard"
     //% "Workflow"
     title: qsTrId("protocol-custom-workflow")
-    visible: protocol !== null && !protocol.restriction_policy(Protocol.CustomWorkflow).hidden
+    // Grown animated, the card would push the cards below it on from under the pointer.
+    animateContentHeight: false
+    // Whether the card shows, apart from the cards above it: a page shows it below complete cards.
+    readonly property bool shown: protocol !== null && !protocol.restriction_policy(Protocol.CustomWorkflow).hidden
+
+    visible: shown
     Layout.minimumHeight: sectionLoading ? reservedHeight + 80 : 0
 
     SetupSectionLoader {
@@ -24,6 +29,7 @@ ViewContainer {
         sectionActive: card.sectionActive
         sectionLoading: card.sectionLoading
         reservedHeight: card.reservedHeight
+        asynchronous: true
         // Qt 6.4's qmllint reads the ids of this file as unqualified inside nested components.
         // qmllint disable unqualified
         sourceComponent: CustomWorkflowEditor {

@@ -252,8 +252,16 @@ Control {
         color: field.Material.foreground
         visible: field.activeFocus
 
-        onXChanged: blink.restart()
-        onVisibleChanged: blink.restart()
+        // A caret that moves shows at once; a hidden one does not blink, which would draw the
+        // window twice a second while the field has no keys.
+        onXChanged: {
+            if (caret.visible)
+                blink.restart();
+        }
+        onVisibleChanged: {
+            if (caret.visible)
+                blink.restart();
+        }
 
         SequentialAnimation on opacity {
             id: blink

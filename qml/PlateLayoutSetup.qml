@@ -29,6 +29,8 @@ ViewContainer {
 
     //% "Plate Layout"
     title: qsTrId("protocol-plate-layout")
+    // Grown animated, the card would push the cards below it on from under the pointer.
+    animateContentHeight: false
     Layout.fillWidth: true
     Layout.minimumHeight: card.sectionLoading ? card.reservedHeight + 80 : 0
     visible: card.protocol !== null && !card.protocol.restriction_policy(Protocol.PlateLayout).hidden

@@ -21,6 +21,10 @@ H.WarningPane {
         return protocolError !== null ? protocolError.error_text(errorType) : "";
     }
 
+    // A pane made over several frames asks once it is complete: the errors may have been updated
+    // while it was made, before it listened.
+    Component.onCompleted: ++pane.errorRevision
+
     Connections {
         target: pane.protocolError
         function onError_updated() {

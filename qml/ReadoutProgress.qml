@@ -77,8 +77,18 @@ ListView {
     highlightMoveDuration: 0
     highlightMoveVelocity: -1
     highlightRangeMode: ListView.ApplyRange
-    preferredHighlightBegin: leftMargin + roomBesideCurrent()
-    preferredHighlightEnd: width - rightMargin - roomBesideCurrent()
+
+    // After the current event: the view makes the current card as it moves to the range, and a
+    // strip no wider than its cards grows with them, which would change the range while the view
+    // applies it.
+    Binding on preferredHighlightBegin {
+        delayed: true
+        value: strip.leftMargin + strip.roomBesideCurrent()
+    }
+    Binding on preferredHighlightEnd {
+        delayed: true
+        value: strip.width - strip.rightMargin - strip.roomBesideCurrent()
+    }
 
     // qmllint disable unqualified
     delegate: ViewContainer {

@@ -666,8 +666,16 @@ Control {
             readonly property Item content: contentLoader.item as Item
 
             implicitWidth: inNameTable ? control.nameColumnWidth : control.dataColumnWidth(control.firstColumn + column)
-            implicitHeight: Math.max(control.rowHeight, (width > 0 && content ? content.implicitHeight : 0) + 2 * H.Theme.spacing)
+            implicitHeight: control.rowHeight
             onImplicitHeightChanged: control.scheduleRelayout()
+
+            // After the current event: the table sets the cell's width while it measures the rows,
+            // which would change the height it is measuring and loop its binding.
+            Binding on implicitHeight {
+                delayed: true
+                value: Math.max(control.rowHeight, (cell.width > 0 && cell.content ? cell.content.implicitHeight : 0)
+                                                   + 2 * H.Theme.spacing)
+            }
 
             H.Divider {
                 y: cell.height

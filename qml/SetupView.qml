@@ -140,10 +140,33 @@ Item {
                                 protocol: content.protocol
                             }
                             ViewContainer {
+                                id: deviceCard
                                 objectName: "deviceParametersCard"
+
+                                // The current protocol's editor is made: once the card rests, the cards
+                                // below may show.
+                                readonly property bool editorMade: {
+                                    for (let i = 0; i < editors.count; ++i) {
+                                        if (editors.itemAt(i)?.pending)
+                                            return false;
+                                    }
+                                    return true;
+                                }
+                                readonly property bool complete: editorMade && deviceCardRest.settled
+
                                 Layout.fillWidth: true
                                 //% "Device Parameters"
                                 title: qsTrId("device-parameters")
+                                // A protocol of another reader model brings its editor, and the cards
+                                // below show once it is made: grown animated, this card would push them
+                                // on from under the pointer.
+                                animateContentHeight: false
+
+                                SettledHeight {
+                                    id: deviceCardRest
+                                    target: deviceCard
+                                    active: deviceCard.editorMade
+                                }
 
                                 ColumnLayout {
                                     spacing: H.Theme.spacing
@@ -155,6 +178,7 @@ Item {
                                     // One editor per reader model, made when a protocol of that model is
                                     // first shown and kept: a switch of type costs no creation.
                                     Repeater {
+                                        id: editors
                                         model: ReaderModels.models
 
                                         ModelLoader {
@@ -173,17 +197,28 @@ Item {
                                 }
                             }
                             // The cards of each reader model, kept like the device editors; the hidden
-                            // sets hold no protocol.
+                            // sets hold no protocol. They show below a complete device parameters card,
+                            // and show each card once those above it are complete (their `complete`),
+                            // so that no card shows where it would not stay.
                             Repeater {
+                                id: cardSets
                                 model: ReaderModels.models
 
                                 ModelLoader {
                                     objectName: modelData.name + "Cards"
                                     file: modelData.setupCards
+                                    released: deviceCard.complete
                                 }
                             }
                             Item {
                                 objectName: "lockRow"
+                                visible: {
+                                    for (let i = 0; i < cardSets.count; ++i) {
+                                        if (cardSets.itemAt(i)?.pending)
+                                            return false;
+                                    }
+                                    return deviceCard.complete;
+                                }
                                 Layout.fillWidth: true
                                 Layout.minimumHeight: 1
                                 implicitHeight: lockButton.visible ? lockButton.implicitHeight : 1
@@ -494,9 +529,21 @@ Item {
         // The view's path in this module, as the record names it.
         property string file
         readonly property bool current: ReaderModels.of_protocol(content.protocol) === modelData
+        // Whether the view may show yet, as what lies above it is complete.
+        property bool released: true
+        // The loaded view, untyped: its members are known only once the loader names its file.
+        readonly property var view: item
+        // The current protocol's view is still being made, or still makes a part of itself.
+        readonly property bool pending: current && file !== ""
+                                        && (status === Loader.Null || status === Loader.Loading
+                                            || (view !== null && view.complete === false))
 
         Layout.fillWidth: true
         shown: current
+        visible: shown && status === Loader.Ready && released
+        // Made over the next frames the first time a protocol of the model shows, so that the
+        // page draws meanwhile.
+        asynchronous: true
         source: file === "" ? "" : Qt.resolvedUrl(file)
 
         Binding {

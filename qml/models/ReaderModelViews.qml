@@ -14,6 +14,8 @@ QtObject {
     // loaded when a page first shows them, so that the records name no page type.
     // The protocol page: the device parameters editor, handed `protocol` and `focusTarget`, and the
     // cards below it, handed `protocol`; either holds no protocol while another model's is shown.
+    // The cards may tell by a `complete` false that some of them are still being made, so that the
+    // page shows nothing below them yet.
     property string deviceParametersEditor
     property string setupCards
     // The readout page: the set-up of a readout without a stored protocol, handed `device` and

@@ -86,15 +86,15 @@ Item {
             text: "b"
             font: equation.smallFont
         }
+        // The row leaves the hidden marks out of its width; a width bound to the marks' own
+        // visibility and text width would loop while a hidden equation is shown.
         Label {
             visible: equation.asymmetric
-            width: visible ? implicitWidth : 0
             text: "]"
             font: H.Theme.font.body
         }
         Label {
             visible: equation.asymmetric
-            width: visible ? implicitWidth : 0
             text: "g"
             font: equation.smallFont
         }

@@ -11,6 +11,7 @@
 #include "data/settings/application_settings.h"
 #include "frame/data_managers.h"
 #include "full_documents.h"
+#include "loop_warnings.h"
 #include "plate_warning_clock.h"
 #include "controllers/home_controller.h"
 #include "private_folders.h"
@@ -173,6 +174,7 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        kivo::test::fail_on_loop_warnings(*engine);
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("bench"), application_->bench.get());
         engine->rootContext()->setContextProperty(QStringLiteral("storedProtocols"), application_->stored_protocols.get());
@@ -204,7 +206,7 @@ int main(int argc, char** argv)
     Setup setup;
     auto const failed = quick_test_main_with_setup(argc, argv, "app", nullptr, &setup);
     setup.release();
-    return failed;
+    return failed != 0 ? failed : kivo::test::loop_warnings_outside_tests();
 }
 
 #include "quick_test_main.moc"

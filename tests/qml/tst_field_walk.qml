@@ -222,8 +222,10 @@ TestCase {
     // Shift+Tab comes back; no tab is typed into the text.
     function test_tabMovesOnFromADescription(data) {
         const setup = protocolPage(0);
-        const field = shownWhere(setup.page, item => item.objectName === data.field);
-        verify(field !== null, data.field + " shows");
+        let field = null;
+        // The page's cards are made over the frames after the protocol shows.
+        tryVerify(() => (field = shownWhere(setup.page, item => item.objectName === data.field)) !== null, 20000,
+                  data.field + " shows");
         clickInto(field);
         keySequence(StandardKey.SelectAll);
         for (const character of "Walked")

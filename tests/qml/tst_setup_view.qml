@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Ostrel.App
 
@@ -80,8 +81,14 @@ TestCase {
         return null;
     }
 
+    // The controller is done switching, and the page shows the current protocol whole: its cards
+    // are made over the frames after a switch and show top down, the lock row below them last.
     function settled() {
-        tryVerify(() => !ProtocolController.protocolUiUpdating);
+        tryVerify(() => !ProtocolController.protocolUiUpdating
+                  && (ProtocolController.current_protocol === null
+                      || shownWhere(testCase, item => item.objectName === "lockRow") !== null)
+                  && shownWhere(testCase, item => item instanceof BusyIndicator && item.running) === null,
+                  20000, "the page shows the protocol whole");
         wait(0);
     }
 
@@ -209,8 +216,10 @@ TestCase {
         clickSegment(findShown(page, "measurementTypeBar"), "Fluorescence");
         tryVerify(() => ProtocolController.current_protocol instanceof MiravexProtocol);
         const plate = ProtocolController.current_protocol;
-        const slot = findShown(findShown(page, "miravexCards"), "plateLayoutSlot");
-        tryVerify(() => slot.item !== null);
+        // The plate protocol's cards are made over the frames after its first choice.
+        let slot = null;
+        tryVerify(() => (slot = findShown(findShown(page, "miravexCards"), "plateLayoutSlot")) !== null
+                  && slot.item !== null);
         const section = findChild(slot.item, "sectionLoader");
         for (let turn = 0; turn < 4; ++turn) {
             tryCompare(section, "status", Loader.Loading, 5000, "the editor is being made");

@@ -34,6 +34,11 @@ TestCase {
         signalName: "frameSwapped"
     }
 
+    SetupProtocols {
+        id: protocols
+        testCase: testCase
+    }
+
     function initTestCase() {
         tryVerify(() => !ProtocolController.loading);
         AppController.settings.showWelcomePage = false;
@@ -55,6 +60,7 @@ TestCase {
 
     function cleanup() {
         frames.target = null;
+        protocols.removeAll();
         shownWindows.hideAll();
         ResultController.current_assay = null;
     }
@@ -100,5 +106,41 @@ TestCase {
         verify(framesUntilRest() < 300, "the window keeps drawing frames");
         wait(testCase.restSpan);
         compare(frames.count, 0, "frames drawn while nothing changes");
+    }
+
+    // A single-cuvette protocol evaluated by a formula, opened from the protocols list: once its
+    // page is made, the window draws nothing for ten seconds, as for a plate protocol. Nothing on
+    // the page has the keys, so no caret blinks.
+    function test_aProtocolPageWithAFormulaDrawsNoFrames_data() {
+        return [
+            { tag: "single cuvette, formula", type: 0 },
+            { tag: "fluorescence plate", type: 4 }
+        ];
+    }
+
+    function test_aProtocolPageWithAFormulaDrawsNoFrames(data) {
+        AppController.settings.register_protocol_type(0);
+        AppController.settings.register_protocol_type(4);
+        const protocol = protocols.create(data.type);
+        if (data.type === 0) {
+            protocol.analysis = Protocol.Direct;
+            protocol.evaluationFormula.text = "OD[0] * 2";
+        }
+        ProtocolController.current_protocol = null;
+        tryVerify(() => protocols.settled());
+        user.dismissNotices();
+        user.click(user.shown("navigationButton0"));
+        const list = user.waitFor("documentList", user.waitFor("protocolSelector"));
+        user.click(() => user.firstShown(list, item => item.document === protocol), "the protocol's row");
+        user.waitUntil(() => ProtocolController.current_protocol === protocol && !ProtocolController.protocolUiUpdating
+                       && user.shown("lockRow") !== null, 30000, "the protocol's page is made");
+        if (data.type === 0)
+            user.waitFor("evaluationFormula");
+        mouseMove(user.window.contentItem, user.window.width + 40, user.window.height / 2);
+
+        verify(framesUntilRest() < 300, "the window keeps drawing frames");
+        frames.clear();
+        wait(10000);
+        compare(frames.count, 0, "frames drawn in ten seconds while nothing changes");
     }
 }
