@@ -403,9 +403,10 @@ TestCase {
         for (let round = 0; round < 3; ++round) {
             for (const plan of plans) {
                 chooseProtocol(plan);
-                const parameters = user.waitFor("fittingParameter", user.waitFor("predefinedCurveEditor"));
                 // The parameters' width follows their table, animated.
-                tryVerify(() => parameters.width === parameters.implicitWidth && parameters.implicitWidth > 0);
+                user.waitSettled(user.waitFor("fittingParameter", user.waitFor("predefinedCurveEditor")),
+                                 "the curve's parameters are laid out",
+                                 parameters => parameters.implicitWidth > 0 || "they have no width yet");
             }
         }
     }
