@@ -35,7 +35,7 @@ QtObject {
         if (folder === "" || !driver.window)
             return;
         const root = driver.window.contentItem.parent ?? driver.window.contentItem;
-        testCase.grabImage(root).save(folder + "/flows_" + driver.window.width + "_" + name + ".png");
+        testCase.grabImage(root).save(folder + "/" + testCase.name + "_" + driver.window.width + "_" + name + ".png");
     }
 
     // Whether the item shows inside the window: visible, with its whole box within the window.
@@ -299,11 +299,37 @@ QtObject {
         driver.typeText(text);
     }
 
-    // Chooses the entry `text` of a selection bar by clicking it.
+    // Chooses the entry `text` of a selection bar by clicking it: the entry is chosen, or the
+    // page the choice changes has made the bar anew.
     function chooseSegment(bar, text) {
         const segment = driver.withText(bar, text);
         testCase.verify(segment !== null, "the bar offers " + text);
-        driver.click(segment);
+        driver.clickTo(segment, () => segment.chosen || !driver.visibleChain(segment), text + " is chosen");
+    }
+
+    // A new protocol made on the protocols page as a lab user makes one: New, its name typed
+    // before anything else, then its measurement type chosen. Gives the protocol once it has its
+    // type and its name shows set apart, as the lists show names.
+    function newProtocol(name, measurementType) {
+        driver.dismissNotices();
+        const page = driver.waitFor("navigationButton0");
+        driver.clickTo(page, () => page.active, "the protocols page shows");
+        const before = ProtocolController.current_protocol;
+        driver.clickTo(driver.waitFor("newButton"), () => ProtocolController.current_protocol !== before
+                       && ProtocolController.current_protocol !== null && !ProtocolController.protocolUiUpdating,
+                       "a new protocol");
+        testCase.verify(ProtocolController.current_protocol instanceof UndecidedProtocol,
+                        "the new protocol has no type yet");
+        driver.typeInto(driver.waitFor("protocolNameField"), name);
+        driver.chooseSegment(driver.waitFor("measurementTypeBar"), measurementType);
+        driver.waitUntil(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
+                         && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
+        const protocol = ProtocolController.current_protocol;
+        driver.picture(name.replace(/ /g, "_") + "_typed");
+        testCase.compare(protocol.name, name, "the name typed before the type was chosen stays");
+        driver.waitUntil(() => driver.shown("protocolNameField")?.text === "\u2068" + name + "\u2069", 20000,
+                         "the typed name shows, set apart");
+        return protocol;
     }
 
     // Opens the combo box and clicks its entry `text`.
