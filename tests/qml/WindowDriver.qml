@@ -5,10 +5,24 @@ import QtTest
 import Ostrel.App
 
 // A lab user's hands and eyes on the application's window: finds what shows, scrolls it into
-// sight as the wheel would, clicks it and types into it. A click waits until the application
-// reports its target settled (`waitSettled`: nothing animating, no layout pending), finds the
-// target anew until it clicks, and clicks once. Nothing here calls a controller to do a user's
-// step.
+// sight as the wheel would, clicks it and types into it. Nothing here calls a controller to do a
+// user's step.
+//
+// Before it acts on an item (`waitSettled`, which every click goes through) the driver waits, 30 s
+// at most, until the item is there (found anew each time where a function finds it), is ready as
+// the step asks (in sight, enabled) and is settled: no view around it scrolls, and nothing shown
+// in its window (for an item of a popup: in its popup)
+// - waits for its layout (a polish is scheduled),
+// - loads its part off the GUI thread (a Loader loading),
+// - has a popup opening or closing (shown, not yet or no longer open), or is a popup's item
+//   fading or growing in or out (below full opacity or size), or
+// - runs an animation that ends and moves or resizes something: a Behavior of one of its
+//   properties, a transition of its states or of a view's rows, or an animation it holds. These
+//   are found by `runningAnimations` on every item, whether or not the item says that it is
+//   animated. An animation that loops forever (a spinner, a caret's blink) never ends, and one
+//   that changes only colours and opacities moves nothing a click finds: neither is waited for.
+// It waits for nothing else: what a model or a controller still does, a test waits for by its own
+// state (`waitUntil`, `waitFor`). A click comes once; `clickTo` then waits for its effect.
 QtObject {
     id: driver
 
@@ -21,7 +35,7 @@ QtObject {
         if (folder === "" || !driver.window)
             return;
         const root = driver.window.contentItem.parent ?? driver.window.contentItem;
-        testCase.grabImage(root).save(folder + "/flows_" + driver.window.width + "_" + name + ".png");
+        testCase.grabImage(root).save(folder + "/" + testCase.name + "_" + driver.window.width + "_" + name + ".png");
     }
 
     // Whether the item shows inside the window: visible, with its whole box within the window.
@@ -110,14 +124,13 @@ QtObject {
         return item;
     }
 
-    // What of the item's state changes animated now, or "": a card of the application growing or
-    // shrinking (its `settling`), a state's transition, a popup of the item opening or closing
-    // (shown but not yet, or no longer, open), a popup fading or growing in or out (its item in
-    // the window's overlay rests at full opacity and size), a list sliding its rows in, out or
-    // aside, or a loader still making its part off the GUI thread.
+    // What of the item's state changes animated now, or "": an animation of the item's own that
+    // ends and moves or resizes something (a Behavior of one of its properties, a transition of
+    // its states or of its view's rows, an animation it holds), a popup of the item opening or
+    // closing (shown but not yet, or no longer, open), a popup fading or growing in or out (its
+    // item in the window's overlay rests at full opacity and size), or a loader still making its
+    // part off the GUI thread.
     function animation(item) {
-        if (item.settling === true)
-            return "it settles";
         if (item instanceof Loader && item.status === Loader.Loading)
             return "it loads";
         if (item.parent instanceof T.Overlay && !driver.atRest(item))
@@ -126,15 +139,7 @@ QtObject {
         for (let i = 0; resources && i < resources.length; ++i)
             if (resources[i] instanceof T.Popup && resources[i].visible && !resources[i].opened)
                 return "its popup " + driver.nameOf(resources[i]) + " opens or closes";
-        const transitions = item.transitions;
-        for (let i = 0; transitions && i < transitions.length; ++i)
-            if (transitions[i].running)
-                return "a transition runs";
-        if (!(item instanceof ListView))
-            return "";
-        const moving = [item.add, item.remove, item.move, item.displaced, item.populate, item.addDisplaced,
-                        item.removeDisplaced, item.moveDisplaced].some(transition => transition && transition.running);
-        return moving ? "its rows slide" : "";
+        return runningAnimations.of(item);
     }
 
     // Whether a popup's item rests at full opacity and size. The style's growing animation may
@@ -294,11 +299,43 @@ QtObject {
         driver.typeText(text);
     }
 
-    // Chooses the entry `text` of a selection bar by clicking it.
+    // Chooses the entry `text` of a selection bar by clicking it: the entry is chosen, or the
+    // page the choice changes has made the bar anew.
     function chooseSegment(bar, text) {
         const segment = driver.withText(bar, text);
         testCase.verify(segment !== null, "the bar offers " + text);
-        driver.click(segment);
+        driver.clickTo(segment, () => segment.chosen || !driver.visibleChain(segment), text + " is chosen");
+    }
+
+    // A new protocol made with New on the protocols page, its type not chosen yet.
+    function newUndecidedProtocol() {
+        driver.dismissNotices();
+        const page = driver.waitFor("navigationButton0");
+        driver.clickTo(page, () => page.active, "the protocols page shows");
+        const before = ProtocolController.current_protocol;
+        driver.clickTo(driver.waitFor("newButton"), () => ProtocolController.current_protocol !== before
+                       && ProtocolController.current_protocol !== null && !ProtocolController.protocolUiUpdating,
+                       "a new protocol");
+        testCase.verify(ProtocolController.current_protocol instanceof UndecidedProtocol,
+                        "the new protocol has no type yet");
+        return ProtocolController.current_protocol;
+    }
+
+    // A new protocol made on the protocols page as a lab user makes one: New, its name typed
+    // before anything else, then its measurement type chosen. Gives the protocol once it has its
+    // type and its name shows set apart, as the lists show names.
+    function newProtocol(name, measurementType) {
+        driver.newUndecidedProtocol();
+        driver.typeInto(driver.waitFor("protocolNameField"), name);
+        driver.chooseSegment(driver.waitFor("measurementTypeBar"), measurementType);
+        driver.waitUntil(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
+                         && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
+        const protocol = ProtocolController.current_protocol;
+        driver.picture(name.replace(/ /g, "_") + "_typed");
+        testCase.compare(protocol.name, name, "the name typed before the type was chosen stays");
+        driver.waitUntil(() => driver.shown("protocolNameField")?.text === "\u2068" + name + "\u2069", 20000,
+                         "the typed name shows, set apart");
+        return protocol;
     }
 
     // Opens the combo box and clicks its entry `text`.

@@ -22,6 +22,7 @@
 #include "frame/readout_jobs_of.h"
 #include "controllers/result/result_controller.h"
 #include "result_readouts.h"
+#include "running_animations.h"
 #include "stored_protocols.h"
 #include "test_bench.h"
 #include "frame/translation.h"
@@ -182,6 +183,7 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("fullDocuments"), application_->full_documents.get());
         engine->rootContext()->setContextProperty(QStringLiteral("plateWarnings"),
                                                   application_->plate_warning_clock.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("runningAnimations"), &running_animations_);
         // A language chosen in the window shows at once, as in the application.
         QObject::connect(application_->settings.get(), &data::settings::ApplicationSettings::locale_changed, engine,
                          [this, engine] { follow_locale_change(*application_->settings, translator_, *engine); });
@@ -192,6 +194,7 @@ public Q_SLOTS:
 
 private:
     QTranslator translator_;
+    kivo::test::RunningAnimations running_animations_;
     std::unique_ptr<Application> application_;
 };
 

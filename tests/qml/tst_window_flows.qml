@@ -47,27 +47,6 @@ TestCase {
 
     // --- The protocols page ------------------------------------------------------------------
 
-    // A new protocol, named, then given its measurement type, and the container where the type
-    // leaves a choice.
-    function newProtocol(name, measurementType, container) {
-        user.dismissNotices();
-        user.click(user.shown("navigationButton0"));
-        const before = ProtocolController.current_protocol;
-        user.click(user.waitFor("newButton"));
-        tryVerify(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null
-                  && !ProtocolController.protocolUiUpdating, 20000, "a new protocol");
-        user.typeInto(user.waitFor("protocolNameField"), name);
-        user.chooseSegment(user.waitFor("measurementTypeBar"), measurementType);
-        if (container !== "")
-            user.chooseSegment(user.waitFor("containerTypeBar"), container);
-        tryVerify(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
-                  && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
-        user.waitUntil(() => user.shown("protocolNameField")?.text === "\u2068" + name + "\u2069", 10000,
-                       "the typed name shows, set apart");
-        compare(ProtocolController.current_protocol.name, name);
-        return ProtocolController.current_protocol;
-    }
-
     // Runs the current protocol from the protocols page; gives the readout page's workflow.
     function run() {
         const action = user.waitFor("runButtonAction");
@@ -176,7 +155,7 @@ TestCase {
     }
 
     function test_miravexImmunoassay() {
-        const protocol = newProtocol("Road immunoassay", "Fluorescence", "");
+        const protocol = user.newProtocol("Road immunoassay", "Fluorescence");
         verify(protocol instanceof MiravexProtocol);
         user.picture("miravex_new");
 
@@ -311,7 +290,7 @@ TestCase {
     }
 
     function test_pelquinRegression() {
-        const protocol = newProtocol("Road nitrate", "Absorbance", "");
+        const protocol = user.newProtocol("Road nitrate", "Absorbance");
         verify(protocol instanceof PelquinProtocol);
         // A new protocol measures each cuvette as it goes in: the run below inserts and removes
         // them on the simulated reader's card, as the user does at the reader.

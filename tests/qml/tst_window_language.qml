@@ -300,16 +300,8 @@ TestCase {
 
     // A new single-cuvette protocol, made and named through the protocols page.
     function newCuvetteProtocol(name) {
-        user.click(user.waitFor("navigationButton0"));
-        const before = ProtocolController.current_protocol;
-        user.click(user.waitFor("newButton"));
-        user.waitUntil(() => ProtocolController.current_protocol !== before && !ProtocolController.protocolUiUpdating,
-                       20000, "a new protocol");
-        user.typeInto(user.waitFor("protocolNameField"), name);
-        user.chooseSegment(user.waitFor("measurementTypeBar"), "Absorbance");
-        user.waitUntil(() => ProtocolController.current_protocol instanceof PelquinProtocol
-                       && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
-        const protocol = ProtocolController.current_protocol;
+        const protocol = user.newProtocol(name, "Absorbance");
+        verify(protocol instanceof PelquinProtocol, "an absorbance protocol reads single cuvettes");
         protocols.made.push(protocol);
         // Evaluated by a formula, which its own popup edits.
         user.chooseSegment(user.waitFor("evaluationBar"), "Quantitative");
@@ -403,9 +395,10 @@ TestCase {
         for (let round = 0; round < 3; ++round) {
             for (const plan of plans) {
                 chooseProtocol(plan);
-                const parameters = user.waitFor("fittingParameter", user.waitFor("predefinedCurveEditor"));
                 // The parameters' width follows their table, animated.
-                tryVerify(() => parameters.width === parameters.implicitWidth && parameters.implicitWidth > 0);
+                user.waitSettled(user.waitFor("fittingParameter", user.waitFor("predefinedCurveEditor")),
+                                 "the curve's parameters are laid out",
+                                 parameters => parameters.implicitWidth > 0 || "they have no width yet");
             }
         }
     }

@@ -41,85 +41,16 @@ TestCase {
     function init() {
         bench.unplug_all();
         testCase.window = shownWindows.create(mainWindow);
-        tryVerify(() => shown("navigationButton0") !== null);
+        tryVerify(() => user.shown("navigationButton0") !== null);
     }
 
     // --- What the user sees ----------------------------------------------------------------
 
-    // Saves the window as it shows now, popups too, where KIVO_SETUP_PICTURES names a folder.
-    function picture(name) {
-        const folder = bench.picture_folder();
-        if (folder === "")
-            return;
-        const root = testCase.window.contentItem.parent ?? testCase.window.contentItem;
-        grabImage(root).save(folder + "/road_" + testCase.window.width + "_" + name + ".png");
-    }
-
-    function visibleChain(item) {
-        for (let at = item; at; at = at.parent)
-            if (!at.visible)
-                return false;
-        return true;
-    }
-
-    // Qt 6.4's lists of children have a length and indices, no iterator.
-    function pushChildren(stack, item) {
-        const children = item.children;
-        for (let i = 0; children && i < children.length; ++i)
-            stack.push(children[i]);
-    }
-
-    // The first item of that name under `root` (the window when left out) that is visible.
-    function shownIn(root, name) {
-        const stack = [root];
-        while (stack.length > 0) {
-            const item = stack.shift();
-            if (!item)
-                continue;
-            if (item.objectName === name && item.visible && visibleChain(item))
-                return item;
-            if (item.contentItem && item.contentItem !== item && !(item instanceof Item))
-                stack.push(item.contentItem);
-            pushChildren(stack, item);
-        }
-        return null;
-    }
-
-    function shown(name) {
-        return shownIn(testCase.window.contentItem, name);
-    }
-
-    // Waits for the item of that name to show and gives it.
-    function waitFor(name, root, timeout) {
-        let item = null;
-        try {
-            tryVerify(() => (item = shownIn(root ?? testCase.window.contentItem, name)) !== null, timeout ?? 30000,
-                      name + " shows");
-        } catch (error) {
-            picture("missing_" + name);
-            throw error;
-        }
-        return item;
-    }
-
-    // The first visible item under `root` whose text is `text`.
-    function withText(root, text) {
-        const stack = [root];
-        while (stack.length > 0) {
-            const item = stack.shift();
-            if (!item)
-                continue;
-            if (item.text === text && item.visible && visibleChain(item))
-                return item;
-            pushChildren(stack, item);
-        }
-        return null;
-    }
-
     // Scrolls the scroll view of that name, as the wheel would, until the item's top shows in the
-    // window once the page has come to rest: cards made after a scroll push what is below them.
+    // window once the page has come to rest: cards made after a scroll push what is below them,
+    // and a card may be taller than the window.
     function reveal(viewName, item) {
-        const view = shown(viewName);
+        const view = user.shown(viewName);
         // A scroll view's content item is its flickable.
         const flickable = view instanceof Flickable ? view : view.contentItem;
         user.waitSettled(item, (item.objectName || item.text) + " shows in the window", () => {
@@ -135,56 +66,20 @@ TestCase {
         });
     }
 
-    // Clicks the item where it shows, without scrolling: the test is that it shows whole. The
-    // page's cards are made over a few frames and grow animated to their content: the click waits
-    // until the application reports the item settled, as a user sees it stand before clicking.
-    function click(item) {
-        const what = item.objectName || item.text;
-        user.waitSettled(item, what + " is settled");
+    // Clicks the item where it shows, without scrolling: the test is that it shows whole at the
+    // small sizes these tests give the window. Waits for the click's effect.
+    function clickShownWhole(item, effect, what) {
+        user.waitSettled(item, what + ": it is settled");
         if (!user.inWindow(item))
-            picture("hidden_" + what);
-        verify(user.inWindow(item), what + " is in sight");
-        mouseClick(item);
+            user.picture("hidden_" + (item.objectName || item.text));
+        verify(user.inWindow(item), what + ": " + (item.objectName || item.text) + " is in sight");
+        user.clickTo(item, effect, what);
     }
 
-    function typeText(text) {
-        for (const character of text)
-            keyClick(character);
-    }
-
-    // Chooses the entry `text` of a selection bar by clicking it.
-    function chooseSegment(bar, text) {
-        const segment = withText(bar, text);
-        verify(segment !== null, "the bar offers " + text);
-        click(segment);
-    }
-
-    // --- The protocols page ------------------------------------------------------------------
-
-    // A new protocol, named before its measurement type is chosen; then the type. Gives the
-    // typed protocol.
-    function newProtocol(name, measurementType, container) {
-        click(shown("navigationButton0"));
-        const before = ProtocolController.current_protocol;
-        click(waitFor("newButton"));
-        tryVerify(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null
-                  && !ProtocolController.protocolUiUpdating, 20000, "a new protocol");
-        verify(ProtocolController.current_protocol instanceof UndecidedProtocol, "the new protocol has no type yet");
-        const nameField = waitFor("protocolNameField");
-        click(nameField);
-        tryVerify(() => nameField.activeFocus, 20000, "the name field takes the keys");
-        typeText(name);
-        chooseSegment(waitFor("measurementTypeBar"), measurementType);
-        if (container !== "" && ProtocolController.current_protocol instanceof UndecidedProtocol)
-            chooseSegment(waitFor("containerTypeBar"), container);
-        tryVerify(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
-                  && !ProtocolController.protocolUiUpdating, 10000, "the protocol has its type");
-        const protocol = ProtocolController.current_protocol;
-        picture(name.replace(/ /g, "_") + "_typed");
-        compare(protocol.name, name, "the name typed before the type was chosen stays");
-        // Left, the name shows set apart, as the list shows it.
-        tryCompare(waitFor("protocolNameField"), "text", "\u2068" + name + "\u2069");
-        return protocol;
+    // Shows the page of the navigation button of that name.
+    function showPage(name) {
+        const button = user.waitFor(name);
+        user.clickTo(button, () => button.active, name + " shows its page");
     }
 
     // --- The plate layout --------------------------------------------------------------------
@@ -202,7 +97,7 @@ TestCase {
         tryVerify(() => ResultController.current_assay !== null
                   && ResultController.current_assay.workflowState === BaseAssay.Finished
                   && !ResultController.current_assay.evaluationRunning, 20000, "the run ends in an evaluated result");
-        const graph = waitFor("regressionGraphContainer", null, 30000);
+        const graph = user.waitFor("regressionGraphContainer", null, 30000);
         tryVerify(() => !graph.graphLoading && graph.plotLoader.item !== null, 30000);
         return graph;
     }
@@ -216,7 +111,7 @@ TestCase {
             if (item.checkable === true && item.icon && (item.icon.name === "check-circle" || item.icon.name === "circle")
                     && item.visible)
                 chips.push(item);
-            pushChildren(stack, item);
+            user.pushChildren(stack, item);
         }
         return chips;
     }
@@ -253,7 +148,7 @@ TestCase {
     function holdsItsContent(card) {
         const cardBox = boxOf(card);
         const stack = [];
-        pushChildren(stack, card.contentItem);
+        user.pushChildren(stack, card.contentItem);
         while (stack.length > 0) {
             const item = stack.pop();
             if (!item.visible || item.width <= 0 || item.height <= 0)
@@ -261,7 +156,7 @@ TestCase {
             const box = boxOf(item);
             if (box.y < cardBox.y - 0.5 || box.y + box.height > cardBox.y + cardBox.height + 0.5)
                 return false;
-            pushChildren(stack, item);
+            user.pushChildren(stack, item);
         }
         return true;
     }
@@ -283,16 +178,16 @@ TestCase {
         testCase.window.height = 700;
         tryVerify(() => testCase.window.contentItem.width === 1024 && testCase.window.contentItem.height === 700);
         bench.add("pelquin");
-        newProtocol("Cuvette cards", "Absorbance", "");
-        const card = waitFor("analysisParametersCard");
+        user.newProtocol("Cuvette cards", "Absorbance");
+        const card = user.waitFor("analysisParametersCard");
         for (const [barName, choice] of data.choices) {
-            const bar = user.waitSettled(waitFor(barName, card), barName + " is settled");
+            const bar = user.waitSettled(user.waitFor(barName, card), barName + " is settled");
             reveal("setupScrollView", bar);
-            chooseSegment(bar, choice);
+            user.chooseSegment(bar, choice);
         }
         tryVerify(() => holdsItsContent(card) && cardsStandApart(card.parent), 20000,
                   "the analysis card holds what it shows and no card overlaps another");
-        picture("cuvette_cards_" + data.tag.replace(/ /g, "_"));
+        user.picture("cuvette_cards_" + data.tag.replace(/ /g, "_"));
     }
 
     // A readout running at the smallest size shows its result's name field and its plate whole,
@@ -302,23 +197,25 @@ TestCase {
         testCase.window.height = 700;
         tryVerify(() => testCase.window.contentItem.width === 1024 && testCase.window.contentItem.height === 700);
         bench.add("miravex");
-        click(shown("navigationButton1"));
+        showPage("navigationButton1");
         // The reader on the bench is chosen, as a user does where an earlier one is gone.
-        click(waitFor("deviceCard"));
-        const selector = waitFor("readoutProtocolSelector");
-        click(waitFor("topButton", selector));
-        const panel = waitFor("runningReadoutPanel", null, 30000);
-        const heatMap = waitFor("plateResultLoader", panel, 30000);
+        clickShownWhole(user.waitFor("deviceCard"), () => user.shown("readoutProtocolSelector") !== null,
+                        "the reader is chosen");
+        const selector = user.waitFor("readoutProtocolSelector");
+        clickShownWhole(user.waitFor("topButton", selector), () => user.shown("runningReadoutPanel") !== null,
+                        "the readout starts");
+        const panel = user.waitFor("runningReadoutPanel", null, 30000);
+        const heatMap = user.waitFor("plateResultLoader", panel, 30000);
         tryVerify(() => heatMap.item !== null);
-        const synopsis = waitFor("readoutSynopsis", panel);
-        const nameField = waitFor("assayNameField", synopsis);
+        const synopsis = user.waitFor("readoutSynopsis", panel);
+        const nameField = user.waitFor("assayNameField", synopsis);
         user.waitSettled(heatMap, "the plate is settled");
-        picture("running_readout");
+        user.picture("running_readout");
         verify(within(nameField, synopsis), "the result's name field lies within its card");
         verify(within(synopsis, testCase.window.contentItem), "the synopsis lies within the window");
-        const workflowCard = waitFor("workflowCard", panel);
+        const workflowCard = user.waitFor("workflowCard", panel);
         verify(within(heatMap.item, workflowCard), "the plate and its scale lie within their card");
-        verify(within(waitFor("instructionContainer", panel), workflowCard), "the instruction lies within its card");
+        verify(within(user.waitFor("instructionContainer", panel), workflowCard), "the instruction lies within its card");
         ReadoutController.abort_current_workflow();
     }
 
@@ -338,41 +235,41 @@ TestCase {
         tryVerify(() => testCase.window.contentItem.width === data.width
                   && testCase.window.contentItem.height === data.height);
         bench.add("miravex");
-        newProtocol("Small screen", "Fluorescence", "");
-        const evaluation = waitFor("evaluationBar");
+        user.newProtocol("Small screen", "Fluorescence");
+        const evaluation = user.waitFor("evaluationBar");
         reveal("setupScrollView", evaluation);
-        chooseSegment(evaluation, "Quantitative");
-        picture("small_setup_top");
+        user.chooseSegment(evaluation, "Quantitative");
+        user.picture("small_setup_top");
         for (const name of ["exportButton", "duplicateButton", "deleteButton", "runButtonAction", "runButtonChooser"])
-            verify(user.inWindow(waitFor(name)), name + " shows whole");
-        const plate = waitFor("plateView", waitFor("plateLayoutEditor", null, 30000));
+            verify(user.inWindow(user.waitFor(name)), name + " shows whole");
+        const plate = user.waitFor("plateView", user.waitFor("plateLayoutEditor", null, 30000));
         reveal("setupScrollView", plate);
-        const plateCard = waitFor("plateLayoutSlot").item;
+        const plateCard = user.waitFor("plateLayoutSlot").item;
         const cardBox = plateCard.mapToItem(null, plateCard.leftPadding, 0, plateCard.availableWidth, plateCard.height);
         const lastColumn = plate.mapToItem(null, wellPoint(plate, 11).x + plate.pitchPx / 2, 0);
-        picture("small_setup");
+        user.picture("small_setup");
         verify(lastColumn.x <= cardBox.x + cardBox.width + 0.5, "column 12 of the plate shows within its card");
-        const deleteBox = boxOf(waitFor("deleteModeButton", plateCard));
+        const deleteBox = boxOf(user.waitFor("deleteModeButton", plateCard));
         verify(deleteBox.x >= cardBox.x - 0.5 && deleteBox.x + deleteBox.width <= cardBox.x + cardBox.width + 0.5,
                "the Delete button shows whole within the card");
 
-        click(shown("navigationButton1"));
-        picture("small_readout");
-        verify(user.inWindow(waitFor("readoutDeviceList")), "the reader list shows whole");
+        showPage("navigationButton1");
+        user.picture("small_readout");
+        verify(user.inWindow(user.waitFor("readoutDeviceList")), "the reader list shows whole");
 
         const result = resultReadouts.miravex_immunoassay();
         verify(result !== null);
         ResultController.current_assay = result;
-        click(shown("navigationButton2"));
+        showPage("navigationButton2");
         for (const name of ["saveAsButton", "deleteButton"])
-            verify(user.inWindow(waitFor(name)), name + " shows whole");
-        const plateResults = waitFor("plateResultContainer", null, 30000);
-        const heatMap = waitFor("plateLoader", plateResults, 30000);
+            verify(user.inWindow(user.waitFor(name)), name + " shows whole");
+        const plateResults = user.waitFor("plateResultContainer", null, 30000);
+        const heatMap = user.waitFor("plateLoader", plateResults, 30000);
         tryVerify(() => heatMap.item !== null);
         verify(within(heatMap.item, plateResults), "the result's plate and its scale lie within their card");
         const graph = evaluatedResult();
         reveal("resultViewContent", graph);
-        picture("small_result");
+        user.picture("small_result");
         tryVerify(() => legendChips(graph).length >= 2, 20000, "the legend shows its curves");
         // What is drawn was laid out first.
         waitForRendering(graph);
@@ -398,7 +295,7 @@ TestCase {
     // on its page ("Direct", "Regression"). Gives the protocol.
     function quantitativeCuvetteProtocol(name, analysis) {
         bench.add("pelquin");
-        const protocol = newProtocol(name, "Absorbance", "");
+        const protocol = user.newProtocol(name, "Absorbance");
         const evaluation = user.waitFor("evaluationBar");
         user.bringIntoView(evaluation);
         user.chooseSegment(evaluation, "Quantitative");
@@ -416,7 +313,7 @@ TestCase {
             const item = stack.pop();
             if (item.objectName === "valueField" && item.visible)
                 fields.push(item);
-            pushChildren(stack, item);
+            user.pushChildren(stack, item);
         }
         return fields.sort((a, b) => boxOf(a).y - boxOf(b).y).map(field => field.text);
     }
@@ -451,7 +348,7 @@ TestCase {
     // A duplicate replaces the protocol on the page at once; a word says which copy is now edited.
     function test_aDuplicateSaysWhatItMade() {
         bench.add("pelquin");
-        const original = newProtocol("Original", "Absorbance", "");
+        const original = user.newProtocol("Original", "Absorbance");
         user.click(user.waitFor("duplicateButton"));
         tryVerify(() => ProtocolController.current_protocol !== original && !ProtocolController.protocolUiUpdating,
                   20000, "the copy is made");
@@ -461,14 +358,14 @@ TestCase {
                        "a word says what was made");
         verify(user.inWindow(shownWord), "the word shows whole");
         waitForRendering(shownWord);
-        picture("duplicate_notice");
+        user.picture("duplicate_notice");
     }
 
     // A fluorescence plate reader reads only the wells a protocol assigns: a protocol without
     // any does not run, and the page says why.
     function test_aPlateProtocolWithoutWellsSaysWhyItDoesNotRun() {
         bench.add("miravex");
-        newProtocol("No wells", "Fluorescence", "");
+        user.newProtocol("No wells", "Fluorescence");
         const reason = user.waitFor("runDisabledReason");
         user.waitUntil(() => reason.text === "No wells are assigned.", 20000, "Run says that no wells are assigned");
         verify(!user.waitFor("runButtonAction").enabled, "Run is disabled");
@@ -482,7 +379,7 @@ TestCase {
     // as the readout does: the field says why, the stored factor stays.
     function test_aSampleDilutionOfZeroOrBelowIsRefused(data) {
         bench.add("miravex");
-        newProtocol("Dilutions", "Fluorescence", "");
+        user.newProtocol("Dilutions", "Fluorescence");
         const components = user.waitFor("assayComponentsEditor", null, 30000);
         user.click(() => user.firstShown(components, item => item instanceof AssayComponentButton && item.name === "Sample"));
         const samples = user.waitFor("samplesEditor", components);
@@ -498,7 +395,7 @@ TestCase {
                        "the field says why it refuses " + data.typed);
         verify(user.inWindow(shownWord), "the word shows whole");
         waitForRendering(shownWord);
-        picture("dilution_refused_" + data.tag);
+        user.picture("dilution_refused_" + data.tag);
         user.click(user.shownIn(samples, "identifierField"));
         user.waitUntil(() => !field.activeFocus, 20000, "the dilution is left");
         compare(field.text, before, "the stored factor stays");
@@ -520,7 +417,7 @@ TestCase {
             verify(user.inWindow(notice), "the notice shows whole");
             const welcome = boxOf(user.waitFor("welcomeStack"));
             verify(boxOf(notice).y + boxOf(notice).height <= welcome.y, "the notice stands above the steps");
-            picture("welcome_notice");
+            user.picture("welcome_notice");
             let entry = notice;
             while (entry.modelData === undefined)
                 entry = entry.parent;
@@ -537,7 +434,7 @@ TestCase {
     // override left out and the name set apart from what stands around it.
     function test_aNameShowsWithoutItsDirectionControls() {
         bench.add("pelquin");
-        const protocol = newProtocol("Plain", "Absorbance", "");
+        const protocol = user.newProtocol("Plain", "Absorbance");
         const nameField = user.waitFor("protocolNameField");
         user.click(nameField);
         user.waitUntil(() => nameField.activeFocus, 20000, "the name takes the keys");
@@ -552,7 +449,7 @@ TestCase {
         user.waitUntil(() => (entry = user.withText(list, "\u2068Acod.exe B\u2069")) !== null, 20000,
                        "the list shows the name without its override, set apart");
         verify(user.inWindow(entry), "the entry shows");
-        picture("name_without_override");
+        user.picture("name_without_override");
     }
 
     // Presses on the first well, moves over the wells to the last and releases there.
@@ -575,7 +472,7 @@ TestCase {
     // the page says that the first is on the plate already.
     function test_theNextNumberSaysWhenItIsOnThePlate() {
         bench.add("miravex");
-        newProtocol("Numbers", "Fluorescence", "");
+        user.newProtocol("Numbers", "Fluorescence");
         const editor = user.waitFor("plateLayoutEditor", null, 30000);
         const plate = user.waitFor("plateView", editor);
         user.click(componentChip(editor, "Sample"));
@@ -589,14 +486,14 @@ TestCase {
         const note = user.waitFor("nextIndexOnPlateNote", editor);
         compare(note.text, "Number 1 is on the plate already: the wells painted next join it.");
         user.bringIntoView(note);
-        picture("next_number_on_plate");
+        user.picture("next_number_on_plate");
     }
 
     // The new validation criterion's formula, typed in the formula editor: the editor says how it
     // closes, and Escape closes it. A formula wider than the row's box shows whole in a tool tip.
     function test_theFormulaEditorClosesOnEscapeAndSaysHow() {
         bench.add("pelquin");
-        newProtocol("Validated", "Absorbance", "");
+        user.newProtocol("Validated", "Absorbance");
         user.click(user.waitFor("newValidationButton", null, 30000));
         const box = user.waitFor("formulaBox", user.waitFor("criteriaList"));
         user.click(box);
@@ -607,7 +504,7 @@ TestCase {
         user.waitUntil(() => editor.field.activeFocus, 20000, "the formula takes the keys");
         const typed = "123456789+123456789+123456789+123456789+123456789";
         user.typeText(typed);
-        picture("formula_editor");
+        user.picture("formula_editor");
         keyClick(Qt.Key_Escape);
         user.waitUntil(() => !editor.visible, 20000, "Escape closes the editor");
         compare(box.formula.text, typed, "what was typed is kept");
@@ -622,7 +519,7 @@ TestCase {
     // whole in a tool tip.
     function test_aLongSampleIdentifierShowsFromItsStart() {
         bench.add("miravex");
-        newProtocol("Identifiers", "Fluorescence", "");
+        user.newProtocol("Identifiers", "Fluorescence");
         const components = user.waitFor("assayComponentsEditor", null, 30000);
         user.click(componentChip(components, "Sample"));
         const samples = user.waitFor("samplesEditor", components);
@@ -642,7 +539,7 @@ TestCase {
         const tip = findChild(field, "wholeIdentifierToolTip");
         user.waitUntil(() => tip.opened, 20000, "the whole identifier shows in a tool tip");
         compare(tip.text, identifier);
-        picture("long_identifier");
+        user.picture("long_identifier");
     }
 
     // The unit typed into the formula editor of a direct analysis is kept: in the protocol, as
@@ -682,7 +579,7 @@ TestCase {
         keyClick(Qt.Key_V, Qt.ControlModifier);
         H.Clipboard.text = "";
         user.waitUntil(() => shownConcentrations(table).join() === "1,2.5,10", 20000, "the pasted lines fill the rows");
-        picture("pasted_standards");
+        user.picture("pasted_standards");
     }
 
     // A result the user left without a name is listed as untitled in the language chosen on the

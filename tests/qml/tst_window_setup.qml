@@ -56,23 +56,15 @@ TestCase {
 
     // A new protocol, undecided until the user chooses its measurement type.
     function newProtocol() {
-        const before = ProtocolController.current_protocol;
-        user.click(user.waitFor("newButton"));
-        user.waitUntil(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null
-                       && !ProtocolController.protocolUiUpdating, 20000, "a new protocol");
-        made.push(ProtocolController.current_protocol);
-        return ProtocolController.current_protocol;
+        made.push(user.newUndecidedProtocol());
+        return made[made.length - 1];
     }
 
     // A new 96-well fluorescence protocol, its type chosen with a click.
     function newPlateProtocol() {
-        newProtocol();
-        user.chooseSegment(user.waitFor("measurementTypeBar"), "Fluorescence");
-        user.waitUntil(() => ProtocolController.current_protocol instanceof MiravexProtocol
-                       && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
-        const protocol = ProtocolController.current_protocol;
-        made[made.length - 1] = protocol;
-        return protocol;
+        made.push(user.newProtocol("Plate cards", "Fluorescence"));
+        verify(made[made.length - 1] instanceof MiravexProtocol);
+        return made[made.length - 1];
     }
 
     // --- Cards that stay where they show ---------------------------------------------------------
@@ -126,7 +118,6 @@ TestCase {
             }
             watch.shown = now;
         };
-        watch.record();
         user.window.frameSwapped.connect(watch.record);
         watch.stop = () => user.window.frameSwapped.disconnect(watch.record);
         return watch;

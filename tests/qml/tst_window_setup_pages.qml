@@ -50,24 +50,9 @@ TestCase {
 
     // --- The protocols page ------------------------------------------------------------------
 
-    // A new protocol, named, then given its measurement type.
-    function newProtocol(name, measurementType) {
-        user.dismissNotices();
-        user.click(user.shown("navigationButton0"));
-        const before = ProtocolController.current_protocol;
-        user.click(user.waitFor("newButton"));
-        tryVerify(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null
-                  && !ProtocolController.protocolUiUpdating, 20000, "a new protocol");
-        user.typeInto(user.waitFor("protocolNameField"), name);
-        user.chooseSegment(user.waitFor("measurementTypeBar"), measurementType);
-        tryVerify(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
-                  && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
-        return ProtocolController.current_protocol;
-    }
-
     // A new Miravex protocol evaluated with a standard curve: its layout offers the standards.
     function immunoassay(name) {
-        const protocol = newProtocol(name, "Fluorescence");
+        const protocol = user.newProtocol(name, "Fluorescence");
         verify(protocol instanceof MiravexProtocol);
         const evaluation = user.waitFor("evaluationBar");
         user.bringIntoView(evaluation);
@@ -212,7 +197,7 @@ TestCase {
     // The Pelquin protocol's name field shows the pasted name as the list does; clicked into, it
     // edits the name as stored, and what is typed there is stored exactly.
     function test_aProtocolNameShowsAsTheListShowsIt() {
-        const protocol = newProtocol("Plain", "Absorbance");
+        const protocol = user.newProtocol("Plain", "Absorbance");
         verify(protocol instanceof PelquinProtocol);
         const nameField = user.waitFor("protocolNameField");
         user.typeInto(nameField, "");
@@ -266,7 +251,7 @@ TestCase {
     // A file named with a right-to-left override that is refused is named in the failure as the
     // lists show names.
     function test_aRefusedFileIsNamedAsTheListsShowNames() {
-        newProtocol("Importing", "Absorbance");
+        user.newProtocol("Importing", "Absorbance");
         const name = "report\u202Eexe.kvp";
         bench.write(name, "no archive");
         user.click(user.waitFor("importButton"));

@@ -50,17 +50,7 @@ TestCase {
 
     // A new protocol, named, of the measurement type; its evaluation quantitative.
     function newQuantitativeProtocol(name, measurementType) {
-        user.dismissNotices();
-        user.click(user.shown("navigationButton0"));
-        const before = ProtocolController.current_protocol;
-        user.click(user.waitFor("newButton"));
-        user.waitUntil(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null
-                       && !ProtocolController.protocolUiUpdating, 20000, "a new protocol");
-        user.typeInto(user.waitFor("protocolNameField"), name);
-        user.chooseSegment(user.waitFor("measurementTypeBar"), measurementType);
-        user.waitUntil(() => !(ProtocolController.current_protocol instanceof UndecidedProtocol)
-                       && !ProtocolController.protocolUiUpdating, 20000, "the protocol has its type");
-        const protocol = ProtocolController.current_protocol;
+        const protocol = user.newProtocol(name, measurementType);
         const evaluation = user.waitFor("evaluationBar");
         user.bringIntoView(evaluation);
         user.chooseSegment(evaluation, "Quantitative");
