@@ -2,7 +2,7 @@
 # One GoogleTest executable per tested area. By default the test's main creates a QApplication on
 # the offscreen platform and points every data and settings folder at a private temporary folder,
 # so no test touches the user's own settings, logs or databases. PLAIN tests (code without Qt) use
-# GoogleTest's own main. GPU tests render with Qt Quick's OpenGL scene graph on a private X display
+# a main like GoogleTest's own. Every main prints the stack of a thread that crashes the test. GPU tests render with Qt Quick's OpenGL scene graph on a private X display
 # (Xvfb), as the application does on a desktop.
 # ctest runs each executable whole, in a new random order every run and twice over: a test that
 # needs what an earlier one left behind, or leaves something behind for a later one, fails. The
@@ -31,7 +31,7 @@ function(kivo_add_test name)
   cmake_parse_arguments(ARG "PLAIN;GPU" "SECONDS" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_PLAIN)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main kivo_warnings)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kivo_plain_test_support kivo_warnings)
   elseif(ARG_GPU)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kivo_gpu_test_support kivo_warnings)
   else()

@@ -261,7 +261,7 @@ Control {
                 Layout.fillHeight: true
                 Layout.preferredHeight: legendColumn.implicitHeight
                 Layout.minimumHeight: Math.min(legendColumn.implicitHeight, legendColumn.chipHeight)
-                implicitWidth: legendColumn.implicitWidth
+                implicitWidth: legendColumn.chipsWidth
                 visible: viewer.showCurveList
                 contentWidth: width
                 contentHeight: legendColumn.y + legendColumn.implicitHeight
@@ -272,10 +272,22 @@ Control {
                     policy: legendView.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
                 }
 
-                ColumnLayout {
+                // A column, not a layout: the flickable, which the tools' layout sizes, moves and
+                // widens it in the middle of that layout's pass, and a layout laid out from there
+                // went on with a chip that a change of plot had taken away (Qt 6.4 crashed on it).
+                Column {
                     id: legendColumn
 
                     readonly property real chipHeight: 25
+                    // The widest shown chip's own width, which the legend asks of the tools' column.
+                    readonly property real chipsWidth: {
+                        const chips = legendColumn.children;
+                        let widest = 0;
+                        for (let index = 0; index < chips.length; ++index)
+                            if (chips[index] !== legend && chips[index].visible)
+                                widest = Math.max(widest, chips[index].implicitWidth);
+                        return widest;
+                    }
 
                     y: Math.max(0, legendView.height - legendColumn.implicitHeight)
                     width: legendView.width
@@ -298,9 +310,8 @@ Control {
                             required property bool hidden
                             required property bool skipModel
 
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: legendColumn.chipHeight
-                            Layout.minimumHeight: legendColumn.chipHeight
+                            width: legendColumn.width
+                            height: legendColumn.chipHeight
                             visible: !curveButton.skipModel
                             text: H.UserText.shown(curveButton.name)
                             checkable: true

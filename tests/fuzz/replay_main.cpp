@@ -1,8 +1,10 @@
 // The main of a fuzz target built without libFuzzer: feeds every file of the folders (or the files)
 // it is given to the target's entry point, once each, in name order. An input that crashes the
 // entry point or makes it abort ends the process abnormally, so the test running it fails; the
-// last "Running" line names that input.
+// last "Running" line names that input, and the stack printed below it the place.
 //   fuzz_replay_<target> <seed folder or file>...
+
+#include "foundation/crash/stack_printer.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -50,6 +52,7 @@ bool read_file(std::filesystem::path const& path, std::string& bytes)
 
 int main(int argc, char** argv)
 {
+    osr::foundation::crash::print_stack_on_fatal_signal();
     if (LLVMFuzzerInitialize != nullptr)
         LLVMFuzzerInitialize(&argc, &argv);
     auto const inputs = inputs_of(argv + 1, argc - 1);

@@ -21,6 +21,7 @@
 #include "controllers/readout/readout_controller.h"
 #include "frame/readout_jobs_of.h"
 #include "controllers/result/result_controller.h"
+#include "planted_crash.h"
 #include "result_readouts.h"
 #include "running_animations.h"
 #include "stored_protocols.h"
@@ -32,6 +33,7 @@
 
 #include "devices/device.h"
 #include "devices/devices.h"
+#include "foundation/crash/stack_printer.h"
 #include "foundation/data/database/database.h"
 #include "foundation/data/module/password_strength.h"
 #include "foundation/data/registry/data_manager_registry.h"
@@ -148,6 +150,7 @@ struct Application {
         std::make_shared<kivo::test::FullDocuments>(protocol_registry, assay_registry, database);
     std::shared_ptr<kivo::test::ResultReadouts> result_readouts =
         std::make_shared<kivo::test::ResultReadouts>(bench->bench(), protocol_registry, readout_controller);
+    kivo::test::PlantedCrash planted_crash;
 };
 
 } // namespace
@@ -184,6 +187,7 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("plateWarnings"),
                                                   application_->plate_warning_clock.get());
         engine->rootContext()->setContextProperty(QStringLiteral("runningAnimations"), &running_animations_);
+        engine->rootContext()->setContextProperty(QStringLiteral("plantedCrash"), &application_->planted_crash);
         // A language chosen in the window shows at once, as in the application.
         QObject::connect(application_->settings.get(), &data::settings::ApplicationSettings::locale_changed, engine,
                          [this, engine] { follow_locale_change(*application_->settings, translator_, *engine); });
@@ -200,6 +204,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    osr::foundation::crash::print_stack_on_fatal_signal();
     QTemporaryDir home;
     kivo::test::use_private_folders(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -19,7 +19,8 @@ namespace kivo::test {
 // Results made the way a lab user makes them, for the result pages' QML tests: a stored protocol
 // run through the readout controller on a simulated reader, the result evaluated and stored. Each
 // call plugs a reader of the model in (reading the call's scenario) and returns the evaluated
-// result, or null when the run did not end in one.
+// result; a run that does not end in one throws a JavaScript error in the calling test that says
+// where it stopped (a reader not listed, a run standing still, an evaluation that did not end).
 class ResultReadouts : public QObject {
     Q_OBJECT
 
@@ -46,8 +47,13 @@ public:
     Q_INVOKABLE QObject* pelquin_beyond_standards();
 
 private:
+    QObject* validated_run();
+    QObject* kinetic_run(int seconds);
     // Cuvettes at `concentrations`, read in order: the blank, the five standards, the samples.
     QObject* pelquin_run(std::vector<double> const& concentrations);
+    // The run's result; null, with the error thrown in the calling test, when it failed.
+    template <class Run>
+    QObject* reported(Run run);
 
     std::shared_ptr<osr::devices::simulation::Bench> bench_;
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols_;

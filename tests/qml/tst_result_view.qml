@@ -783,10 +783,12 @@ TestCase {
             const loader = findChild(page, "plateLoader");
             ResultController.current_assay = round % 2 ? kinetic : immunoassay;
             // Until the heat map stands in the page while it is made, and a few passes more.
+            const standing = () => loader.status === Loader.Ready
+                                   || (loader.status === Loader.Loading && loader.children.length > 0);
             const deadline = Date.now() + 30000;
-            while (loader.status !== Loader.Ready && !(loader.status === Loader.Loading && loader.children.length > 0)
-                   && Date.now() < deadline)
+            while (!standing() && Date.now() < deadline)
                 wait(0);
+            verify(standing(), "the heat map stands in the page within 30 s");
             for (let turn = 0; turn < round % 4 && loader.status === Loader.Loading; ++turn)
                 wait(0);
             if (loader.status === Loader.Loading)
@@ -797,6 +799,45 @@ TestCase {
             wait(0);
         }
         verify(left > 10, left + " results left while their heat map was made");
+    }
+
+    // Results opened one after another while the page still makes and lays out their cards, one
+    // pass of the event loop apart and more, now and then the result closed or the page itself
+    // gone and made anew: the heat map, the plots with their legends and the tables are made by
+    // loaders over the next frames and replaced meanwhile. Qt 6.4 crashed there when a plot's
+    // legend was a layout moved by its flickable while the page was laid out: it went on with a
+    // chip of the plot replaced; that came in a few of a few hundred switches.
+    function test_resultsSwitchedWhileThePageIsMadeGoQuietly_data() {
+        return [
+            { tag: "the result closed now and then", leave: page => { ResultController.current_assay = null; return page; } },
+            { tag: "the page closed now and then", leave: page => {
+                ResultController.current_assay = null;
+                page.destroy();
+                return createTemporaryObject(pageComponent, testCase);
+            } }
+        ];
+    }
+
+    function test_resultsSwitchedWhileThePageIsMadeGoQuietly(data) {
+        const validated = resultReadouts.miravex_validated();
+        const results = [immunoassay, validated, regression];
+        let page = createTemporaryObject(pageComponent, testCase);
+        for (let round = 0; round < 150; ++round) {
+            ResultController.current_assay = results[round % results.length];
+            for (let turn = 0; turn < Math.floor(round / results.length) % 7; ++turn)
+                wait(0);
+            if (round % 10 === 9) {
+                page = data.leave(page);
+                wait(0);
+            }
+        }
+        // The page goes on: the last result shows whole, its plot with a chip per curve.
+        open(page, immunoassay);
+        const plotLoader = findChild(page, "regressionPlotLoader");
+        tryVerify(() => plotLoader.item !== null && plotLoader.item.plot === ResultController.regressionPlot, 30000,
+                  "the plot is made");
+        const legend = findChild(plotLoader.item, "legend");
+        tryCompare(legend, "count", ResultController.regressionPlot.curves.rowCount());
     }
 
     // The result's name typed on the page is stored once the typing pauses, while the list sorted by

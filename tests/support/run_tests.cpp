@@ -1,6 +1,7 @@
 #include "run_tests.h"
 #include "private_folders.h"
 
+#include "foundation/crash/stack_printer.h"
 #include "foundation/data/module/password_strength.h"
 
 #include <QApplication>
@@ -13,9 +14,11 @@ namespace kivo::test {
 // Every Qt test runs offscreen against private data, settings and cache folders, so tests never
 // read or change what the user's own Kivo keeps, and parallel test runs never share a database.
 // Lock passwords are hashed at the least strength: tests lock protocols by the hundred, and the
-// application's own strength costs most of a second per hash.
+// application's own strength costs most of a second per hash. A crash prints its stack to the
+// test's output.
 int run_tests(int argc, char** argv)
 {
+    osr::foundation::crash::print_stack_on_fatal_signal();
     namespace module = osr::foundation::data::module;
     module::set_password_strength(module::PasswordStrength::minimum());
     QTemporaryDir home;

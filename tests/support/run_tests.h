@@ -4,7 +4,7 @@ namespace kivo::test {
 
 // Runs every test of the binary with a QApplication on the offscreen platform, with every data and
 // settings folder pointed at a private temporary folder, hashing lock passwords at the least
-// strength.
+// strength; a fatal signal prints the crashing thread's stack first.
 int run_tests(int argc, char** argv);
 
 } // namespace kivo::test

@@ -1,4 +1,5 @@
 #include "foundation/crash/crash_reporter.h"
+#include "foundation/crash/fatal_signals.h"
 
 #include <boost/stacktrace/safe_dump_to.hpp>
 #include <fmt/format.h>
@@ -32,8 +33,7 @@ struct Options {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array fatal_signals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+using detail::fatal_signals;
 
 enum Level : int { level_debug = -1, level_warning = 1, level_error = 2 };
 
@@ -212,13 +212,13 @@ void install_handlers(Reporter& reporter)
     action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < fatal_signals.size(); ++i)
-        sigaction(fatal_signals[i], &action, &reporter.previous[i]);
+        sigaction(fatal_signals[i].number, &action, &reporter.previous[i]);
 }
 
 void close_active()
 {
     for (std::size_t i = 0; i < fatal_signals.size(); ++i)
-        sigaction(fatal_signals[i], &active->previous[i], nullptr);
+        sigaction(fatal_signals[i].number, &active->previous[i], nullptr);
     report(*active->options, level_debug, "crash reporter closed");
     delete std::exchange(active, nullptr);
 }

@@ -27,6 +27,7 @@
 #include "window_probe.h"
 
 #include "devices/simulation/simulated_reader.h"
+#include "foundation/crash/stack_printer.h"
 #include "foundation/device/device_model.h"
 #include "foundation/logging/manager.h"
 #include "foundation/util/data_location.h"
@@ -410,6 +411,7 @@ void store_language(QLocale const& language, int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    osr::foundation::crash::print_stack_on_fatal_signal();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <folder for the pictures>\n", argv[0]);
         return 2;

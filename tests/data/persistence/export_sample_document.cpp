@@ -4,6 +4,7 @@
 
 #include "data/persistence/persistence_manager.h"
 
+#include "foundation/crash/stack_printer.h"
 #include "foundation/data/registry/data_manager_registry.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    osr::foundation::crash::print_stack_on_fatal_signal();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <target>\n", argv[0]);
         return 2;

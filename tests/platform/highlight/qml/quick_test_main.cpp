@@ -1,5 +1,7 @@
 #include "build_path.h"
 
+#include "foundation/crash/stack_printer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -57,6 +59,11 @@ private:
     QTemporaryDir scratch_;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(highlight, Setup)
+int main(int argc, char** argv)
+{
+    osr::foundation::crash::print_stack_on_fatal_signal();
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "highlight", nullptr, &setup);
+}
 
 #include "quick_test_main.moc"

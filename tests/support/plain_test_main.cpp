@@ -1,0 +1,12 @@
+#include "foundation/crash/stack_printer.h"
+
+#include <gtest/gtest.h>
+
+// The main of the tests of code without Qt: GoogleTest's own, but a crash prints its stack to the
+// test's output.
+int main(int argc, char** argv)
+{
+    osr::foundation::crash::print_stack_on_fatal_signal();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
