@@ -161,7 +161,7 @@ ProtocolTemplates protocol_templates()
     return templates;
 }
 
-ResultTemplates result_templates(bool kinetic)
+ResultTemplates result_templates(std::size_t kinetic_cycles)
 {
     register_readers_once();
     ResultTemplates templates;
@@ -171,17 +171,17 @@ ResultTemplates result_templates(bool kinetic)
         throw std::runtime_error("the application's objects did not start");
     auto const miravex = full_plate_protocol(objects);
     templates.endpoint = evaluated_run(objects, *miravex, 30'000)->data();
-    if (!kinetic)
+    if (kinetic_cycles == 0)
         return templates;
 
-    // 60 cycles: one at the start and one a second after it until 59 s.
+    // One cycle at the start and one a second after it until the last.
     miravex->set_name("Immunoassay 4PL kinetic");
     miravex->set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
     miravex->set_kinetic_interval_unit(data::protocol::TimeUnit::Seconds);
     miravex->set_kinetic_interval_value(1);
     miravex->set_kinetic_duration_unit(data::protocol::TimeUnit::Seconds);
-    miravex->set_kinetic_duration_value(59);
-    templates.kinetic = evaluated_run(objects, *miravex, 180'000)->data();
+    miravex->set_kinetic_duration_value(static_cast<long>(kinetic_cycles) - 1);
+    templates.kinetic = evaluated_run(objects, *miravex, 120'000 + 1'000 * static_cast<int>(kinetic_cycles))->data();
     return templates;
 }
 

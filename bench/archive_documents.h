@@ -7,12 +7,14 @@
 //     samples, a four-parameter logistic fit), both with the meta data and notes a lab gives its
 //     protocols;
 //   - that immunoassay's evaluated results from runs on a simulated reader through the readout
-//     page: an endpoint run and a kinetic run of 60 cycles.
+//     page: an endpoint run and a kinetic run, of 60 cycles as a lab's archive holds them.
 // Each needs a QApplication; they start the application's objects on a folder of their own.
 
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
+
+#include <cstddef>
 
 namespace kivo::bench {
 
@@ -27,7 +29,8 @@ struct ResultTemplates {
 };
 
 [[nodiscard]] ProtocolTemplates protocol_templates();
-// The kinetic run takes a minute of the reader's time: without `kinetic` it is left out (empty).
-[[nodiscard]] ResultTemplates result_templates(bool kinetic);
+// A kinetic run takes a second of the reader's time per cycle: without `kinetic_cycles` it is left
+// out (empty).
+[[nodiscard]] ResultTemplates result_templates(std::size_t kinetic_cycles);
 
 } // namespace kivo::bench

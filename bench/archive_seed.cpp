@@ -4,11 +4,13 @@
 //   - <protocols> protocols, half Pelquin and half Miravex (a full plate's immunoassay), with the
 //     meta data and notes a lab gives its protocols;
 //   - <results> evaluated 96-well Miravex results of a four-parameter logistic immunoassay with
-//     their tables, every 100th of them a kinetic run of 60 cycles.
+//     their tables, every 100th of them a kinetic run of [kinetic cycles] (60 unless given); an
+//     archive of fewer than 100 results holds one kinetic run, its last.
 // The templates come from the application's own objects (archive_documents.h). The archive is
-// then stored through the storage layer, each document with its own id and name, and the stored
-// count read back: the tool fails (non-zero) when the store does not hold what it stored.
-// Usage: bench_archive_seed <home> <protocols> <results>
+// then stored through the storage layer, each document with its own id and name, and read back
+// beside it: the tool fails (non-zero) when the store does not hold the documents it stored, or
+// not its kinetic runs with their cycles.
+// Usage: bench_archive_seed <home> <protocols> <results> [kinetic cycles]
 
 #include "archive_documents.h"
 #include "private_folders.h"
@@ -37,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -50,8 +53,21 @@ using Clock = std::chrono::steady_clock;
 template<class Document>
 using Storage = osr::foundation::data::DataStorage<Document>;
 
-// Every 100th result is a kinetic run.
+// Every 100th result is a kinetic run, of a minute.
 constexpr std::size_t kinetic_every = 100;
+constexpr std::size_t default_kinetic_cycles = 60;
+
+// Whether the result of that index in an archive of `results` is a kinetic run: every 100th, or
+// the last of fewer.
+bool is_kinetic(std::size_t index, std::size_t results)
+{
+    return index % kinetic_every == kinetic_every - 1 || (results < kinetic_every && index == results - 1);
+}
+
+std::size_t kinetic_runs(std::size_t results)
+{
+    return results < kinetic_every ? (results > 0 ? 1 : 0) : results / kinetic_every;
+}
 
 // A copy of the template as a document of its own: its own id and name.
 template<class Document>
@@ -82,7 +98,7 @@ void store_archive(kivo::bench::ProtocolTemplates const& protocol_templates,
             miravex.store(copy_of<MiravexProtocol>(protocol_templates.miravex, fmt::format("Cell viability assay {}", index)));
     }
     for (std::size_t index = 0; index < results; ++index) {
-        bool const kinetic = index % kinetic_every == kinetic_every - 1;
+        bool const kinetic = is_kinetic(index, results);
         auto const result = copy_of<MiravexAssay>(kinetic ? templates.kinetic : templates.endpoint,
                                                   fmt::format("Immunoassay run {}", index));
         assays.store(result);
@@ -103,9 +119,14 @@ void register_reader()
 
 int main(int argc, char** argv)
 {
+<<<<<<< HEAD
     osr::foundation::crash::print_stack_on_fatal_signal();
     if (argc != 4) {
         std::fprintf(stderr, "usage: bench_archive_seed <home> <protocols> <results>\n");
+=======
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: bench_archive_seed <home> <protocols> <results> [kinetic cycles]\n");
+>>>>>>> h/bench
         return 2;
     }
     auto const home = QString::fromLocal8Bit(argv[1]);
@@ -116,6 +137,11 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QString::fromUtf8(identity::application));
     auto const protocols = std::strtoul(argv[2], nullptr, 10);
     auto const results = std::strtoul(argv[3], nullptr, 10);
+    auto const kinetic_cycles = argc == 5 ? std::strtoul(argv[4], nullptr, 10) : default_kinetic_cycles;
+    if (kinetic_cycles == 0) {
+        std::fprintf(stderr, "a kinetic run reads at least one cycle\n");
+        return 2;
+    }
 
     auto const start = Clock::now();
     if (protocols + results == 0) {
@@ -123,10 +149,9 @@ int main(int argc, char** argv)
         return 0;
     }
     auto const protocol_templates = kivo::bench::protocol_templates();
-    // An archive of protocols alone needs no run on a reader, one of fewer than 100 results no
-    // kinetic run.
-    auto const kinetic = results >= kinetic_every;
-    auto const templates = results > 0 ? kivo::bench::result_templates(kinetic) : kivo::bench::ResultTemplates{};
+    // An archive of protocols alone needs no run on a reader.
+    auto const kinetic = kinetic_runs(results) > 0;
+    auto const templates = results > 0 ? kivo::bench::result_templates(kinetic_cycles) : kivo::bench::ResultTemplates{};
     std::printf("templates made in %.1f s: stored Pelquin protocol %zu bytes, Miravex protocol %zu bytes, result %zu "
                 "bytes, kinetic result %zu bytes\n",
                 std::chrono::duration<double>(Clock::now() - start).count(),
@@ -136,13 +161,22 @@ int main(int argc, char** argv)
                 kinetic ? osr::foundation::data::Serializer<MiravexAssay::Data>::serialize(templates.kinetic).size() : 0);
     std::fflush(stdout);
     auto const before = kivo::bench::stored_documents(kivo::bench::database_file(home)).count;
+    auto const kinetic_before = kivo::bench::results_by_cycles(kivo::bench::database_file(home))[kinetic_cycles].size();
     store_archive(protocol_templates, templates, protocols, results);
     register_reader();
-    // What was stored is read back beside the storage layer: a seeding that lost documents fails.
-    auto const after = kivo::bench::stored_documents(kivo::bench::database_file(home)).count;
+    // What was stored is read back beside the storage layer: a seeding that lost documents, or
+    // kinetic runs that do not hold their cycles, fails.
+    auto const file = kivo::bench::database_file(home);
+    auto const after = kivo::bench::stored_documents(file).count;
     if (before < 0 || after - before != static_cast<long long>(protocols + results)) {
         std::fprintf(stderr, "the store holds %lld new documents, not the %lu asked for\n", after - before,
                      protocols + results);
+        return 1;
+    }
+    auto const kinetic_after = kivo::bench::results_by_cycles(file)[kinetic_cycles].size();
+    if (kinetic_after - kinetic_before != kinetic_runs(results)) {
+        std::fprintf(stderr, "the store holds %zu new results of %lu cycles, not the %zu kinetic runs stored\n",
+                     kinetic_after - kinetic_before, kinetic_cycles, kinetic_runs(results));
         return 1;
     }
     std::printf("stored %lu protocols and %lu results in %.1f s\n", protocols, results,

@@ -1,13 +1,13 @@
 #include "long_kinetic.h"
 
 #include "application_objects.h"
+#include "kinetic_read_on.h"
 
 #include "data/assay/miravex/miravex_assay_manager.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -47,22 +47,7 @@ private:
 
 MiravexAssay::Data long_kinetic(MiravexAssay::Data const& kinetic, std::size_t cycles)
 {
-    if (!kinetic.kinetic || kinetic.kinetic->measurements.empty())
-        throw std::runtime_error("the result to read on is no kinetic one");
-    auto record = kinetic;
-    record.common.set_new_id();
-    auto& measured = record.kinetic->measurements;
-    auto const first = measured;
-    measured.clear();
-    for (std::size_t cycle = 0; cycle < cycles; ++cycle) {
-        auto const shift = std::chrono::seconds(static_cast<long>(cycle / first.size() * first.size()));
-        auto plates = first[cycle % first.size()];
-        plates.scheduled_start += shift;
-        for (auto& plate : plates.measurements)
-            for (auto& well : plate.values)
-                well.timestamp += shift;
-        measured.push_back(std::move(plates));
-    }
+    auto record = kivo::test::read_on(kinetic, cycles);
 
     KeptSettings const kept;
     QTemporaryDir folder;

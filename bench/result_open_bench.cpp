@@ -1,12 +1,14 @@
 // Opening results from the result list in the application's window, as a user does: a click on
 // the result's row, with mouse moves sent all along, on a lab's archive of 10000 protocols and
 // 10000 evaluated 96-well results (bench_archive_seed: about 110 KB each, every 100th a kinetic
-// run of 60 cycles) with a few kinetic runs of 500 cycles (long_kinetic.h) beside them. Per kind
-// of result, each open is followed by the same-work baseline: boost::json::parse of the result's
-// stored text, in this process, while the application rests. Medians (and the longest) over the
-// rounds, per kind:
+// run of 60 cycles) with a few kinetic runs of 500 and of 2,000 cycles (long_kinetic.h) beside
+// them. The kinds of result are their cycle counts, as their stored texts hold them. Per kind,
+// each open is followed by the same-work baseline: boost::json::parse of the result's stored
+// text, in this process, while the application rests. Medians (and the longest) over the rounds,
+// per kind:
 //   - the time from the click to the frame that shows the page complete, and its ratio to the
 //     baseline;
+//   - the frames the window drew meanwhile, and those it drew in the second after (none wanted);
 //   - the GUI thread's CPU time meanwhile, and the time it spent drawing frames;
 //   - the longest gap of the GUI thread's event loop by wall time (a heartbeat on it), with the
 //     CPU time in it and without the frames drawn in it;
@@ -16,6 +18,8 @@
 // probe (result_open_probe.cpp). A home without an archive is seeded first (minutes); one whose
 // stored documents are not the archive's stops the bench, as does any open that fails: then it
 // exits non-zero and prints no table.
+// Under Xvfb, pinned to four cores, from the build folder:
+//   xvfb-run -a -s '-screen 0 1280x800x24' taskset -c 4-7 bench/bench_result_open <home> [rounds]
 // Usage: bench_result_open <home> [rounds] [application]
 
 #include "bench_timing.h"
@@ -49,6 +53,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -64,27 +69,39 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int archive_protocols = 10000;
 constexpr int archive_results = 10000;
-// One for each round: an open reads the result whole once, and keeps it so.
+// Of each cycle count, one for each round: an open reads the result whole once, and keeps it so.
 constexpr int long_kinetics = 5;
-constexpr std::size_t long_kinetic_cycles = 500;
-constexpr char const* long_kinetic_name = "Immunoassay long kinetic {}";
+constexpr std::array<std::size_t, 2> long_kinetic_cycles{500, 2000};
+constexpr std::size_t archive_kinetic_cycles = 60;
+constexpr char const* long_kinetic_name = "Immunoassay long kinetic {} cycles {}";
 constexpr char const* seed_variable = "KIVO_BENCH_OPEN_SEED";
+constexpr char const* seed_cycles_variable = "KIVO_BENCH_OPEN_SEED_CYCLES";
 
-// The kinds of result, by the size of their stored text.
-enum Kind { Endpoint, Kinetic, LongKinetic };
-constexpr std::array<char const*, 3> kind_names{"endpoint (96 wells)", "kinetic, 60 cycles", "kinetic, 500 cycles"};
-
-Kind kind_of(std::size_t bytes)
+std::string kind_name(std::size_t cycles)
 {
-    return bytes < 1'000'000 ? Endpoint : bytes < 10'000'000 ? Kinetic : LongKinetic;
+    return cycles == 0 ? std::string("endpoint (96 wells)") : fmt::format("kinetic, {} cycles", cycles);
 }
 
 // The archive as the database holds it, read with plain sqlite3: its protocols counted, its
 // results by kind.
 struct Archive {
     long long protocols = 0;
-    // Ids by kind, in id order.
-    std::array<std::vector<std::string>, 3> results;
+    // Ids by cycle count (none for an endpoint result), in id order.
+    std::map<std::size_t, std::vector<std::string>> results;
+
+    [[nodiscard]] std::size_t result_count() const
+    {
+        std::size_t count = 0;
+        for (auto const& [cycles, ids] : results)
+            count += ids.size();
+        return count;
+    }
+
+    [[nodiscard]] std::size_t of(std::size_t cycles) const
+    {
+        auto const kind = results.find(cycles);
+        return kind == results.end() ? 0 : kind->second.size();
+    }
 };
 
 template<class Row>
@@ -116,11 +133,7 @@ Archive archive_of(fs::path const& file)
     Archive stored;
     each_row(file, "SELECT count(*) FROM documents WHERE scope = 'protocol'", {},
              [&](sqlite3_stmt* statement) { stored.protocols = sqlite3_column_int64(statement, 0); });
-    each_row(file, "SELECT id, length(body) FROM documents WHERE scope = 'assay' ORDER BY id", {},
-             [&](sqlite3_stmt* statement) {
-                 stored.results[kind_of(static_cast<std::size_t>(sqlite3_column_int64(statement, 1)))].push_back(
-                     column_text(statement, 0));
-             });
+    stored.results = kivo::bench::results_by_cycles(file);
     return stored;
 }
 
@@ -162,9 +175,9 @@ QProcessEnvironment environment_of(QString const& home)
     return environment;
 }
 
-// Stores the long kinetic runs, read on from the archive's first 60-cycle kinetic result, into
-// the archive under the private folders this process was given.
-int seed_long_kinetics(int argc, char** argv, std::string const& kinetic_id)
+// Stores the long kinetic runs of `cycles`, read on from the archive's first 60-cycle kinetic
+// result, into the archive under the private folders this process was given.
+int seed_long_kinetics(int argc, char** argv, std::string const& kinetic_id, std::size_t cycles)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -182,13 +195,13 @@ int seed_long_kinetics(int argc, char** argv, std::string const& kinetic_id)
         std::fprintf(stderr, "the archive holds no readable kinetic result\n");
         return 1;
     }
-    auto const template_record = kivo::bench::long_kinetic(kinetic.front(), long_kinetic_cycles);
+    auto const template_record = kivo::bench::long_kinetic(kinetic.front(), cycles);
     Storage results(database, {"assay", "mvx"});
     for (int index = 0; index < long_kinetics; ++index) {
         auto record = template_record;
         record.common.set_new_id();
         MiravexAssay result(std::move(record));
-        result.set_name(fmt::format(fmt::runtime(long_kinetic_name), index + 1));
+        result.set_name(fmt::format(fmt::runtime(long_kinetic_name), cycles, index + 1));
         results.store(result);
         if (!results.contains(result.id()))
             return 1;
@@ -205,9 +218,10 @@ bool run(QString const& program, QStringList const& arguments, QProcessEnvironme
     return child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
-// An archive under `home`, stored now when there is none, and its long kinetic runs beside it
-// when it has none (an archive bench_archive_seed stored for other benches); false when that fails.
-bool seed(QString const& home, char const* self)
+// An archive under `home`, stored now when there is none, and its long kinetic runs of each cycle
+// count beside it when it has none (an archive bench_archive_seed stored for other benches); the
+// archive as stored then, or nothing when that fails.
+std::optional<Archive> seed(QString const& home, char const* self)
 {
     if (database_file(home).empty()) {
         std::printf("seeding the archive under %s\n", home.toLocal8Bit().constData());
@@ -215,24 +229,34 @@ bool seed(QString const& home, char const* self)
         if (!run(QString::fromStdString(kivo::test::beside_executable(KIVO_ARCHIVE_SEED_BINARY)),
                  {home, QString::number(archive_protocols), QString::number(archive_results)},
                  QProcessEnvironment::systemEnvironment()))
-            return false;
+            return std::nullopt;
     }
     auto const file = database_file(home);
     if (file.empty())
-        return false;
-    auto const stored = archive_of(file);
-    if (!stored.results[LongKinetic].empty())
-        return true;
-    auto const& kinetic = stored.results[Kinetic];
-    if (kinetic.empty())
-        return false;
-    auto environment = environment_of(home);
-    environment.insert(QString::fromLatin1(seed_variable), QString::fromStdString(kinetic.front()));
-    return run(QString::fromLocal8Bit(self), {}, environment);
+        return std::nullopt;
+    auto stored = archive_of(file);
+    if (stored.of(archive_kinetic_cycles) == 0)
+        return std::nullopt;
+    auto const kinetic = stored.results.at(archive_kinetic_cycles).front();
+    for (auto const cycles : long_kinetic_cycles) {
+        if (stored.of(cycles) > 0)
+            continue;
+        std::printf("storing %d kinetic results of %zu cycles\n", long_kinetics, cycles);
+        std::fflush(stdout);
+        auto environment = environment_of(home);
+        environment.insert(QString::fromLatin1(seed_variable), QString::fromStdString(kinetic));
+        environment.insert(QString::fromLatin1(seed_cycles_variable), QString::number(cycles));
+        if (!run(QString::fromLocal8Bit(self), {}, environment))
+            return std::nullopt;
+        stored = archive_of(file);
+    }
+    return stored;
 }
 
 struct Open {
     double complete_ms = 0;
+    double frames = 0;
+    double frames_after = 0;
     double gui_cpu_ms = 0;
     double gap_ms = 0;
     double gap_cpu_ms = 0;
@@ -302,14 +326,24 @@ std::optional<Open> open(Application& application, std::string const& name)
         words = application.line(600'000);
     }
     // The name has spaces: the figures are the last words.
-    constexpr qsizetype figures = 9;
+    constexpr qsizetype figures = 11;
     if (words.size() < figures + 2 || words[0] != "opened") {
         std::fprintf(stderr, "the application did not open %s: %s\n", name.c_str(), words.join(' ').constData());
         return std::nullopt;
     }
-    auto const number = [&](qsizetype index) { return words[words.size() - figures + index - 2].toDouble(); };
-    Open opened{.complete_ms = number(2), .gui_cpu_ms = number(3), .gap_ms = number(4), .gap_cpu_ms = number(5),
-                .gap_besides_frames_ms = number(6), .frames_ms = number(7), .moves_ms = {}, .baseline_ms = 0, .bytes = 0, .clicked = clicked};
+    auto const number = [&](qsizetype index) { return words[words.size() - figures + index].toDouble(); };
+    Open opened{.complete_ms = number(0),
+                .frames = number(6),
+                .frames_after = number(7),
+                .gui_cpu_ms = number(1),
+                .gap_ms = number(2),
+                .gap_cpu_ms = number(3),
+                .gap_besides_frames_ms = number(4),
+                .frames_ms = number(5),
+                .moves_ms = {},
+                .baseline_ms = 0,
+                .bytes = 0,
+                .clicked = clicked};
     // The probe gives the median and the longest; each open's moves count as those two.
     opened.moves_ms = {number(9), number(10)};
     return opened;
@@ -336,36 +370,43 @@ double longest_of(std::vector<Open> const& opens, double Open::*field)
     return longest;
 }
 
-void print_table(std::array<std::vector<Open>, 3> const& opens)
+using Opens = std::map<std::size_t, std::vector<Open>>;
+
+void print_table(Opens const& opens)
 {
-    std::printf("%-34s %22s %22s %22s\n", "medians (longest) of the rounds", kind_names[0], kind_names[1], kind_names[2]);
+    std::printf("%-34s", "medians (longest) of the rounds");
+    for (auto const& [cycles, kind] : opens)
+        std::printf(" %22s", kind_name(cycles).c_str());
+    std::printf("\n");
     auto const row = [&](char const* name, double Open::*field) {
         std::printf("  %-32s", name);
-        for (auto const& kind : opens)
+        for (auto const& [cycles, kind] : opens)
             std::printf(" %12.1f (%7.1f)", median_of(kind, field), longest_of(kind, field));
         std::printf("\n");
     };
     std::printf("  %-32s", "stored text, KB");
-    for (auto const& kind : opens)
+    for (auto const& [cycles, kind] : opens)
         std::printf(" %22.0f", kind.empty() ? 0.0 : static_cast<double>(kind.front().bytes) / 1024.0);
     std::printf("\n");
     row("click to page complete, ms", &Open::complete_ms);
     row("boost::json::parse, ms", &Open::baseline_ms);
     std::printf("  %-32s", "  complete / parse");
-    for (auto const& kind : opens) {
+    for (auto const& [cycles, kind] : opens) {
         std::vector<double> ratios;
         for (auto const& opened : kind)
             ratios.push_back(opened.complete_ms / opened.baseline_ms);
         std::printf(" %21.1fx", median(ratios));
     }
     std::printf("\n");
+    row("frames drawn to page complete", &Open::frames);
+    row("  frames in the second after", &Open::frames_after);
     row("GUI thread CPU, ms", &Open::gui_cpu_ms);
     row("  drawing frames, ms", &Open::frames_ms);
     row("longest GUI gap (wall), ms", &Open::gap_ms);
     row("  its GUI CPU, ms", &Open::gap_cpu_ms);
     row("  besides drawing frames, ms", &Open::gap_besides_frames_ms);
     std::printf("  %-32s", "mouse move to window, ms");
-    for (auto const& kind : opens) {
+    for (auto const& [cycles, kind] : opens) {
         std::vector<double> medians;
         double longest = 0;
         for (auto const& opened : kind) {
@@ -377,12 +418,30 @@ void print_table(std::array<std::vector<Open>, 3> const& opens)
     std::printf("\n");
 }
 
+// The archive the bench opens in: its protocols and results, with enough kinetic results of 60
+// cycles for the rounds and the long ones of each count.
+bool complete_archive(Archive const& stored, int rounds)
+{
+    auto const long_results = long_kinetic_cycles.size() * long_kinetics;
+    auto const complete = stored.protocols == archive_protocols && stored.result_count() == archive_results + long_results
+                          && stored.of(archive_kinetic_cycles) >= static_cast<std::size_t>(rounds)
+                          && std::ranges::all_of(long_kinetic_cycles, [&](std::size_t cycles) { return stored.of(cycles) == long_kinetics; });
+    if (!complete) {
+        std::fprintf(stderr, "the archive holds %lld protocols and %zu results, not %d and %zu:", stored.protocols,
+                     stored.result_count(), archive_protocols, archive_results + long_results);
+        for (auto const& [cycles, ids] : stored.results)
+            std::fprintf(stderr, " %zu %s", ids.size(), kind_name(cycles).c_str());
+        std::fprintf(stderr, "\n");
+    }
+    return complete;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (auto const* kinetic = std::getenv(seed_variable))
-        return seed_long_kinetics(argc, argv, kinetic);
+        return seed_long_kinetics(argc, argv, kinetic, std::strtoul(std::getenv(seed_cycles_variable), nullptr, 10));
     QCoreApplication application(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_result_open <home> [rounds] [application]\n");
@@ -392,33 +451,32 @@ int main(int argc, char** argv)
     auto const rounds = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, long_kinetics) : long_kinetics;
     auto const program = argc > 3 ? QString::fromLocal8Bit(argv[3])
                                   : QString::fromStdString(kivo::test::beside_executable(KIVO_RESULT_OPEN_PROBED_BINARY));
-    if (!seed(home, argv[0])) {
+    auto const seeded = seed(home, argv[0]);
+    if (!seeded) {
         std::fprintf(stderr, "the archive could not be stored under %s\n", argv[1]);
         return 1;
     }
+    auto const& stored = *seeded;
     auto const file = database_file(home);
-    auto const stored = archive_of(file);
-    auto const results = stored.results[Endpoint].size() + stored.results[Kinetic].size() + stored.results[LongKinetic].size();
-    if (stored.protocols != archive_protocols || results != archive_results + long_kinetics
-        || stored.results[LongKinetic].size() != long_kinetics || stored.results[Kinetic].size() < static_cast<std::size_t>(rounds)) {
-        std::fprintf(stderr, "the archive under %s holds %lld protocols and %zu results (%zu of 500 cycles), not %d, %d and %d\n",
-                     argv[1], stored.protocols, results, stored.results[LongKinetic].size(), archive_protocols,
-                     archive_results + long_kinetics, long_kinetics);
+    if (!complete_archive(stored, rounds))
         return 1;
-    }
     print_load("before the opens");
     Application app(program, home);
     auto const ready = app.line(300'000);
-    if (ready.size() != 2 || ready[0] != "ready" || ready[1].toULongLong() != results) {
-        std::fprintf(stderr, "the application did not list the %zu results: %s\n", results, ready.join(' ').constData());
+    if (ready.size() != 2 || ready[0] != "ready" || ready[1].toULongLong() != stored.result_count()) {
+        std::fprintf(stderr, "the application did not list the %zu results: %s\n", stored.result_count(),
+                     ready.join(' ').constData());
         return 1;
     }
-    std::array<std::vector<Open>, 3> opens;
+    std::vector<std::size_t> kinds;
+    for (auto const& [cycles, ids] : stored.results)
+        kinds.push_back(cycles);
+    Opens opens;
     for (int round = 0; round < rounds; ++round) {
         // Each round opens results no earlier round opened, the kinds in a turning order.
-        for (int step = 0; step < 3; ++step) {
-            auto const kind = static_cast<Kind>((round + step) % 3);
-            auto const& ids = stored.results[kind];
+        for (std::size_t step = 0; step < kinds.size(); ++step) {
+            auto const cycles = kinds[(static_cast<std::size_t>(round) + step) % kinds.size()];
+            auto const& ids = stored.results.at(cycles);
             auto const& id = ids[static_cast<std::size_t>(round) * ids.size() / static_cast<std::size_t>(rounds)];
             auto const text = stored_text(file, id);
             auto const name = name_of(boost::json::parse(text));
@@ -427,13 +485,14 @@ int main(int argc, char** argv)
                 return 1;
             opened->baseline_ms = parse_ms(text);
             opened->bytes = text.size();
-            std::printf("round %d, %s (%s): page complete %.0f ms, parse %.1f ms, GUI CPU %.0f ms, longest gap %.0f ms "
-                        "(%.0f ms besides frames), mouse moves median %.1f ms, longest %.1f ms; clicked at %.3f s\n",
-                        round + 1, kind_names[kind], name.c_str(), opened->complete_ms, opened->baseline_ms,
-                        opened->gui_cpu_ms, opened->gap_ms, opened->gap_besides_frames_ms, opened->moves_ms[0],
-                        opened->moves_ms[1], opened->clicked);
+            std::printf("round %d, %s (%s): page complete %.0f ms in %.0f frames (%.0f after), parse %.1f ms, GUI CPU "
+                        "%.0f ms, longest gap %.0f ms (%.0f ms besides frames), mouse moves median %.1f ms, longest "
+                        "%.1f ms; clicked at %.3f s\n",
+                        round + 1, kind_name(cycles).c_str(), name.c_str(), opened->complete_ms, opened->frames,
+                        opened->frames_after, opened->baseline_ms, opened->gui_cpu_ms, opened->gap_ms,
+                        opened->gap_besides_frames_ms, opened->moves_ms[0], opened->moves_ms[1], opened->clicked);
             std::fflush(stdout);
-            opens[kind].push_back(std::move(*opened));
+            opens[cycles].push_back(std::move(*opened));
         }
     }
     print_load("after the opens");

@@ -2,21 +2,25 @@
 // opens results from the result list with the mouse, as a user does, when its standard input asks
 // ("open <name>", one line each), and tells on its standard output:
 //   "ready <rows>"     the result page is shown, with every stored result listed;
-//   "opened <name> <complete> <GUI CPU> <gap> <gap CPU> <gap besides frames> <frames> <moves>
-//    <median move> <longest move>"
+//   "opened <name> <complete> <GUI CPU> <gap> <gap CPU> <gap besides frames> <frames ms> <frames>
+//    <frames after> <moves> <median move> <longest move>"
 //                      the click on the result's row and its page complete, in ms: from the
-//                      press to the frame that shows the page complete (the result current, its
-//                      models bound, no loader loading, no busy indicator turning and the
-//                      tables' columns measured), the GUI
-//                      thread's CPU time over that span, the longest gap between two turns of
-//                      its event loop by wall time with the CPU time in it and without the frames
-//                      drawn in it, the time spent drawing frames on it, and the mouse moves
-//                      sent meanwhile with the median and longest time each took to reach the
-//                      window;
+//                      press to the frame that shows the page complete, the GUI thread's CPU time
+//                      over that span, the longest gap between two turns of its event loop by
+//                      wall time with the CPU time in it and without the frames drawn in it, the
+//                      time spent drawing frames on it and the frames drawn (the complete one
+//                      included), the frames the window drew in the second after (none when the
+//                      page was complete), and the mouse moves sent meanwhile with the median and
+//                      longest time each took to reach the window;
 //   "failed <name> <why>"
 //   "clicked <monotonic s>"
 //                      as the click is sent: when it was by the monotonic clock, to find the open
 //                      in a profile taken with that clock (perf record -k CLOCK_MONOTONIC).
+// The page is complete by its own state: the result current with its models bound, none of the
+// page's asynchronous loaders loading, none of its busy indicators turning, none of its cards
+// settling towards its content's height and its tables neither made nor measured; the frame
+// after that is the last of the open. The state is looked at again only when one of those
+// changes, so that looking does not load the GUI thread it measures.
 // A heartbeat on the GUI thread (a timer of 1 ms) finds the gaps. A frame counts from the scene
 // graph's sync to its swap, where the window draws on the GUI thread (Qt's basic render loop,
 // which it takes for a software OpenGL such as Xvfb's). The mouse moves come from a thread of
@@ -31,6 +35,7 @@
 #include "data/document_list/document_sort_filter_model.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,6 +45,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -63,10 +69,8 @@ using Clock = std::chrono::steady_clock;
 
 // The results page's place in the workspace's page stack.
 constexpr int result_page = 2;
-// How often an open looks whether its page is complete: by time, not by turns of the event loop,
-// as a turn that draws a frame takes tens of ms and a count of turns left the page complete and
-// unseen for as many frames.
-constexpr auto check_interval = std::chrono::milliseconds(4);
+// How long the window is watched after an open for frames it should no longer draw.
+constexpr int quiet_after_ms = 1000;
 
 void post_mouse(QQuickWindow* window, QEvent::Type type, QPointF position, Qt::MouseButton button)
 {
@@ -138,11 +142,13 @@ private:
     std::thread thread_;
 };
 
-// The time the GUI thread spent drawing frames: from the scene graph's sync to the swap.
+// The frames the GUI thread drew, and the time it spent drawing them: from the scene graph's sync
+// to the swap.
 struct Frames {
     Clock::time_point began{};
     bool drawing = false;
     double total_ms = 0;
+    int count = 0;
 
     void watch(QQuickWindow* window)
     {
@@ -154,8 +160,10 @@ struct Frames {
             }
         }, Qt::DirectConnection);
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this, on_gui_thread] {
-            if (on_gui_thread() && std::exchange(drawing, false))
+            if (on_gui_thread() && std::exchange(drawing, false)) {
                 total_ms += milliseconds(Clock::now() - began);
+                ++count;
+            }
         }, Qt::DirectConnection);
     }
 };
@@ -191,21 +199,64 @@ struct Heartbeat {
     }
 };
 
-// Anything on the page still being made or waited for: a loader loading, a busy indicator shown.
-bool busy(QQuickItem const& item)
-{
-    for (auto const* child : item.childItems()) {
-        if (!child->isVisible() && !child->inherits("QQuickLoader"))
-            continue;
-        if (child->inherits("QQuickLoader") && child->property("status").toInt() == 2)
-            return true;
-        if (child->inherits("QQuickBusyIndicator") && child->isVisible() && child->property("running").toBool())
-            return true;
-        if (busy(*child))
-            return true;
+// The parts of the result page whose state tells whether it is still being made, found once
+// (the page declares them all): its asynchronous loaders, its busy indicators, its cards and its
+// tables' card. Each tells a `check` timer when it changes.
+class PageParts {
+public:
+    void find(QQuickItem& pane, QTimer& check)
+    {
+        collect(pane);
+        tables_ = find_item(QStringLiteral("tableContainer"));
+        auto const start = check.metaObject()->method(check.metaObject()->indexOfSlot("start()"));
+        auto const tell = [&](QQuickItem* item, char const* property) {
+            auto const notifier = item->metaObject()->property(item->metaObject()->indexOfProperty(property)).notifySignal();
+            QObject::connect(item, notifier, &check, start);
+        };
+        for (auto* loader : loaders_)
+            tell(loader, "status");
+        for (auto* indicator : indicators_) {
+            tell(indicator, "running");
+            tell(indicator, "visible");
+        }
+        for (auto* card : cards_)
+            tell(card, "settling");
+        if (tables_ != nullptr)
+            tell(tables_, "tablesLoading");
     }
-    return false;
-}
+
+    [[nodiscard]] bool found() const { return tables_ != nullptr && !loaders_.empty(); }
+
+    // Nothing is being made or waited for, and no card moves.
+    [[nodiscard]] bool settled() const
+    {
+        return std::ranges::none_of(loaders_, [](QQuickItem const* loader) { return loader->property("status").toInt() == 2; })
+               && std::ranges::none_of(indicators_, [](QQuickItem const* indicator) {
+                      return indicator->isVisible() && indicator->property("running").toBool();
+                  })
+               && std::ranges::none_of(cards_, [](QQuickItem const* card) { return card->property("settling").toBool(); })
+               && !tables_->property("tablesLoading").toBool();
+    }
+
+private:
+    void collect(QQuickItem& item)
+    {
+        for (auto* child : item.childItems()) {
+            if (child->inherits("QQuickLoader") && child->property("asynchronous").toBool())
+                loaders_.push_back(child);
+            else if (child->inherits("QQuickBusyIndicator"))
+                indicators_.push_back(child);
+            else if (child->metaObject()->indexOfProperty("settling") >= 0)
+                cards_.push_back(child);
+            collect(*child);
+        }
+    }
+
+    std::vector<QQuickItem*> loaders_;
+    std::vector<QQuickItem*> indicators_;
+    std::vector<QQuickItem*> cards_;
+    QQuickItem* tables_ = nullptr;
+};
 
 QQuickItem* result_list()
 {
@@ -227,10 +278,13 @@ public:
         connect(&ticks_, &QTimer::timeout, this, [this] { tick(); });
         ticks_.start();
         connect(&input_, &QSocketNotifier::activated, this, [this] { read_input(); });
+        check_.setSingleShot(true);
+        check_.setInterval(0);
+        connect(&check_, &QTimer::timeout, this, [this] { check_page(); });
     }
 
 private:
-    enum class Stage { Starting, ShowingPage, Idle, Positioning, Opening, Drawing, Reporting };
+    enum class Stage { Starting, ShowingPage, Idle, Positioning, Opening, Drawing, Reporting, Quiet };
 
     void tick()
     {
@@ -239,16 +293,11 @@ private:
         case Stage::Starting: show_page(); return;
         case Stage::ShowingPage: report_ready(); return;
         case Stage::Idle: next_command(); return;
-        case Stage::Opening:
-            if (Clock::now() - checked_ >= check_interval) {
-                checked_ = Clock::now();
-                if (page_complete())
-                    draw_complete_page();
-            }
-            return;
-        case Stage::Reporting: report_open(); return;
+        case Stage::Reporting: watch_quiet_window(); return;
         case Stage::Positioning:
-        case Stage::Drawing: return;
+        case Stage::Opening:
+        case Stage::Drawing:
+        case Stage::Quiet: return;
         }
     }
 
@@ -264,6 +313,9 @@ private:
             return;
         window_ = window;
         frames_.watch(window);
+        auto* results_controller = controller();
+        connect(results_controller, &ResultController::current_assay_changed, &check_, qOverload<>(&QTimer::start));
+        connect(results_controller, &ResultController::result_models_updating_changed, &check_, qOverload<>(&QTimer::start));
         post_click(window, *button);
         stage_ = Stage::ShowingPage;
     }
@@ -271,8 +323,17 @@ private:
     void report_ready()
     {
         auto const* list = result_list();
-        if (list == nullptr || !list->isVisible() || list->property("count").toInt() != controller()->assays()->rowCount())
+        auto* pane = find_item(QStringLiteral("resultPane"));
+        if (list == nullptr || pane == nullptr || !list->isVisible()
+            || list->property("count").toInt() != controller()->assays()->rowCount())
             return;
+        parts_.find(*pane, check_);
+        if (!parts_.found()) {
+            std::printf("failed the result page shows no loaders and tables\n");
+            std::fflush(stdout);
+            stage_ = Stage::Idle;
+            return;
+        }
         std::printf("ready %d\n", controller()->assays()->rowCount());
         std::fflush(stdout);
         stage_ = Stage::Idle;
@@ -349,9 +410,9 @@ private:
         moves_ = std::make_unique<MouseMoves>(window_, pane->mapRectToScene(pane->boundingRect()));
         heartbeat_.start(frames_.total_ms);
         frames_at_click_ = frames_.total_ms;
+        frame_count_at_click_ = frames_.count;
         clicked_ = Clock::now();
         cpu_at_click_ = thread_cpu_milliseconds();
-        checked_ = {};
         post_click(window_, *row);
         std::printf("clicked %.6f\n", std::chrono::duration<double>(clicked_.time_since_epoch()).count());
         std::fflush(stdout);
@@ -362,12 +423,19 @@ private:
     {
         auto const* results = controller();
         auto const* pane = find_item(QStringLiteral("resultPane"));
-        auto const* tables = find_item(QStringLiteral("tableContainer"));
         return results->current_assay() == target_ && !results->result_models_updating() && pane != nullptr
-               && pane->isVisible() && !busy(*pane) && tables != nullptr && !tables->property("tablesLoading").toBool();
+               && pane->isVisible() && parts_.settled();
     }
 
-    // The page is complete once the window has drawn it.
+    // Whenever a part of the page changed: is the page complete now?
+    void check_page()
+    {
+        if (stage_ == Stage::Opening && page_complete())
+            draw_complete_page();
+    }
+
+    // The page is complete once the window has drawn it: a frame is asked for, which joins one
+    // that the last change asked for already.
     void draw_complete_page()
     {
         stage_ = Stage::Drawing;
@@ -376,29 +444,42 @@ private:
                 return;
             complete_ms_ = milliseconds(Clock::now() - clicked_);
             gui_cpu_ms_ = thread_cpu_milliseconds() - cpu_at_click_;
+            frames_drawn_ = frames_.count - frame_count_at_click_;
             moves_->stop();
             stage_ = Stage::Reporting;
         }, Qt::SingleShotConnection);
         window_->update();
     }
 
-    // Once every move sent has reached the window.
-    void report_open()
+    // Once every move sent has reached the window, the window is watched for a while: a complete
+    // page draws no more frames.
+    void watch_quiet_window()
     {
         if (!moves_->arrived())
             return;
+        stage_ = Stage::Quiet;
+        frame_count_at_quiet_ = frames_.count;
+        QTimer::singleShot(quiet_after_ms, this, [this] { report_open(); });
+    }
+
+    void report_open()
+    {
         auto latencies = moves_->latencies();
         std::ranges::sort(latencies);
-        std::printf("opened %s %.1f %.1f %.1f %.1f %.1f %.1f %zu %.2f %.2f\n", name_.c_str(), complete_ms_, gui_cpu_ms_,
+        std::printf("opened %s %.1f %.1f %.1f %.1f %.1f %.1f %d %d %zu %.2f %.2f\n", name_.c_str(), complete_ms_, gui_cpu_ms_,
                     heartbeat_.longest, heartbeat_.longest_cpu, heartbeat_.longest_besides_frames,
-                    frames_.total_ms - frames_at_click_, latencies.size(),
-                    latencies.empty() ? 0.0 : kivo::bench::median(latencies), latencies.empty() ? 0.0 : latencies.back());
+                    frames_.total_ms - frames_at_click_, frames_drawn_, frames_.count - frame_count_at_quiet_,
+                    latencies.size(), latencies.empty() ? 0.0 : kivo::bench::median(latencies),
+                    latencies.empty() ? 0.0 : latencies.back());
         std::fflush(stdout);
         moves_.reset();
         stage_ = Stage::Idle;
     }
 
     QTimer ticks_;
+    // Started by every change of the page's state; looks at it in the next turn.
+    QTimer check_;
+    PageParts parts_;
     QSocketNotifier input_{STDIN_FILENO, QSocketNotifier::Read};
     std::string pending_input_;
     std::deque<std::string> commands_;
@@ -410,10 +491,12 @@ private:
     std::string name_;
     data::assay::BaseAssay const* target_ = nullptr;
     int row_ = 0;
-    Clock::time_point checked_{};
     Clock::time_point clicked_{};
     double cpu_at_click_ = 0;
     double frames_at_click_ = 0;
+    int frame_count_at_click_ = 0;
+    int frames_drawn_ = 0;
+    int frame_count_at_quiet_ = 0;
     double complete_ms_ = 0;
     double gui_cpu_ms_ = 0;
 };

@@ -41,6 +41,32 @@ StoredDocuments stored_documents(fs::path const& file)
     return stored;
 }
 
+std::map<std::size_t, std::vector<std::string>> results_by_cycles(fs::path const& file)
+{
+    std::map<std::size_t, std::vector<std::string>> results;
+    sqlite3* db = nullptr;
+    if (file.empty())
+        return results;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return results;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT id, ifnull(json_array_length(body, '$.kinetic.measurements'), 0) FROM documents "
+                           "WHERE scope = 'assay' ORDER BY id",
+                           -1, &statement, nullptr)
+        == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            results[static_cast<std::size_t>(sqlite3_column_int64(statement, 1))].emplace_back(
+                reinterpret_cast<char const*>(sqlite3_column_text(statement, 0)),
+                static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return results;
+}
+
 bool holds_documents(QString const& home, long long seeded)
 {
     auto const stored = stored_documents(database_file(home));

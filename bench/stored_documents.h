@@ -6,7 +6,11 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace kivo::bench {
 
@@ -21,6 +25,10 @@ struct StoredDocuments {
 // The documents the database file holds and their text: none without a file, a count of -1 when
 // it cannot be read.
 [[nodiscard]] StoredDocuments stored_documents(std::filesystem::path const& file);
+
+// The ids of the stored results by their cycles, the plates a kinetic result read over time (none
+// for an endpoint result), each in id order; empty without a file or when it cannot be read.
+[[nodiscard]] std::map<std::size_t, std::vector<std::string>> results_by_cycles(std::filesystem::path const& file);
 
 // Whether the private home holds at least the `seeded` documents (a start of the application may
 // add its bundled protocols); says on the standard error what it holds when not.

@@ -17,8 +17,9 @@ ViewContainer {
     readonly property BaseAssay assay: ResultController.current_assay
     readonly property bool regression: assay !== null && assay.protocol !== null
                                        && assay.protocol.analysis === Protocol.Regression
-    readonly property bool graphLoading: visible && (ResultController.resultModelsUpdating
-                                                     || regressionPlotLoader.status === Loader.Loading)
+    // Not while another result is read whole: the page dims the result it shows meanwhile.
+    readonly property bool rebuilding: ResultController.resultModelsUpdating && !ResultController.resultOpening
+    readonly property bool graphLoading: visible && (rebuilding || regressionPlotLoader.status === Loader.Loading)
     readonly property alias plotLoader: regressionPlotLoader
     // False while the card lies beyond its page's viewport: the plot is then not drawn.
     property bool plotDrawn: true
@@ -213,7 +214,7 @@ ViewContainer {
             H.BusyIndicator {
                 anchors.centerIn: parent
                 z: 1
-                running: ResultController.resultModelsUpdating && parameterItem.visible
+                running: regressionGraphContainer.rebuilding && parameterItem.visible
             }
         }
     }

@@ -43,9 +43,11 @@ Control {
     property var rowHeights: []
     // The height of one line of a cell's text, from the first cell that showed some; none before.
     property real cellLineHeight: 0
-    // While the columns are measured (they show at their least width until then), or the range
-    // to make is not placed yet.
-    readonly property bool measuring: measure.pending || !measure.placed
+    // While the columns are measured (cells already made keep their widths until then; other rows
+    // are made once they are), the range to make is not placed yet, or a measure, a layout, rows'
+    // heights or the range wait for their turn: each of those draws the table anew.
+    readonly property bool measuring: measure.pending || !measure.placed || measureTimer.running || relayoutTimer.running
+                                      || heightsTimer.running || windowTimer.running
     property real rowHeight: 54
     property bool withLabel: true
     property Flickable scrollContainer: null
@@ -215,6 +217,8 @@ Control {
     // in sight; `anew` makes them in any case (the model's rows are others).
     function updateWindow(anew) {
         windowTimer.stop();
+        if (measure.pending && !measure.placed)
+            return;
         const top = control.viewportTopY - control.tableAreaY;
         const bottom = control.viewportBottomY + control.bottomObstruction - control.tableAreaY;
         const left = dataFlickable.contentX;
@@ -334,13 +338,16 @@ Control {
     onBaseColumnsWidthChanged: scheduleRelayout()
 
     // Other rows: their heights are measured anew, and the range to make is placed anew once the
-    // page is laid out for them.
+    // page is laid out for them and their columns are measured. Made at the columns' least widths
+    // first, a kinetic run's table would be made and drawn again once its many columns are
+    // measured, later the more cycles it has.
     function reshape() {
         rowHeights = [];
         measuredHeights = {};
         firstRow = 0;
         lastRow = -1;
         measure.placed = false;
+        measure.pending = control.model !== null;
         updateShape();
     }
 
@@ -377,6 +384,8 @@ Control {
             control.contentWidths = Array.from(widths).slice(1).map(width => Math.ceil(width) + 2);
             measure.pending = false;
             control.scheduleRelayout();
+            // A hidden table is not laid out, yet its range is placed.
+            windowTimer.restart();
         }
     }
 

@@ -19,12 +19,13 @@ ViewContainer {
     property bool tablesHydrated: false
     readonly property real tablesMinHeight: 220
     readonly property bool tablesActive: tablesHydrated
-    // The tables still being made, and then still being measured: they show meanwhile, at their
-    // columns' least widths. Only the making turns the busy indicator, as a turning indicator has
-    // the whole page drawn again at every frame, and a kinetic run's columns take many turns to
-    // measure.
+    // The tables still being made, and then still being measured: a table of other rows shows
+    // them without cells meanwhile. Only the making turns the busy indicator, as a turning
+    // indicator has the whole page drawn again at every frame, and a kinetic run's columns take
+    // long to measure; for the same reason, not the reading of another result whole either.
     readonly property bool tablesMaking: ResultController.current_assay !== null
-                                         && (ResultController.resultModelsUpdating || !tablesHydrated
+                                         && ((ResultController.resultModelsUpdating && !ResultController.resultOpening)
+                                             || !tablesHydrated
                                              || blanksTableLoader.status === Loader.Loading
                                              || standardsTableLoader.status === Loader.Loading
                                              || samplesTableLoader.status === Loader.Loading)

@@ -18,6 +18,10 @@ Item {
     readonly property bool evaluating: assay !== null && assay.evaluationRunning
     // Also while the readout waits for the user's retry after a device error.
     readonly property bool measuring: assay !== null && assay.completeness === BaseAssay.InProgress
+    // The cards' models are rebuilt for the result: their busy indicators turn. Not while another
+    // result is read whole, which takes as long as its readings are many: the result shown dims
+    // meanwhile, as a turning indicator would have the window drawn again at every frame.
+    readonly property bool rebuilding: ResultController.resultModelsUpdating && !ResultController.resultOpening
 
     // The name an export proposes: the result's name, else its protocol's, else a generic one.
     readonly property string currentName: assay && assay.name !== "" ? assay.name
@@ -152,7 +156,7 @@ Item {
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                opacity: page.evaluating ? 0.5 : 1.0
+                opacity: page.evaluating || ResultController.resultOpening ? 0.5 : 1.0
                 contentWidth: Math.max(width, contentLayout.implicitWidth + 2 * H.Theme.spacing)
                 // The last card can always be scrolled clear of the floating action bar.
                 contentHeight: contentLayout.implicitHeight + 2 * H.Theme.spacing + actionPane.height
@@ -191,7 +195,7 @@ Item {
                                                                && ResultController.plate_result_model !== null
                                                                && ResultController.plate_result_model.measurementCount > 0
                         readonly property bool plateLoading: plateAvailable
-                                                             && (ResultController.resultModelsUpdating || plateLoader.status === Loader.Loading)
+                                                             && (page.rebuilding || plateLoader.status === Loader.Loading)
                         readonly property real plateMinHeight: {
                             const model = ResultController.plate_result_model;
                             const rows = model && model.plateRows > 0 ? model.plateRows : 8;
@@ -247,7 +251,7 @@ Item {
 
                         readonly property real graphHeight: 300
                         readonly property bool graphLoading: visible
-                                                             && (ResultController.resultModelsUpdating || kineticPlotLoader.status === Loader.Loading)
+                                                             && (page.rebuilding || kineticPlotLoader.status === Loader.Loading)
 
                         Layout.fillWidth: true
                         visible: page.assay !== null && page.assay.isKinetic
@@ -320,7 +324,7 @@ Item {
                             }
                             H.BusyIndicator {
                                 anchors.centerIn: parent
-                                running: ResultController.resultModelsUpdating && validationResultTable.rows > 0
+                                running: page.rebuilding && validationResultTable.rows > 0
                             }
                         }
                     }

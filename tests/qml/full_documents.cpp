@@ -1,6 +1,7 @@
 #include "full_documents.h"
 
 #include "full_protocols.h"
+#include "kinetic_read_on.h"
 
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
@@ -111,6 +112,19 @@ QObject* FullDocuments::unreadable_listed_copy(QObject* result, QString const& n
     auto* listed = manager->list_model().rows().at(row).get();
     QQmlEngine::setObjectOwnership(listed, QQmlEngine::CppOwnership);
     return listed;
+}
+
+QObject* FullDocuments::read_on_copy(QObject* kinetic, int cycles, QString const& name) const
+{
+    auto const* plate = qobject_cast<data::assay::miravex::MiravexAssay const*>(kinetic);
+    auto const manager = assays_->manager<data::assay::miravex::MiravexAssayManager>();
+    if (plate == nullptr || !plate->is_whole() || !plate->is_kinetic() || cycles < 1 || !manager)
+        return nullptr;
+    auto const copy = manager->list_model().emplace(0, read_on(plate->data(), static_cast<std::size_t>(cycles)));
+    copy->set_name(name.toStdString());
+    // The list owns its rows: a row returned to QML without this would go with the script's garbage.
+    QQmlEngine::setObjectOwnership(copy.get(), QQmlEngine::CppOwnership);
+    return copy.get();
 }
 
 QString FullDocuments::stored_text(QObject* document) const

@@ -14,8 +14,8 @@ namespace kivo::test {
 
 // The documents of the pages' field walk: a listed protocol filled in every part a user can fill
 // and left open to every edit, the text the database holds for a protocol or a result once every
-// write asked for before is done, a listed result whose stored text no longer reads, and the
-// results read again.
+// write asked for before is done, a listed result whose stored text no longer reads, a long
+// kinetic result, and the results read again.
 class FullDocuments : public QObject {
     Q_OBJECT
 
@@ -38,6 +38,11 @@ public:
     // results again as a start lists them (as their summaries), then leaves in the database, in
     // place of the copy's text, one that no result reads. The copy's row, or null; the list keeps it.
     Q_INVOKABLE QObject* unreadable_listed_copy(QObject* result, QString const& name) const;
+    // A copy of the kinetic plate result (read whole) under a new id and the name `name`, its
+    // readings read on to `cycles` cycles (the plates of its run over again), listed and stored as
+    // a new result is. Its evaluation is the run's until it is evaluated again. The copy's row, or
+    // null; the list keeps it.
+    Q_INVOKABLE QObject* read_on_copy(QObject* kinetic, int cycles, QString const& name) const;
     // The plate results listed anew from the database, as the next start lists them: each a
     // summary until it is read whole. The documents listed before go. False when the results were
     // not stored and listed again as summaries within the wait.

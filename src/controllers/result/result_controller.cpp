@@ -128,6 +128,14 @@ void ResultControllerPrivate::set_updating(bool updating)
     Q_EMIT q->result_models_updating_changed();
 }
 
+void ResultControllerPrivate::set_opening(bool opening)
+{
+    if (opening == result_opening)
+        return;
+    result_opening = opening;
+    Q_EMIT q->result_opening_changed();
+}
+
 // A result's plots are made in the turn after its models, each a turn's work of its own for a
 // long kinetic run; a result cleared loses them at once.
 void ResultControllerPrivate::rebind()
@@ -221,6 +229,7 @@ void ResultControllerPrivate::rebuild_plots()
 void ResultControllerPrivate::open_when_whole(std::shared_ptr<BaseAssay> const& assay)
 {
     set_updating(true);
+    set_opening(true);
     using Read = std::shared_ptr<BaseAssay::WholeRecord>;
     auto const reading = std::make_shared<QPromise<Read>>();
     // The continuation is in place before the read starts, so that it runs in a later turn.
@@ -244,6 +253,7 @@ void ResultControllerPrivate::take_whole(int request, std::weak_ptr<BaseAssay> c
         return;
     if (!read) {
         updated_unless_waiting();
+        set_opening(false);
         if (!assay)
             return;
         app_log()->error("Result {} could not be read whole from the database and stays closed", *assay);
@@ -395,6 +405,11 @@ bool ResultController::result_models_updating() const
     return d_->result_models_updating;
 }
 
+bool ResultController::result_opening() const
+{
+    return d_->result_opening;
+}
+
 data::document_list::DocumentSortFilterModel* ResultController::assays_similar_to_current() const
 {
     return &d_->similar_assay_list;
@@ -429,6 +444,7 @@ void ResultController::set_current_assay(std::shared_ptr<data::assay::BaseAssay>
     ++d_->open_request;
     if (assay == d_->current_assay) {
         d_->updated_unless_waiting();
+        d_->set_opening(false);
         return;
     }
     if (assay && !assay->is_whole()) {
@@ -439,6 +455,7 @@ void ResultController::set_current_assay(std::shared_ptr<data::assay::BaseAssay>
                     detail::log_text(assay.get()));
     d_->current_assay = std::move(assay);
     d_->set_updating(true);
+    d_->set_opening(false);
     if (!d_->current_assay) {
         ++d_->refresh_generation;
         d_->refresh_scheduled = false;

@@ -58,7 +58,9 @@ struct ResultControllerPrivate;
 //
 // A switch of the current assay is announced at once (resultModelsUpdating turns true) and the
 // models are rebound in a later turn of the event loop, once for any number of switches before
-// it; clearing the current assay takes effect at once. Evaluations run on the coordinator's
+// it; clearing the current assay takes effect at once. A result listed as its summary is read
+// whole first, off the GUI thread, while resultOpening is true: the page keeps the result it shows
+// until then. Evaluations run on the coordinator's
 // workers; the models follow the assay's own change signals. Published to QML as the singleton
 // "ResultController". GUI thread only.
 class ResultController : public QObject, public utility::QmlSingleton<ResultController> {
@@ -96,6 +98,7 @@ class ResultController : public QObject, public utility::QmlSingleton<ResultCont
     Q_PROPERTY(bool canReevaluate READ can_reevaluate NOTIFY result_capabilities_changed FINAL)
     Q_PROPERTY(bool canChangeFittingMethod READ can_change_fitting_method NOTIFY result_capabilities_changed FINAL)
     Q_PROPERTY(bool resultModelsUpdating READ result_models_updating NOTIFY result_models_updating_changed FINAL)
+    Q_PROPERTY(bool resultOpening READ result_opening NOTIFY result_opening_changed FINAL)
     Q_PROPERTY(data::protocol::WeightMode overlayFittingWeightMode READ overlay_fitting_weight_mode NOTIFY
                    overlay_fitting_changed FINAL)
     Q_PROPERTY(bool overlayForceZeroIntercept READ overlay_force_zero_intercept NOTIFY overlay_fitting_changed FINAL)
@@ -142,6 +145,8 @@ public:
     // locks.
     [[nodiscard]] bool can_change_fitting_method() const;
     [[nodiscard]] bool result_models_updating() const;
+    // The result last asked for is being read whole; it becomes current once read.
+    [[nodiscard]] bool result_opening() const;
     [[nodiscard]] data::protocol::WeightMode overlay_fitting_weight_mode() const;
     [[nodiscard]] bool overlay_force_zero_intercept() const;
     [[nodiscard]] data::document_list::DocumentSortFilterModel* assays_similar_to_current() const;
@@ -192,6 +197,7 @@ Q_SIGNALS:
     void current_assay_changed();
     void result_models_changed();
     void result_models_updating_changed();
+    void result_opening_changed();
     void result_capabilities_changed();
     void result_plots_changed();
     void overlay_fitting_changed();

@@ -89,11 +89,15 @@ TEST_F(ResultListedTest, AListedResultOpensOnceReadWhole)
     make_current(shown);
     auto const assay = listed_result();
     ASSERT_NE(assay, nullptr);
+    QSignalSpy opening(controller.get(), &ResultController::result_opening_changed);
     controller->set_current_assay(assay);
     EXPECT_EQ(controller->current_assay(), shown.get());
     EXPECT_TRUE(controller->result_models_updating());
+    EXPECT_TRUE(controller->result_opening());
 
     EXPECT_EQ(shown_at_rest(), assay.get());
+    EXPECT_FALSE(controller->result_opening());
+    EXPECT_EQ(opening.count(), 2);
     EXPECT_TRUE(assay->is_whole());
     EXPECT_EQ(controller->plate_result_model()->rowCount(), 96);
 }
@@ -117,6 +121,7 @@ TEST_F(ResultListedTest, TheLastRequestWinsOverAListedResultBeingRead)
         controller->set_current_assay(then);
         ASSERT_TRUE(kivo::test::wait_for([&read] { return read->is_whole(); }, 10000));
         EXPECT_EQ(shown_at_rest(), then.get()) << read->name();
+        EXPECT_FALSE(controller->result_opening()) << read->name();
     }
 }
 
@@ -164,6 +169,7 @@ TEST_F(ResultListedTest, AListedResultThatCannotBeReadStaysClosedSaysSoAndKeepsI
     EXPECT_EQ(unreadable.front().front().toString(), QStringLiteral("Plate run 3"));
     EXPECT_EQ(controller->current_assay(), open.get());
     EXPECT_FALSE(controller->result_models_updating());
+    EXPECT_FALSE(controller->result_opening());
 
     assay->set_name("Plate run 3, renamed");
     EXPECT_TRUE(assays->manager<MiravexAssayManager>()->stored(assay->id()));

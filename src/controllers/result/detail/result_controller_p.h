@@ -47,6 +47,7 @@ struct ResultControllerPrivate {
     void rebuild_plots();
     void release_retired_plots();
     void set_updating(bool updating);
+    void set_opening(bool opening);
     // Updating ends unless a rebinding or the plots still wait for their turn.
     void updated_unless_waiting();
     void on_evaluation_finished(data::assay::BaseAssay* assay);
@@ -115,6 +116,7 @@ struct ResultControllerPrivate {
     bool choosing_fitting = false;
 
     bool result_models_updating = false;
+    bool result_opening = false;
     bool refresh_scheduled = false;
     // Counts the requests to make an assay current; a summary read for an earlier one is not shown.
     int open_request = 0;

@@ -113,6 +113,15 @@ TestCase {
         }
     }
 
+    Component {
+        id: busyComponent
+        H.BusyIndicator {}
+    }
+    SignalSpy {
+        id: frames
+        signalName: "frameSwapped"
+    }
+
     function findChild(item, objectName) {
         if (!item)
             return null;
@@ -403,6 +412,22 @@ TestCase {
         const even = grabImage(plain);
         verify(!same(even, 1, 1, plain.width / 2, 1), "rounded top corner");
         verify(!same(even, 1, plain.height - 2, plain.width / 2, plain.height - 2), "rounded bottom corner");
+    }
+
+    // A stopped indicator is hidden at once; its spinner does not fade out unseen, which would have
+    // the window draw frame after frame for the quarter of a second the style's fade lasts. Half a
+    // second after the stop, the window has drawn the frame that hides it and no other.
+    function test_a_stopped_busy_indicator_draws_no_more_frames() {
+        const indicator = createTemporaryObject(busyComponent, root, {running: true});
+        frames.target = root.Window.window;
+        frames.clear();
+        tryVerify(() => frames.count > 1, 5000, "the indicator turns");
+        indicator.running = false;
+        verify(!indicator.visible);
+        frames.clear();
+        wait(500);
+        verify(frames.count <= 1, "frames drawn after the stop: " + frames.count);
+        frames.target = null;
     }
 
     function test_scroll_bar_follows_and_drives_its_view() {

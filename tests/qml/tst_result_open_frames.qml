@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Ostrel.App
+
+// Opening a result from its row draws the page a number of times that does not grow with the
+// result's readings: a kinetic result of 500 cycles, read whole off the GUI thread for far longer
+// than one of 60, draws no more frames than that one on its way to the complete page. The frames
+// are counted from the click until the page tells it is complete: the result current with its
+// models bound, no loader loading, no busy indicator turning, no card settling and the tables
+// neither made nor measured.
+TestCase {
+    id: testCase
+    name: "ResultOpenFrames"
+    when: windowShown
+    visible: true
+    width: 1500
+    height: 900
+
+    // The frames the window drew.
+    property int frames: 0
+
+    Connections {
+        target: testCase.Window.window
+        function onFrameSwapped() {
+            ++testCase.frames;
+        }
+    }
+
+    Component {
+        id: pageComponent
+        ResultView {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    // The run's readings read on to `cycles` cycles, and evaluated again for tables of every cycle.
+    function readOn(run, cycles, name) {
+        const copy = fullDocuments.read_on_copy(run, cycles, name);
+        verify(copy !== null, name + " is listed");
+        ResultController.current_assay = copy;
+        tryVerify(() => ResultController.current_assay === copy && !ResultController.resultModelsUpdating, 60000,
+                  name + " is shown");
+        const columns = ResultController.samples_result_model.columnCount();
+        ResultController.reevaluate();
+        tryVerify(() => !copy.evaluationRunning && ResultController.samples_result_model.columnCount() > columns, 120000,
+                  name + " is evaluated for its cycles");
+    }
+
+    function initTestCase() {
+        const run = resultReadouts.miravex_kinetic(29);
+        verify(run !== null, "the kinetic plate run ends in an evaluated result");
+        readOn(run, 60, "Kinetic of 60 cycles");
+        readOn(run, 500, "Kinetic of 500 cycles");
+        ResultController.current_assay = null;
+        verify(fullDocuments.relist_plate_results(), "the plate results are listed as their summaries");
+    }
+
+    function cleanup() {
+        ResultController.current_assay = null;
+    }
+
+    // The list row of the result of that name, in sight.
+    function rowOf(page, name) {
+        const list = findChild(findChild(page, "resultSelector"), "documentList");
+        let row = null;
+        tryVerify(() => {
+            for (let index = 0; index < list.count; ++index) {
+                const item = list.itemAtIndex(index);
+                if (item !== null && item.model.name === name)
+                    row = item;
+            }
+            return row !== null;
+        });
+        return row;
+    }
+
+    // The page's parts still being made, waited for or moving: a loader loading, a busy indicator
+    // turning, a card growing or shrinking towards its content.
+    function busyParts(item) {
+        let busy = [];
+        for (let index = 0; index < item.children.length; ++index) {
+            const child = item.children[index];
+            if ((child instanceof Loader && child.status === Loader.Loading)
+                || (child instanceof BusyIndicator && child.visible && child.running) || child.settling === true)
+                busy.push(child);
+            busy = busy.concat(busyParts(child));
+        }
+        return busy;
+    }
+
+    function complete(page, name) {
+        const shown = ResultController.current_assay;
+        return shown !== null && shown.name === name && !ResultController.resultModelsUpdating
+            && !ResultController.resultOpening && !findChild(page, "tableContainer").tablesLoading
+            && busyParts(page).length === 0;
+    }
+
+    // Clicks the result's row and gives the frames drawn until the page shows it complete.
+    function framesToOpen(page, name) {
+        const row = rowOf(page, name);
+        const before = testCase.frames;
+        mouseClick(row);
+        tryVerify(() => complete(page, name), 120000, name + " shows complete");
+        return testCase.frames - before;
+    }
+
+    function test_anOpenDrawsNoMoreFramesForMoreCycles() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        // Each counted open replaces the run's own result, its cards made by the first open.
+        framesToOpen(page, "Immunoassay kinetic");
+        const few = framesToOpen(page, "Kinetic of 60 cycles");
+        framesToOpen(page, "Immunoassay kinetic");
+        const many = framesToOpen(page, "Kinetic of 500 cycles");
+        verify(many <= few, "500 cycles drew " + many + " frames, 60 cycles " + few);
+    }
+}
