@@ -119,14 +119,9 @@ void register_reader()
 
 int main(int argc, char** argv)
 {
-<<<<<<< HEAD
     osr::foundation::crash::print_stack_on_fatal_signal();
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: bench_archive_seed <home> <protocols> <results>\n");
-=======
     if (argc != 4 && argc != 5) {
         std::fprintf(stderr, "usage: bench_archive_seed <home> <protocols> <results> [kinetic cycles]\n");
->>>>>>> h/bench
         return 2;
     }
     auto const home = QString::fromLocal8Bit(argv[1]);
