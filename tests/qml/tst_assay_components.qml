@@ -47,9 +47,10 @@ TestCase {
         return model.data(model.index(row, 0), WellDataComponentModel.IdRole);
     }
 
+    // The card's editor once it shows: it is made over the next frames and shows when it is whole.
     function editorOf(card) {
         let editor = null;
-        tryVerify(() => (editor = findChild(card, "assayComponentsEditor")) !== null);
+        tryVerify(() => (editor = findChild(card, "assayComponentsEditor")) !== null && editor.visible);
         return editor;
     }
 
