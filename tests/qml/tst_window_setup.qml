@@ -150,11 +150,16 @@ TestCase {
         const protocol = ProtocolController.current_protocol;
         made[made.length - 1] = protocol;
         verify(protocol instanceof MiravexProtocol);
+        // Where the user first sees it: in the frame drawn once the card shows.
+        waitForRendering(target);
         const segment = user.withText(target, "Quantitative");
         shownAt = segment.mapToItem(null, segment.width / 2, segment.height / 2);
         user.waitUntil(pageComplete, 30000, "the protocol's page is complete");
         watch.stop();
         compare(watch.moved, [], "no card moved after the choice");
+        const restsAt = user.withText(user.shown("evaluationBar"), "Quantitative").mapToItem(null, segment.width / 2,
+                                                                                             segment.height / 2);
+        compare([restsAt.x, restsAt.y], [shownAt.x, shownAt.y], "Quantitative rests where it first showed");
         mouseClick(user.window.contentItem, shownAt.x, shownAt.y);
         tryCompare(protocol, "evaluation", Protocol.Quantitative, 5000, "the click where Quantitative showed chose it");
     }
