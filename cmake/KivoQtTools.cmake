@@ -33,3 +33,22 @@ kivo_run_qt_tool(qsb REASON "with the hash tables' seed fixed, so its output kee
   ENVIRONMENT QT_HASH_SEED=0)
 # qmlcachegen's C++ still differs from run to run (it declares registers in the order of their
 # addresses), so the units of the QML modules' compiled views miss the cache in a new clone.
+# moc reads every header it finds on its include path, and AUTOMOC gives it the compiler's own
+# include folders too (the standard library's): reading those made up about two thirds of each
+# run's CPU, and moc makes the same code without them.
+function(kivo_moc_without_compiler_includes)
+  get_target_property(moc_location Qt6::moc LOCATION)
+  set(dropped ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+  list(TRANSFORM dropped PREPEND -I)
+  list(JOIN dropped "|" moc_dropped_arguments)
+  set(script ${PROJECT_BINARY_DIR}/qt_tools/moc)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tools/moc.in ${script} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  # AUTOMOC takes the location of no configuration.
+  set_target_properties(Qt6::moc PROPERTIES IMPORTED_LOCATION ${script})
+  get_target_property(configurations Qt6::moc IMPORTED_CONFIGURATIONS)
+  foreach(configuration IN LISTS configurations)
+    set_target_properties(Qt6::moc PROPERTIES IMPORTED_LOCATION_${configuration} ${script})
+  endforeach()
+endfunction()
+kivo_moc_without_compiler_includes()
