@@ -22,16 +22,26 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 #include <string>
 
 namespace kivo::bench {
 
+namespace {
+
+// How long a start may take to list the bench's protocols, far beyond a loaded machine's.
+constexpr std::chrono::seconds list_cap{180};
+
+} // namespace
+
 ApplicationStore open_application_store(std::initializer_list<int> reader_types)
 {
     QCoreApplication::setOrganizationName(QString::fromUtf8(identity::organisation));
     QCoreApplication::setApplicationName(QString::fromUtf8(identity::application));
+    // The settings take only the types of the readers registered.
+    frame::register_readers();
     data::settings::ApplicationSettings settings;
     for (auto const type : reader_types)
         settings.register_protocol_type(type);
@@ -42,7 +52,6 @@ ApplicationStore open_application_store(std::initializer_list<int> reader_types)
             data::database::application_database_directory()),
         .protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>(),
         .assays = std::make_shared<osr::foundation::data::DataManagerRegistry>()};
-    frame::register_readers();
     frame::register_data_managers(*store.protocols, *store.assays, store.database);
     return store;
 }
@@ -59,12 +68,23 @@ int run_probed_application(char** argv, void (*probe)())
 void when_protocols_listed(int count, std::function<void(QQuickWindow*)> start)
 {
     auto* poll = new QTimer(QCoreApplication::instance());
-    QObject::connect(poll, &QTimer::timeout, [poll, count, start = std::move(start)] {
+    auto const since = std::chrono::steady_clock::now();
+    QObject::connect(poll, &QTimer::timeout, [poll, count, since, start = std::move(start)] {
         auto* window = kivo::test::main_window();
         auto* controller = controllers::protocol::ProtocolController::create(nullptr, nullptr);
         if (!window || !kivo::test::find_item(QStringLiteral("protocolSelector")) || !controller
-            || controller->loading() || controller->protocols()->rowCount() < count)
+            || controller->loading() || controller->protocols()->rowCount() < count) {
+            // A start that shows another page (the welcome page of a lab without readers) never
+            // lists them: the set-up failed.
+            if (std::chrono::steady_clock::now() - since > list_cap) {
+                poll->stop();
+                std::printf("the protocols page did not list %d protocols within %lld s: nothing measured\n", count,
+                            static_cast<long long>(list_cap.count()));
+                std::fflush(stdout);
+                QCoreApplication::exit(1);
+            }
             return;
+        }
         poll->deleteLater();
         poll->stop();
         start(window);

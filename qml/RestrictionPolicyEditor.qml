@@ -113,7 +113,7 @@ ScrollView {
             Layout.fillWidth: true
 
             Repeater {
-                model: editor.locked ? [] : editor.sections
+                model: editor.locked || editor.protocol === null ? [] : editor.sections
 
                 // qmllint disable unqualified
                 delegate: ColumnLayout {

@@ -266,9 +266,11 @@ Item {
                             NumberAnimation { duration: 150 }
                         }
 
+                        // Follows the protocol only while shown: closed, it would make its rows
+                        // anew for every protocol of another reader opened on the page.
                         contentItem: RestrictionPolicyEditor {
                             id: lockEditor
-                            protocol: content.protocol
+                            protocol: lockPopup.visible ? content.protocol : null
                         }
                     }
 

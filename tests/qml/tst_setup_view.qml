@@ -552,6 +552,32 @@ TestCase {
         verify(!stored().locked);
     }
 
+    // The lock editor's rows are made as the popup opens, for the protocol shown then: a closed
+    // popup's rows followed every protocol opened and were made anew for each of another reader.
+    function test_theLockEditorMakesItsRowsOnlyWhileShown() {
+        const page = pageWith(4);
+        const popup = findChild(page, "lockPopup");
+        verify(!popup.visible);
+        compare(findChild(popup.contentItem, "restrictionSlider"), null, "a closed popup holds no rows");
+        const plate = ProtocolController.current_protocol;
+        user.click(findShown(page, "newButton"));
+        tryVerify(() => ProtocolController.current_protocol !== plate && ProtocolController.current_protocol !== null);
+        settled();
+        clickSegment(findShown(page, "measurementTypeBar"), "Absorbance");
+        settled();
+        verify(ProtocolController.current_protocol instanceof PelquinProtocol);
+        compare(findChild(popup.contentItem, "restrictionSlider"), null, "a closed popup holds no rows");
+
+        user.click(findShown(page, "lockProtocolButton"));
+        tryVerify(() => popup.opened);
+        const slider = findShown(popup.contentItem, "restrictionSlider");
+        verify(slider !== null, "the open popup shows its rows");
+        compare(slider.parent.protocol, ProtocolController.current_protocol);
+        popup.close();
+        tryVerify(() => !popup.visible);
+        compare(findChild(popup.contentItem, "restrictionSlider"), null, "a closed popup holds no rows");
+    }
+
     function test_customWorkflow() {
         const page = pageWith(0);
         tryVerify(() => findShown(page, "addStepButton") !== null);

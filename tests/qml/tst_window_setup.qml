@@ -140,25 +140,27 @@ TestCase {
         tallWindow();
         newProtocol();
         const watch = watchCards();
-        user.chooseSegment(user.waitFor("measurementTypeBar"), "Fluorescence");
-        let target = null;
+        // Where "Quantitative" first shows is where the first frame that holds it draws it: the
+        // item may be visible a moment before its layout places it.
         let shownAt = null;
-        user.waitUntil(() => {
-            target = user.shown("evaluationBar");
-            return target !== null;
-        }, 30000, "the analysis card shows");
+        const firstShown = () => {
+            const bar = shownAt === null ? user.shown("evaluationBar") : null;
+            const segment = bar !== null ? user.withText(bar, "Quantitative") : null;
+            if (segment !== null)
+                shownAt = segment.mapToItem(null, segment.width / 2, segment.height / 2);
+        };
+        user.window.frameSwapped.connect(firstShown);
+        user.chooseSegment(user.waitFor("measurementTypeBar"), "Fluorescence");
+        user.waitUntil(() => shownAt !== null, 30000, "the analysis card shows");
+        user.window.frameSwapped.disconnect(firstShown);
         const protocol = ProtocolController.current_protocol;
         made[made.length - 1] = protocol;
         verify(protocol instanceof MiravexProtocol);
-        // Where the user first sees it: in the frame drawn once the card shows.
-        waitForRendering(target);
-        const segment = user.withText(target, "Quantitative");
-        shownAt = segment.mapToItem(null, segment.width / 2, segment.height / 2);
         user.waitUntil(pageComplete, 30000, "the protocol's page is complete");
         watch.stop();
         compare(watch.moved, [], "no card moved after the choice");
-        const restsAt = user.withText(user.shown("evaluationBar"), "Quantitative").mapToItem(null, segment.width / 2,
-                                                                                             segment.height / 2);
+        const segment = user.withText(user.shown("evaluationBar"), "Quantitative");
+        const restsAt = segment.mapToItem(null, segment.width / 2, segment.height / 2);
         compare([restsAt.x, restsAt.y], [shownAt.x, shownAt.y], "Quantitative rests where it first showed");
         mouseClick(user.window.contentItem, shownAt.x, shownAt.y);
         tryCompare(protocol, "evaluation", Protocol.Quantitative, 5000, "the click where Quantitative showed chose it");

@@ -74,6 +74,7 @@ std::optional<KineticPlotSeries> PlateAssay::kinetic_plot_series() const
     auto const times = kinetic_plate_times();
     for (auto const& well : wells) {
         auto& series = plot.series.emplace_back(PlotSeries{series_name(well.label), {}});
+        series.points.reserve(well.measurements.size());
         for (std::size_t k = 0; k < well.measurements.size(); ++k) {
             auto const& reading = well.measurements[k];
             auto const x = reading_x(times, k, reading.timestamp, time.seconds, interval);

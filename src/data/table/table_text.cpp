@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 namespace data::table {
 
 namespace {
@@ -59,16 +62,36 @@ struct CellText {
     std::string operator()(boost::uuids::uuid const&) const { return {}; }
 };
 
+// The display format of the numbers' spec, made once for each run of cells that share it: a long
+// kinetic run's table holds hundreds of thousands of numbers of a few specs, and a format made
+// anew for each costs its texts and their translation on the thread that shows the table.
+class DisplaySpecs {
+public:
+    format::DisplayValue display_value(DoubleValue const& value)
+    {
+        if (!value.number_spec)
+            return {value.value.value(), format::NumberDisplaySpec{}};
+        if (!last_ || !(last_->first == *value.number_spec))
+            last_.emplace(*value.number_spec, format::to_number_display_spec(*value.number_spec));
+        return {value.value.value(), last_->second};
+    }
+
+private:
+    std::optional<std::pair<osr::foundation::data::v2::NumberSpec, format::NumberDisplaySpec>> last_;
+};
+
 struct DisplayCell {
+    DisplaySpecs& specs;
+
     LabelResultCell operator()(std::string const& text) const { return text; }
     LabelResultCell operator()(std::int32_t number) const { return std::to_string(number); }
-    LabelResultCell operator()(DoubleValue const& value) const { return format::to_display_value(value); }
+    LabelResultCell operator()(DoubleValue const& value) const { return specs.display_value(value); }
     LabelResultCell operator()(DoubleVectorValue const& values) const
     {
         std::vector<format::DisplayValue> display;
         display.reserve(values.size());
         for (auto const& value : values)
-            display.push_back(format::to_display_value(value));
+            display.push_back(specs.display_value(value));
         return display;
     }
     LabelResultCell operator()(boost::uuids::uuid const&) const { return std::string(); }
@@ -104,11 +127,12 @@ std::vector<LabelResultRow> label_result_table_from(osr::foundation::data::modul
 {
     std::vector<LabelResultRow> rows;
     rows.reserve(table.rows.size());
+    DisplaySpecs specs;
     for (auto const& row : table.rows) {
         LabelResultRow& cells = rows.emplace_back();
         cells.reserve(row.size());
         for (auto const& cell : row)
-            cells.push_back(cell ? std::visit(DisplayCell{}, *cell) : LabelResultCell(std::string()));
+            cells.push_back(cell ? std::visit(DisplayCell{specs}, *cell) : LabelResultCell(std::string()));
     }
     return rows;
 }

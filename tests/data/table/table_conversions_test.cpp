@@ -94,6 +94,31 @@ TEST_F(TableText, DisplayCellsKeepValuesAndFormats)
     EXPECT_EQ(cells[4], data::table::LabelResultCell(std::vector<data::format::DisplayValue>{{4.0, converted}}));
 }
 
+// A kinetic run's table has a few formats over many cells: each cell keeps its own, whichever
+// cell came before it.
+TEST_F(TableText, DisplayCellsTakeEachTheirOwnFormat)
+{
+    NumberSpec const rfu{.precision = 0, .suffix = "RFU"};
+    NumberSpec const od{.format = 'g', .precision = 4, .suffix = "OD", .nan_text_id = "quantity-out-of-range"};
+    auto const table = table_with({"a", "b", "c", "d"},
+                                  {{v4::TableCell(number(1, rfu)), v4::TableCell(number(2, od)), v4::TableCell(number(3)),
+                                    v4::TableCell(number(4, rfu))},
+                                   {v4::TableCell(DoubleVectorValue{number(5, od), number(6, rfu), number(7)}),
+                                    v4::TableCell(number(8, od)), std::nullopt, v4::TableCell(number(9, od))}});
+    data::format::NumberDisplaySpec const as_rfu{'f', 0, true, false, {}, {}, QStringLiteral("RFU"), 3};
+    data::format::NumberDisplaySpec const as_od{'g', 4, true, false, QStringLiteral("Out of Range"), {}, QStringLiteral("OD"), 3};
+    data::format::NumberDisplaySpec const plain{};
+    using data::table::LabelResultCell;
+    using Values = std::vector<data::format::DisplayValue>;
+    auto const rows = data::table::label_result_table_from(table);
+    EXPECT_EQ(rows, (std::vector<data::table::LabelResultRow>{
+                        {LabelResultCell(std::pair(1.0, as_rfu)), LabelResultCell(std::pair(2.0, as_od)),
+                         LabelResultCell(std::pair(3.0, plain)), LabelResultCell(std::pair(4.0, as_rfu))},
+                        {LabelResultCell(Values{{5.0, as_od}, {6.0, as_rfu}, {7.0, plain}}),
+                         LabelResultCell(std::pair(8.0, as_od)), LabelResultCell(std::string()),
+                         LabelResultCell(std::pair(9.0, as_od))}}));
+}
+
 TEST(TableToPoints, WithoutAColumnLogsOneErrorAndGivesNothing)
 {
     kivo::test::LogCapture log;

@@ -63,6 +63,7 @@ void fill_kinetic_plot(BaseAssay const& assay, Plot& plot, KineticCurves const& 
         if (static_cast<std::size_t>(j) < series.series.size()) {
             auto const& shown = series.series[static_cast<std::size_t>(j)];
             curve->set_name(shown.name);
+            points.reserve(shown.points.size());
             for (auto const& point : shown.points)
                 points.emplace_back(point.x, point.y);
         } else {
