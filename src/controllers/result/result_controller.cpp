@@ -159,9 +159,12 @@ void ResultControllerPrivate::rebind()
     replot();
 }
 
+// The plots are the last to take what the whole read made for the page.
 void ResultControllerPrivate::replot()
 {
     rebuild_plots();
+    if (current_assay)
+        current_assay->drop_prepared_views();
     Q_EMIT q->result_plots_changed();
     release_retired_plots();
     updated_unless_waiting();
@@ -249,8 +252,11 @@ void ResultControllerPrivate::take_whole(int request, std::weak_ptr<BaseAssay> c
 {
     auto assay = opening.lock();
     bool const read = assay && assay->take_whole(record);
-    if (request != open_request)
+    if (request != open_request) {
+        if (read)
+            assay->drop_prepared_views();
         return;
+    }
     if (!read) {
         updated_unless_waiting();
         set_opening(false);

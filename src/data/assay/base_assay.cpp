@@ -64,6 +64,7 @@ osr::foundation::data::module::v4::Table* BaseAssayPrivate::find_table(std::stri
 osr::foundation::data::module::v4::Table& BaseAssayPrivate::table(std::string const& urn)
 {
     whole_for(urn);
+    prepared.reset();
     return find_or_add_table(owner->common_data().tables, urn);
 }
 
@@ -276,6 +277,7 @@ std::weak_ptr<fitting::FittingsParametersAccessor> BaseAssay::fitting_parameters
 
 void BaseAssay::touch_and_store()
 {
+    drop_prepared_views();
     touch_last_modified();
     Q_EMIT storable_data_changed();
 }

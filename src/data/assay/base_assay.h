@@ -79,6 +79,7 @@ namespace data::assay {
 class MetaDataModel;
 struct AssayTableUrns;
 struct LabelIdentity;
+struct PreparedViews;
 
 namespace detail {
 class BaseAssayPrivate;
@@ -162,6 +163,11 @@ public:
     // What the plots of the kinetic readings and of the standard curve show, as they are now;
     // none, and logged, when the assay has no such plot.
     [[nodiscard]] virtual std::optional<KineticPlotSeries> kinetic_plot_series() const = 0;
+    // The kinetic plot's series the whole read made beside its record, once; none when it made
+    // none, when they were taken, or once the assay changed since.
+    [[nodiscard]] std::optional<KineticPlotSeries> take_prepared_kinetic_plot_series() const;
+    // Lets go of what the whole read made that no view took.
+    void drop_prepared_views() const;
     [[nodiscard]] virtual std::optional<RegressionPlotSeries> regression_plot_series() const = 0;
     // True while the assay holds no reading.
     [[nodiscard]] virtual bool is_empty() const = 0;
@@ -322,6 +328,11 @@ protected:
     // Takes the source's table, or empties this one when the source has none; true when the
     // source had it or this assay's table held anything.
     bool take_evaluation_table(BaseAssay const& source, std::string const& urn);
+    // What a view first shows of this assay as it stands: made on the thread that reads a whole
+    // record, of an assay made of that record, and handed to the assay the record joins
+    // (set_prepared_views), whose result() and take_prepared_kinetic_plot_series() give it once.
+    [[nodiscard]] PreparedViews prepare_views() const;
+    void set_prepared_views(std::unique_ptr<PreparedViews> views);
 
 private:
     friend class detail::BaseAssayPrivate;

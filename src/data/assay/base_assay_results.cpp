@@ -4,15 +4,22 @@
 #include "data/assay/base_assay.h"
 
 #include "data/assay/detail/base_assay_p.h"
+#include "data/assay/prepared_views.h"
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "data/table/table_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace data::assay {
 
 std::vector<table::LabelResultRow> BaseAssay::result(well_data::LabelType type) const
 {
+    if (d->prepared) {
+        auto const made = d->prepared->results.find(type);
+        if (made != d->prepared->results.end())
+            return std::move(d->prepared->results.extract(made).mapped());
+    }
     auto const* table = d->find_table(d->urns.result(type));
     return table ? table::label_result_table_from(*table) : std::vector<table::LabelResultRow>{};
 }
@@ -70,6 +77,34 @@ void BaseAssay::set_fitting_result(well_data::LabelType type, std::vector<osr::f
     table::set_table_data(table, points);
     touch_and_store();
     Q_EMIT fitting_result_changed(type);
+}
+
+PreparedViews BaseAssay::prepare_views() const
+{
+    PreparedViews views;
+    for (auto const type : label_types)
+        if (!d->urns.result(type).empty())
+            views.results.emplace(type, result(type));
+    if (is_kinetic())
+        views.kinetic_plot_series = kinetic_plot_series();
+    return views;
+}
+
+void BaseAssay::set_prepared_views(std::unique_ptr<PreparedViews> views)
+{
+    d->prepared = std::move(views);
+}
+
+std::optional<KineticPlotSeries> BaseAssay::take_prepared_kinetic_plot_series() const
+{
+    if (!d->prepared)
+        return std::nullopt;
+    return std::exchange(d->prepared->kinetic_plot_series, std::nullopt);
+}
+
+void BaseAssay::drop_prepared_views() const
+{
+    d->prepared.reset();
 }
 
 osr::foundation::data::module::v4::Table const* BaseAssay::find_table(std::string_view urn) const
@@ -131,6 +166,7 @@ void BaseAssay::drop_evaluation_outputs()
 
 void BaseAssay::apply_evaluation_outputs(BaseAssay const& source)
 {
+    drop_prepared_views();
     for (auto const type : label_types)
         if (take_evaluation_table(source, d->urns.result(type)))
             Q_EMIT result_changed(type);

@@ -60,6 +60,7 @@ PlateAssay::WellLabels const& PlateAssay::assigned_labels() const
 
 void PlateAssay::drop_transient()
 {
+    drop_prepared_views();
     d->transient.reset();
     d->transient_start.reset();
 }

@@ -132,7 +132,8 @@ private:
     osr::foundation::data::module::v1::HeatmapConfig& ensure_heatmap_config();
     void reset_heatmap_override(std::optional<double> osr::foundation::data::module::v1::HeatmapConfig::*member);
     [[nodiscard]] std::vector<double> plate_well_values(std::string const& urn, std::size_t column) const;
-    // The transient reading is gone after a stored write.
+    // The transient reading, and what the whole read made of the readings, are gone after a
+    // stored write.
     void drop_transient();
 
     std::unique_ptr<detail::PlateAssayPrivate> d;

@@ -94,6 +94,9 @@ protected:
 
 private:
     struct Private;
+    // What a view first shows of the whole record, made on the reading thread.
+    [[nodiscard]] static std::unique_ptr<PreparedViews> prepare_views_of(Data& record);
+
     std::unique_ptr<Private> d;
 };
 

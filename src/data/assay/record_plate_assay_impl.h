@@ -5,6 +5,8 @@
 #include "data/assay/record_plate_assay.h"
 #include "data/assay/evaluation_record.h"
 #include "data/assay/plot_series.h"
+#include "data/assay/prepared_views.h"
+#include "data/assay/assay_log.h"
 #include "data/assay/detail/shared_records.h"
 #include "data/assay/summary_text.h"
 #include "data/assay/table_urns.h"
@@ -32,6 +34,7 @@ struct RecordPlateAssay<Derived, Data, Protocol>::Private {
     // What whole_reader read.
     struct Read : WholeRecord {
         std::optional<Data> record;
+        std::unique_ptr<PreparedViews> views;
     };
     // Takes the parts a summary left out from the whole record, which is left moved from.
     void join(Data& whole);
@@ -153,8 +156,27 @@ auto RecordPlateAssay<Derived, Data, Protocol>::whole_reader() const -> std::fun
     return [whole = d->whole] {
         auto read = std::make_shared<typename Private::Read>();
         read->record = whole();
+        if (read->record)
+            read->views = prepare_views_of(*read->record);
         return read;
     };
+}
+
+// Made by an assay of the record, lent to it and given back, so that the views come from the same
+// code as the GUI thread's; it runs on the reading thread, and nothing else sees it.
+template<class Derived, class Data, class Protocol>
+auto RecordPlateAssay<Derived, Data, Protocol>::prepare_views_of(Data& record) -> std::unique_ptr<PreparedViews>
+{
+    Derived viewed(std::move(record));
+    viewed.blockSignals(true);
+    std::unique_ptr<PreparedViews> views;
+    try {
+        views = std::make_unique<PreparedViews>(viewed.prepare_views());
+    } catch (std::exception const& error) {
+        app_log()->warn("The views of result {} are made as it opens: {}", viewed, error.what());
+    }
+    record = std::move(static_cast<RecordPlateAssay&>(viewed).d->data);
+    return views;
 }
 
 template<class Derived, class Data, class Protocol>
@@ -166,6 +188,7 @@ bool RecordPlateAssay<Derived, Data, Protocol>::take_whole(std::shared_ptr<Whole
     if (read == nullptr || !read->record)
         return false;
     d->join(*read->record);
+    set_prepared_views(std::move(read->views));
     return true;
 }
 

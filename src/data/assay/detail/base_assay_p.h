@@ -5,6 +5,7 @@
 #include "data/assay/assay_log.h"
 #include "data/assay/base_assay.h"
 #include "data/assay/meta_data_model.h"
+#include "data/assay/prepared_views.h"
 #include "data/assay/record_tables.h"
 #include "data/assay/table_urns.h"
 #include "foundation/data/module/v4/table.h"
@@ -62,6 +63,8 @@ public:
     std::shared_ptr<fitting::FittingsParametersAccessor> fitting_parameters;
     // Made when the user interface first asks for it: a stored assay in a list has none.
     std::unique_ptr<MetaDataModel> meta_data_model;
+    // What the whole read made for the first view, until taken or the assay changes.
+    std::unique_ptr<PreparedViews> prepared;
 };
 
 } // namespace data::assay::detail

@@ -79,7 +79,9 @@ void fill_kinetic_plot(BaseAssay const& assay, Plot& plot, KineticCurves const& 
 
 std::unique_ptr<Plot> make_kinetic_plot(BaseAssay const& assay)
 {
-    auto const series = assay.kinetic_plot_series();
+    auto series = assay.take_prepared_kinetic_plot_series();
+    if (!series)
+        series = assay.kinetic_plot_series();
     if (!series)
         return nullptr;
     auto plot = make_plot_with_axes(series->axes);

@@ -8,6 +8,7 @@
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/assay/miravex/miravex_assay_model.h"
 #include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/protocol_enums.h"
 #include "foundation/data/templates/data_storage.h"
 
 #include "foundation/data/database/database.h"
@@ -27,6 +28,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace kivo::test::assay {
@@ -218,6 +221,113 @@ TEST_F(MiravexListedTest, AnEditOfAListedResultIsStoredWithItsReadingsAndTables)
         ASSERT_TRUE(record.endpoint);
         EXPECT_EQ(record.endpoint->measurements.front().values.size(), 96U);
         EXPECT_EQ(reread.fitting_result(LabelType::Standards), stored.fitting_result(LabelType::Standards));
+    }
+}
+
+// The series of a kinetic plot by name, with their points.
+std::vector<std::pair<QString, std::vector<osr::foundation::math::Point2D>>> plotted(
+    data::assay::KineticPlotSeries const& plot)
+{
+    std::vector<std::pair<QString, std::vector<osr::foundation::math::Point2D>>> series;
+    for (auto const& one : plot.series)
+        series.emplace_back(one.name, one.points);
+    return series;
+}
+
+// A listed kinetic result read whole in two steps, the read on a thread of its own, as the result
+// page opens it.
+class MiravexWholeReadTest : public MiravexListedTest {
+protected:
+    void SetUp() override
+    {
+        data::protocol::miravex::MiravexProtocol protocol;
+        protocol.set_measurement_method(data::protocol::MeasurementMethod::Kinetic);
+        MiravexAssay kinetic{protocol};
+        auto const start = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000));
+        for (int cycle = 0; cycle < 3; ++cycle)
+            kinetic.add_kinetic_measurement(start + std::chrono::seconds(30 * cycle),
+                                            data::assay::PlateMeasurement{{{0.5 + cycle, {}, "OD450"}, {0.75 + cycle, {}, "OD450"}}});
+        using Number = osr::foundation::data::v2::DoubleValue;
+        kinetic.set_result(LabelType::Samples, {"name", "value"},
+                           {{std::string("S1"), Number{0.5, std::nullopt}}, {std::string("S2"), Number{0.75, std::nullopt}}});
+        Storage(database, {"assay", "mvx"}).store(kinetic);
+        whole = std::make_unique<MiravexAssay>(Serializer::deserialize(stored_text(kinetic.id())));
+        for (auto const& row : listed_all())
+            if (row->id() == kinetic.id())
+                assay = row;
+        ASSERT_NE(assay, nullptr);
+        ASSERT_FALSE(assay->is_whole());
+        std::shared_ptr<MiravexAssay::WholeRecord> record;
+        std::thread reading([&record, read = assay->whole_reader()] { record = read(); });
+        reading.join();
+        ASSERT_TRUE(assay->take_whole(record));
+    }
+
+    std::unique_ptr<MiravexAssay> whole;
+    std::shared_ptr<MiravexAssay> assay;
+};
+
+// The first view of a long run takes the tables' rows and the plot's series the read made beside
+// the record, as the whole result makes them; a second view makes them anew.
+TEST_F(MiravexWholeReadTest, TheReadBringsTheFirstViewsOfTheWholeResult)
+{
+    auto const series = assay->take_prepared_kinetic_plot_series();
+    ASSERT_TRUE(series) << "the read made the plot's series";
+    auto const expected = whole->kinetic_plot_series();
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(plotted(*series), plotted(*expected));
+    EXPECT_EQ(series->axes.y_unit, expected->axes.y_unit);
+    EXPECT_FALSE(assay->take_prepared_kinetic_plot_series()) << "taken once";
+
+    for (auto const type : {LabelType::Samples, LabelType::Standards, LabelType::Blanks}) {
+        EXPECT_EQ(assay->result(type), whole->result(type));
+        EXPECT_EQ(assay->result(type), whole->result(type)) << "made anew";
+    }
+    EXPECT_EQ(assay->result(LabelType::Samples).size(), 2U);
+}
+
+// What the read made shows the result as it was read: a change before a view takes it shows the
+// change instead.
+TEST_F(MiravexWholeReadTest, AChangeAfterTheReadShowsTheChange)
+{
+    using Number = osr::foundation::data::v2::DoubleValue;
+    struct Case {
+        char const* change;
+        std::function<void(MiravexAssay&)> make;
+        std::size_t sample_rows;
+    };
+    std::vector<Case> const cases{
+        {"new samples table",
+         [](MiravexAssay& changed) {
+             changed.set_result(LabelType::Samples, {"name", "value"}, {{std::string("S9"), Number{9.0, std::nullopt}}});
+         },
+         1},
+        {"cycles cut", [](MiravexAssay& changed) { changed.keep_kinetic_records(1); }, 2},
+        {"well excluded", [](MiravexAssay& changed) { changed.set_well_excluded(1, true); }, 2},
+        {"evaluation outputs taken",
+         [](MiravexAssay& changed) {
+             // An evaluation that made no samples table empties the one shown.
+             MiravexAssay evaluated(changed.data());
+             evaluated.drop_evaluation_outputs();
+             // A view follows the table as its change is signalled, before the result is stored.
+             std::optional<std::size_t> shown;
+             QObject::connect(&changed, &MiravexAssay::result_changed, [&changed, &shown](LabelType type) {
+                 if (type == LabelType::Samples)
+                     shown = changed.result(type).size();
+             });
+             changed.apply_evaluation_outputs(evaluated);
+             EXPECT_EQ(shown, 0U);
+         },
+         0},
+    };
+    for (auto const& one : cases) {
+        SCOPED_TRACE(one.change);
+        SetUp();
+        one.make(*assay);
+        EXPECT_FALSE(assay->take_prepared_kinetic_plot_series());
+        auto const rows = assay->result(LabelType::Samples);
+        EXPECT_EQ(rows.size(), one.sample_rows);
+        EXPECT_EQ(rows, assay->result(LabelType::Samples));
     }
 }
 
