@@ -21,6 +21,8 @@
 // Under Xvfb, pinned to four cores, from the build folder:
 //   xvfb-run -a -s '-screen 0 1280x800x24' taskset -c 4-7 bench/bench_result_open <home> [rounds]
 // Usage: bench_result_open <home> [rounds] [application]
+// The application's own output is dropped; KIVO_BENCH_CHILD_ERR=<file> keeps it there, e.g. with
+// QT_LOGGING_RULES="qt.scenegraph.time.renderloop=true" for the time of each frame's parts.
 
 #include "bench_timing.h"
 #include "build_path.h"
@@ -275,7 +277,8 @@ public:
     Application(QString const& program, QString const& home)
     {
         child_.setProcessEnvironment(environment_of(home));
-        child_.setStandardErrorFile(QProcess::nullDevice());
+        auto const kept = qEnvironmentVariable("KIVO_BENCH_CHILD_ERR");
+        child_.setStandardErrorFile(kept.isEmpty() ? QProcess::nullDevice() : kept);
         child_.start(program, {});
     }
 
