@@ -49,8 +49,9 @@ Control {
 
     // Decoded at the size it is shown: a picture drawn smaller than its source needs mipmaps,
     // and generating them is a stall of the GUI thread's frame where the GPU is a software one.
+    // The picture has a texture of its own (the application's "plates" images).
     background: Image {
-        source: "qrc:/plates/black.png"
+        source: "image://plates/black"
         sourceSize.width: view.implicitWidth
         smooth: true
     }

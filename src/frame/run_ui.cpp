@@ -19,6 +19,7 @@
 #include "frame/first_loads.h"
 #include "frame/load_fonts.h"
 #include "frame/migration_progress.h"
+#include "frame/plate_pictures.h"
 #include "frame/plate_warning_notices.h"
 #include "log/log_categories.h"
 #include "controllers/protocol/protocol_controller.h"
@@ -164,6 +165,7 @@ void register_library_types()
 void begin_window_load(QQmlApplicationEngine& engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    add_plate_pictures(engine);
     new QQmlComponent(&engine, QUrl(main_qml), QQmlComponent::Asynchronous, &engine);
 }
 

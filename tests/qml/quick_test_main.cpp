@@ -16,6 +16,7 @@
 #include "controllers/home_controller.h"
 #include "private_folders.h"
 #include "controllers/protocol/protocol_controller.h"
+#include "frame/plate_pictures.h"
 #include "frame/reader_registration.h"
 #include "readout/jobs/job_manager.h"
 #include "controllers/readout/readout_controller.h"
@@ -180,6 +181,7 @@ public Q_SLOTS:
     {
         kivo::test::fail_on_loop_warnings(*engine);
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        frame::add_plate_pictures(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("bench"), application_->bench.get());
         engine->rootContext()->setContextProperty(QStringLiteral("storedProtocols"), application_->stored_protocols.get());
         engine->rootContext()->setContextProperty(QStringLiteral("resultReadouts"), application_->result_readouts.get());
