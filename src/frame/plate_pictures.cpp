@@ -6,6 +6,9 @@
 #include <QQuickTextureFactory>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <utility>
+
 namespace frame {
 
 namespace {
