@@ -109,6 +109,14 @@ FittingParameter internal(std::string name, FittingParameter::Value value, Fitti
                             .value = std::move(value), .lower_bound = std::nullopt, .upper_bound = std::nullopt};
 }
 
+// The range of the standards' concentrations, which the curve's inverse reads the curve's size over.
+void add_standards_range(std::vector<FittingParameter>& fitted, std::vector<double> const& x)
+{
+    auto const [low, high] = std::ranges::minmax(x);
+    fitted.push_back(internal("x_min", low, FittingParameter::Axis::XAxis));
+    fitted.push_back(internal("x_max", high, FittingParameter::Axis::XAxis));
+}
+
 std::size_t distinct_count(std::vector<double> values)
 {
     std::ranges::sort(values);
@@ -260,8 +268,7 @@ Fitted fit_polynomial(WeightedPoints const& points, FittingAlgorithm algorithm,
 
     std::vector<double> values(best->powers.begin(), best->powers.end());
     auto fitted = with_values(std::move(parameters), values, constraints);
-    fitted.push_back(internal("x_min", low, FittingParameter::Axis::XAxis));
-    fitted.push_back(internal("x_max", high, FittingParameter::Axis::XAxis));
+    add_standards_range(fitted, points.x);
     fitted.push_back(internal(detail::centred_form_name,
                               detail::CentredPolynomial::centred_form(
                                   centre, half_width, std::span<double const>(best->centred.data(), best->centred.size())),
@@ -566,7 +573,9 @@ Fitted fit_logistic(WeightedPoints const& points, FittingAlgorithm algorithm,
     }
     if (!std::ranges::all_of(values, [](double v) { return std::isfinite(v); }))
         return std::unexpected(FitError{FitFailure::NotConverged, "the fit ran away to infinite parameters"});
-    return with_values(std::move(parameters), values, constraints);
+    auto fitted = with_values(std::move(parameters), values, constraints);
+    add_standards_range(fitted, points.x);
+    return fitted;
 }
 
 // --- Interpolations --------------------------------------------------------------------------

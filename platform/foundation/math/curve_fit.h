@@ -9,11 +9,11 @@
 // bounds a parameter; equal bounds fix it. Polynomials are solved exactly (QR, every combination of
 // active bounds); logistic curves by Levenberg-Marquardt from several starts, increasing and
 // decreasing alike. The fitted list is the algorithm's parameter template with values and the
-// constraints' bounds; polynomials add the Internal parameters "x_min" and "x_max", the range of
-// the standards, which picks the branch of the inverse, and "centred_form", the curve in the
-// centred form it was solved in ({centre, half-width, coefficients of s^0, s^1, ...} with
-// s = (x - centre) / half-width), which the curve functions use: powers of x far from zero and
-// close together cancel each other to the last digit.
+// constraints' bounds, and the Internal parameters "x_min" and "x_max", the range of the standards,
+// over which the inverse reads the curve's size and which picks a polynomial's branch of it;
+// polynomials add "centred_form", the curve in the centred form it was solved in ({centre,
+// half-width, coefficients of s^0, s^1, ...} with s = (x - centre) / half-width), which the curve
+// functions use: powers of x far from zero and close together cancel each other to the last digit.
 //
 // The interpolations (P2P, LogLinP2P, Spline) average the y of equal x and return the Internal
 // parameters "x" and "y" holding the points in ascending x; LogLinP2P leaves out x <= 0.

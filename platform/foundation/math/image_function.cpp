@@ -92,17 +92,38 @@ double concentration(double x)
 
 // Readings are kept in single precision, so standards on a curve miss it by their rounding (up to
 // about 1e-7 of a reading's size before its blank was subtracted), and the standard at 0 read back
-// off a curve fitted through it lands that far to either side of 0. Below 0 it is still the reading
-// of 0. A reading is the curve's value at 0 when it differs from it by at most 1e-6 of `scale`, the
-// curve's size in readings: ten times that rounding where the blank is no larger than the curve's
-// span, and the rounding still where it is nine times the span; and a tenth of the finest step a
-// reader resolves (0.001 OD, 1 RFU) on a curve of up to 100 OD or 100000 RFU. A reading truly below
-// the curve's range stays out of it.
+// off a curve fitted through it lands that far to either side of 0, or beyond a logistic curve's
+// asymptote. There it is still the reading of 0. A reading is the curve's value at 0 when it
+// differs from it by at most 1e-6 of `scale`, the curve's size in readings: ten times that
+// rounding where the blank is no larger than the curve's span, and the rounding still where it is
+// nine times the span; and a tenth of the finest step a reader resolves (0.001 OD, 1 RFU) on a
+// curve of up to 100 OD or 100000 RFU. A reading truly beyond the curve's range stays out of it.
 constexpr double rounding_of_readings = 1e-6;
 
-bool reads_zero(detail::CentredPolynomial const& curve, double y, double scale)
+bool reads_zero(double value_at_zero, double y, double scale)
 {
-    return std::abs(curve.value(0.0) - y) <= rounding_of_readings * scale;
+    return std::abs(value_at_zero - y) <= rounding_of_readings * scale;
+}
+
+struct StandardsRange {
+    double low = 0.0;
+    double high = 0.0;
+};
+
+// The range of the standards a fit stored; none for a curve given by its parameters.
+std::optional<StandardsRange> standards_range(std::span<FittingParameter const> parameters)
+{
+    auto const low = number(parameters, "x_min");
+    auto const high = number(parameters, "x_max");
+    if (!low || !high || *low > *high)
+        return std::nullopt;
+    return StandardsRange{*low, *high};
+}
+
+// The curve's size in readings: the larger of its readings at the lowest and the highest standard.
+double size_over(std::function<double(double)> const& curve, StandardsRange range)
+{
+    return std::max(std::abs(curve(range.low)), std::abs(curve(range.high)));
 }
 
 // The polynomial of the list, in the centred form its fit stored beside its powers when there is one.
@@ -144,20 +165,17 @@ std::function<double(double)> make_inverse_image_function(FittingAlgorithm algor
         auto curve = polynomial(algorithm, parameters);
         if (!curve)
             return {};
-        auto const low = number(parameters, "x_min");
-        auto const high = number(parameters, "x_max");
-        if (low && high && *low <= *high) {
-            // The curve's size: the largest reading it gives over its standards.
-            auto const scale = std::max(std::abs(curve->value(*low)), std::abs(curve->value(*high)));
-            return [curve = std::move(*curve), low = *low, high = *high, scale](double y) {
-                auto const x = curve.branch_root(y, low, high);
-                return x < 0.0 && reads_zero(curve, y, scale) ? 0.0 : concentration(x);
+        if (auto const range = standards_range(parameters)) {
+            auto const scale = size_over([&curve](double x) { return curve->value(x); }, *range);
+            return [curve = std::move(*curve), range = *range, scale](double y) {
+                auto const x = curve.branch_root(y, range.low, range.high);
+                return x < 0.0 && reads_zero(curve.value(0.0), y, scale) ? 0.0 : concentration(x);
             };
         }
         // Without the standards' range: the lowest root at or above 0. The curve's size is that of
         // its value at 0, or of the reading; a flat curve, which has no root, reads nothing.
         return [curve = std::move(*curve)](double y) {
-            if (reads_zero(curve, y, std::max(std::abs(y), curve.magnitude(0.0)))
+            if (reads_zero(curve.value(0.0), y, std::max(std::abs(y), curve.magnitude(0.0)))
                 && !std::isnan(curve.lowest_root_from(y, -infinity)))
                 return 0.0;
             return curve.lowest_root_from(y, 0.0);
@@ -167,7 +185,19 @@ std::function<double(double)> make_inverse_image_function(FittingAlgorithm algor
         auto const curve = logistic(algorithm, parameters);
         if (!curve)
             return {};
-        return [curve = *curve](double y) { return detail::logistic_inverse(curve, y); };
+        // The curve's value at 0 is an asymptote: a reading beyond it by rounding has no x, and one
+        // as close on the curve's side, where a curve that starts flat (b > 1) magnifies it, a
+        // concentration that is rounding too; both read 0. Without the standards' range the
+        // curve's size is that of its value at 0, or of the reading; a flat curve reads nothing.
+        auto const value = [curve = *curve](double x) { return detail::logistic_value(curve, x); };
+        auto const range = standards_range(parameters);
+        auto const scale = range ? std::optional(size_over(value, *range)) : std::nullopt;
+        return [curve = *curve, at_zero = value(0.0), scale](double y) {
+            auto const size = scale.value_or(std::max(std::abs(y), std::abs(at_zero)));
+            if (detail::logistic_is_monotone(curve) && reads_zero(at_zero, y, size))
+                return 0.0;
+            return detail::logistic_inverse(curve, y);
+        };
     }
     auto curve = interpolation(algorithm, parameters);
     if (!curve)

@@ -23,7 +23,8 @@ std::function<double(double)> make_image_function(FittingAlgorithm algorithm,
 // their asymptotes); for polynomials the root on the branch the standards span ("x_min" to "x_max";
 // without them the lowest root at or above 0); for interpolations the lowest x whose curve value is
 // y, NaN outside the range of the points. NaN wherever the curve gives no value, and for an x below
-// 0, which is no concentration; a polynomial's reading within rounding of its value at 0 reads 0.
+// 0, which is no concentration; a polynomial's or logistic curve's reading within rounding of its
+// value at 0 reads 0.
 std::function<double(double)> make_inverse_image_function(FittingAlgorithm algorithm,
                                                           std::span<FittingParameter const> parameters);
 

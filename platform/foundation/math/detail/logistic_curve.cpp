@@ -44,10 +44,15 @@ double logistic_value_at_log(LogisticParameters const& p, double log_c, double x
     return y;
 }
 
+bool logistic_is_monotone(LogisticParameters const& p)
+{
+    return p.a != p.d && p.b != 0.0 && p.g > 0.0 && p.c > 0.0;
+}
+
 double logistic_inverse(LogisticParameters const& p, double y)
 {
     auto const q = (y - p.d) / (p.a - p.d);
-    if (!(q > 0.0 && q < 1.0) || p.b == 0.0 || p.g <= 0.0 || p.c <= 0.0)
+    if (!(q > 0.0 && q < 1.0) || !logistic_is_monotone(p))
         return std::numeric_limits<double>::quiet_NaN();
     // s = q^(1/g); (x/c)^b = 1/s - 1.
     auto const s = std::pow(q, 1.0 / p.g);

@@ -29,6 +29,9 @@ double logistic_value(LogisticParameters const& p, double x, LogisticGradient* g
 double logistic_value_at_log(LogisticParameters const& p, double log_c, double x, double log_x,
                              LogisticGradient* gradient, bool by_g);
 
+// Whether the curve runs from one asymptote to the other, so that each value between them has one x.
+bool logistic_is_monotone(LogisticParameters const& p);
+
 // The x of a value y, NaN outside the asymptotes or where the curve never takes it.
 double logistic_inverse(LogisticParameters const& p, double y);
 

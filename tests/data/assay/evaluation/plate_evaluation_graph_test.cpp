@@ -338,30 +338,46 @@ TYPED_TEST(PlateEvaluationGraphTest, ConcentrationsBeyondTheStandardsAreMarked)
     }
 }
 
-// A standard at 0 on the straight line through the others, above a blank: its wells and its group
-// read back as 0, not a rounding error below it ("Out of Range"), by every polynomial; a sample
-// reading 0.001 below the blank stays out of range.
+// A standard at 0 on the curve through the others, above a blank: its wells and its group read
+// back as 0, not a rounding error below it or beyond a logistic curve's asymptote ("Out of Range"),
+// by every polynomial on a straight line and by both logistic curves on one; a sample reading 0.001
+// below the blank stays out of range.
 TYPED_TEST(PlateEvaluationGraphTest, AZeroStandardOnTheCurveReadsZero)
 {
-    auto const blanks = blank("BK", true, 1);
-    auto const standards = standard({0.0, 1.0, 2.0, 3.0, 4.0});
-    auto const group = samples({"Below"});
-    PlateSetup const setup{.known = {standards},
-                           .unknown = {group},
-                           .control = {blanks},
-                           .layout = layout(96, {{0, blanks.id, 0}, {1, standards.id, 0}, {2, standards.id, 0},
-                                                 {3, standards.id, 1}, {4, standards.id, 2}, {5, standards.id, 3},
-                                                 {6, standards.id, 4}, {7, group.id, 0}})};
-    for (auto const algorithm : {FittingAlgorithm::Linear, FittingAlgorithm::Quadratic, FittingAlgorithm::Cubic}) {
+    struct Case {
+        FittingAlgorithm algorithm;
+        std::vector<double> standards; // their corrected readings at concentrations 0, 1, 2, ...
+    };
+    std::vector<double> const line{0.0, 0.1, 0.2, 0.3, 0.4};
+    std::vector<double> const logistic{0.0, 0.4, 2.0 / 3.0, 6.0 / 7.0, 1.0, 10.0 / 9.0, 1.2};
+    for (auto const& [algorithm, corrected] :
+         {Case{FittingAlgorithm::Linear, line}, Case{FittingAlgorithm::Quadratic, line}, Case{FittingAlgorithm::Cubic, line},
+          Case{FittingAlgorithm::FourPL, logistic}, Case{FittingAlgorithm::FivePL, logistic}}) {
         auto const label = fmt::format("{}", algorithm);
-        auto const assay = plate_result<TypeParam>(setup, regression<TypeParam>(algorithm),
-                                                   {{0.05, 0.05, 0.05, 0.15, 0.25, 0.35, 0.45, 0.049}});
+        auto const blanks = blank("BK", true, 1);
+        std::vector<double> concentrations;
+        for (std::size_t i = 0; i < corrected.size(); ++i)
+            concentrations.push_back(static_cast<double>(i));
+        auto const standards = standard(concentrations);
+        auto const group = samples({"Below"});
+        // A1 the blank, A2 and A3 the standard at 0, the other standards after them, then the sample.
+        std::vector<Assignment> wells{{0, blanks.id, 0}, {1, standards.id, 0}};
+        std::vector<double> readings{0.05, 0.05};
+        for (std::size_t i = 0; i < corrected.size(); ++i) {
+            wells.push_back({i + 2, standards.id, static_cast<std::int32_t>(i)});
+            readings.push_back(0.05 + corrected[i]);
+        }
+        wells.push_back({corrected.size() + 2, group.id, 0});
+        readings.push_back(0.049);
+        PlateSetup const setup{
+            .known = {standards}, .unknown = {group}, .control = {blanks}, .layout = layout(96, wells)};
+        auto const assay = plate_result<TypeParam>(setup, regression<TypeParam>(algorithm), {readings});
         evaluate(assay);
         auto const rows = assay->result(LabelType::Standards);
-        ASSERT_EQ(rows.size(), 5U) << label;
+        ASSERT_EQ(rows.size(), corrected.size()) << label;
         EXPECT_NEAR(number(rows[0].back()), 0.0, 1e-9) << label;
         auto const points = assay->fitting_result(LabelType::Standards);
-        ASSERT_EQ(points.size(), 6U) << label;
+        ASSERT_EQ(points.size(), corrected.size() + 1) << label;
         EXPECT_NEAR(points[0].x, 0.0, 1e-9) << label;
         EXPECT_NEAR(points[1].x, 0.0, 1e-9) << label;
         EXPECT_TRUE(std::isnan(number(assay->result(LabelType::Samples).at(0).back()))) << label;

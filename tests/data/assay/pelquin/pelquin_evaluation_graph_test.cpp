@@ -320,13 +320,29 @@ INSTANTIATE_TEST_SUITE_P(EachAlgorithm, PelquinRegressionTest,
                                          RegressionCase{FittingAlgorithm::Spline, line, 3.0},
                                          RegressionCase{FittingAlgorithm::LogLinP2P, log_line, 3.0}));
 
-// A standard at 0 on the straight line through the others, above a blank of 0.05, read in single
-// precision as the readers' readings are kept: read back, it is 0 by every polynomial, not a
-// rounding error below it ("Out of Range"); a sample 0.001 below the blank stays out of range.
+double tenth(double x)
+{
+    return 0.1 * x;
+}
+
+// A standard at 0 on the curve through the others, above a blank of 0.05, read in single precision
+// as the readers' readings are kept: read back, it is 0, not a rounding error below it or beyond a
+// logistic curve's asymptote ("Out of Range"), by every polynomial on a straight line and by both
+// logistic curves on one; a sample 0.001 below the blank stays out of range.
 TEST(PelquinEvaluationGraphTest, AZeroStandardOnTheCurveReadsZero)
 {
+    struct Case {
+        FittingAlgorithm algorithm;
+        double (*curve)(double);
+        std::vector<float> concentrations;
+    };
+    std::vector<float> const line_standards{0, 1, 2, 3, 4};
+    std::vector<float> const logistic_standards{0, 1, 2, 4, 8, 16};
     auto const reading = [](double value) { return static_cast<double>(static_cast<float>(value)); };
-    for (auto const algorithm : {FittingAlgorithm::Linear, FittingAlgorithm::Quadratic, FittingAlgorithm::Cubic}) {
+    for (auto const& [algorithm, curve, concentrations] :
+         {Case{FittingAlgorithm::Linear, tenth, line_standards}, Case{FittingAlgorithm::Quadratic, tenth, line_standards},
+          Case{FittingAlgorithm::Cubic, tenth, line_standards}, Case{FittingAlgorithm::FourPL, logistic, logistic_standards},
+          Case{FittingAlgorithm::FivePL, logistic, logistic_standards}}) {
         SCOPED_TRACE(static_cast<int>(algorithm));
         auto const assay = pelquin_assay(Analysis::Regression);
         auto const protocol = assay->protocol();
@@ -334,13 +350,13 @@ TEST(PelquinEvaluationGraphTest, AZeroStandardOnTheCurveReadsZero)
         protocol->set_with_standard(true);
         protocol->set_fitting_algorithm(algorithm);
         assay->labelled = {blank({reading(0.05)})};
-        for (auto const x : {0, 1, 2, 3, 4})
-            assay->labelled.push_back(standard(fmt::format("S{}", x), static_cast<float>(x), {reading(0.05 + 0.1 * x)}));
+        for (auto const x : concentrations)
+            assay->labelled.push_back(standard(fmt::format("S{}", x), x, {reading(0.05 + curve(x))}));
         assay->labelled.push_back(sample("U1", {reading(0.049)}));
         evaluate(assay);
 
         auto const standards = assay->table_texts(LabelType::Standards);
-        ASSERT_EQ(standards.size(), 5U);
+        ASSERT_EQ(standards.size(), concentrations.size());
         EXPECT_EQ(standards[0].back(), "0.0000 mg/L");
         EXPECT_NEAR(assay->fitting_result(LabelType::Standards).at(0).x, 0.0, 1e-9);
         EXPECT_EQ(assay->table_texts(LabelType::Samples).at(0).back(), "NaN !quantity-out-of-range");

@@ -572,15 +572,91 @@ INSTANTIATE_TEST_SUITE_P(Readings, ZeroStandardOnTheCurve,
                                          ZeroStandardOnTheCurveCase{FittingAlgorithm::Cubic, 4, 0.2, 0.05},
                                          ZeroStandardOnTheCurveCase{FittingAlgorithm::Cubic, 6, 0.2, 0.05}));
 
-// A curve given by its parameters (no standards): a reading a rounding error below its value at 0
-// reads 0 as well, and one below it by 0.001 stays out of range.
-TEST(InverseFunction, AGivenCurveReadsItsValueAtZeroAsZero)
+struct ZeroStandardOnALogisticCase {
+    FittingAlgorithm algorithm;
+    std::vector<double> truth; // a, b, c, d (, g)
+    double blank;
+    friend void PrintTo(ZeroStandardOnALogisticCase const& c, std::ostream* os)
+    {
+        *os << static_cast<int>(c.algorithm) << " a=" << c.truth[0] << " b=" << c.truth[1] << " over a blank of "
+            << c.blank;
+    }
+};
+
+class ZeroStandardOnALogisticCurve : public testing::TestWithParam<ZeroStandardOnALogisticCase> {};
+
+// The same for the logistic curves, whose value at 0 is an asymptote: the standard at 0 read back a
+// rounding error beyond it had no concentration at all and showed "Out of Range". It reads 0; a
+// reading beyond it by 0.001 OD stays out of range, rising curves and falling ones alike.
+TEST_P(ZeroStandardOnALogisticCurve, ReadsZeroAndAReadingBeyondItStaysOutOfRange)
 {
-    auto const inverse = make_inverse_image_function(FittingAlgorithm::Linear, with(FittingAlgorithm::Linear, {0.1, 0.05}));
-    EXPECT_EQ(inverse(0.05 - 1e-12), 0.0);
-    EXPECT_EQ(inverse(static_cast<float>(0.05) - 1e-9), 0.0);
-    EXPECT_TRUE(std::isnan(inverse(0.049)));
-    EXPECT_NEAR(inverse(0.15), 1.0, 1e-12);
+    auto const [algorithm, truth, blank] = GetParam();
+    auto const curve = make_image_function(algorithm, with(algorithm, truth));
+    auto const single = [](double value) { return static_cast<double>(static_cast<float>(value)); };
+    Points points;
+    for (auto const x : {0.0, 0.5, 1.0, 2.0, 4.0, 8.0, 16.0, 32.0})
+        points.push_back({x, single(blank + curve(x)) - single(blank)});
+    auto const fitted = fit_curve(points, algorithm, {FittingWeightMode::Unit}, {});
+    ASSERT_TRUE(fitted.has_value()) << fitted.error();
+    auto const inverse = make_inverse_image_function(algorithm, *fitted);
+    ASSERT_TRUE(inverse);
+    EXPECT_EQ(inverse(points[0].y), 0.0);
+    auto const rising = curve(1.0) > curve(0.0);
+    EXPECT_TRUE(std::isnan(inverse(points[0].y + (rising ? -0.001 : 0.001))));
+    EXPECT_NEAR(inverse(points[3].y), 2.0, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ZeroStandardOnALogisticCurve,
+    testing::Values(ZeroStandardOnALogisticCase{FittingAlgorithm::FourPL, {0.0, 1.0, 4.0, 2.0}, 0.05},
+                    ZeroStandardOnALogisticCase{FittingAlgorithm::FourPL, {0.0, 1.0, 4.0, 2.0}, 0.1},
+                    ZeroStandardOnALogisticCase{FittingAlgorithm::FourPL, {0.0, 1.0, 4.0, 2.0}, 5.0},
+                    ZeroStandardOnALogisticCase{FittingAlgorithm::FourPL, {0.0, 1.2, 3.0, 1.5}, 0.05},
+                    ZeroStandardOnALogisticCase{FittingAlgorithm::FourPL, {2.0, 1.0, 4.0, 0.0}, 0.05},
+                    ZeroStandardOnALogisticCase{FittingAlgorithm::FivePL, {0.0, 1.0, 4.0, 2.0, 0.7}, 0.05},
+                    ZeroStandardOnALogisticCase{FittingAlgorithm::FivePL, {0.0, 1.0, 4.0, 2.0, 0.7}, 5.0},
+                    ZeroStandardOnALogisticCase{FittingAlgorithm::FivePL, {2.0, 1.0, 4.0, 0.1, 1.5}, 0.1}));
+
+struct GivenCurveCase {
+    FittingAlgorithm algorithm;
+    std::vector<double> parameters;
+    double at_zero; // the curve's value at 0
+    double beyond;  // the sign of the way out of the curve's range from there
+    double x;       // a concentration the curve reads back
+    friend void PrintTo(GivenCurveCase const& c, std::ostream* os)
+    {
+        *os << static_cast<int>(c.algorithm) << " with its value " << c.at_zero << " at 0";
+    }
+};
+
+class GivenCurve : public testing::TestWithParam<GivenCurveCase> {};
+
+// A curve given by its parameters (no standards): its value at 0 and a reading a rounding error
+// beyond it read 0 as well, and one beyond it by 0.001 stays out of range.
+TEST_P(GivenCurve, ReadsItsValueAtZeroAsZero)
+{
+    auto const [algorithm, values, at_zero, beyond, x] = GetParam();
+    auto const inverse = make_inverse_image_function(algorithm, with(algorithm, values));
+    auto const curve = make_image_function(algorithm, with(algorithm, values));
+    EXPECT_EQ(inverse(at_zero), 0.0);
+    EXPECT_EQ(inverse(at_zero + beyond * 1e-12), 0.0);
+    EXPECT_EQ(inverse(at_zero + beyond * 1e-9), 0.0);
+    EXPECT_TRUE(std::isnan(inverse(at_zero + beyond * 0.001)));
+    EXPECT_NEAR(inverse(curve(x)), x, 1e-12 * (1.0 + x));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, GivenCurve,
+    testing::Values(GivenCurveCase{FittingAlgorithm::Linear, {0.1, 0.05}, 0.05, -1.0, 1.0},
+                    GivenCurveCase{FittingAlgorithm::FourPL, {0.05, 1.0, 5.0, 2.1}, 0.05, -1.0, 5.0},
+                    GivenCurveCase{FittingAlgorithm::FourPL, {2.1, 1.5, 5.0, 0.05}, 2.1, 1.0, 2.0},
+                    GivenCurveCase{FittingAlgorithm::FivePL, {0.05, -1.0, 5.0, 2.1, 0.5}, 2.1, 1.0, 5.0}));
+
+// A logistic curve with equal asymptotes is flat: no reading has a single concentration, not even 0.
+TEST(InverseFunction, AFlatLogisticCurveReadsNothing)
+{
+    auto const parameters = with(FittingAlgorithm::FourPL, {1.0, 1.0, 5.0, 1.0});
+    EXPECT_TRUE(std::isnan(make_inverse_image_function(FittingAlgorithm::FourPL, parameters)(1.0)));
 }
 
 TEST(InverseFunction, LogisticCurvesGiveNaNOutsideTheirAsymptotes)
