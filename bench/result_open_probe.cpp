@@ -3,13 +3,15 @@
 // ("open <name>", one line each), and tells on its standard output:
 //   "ready <rows>"     the result page is shown, with every stored result listed;
 //   "opened <name> <complete> <GUI CPU> <gap> <gap CPU> <gap besides frames> <frames ms> <frames>
-//    <frames after> <moves> <median move> <longest move>"
+//    <frames reading> <frames after> <moves> <median move> <longest move>"
 //                      the click on the result's row and its page complete, in ms: from the
 //                      press to the frame that shows the page complete, the GUI thread's CPU time
 //                      over that span, the longest gap between two turns of its event loop by
 //                      wall time with the CPU time in it and without the frames drawn in it, the
 //                      time spent drawing frames on it and the frames drawn (the complete one
-//                      included), the frames the window drew in the second after (none when the
+//                      included), those of them drawn while the result was read whole off the
+//                      GUI thread (the page then turns only its busy indicators, for as long as
+//                      the read takes), the frames the window drew in the second after (none when the
 //                      page was complete), and the mouse moves sent meanwhile with the median and
 //                      longest time each took to reach the window;
 //   "failed <name> <why>"
@@ -143,12 +145,14 @@ private:
 };
 
 // The frames the GUI thread drew, and the time it spent drawing them: from the scene graph's sync
-// to the swap.
+// to the swap; apart, those drawn while a result was read whole.
 struct Frames {
     Clock::time_point began{};
     bool drawing = false;
+    bool reading = false;
     double total_ms = 0;
     int count = 0;
+    int count_reading = 0;
 
     void watch(QQuickWindow* window)
     {
@@ -163,6 +167,7 @@ struct Frames {
             if (on_gui_thread() && std::exchange(drawing, false)) {
                 total_ms += milliseconds(Clock::now() - began);
                 ++count;
+                count_reading += reading ? 1 : 0;
             }
         }, Qt::DirectConnection);
     }
@@ -316,6 +321,8 @@ private:
         auto* results_controller = controller();
         connect(results_controller, &ResultController::current_assay_changed, &check_, qOverload<>(&QTimer::start));
         connect(results_controller, &ResultController::result_models_updating_changed, &check_, qOverload<>(&QTimer::start));
+        connect(results_controller, &ResultController::result_opening_changed, this,
+                [this, results_controller] { frames_.reading = results_controller->result_opening(); });
         post_click(window, *button);
         stage_ = Stage::ShowingPage;
     }
@@ -411,6 +418,7 @@ private:
         heartbeat_.start(frames_.total_ms);
         frames_at_click_ = frames_.total_ms;
         frame_count_at_click_ = frames_.count;
+        reading_count_at_click_ = frames_.count_reading;
         clicked_ = Clock::now();
         cpu_at_click_ = thread_cpu_milliseconds();
         post_click(window_, *row);
@@ -445,6 +453,7 @@ private:
             complete_ms_ = milliseconds(Clock::now() - clicked_);
             gui_cpu_ms_ = thread_cpu_milliseconds() - cpu_at_click_;
             frames_drawn_ = frames_.count - frame_count_at_click_;
+            frames_reading_ = frames_.count_reading - reading_count_at_click_;
             moves_->stop();
             stage_ = Stage::Reporting;
         }, Qt::SingleShotConnection);
@@ -466,9 +475,9 @@ private:
     {
         auto latencies = moves_->latencies();
         std::ranges::sort(latencies);
-        std::printf("opened %s %.1f %.1f %.1f %.1f %.1f %.1f %d %d %zu %.2f %.2f\n", name_.c_str(), complete_ms_, gui_cpu_ms_,
-                    heartbeat_.longest, heartbeat_.longest_cpu, heartbeat_.longest_besides_frames,
-                    frames_.total_ms - frames_at_click_, frames_drawn_, frames_.count - frame_count_at_quiet_,
+        std::printf("opened %s %.1f %.1f %.1f %.1f %.1f %.1f %d %d %d %zu %.2f %.2f\n", name_.c_str(), complete_ms_,
+                    gui_cpu_ms_, heartbeat_.longest, heartbeat_.longest_cpu, heartbeat_.longest_besides_frames,
+                    frames_.total_ms - frames_at_click_, frames_drawn_, frames_reading_, frames_.count - frame_count_at_quiet_,
                     latencies.size(), latencies.empty() ? 0.0 : kivo::bench::median(latencies),
                     latencies.empty() ? 0.0 : latencies.back());
         std::fflush(stdout);
@@ -495,7 +504,9 @@ private:
     double cpu_at_click_ = 0;
     double frames_at_click_ = 0;
     int frame_count_at_click_ = 0;
+    int reading_count_at_click_ = 0;
     int frames_drawn_ = 0;
+    int frames_reading_ = 0;
     int frame_count_at_quiet_ = 0;
     double complete_ms_ = 0;
     double gui_cpu_ms_ = 0;
