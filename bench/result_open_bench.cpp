@@ -8,9 +8,9 @@
 // per kind:
 //   - the time from the click to the frame that shows the page complete, and its ratio to the
 //     baseline;
-//   - the frames the window drew meanwhile, those of them drawn while the result was read whole
-//     (only its busy indicators turn then, for as long as the read takes) and those besides, which
-//     should not grow with the result's readings, and the frames it drew in the second after
+//   - the frames the window drew meanwhile, those of them drawn while a busy indicator turned or
+//     the result was read whole (as many as the read and the rebuild take time) and those besides,
+//     which should not grow with the result's readings, and the frames it drew in the second after
 //     (none wanted);
 //   - the GUI thread's CPU time meanwhile, and the time it spent drawing frames;
 //   - the longest gap of the GUI thread's event loop by wall time (a heartbeat on it), with the
@@ -261,8 +261,8 @@ std::optional<Archive> seed(QString const& home, char const* self)
 struct Open {
     double complete_ms = 0;
     double frames = 0;
-    double frames_reading = 0;
-    double frames_besides_reading = 0;
+    double frames_turning = 0;
+    double frames_besides_turning = 0;
     double frames_after = 0;
     double gui_cpu_ms = 0;
     double gap_ms = 0;
@@ -342,8 +342,8 @@ std::optional<Open> open(Application& application, std::string const& name)
     auto const number = [&](qsizetype index) { return words[words.size() - figures + index].toDouble(); };
     Open opened{.complete_ms = number(0),
                 .frames = number(6),
-                .frames_reading = number(7),
-                .frames_besides_reading = number(6) - number(7),
+                .frames_turning = number(7),
+                .frames_besides_turning = number(6) - number(7),
                 .frames_after = number(8),
                 .gui_cpu_ms = number(1),
                 .gap_ms = number(2),
@@ -409,8 +409,8 @@ void print_table(Opens const& opens)
     }
     std::printf("\n");
     row("frames drawn to page complete", &Open::frames);
-    row("  while the result was read", &Open::frames_reading);
-    row("  besides those", &Open::frames_besides_reading);
+    row("  while an indicator turned", &Open::frames_turning);
+    row("  besides those", &Open::frames_besides_turning);
     row("  frames in the second after", &Open::frames_after);
     row("GUI thread CPU, ms", &Open::gui_cpu_ms);
     row("  drawing frames, ms", &Open::frames_ms);
@@ -497,11 +497,11 @@ int main(int argc, char** argv)
                 return 1;
             opened->baseline_ms = parse_ms(text);
             opened->bytes = text.size();
-            std::printf("round %d, %s (%s): page complete %.0f ms in %.0f frames (%.0f while read, %.0f after), parse "
+            std::printf("round %d, %s (%s): page complete %.0f ms in %.0f frames (%.0f turning, %.0f after), parse "
                         "%.1f ms, GUI CPU %.0f ms, longest gap %.0f ms (%.0f ms besides frames), mouse moves median %.1f "
                         "ms, longest %.1f ms; clicked at %.3f s\n",
                         round + 1, kind_name(cycles).c_str(), name.c_str(), opened->complete_ms, opened->frames,
-                        opened->frames_reading, opened->frames_after, opened->baseline_ms, opened->gui_cpu_ms, opened->gap_ms,
+                        opened->frames_turning, opened->frames_after, opened->baseline_ms, opened->gui_cpu_ms, opened->gap_ms,
                         opened->gap_besides_frames_ms, opened->moves_ms[0], opened->moves_ms[1], opened->clicked);
             std::fflush(stdout);
             opens[cycles].push_back(std::move(*opened));

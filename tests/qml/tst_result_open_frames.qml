@@ -7,11 +7,12 @@ import Ostrel.App
 // result's readings: a kinetic result of 500 cycles draws no more frames than one of 60 on its way
 // to the complete page. The frames are counted from the click until the page tells it is
 // complete: the result current with its models bound, no loader loading, no busy indicator
-// turning, no card settling and the tables neither made nor measured. The frames drawn while the
-// result is read whole off the GUI thread are left out: the page then only turns its busy
-// indicators, for as long as the readings are many. Each kind is opened in several rounds, each
-// from the list as after a start, and their medians are compared with a frame's margin, so that
-// one frame more in one open, or where a turn of the event loop fell, does not decide.
+// turning, no card settling and the tables neither made nor measured. The frames drawn while a
+// busy indicator turns are left out (the page then turns them while the result is read whole off
+// the GUI thread and its models are rebuilt, for as long as the readings are many), not those of
+// the page's own changes. Each kind is opened in several rounds, each from the list as after a
+// start, and their medians are compared with a frame's margin, so that one frame more in one
+// open, or where a turn of the event loop fell, does not decide.
 TestCase {
     id: testCase
     name: "ResultOpenFrames"
@@ -23,13 +24,14 @@ TestCase {
     readonly property int rounds: 3
     // The frames one open may draw more than another of the same work.
     readonly property int noise: 1
-    // The frames the window drew while no result was read.
+    // The frames the window drew while no busy indicator turned on the page.
     property int frames: 0
+    property Item page: null
 
     Connections {
         target: testCase.Window.window
         function onFrameSwapped() {
-            if (!ResultController.resultOpening)
+            if (testCase.page !== null && !ResultController.resultOpening && !testCase.turning(testCase.page))
                 ++testCase.frames;
         }
     }
@@ -63,6 +65,7 @@ TestCase {
     }
 
     function cleanup() {
+        testCase.page = null;
         ResultController.current_assay = null;
     }
 
@@ -95,6 +98,18 @@ TestCase {
         return busy;
     }
 
+    // Whether a busy indicator under the item turns where it shows.
+    function turning(item) {
+        for (let index = 0; index < item.children.length; ++index) {
+            const child = item.children[index];
+            if (!child.visible)
+                continue;
+            if ((child instanceof BusyIndicator && child.running) || turning(child))
+                return true;
+        }
+        return false;
+    }
+
     function complete(page, name) {
         const shown = ResultController.current_assay;
         return shown !== null && shown.name === name && !ResultController.resultModelsUpdating
@@ -118,6 +133,7 @@ TestCase {
 
     function test_anOpenDrawsNoMoreFramesForMoreCycles() {
         const page = createTemporaryObject(pageComponent, testCase);
+        testCase.page = page;
         const few = [];
         const many = [];
         for (let round = 0; round < testCase.rounds; ++round) {
