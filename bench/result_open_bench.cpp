@@ -8,7 +8,10 @@
 // per kind:
 //   - the time from the click to the frame that shows the page complete, and its ratio to the
 //     baseline;
-//   - the frames the window drew meanwhile, and those it drew in the second after (none wanted);
+//   - the frames the window drew meanwhile, those of them drawn while a busy indicator turned or
+//     the result was read whole (as many as the read and the rebuild take time) and those besides,
+//     which should not grow with the result's readings, and the frames it drew in the second after
+//     (none wanted);
 //   - the GUI thread's CPU time meanwhile, and the time it spent drawing frames;
 //   - the longest gap of the GUI thread's event loop by wall time (a heartbeat on it), with the
 //     CPU time in it and without the frames drawn in it;
@@ -258,6 +261,8 @@ std::optional<Archive> seed(QString const& home, char const* self)
 struct Open {
     double complete_ms = 0;
     double frames = 0;
+    double frames_turning = 0;
+    double frames_besides_turning = 0;
     double frames_after = 0;
     double gui_cpu_ms = 0;
     double gap_ms = 0;
@@ -329,7 +334,7 @@ std::optional<Open> open(Application& application, std::string const& name)
         words = application.line(600'000);
     }
     // The name has spaces: the figures are the last words.
-    constexpr qsizetype figures = 11;
+    constexpr qsizetype figures = 12;
     if (words.size() < figures + 2 || words[0] != "opened") {
         std::fprintf(stderr, "the application did not open %s: %s\n", name.c_str(), words.join(' ').constData());
         return std::nullopt;
@@ -337,7 +342,9 @@ std::optional<Open> open(Application& application, std::string const& name)
     auto const number = [&](qsizetype index) { return words[words.size() - figures + index].toDouble(); };
     Open opened{.complete_ms = number(0),
                 .frames = number(6),
-                .frames_after = number(7),
+                .frames_turning = number(7),
+                .frames_besides_turning = number(6) - number(7),
+                .frames_after = number(8),
                 .gui_cpu_ms = number(1),
                 .gap_ms = number(2),
                 .gap_cpu_ms = number(3),
@@ -348,7 +355,7 @@ std::optional<Open> open(Application& application, std::string const& name)
                 .bytes = 0,
                 .clicked = clicked};
     // The probe gives the median and the longest; each open's moves count as those two.
-    opened.moves_ms = {number(9), number(10)};
+    opened.moves_ms = {number(10), number(11)};
     return opened;
 }
 
@@ -402,6 +409,8 @@ void print_table(Opens const& opens)
     }
     std::printf("\n");
     row("frames drawn to page complete", &Open::frames);
+    row("  while an indicator turned", &Open::frames_turning);
+    row("  besides those", &Open::frames_besides_turning);
     row("  frames in the second after", &Open::frames_after);
     row("GUI thread CPU, ms", &Open::gui_cpu_ms);
     row("  drawing frames, ms", &Open::frames_ms);
@@ -488,11 +497,11 @@ int main(int argc, char** argv)
                 return 1;
             opened->baseline_ms = parse_ms(text);
             opened->bytes = text.size();
-            std::printf("round %d, %s (%s): page complete %.0f ms in %.0f frames (%.0f after), parse %.1f ms, GUI CPU "
-                        "%.0f ms, longest gap %.0f ms (%.0f ms besides frames), mouse moves median %.1f ms, longest "
-                        "%.1f ms; clicked at %.3f s\n",
+            std::printf("round %d, %s (%s): page complete %.0f ms in %.0f frames (%.0f turning, %.0f after), parse "
+                        "%.1f ms, GUI CPU %.0f ms, longest gap %.0f ms (%.0f ms besides frames), mouse moves median %.1f "
+                        "ms, longest %.1f ms; clicked at %.3f s\n",
                         round + 1, kind_name(cycles).c_str(), name.c_str(), opened->complete_ms, opened->frames,
-                        opened->frames_after, opened->baseline_ms, opened->gui_cpu_ms, opened->gap_ms,
+                        opened->frames_turning, opened->frames_after, opened->baseline_ms, opened->gui_cpu_ms, opened->gap_ms,
                         opened->gap_besides_frames_ms, opened->moves_ms[0], opened->moves_ms[1], opened->clicked);
             std::fflush(stdout);
             opens[cycles].push_back(std::move(*opened));

@@ -3,13 +3,15 @@
 // ("open <name>", one line each), and tells on its standard output:
 //   "ready <rows>"     the result page is shown, with every stored result listed;
 //   "opened <name> <complete> <GUI CPU> <gap> <gap CPU> <gap besides frames> <frames ms> <frames>
-//    <frames after> <moves> <median move> <longest move>"
+//    <frames turning> <frames after> <moves> <median move> <longest move>"
 //                      the click on the result's row and its page complete, in ms: from the
 //                      press to the frame that shows the page complete, the GUI thread's CPU time
 //                      over that span, the longest gap between two turns of its event loop by
 //                      wall time with the CPU time in it and without the frames drawn in it, the
 //                      time spent drawing frames on it and the frames drawn (the complete one
-//                      included), the frames the window drew in the second after (none when the
+//                      included), those of them drawn while a busy indicator turned or a result
+//                      was read whole off the GUI thread (as many as the read and the rebuild of
+//                      the models take time), the frames the window drew in the second after (none when the
 //                      page was complete), and the mouse moves sent meanwhile with the median and
 //                      longest time each took to reach the window;
 //   "failed <name> <why>"
@@ -51,6 +53,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -143,12 +146,14 @@ private:
 };
 
 // The frames the GUI thread drew, and the time it spent drawing them: from the scene graph's sync
-// to the swap.
+// to the swap; apart, those drawn while `turning` held.
 struct Frames {
     Clock::time_point began{};
     bool drawing = false;
+    std::function<bool()> turning = [] { return false; };
     double total_ms = 0;
     int count = 0;
+    int count_turning = 0;
 
     void watch(QQuickWindow* window)
     {
@@ -163,6 +168,7 @@ struct Frames {
             if (on_gui_thread() && std::exchange(drawing, false)) {
                 total_ms += milliseconds(Clock::now() - began);
                 ++count;
+                count_turning += turning() ? 1 : 0;
             }
         }, Qt::DirectConnection);
     }
@@ -227,14 +233,19 @@ public:
 
     [[nodiscard]] bool found() const { return tables_ != nullptr && !loaders_.empty(); }
 
+    // A busy indicator turns where it shows.
+    [[nodiscard]] bool turning() const
+    {
+        return std::ranges::any_of(indicators_, [](QQuickItem const* indicator) {
+            return indicator->isVisible() && indicator->property("running").toBool();
+        });
+    }
+
     // Nothing is being made or waited for, and no card moves.
     [[nodiscard]] bool settled() const
     {
         return std::ranges::none_of(loaders_, [](QQuickItem const* loader) { return loader->property("status").toInt() == 2; })
-               && std::ranges::none_of(indicators_, [](QQuickItem const* indicator) {
-                      return indicator->isVisible() && indicator->property("running").toBool();
-                  })
-               && std::ranges::none_of(cards_, [](QQuickItem const* card) { return card->property("settling").toBool(); })
+               && !turning() && std::ranges::none_of(cards_, [](QQuickItem const* card) { return card->property("settling").toBool(); })
                && !tables_->property("tablesLoading").toBool();
     }
 
@@ -334,6 +345,8 @@ private:
             stage_ = Stage::Idle;
             return;
         }
+        // The first result is read before the pane shows an indicator.
+        frames_.turning = [this] { return controller()->result_opening() || parts_.turning(); };
         std::printf("ready %d\n", controller()->assays()->rowCount());
         std::fflush(stdout);
         stage_ = Stage::Idle;
@@ -411,6 +424,7 @@ private:
         heartbeat_.start(frames_.total_ms);
         frames_at_click_ = frames_.total_ms;
         frame_count_at_click_ = frames_.count;
+        turning_count_at_click_ = frames_.count_turning;
         clicked_ = Clock::now();
         cpu_at_click_ = thread_cpu_milliseconds();
         post_click(window_, *row);
@@ -445,6 +459,7 @@ private:
             complete_ms_ = milliseconds(Clock::now() - clicked_);
             gui_cpu_ms_ = thread_cpu_milliseconds() - cpu_at_click_;
             frames_drawn_ = frames_.count - frame_count_at_click_;
+            frames_turning_ = frames_.count_turning - turning_count_at_click_;
             moves_->stop();
             stage_ = Stage::Reporting;
         }, Qt::SingleShotConnection);
@@ -466,9 +481,9 @@ private:
     {
         auto latencies = moves_->latencies();
         std::ranges::sort(latencies);
-        std::printf("opened %s %.1f %.1f %.1f %.1f %.1f %.1f %d %d %zu %.2f %.2f\n", name_.c_str(), complete_ms_, gui_cpu_ms_,
-                    heartbeat_.longest, heartbeat_.longest_cpu, heartbeat_.longest_besides_frames,
-                    frames_.total_ms - frames_at_click_, frames_drawn_, frames_.count - frame_count_at_quiet_,
+        std::printf("opened %s %.1f %.1f %.1f %.1f %.1f %.1f %d %d %d %zu %.2f %.2f\n", name_.c_str(), complete_ms_,
+                    gui_cpu_ms_, heartbeat_.longest, heartbeat_.longest_cpu, heartbeat_.longest_besides_frames,
+                    frames_.total_ms - frames_at_click_, frames_drawn_, frames_turning_, frames_.count - frame_count_at_quiet_,
                     latencies.size(), latencies.empty() ? 0.0 : kivo::bench::median(latencies),
                     latencies.empty() ? 0.0 : latencies.back());
         std::fflush(stdout);
@@ -495,7 +510,9 @@ private:
     double cpu_at_click_ = 0;
     double frames_at_click_ = 0;
     int frame_count_at_click_ = 0;
+    int turning_count_at_click_ = 0;
     int frames_drawn_ = 0;
+    int frames_turning_ = 0;
     int frame_count_at_quiet_ = 0;
     double complete_ms_ = 0;
     double gui_cpu_ms_ = 0;

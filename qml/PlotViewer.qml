@@ -62,8 +62,13 @@ Control {
         when: viewer.plot !== null
     }
 
-    contentItem: RowLayout {
-        spacing: 0
+    // The plot and, on the right, the tools as wide as their widest part. Not a row layout: Qt 6.4's
+    // layouts keep a child's width from before a change that comes while they wait for their own
+    // pass, and the legend's width changes whenever a plot comes, so the tools took the width of
+    // their buttons and the chips' labels lay under their check marks.
+    contentItem: Item {
+        implicitWidth: tools.width + 2 * tools.margin
+        implicitHeight: tools.implicitHeight + 2 * tools.margin
 
         // The plot sits at the container's padding. It stays the controller's: a control would
         // take its content item over and destroy it with itself.
@@ -72,8 +77,11 @@ Control {
 
             readonly property real padding: 10
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: tools.left
+            anchors.rightMargin: tools.margin
 
             Binding {
                 target: viewer.plot
@@ -114,10 +122,16 @@ Control {
 
         ColumnLayout {
             id: tools
-            // At its natural width, though the legend buttons fill it.
-            Layout.fillWidth: false
-            Layout.fillHeight: true
-            Layout.margins: 10
+
+            readonly property real margin: 10
+            // The tool buttons' width.
+            readonly property real buttonWidth: 30
+
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: margin
+            width: Math.max(buttonWidth, legendColumn.chipsWidth)
             spacing: 6
 
             PlotToolButton {
@@ -261,7 +275,6 @@ Control {
                 Layout.fillHeight: true
                 Layout.preferredHeight: legendColumn.implicitHeight
                 Layout.minimumHeight: Math.min(legendColumn.implicitHeight, legendColumn.chipHeight)
-                implicitWidth: legendColumn.chipsWidth
                 visible: viewer.showCurveList
                 contentWidth: width
                 contentHeight: legendColumn.y + legendColumn.implicitHeight
@@ -279,12 +292,13 @@ Control {
                     id: legendColumn
 
                     readonly property real chipHeight: 25
-                    // The widest shown chip's own width, which the legend asks of the tools' column.
+                    // The widest chip's own width, which the tools take. A chip counts whether or not
+                    // the viewer shows now: one scrolled out of sight keeps its width for its return.
                     readonly property real chipsWidth: {
                         const chips = legendColumn.children;
                         let widest = 0;
                         for (let index = 0; index < chips.length; ++index)
-                            if (chips[index] !== legend && chips[index].visible)
+                            if (chips[index] !== legend && !chips[index].skipModel)
                                 widest = Math.max(widest, chips[index].implicitWidth);
                         return widest;
                     }

@@ -17,8 +17,8 @@ ViewContainer {
     readonly property BaseAssay assay: ResultController.current_assay
     readonly property bool regression: assay !== null && assay.protocol !== null
                                        && assay.protocol.analysis === Protocol.Regression
-    // Not while another result is read whole: the page dims the result it shows meanwhile.
-    readonly property bool rebuilding: ResultController.resultModelsUpdating && !ResultController.resultOpening
+    // The controller rebuilds the models for another result, or reads that result whole first.
+    readonly property bool rebuilding: ResultController.resultModelsUpdating
     readonly property bool graphLoading: visible && (rebuilding || regressionPlotLoader.status === Loader.Loading)
     readonly property alias plotLoader: regressionPlotLoader
     // False while the card lies beyond its page's viewport: the plot is then not drawn.

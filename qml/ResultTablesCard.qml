@@ -20,11 +20,12 @@ ViewContainer {
     readonly property real tablesMinHeight: 220
     readonly property bool tablesActive: tablesHydrated
     // The tables still being made, and then still being measured: a table of other rows shows
-    // them without cells meanwhile. Only the making turns the busy indicator, as a turning
-    // indicator has the whole page drawn again at every frame, and a kinetic run's columns take
-    // long to measure; for the same reason, not the reading of another result whole either.
+    // them without cells meanwhile. Only the making and the rebuilding of their models (the
+    // reading of another result whole among it) turn the busy indicator, as a turning indicator
+    // has the whole page drawn again at every frame, and a kinetic run's columns take long to
+    // measure.
     readonly property bool tablesMaking: ResultController.current_assay !== null
-                                         && ((ResultController.resultModelsUpdating && !ResultController.resultOpening)
+                                         && (ResultController.resultModelsUpdating
                                              || !tablesHydrated
                                              || blanksTableLoader.status === Loader.Loading
                                              || standardsTableLoader.status === Loader.Loading

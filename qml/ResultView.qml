@@ -18,10 +18,9 @@ Item {
     readonly property bool evaluating: assay !== null && assay.evaluationRunning
     // Also while the readout waits for the user's retry after a device error.
     readonly property bool measuring: assay !== null && assay.completeness === BaseAssay.InProgress
-    // The cards' models are rebuilt for the result: their busy indicators turn. Not while another
-    // result is read whole, which takes as long as its readings are many: the result shown dims
-    // meanwhile, as a turning indicator would have the window drawn again at every frame.
-    readonly property bool rebuilding: ResultController.resultModelsUpdating && !ResultController.resultOpening
+    // The cards' models are rebuilt for another result, or that result is read whole first, for
+    // as long as its readings are many: the busy indicators of the cards shown turn meanwhile.
+    readonly property bool rebuilding: ResultController.resultModelsUpdating
 
     // The name an export proposes: the result's name, else its protocol's, else a generic one.
     readonly property string currentName: assay && assay.name !== "" ? assay.name
@@ -143,6 +142,20 @@ Item {
             }
         }
 
+        // The first result opened is read whole before the pane has cards to show its reading.
+        Item {
+            id: openingPane
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: page.assay === null && ResultController.resultOpening
+
+            H.BusyIndicator {
+                objectName: "resultOpeningIndicator"
+                anchors.centerIn: parent
+                running: openingPane.visible
+            }
+        }
+
         Item {
             id: resultPane
             objectName: "resultPane"
@@ -156,7 +169,7 @@ Item {
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                opacity: page.evaluating || ResultController.resultOpening ? 0.5 : 1.0
+                opacity: page.evaluating ? 0.5 : 1.0
                 contentWidth: Math.max(width, contentLayout.implicitWidth + 2 * H.Theme.spacing)
                 // The last card can always be scrolled clear of the floating action bar.
                 contentHeight: contentLayout.implicitHeight + 2 * H.Theme.spacing + actionPane.height

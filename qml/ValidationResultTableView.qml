@@ -167,6 +167,8 @@ Control {
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         maximumLineCount: 3
+                        // A longer reason says that it goes on.
+                        elide: Text.ElideRight
                         font: H.Theme.font.small
                         color: H.Theme.errorForeground
                     }

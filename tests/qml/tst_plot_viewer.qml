@@ -42,6 +42,8 @@ TestCase {
     function makeViewer(properties) {
         const viewer = createTemporaryObject(viewerComponent, testCase, properties ?? {});
         tryVerify(() => viewer.plot.canvasRect.width > 100 && viewer.mouseHandler.width > 100);
+        // Drawn as a user first sees it: its tools laid out.
+        waitForRendering(viewer);
         return viewer;
     }
 

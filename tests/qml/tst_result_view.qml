@@ -260,6 +260,95 @@ TestCase {
         compare(model.columnCount(), 4, "the blank correction is no column of its own");
     }
 
+    // Whether the pixel differs from the background colour enough to be drawn text.
+    function isInk(image, background, x, y) {
+        const pixel = image.pixel(x, y);
+        return Math.abs(pixel.r - background.r) + Math.abs(pixel.g - background.g) + Math.abs(pixel.b - background.b) > 0.35;
+    }
+
+    // The colour most pixels of the image's area have.
+    function backgroundOf(image, left, right, top, bottom) {
+        const counts = {};
+        let most = null;
+        for (let y = top; y < bottom; ++y)
+            for (let x = left; x < right; ++x) {
+                const key = String(image.pixel(x, y));
+                counts[key] = (counts[key] ?? 0) + 1;
+                if (most === null || counts[key] > counts[String(most)])
+                    most = image.pixel(x, y);
+            }
+        return most;
+    }
+
+    // A reason longer than three lines ends its third line in an ellipsis, whose dots sit low on
+    // the line, instead of a word that looks like the reason's end.
+    function test_aLongReasonEndsInAnEllipsis() {
+        const validated = resultReadouts.miravex_validated();
+        verify(validated !== null, "the plate run with validation criteria ends in an evaluated result");
+        const page = createTemporaryObject(pageComponent, testCase);
+        open(page, validated);
+        const view = findChild(page, "validationResultTable");
+        tryCompare(view, "rows", 4);
+        const table = findChild(view, "validationTable");
+        const reasonLabel = () => {
+            const item = table.itemAtCell(Qt.point(3, 3));
+            return item ? findChild(item, "validationReason") : null;
+        };
+        tryVerify(() => reasonLabel() !== null && reasonLabel().text !== "");
+        // Narrow enough for the reason to take five lines or more.
+        view.reasonWidth = Math.ceil(reasonLabel().implicitWidth / 5);
+        tryVerify(() => reasonLabel() !== null && reasonLabel().width <= view.reasonWidth && reasonLabel().lineCount === 3
+                  && reasonLabel().truncated, 5000, "the reason is cut after three lines");
+        scrollTo(page, view);
+        const reason = reasonLabel();
+        user.waitSettled(reason, "the reason is settled");
+        waitForRendering(reason);
+        // The window as it shows, read where the reason lies.
+        const image = grabImage(testCase.Window.window.contentItem);
+        const box = reason.mapToItem(null, 0, 0, reason.width, reason.height);
+        const left = Math.round(box.x);
+        const right = Math.min(image.width, Math.round(box.x + box.width) + 2);
+        const background = backgroundOf(image, left, right, Math.round(box.y), Math.round(box.y + box.height));
+        const lineHeight = box.height / 3;
+        const top = Math.round(box.y + 2 * lineHeight);
+        const bottom = Math.min(image.height, Math.round(box.y + box.height));
+        // The third line's ink: where it ends, and how high it reaches.
+        let end = -1;
+        let inkTop = bottom;
+        let inkBottom = top;
+        for (let y = top; y < bottom; ++y)
+            for (let x = left; x < right; ++x)
+                if (isInk(image, background, x, y)) {
+                    end = Math.max(end, x);
+                    inkTop = Math.min(inkTop, y);
+                    inkBottom = Math.max(inkBottom, y);
+                }
+        verify(end >= 0, "the third line shows");
+        // The last columns of the line, an ellipsis's dots wide, hold ink only low on the line.
+        ellipsisMetrics.font = reason.font;
+        const dotsWidth = Math.max(3, Math.round(ellipsisMetrics.advanceWidth * 0.6));
+        let tailTop = bottom;
+        let tailBottom = top;
+        for (let y = top; y < bottom; ++y)
+            for (let x = end - dotsWidth + 1; x <= end; ++x)
+                if (isInk(image, background, x, y)) {
+                    tailTop = Math.min(tailTop, y);
+                    tailBottom = Math.max(tailBottom, y);
+                }
+        const lineInk = inkBottom - inkTop + 1;
+        const tailInk = tailBottom - tailTop + 1;
+        const folder = bench.picture_folder();
+        if (folder !== "")
+            image.save(folder + "/result_validation_reason.png");
+        verify(tailInk <= 0.4 * lineInk, "the third line ends in ink " + tailInk + " px high of its " + lineInk
+               + " px: a letter, no ellipsis");
+    }
+
+    TextMetrics {
+        id: ellipsisMetrics
+        text: "\u2026"
+    }
+
     function test_theTablesFollowAnExcludedWell() {
         const page = createTemporaryObject(pageComponent, testCase);
         open(page, immunoassay);
