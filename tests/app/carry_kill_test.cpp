@@ -5,6 +5,7 @@
 
 #include "application_objects.h"
 #include "build_path.h"
+#include "file_bytes.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "private_folders.h"
 
@@ -177,6 +178,7 @@ struct KillPoint {
     char const* name;
     std::optional<std::size_t> documents;
     std::string entry_start;
+    friend void PrintTo(KillPoint const& point, std::ostream* os) { *os << point.name; }
 };
 
 class KilledCarry : public testing::TestWithParam<KillPoint> {};
@@ -213,10 +215,11 @@ TEST_P(KilledCarry, IsFinishedByTheNextStartWithEveryDocumentOnce)
     EXPECT_TRUE(next.wait_for_output(QStringLiteral("User interface created"))) << next.output().toStdString();
     EXPECT_EQ(next.terminate(), 0) << next.output().toStdString();
 
+    // The notice is logged as it is added; the killed start never got to it.
     if (unfinished)
-        EXPECT_TRUE(next.output().contains(
-            QStringLiteral("Kivo started a new one with the %1 documents it could read.").arg(document_count)))
-            << next.output().toStdString();
+        EXPECT_NE(kivo::test::file_bytes(data / "Kivo.log")
+                      .find(fmt::format("Kivo started a new one with the {} documents it could read.", document_count)),
+                  std::string::npos);
     EXPECT_FALSE(any_entry_starting_with(data, "kivo_db.carrying-"));
     EXPECT_FALSE(fs::exists(data / "kivo_db.carry-unfinished"));
     std::vector<std::string> kept;
