@@ -2,6 +2,7 @@
 
 #include "foundation/data/database/database_layout.h"
 #include "foundation/data/database/database_sql.h"
+#include "foundation/data/database/write_ahead_log_check.h"
 
 #include <sqlite3.h>
 
@@ -229,11 +230,6 @@ void add_documents_of_page(std::span<unsigned char const> page, std::uint64_t pa
     }
 }
 
-bool is_page_size(std::uint64_t size)
-{
-    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
-}
-
 // The page of a frame that begins at `at`, with its number; nothing past the log's end.
 std::optional<std::pair<std::uint64_t, Bytes>> frame_at(FileReader& log, std::uint64_t at, std::size_t page_size)
 {
@@ -248,7 +244,7 @@ std::optional<std::pair<std::uint64_t, Bytes>> frame_at(FileReader& log, std::ui
 std::optional<std::size_t> log_page_size(FileReader& log, std::optional<std::size_t> file_page_size)
 {
     auto const header = log.read(0, wal_header_size);
-    if (header.size() == wal_header_size && is_page_size(number_at(header, 8, 4)))
+    if (detail::is_sound_log_header(header))
         return number_at(header, 8, 4);
     if (file_page_size)
         return file_page_size;
@@ -271,8 +267,9 @@ std::optional<std::size_t> log_page_size(FileReader& log, std::optional<std::siz
 }
 
 // The page size, and the last frame's page of each page number in the log at `file`, as the log
-// would leave the file; frames whose header fails are taken too, as the damage may be in the
-// header alone.
+// would leave the file: of a log whose header is sound, the frames of its current round (those
+// with its salt; the others are older than the file), of a damaged one every frame, as the damage
+// may be in the header alone.
 std::pair<std::optional<std::size_t>, std::map<std::uint64_t, Bytes>>
 pages_of_log(std::filesystem::path const& file, std::optional<std::size_t> file_page_size)
 {
@@ -284,11 +281,14 @@ pages_of_log(std::filesystem::path const& file, std::optional<std::size_t> file_
     auto const page_size = log_page_size(log, file_page_size);
     if (!page_size)
         return {file_page_size, pages};
+    auto const header = log.read(0, wal_header_size);
+    bool const sound_header = detail::is_sound_log_header(header);
     for (std::uint64_t at = wal_header_size;; at += wal_frame_header_size + *page_size) {
         auto frame = frame_at(log, at, *page_size);
         if (!frame)
             break;
-        if (frame->first != 0)
+        auto const salt = log.read(at + 8, 8);
+        if (frame->first != 0 && (!sound_header || std::ranges::equal(salt, std::span(header).subspan(16, 8))))
             pages[frame->first] = std::move(frame->second);
     }
     return {page_size, pages};
