@@ -222,9 +222,9 @@ void add_documents_of_page(std::span<unsigned char const> page, std::uint64_t pa
             return;
         std::size_t place = number_at(page, pointer, 2);
         auto const payload = read_varint(page, place);
-        if (!payload || !read_varint(page, place))
+        if (!payload || !read_varint(page, place) || place >= page.size())
             continue;
-        auto const local = std::min(local_payload(*payload, page.size()), page.size() - std::min(place, page.size()));
+        auto const local = std::min(local_payload(*payload, page.size()), page.size() - place);
         if (auto document = document_of_record(page.subspan(place, local)))
             documents.insert(std::move(*document));
     }
