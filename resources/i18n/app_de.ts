@@ -2023,9 +2023,12 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Seine Messwerte und Ergebnisse konnten nicht aus der Datenbank gelesen werden. Das Ergebnis bleibt unverändert gespeichert: Versuchen Sie es erneut oder starten Sie Kivo neu.</translation>
     </message>
-    <message id="database-damage-documents-left-out">
-        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
-        <translation>Kivo konnte %1 Dokumente auf beschädigten Seiten nicht lesen: Sie werden nicht aufgeführt, das Protokoll nennt sie.</translation>
+    <message id="database-damage-documents-left-out" numerus="yes">
+        <source>%n documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>
+            <numerusform>Kivo konnte %n Dokument auf einer beschädigten Seite nicht lesen: Es wird nicht aufgeführt, das Protokoll nennt es.</numerusform>
+            <numerusform>Kivo konnte %n Dokumente auf beschädigten Seiten nicht lesen: Sie werden nicht aufgeführt, das Protokoll nennt sie.</numerusform>
+        </translation>
     </message>
     <message id="formula-editor-closing-hint">
         <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
@@ -2111,17 +2114,27 @@
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
-    <message id="database-damaged-documents-carried">
-        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
-        <translation>Die Datenbank von Kivo war beschädigt. Kivo hat eine neue mit den Dokumenten angelegt, die es lesen konnte: %1.</translation>
+    <message id="database-damaged-documents-carried" numerus="yes">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the %n documents it could read.</source>
+        <translation>
+            <numerusform>Die Datenbank von Kivo war beschädigt. Kivo hat eine neue mit dem %n Dokument angelegt, das es lesen konnte.</numerusform>
+            <numerusform>Die Datenbank von Kivo war beschädigt. Kivo hat eine neue mit den %n Dokumenten angelegt, die es lesen konnte.</numerusform>
+        </translation>
     </message>
-    <message id="database-damaged-documents-left-behind">
-        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
-        <translation>%1 Dokumente konnten nicht gelesen werden: Sie sind nur in der beschädigten Datenbank, das Protokoll nennt sie.</translation>
+    <message id="database-damaged-documents-left-behind" numerus="yes">
+        <source>%n documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>
+            <numerusform>%n Dokument konnte nicht gelesen werden: Es ist nur in der beschädigten Datenbank, das Protokoll nennt es.</numerusform>
+            <numerusform>%n Dokumente konnten nicht gelesen werden: Sie sind nur in der beschädigten Datenbank, das Protokoll nennt sie.</numerusform>
+        </translation>
     </message>
     <message id="app-csv-option-one-character">
         <source>The decimal point and the delimiter must each be a single character.</source>
         <translation>Dezimaltrennzeichen und Trennzeichen müssen jeweils genau ein Zeichen sein.</translation>
+    </message>
+    <message id="database-damaged-some-documents-kept-at">
+        <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
+        <translation>Einige Dokumente konnten nicht gelesen werden: Sie bleiben in der beschädigten Datenbank, die unverändert in %1 erhalten bleibt.</translation>
     </message>
 </context>
 </TS>

@@ -2023,9 +2023,12 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</translation>
     </message>
-    <message id="database-damage-documents-left-out">
-        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
-        <translation>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</translation>
+    <message id="database-damage-documents-left-out" numerus="yes">
+        <source>%n documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>
+            <numerusform>%n document lies on a damaged page and could not be read: it is not listed, and the log names it.</numerusform>
+            <numerusform>%n documents lie on damaged pages and could not be read: they are not listed, and the log names them.</numerusform>
+        </translation>
     </message>
     <message id="formula-editor-closing-hint">
         <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
@@ -2111,17 +2114,27 @@
         <source>Reason</source>
         <translation>Reason</translation>
     </message>
-    <message id="database-damaged-documents-carried">
-        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
-        <translation>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</translation>
+    <message id="database-damaged-documents-carried" numerus="yes">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the %n documents it could read.</source>
+        <translation>
+            <numerusform>Kivo&apos;s database was damaged. Kivo started a new one with the %n document it could read.</numerusform>
+            <numerusform>Kivo&apos;s database was damaged. Kivo started a new one with the %n documents it could read.</numerusform>
+        </translation>
     </message>
-    <message id="database-damaged-documents-left-behind">
-        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
-        <translation>%1 documents could not be read: they are only in the damaged database, and the log names them.</translation>
+    <message id="database-damaged-documents-left-behind" numerus="yes">
+        <source>%n documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>
+            <numerusform>%n document could not be read: it is only in the damaged database, and the log names it.</numerusform>
+            <numerusform>%n documents could not be read: they are only in the damaged database, and the log names them.</numerusform>
+        </translation>
     </message>
     <message id="app-csv-option-one-character">
         <source>The decimal point and the delimiter must each be a single character.</source>
         <translation>The decimal point and the delimiter must each be a single character.</translation>
+    </message>
+    <message id="database-damaged-some-documents-kept-at">
+        <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
+        <translation>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</translation>
     </message>
 </context>
 </TS>

@@ -2023,9 +2023,12 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>No se pudieron leer sus lecturas y resultados de la base de datos. El resultado sigue guardado tal como está: inténtelo de nuevo o reinicie Kivo.</translation>
     </message>
-    <message id="database-damage-documents-left-out">
-        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
-        <translation>Kivo no pudo leer %1 documentos que están en páginas dañadas: no aparecen en la lista y el registro los nombra.</translation>
+    <message id="database-damage-documents-left-out" numerus="yes">
+        <source>%n documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>
+            <numerusform>Kivo no pudo leer %n documento que está en una página dañada: no aparece en la lista y el registro lo nombra.</numerusform>
+            <numerusform>Kivo no pudo leer %n documentos que están en páginas dañadas: no aparecen en la lista y el registro los nombra.</numerusform>
+        </translation>
     </message>
     <message id="formula-editor-closing-hint">
         <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
@@ -2111,17 +2114,27 @@
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
-    <message id="database-damaged-documents-carried">
-        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
-        <translation>La base de datos de Kivo estaba dañada. Kivo ha creado una nueva con los documentos que pudo leer: %1.</translation>
+    <message id="database-damaged-documents-carried" numerus="yes">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the %n documents it could read.</source>
+        <translation>
+            <numerusform>La base de datos de Kivo estaba dañada. Kivo ha creado una nueva con el %n documento que pudo leer.</numerusform>
+            <numerusform>La base de datos de Kivo estaba dañada. Kivo ha creado una nueva con los %n documentos que pudo leer.</numerusform>
+        </translation>
     </message>
-    <message id="database-damaged-documents-left-behind">
-        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
-        <translation>No se pudieron leer %1 documentos: solo están en la base de datos dañada y el registro los nombra.</translation>
+    <message id="database-damaged-documents-left-behind" numerus="yes">
+        <source>%n documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>
+            <numerusform>No se pudo leer %n documento: solo está en la base de datos dañada y el registro lo nombra.</numerusform>
+            <numerusform>No se pudieron leer %n documentos: solo están en la base de datos dañada y el registro los nombra.</numerusform>
+        </translation>
     </message>
     <message id="app-csv-option-one-character">
         <source>The decimal point and the delimiter must each be a single character.</source>
         <translation>El separador decimal y el delimitador deben ser cada uno un solo carácter.</translation>
+    </message>
+    <message id="database-damaged-some-documents-kept-at">
+        <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
+        <translation>Algunos documentos no se pudieron leer: permanecen en la base de datos dañada, que se conserva sin cambios en %1.</translation>
     </message>
 </context>
 </TS>

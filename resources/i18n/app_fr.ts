@@ -2023,9 +2023,12 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Ses mesures et ses résultats n’ont pas pu être lus dans la base de données. Le résultat reste enregistré tel quel : réessayez ou redémarrez Kivo.</translation>
     </message>
-    <message id="database-damage-documents-left-out">
-        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
-        <translation>Kivo n’a pas pu lire %1 documents situés sur des pages endommagées : ils ne sont pas listés, et le journal les nomme.</translation>
+    <message id="database-damage-documents-left-out" numerus="yes">
+        <source>%n documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>
+            <numerusform>Kivo n’a pas pu lire %n document situé sur une page endommagée : il n’est pas listé, et le journal le nomme.</numerusform>
+            <numerusform>Kivo n’a pas pu lire %n documents situés sur des pages endommagées : ils ne sont pas listés, et le journal les nomme.</numerusform>
+        </translation>
     </message>
     <message id="formula-editor-closing-hint">
         <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
@@ -2111,17 +2114,27 @@
         <source>Reason</source>
         <translation>Motif</translation>
     </message>
-    <message id="database-damaged-documents-carried">
-        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
-        <translation>La base de données de Kivo était endommagée. Kivo en a créé une nouvelle avec les documents qu’il a pu lire : %1.</translation>
+    <message id="database-damaged-documents-carried" numerus="yes">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the %n documents it could read.</source>
+        <translation>
+            <numerusform>La base de données de Kivo était endommagée. Kivo en a créé une nouvelle avec le %n document qu’il a pu lire.</numerusform>
+            <numerusform>La base de données de Kivo était endommagée. Kivo en a créé une nouvelle avec les %n documents qu’il a pu lire.</numerusform>
+        </translation>
     </message>
-    <message id="database-damaged-documents-left-behind">
-        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
-        <translation>%1 documents n’ont pas pu être lus : ils ne se trouvent que dans la base de données endommagée, et le journal les nomme.</translation>
+    <message id="database-damaged-documents-left-behind" numerus="yes">
+        <source>%n documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>
+            <numerusform>%n document n’a pas pu être lu : il ne se trouve que dans la base de données endommagée, et le journal le nomme.</numerusform>
+            <numerusform>%n documents n’ont pas pu être lus : ils ne se trouvent que dans la base de données endommagée, et le journal les nomme.</numerusform>
+        </translation>
     </message>
     <message id="app-csv-option-one-character">
         <source>The decimal point and the delimiter must each be a single character.</source>
         <translation>Le séparateur décimal et le délimiteur doivent chacun être un seul caractère.</translation>
+    </message>
+    <message id="database-damaged-some-documents-kept-at">
+        <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
+        <translation>Certains documents n’ont pas pu être lus : ils restent dans la base de données endommagée, conservée telle quelle dans %1.</translation>
     </message>
 </context>
 </TS>

@@ -2023,9 +2023,11 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>測定値と結果をデータベースから読み込めませんでした。結果はそのまま保存されています。もう一度お試しいただくか、Kivo を再起動してください。</translation>
     </message>
-    <message id="database-damage-documents-left-out">
-        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
-        <translation>破損したページにある %1 件のドキュメントを読み取れませんでした。一覧には表示されません。ログにその名前が記録されています。</translation>
+    <message id="database-damage-documents-left-out" numerus="yes">
+        <source>%n documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>
+            <numerusform>破損したページにある %n 件のドキュメントを読み取れませんでした。一覧には表示されません。ログにその名前が記録されています。</numerusform>
+        </translation>
     </message>
     <message id="formula-editor-closing-hint">
         <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
@@ -2111,17 +2113,25 @@
         <source>Reason</source>
         <translation>理由</translation>
     </message>
-    <message id="database-damaged-documents-carried">
-        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
-        <translation>Kivo のデータベースが破損していました。Kivo は読み取れたドキュメントで新しいデータベースを作成しました: %1 件。</translation>
+    <message id="database-damaged-documents-carried" numerus="yes">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the %n documents it could read.</source>
+        <translation>
+            <numerusform>Kivo のデータベースが破損していました。Kivo は読み取れた %n 件のドキュメントで新しいデータベースを作成しました。</numerusform>
+        </translation>
     </message>
-    <message id="database-damaged-documents-left-behind">
-        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
-        <translation>%1 件のドキュメントを読み取れませんでした。これらは破損したデータベースにのみ残っており、ログにその名前が記録されています。</translation>
+    <message id="database-damaged-documents-left-behind" numerus="yes">
+        <source>%n documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>
+            <numerusform>%n 件のドキュメントを読み取れませんでした。これらは破損したデータベースにのみ残っており、ログにその名前が記録されています。</numerusform>
+        </translation>
     </message>
     <message id="app-csv-option-one-character">
         <source>The decimal point and the delimiter must each be a single character.</source>
         <translation>小数点と区切り文字はそれぞれ1文字にしてください。</translation>
+    </message>
+    <message id="database-damaged-some-documents-kept-at">
+        <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
+        <translation>一部のドキュメントを読み取れませんでした。これらは破損したデータベースに残っており、そのデータベースは %1 にそのまま保存されています。</translation>
     </message>
 </context>
 </TS>

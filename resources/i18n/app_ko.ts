@@ -2023,9 +2023,11 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>측정값과 결과를 데이터베이스에서 읽을 수 없습니다. 결과는 그대로 저장되어 있습니다. 다시 시도하거나 Kivo를 다시 시작하십시오.</translation>
     </message>
-    <message id="database-damage-documents-left-out">
-        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
-        <translation>손상된 페이지에 있는 문서 %1개를 읽을 수 없습니다. 목록에 표시되지 않으며 로그에 기록되어 있습니다.</translation>
+    <message id="database-damage-documents-left-out" numerus="yes">
+        <source>%n documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>
+            <numerusform>손상된 페이지에 있는 문서 %n개를 읽을 수 없습니다. 목록에 표시되지 않으며 로그에 기록되어 있습니다.</numerusform>
+        </translation>
     </message>
     <message id="formula-editor-closing-hint">
         <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
@@ -2111,17 +2113,25 @@
         <source>Reason</source>
         <translation>이유</translation>
     </message>
-    <message id="database-damaged-documents-carried">
-        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
-        <translation>Kivo 데이터베이스가 손상되었습니다. Kivo가 읽을 수 있었던 문서로 새 데이터베이스를 만들었습니다: %1개.</translation>
+    <message id="database-damaged-documents-carried" numerus="yes">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the %n documents it could read.</source>
+        <translation>
+            <numerusform>Kivo 데이터베이스가 손상되었습니다. Kivo가 읽을 수 있었던 문서 %n개로 새 데이터베이스를 만들었습니다.</numerusform>
+        </translation>
     </message>
-    <message id="database-damaged-documents-left-behind">
-        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
-        <translation>문서 %1개를 읽을 수 없습니다. 이 문서들은 손상된 데이터베이스에만 있으며 로그에 기록되어 있습니다.</translation>
+    <message id="database-damaged-documents-left-behind" numerus="yes">
+        <source>%n documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>
+            <numerusform>문서 %n개를 읽을 수 없습니다. 이 문서들은 손상된 데이터베이스에만 있으며 로그에 기록되어 있습니다.</numerusform>
+        </translation>
     </message>
     <message id="app-csv-option-one-character">
         <source>The decimal point and the delimiter must each be a single character.</source>
         <translation>소수점과 구분 기호는 각각 한 문자여야 합니다.</translation>
+    </message>
+    <message id="database-damaged-some-documents-kept-at">
+        <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
+        <translation>일부 문서를 읽을 수 없습니다. 이 문서들은 손상된 데이터베이스에 남아 있으며, 그 데이터베이스는 %1에 변경 없이 보관되어 있습니다.</translation>
     </message>
 </context>
 </TS>

@@ -2023,9 +2023,12 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>Não foi possível ler as suas leituras e resultados da base de dados. O resultado permanece guardado tal como está: tente novamente ou reinicie o Kivo.</translation>
     </message>
-    <message id="database-damage-documents-left-out">
-        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
-        <translation>O Kivo não conseguiu ler %1 documentos que estão em páginas danificadas: não aparecem na lista e o registo indica-os.</translation>
+    <message id="database-damage-documents-left-out" numerus="yes">
+        <source>%n documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>
+            <numerusform>O Kivo não conseguiu ler %n documento que está numa página danificada: não aparece na lista e o registo indica-o.</numerusform>
+            <numerusform>O Kivo não conseguiu ler %n documentos que estão em páginas danificadas: não aparecem na lista e o registo indica-os.</numerusform>
+        </translation>
     </message>
     <message id="formula-editor-closing-hint">
         <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
@@ -2111,17 +2114,27 @@
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
-    <message id="database-damaged-documents-carried">
-        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
-        <translation>A base de dados do Kivo estava danificada. O Kivo criou uma nova com os documentos que conseguiu ler: %1.</translation>
+    <message id="database-damaged-documents-carried" numerus="yes">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the %n documents it could read.</source>
+        <translation>
+            <numerusform>A base de dados do Kivo estava danificada. O Kivo criou uma nova com o %n documento que conseguiu ler.</numerusform>
+            <numerusform>A base de dados do Kivo estava danificada. O Kivo criou uma nova com os %n documentos que conseguiu ler.</numerusform>
+        </translation>
     </message>
-    <message id="database-damaged-documents-left-behind">
-        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
-        <translation>Não foi possível ler %1 documentos: estão apenas na base de dados danificada e o registo indica-os.</translation>
+    <message id="database-damaged-documents-left-behind" numerus="yes">
+        <source>%n documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>
+            <numerusform>Não foi possível ler %n documento: está apenas na base de dados danificada e o registo indica-o.</numerusform>
+            <numerusform>Não foi possível ler %n documentos: estão apenas na base de dados danificada e o registo indica-os.</numerusform>
+        </translation>
     </message>
     <message id="app-csv-option-one-character">
         <source>The decimal point and the delimiter must each be a single character.</source>
         <translation>O separador decimal e o delimitador devem ser cada um um único caractere.</translation>
+    </message>
+    <message id="database-damaged-some-documents-kept-at">
+        <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
+        <translation>Não foi possível ler alguns documentos: permanecem na base de dados danificada, mantida sem alterações em %1.</translation>
     </message>
 </context>
 </TS>

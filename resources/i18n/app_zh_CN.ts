@@ -2023,9 +2023,11 @@
         <source>Its readings and results could not be read from the database. The result stays stored as it is: try again, or restart Kivo.</source>
         <translation>无法从数据库读取其读数和结果。该结果按原样保存：请重试，或重新启动 Kivo。</translation>
     </message>
-    <message id="database-damage-documents-left-out">
-        <source>%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
-        <translation>位于损坏页面上的 %1 个文档无法读取：它们未列出，日志中记录了它们。</translation>
+    <message id="database-damage-documents-left-out" numerus="yes">
+        <source>%n documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
+        <translation>
+            <numerusform>位于损坏页面上的 %n 个文档无法读取：它们未列出，日志中记录了它们。</numerusform>
+        </translation>
     </message>
     <message id="formula-editor-closing-hint">
         <source>Every change is kept as you make it. Return, Escape or a click outside closes the editor.</source>
@@ -2111,17 +2113,25 @@
         <source>Reason</source>
         <translation>原因</translation>
     </message>
-    <message id="database-damaged-documents-carried">
-        <source>Kivo&apos;s database was damaged. Kivo started a new one with the documents it could read: %1.</source>
-        <translation>Kivo 的数据库已损坏。Kivo 已用能读取的文档新建一个数据库：%1 个。</translation>
+    <message id="database-damaged-documents-carried" numerus="yes">
+        <source>Kivo&apos;s database was damaged. Kivo started a new one with the %n documents it could read.</source>
+        <translation>
+            <numerusform>Kivo 的数据库已损坏。Kivo 已用能读取的 %n 个文档新建一个数据库。</numerusform>
+        </translation>
     </message>
-    <message id="database-damaged-documents-left-behind">
-        <source>%1 documents could not be read: they are only in the damaged database, and the log names them.</source>
-        <translation>%1 个文档无法读取：它们仅保留在已损坏的数据库中，日志中记录了它们。</translation>
+    <message id="database-damaged-documents-left-behind" numerus="yes">
+        <source>%n documents could not be read: they are only in the damaged database, and the log names them.</source>
+        <translation>
+            <numerusform>%n 个文档无法读取：它们仅保留在已损坏的数据库中，日志中记录了它们。</numerusform>
+        </translation>
     </message>
     <message id="app-csv-option-one-character">
         <source>The decimal point and the delimiter must each be a single character.</source>
         <translation>小数点和分隔符都必须是单个字符。</translation>
+    </message>
+    <message id="database-damaged-some-documents-kept-at">
+        <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
+        <translation>部分文档无法读取：它们保留在已损坏的数据库中，该数据库原样保存在 %1 中。</translation>
     </message>
 </context>
 </TS>

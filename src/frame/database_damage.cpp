@@ -13,9 +13,11 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 namespace frame {
 
@@ -26,25 +28,35 @@ using controllers::AppNotification;
 using osr::foundation::data::Database;
 using osr::foundation::data::DataManagerRegistry;
 
+// Qt's plural forms count in int.
+int count_of(std::size_t count)
+{
+    return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
+}
+
 // The documents that could still be read are in the new database; those that could not are only
-// in the kept one.
+// in the kept one, which is named once.
 AppNotification damaged_database_notification(data::database::OpenedDatabase const& opened)
 {
     auto const& carried = opened.carried;
     AppNotification notification;
     if (carried.documents > 0)
-        //% "Kivo's database was damaged. Kivo started a new one with the documents it could read: %1."
-        notification.message = qtTrId("database-damaged-documents-carried").arg(carried.documents);
+        //% "Kivo's database was damaged. Kivo started a new one with the %n documents it could read."
+        notification.message = qtTrId("database-damaged-documents-carried", count_of(carried.documents));
     else
         //% "Kivo's database was damaged. Kivo started a new one."
         notification.message = qtTrId("database-damaged-set-aside");
-    //% "The damaged database is kept unchanged in %1."
-    notification.extended_message =
-        qtTrId("database-damaged-kept-at").arg(QString::fromStdString(opened.damaged_kept_at.string()));
+    auto const kept_at = QString::fromStdString(opened.damaged_kept_at.string());
+    if (carried.uncounted)
+        //% "Some documents could not be read: they remain in the damaged database, kept unchanged in %1."
+        notification.extended_message = qtTrId("database-damaged-some-documents-kept-at").arg(kept_at);
+    else
+        //% "The damaged database is kept unchanged in %1."
+        notification.extended_message = qtTrId("database-damaged-kept-at").arg(kept_at);
     if (carried.left_behind > 0)
         notification.extended_message.prepend(
-            //% "%1 documents could not be read: they are only in the damaged database, and the log names them."
-            qtTrId("database-damaged-documents-left-behind").arg(carried.left_behind) + QLatin1Char(' '));
+            //% "%n documents could not be read: they are only in the damaged database, and the log names them."
+            qtTrId("database-damaged-documents-left-behind", count_of(carried.left_behind)) + QLatin1Char(' '));
     notification.type = AppNotification::Type::Warning;
     return notification;
 }
@@ -61,8 +73,8 @@ AppNotification damage_found_notification(std::size_t left_out)
     notification.extended_message = qtTrId("database-damage-found-detail");
     if (left_out > 0)
         notification.extended_message.prepend(
-            //% "%1 documents lie on damaged pages and could not be read: they are not listed, and the log names them."
-            qtTrId("database-damage-documents-left-out").arg(left_out) + QLatin1Char(' '));
+            //% "%n documents lie on damaged pages and could not be read: they are not listed, and the log names them."
+            qtTrId("database-damage-documents-left-out", count_of(left_out)) + QLatin1Char(' '));
     notification.type = AppNotification::Type::Error;
     return notification;
 }

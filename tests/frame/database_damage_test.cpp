@@ -90,12 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, DatabaseSetAside,
     testing::Values(
         SetAsideCase{"all carried", {.documents = 12, .left_behind = 0},
-                     "Kivo's database was damaged. Kivo started a new one with the documents it could read: 12.",
+                     "Kivo's database was damaged. Kivo started a new one with the 12 documents it could read.",
                      "The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."},
         SetAsideCase{"some left behind", {.documents = 9, .left_behind = 3},
-                     "Kivo's database was damaged. Kivo started a new one with the documents it could read: 9.",
+                     "Kivo's database was damaged. Kivo started a new one with the 9 documents it could read.",
                      "3 documents could not be read: they are only in the damaged database, and the log names them. "
                      "The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."},
+        SetAsideCase{"one of each", {.documents = 1, .left_behind = 1},
+                     "Kivo's database was damaged. Kivo started a new one with the 1 document it could read.",
+                     "1 document could not be read: it is only in the damaged database, and the log names it. "
+                     "The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."},
+        SetAsideCase{"some uncounted", {.documents = 0, .left_behind = 0, .uncounted = true},
+                     "Kivo's database was damaged. Kivo started a new one.",
+                     "Some documents could not be read: they remain in the damaged database, kept unchanged in "
+                     "/data/kivo_db.damaged-20270101T000000Z.cblite2."},
         SetAsideCase{"nothing readable", {.documents = 0, .left_behind = 0},
                      "Kivo's database was damaged. Kivo started a new one.",
                      "The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."}),

@@ -40,7 +40,11 @@ struct OpenedDatabase {
 // Opens the database `name` in `directory` for the application's run. A damaged one is moved
 // aside whole as "<name>.damaged-<UTC time>.cblite2", never written to, and a fresh one is
 // started with every document that could still be read of it (carry_readable_documents); the log
-// and the result say where the old one went and what was carried. Damaged is what the checks at
+// and the result say where the old one went and what was carried. The carry is marked on the disk
+// before the old one is moved and until it has ended (carry_mark.h): a start after a kill or a
+// power cut anywhere in it finishes it into the same new database, which then holds each document
+// once, and gives the same result as the start that began it; scratch copies a killed carry left
+// are removed. Damaged is what the checks at
 // open find (check_database_at_open: they cost little whatever the database's size), and a
 // database an earlier run's check of every page found damaged (note_damage_found). A database that
 // cannot be opened at all (no space, no permission, a foreign layout) gives the translated reason,

@@ -134,7 +134,7 @@ TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedDatabase,
-                         testing::Values(Damage{"garbage", false}, Damage{"truncated", false},
+                         testing::Values(Damage{"garbage", false}, Damage{"truncated", true},
                                          Damage{"damaged log header", false}, Damage{"damaged log frame", true}));
 
 // Damage that only a read of every page finds is not looked for before the window: the database

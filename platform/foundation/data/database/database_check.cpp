@@ -46,11 +46,6 @@ DatabaseCheckResult absent_or_unknown(std::error_code const& error)
     return error ? DatabaseCheckResult{DatabaseCheck::Unknown, error.message()} : DatabaseCheckResult{DatabaseCheck::Absent, {}};
 }
 
-std::filesystem::path file_of(std::string const& name, std::filesystem::path const& directory)
-{
-    return directory / (name + ".cblite2") / detail::database_file_name;
-}
-
 std::filesystem::path log_of(std::filesystem::path file)
 {
     file += "-wal";
@@ -131,7 +126,7 @@ std::variant<std::string, DatabaseCheckResult> first_value(sqlite3* db, char con
 
 DatabaseCheckResult check_database_at_open(std::string const& name, std::filesystem::path const& directory)
 {
-    auto const file = file_of(name, directory);
+    auto const file = detail::database_file_of(name, directory);
     std::error_code error;
     if (!std::filesystem::exists(file, error))
         return absent_or_unknown(error);
@@ -160,7 +155,7 @@ DatabaseCheckResult check_database_at_open(std::string const& name, std::filesys
 DatabaseCheckResult check_database_pages(std::string const& name, std::filesystem::path const& directory,
                                          std::stop_token const& stop)
 {
-    auto const file = file_of(name, directory);
+    auto const file = detail::database_file_of(name, directory);
     std::error_code error;
     if (!std::filesystem::exists(file, error))
         return absent_or_unknown(error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace osr::foundation::data {
@@ -13,6 +14,12 @@ class Connection;
 
 // The SQLite file in a database's folder.
 inline constexpr std::string_view database_file_name = "db.sqlite3";
+
+// The SQLite file of the database `name` in `directory`.
+inline std::filesystem::path database_file_of(std::string const& name, std::filesystem::path const& directory)
+{
+    return directory / (name + ".cblite2") / database_file_name;
+}
 
 // Creates the folder of a database when missing and refuses a folder that holds anything but
 // our own file; returns the path of that file.

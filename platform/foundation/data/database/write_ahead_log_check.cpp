@@ -93,6 +93,16 @@ bool is_page_size(std::uint32_t size)
 
 } // namespace
 
+bool is_sound_log_header(std::span<unsigned char const> header)
+{
+    if (header.size() != log_header_size)
+        return false;
+    auto const magic = big_endian(header.data());
+    return (magic & ~std::uint32_t{1}) == log_magic && big_endian(header.data() + 4) == log_format_version
+        && is_page_size(big_endian(header.data() + 8))
+        && add_up({}, header.data(), log_header_size - 8, (magic & 1) != 0) == stored_checksum(header.data() + 24);
+}
+
 std::optional<std::string> write_ahead_log_damage(std::filesystem::path const& file)
 {
     std::error_code error;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace osr::foundation::data::detail {
@@ -16,5 +17,8 @@ namespace osr::foundation::data::detail {
 // of the current round fails and a later one commits a transaction that checks out: SQLite would
 // drop that committed transaction and everything after it.
 [[nodiscard]] std::optional<std::string> write_ahead_log_damage(std::filesystem::path const& file);
+
+// Whether `header`, the first 32 bytes of a log, is a log's header that checks out.
+[[nodiscard]] bool is_sound_log_header(std::span<unsigned char const> header);
 
 } // namespace osr::foundation::data::detail
