@@ -415,9 +415,9 @@ def read_exceptions(path, models):
                 source, arrow, target = line.partition("->")
                 if not arrow or not reason:
                     raise SystemExit(f"{path}:{number}: an exception is '<file> -> <file>' under a comment with its reason")
-                for source_glob, target_glob in ((s, t) for s in for_each_model(source.strip(), models)
-                                                 for t in for_each_model(target.strip(), models)):
-                    exceptions.append((number, line, glob_regex(source_glob), glob_regex(target_glob)))
+                for source_glob in for_each_model(source.strip(), models):
+                    for target_glob in for_each_model(target.strip(), models):
+                        exceptions.append((number, line, glob_regex(source_glob), glob_regex(target_glob)))
     return exceptions
 
 
