@@ -6,9 +6,10 @@ fails when it reaches a layer its own layer may not use (the layers a row names 
 and what those may use in turn), when it reaches into the `detail/` folder of another module, when
 it names a Qt header from a layer whose libraries do not list Qt, or a Qt Quick header from a layer
 whose libraries do not list Qt Quick, and when a file outside a reader model's folders includes one
-from them. The models are those the reader registration names, one
-`readout::<model>::register_reader()` line each; their folders are the folders named after them,
-and only the registration includes from them outside them.
+from them. The models are those the build's one list names (`KIVO_READER_MODELS`,
+cmake/KivoReaderModels.cmake); their folders are the folders named after them, and in the table and
+the exceptions `<model>` stands for each of their names, so that a new model's folders take their
+layers without a line of their own.
 
 Includes are held to the targets too, as the configuration wrote them (`kivo_write_link_graph`,
 cmake/KivoLinkCheck.cmake): an include of another target's file fails unless the includer's
@@ -60,8 +61,9 @@ VERSION_OR_DETAIL = re.compile(r"^(v\d+|detail)$")
 LINK_ONLY = re.compile(r"^\$<LINK_ONLY:(.*)>$")
 # Qt links the objects of its generated targets through conditions; the target is what counts.
 TARGET_NAME = re.compile(r"\$<TARGET_NAME:([^$<>]+)>")
-READER_REGISTRATION = "src/frame/reader_registration.cpp"
-REGISTERED_MODEL = re.compile(r"^\s*readout::(\w+)::register_reader\(\)")
+READER_MODELS = "cmake/KivoReaderModels.cmake"
+READER_MODEL_LIST = re.compile(r"^\s*set\(KIVO_READER_MODELS\b([^)]*)\)", re.MULTILINE)
+MODEL = "<model>"
 
 
 @dataclass
@@ -111,6 +113,13 @@ def glob_regex(pattern):
             out += re.escape(pattern[i])
             i += 1
     return re.compile(out + r"\Z")
+
+
+def for_each_model(pattern, models):
+    """The pattern once for each reader model where it names `<model>`, else as it is."""
+    if MODEL not in pattern:
+        return [pattern]
+    return [pattern.replace(MODEL, model) for model in sorted(models)]
 
 
 def specificity(pattern):
@@ -182,9 +191,10 @@ def read_layers(markdown):
 
 
 class LayerMap:
-    def __init__(self, layers):
+    def __init__(self, layers, models):
         self.entries = sorted(((specificity(p), glob_regex(p), layer)
-                               for layer in layers.values() for p in layer.patterns),
+                               for layer in layers.values() for pattern in layer.patterns
+                               for p in for_each_model(pattern, models)),
                               key=lambda entry: -entry[0])
 
     def layer_of(self, path):
@@ -227,12 +237,15 @@ def source_files(root):
 
 
 def reader_models(root):
-    """The reader models the registration names; none in a tree without it."""
-    path = os.path.join(root, READER_REGISTRATION)
+    """The reader models the build's list names; none in a tree without the list."""
+    path = os.path.join(root, READER_MODELS)
     if not os.path.isfile(path):
         return set()
     with open(path, encoding="utf-8") as text:
-        return {match.group(1) for match in map(REGISTERED_MODEL.match, text) if match}
+        match = READER_MODEL_LIST.search(text.read())
+    if not match:
+        raise SystemExit(f"{READER_MODELS} sets no KIVO_READER_MODELS")
+    return set(match.group(1).split())
 
 
 def reader_model_of(path, models):
@@ -245,7 +258,7 @@ def reader_model_of(path, models):
 
 def check_reader_model(models, source, target):
     owner = reader_model_of(target, models)
-    if owner is None or source == READER_REGISTRATION or reader_model_of(source, models) == owner:
+    if owner is None or reader_model_of(source, models) == owner:
         return None
     return f"names the {owner} reader model outside its folders"
 
@@ -344,9 +357,8 @@ def check_include(layer_map, source, source_layer, target):
     return None
 
 
-def findings(root, layers, targets):
-    layer_map = LayerMap(layers)
-    models = reader_models(root)
+def findings(root, layers, targets, models):
+    layer_map = LayerMap(layers, models)
     found = []
     for source in source_files(root):
         source_layer = layer_map.layer_of(source)
@@ -387,8 +399,9 @@ def findings(root, layers, targets):
     return found
 
 
-def read_exceptions(path):
-    """Entries `<including file> -> <included file>` (globs), each under a comment giving its reason."""
+def read_exceptions(path, models):
+    """Entries `<including file> -> <included file>` (globs), each under a comment giving its reason;
+    an entry that names `<model>` stands for one of each reader model."""
     exceptions = []
     reason = []
     with open(path, encoding="utf-8") as text:
@@ -402,7 +415,9 @@ def read_exceptions(path):
                 source, arrow, target = line.partition("->")
                 if not arrow or not reason:
                     raise SystemExit(f"{path}:{number}: an exception is '<file> -> <file>' under a comment with its reason")
-                exceptions.append((number, line, glob_regex(source.strip()), glob_regex(target.strip())))
+                for source_glob in for_each_model(source.strip(), models):
+                    for target_glob in for_each_model(target.strip(), models):
+                        exceptions.append((number, line, glob_regex(source_glob), glob_regex(target_glob)))
     return exceptions
 
 
@@ -416,15 +431,16 @@ def main(argv):
         layers = read_layers(note.read())
     with open(argv[2], encoding="utf-8") as text:
         targets = Targets(json.load(text))
-    exceptions = read_exceptions(exceptions_path)
+    models = reader_models(root)
+    exceptions = read_exceptions(exceptions_path, models)
     used = set()
     failures = []
-    for finding in findings(root, layers, targets):
+    for finding in findings(root, layers, targets, models):
         matching = [e for e in exceptions if e[2].match(finding.source) and e[3].match(finding.target)]
         used.update(e[0] for e in matching)
         if not matching:
             failures.append(f"{finding.source}:{finding.line}: {finding.target}: {finding.reason}")
-    for number, line, _, _ in exceptions:
+    for number, line in dict((number, line) for number, line, _, _ in exceptions).items():
         if number not in used:
             failures.append(f"{exceptions_path}:{number}: '{line}' excuses no include any more: remove it")
     for failure in failures:

@@ -82,11 +82,30 @@ def real_note():
         return note.read()
 
 
+def real_model_list():
+    with open(os.path.join(SOURCE_ROOT, check_layers.READER_MODELS), encoding="utf-8") as text:
+        return text.read()
+
+
+def model_list(*models):
+    return f"# The models.\nset(KIVO_READER_MODELS {' '.join(models)})\n"
+
+
+# A row for each reader model's folder below the middle, which may use the kit as the middle may not.
+MODELS_NOTE = NOTE.replace(
+    "| top |", "| models | `src/middle/<model>/` | each reader model | middle, kit | Qt Quick |\n| top |")
+MODELS_TARGETS = dict(BASE_TARGETS, **{f"{model}_lib": (f"src/middle/{model}", [f"src/middle/{model}/view.cpp"],
+                                                          ["kit_lib", "middle_lib"]) for model in ("alpha", "beta")})
+
+
 class LayerCheckTest(unittest.TestCase):
-    def run_check(self, extra_files=None, exceptions="", note=NOTE, base_files=BASE_FILES, targets=BASE_TARGETS):
+    def run_check(self, extra_files=None, exceptions="", note=NOTE, base_files=BASE_FILES, targets=BASE_TARGETS,
+                  models=None):
         with tempfile.TemporaryDirectory() as root:
             files = dict(base_files, **(extra_files or {}))
             files["docs/architecture.md"] = note
+            if models is not None:
+                files[check_layers.READER_MODELS] = models
             files["exceptions.txt"] = exceptions
             files["link_graph.json"] = json.dumps(link_graph(targets))
             write_tree(root, files)
@@ -187,20 +206,58 @@ class LayerCheckTest(unittest.TestCase):
             self.run_check({"src/middle/colours.cpp": '#include "kit/colour.h"\n'},
                            "src/middle/colours.cpp -> platform/kit/colour.h\n")
 
-    def test_only_a_reader_models_folders_and_the_registration_include_from_them(self):
+    def test_only_a_reader_models_own_folders_include_from_them(self):
         model = {
-            "src/frame/reader_registration.cpp": '#include "readout/alpha/alpha_reader.h"\n'
-                                                 "    readout::alpha::register_reader();\n",
             "src/readout/alpha/alpha_reader.h": '#include "middle/alpha/alpha_record.h"\n',
             "src/middle/alpha/alpha_record.h": "",
         }
         note = NOTE.replace("`src/*`, `src/detail/`", "`src/*`, `src/detail/`, `src/frame/`, `src/readout/**`")
-        code, output = self.run_check(model, note=note)
+        code, output = self.run_check(model, note=note, models=model_list("alpha"))
         self.assertEqual(code, 0, output)
-        code, output = self.run_check(dict(model, **{"src/middle/picker.cpp": '#include "alpha/alpha_record.h"\n'}),
-                                      note=note)
+        # Not even the start-up that registers the models: the build makes their registration.
+        for includer in ("src/middle/picker.cpp", "src/frame/reader_registration.cpp"):
+            with self.subTest(includer):
+                code, output = self.run_check(dict(model, **{includer: '#include "middle/alpha/alpha_record.h"\n'}),
+                                              note=note, models=model_list("alpha"))
+                self.assertEqual(code, 1, output)
+                self.assertIn(f"{includer}:1: src/middle/alpha/alpha_record.h: names the alpha reader model", output)
+
+    def test_a_listed_models_folder_takes_its_rows_layer_and_an_unlisted_ones_does_not(self):
+        planted = {"src/middle/alpha/view.cpp": '#include "kit/colour.h"\n#include "middle/model.h"\n',
+                   "src/middle/beta/view.cpp": '#include "kit/colour.h"\n'}
+
+        def check(files, *models):
+            return self.run_check(files, note=MODELS_NOTE, targets=MODELS_TARGETS, models=model_list(*models))
+
+        code, output = check(planted, "alpha", "beta")
+        self.assertEqual(code, 0, output)
+        # A folder the list does not name is its parent's: the middle, which may not use the kit.
+        code, output = check(planted, "alpha")
         self.assertEqual(code, 1, output)
-        self.assertIn("src/middle/picker.cpp:1: src/middle/alpha/alpha_record.h: names the alpha reader model", output)
+        self.assertIn("src/middle/beta/view.cpp:1: platform/kit/colour.h: middle may not use kit", output)
+        self.assertIn("1 include(s) break", output)
+        # The layer below may not include a model's files.
+        code, output = check(dict(planted, **{"src/middle/uses_alpha.cpp": '#include "alpha/view.h"\n',
+                                              "src/middle/alpha/view.h": ""}), "alpha", "beta")
+        self.assertEqual(code, 1, output)
+        self.assertIn("src/middle/uses_alpha.cpp:1: src/middle/alpha/view.h: middle may not use models", output)
+
+    def test_an_exception_naming_model_holds_for_each_listed_model(self):
+        planted = {"src/middle/alpha/view.cpp": '#include "kit/colour.h"\n',
+                   "src/middle/beta/view.cpp": '#include "kit/colour.h"\n'}
+        exceptions = "# The models' colours move to the view.\nsrc/middle/<model>/view.cpp -> platform/kit/colour.h\n"
+        code, output = self.run_check(planted, exceptions, models=model_list("alpha", "beta"))
+        self.assertEqual(code, 0, output)
+        code, output = self.run_check(planted, exceptions, models=model_list("alpha"))
+        self.assertEqual(code, 1, output)
+        self.assertIn("src/middle/beta/view.cpp:1: platform/kit/colour.h: middle may not use kit", output)
+        code, output = self.run_check(exceptions=exceptions, models=model_list("alpha", "beta"))
+        self.assertEqual(code, 1, output)
+        self.assertIn("'src/middle/<model>/view.cpp -> platform/kit/colour.h' excuses no include any more", output)
+
+    def test_a_model_list_without_its_models_is_refused(self):
+        with self.assertRaisesRegex(SystemExit, "sets no KIVO_READER_MODELS"):
+            self.run_check(models="# No list.\n")
 
     def test_a_table_that_lets_a_layer_use_one_above_it_is_refused(self):
         note = NOTE.replace("| the bottom | — |", "| the bottom | middle |")
@@ -230,13 +287,13 @@ class LayerCheckTest(unittest.TestCase):
         for source, target, down_is_allowed in cases:
             with self.subTest(f"{source} -> {target}"):
                 code, output = self.run_check({source: f'#include "{target.removeprefix("src/")}"\n', target: ""},
-                                              note=real_note(), base_files={}, targets={})
+                                              note=real_note(), base_files={}, targets={}, models=real_model_list())
                 self.assertEqual(code, 1, output)
                 self.assertIn(f"{source}:1: {target}: ", output)
                 self.assertIn("may not use", output)
                 if down_is_allowed:
                     code, output = self.run_check({target: f'#include "{source.removeprefix("src/")}"\n', source: ""},
-                                                  note=real_note(), base_files={}, targets={})
+                                                  note=real_note(), base_files={}, targets={}, models=real_model_list())
                     self.assertEqual(code, 0, output)
 
 
@@ -255,6 +312,7 @@ class ProjectIncludesTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             for folder in check_layers.SCANNED_FOLDERS + ("docs",):
                 shutil.copytree(os.path.join(SOURCE_ROOT, folder), os.path.join(root, folder))
+            write_tree(root, {check_layers.READER_MODELS: real_model_list()})
             lines = {}
             for source, included in planted:
                 with open(os.path.join(root, source), encoding="utf-8") as text:
@@ -334,7 +392,7 @@ NOTE_FOLDERS = {"kivo_readout": "src/readout", "kivo_protocol_editing": "src/dat
 
 
 class LinkCheckTest(unittest.TestCase):
-    def run_check(self, planted=None, note=NOTE, graph=GRAPH, folders=FOLDERS):
+    def run_check(self, planted=None, note=NOTE, graph=GRAPH, folders=FOLDERS, models=None):
         links = {target: list(entries) for target, entries in graph.items()}
         folders = dict(folders)
         for target, entries in (planted or {}).items():
@@ -344,6 +402,8 @@ class LinkCheckTest(unittest.TestCase):
                              for target, entries in links.items()}}
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, {"docs/architecture.md": note, "link_graph.json": json.dumps(graph)})
+            if models is not None:
+                write_tree(root, {check_layers.READER_MODELS: models})
             return run_main(check_links, ["check_links.py", root, os.path.join(root, "link_graph.json")])
 
     def test_a_graph_that_follows_its_layers_passes(self):
@@ -386,7 +446,8 @@ class LinkCheckTest(unittest.TestCase):
     def test_the_notes_rows_refuse_the_links_that_broke_them(self):
         # Links down the rows pass; each planted link goes up from a row to one above it, directly
         # or through a target the row may link, and the last is Qt Quick below the controllers.
-        code, output = self.run_check(note=real_note(), graph=NOTE_GRAPH, folders=NOTE_FOLDERS)
+        code, output = self.run_check(note=real_note(), graph=NOTE_GRAPH, folders=NOTE_FOLDERS,
+                                      models=real_model_list())
         self.assertEqual(code, 0, output)
         cases = [
             ("the readout through the protocol editing to the formula editor",
@@ -402,9 +463,23 @@ class LinkCheckTest(unittest.TestCase):
         ]
         for what, planted, reason in cases:
             with self.subTest(what):
-                code, output = self.run_check(planted, note=real_note(), graph=NOTE_GRAPH, folders=NOTE_FOLDERS)
+                code, output = self.run_check(planted, note=real_note(), graph=NOTE_GRAPH, folders=NOTE_FOLDERS,
+                                              models=real_model_list())
                 self.assertEqual(code, 1, output)
                 self.assertIn(reason, output)
+
+    def test_a_models_target_takes_its_rows_layer_only_when_the_list_names_the_model(self):
+        planted = {"alpha_lib": ["kit_lib", "base_lib"]}
+        folders = dict(FOLDERS, alpha_lib="src/middle/alpha")
+        code, output = self.run_check(planted, note=MODELS_NOTE, folders=folders, models=model_list("alpha"))
+        self.assertEqual(code, 0, output)
+        code, output = self.run_check(planted, note=MODELS_NOTE, folders=folders, models=model_list("beta"))
+        self.assertEqual(code, 1, output)
+        self.assertIn("alpha_lib (middle) links kit_lib: it lies in kit, which middle may not use", output)
+        planted = dict(planted, middle_lib=["alpha_lib"])
+        code, output = self.run_check(planted, note=MODELS_NOTE, folders=folders, models=model_list("alpha"))
+        self.assertEqual(code, 1, output)
+        self.assertIn("middle_lib (middle) links alpha_lib: it lies in models, which middle may not use", output)
 
     def test_a_library_the_check_cannot_map_is_refused_in_the_table(self):
         note = NOTE.replace("| the standard library, fmt |", "| the standard library, fmt, Foo |")

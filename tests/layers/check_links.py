@@ -72,9 +72,9 @@ def layered(folder):
 
 
 class LinkCheck:
-    def __init__(self, layers, graph):
+    def __init__(self, layers, graph, models):
         self.layers = layers
-        self.layer_map = check_layers.LayerMap(layers)
+        self.layer_map = check_layers.LayerMap(layers, models)
         self.graph = graph
         known = {library for library, _, _ in check_layers.LIBRARIES}
         for layer in layers.values():
@@ -133,7 +133,7 @@ def main(argv):
         layers = check_layers.read_layers(note.read())
     with open(graph_path, encoding="utf-8") as text:
         graph = LinkGraph(json.load(text))
-    found = LinkCheck(layers, graph).failures()
+    found = LinkCheck(layers, graph, check_layers.reader_models(root)).failures()
     for failure in found:
         print(failure)
     if found:

@@ -3,17 +3,13 @@
 #include "before_tests.h"
 
 #include "data/protocol/undecided/undecided_protocol_kind.h"
-#include "readout/miravex/miravex_reader.h"
-#include "readout/pelquin/pelquin_reader.h"
-#include "readout/zorvane/zorvane_reader.h"
+#include "readout/reader_models.h"
 
 namespace {
 
 void register_readout_kinds()
 {
-    readout::pelquin::register_reader();
-    readout::zorvane::register_reader();
-    readout::miravex::register_reader();
+    readout::register_reader_models();
     data::protocol::undecided::register_protocol_kind();
 }
 

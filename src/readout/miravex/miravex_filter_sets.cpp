@@ -31,7 +31,9 @@ std::vector<MatchedFilterSet> match_filter_sets(Device const& device, data::prot
                              .filterSets();
     std::vector<MatchedFilterSet> matched;
     for (auto const& set : protocol.filter_sets()) {
-        auto const found = std::ranges::find_if(offered, [&set](auto const& candidate) { return set == candidate; });
+        auto const found = std::ranges::find_if(offered, [&set](auto const& candidate) {
+            return data::protocol::miravex::same_bounds(set, candidate);
+        });
         if (found == offered.end())
             return {};
         matched.push_back({found->index(), set});

@@ -271,7 +271,8 @@ TEST_F(ReadoutControllerTest, TheDefaultPlateProtocolMakesEveryWellASampleThroug
     auto* made = qobject_cast<MiravexProtocol*>(controller->current_protocol_ptr());
     ASSERT_NE(made, nullptr);
     ASSERT_EQ(made->filter_sets().size(), 1U);
-    EXPECT_TRUE(made->filter_sets().front() == FluorescenceMeasurement_filterset(3, 480, 490, 520, 530));
+    EXPECT_TRUE(protocol::miravex::same_bounds(made->filter_sets().front(),
+                                             FluorescenceMeasurement_filterset(3, 480, 490, 520, 530)));
     ASSERT_EQ(made->unknown_components().size(), 1U);
     auto const& sample = *made->unknown_components().front();
     EXPECT_EQ(sample.name, "Sample");

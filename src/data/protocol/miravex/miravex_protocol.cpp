@@ -325,19 +325,16 @@ std::string format_as(MiravexProtocol const& protocol)
     return data::protocol::format_as(static_cast<BaseProtocol const&>(protocol));
 }
 
-} // namespace data::protocol::miravex
-
-namespace osr::foundation::data::module::v1 {
-
-bool operator==(FluorescenceFilterSet const& stored, osr::devices::FluorescenceMeasurement_filterset const& device)
+bool same_bounds(osr::foundation::data::module::v1::FluorescenceFilterSet const& stored,
+                 osr::devices::FluorescenceMeasurement_filterset const& offered)
 {
-    return device.excitationWavelengthLowerBound() == stored.excitation_wavelength_lower_bound &&
-           device.excitationWavelengthUpperBound() == stored.excitation_wavelength_upper_bound &&
-           device.measurementWavelengthLowerBound() == stored.measurement_wavelength_lower_bound &&
-           device.measurementWavelengthUpperBound() == stored.measurement_wavelength_upper_bound;
+    return offered.excitationWavelengthLowerBound() == stored.excitation_wavelength_lower_bound &&
+           offered.excitationWavelengthUpperBound() == stored.excitation_wavelength_upper_bound &&
+           offered.measurementWavelengthLowerBound() == stored.measurement_wavelength_lower_bound &&
+           offered.measurementWavelengthUpperBound() == stored.measurement_wavelength_upper_bound;
 }
 
-} // namespace osr::foundation::data::module::v1
+} // namespace data::protocol::miravex
 
 template class data::protocol::plate::RecordPlateProtocol<data::protocol::miravex::MiravexProtocol,
                                                    data::protocol::miravex::v4::MiravexProtocolData,

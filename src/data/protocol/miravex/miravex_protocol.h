@@ -116,16 +116,13 @@ private:
 // The log text of a protocol: its name and its braced id.
 std::string format_as(MiravexProtocol const& protocol);
 
+// A stored filter set and one a reader offers agree when their four bounds do; the reader's index
+// is not compared.
+bool same_bounds(osr::foundation::data::module::v1::FluorescenceFilterSet const& stored,
+                 osr::devices::FluorescenceMeasurement_filterset const& offered);
+
 } // namespace data::protocol::miravex
 
 extern template class data::protocol::plate::RecordPlateProtocol<data::protocol::miravex::MiravexProtocol,
                                                           data::protocol::miravex::v4::MiravexProtocolData,
                                                           data::protocol::miravex::default_regression_config>;
-
-namespace osr::foundation::data::module::v1 {
-
-// A stored filter set and one a reader offers agree when their four bounds do; the reader's index
-// is not compared.
-bool operator==(FluorescenceFilterSet const& stored, osr::devices::FluorescenceMeasurement_filterset const& device);
-
-} // namespace osr::foundation::data::module::v1

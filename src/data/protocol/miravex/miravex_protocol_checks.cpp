@@ -28,7 +28,7 @@ bool check_filter_set_mismatch_error(MiravexProtocol const& protocol, errors::De
                              .value<osr::devices::FluorescenceMeasurement_descriptor>()
                              .filterSets();
     return std::ranges::any_of(filter_sets, [&offered](auto const& filter_set) {
-        return std::ranges::none_of(offered, [&filter_set](auto const& device_set) { return filter_set == device_set; });
+        return std::ranges::none_of(offered, [&filter_set](auto const& device_set) { return same_bounds(filter_set, device_set); });
     });
 }
 

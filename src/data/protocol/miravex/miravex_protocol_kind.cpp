@@ -39,7 +39,7 @@ ReaderModel::Compatibility compatibility(BaseProtocol const& protocol)
                                  .value<osr::devices::FluorescenceMeasurement_descriptor>()
                                  .filterSets();
         return std::ranges::all_of(filter_sets, [&offered](auto const& needed) {
-            return std::ranges::any_of(offered, [&needed](auto const& filter_set) { return needed == filter_set; });
+            return std::ranges::any_of(offered, [&needed](auto const& filter_set) { return same_bounds(needed, filter_set); });
         });
     };
 }

@@ -23,6 +23,7 @@ using data::protocol::Analysis;
 using data::protocol::Evaluation;
 using data::protocol::RestrictionKey;
 using data::protocol::miravex::MiravexProtocol;
+using data::protocol::miravex::same_bounds;
 using Orientation = MiravexProtocol::Orientation;
 using osr::foundation::math::FittingAlgorithm;
 
@@ -239,16 +240,16 @@ TEST(MiravexProtocol, UnlockedDuplicateClearsHiddenReadoutSettings)
     EXPECT_EQ(protocol.filter_sets().size(), 1);
 }
 
-TEST(MiravexProtocol, StoredFilterSetEqualsADeviceFilterSetWithTheSameBounds)
+TEST(MiravexProtocol, StoredFilterSetAgreesWithADeviceFilterSetOfTheSameBounds)
 {
     v1::FluorescenceFilterSet const stored{.excitation_wavelength_upper_bound = 498,
                                            .excitation_wavelength_lower_bound = 426,
                                            .measurement_wavelength_upper_bound = 584,
                                            .measurement_wavelength_lower_bound = 507};
-    EXPECT_TRUE(stored == osr::devices::FluorescenceMeasurement_filterset(3, 426, 498, 507, 584));
-    EXPECT_TRUE(stored == osr::devices::FluorescenceMeasurement_filterset(0, 426, 498, 507, 584));
-    EXPECT_FALSE(stored == osr::devices::FluorescenceMeasurement_filterset(3, 498, 426, 507, 584));
-    EXPECT_FALSE(stored == osr::devices::FluorescenceMeasurement_filterset(3, 426, 498, 584, 507));
+    EXPECT_TRUE(same_bounds(stored, osr::devices::FluorescenceMeasurement_filterset(3, 426, 498, 507, 584)));
+    EXPECT_TRUE(same_bounds(stored, osr::devices::FluorescenceMeasurement_filterset(0, 426, 498, 507, 584)));
+    EXPECT_FALSE(same_bounds(stored, osr::devices::FluorescenceMeasurement_filterset(3, 498, 426, 507, 584)));
+    EXPECT_FALSE(same_bounds(stored, osr::devices::FluorescenceMeasurement_filterset(3, 426, 498, 584, 507)));
 }
 
 TEST(MiravexProtocol, CloneIsAnIndependentCopy)
