@@ -21,7 +21,7 @@ using detail::write_number;
 using detail::write_text;
 
 // Long enough to read the symbols of every thread's frames from cold caches on a loaded machine.
-constexpr unsigned stacks_naming_seconds = 60;
+constexpr unsigned stacks_naming_seconds = 30;
 // A thread that has not taken its stack by then is not answering (it blocks the signal, or the
 // kernel holds it).
 constexpr int answer_rounds = 200;
@@ -30,6 +30,9 @@ constexpr std::size_t most_threads = 512;
 
 std::chrono::seconds hang_limit{0};
 detail::Frames thread_frames;
+// The thread asked for its stack; one that answers after it was given up on leaves the frames
+// of the next one alone.
+std::atomic<pid_t> asked{0};
 std::atomic<bool> answered{false};
 
 int deadline_signal()
@@ -99,6 +102,8 @@ std::size_t other_threads(std::array<pid_t, most_threads>& threads)
 
 extern "C" void on_stack_request(int, siginfo_t*, void* context)
 {
+    if (asked.load() != gettid())
+        return;
     detail::take_frames(thread_frames, context);
     answered.store(true, std::memory_order_release);
 }
@@ -106,10 +111,12 @@ extern "C" void on_stack_request(int, siginfo_t*, void* context)
 void write_stack_of(pid_t thread)
 {
     answered.store(false);
+    asked.store(thread);
     if (syscall(SYS_tgkill, getpid(), thread, stack_signal()) != 0)
         return;
     for (int round = 0; round < answer_rounds && !answered.load(std::memory_order_acquire); ++round)
         nanosleep(&answer_pause, nullptr);
+    asked.store(0);
     if (!answered.load(std::memory_order_acquire)) {
         write_thread(thread, " does not answer\n");
         return;
