@@ -11,6 +11,11 @@
 # runs in shards, <name>.<i>, each every n-th case in a process of its own, so that it does not
 # set the suite's wall time alone; the shards are costed so that ctest starts them first.
 set(KIVO_TEST_SHARD_SECONDS 6)
+# The checks that a planted hang prints its stacks: its watchdog's time, enough for a loaded machine
+# to start the test program and reach the hanging test, and the timeout of their ctest entries,
+# well below CTest's own (600 s), which ends a hung test without a word.
+set(KIVO_PLANTED_HANG_SECONDS 30)
+set(KIVO_PLANTED_HANG_TIMEOUT 120)
 set(KIVO_TEST_OPTIMIZATION -Og CACHE STRING "Optimisation of the tests' own code in Release builds")
 # Tests read what the code writes with python3, as an outside reader. Where `python3` is a version
 # manager's launcher, every start costs a second or more: the tests find the interpreter it stands

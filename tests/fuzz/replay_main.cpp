@@ -1,12 +1,16 @@
 // The main of a fuzz target built without libFuzzer: feeds every file of the folders (or the files)
 // it is given to the target's entry point, once each, in name order. An input that crashes the
 // entry point or makes it abort ends the process abnormally, so the test running it fails; the
-// last "Running" line names that input, and the stack printed below it the place.
+// last "Running" line names that input, and the stack printed below it the place; a hang prints
+// every thread's stack under that input's name before CTest's timeout.
 //   fuzz_replay_<target> <seed folder or file>...
+
+#include "test_watchdog.h"
 
 #include "foundation/crash/stack_printer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -48,11 +52,20 @@ bool read_file(std::filesystem::path const& path, std::string& bytes)
     return !in.bad() && in.is_open();
 }
 
+// The input being replayed, for the stacks of a hang or a crash.
+std::array<char, 4096> running_input{};
+
+char const* running()
+{
+    return running_input.data();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     osr::foundation::crash::print_stack_on_fatal_signal();
+    kivo::test::watch_for_hangs(&running);
     if (LLVMFuzzerInitialize != nullptr)
         LLVMFuzzerInitialize(&argc, &argv);
     auto const inputs = inputs_of(argv + 1, argc - 1);
@@ -67,6 +80,7 @@ int main(int argc, char** argv)
             return 2;
         }
         std::fprintf(stderr, "Running %s (%zu bytes)\n", input.c_str(), bytes.size());
+        std::snprintf(running_input.data(), running_input.size(), "%s", input.c_str());
         // A copy of exactly the input's size, as libFuzzer hands it, so that a read past its end
         // reaches no other bytes of ours.
         std::vector<std::uint8_t> const copy(bytes.begin(), bytes.end());

@@ -22,7 +22,8 @@
 #include "controllers/readout/readout_controller.h"
 #include "frame/readout_jobs_of.h"
 #include "controllers/result/result_controller.h"
-#include "planted_crash.h"
+#include "planted_faults.h"
+#include "quick_tests.h"
 #include "result_readouts.h"
 #include "running_animations.h"
 #include "stored_protocols.h"
@@ -55,7 +56,6 @@
 #include <QTranslator>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtQuickTest/quicktest.h>
 
 #include <chrono>
 #include <memory>
@@ -151,7 +151,7 @@ struct Application {
         std::make_shared<kivo::test::FullDocuments>(protocol_registry, assay_registry, database);
     std::shared_ptr<kivo::test::ResultReadouts> result_readouts =
         std::make_shared<kivo::test::ResultReadouts>(bench->bench(), protocol_registry, readout_controller);
-    kivo::test::PlantedCrash planted_crash;
+    kivo::test::PlantedFaults planted_faults;
 };
 
 } // namespace
@@ -189,7 +189,7 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("plateWarnings"),
                                                   application_->plate_warning_clock.get());
         engine->rootContext()->setContextProperty(QStringLiteral("runningAnimations"), &running_animations_);
-        engine->rootContext()->setContextProperty(QStringLiteral("plantedCrash"), &application_->planted_crash);
+        engine->rootContext()->setContextProperty(QStringLiteral("plantedFaults"), &application_->planted_faults);
         // A language chosen in the window shows at once, as in the application.
         QObject::connect(application_->settings.get(), &data::settings::ApplicationSettings::locale_changed, engine,
                          [this, engine] { follow_locale_change(*application_->settings, translator_, *engine); });
@@ -214,7 +214,7 @@ int main(int argc, char** argv)
     module::set_password_strength(module::PasswordStrength::minimum());
     QApplication application(argc, argv);
     Setup setup;
-    auto const failed = quick_test_main_with_setup(argc, argv, "app", nullptr, &setup);
+    auto const failed = kivo::test::run_quick_tests(argc, argv, "app", &setup);
     setup.release();
     return failed != 0 ? failed : kivo::test::loop_warnings_outside_tests();
 }

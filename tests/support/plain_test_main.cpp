@@ -1,12 +1,15 @@
+#include "test_watchdog.h"
+
 #include "foundation/crash/stack_printer.h"
 
 #include <gtest/gtest.h>
 
 // The main of the tests of code without Qt: GoogleTest's own, but a crash prints its stack to the
-// test's output.
+// test's output, and so does a hang before CTest's timeout.
 int main(int argc, char** argv)
 {
     osr::foundation::crash::print_stack_on_fatal_signal();
     testing::InitGoogleTest(&argc, argv);
+    kivo::test::watch_google_tests();
     return RUN_ALL_TESTS();
 }

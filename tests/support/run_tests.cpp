@@ -1,5 +1,6 @@
 #include "run_tests.h"
 #include "private_folders.h"
+#include "test_watchdog.h"
 
 #include "foundation/crash/stack_printer.h"
 #include "foundation/data/module/password_strength.h"
@@ -15,7 +16,7 @@ namespace kivo::test {
 // read or change what the user's own Kivo keeps, and parallel test runs never share a database.
 // Lock passwords are hashed at the least strength: tests lock protocols by the hundred, and the
 // application's own strength costs most of a second per hash. A crash prints its stack to the
-// test's output.
+// test's output, and so does a hang before CTest's timeout.
 int run_tests(int argc, char** argv)
 {
     osr::foundation::crash::print_stack_on_fatal_signal();
@@ -30,6 +31,7 @@ int run_tests(int argc, char** argv)
 
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    watch_google_tests();
     return RUN_ALL_TESTS();
 }
 

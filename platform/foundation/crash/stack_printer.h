@@ -16,4 +16,10 @@ namespace osr::foundation::crash {
 // of a fatal signal names files and lines, it leaves the signals to the sanitizer.
 void print_stack_on_fatal_signal();
 
+// Names the work the process runs (the test that runs, say) in a line above a printed stack, here
+// and in the hang watchdog's print. The function is called in a signal handler: it reads what is
+// already there, without a lock or an allocation, and returns null when nothing is named.
+using RunningWork = char const* (*)();
+void name_running_work(RunningWork name);
+
 } // namespace osr::foundation::crash

@@ -15,6 +15,7 @@
 #include "data/settings/application_settings.h"
 #include "log/log_categories.h"
 #include "private_folders.h"
+#include "test_watchdog.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/standards_model.h"
 #include "device/typed_device_model.h"
@@ -47,6 +48,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -167,13 +169,15 @@ QImage grab_item(QQuickItem* target)
     return window.copy(QRect(box.topLeft() * scale, box.size() * scale));
 }
 
-// Scrolls the scroll view of that name so that the whole of `target` shows.
+QQuickItem* flickable_of(QString const& view_name)
+{
+    return item(view_name)->property("contentItem").value<QQuickItem*>();
+}
+
+// Scrolls the scroll view of that name (made: `scroll_view`) so that the whole of `target` shows.
 void scroll_into_view(QString const& view_name, QQuickItem* target)
 {
-    auto* view = item(view_name);
-    auto* flickable = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
-    if (!flickable)
-        return;
+    auto* flickable = flickable_of(view_name);
     auto* content = flickable->property("contentItem").value<QQuickItem*>();
     auto const top = target->mapToItem(content, QPointF(0, 0)).y();
     flickable->setProperty("contentY", std::max(0.0, top - 16));
@@ -181,10 +185,8 @@ void scroll_into_view(QString const& view_name, QQuickItem* target)
 
 void scroll_to_end(QString const& view_name)
 {
-    auto* view = item(view_name);
-    auto* flickable = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
-    if (flickable)
-        flickable->setProperty("contentY", std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height()));
+    auto* flickable = flickable_of(view_name);
+    flickable->setProperty("contentY", std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height()));
 }
 
 // The steps, each run once its condition holds; polled on the event loop, since the pages build
@@ -219,8 +221,17 @@ bool settled()
            || std::chrono::milliseconds(since_step.elapsed()) >= longest_settling;
 }
 
+// The step the tool waits for or runs, for the stacks of a hang or a crash.
+std::array<char, 32> running_step{};
+
+char const* running()
+{
+    return running_step.data();
+}
+
 void run_steps(std::shared_ptr<std::vector<Step>> steps, std::size_t next, QDeadlineTimer deadline)
 {
+    std::snprintf(running_step.data(), running_step.size(), "step %zu", next);
     if (next == steps->size() || deadline.hasExpired()) {
         if (next != steps->size()) {
             std::fprintf(stderr, "FAIL: step %zu never became ready\n", next);
@@ -262,22 +273,43 @@ bool results_shown()
            && !ResultController::create(nullptr, nullptr)->result_models_updating();
 }
 
-// The plate layout card once its editor is built.
+// The plate layout card once its section has made its editor: the slot is shown and its loader
+// done, not still making the editor asynchronously.
 QQuickItem* plate_layout_card()
 {
-    auto* editor = item(QStringLiteral("plateLayoutEditor"));
     auto* card = item(QStringLiteral("plateLayoutSlot"));
-    return editor && card && card->height() > 50 ? card : nullptr;
+    auto* section = card && card->isVisible() ? card->property("item").value<QObject*>() : nullptr;
+    if (!section || section->property("sectionLoading").toBool() || !section->property("editor").value<QQuickItem*>())
+        return nullptr;
+    return card->height() > 50 ? card : nullptr;
+}
+
+QAbstractItemModel* listed_components(QQuickItem* editor, char const* list)
+{
+    auto* model = editor->property(list).value<QAbstractItemModel*>();
+    return model && model->rowCount() > 0 ? model : nullptr;
+}
+
+// The card's editor once its overlay and the protocol's component lists are set and hold
+// components; null before.
+QQuickItem* plate_layout_editor()
+{
+    auto* card = plate_layout_card();
+    auto* editor = card ? card->property("item").value<QObject*>()->property("editor").value<QQuickItem*>() : nullptr;
+    if (!editor || !editor->property("model").value<data::protocol::plate::PlateLayoutOverlayModel*>())
+        return nullptr;
+    return listed_components(editor, "knownComponentsModel") && listed_components(editor, "unknownComponentsModel")
+               ? editor
+               : nullptr;
 }
 
 // Standards in duplicate, a 2 x 2 sample group and, still previewed, a row of three samples: the
 // picture shows joined wells and a fading preview.
-void paint_wells()
+void paint_wells(QQuickItem* editor)
 {
-    auto* editor = item(QStringLiteral("plateLayoutEditor"));
     auto* overlay = editor->property("model").value<data::protocol::plate::PlateLayoutOverlayModel*>();
     auto const first_id = [editor](char const* list) {
-        auto* model = editor->property(list).value<QAbstractItemModel*>();
+        auto* model = listed_components(editor, list);
         return model->data(model->index(0, 0), data::well_data::WellDataComponentModel::IdRole).toString();
     };
     overlay->begin_overlay(12, first_id("knownComponentsModel"), 0, false, 2, 1);
@@ -285,6 +317,28 @@ void paint_wells()
     overlay->begin_overlay(27, first_id("unknownComponentsModel"), 0, false, 2, 2);
     overlay->commit_overlay();
     overlay->begin_overlay(64, first_id("unknownComponentsModel"), 1, false, 3, 1);
+}
+
+// The item of that name once it shows; null before.
+QQuickItem* shown_item(QString const& name)
+{
+    auto* found = item(name);
+    return found && found->isVisible() ? found : nullptr;
+}
+
+// The content of the flickable of that name; null before both exist.
+QQuickItem* flickable_content(QString const& name)
+{
+    auto* flickable = item(name);
+    return flickable ? flickable->property("contentItem").value<QQuickItem*>() : nullptr;
+}
+
+// The scroll view of that name once its flickable and the flickable's content exist.
+QQuickItem* scroll_view(QString const& name)
+{
+    auto* view = item(name);
+    auto* flickable = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
+    return flickable && flickable->property("contentItem").value<QQuickItem*>() ? view : nullptr;
 }
 
 void drive()
@@ -301,10 +355,13 @@ void drive()
          [] { click(QStringLiteral("homeNavigationButton")); }},
         {[] { return first_device_card() != nullptr; },
          [] { save(main_window()->grabWindow(), QStringLiteral("home.png")); }},
-        {[] { return true; }, [] { scroll_into_view(QStringLiteral("homeScrollView"), first_device_card()); }},
-        {[] { return true; }, [] { save(grab_item(first_device_card()), QStringLiteral("device_card.png")); }},
-        {[] { return true; }, [] { click(QStringLiteral("navigationButton0")); }},
-        {[] { return item(QStringLiteral("protocolSelector")) && item(QStringLiteral("protocolSelector"))->isVisible(); },
+        {[] { return first_device_card() && scroll_view(QStringLiteral("homeScrollView")); },
+         [] { scroll_into_view(QStringLiteral("homeScrollView"), first_device_card()); }},
+        {[] { return first_device_card() != nullptr; },
+         [] { save(grab_item(first_device_card()), QStringLiteral("device_card.png")); }},
+        {[] { return item(QStringLiteral("navigationButton0")) != nullptr; },
+         [] { click(QStringLiteral("navigationButton0")); }},
+        {[] { return shown_item(QStringLiteral("protocolSelector")) != nullptr; },
          [] { protocols()->create_protocol(); }},
         {[] { return settled_current<data::protocol::BaseProtocol>() != nullptr; },
          [] { protocols()->set_current_protocol_type(4); }},
@@ -316,14 +373,16 @@ void drive()
              protocol->set_evaluation(data::protocol::Evaluation::Quantitative);
          }},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("protocols_miravex.png")); }},
-        {[] { return plate_layout_card() != nullptr; },
+        {[] { return plate_layout_editor() && scroll_view(QStringLiteral("setupScrollView")); },
          [] {
              scroll_into_view(QStringLiteral("setupScrollView"), plate_layout_card());
-             paint_wells();
+             paint_wells(plate_layout_editor());
          }},
-        {[] { return true; }, [] { save(grab_item(plate_layout_card()), QStringLiteral("plate_layout.png")); }},
+        {[] { return plate_layout_card() != nullptr; },
+         [] { save(grab_item(plate_layout_card()), QStringLiteral("plate_layout.png")); }},
         // The floating action bar must leave the last card in sight.
-        {[] { return true; }, [] { scroll_to_end(QStringLiteral("setupScrollView")); }},
+        {[] { return scroll_view(QStringLiteral("setupScrollView")) != nullptr; },
+         [] { scroll_to_end(QStringLiteral("setupScrollView")); }},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("protocols_end.png")); }},
         // A single-cuvette regression protocol with a blank, standards and diluted samples.
         {[] { return true; }, [] { protocols()->create_protocol(); }},
@@ -347,14 +406,14 @@ void drive()
              }
          }},
         // The readout page, on the single-cuvette reader, before a run.
-        {[] { return reader_with(osr::devices::Device::DF_AbsorbanceMeasurement) != nullptr; },
+        {[] { return reader_with(osr::devices::Device::DF_AbsorbanceMeasurement) && item(QStringLiteral("mainViewStack")); },
          [] {
              readout()->set_current_device(reader_with(osr::devices::Device::DF_AbsorbanceMeasurement));
              item(QStringLiteral("mainViewStack"))->setProperty("currentIndex", 1);
          }},
-        {[] { return item(QStringLiteral("readoutProtocolSelector"))->isVisible(); },
+        {[] { return shown_item(QStringLiteral("readoutProtocolSelector")) != nullptr; },
          [] { save(main_window()->grabWindow(), QStringLiteral("readout_before.png")); }},
-        {[] { return true; },
+        {[] { return settled_current<data::protocol::pelquin::PelquinProtocol>() != nullptr; },
          [] {
              readout()->set_current_protocol(protocols()->current_protocol());
              readout()->start_workflow();
@@ -363,20 +422,20 @@ void drive()
         {[] { return read_cuvettes(2); }, [] {}},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("readout_pelquin_running.png")); }},
         // Finish Readout: the result page shows; the readout page is looked at again.
-        {[] { return true; }, [] { readout()->current_workflow()->next_step(); }},
+        {[] { return readout()->current_workflow() != nullptr; }, [] { readout()->current_workflow()->next_step(); }},
         // The results page with the finished run's result; its cards grow to their tables' height.
         {[] { return readout()->current_workflow() == nullptr && results_shown(); }, [] {}},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("results_pelquin.png")); }},
         // Its tables, scrolled into view.
-        {[] { return true; },
+        {[] { return flickable_content(QStringLiteral("resultViewContent")) && item(QStringLiteral("tableContainer")); },
          [] {
-             auto* page = item(QStringLiteral("resultViewContent"));
              auto* tables = item(QStringLiteral("tableContainer"));
-             auto* content = page->property("contentItem").value<QQuickItem*>();
-             page->setProperty("contentY", tables->mapToItem(content, QPointF()).y() - 16);
+             auto const top = tables->mapToItem(flickable_content(QStringLiteral("resultViewContent")), QPointF()).y();
+             item(QStringLiteral("resultViewContent"))->setProperty("contentY", top - 16);
          }},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("results_pelquin_tables.png")); }},
-        {[] { return true; }, [] { item(QStringLiteral("mainViewStack"))->setProperty("currentIndex", 1); }},
+        {[] { return item(QStringLiteral("mainViewStack")) != nullptr; },
+         [] { item(QStringLiteral("mainViewStack"))->setProperty("currentIndex", 1); }},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("readout_after.png")); }},
         // A plate readout without a stored protocol, waiting at its first prompt.
         {[] { return reader_with(osr::devices::Device::DF_FluorescenceMeasurement) != nullptr; },
@@ -388,9 +447,10 @@ void drive()
         {[] { return readout()->current_workflow() && !readout()->current_workflow()->current_sub_step_description().isEmpty(); },
          [] { save(main_window()->grabWindow(), QStringLiteral("readout_miravex_prompt.png")); }},
         // Scrolled to its end, the floating action bar leaves the whole heat map in sight.
-        {[] { return true; }, [] { scroll_to_end(QStringLiteral("readoutScrollView")); }},
+        {[] { return scroll_view(QStringLiteral("readoutScrollView")) != nullptr; },
+         [] { scroll_to_end(QStringLiteral("readoutScrollView")); }},
         {[] { return true; }, [] { save(main_window()->grabWindow(), QStringLiteral("readout_miravex_end.png")); }},
-        {[] { return true; }, [] { readout()->abort_current_workflow(); }},
+        {[] { return readout()->current_workflow() != nullptr; }, [] { readout()->abort_current_workflow(); }},
     });
     since_frame.start();
     since_step.start();
@@ -412,6 +472,7 @@ void store_language(QLocale const& language, int argc, char** argv)
 int main(int argc, char** argv)
 {
     osr::foundation::crash::print_stack_on_fatal_signal();
+    kivo::test::watch_for_hangs(&running);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <folder for the pictures>\n", argv[0]);
         return 2;

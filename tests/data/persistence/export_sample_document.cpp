@@ -1,6 +1,7 @@
 // Writes one document file to the path given, for the check with tools from outside.
 
 #include "file_test_documents.h"
+#include "test_watchdog.h"
 
 #include "data/persistence/persistence_manager.h"
 
@@ -15,6 +16,7 @@
 int main(int argc, char** argv)
 {
     osr::foundation::crash::print_stack_on_fatal_signal();
+    kivo::test::watch_for_hangs(nullptr);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <target>\n", argv[0]);
         return 2;

@@ -7,6 +7,6 @@ TestCase {
     name: "PlantedSegfault"
 
     function test_aCrashPrintsItsStack() {
-        plantedCrash.segfault();
+        plantedFaults.segfault();
     }
 }

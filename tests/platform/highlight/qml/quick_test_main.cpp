@@ -1,4 +1,5 @@
 #include "build_path.h"
+#include "quick_tests.h"
 
 #include "foundation/crash/stack_printer.h"
 
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
 {
     osr::foundation::crash::print_stack_on_fatal_signal();
     Setup setup;
-    return quick_test_main_with_setup(argc, argv, "highlight", nullptr, &setup);
+    return kivo::test::run_quick_tests(argc, argv, "highlight", &setup);
 }
 
 #include "quick_test_main.moc"

@@ -1,4 +1,6 @@
-#include "planted_crash.h"
+#include "planted_faults.h"
+
+#include <unistd.h>
 
 namespace kivo::test {
 
@@ -9,9 +11,20 @@ __attribute__((no_sanitize("undefined"))) void planted_segfault()
     *nowhere = 1;
 }
 
-void PlantedCrash::segfault() const
+void planted_hang()
+{
+    for (;;)
+        pause();
+}
+
+void PlantedFaults::segfault() const
 {
     planted_segfault();
+}
+
+void PlantedFaults::hang() const
+{
+    planted_hang();
 }
 
 } // namespace kivo::test

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/crash/stack_printer.h"
+
+namespace kivo::test {
+
+// A test program that hangs prints the stacks of its threads and ends before CTest ends it
+// without a word at its timeout (600 s): after KIVO_TEST_WATCHDOG_SECONDS seconds, 540 unless
+// set, never when 0. `running` names the test that runs above those stacks and above the stack
+// of a thread that crashes; null names none. Called on the main thread, once.
+void watch_for_hangs(osr::foundation::crash::RunningWork running);
+
+// watch_for_hangs for a GoogleTest program, naming the test that runs ("Suite.Test"); called
+// after InitGoogleTest.
+void watch_google_tests();
+
+} // namespace kivo::test
