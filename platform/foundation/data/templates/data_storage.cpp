@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <exception>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -208,10 +209,23 @@ struct ParallelRun {
         for (auto first = next.fetch_add(parallel_slice); first < count; first = next.fetch_add(parallel_slice)) {
             auto const end = std::min(count, first + parallel_slice);
             for (auto index = first; index < end; ++index)
-                (*job)(index);
+                run_guarded(index);
             finished_last = done.fetch_add(end - first) + (end - first) == count;
         }
         return finished_last;
+    }
+
+    // The jobs catch what they expect; whatever else one raises ends neither a helper thread nor
+    // the caller's wait for the last index.
+    void run_guarded(std::size_t index) const
+    {
+        try {
+            (*job)(index);
+        } catch (std::exception const& error) {
+            storage_log()->error("A job on the helper threads failed: {}", error.what());
+        } catch (...) {
+            storage_log()->error("A job on the helper threads failed with an exception of unknown type");
+        }
     }
 
     void wait()
