@@ -29,9 +29,10 @@ namespace fs = std::filesystem;
 using kivo::test::KivoProcess;
 
 constexpr int document_count = 160;
-// Of them, so many are given a name long enough for the text to go on overflow pages.
-constexpr int long_documents = 12;
-// Removed once written, so that the file has a list of free pages.
+// Of them, so many are given a name long enough for the text to go on a chain of overflow pages.
+constexpr int long_documents = 24;
+constexpr std::size_t long_name = 10000;
+// Of those, so many are removed once written: their pages make the file's list of free pages.
 constexpr int removed_documents = 20;
 constexpr int kept_documents = document_count - removed_documents;
 // Written after the file was closed, so that a copy holds them in its write-ahead log only.
@@ -58,7 +59,7 @@ fs::path log_in(fs::path const& folder)
     return log;
 }
 
-// Protocols written as the application writes them, the latest removed again.
+// Protocols written as the application writes them.
 bool write_documents(fs::path const& folder)
 {
     kivo::test::ApplicationObjects const side(QString::fromStdString(folder.string()));
@@ -68,13 +69,26 @@ bool write_documents(fs::path const& folder)
     for (int index = 0; index < document_count; ++index) {
         auto name = "Protocol " + std::to_string(index);
         if (index < long_documents)
-            name += " " + std::string(6000, 'n');
+            name += " " + std::string(long_name, 'n');
         protocols.emplace(0)->set_name(name);
     }
-    if (!protocols.removeRows(0, removed_documents))
-        return false;
     side.protocol_registry->finish_writes();
     return true;
+}
+
+// Removes long protocols of those stored at the next start: their pages become free.
+bool remove_long_documents(fs::path const& folder)
+{
+    kivo::test::ApplicationObjects const side(QString::fromStdString(folder.string()));
+    if (!side.loaded())
+        return false;
+    auto& protocols = side.protocol_registry->manager<data::protocol::miravex::MiravexProtocolManager>()->list_model();
+    int removed = 0;
+    for (auto row = static_cast<int>(protocols.rows().size()) - 1; row >= 0 && removed < removed_documents; --row)
+        if (protocols.rows()[static_cast<std::size_t>(row)]->name().size() > long_name && protocols.removeRows(row, 1))
+            ++removed;
+    side.protocol_registry->finish_writes();
+    return removed == removed_documents;
 }
 
 std::string logged_id(int index)
@@ -110,7 +124,8 @@ Fixtures const& fixtures()
 {
     static auto const made = [] {
         auto made = std::make_unique<Fixtures>();
-        if (!write_documents(made->closed()) || !write_logged(made->closed(), made->logged()))
+        if (!write_documents(made->closed()) || !remove_long_documents(made->closed())
+            || !write_logged(made->closed(), made->logged()))
             made.reset();
         return made;
     }();
@@ -300,6 +315,8 @@ TEST_P(DamagedStart, StartsTellsListsWhatCanBeReadAndEndsNormally)
     EXPECT_TRUE(log.contains(QStringLiteral("Application terminating with return code 0"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("cannot be opened"))) << log.toStdString();
     EXPECT_GE(listed(log).value_or(-1), readable) << log.toStdString();
+    RecordProperty("readable", readable);
+    RecordProperty("listed", listed(log).value_or(-1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
