@@ -215,17 +215,24 @@ struct ParallelRun {
         return finished_last;
     }
 
-    // The jobs catch what they expect; whatever else one raises ends neither a helper thread nor
-    // the caller's wait for the last index.
-    void run_guarded(std::size_t index) const
+    // The jobs catch what they expect; whatever else one raises ends no helper thread: the first
+    // such failure is the caller's, once every index is done.
+    void run_guarded(std::size_t index)
     {
         try {
             (*job)(index);
-        } catch (std::exception const& error) {
-            storage_log()->error("A job on the helper threads failed: {}", error.what());
         } catch (...) {
-            storage_log()->error("A job on the helper threads failed with an exception of unknown type");
+            std::lock_guard const lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
         }
+    }
+
+    void rethrow_failure()
+    {
+        std::lock_guard const lock(mutex);
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
     void wait()
@@ -245,6 +252,7 @@ struct ParallelRun {
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::mutex mutex;
+    std::exception_ptr failure;
     std::condition_variable all_done;
 };
 
@@ -275,6 +283,7 @@ void for_each_index_in_parallel(std::size_t count, std::function<void(std::size_
         });
     if (!run->work())
         run->wait();
+    run->rethrow_failure();
 }
 
 void log_unstored(std::size_t count, CollectionName const& collection)
