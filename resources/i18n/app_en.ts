@@ -424,8 +424,8 @@
         <translation>Time</translation>
     </message>
     <message id="database-cannot-open">
-        <source>Kivo cannot open its database in %1: %2</source>
-        <translation>Kivo cannot open its database in %1: %2</translation>
+        <source>Kivo cannot open its database in %1. The log names the reason.</source>
+        <translation>Kivo cannot open its database in %1. The log names the reason.</translation>
     </message>
     <message id="database-damaged-set-aside">
         <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
@@ -2135,6 +2135,18 @@
     <message id="database-damaged-some-documents-kept-at">
         <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
         <translation>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</translation>
+    </message>
+    <message id="database-cannot-open-disk-full">
+        <source>Kivo cannot open its database in %1: the disk is full. Free some space on it, then start Kivo again.</source>
+        <translation>Kivo cannot open its database in %1: the disk is full. Free some space on it, then start Kivo again.</translation>
+    </message>
+    <message id="database-cannot-open-no-permission">
+        <source>Kivo cannot open its database in %1: it may not read or write there. Ask whoever looks after this computer for access to the folder.</source>
+        <translation>Kivo cannot open its database in %1: it may not read or write there. Ask whoever looks after this computer for access to the folder.</translation>
+    </message>
+    <message id="database-cannot-open-foreign">
+        <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
+        <translation>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</translation>
     </message>
 </context>
 </TS>

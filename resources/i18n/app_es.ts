@@ -424,8 +424,8 @@
         <translation>Tiempo</translation>
     </message>
     <message id="database-cannot-open">
-        <source>Kivo cannot open its database in %1: %2</source>
-        <translation>Kivo no puede abrir su base de datos en %1: %2</translation>
+        <source>Kivo cannot open its database in %1. The log names the reason.</source>
+        <translation>Kivo no puede abrir su base de datos en %1. El registro indica el motivo.</translation>
     </message>
     <message id="database-damaged-set-aside">
         <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
@@ -2135,6 +2135,18 @@
     <message id="database-damaged-some-documents-kept-at">
         <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
         <translation>Algunos documentos no se pudieron leer: permanecen en la base de datos dañada, que se conserva sin cambios en %1.</translation>
+    </message>
+    <message id="database-cannot-open-disk-full">
+        <source>Kivo cannot open its database in %1: the disk is full. Free some space on it, then start Kivo again.</source>
+        <translation>Kivo no puede abrir su base de datos en %1: el disco está lleno. Libere espacio en él y vuelva a iniciar Kivo.</translation>
+    </message>
+    <message id="database-cannot-open-no-permission">
+        <source>Kivo cannot open its database in %1: it may not read or write there. Ask whoever looks after this computer for access to the folder.</source>
+        <translation>Kivo no puede abrir su base de datos en %1: no tiene permiso para leer ni escribir allí. Pida acceso a la carpeta a quien administre este equipo.</translation>
+    </message>
+    <message id="database-cannot-open-foreign">
+        <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
+        <translation>Kivo no puede abrir su base de datos en %1: lo que hay allí pertenece a otro programa o a una versión más reciente de Kivo.</translation>
     </message>
 </context>
 </TS>

@@ -424,8 +424,8 @@
         <translation>時間</translation>
     </message>
     <message id="database-cannot-open">
-        <source>Kivo cannot open its database in %1: %2</source>
-        <translation>Kivo は %1 のデータベースを開けません: %2</translation>
+        <source>Kivo cannot open its database in %1. The log names the reason.</source>
+        <translation>Kivo は %1 のデータベースを開けません。理由はログに記録されています。</translation>
     </message>
     <message id="database-damaged-set-aside">
         <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
@@ -2132,6 +2132,18 @@
     <message id="database-damaged-some-documents-kept-at">
         <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
         <translation>一部のドキュメントを読み取れませんでした。これらは破損したデータベースに残っており、そのデータベースは %1 にそのまま保存されています。</translation>
+    </message>
+    <message id="database-cannot-open-disk-full">
+        <source>Kivo cannot open its database in %1: the disk is full. Free some space on it, then start Kivo again.</source>
+        <translation>Kivo は %1 のデータベースを開けません。ディスクがいっぱいです。空き容量を確保してから、Kivo を再起動してください。</translation>
+    </message>
+    <message id="database-cannot-open-no-permission">
+        <source>Kivo cannot open its database in %1: it may not read or write there. Ask whoever looks after this computer for access to the folder.</source>
+        <translation>Kivo は %1 のデータベースを開けません。そこでの読み書きが許可されていません。このコンピューターの管理者にフォルダーへのアクセス権を依頼してください。</translation>
+    </message>
+    <message id="database-cannot-open-foreign">
+        <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
+        <translation>Kivo は %1 のデータベースを開けません。そこにあるものは、別のプログラムまたは新しいバージョンの Kivo のものです。</translation>
     </message>
 </context>
 </TS>

@@ -424,8 +424,8 @@
         <translation>시간</translation>
     </message>
     <message id="database-cannot-open">
-        <source>Kivo cannot open its database in %1: %2</source>
-        <translation>Kivo가 %1의 데이터베이스를 열 수 없습니다: %2</translation>
+        <source>Kivo cannot open its database in %1. The log names the reason.</source>
+        <translation>Kivo가 %1의 데이터베이스를 열 수 없습니다. 이유는 로그에 기록되어 있습니다.</translation>
     </message>
     <message id="database-damaged-set-aside">
         <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
@@ -2132,6 +2132,18 @@
     <message id="database-damaged-some-documents-kept-at">
         <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
         <translation>일부 문서를 읽을 수 없습니다. 이 문서들은 손상된 데이터베이스에 남아 있으며, 그 데이터베이스는 %1에 변경 없이 보관되어 있습니다.</translation>
+    </message>
+    <message id="database-cannot-open-disk-full">
+        <source>Kivo cannot open its database in %1: the disk is full. Free some space on it, then start Kivo again.</source>
+        <translation>Kivo가 %1의 데이터베이스를 열 수 없습니다. 디스크가 가득 찼습니다. 공간을 확보한 다음 Kivo를 다시 시작하십시오.</translation>
+    </message>
+    <message id="database-cannot-open-no-permission">
+        <source>Kivo cannot open its database in %1: it may not read or write there. Ask whoever looks after this computer for access to the folder.</source>
+        <translation>Kivo가 %1의 데이터베이스를 열 수 없습니다. 그곳에서 읽거나 쓸 권한이 없습니다. 이 컴퓨터의 관리자에게 폴더 접근 권한을 요청하십시오.</translation>
+    </message>
+    <message id="database-cannot-open-foreign">
+        <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
+        <translation>Kivo가 %1의 데이터베이스를 열 수 없습니다. 그곳에 있는 것은 다른 프로그램이나 더 새로운 버전의 Kivo의 것입니다.</translation>
     </message>
 </context>
 </TS>

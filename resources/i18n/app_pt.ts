@@ -424,8 +424,8 @@
         <translation>Tempo</translation>
     </message>
     <message id="database-cannot-open">
-        <source>Kivo cannot open its database in %1: %2</source>
-        <translation>O Kivo não consegue abrir a sua base de dados em %1: %2</translation>
+        <source>Kivo cannot open its database in %1. The log names the reason.</source>
+        <translation>O Kivo não consegue abrir a sua base de dados em %1. O registo indica o motivo.</translation>
     </message>
     <message id="database-damaged-set-aside">
         <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
@@ -2135,6 +2135,18 @@
     <message id="database-damaged-some-documents-kept-at">
         <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
         <translation>Não foi possível ler alguns documentos: permanecem na base de dados danificada, mantida sem alterações em %1.</translation>
+    </message>
+    <message id="database-cannot-open-disk-full">
+        <source>Kivo cannot open its database in %1: the disk is full. Free some space on it, then start Kivo again.</source>
+        <translation>O Kivo não consegue abrir a sua base de dados em %1: o disco está cheio. Liberte espaço nele e volte a iniciar o Kivo.</translation>
+    </message>
+    <message id="database-cannot-open-no-permission">
+        <source>Kivo cannot open its database in %1: it may not read or write there. Ask whoever looks after this computer for access to the folder.</source>
+        <translation>O Kivo não consegue abrir a sua base de dados em %1: não tem permissão para ler nem escrever aí. Peça acesso à pasta a quem gere este computador.</translation>
+    </message>
+    <message id="database-cannot-open-foreign">
+        <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
+        <translation>O Kivo não consegue abrir a sua base de dados em %1: o que lá está pertence a outro programa ou a uma versão mais recente do Kivo.</translation>
     </message>
 </context>
 </TS>

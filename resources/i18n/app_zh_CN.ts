@@ -424,8 +424,8 @@
         <translation>时间</translation>
     </message>
     <message id="database-cannot-open">
-        <source>Kivo cannot open its database in %1: %2</source>
-        <translation>Kivo 无法打开位于 %1 的数据库：%2</translation>
+        <source>Kivo cannot open its database in %1. The log names the reason.</source>
+        <translation>Kivo 无法打开位于 %1 的数据库。日志中记录了原因。</translation>
     </message>
     <message id="database-damaged-set-aside">
         <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
@@ -2132,6 +2132,18 @@
     <message id="database-damaged-some-documents-kept-at">
         <source>Some documents could not be read: they remain in the damaged database, kept unchanged in %1.</source>
         <translation>部分文档无法读取：它们保留在已损坏的数据库中，该数据库原样保存在 %1 中。</translation>
+    </message>
+    <message id="database-cannot-open-disk-full">
+        <source>Kivo cannot open its database in %1: the disk is full. Free some space on it, then start Kivo again.</source>
+        <translation>Kivo 无法打开位于 %1 的数据库：磁盘已满。请释放一些空间，然后重新启动 Kivo。</translation>
+    </message>
+    <message id="database-cannot-open-no-permission">
+        <source>Kivo cannot open its database in %1: it may not read or write there. Ask whoever looks after this computer for access to the folder.</source>
+        <translation>Kivo 无法打开位于 %1 的数据库：它无权在该处读写。请向管理此计算机的人员申请该文件夹的访问权限。</translation>
+    </message>
+    <message id="database-cannot-open-foreign">
+        <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
+        <translation>Kivo 无法打开位于 %1 的数据库：该处的内容属于其他程序或更新版本的 Kivo。</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,9 @@
 #include <QVersionNumber>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
+#include <vector>
 
 namespace controllers {
 
@@ -132,7 +134,15 @@ void AppControllerPrivate::refresh_udev_rules_notification()
 
 void AppControllerPrivate::check_database(osr::foundation::data::Database const& database)
 {
-    auto const newest = newest_modifier(database.modifiers(), QCoreApplication::applicationName().toStdString());
+    std::vector<osr::foundation::data::DatabaseModifier> modifiers;
+    try {
+        modifiers = database.modifiers();
+    } catch (std::exception const& error) {
+        // The open read them: a later read that fails leaves the database's own checks to tell.
+        app_log()->error("The applications that wrote the database could not be read: {}", error.what());
+        return;
+    }
+    auto const newest = newest_modifier(modifiers, QCoreApplication::applicationName().toStdString());
     if (!newest || version_of(newest->version) <= QVersionNumber::fromString(QCoreApplication::applicationVersion()))
         return;
     controller->add_notification({

@@ -3,6 +3,7 @@
 #include "data/persistence/import_mode.h"
 #include "data/persistence/persistence_manager.h"
 #include "controllers/local_file.h"
+#include "log/log_categories.h"
 
 #include <QFuture>
 #include <QObject>
@@ -11,12 +12,27 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <exception>
 #include <expected>
+#include <filesystem>
 #include <memory>
 
 namespace controllers {
 
 namespace detail {
+
+// A read that raised is one that failed without a reason for the user: the worker thread goes on.
+template<class T>
+auto read_or_log(data::persistence::PersistenceManager<T> const& files, std::filesystem::path const& file) ->
+    typename data::persistence::PersistenceManager<T>::Read
+{
+    try {
+        return files.read(file);
+    } catch (std::exception const& error) {
+        app_log()->error("Reading the document file {} failed: {}", file.string(), error.what());
+        return std::unexpected(QString());
+    }
+}
 
 // Reads the document file a URL names on a worker thread, so that the window goes on while a large
 // or hostile file is read, then, back on `context`'s thread, puts it into its list as a new
@@ -49,7 +65,7 @@ void import_document_file_in_background(QObject* context,
     });
     QThreadPool::globalInstance()->start([reading, files, file = *source] {
         reading->start();
-        reading->addResult(files->read(file));
+        reading->addResult(read_or_log(*files, file));
         reading->finish();
     });
 }

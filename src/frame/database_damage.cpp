@@ -112,19 +112,28 @@ void show_start_failure_window(QString const& reason)
     QMessageBox::critical(nullptr, QString::fromUtf8(identity::application), reason);
 }
 
+DatabaseOpening open_database(std::string const& name, std::filesystem::path const& directory)
+{
+    return data::database::open_application_database(
+        name,
+        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
+        directory);
+}
+
+std::expected<data::database::OpenedDatabase, int> opened_or_tell(DatabaseOpening opening, ShowStartFailure const& show)
+{
+    if (opening)
+        return std::move(*opening);
+    std::cerr << opening.error() << '\n';
+    show(QString::fromStdString(opening.error()));
+    return std::unexpected(1);
+}
+
 std::expected<data::database::OpenedDatabase, int> open_database_or_tell(std::string const& name,
                                                                          std::filesystem::path const& directory,
                                                                          ShowStartFailure const& show)
 {
-    auto opened = data::database::open_application_database(
-        name,
-        osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-        directory);
-    if (opened)
-        return std::move(*opened);
-    std::cerr << opened.error() << '\n';
-    show(QString::fromStdString(opened.error()));
-    return std::unexpected(1);
+    return opened_or_tell(open_database(name, directory), show);
 }
 
 void tell_database_set_aside(data::database::OpenedDatabase const& opened, AppController& app)

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace controllers {
 class AppController;
@@ -35,9 +36,18 @@ using ShowStartFailure = std::function<void(QString const& reason)>;
 // nothing is shown. Returns once the user closed it.
 void show_start_failure_window(QString const& reason);
 
+// What data::database::open_application_database gives: the database, or why it cannot be opened.
+using DatabaseOpening = std::expected<data::database::OpenedDatabase, std::string>;
+
 // The application's database `name` in `directory` for the run (data::database::
-// open_application_database). One that cannot be opened is told on stderr and through `show`, and
-// the result is then the process's exit code.
+// open_application_database).
+DatabaseOpening open_database(std::string const& name, std::filesystem::path const& directory);
+
+// A database that could not be opened is told on stderr and through `show`, and the result is then
+// the process's exit code.
+std::expected<data::database::OpenedDatabase, int> opened_or_tell(DatabaseOpening opening, ShowStartFailure const& show);
+
+// Both, one after the other.
 std::expected<data::database::OpenedDatabase, int> open_database_or_tell(std::string const& name,
                                                                          std::filesystem::path const& directory,
                                                                          ShowStartFailure const& show);

@@ -3,6 +3,7 @@
 #include "log/log_categories.h"
 #include "utility/unix_signal_handler.h"
 
+#include <exception>
 #include <utility>
 
 namespace frame {
@@ -47,7 +48,12 @@ void ExitWatch::on_sigterm()
     app_log()->warn("The window did not end its event loop within {} ms of SIGTERM: Kivo stores what it was handed "
                     "and leaves{}",
                     waited.count(), leaving_.changes_noted() ? ", without the changes its window still holds" : "");
-    leaving_.finish_queued_writes();
+    // The process leaves whatever the writes meet: a signal's thread that raised would abort it.
+    try {
+        leaving_.finish_queued_writes();
+    } catch (std::exception const& error) {
+        app_log()->error("What waited to be stored could not all be stored before Kivo left: {}", error.what());
+    }
     leaving_.leave();
 }
 

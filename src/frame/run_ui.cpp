@@ -53,7 +53,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QScopeGuard>
-#include <QThreadPool>
 #include <QTranslator>
 #include <QWindow>
 #include <QtQml/qqml.h>
@@ -187,15 +186,14 @@ std::shared_ptr<DeviceManager> make_device_manager()
     return std::make_shared<DeviceManager>(DeviceManager::Configuration{2, listed_drivers(), {}});
 }
 
-std::expected<data::database::OpenedDatabase, int> open_database()
+// The open counts the documents, which reads the whole index of them (on a lab's archive read
+// cold, a quarter of a second): it runs beside the steps of the start that need no database. The
+// future's thread catches what the open raises.
+std::future<DatabaseOpening> open_database_aside()
 {
-    auto opened = open_database_or_tell(std::string(data::database::application_database_name),
-                                        data::database::application_database_directory(), &show_start_failure_window);
-    // The count reads the whole index of the documents: on a lab's archive read cold it held the
-    // window back by a quarter of a second.
-    if (opened)
-        QThreadPool::globalInstance()->start([database = opened->database] { database->print_stats(); });
-    return opened;
+    return std::async(std::launch::async, [directory = data::database::application_database_directory()] {
+        return open_database(std::string(data::database::application_database_name), directory);
+    });
 }
 
 // Each registry with its data managers; the lists' first loads wait for the window's first frame
@@ -357,11 +355,12 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     QTranslator translator;
     apply_locale(*settings, translator);
 
+    auto opening = open_database_aside();
     register_library_types();
     std::optional<QQmlApplicationEngine> engine;
     begin_window_load(engine.emplace());
     auto const device_manager = make_device_manager();
-    auto const opened = open_database();
+    auto const opened = opened_or_tell(opening.get(), &show_start_failure_window);
     if (!opened)
         return opened.error();
     auto const& database = opened->database;

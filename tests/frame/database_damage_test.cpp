@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,10 +40,13 @@ TEST(DatabaseDamage, ADatabaseThatCannotBeOpenedIsShownInAWindowBeforeTheExit)
     ASSERT_FALSE(opened.has_value());
     EXPECT_EQ(opened.error(), 1);
     ASSERT_EQ(shown.size(), 1);
-    auto const expected_start = "Kivo cannot open its database in " + directory.string() + ": ";
-    EXPECT_TRUE(shown.front().toStdString().starts_with(expected_start)) << shown.front().toStdString();
-    EXPECT_TRUE(shown.front().contains(QStringLiteral("is not a folder"))) << shown.front().toStdString();
+    // The user's own words, the folder named once; SQLite's or the system's are the log's.
+    EXPECT_EQ(shown.front().toStdString(), "Kivo cannot open its database in " + directory.string()
+                                               + ": what is there belongs to another program or to a newer version of Kivo.");
     EXPECT_EQ(printed, shown.front().toStdString() + "\n");
+    EXPECT_TRUE(std::ranges::any_of(log.texts(), [](std::string const& text) {
+        return text.find("is not a folder") != std::string::npos;
+    }));
 }
 
 TEST(DatabaseDamage, AnOpenedDatabaseShowsNoWindow)

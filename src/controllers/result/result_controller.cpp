@@ -25,6 +25,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <exception>
+#include <memory>
 #include <utility>
 
 namespace controllers::result {
@@ -241,7 +243,14 @@ void ResultControllerPrivate::open_when_whole(std::shared_ptr<BaseAssay> const& 
     });
     whole_readers.start([reading, read = assay->whole_reader()] {
         reading->start();
-        reading->addResult(read());
+        // Nothing read: the result stays closed, and the user is told.
+        std::shared_ptr<BaseAssay::WholeRecord> record;
+        try {
+            record = read();
+        } catch (std::exception const& error) {
+            app_log()->error("Reading a result whole failed: {}", error.what());
+        }
+        reading->addResult(record);
         reading->finish();
     });
 }

@@ -21,6 +21,8 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace data::database {
 
@@ -36,6 +38,11 @@ std::filesystem::path database_folder_of(std::filesystem::path const& path)
 }
 
 namespace {
+
+using osr::foundation::data::Database;
+using osr::foundation::data::DatabaseError;
+using osr::foundation::data::DatabaseFailure;
+using osr::foundation::data::DatabaseModifier;
 
 auto logger()
 {
@@ -54,8 +61,26 @@ std::filesystem::path folder_of(std::string const& name, std::filesystem::path c
     return directory / (name + ".cblite2");
 }
 
-// Why the database must be set aside: an earlier run found it damaged, or the checks at open do.
-// The note stays until the carry from it is marked (set_aside).
+// What the start reads before the window, which the checks at open do not: the count of the
+// documents, which reads the whole index of them, and the applications that wrote the database.
+// Damage they meet is found at open too. They read before anything writes into the file.
+std::optional<std::string> damage_met_counting(std::string const& name, std::filesystem::path const& directory)
+{
+    try {
+        auto const database = Database::open_read_only(name, directory);
+        database->print_stats();
+        static_cast<void>(database->modifiers());
+    } catch (DatabaseError const& error) {
+        if (error.failure() == DatabaseFailure::Damaged)
+            return error.what();
+        logger()->warn("The documents of the database '{}' could not be counted: {}", name, error.what());
+    }
+    return std::nullopt;
+}
+
+// Why the database must be set aside: an earlier run found it damaged, or the checks at open or
+// the start's reads before the window do. The note stays until the carry from it is marked
+// (set_aside).
 std::optional<std::string> damage(std::string const& name, std::filesystem::path const& directory)
 {
     auto const note = damage_note(name, directory);
@@ -71,6 +96,8 @@ std::optional<std::string> damage(std::string const& name, std::filesystem::path
     auto const check = osr::foundation::data::check_database_at_open(name, directory);
     if (check.state == osr::foundation::data::DatabaseCheck::Damaged)
         return check.reason;
+    if (check.state == osr::foundation::data::DatabaseCheck::Sound)
+        return damage_met_counting(name, directory);
     return std::nullopt;
 }
 
@@ -114,25 +141,88 @@ std::optional<std::filesystem::path> unfinished_carry(std::string const& name, s
     return kept;
 }
 
+// The files SQLite keeps beside the database's file while it is open that are not there yet.
+std::vector<std::filesystem::path> companions_to_come(std::string const& name, std::filesystem::path const& directory)
+{
+    std::vector<std::filesystem::path> absent;
+    for (auto const* suffix : {"-wal", "-shm"}) {
+        auto path = folder_of(name, directory) / "db.sqlite3";
+        path += suffix;
+        std::error_code error;
+        if (!std::filesystem::exists(path, error) && !error)
+            absent.push_back(std::move(path));
+    }
+    return absent;
+}
+
+// The database as it is; nothing, with why in `damage`, when opening it met a damaged page. The
+// files such an open made beside the file go again, so that the folder is set aside as it was found.
+std::shared_ptr<Database> open_unless_damaged(std::string const& name, DatabaseModifier const& modifier,
+                                              std::filesystem::path const& directory, std::optional<std::string>& damage)
+{
+    auto const made_by_the_open = companions_to_come(name, directory);
+    try {
+        return std::make_shared<Database>(name, modifier, directory);
+    } catch (DatabaseError const& error) {
+        if (error.failure() != DatabaseFailure::Damaged)
+            throw;
+        damage = error.what();
+        for (auto const& path : made_by_the_open) {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+        return nullptr;
+    }
+}
+
+// Whole sentences in the chosen language that name the folder once; what SQLite or the system
+// said is the log's.
+std::string cannot_open_text(DatabaseFailure failure, std::filesystem::path const& directory)
+{
+    auto const folder = QString::fromStdString(directory.string());
+    switch (failure) {
+    case DatabaseFailure::DiskFull:
+        //% "Kivo cannot open its database in %1: the disk is full. Free some space on it, then start Kivo again."
+        return qtTrId("database-cannot-open-disk-full").arg(folder).toStdString();
+    case DatabaseFailure::NoPermission:
+        //% "Kivo cannot open its database in %1: it may not read or write there. Ask whoever looks after this computer for access to the folder."
+        return qtTrId("database-cannot-open-no-permission").arg(folder).toStdString();
+    case DatabaseFailure::ForeignLayout:
+        //% "Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo."
+        return qtTrId("database-cannot-open-foreign").arg(folder).toStdString();
+    case DatabaseFailure::Damaged:
+    case DatabaseFailure::Other:
+        break;
+    }
+    //% "Kivo cannot open its database in %1. The log names the reason."
+    return qtTrId("database-cannot-open").arg(folder).toStdString();
+}
+
 } // namespace
 
 std::expected<OpenedDatabase, std::string>
-open_application_database(std::string const& name, osr::foundation::data::DatabaseModifier const& modifier,
-                          std::filesystem::path const& directory)
+open_application_database(std::string const& name, DatabaseModifier const& modifier, std::filesystem::path const& directory)
 {
     try {
         remove_scratch_copies(name, directory);
         OpenedDatabase opened;
+        std::optional<std::string> reason;
         if (auto kept = unfinished_carry(name, directory)) {
             opened.damaged_kept_at = std::move(*kept);
-        } else if (auto const reason = damage(name, directory)) {
+        } else {
+            reason = damage(name, directory);
+            if (!reason)
+                opened.database = open_unless_damaged(name, modifier, directory, reason);
+        }
+        if (reason) {
             opened.damaged_kept_at = set_aside(name, directory);
             logger()->error("The database '{}' in '{}' is damaged; it was moved to '{}' unchanged and a new one "
                             "is started",
                             name, directory.string(), opened.damaged_kept_at.string());
             logger()->error("The database was found damaged because {}", *reason);
         }
-        opened.database = std::make_shared<osr::foundation::data::Database>(name, modifier, directory);
+        if (!opened.database)
+            opened.database = std::make_shared<Database>(name, modifier, directory);
         if (!opened.damaged_kept_at.empty()) {
             opened.carried = carry_readable_documents(name, opened.damaged_kept_at, *opened.database);
             clear_carry_mark(name, directory);
@@ -140,10 +230,7 @@ open_application_database(std::string const& name, osr::foundation::data::Databa
         return opened;
     } catch (std::exception const& error) {
         logger()->critical("The database '{}' in '{}' cannot be opened: {}", name, directory.string(), error.what());
-        //% "Kivo cannot open its database in %1: %2"
-        return std::unexpected(qtTrId("database-cannot-open")
-                                   .arg(QString::fromStdString(directory.string()), QString::fromUtf8(error.what()))
-                                   .toStdString());
+        return std::unexpected(cannot_open_text(osr::foundation::data::failure_of(error), directory));
     }
 }
 

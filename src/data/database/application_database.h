@@ -44,11 +44,12 @@ struct OpenedDatabase {
 // before the old one is moved and until it has ended (carry_mark.h): a start after a kill or a
 // power cut anywhere in it finishes it into the same new database, which then holds each document
 // once, and gives the same result as the start that began it; scratch copies a killed carry left
-// are removed. Damaged is what the checks at
-// open find (check_database_at_open: they cost little whatever the database's size), and a
-// database an earlier run's check of every page found damaged (note_damage_found). A database that
-// cannot be opened at all (no space, no permission, a foreign layout) gives the translated reason,
-// which is also logged.
+// are removed. Damaged is what the checks at open find (check_database_at_open: they cost little
+// whatever the database's size), what the reads the start makes before its window meet (the count
+// of the documents, which it logs, and the applications that wrote it), what opening it meets, and
+// a database an earlier run's check of every page found damaged (note_damage_found). A database
+// that cannot be opened at all (no space, no permission, a foreign layout) gives a translated text
+// that names the folder and the kind of failure; the log has SQLite's or the system's own words.
 std::expected<OpenedDatabase, std::string>
 open_application_database(std::string const& name, osr::foundation::data::DatabaseModifier const& modifier,
                           std::filesystem::path const& directory);

@@ -81,6 +81,17 @@ bool is_application_database(fs::path const& path)
                           error);
 }
 
+// On the window's thread: a count that fails is only logged. A damaged page the migration's
+// writes did not meet is for the check of every page to find.
+void log_count(Database const& database)
+{
+    try {
+        database.print_stats();
+    } catch (std::exception const& error) {
+        log()->error("The documents of the database could not be counted after the migration: {}", error.what());
+    }
+}
+
 } // namespace
 
 namespace detail {
@@ -92,7 +103,7 @@ void start_migration(QObject* context, MigrationProgress const& progress,
     auto const connection =
         QObject::connect(owner->get(), &DatabaseMigrator::finished, context, [owner, database, end = progress.end] {
             end();
-            database->print_stats();
+            log_count(*database);
             owner->release_later();
         });
     progress.begin();

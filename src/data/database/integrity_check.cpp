@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <exception>
+#include <stop_token>
 
 namespace data::database {
 
@@ -28,6 +30,18 @@ void lower_this_threads_priority()
 {
     constexpr int background_niceness = 10;
     static_cast<void>(::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), background_niceness));
+}
+
+// A check that fails on its own account tells as one that could not read the file: the thread
+// never ends the process.
+osr::foundation::data::DatabaseCheckResult checked_pages(std::string const& name, std::filesystem::path const& directory,
+                                                         std::stop_token const& stop)
+{
+    try {
+        return osr::foundation::data::check_database_pages(name, directory, stop);
+    } catch (std::exception const& error) {
+        return {osr::foundation::data::DatabaseCheck::Unknown, error.what()};
+    }
 }
 
 } // namespace
@@ -54,7 +68,7 @@ void IntegrityCheck::start()
     thread_ = std::jthread([this](std::stop_token const& stop) {
         lower_this_threads_priority();
         auto const started = std::chrono::steady_clock::now();
-        auto result = osr::foundation::data::check_database_pages(name_, directory_, stop);
+        auto result = checked_pages(name_, directory_, stop);
         auto const took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         switch (result.state) {
         case osr::foundation::data::DatabaseCheck::Damaged:

@@ -3,6 +3,7 @@
 
 #include "file_bytes.h"
 #include "folder_contents.h"
+#include "full_file_disk.h"
 #include "log_capture.h"
 #include "wait_for.h"
 
@@ -11,12 +12,15 @@
 #include "foundation/data/database/database_modifier.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -84,6 +89,34 @@ void write_database_with_damaged_pages(fs::path const& directory)
     kivo::test::overwrite_bytes(file, fs::file_size(file) / 2, std::string(8192, '\x55'));
 }
 
+// The middle leaf page of the file's tree `tree` overwritten, found as SQLite's page statistics
+// find it: the header, the schema and every other tree hold.
+void damage_leaf_of(fs::path const& directory, char const* tree)
+{
+    write_closed_database(directory);
+    auto const file = sqlite_file(directory);
+    sqlite3* db = nullptr;
+    std::vector<std::int64_t> pages;
+    std::int64_t page_size = 0;
+    // Immutable: the read leaves nothing beside the file.
+    auto const uri = "file:" + file.string() + "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT pageno, pgsize FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY pageno",
+                           -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, tree, -1, SQLITE_STATIC);
+        while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
+            pages.push_back(sqlite3_column_int64(statement, 0));
+            page_size = sqlite3_column_int64(statement, 1);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    ASSERT_FALSE(pages.empty()) << tree;
+    kivo::test::overwrite_bytes(file, static_cast<std::uintmax_t>((pages[pages.size() / 2] - 1) * page_size),
+                                std::string(static_cast<std::size_t>(page_size), '\x55'));
+}
+
 struct Damage {
     std::string kind;
     // Whether documents of it can still be read.
@@ -106,6 +139,16 @@ TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
         write_database_with_damaged_log(directory, 8);
     else if (kind == "damaged log frame")
         write_database_with_damaged_log(directory, -1);
+    else if (kind == "zero bytes")
+        write_file(sqlite_file(directory), "");
+    else if (kind == "folder in the file's place")
+        fs::create_directories(sqlite_file(directory));
+    // The start's count of the documents reads this index whole.
+    else if (kind == "damaged index the count reads")
+        damage_leaf_of(directory, "sqlite_autoindex_documents_1");
+    // Opening to write reads the log of changes, which nothing before it reads.
+    else if (kind == "damage met while opening")
+        damage_leaf_of(directory, "changes");
     else
         write_file(sqlite_file(directory), "this is not a database, only text in its place\n");
     auto const before = kivo::test::folder_contents(directory / "kivo_db.cblite2");
@@ -135,7 +178,12 @@ TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedDatabase,
                          testing::Values(Damage{"garbage", false}, Damage{"truncated", true},
-                                         Damage{"damaged log header", false}, Damage{"damaged log frame", true}));
+                                         Damage{"damaged log header", false}, Damage{"damaged log frame", true},
+                                         Damage{"zero bytes", false}, Damage{"folder in the file's place", false},
+                                         // The index also names the collections, and "s/t" is none
+                                         // of the application's own, which are carried all the same.
+                                         Damage{"damaged index the count reads", false},
+                                         Damage{"damage met while opening", true}));
 
 // Damage that only a read of every page finds is not looked for before the window: the database
 // opens as it is, the check of every page runs beside the application, notes what it found, and
@@ -205,12 +253,36 @@ TEST(ApplicationDatabase, ADatabaseThatCannotBeOpenedIsAnErrorWithItsReason)
     auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
 
     ASSERT_FALSE(opened.has_value());
-    // Untranslated here: the id stands for the text.
-    EXPECT_EQ(opened.error(), "database-cannot-open");
+    // Untranslated here: the id stands for the text. What stands in the folder's place is no
+    // folder of ours.
+    EXPECT_EQ(opened.error(), "database-cannot-open-foreign");
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(directory)), 1);
     EXPECT_TRUE(std::ranges::any_of(log.texts(), [&](std::string const& text) {
         return text.find("in '" + directory.string() + "' cannot be opened") != std::string::npos
             && text.find("is not a folder") != std::string::npos;
+    }));
+}
+
+// A disk that takes no more, with a database on it, is told as a full disk, not as an error of
+// input and output; the log keeps SQLite's words. Nothing is moved.
+TEST(ApplicationDatabase, AFullDiskIsToldAsAFullDisk)
+{
+    QTemporaryDir dir;
+    fs::path const directory(dir.path().toStdString());
+    write_closed_database(directory);
+    kivo::test::LogCapture const log;
+    std::expected<data::database::OpenedDatabase, std::string> opened;
+    {
+        kivo::test::FullFileDisk const full(1024);
+        // A newer version records itself: the open writes.
+        opened = data::database::open_application_database("kivo_db", {"Kivo", "newer"}, directory);
+    }
+
+    ASSERT_FALSE(opened.has_value());
+    EXPECT_EQ(opened.error(), "database-cannot-open-disk-full");
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(directory)), 1);
+    EXPECT_TRUE(std::ranges::any_of(log.texts(), [&](std::string const& text) {
+        return text.find("in '" + directory.string() + "' cannot be opened") != std::string::npos;
     }));
 }
 

@@ -167,8 +167,8 @@ Database::Database(std::string name, DatabaseModifier modifier, std::optional<st
         auto folder = base / (name + std::string(detail::folder_extension));
         d_ = std::make_unique<detail::DatabasePrivate>(name, std::move(folder), modifier);
     } catch (std::exception const& error) {
-        throw std::runtime_error(
-            fmt::format("Could not open the database '{}' in '{}': {}", name, base.string(), error.what()));
+        throw DatabaseError(failure_of(error),
+                            fmt::format("Could not open the database '{}' in '{}': {}", name, base.string(), error.what()));
     }
 }
 
@@ -181,8 +181,8 @@ std::shared_ptr<Database> Database::open_read_only(std::string name, std::filesy
         auto folder = directory / (name + std::string(detail::folder_extension));
         return std::shared_ptr<Database>(new Database(std::make_unique<detail::DatabasePrivate>(name, std::move(folder))));
     } catch (std::exception const& error) {
-        throw std::runtime_error(
-            fmt::format("Could not open the database '{}' in '{}': {}", name, directory.string(), error.what()));
+        throw DatabaseError(failure_of(error), fmt::format("Could not open the database '{}' in '{}': {}", name,
+                                                           directory.string(), error.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/data/database/database_error.h"
 #include "foundation/data/database/database_modifier.h"
 #include "foundation/data/database/store_config.h"
 
@@ -67,7 +68,8 @@ struct FoundSummary {
 // `nlohmann::ordered_json` members stay in their order.
 //
 // One handle serves any number of threads at once. Every operation raises an exception of the
-// standard family when it fails.
+// standard family when it fails: a DatabaseError where the file or SQLite failed it, which says
+// whether a damaged page of the file was met.
 class Database {
 public:
     using DocumentsChangedCallback = std::function<void(std::vector<std::string> const& ids)>;

@@ -68,8 +68,9 @@ std::uint32_t header_number(std::array<unsigned char, header_size> const& header
 // page count is held against the file's size only when no write-ahead log may hold pages of it.
 std::optional<std::string> header_damage(std::filesystem::path const& file, std::uintmax_t size, bool log_may_hold_pages)
 {
+    // Opening a database lays out its file at once: an empty one lost what it held.
     if (size == 0)
-        return std::nullopt; // SQLite lays out an empty file when it opens it
+        return std::string("the file is empty");
     std::array<unsigned char, header_size> header{};
     std::ifstream in(file, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(header.data()), header_size))

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <limits>
 #include <stdexcept>
 
@@ -26,6 +27,46 @@ int wait_unless_stopped(void* stop, int tries)
         return 0;
     sqlite3_sleep(stoppable_wait_step_ms);
     return token.stop_requested() ? 0 : 1;
+}
+
+// What the failure the connection's last call met means to the user. SQLite reports a write
+// into a full disk as a full database only where it tells it apart; otherwise as an I/O error
+// whose system error says it. A file the system lets grow no more is a full disk to the user.
+DatabaseFailure failure_met(sqlite3* db, int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return DatabaseFailure::Damaged;
+    case SQLITE_FULL:
+        return DatabaseFailure::DiskFull;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+        return DatabaseFailure::NoPermission;
+    default:
+        break;
+    }
+    switch (db ? sqlite3_system_errno(db) : 0) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return DatabaseFailure::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return DatabaseFailure::NoPermission;
+    default:
+        return DatabaseFailure::Other;
+    }
+}
+
+[[noreturn]] void raise(sqlite3* db, int code, std::string const& message)
+{
+    auto const failure = failure_met(db, code);
+    if (failure == DatabaseFailure::Damaged)
+        throw DamagedFile(message);
+    throw DatabaseError(failure, message);
 }
 
 } // namespace
@@ -105,10 +146,12 @@ Connection::Connection(std::filesystem::path const& file, Access access)
     auto const flags = SQLITE_OPEN_NOMUTEX
                      | (writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     auto const name = writes ? file.string() : read_only_uri(file);
-    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        std::string const reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    if (auto const code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr); code != SQLITE_OK) {
+        auto const message =
+            fmt::format("Could not open database file '{}': {}", file.string(), db_ ? sqlite3_errmsg(db_) : "out of memory");
+        auto const failure = failure_met(db_, db_ ? sqlite3_extended_errcode(db_) : code);
         sqlite3_close(db_);
-        throw std::runtime_error(fmt::format("Could not open database file '{}': {}", file.string(), reason));
+        throw DatabaseError(failure, message);
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busy_timeout_ms);
@@ -153,7 +196,7 @@ void Connection::execute(char const* sql)
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         std::string const reason = message ? message : sqlite3_errmsg(db_);
         sqlite3_free(message);
-        throw std::runtime_error(fmt::format("Database statement failed: {}", reason));
+        raise(db_, sqlite3_extended_errcode(db_), fmt::format("Database statement failed: {}", reason));
     }
 }
 
@@ -164,11 +207,7 @@ std::int64_t Connection::changes() const
 
 void Connection::fail(std::string_view what) const
 {
-    auto const primary = sqlite3_extended_errcode(db_) & 0xff;
-    auto message = fmt::format("{}: {}", what, sqlite3_errmsg(db_));
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
-        throw DamagedFile(message);
-    throw std::runtime_error(message);
+    raise(db_, sqlite3_extended_errcode(db_), fmt::format("{}: {}", what, sqlite3_errmsg(db_)));
 }
 
 Transaction::Transaction(Connection& connection, Kind kind) : connection_(connection)

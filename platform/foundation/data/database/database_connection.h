@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/data/database/database_error.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -21,8 +23,8 @@ class Connection;
 
 // A statement that failed because the file is damaged where it read (SQLite's "malformed" and
 // "not a database"): what lies elsewhere in the file may still be read.
-struct DamagedFile : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct DamagedFile : DatabaseError {
+    explicit DamagedFile(std::string const& what) : DatabaseError(DatabaseFailure::Damaged, what) {}
 };
 
 // Whether a connection may write. A reading one opens the file as read_only_uri says, so nothing
@@ -67,7 +69,7 @@ public:
     Statement prepare(char const* sql);
     void execute(char const* sql);
     [[nodiscard]] std::int64_t changes() const;
-    // Raises DamagedFile where the file is damaged, else std::runtime_error.
+    // Raises DamagedFile where the file is damaged, else a DatabaseError of the failure SQLite met.
     [[noreturn]] void fail(std::string_view what) const;
 
 private:

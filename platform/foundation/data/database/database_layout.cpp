@@ -48,8 +48,8 @@ void check_entries(std::filesystem::path const& folder)
     for (auto const& entry : std::filesystem::directory_iterator(folder)) {
         auto const name = entry.path().filename().string();
         if (std::ranges::find(own_entries, name) == own_entries.end())
-            throw std::runtime_error(
-                fmt::format("the folder holds '{}', which is not part of this database layout", name));
+            throw DatabaseError(DatabaseFailure::ForeignLayout,
+                                fmt::format("the folder holds '{}', which is not part of this database layout", name));
     }
 }
 
@@ -63,7 +63,7 @@ bool keeps_summaries(Connection& connection)
 std::filesystem::path prepare_database_folder(std::filesystem::path const& folder)
 {
     if (std::filesystem::exists(folder) && !std::filesystem::is_directory(folder))
-        throw std::runtime_error(fmt::format("'{}' is not a folder", folder.string()));
+        throw DatabaseError(DatabaseFailure::ForeignLayout, fmt::format("'{}' is not a folder", folder.string()));
     std::filesystem::create_directories(folder);
     check_entries(folder);
     return folder / database_file_name;
@@ -81,9 +81,10 @@ std::filesystem::path existing_database_file(std::filesystem::path const& folder
 void check_layout(Connection& connection)
 {
     if (read_integer(connection, sql::read_application_id) != sql::application_id)
-        throw std::runtime_error("the file belongs to another program or another database layout");
+        throw DatabaseError(DatabaseFailure::ForeignLayout, "the file belongs to another program or another database layout");
     if (auto const version = read_integer(connection, sql::read_layout_version); version > sql::layout_version)
-        throw std::runtime_error(fmt::format("the file was written with a newer layout (version {})", version));
+        throw DatabaseError(DatabaseFailure::ForeignLayout,
+                            fmt::format("the file was written with a newer layout (version {})", version));
 }
 
 void open_layout(Connection& connection, DatabaseModifier const& modifier)

@@ -157,6 +157,19 @@ struct DatabaseMigratorPrivate {
         }
         return true;
     }
+
+    // As run, on the migrator's own thread, which nothing may end: a failure outside the copies
+    // is logged, and the migration ends as one whose collections failed.
+    bool run_guarded(std::stop_token const& stop, DatabasePrivate& target_d, DatabasePrivate& source_d) const
+    {
+        try {
+            return run(stop, target_d, source_d);
+        } catch (std::exception const& error) {
+            logging::detail::logger(log_c_foundation())
+                ->error("Migrating from database '{}' failed: {}", source_d.name, error.what());
+            return !stop.stop_requested();
+        }
+    }
 };
 
 } // namespace detail
@@ -179,7 +192,7 @@ void DatabaseMigrator::start()
         throw std::logic_error("A database migrator runs once");
     d_->started = true;
     d_->worker = std::jthread([this, &target = *d_->target->d_, &source = *d_->source->d_](std::stop_token stop) {
-        if (!d_->run(stop, target, source)) {
+        if (!d_->run_guarded(stop, target, source)) {
             logging::detail::logger(log_c_foundation())
                 ->warn("Migrating from database '{}' into '{}' stopped before the end and is incomplete; a later "
                        "run copies the rest",

@@ -34,6 +34,11 @@ void log_load_failure(std::string const& scope, std::string const& type, std::st
         ->error("Loading the documents of collection {}/{} failed: {}", scope, type, reason);
 }
 
+void log_listed(std::string const& scope, std::string const& type, std::size_t count)
+{
+    logging::detail::logger(log_c_foundation())->debug("The list of collection {}/{} holds {} documents", scope, type, count);
+}
+
 void log_contains_failure(char const* reason)
 {
     logging::detail::logger(log_c_foundation())

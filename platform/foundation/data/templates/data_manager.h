@@ -128,6 +128,8 @@ concept summarized_document = requires(DocData& record, Doc& document, std::func
 };
 
 void log_whole_load_failure(std::string const& id, std::string const& reason);
+// What a load left in the list, for whoever reads the log after a start.
+void log_listed(std::string const& scope, std::string const& type, std::size_t count);
 // Gives the memory a load freed back to the system: the texts and trees of a long collection,
 // freed on the threads that read them, otherwise stay resident in the allocator's arenas.
 void release_freed_memory();
@@ -511,6 +513,7 @@ private:
     void finish_task()
     {
         load_future_.reset();
+        detail::log_listed(scope_, type_, list_model_->rows().size());
         list_model_->set_loading(false);
         flush_pending_changed_ids();
     }

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <exception>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -208,10 +209,30 @@ struct ParallelRun {
         for (auto first = next.fetch_add(parallel_slice); first < count; first = next.fetch_add(parallel_slice)) {
             auto const end = std::min(count, first + parallel_slice);
             for (auto index = first; index < end; ++index)
-                (*job)(index);
+                run_guarded(index);
             finished_last = done.fetch_add(end - first) + (end - first) == count;
         }
         return finished_last;
+    }
+
+    // The jobs catch what they expect; whatever else one raises ends no helper thread: the first
+    // such failure is the caller's, once every index is done.
+    void run_guarded(std::size_t index)
+    {
+        try {
+            (*job)(index);
+        } catch (...) {
+            std::lock_guard const lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+
+    void rethrow_failure()
+    {
+        std::lock_guard const lock(mutex);
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
     void wait()
@@ -231,6 +252,7 @@ struct ParallelRun {
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::mutex mutex;
+    std::exception_ptr failure;
     std::condition_variable all_done;
 };
 
@@ -261,6 +283,7 @@ void for_each_index_in_parallel(std::size_t count, std::function<void(std::size_
         });
     if (!run->work())
         run->wait();
+    run->rethrow_failure();
 }
 
 void log_unstored(std::size_t count, CollectionName const& collection)

@@ -92,7 +92,8 @@ private:
 // Logs a stored text that cannot be read, with its id and collection and the reason.
 void log_unreadable(std::string const& text, CollectionName const& collection, std::exception const& error);
 // Calls `job` with every index below `count`, spread over the cores; returns when all are done.
-// `job` must not throw.
+// What a call of `job` raises ends no helper thread: the first of it is raised here, once all
+// are done.
 void for_each_index_in_parallel(std::size_t count, std::function<void(std::size_t index)> const& job);
 // Logs the writes that failed at their last chance, as the storage goes.
 void log_unstored(std::size_t count, CollectionName const& collection);

@@ -191,8 +191,8 @@ TEST_F(DatabaseCheckTest, DamagedPagesAreFoundByTheCheckOfEveryPage)
     EXPECT_EQ(data::check_database_pages("kivo_db", folder(), stopped.get_token()).state, data::DatabaseCheck::Unknown);
 }
 
-// What the header of the main file tells is checked at open: a file of another kind, and one
-// shorter than its header counts.
+// What the header of the main file tells is checked at open: a file of another kind, one shorter
+// than its header counts, and an empty one.
 TEST_F(DatabaseCheckTest, AMainFileThatIsNoDatabaseOrIsCutShortIsDamage)
 {
     {
@@ -208,6 +208,11 @@ TEST_F(DatabaseCheckTest, AMainFileThatIsNoDatabaseOrIsCutShortIsDamage)
 
     std::ofstream(file(), std::ios::binary | std::ios::trunc) << "not a database, only text in its place\n";
     EXPECT_EQ(data::check_database_at_open("kivo_db", folder()).state, data::DatabaseCheck::Damaged);
+    // Opening lays out a new file at once: an empty one lost what it held.
+    std::ofstream(file(), std::ios::binary | std::ios::trunc).close();
+    auto const empty = data::check_database_at_open("kivo_db", folder());
+    EXPECT_EQ(empty.state, data::DatabaseCheck::Damaged);
+    EXPECT_EQ(empty.reason, "the file is empty");
     fs::remove(file());
     EXPECT_EQ(data::check_database_at_open("kivo_db", folder()).state, data::DatabaseCheck::Absent);
 }

@@ -269,16 +269,21 @@ TEST_F(DatabaseTest, RefusesForeignFoldersFilesAndNames)
         std::string name;
         std::function<void()> prepare;
         std::string reason;
+        // What the caller tells the user.
+        data::DatabaseFailure failure;
     };
     std::vector<Case> const cases{
         {"docs", [&] { std::filesystem::create_directories(database_folder / "Attachments"); },
-         "the folder holds 'Attachments', which is not part of this database layout"},
-        {"docs", [&] { write(database_folder / "db.sqlite3", std::string(4096, 'x')); }, "file is not a database"},
-        {"docs", foreign_sqlite, "the file belongs to another program or another database layout"},
-        {"docs", [&] { write(database_folder, "plain file"); }, "is not a folder"},
-        {"../escape", [] {}, "'../escape' is not a valid database name"},
+         "the folder holds 'Attachments', which is not part of this database layout", data::DatabaseFailure::ForeignLayout},
+        {"docs", [&] { write(database_folder / "db.sqlite3", std::string(4096, 'x')); }, "file is not a database",
+         data::DatabaseFailure::Damaged},
+        {"docs", foreign_sqlite, "the file belongs to another program or another database layout",
+         data::DatabaseFailure::ForeignLayout},
+        {"docs", [&] { write(database_folder, "plain file"); }, "is not a folder", data::DatabaseFailure::ForeignLayout},
+        {"../escape", [] {}, "'../escape' is not a valid database name",
+         data::DatabaseFailure::Other},
     };
-    for (auto const& [name, prepare, reason] : cases) {
+    for (auto const& [name, prepare, reason, failure] : cases) {
         std::filesystem::remove_all(database_folder);
         prepare();
         auto const before = std::filesystem::exists(database_folder / "db.sqlite3")
@@ -289,7 +294,8 @@ TEST_F(DatabaseTest, RefusesForeignFoldersFilesAndNames)
         try {
             data::Database(name, {"Kivo", "1"}, folder());
             ADD_FAILURE() << reason;
-        } catch (std::runtime_error const& error) {
+        } catch (data::DatabaseError const& error) {
+            EXPECT_EQ(error.failure(), failure) << reason;
             std::string const text = error.what();
             EXPECT_TRUE(text.starts_with("Could not open the database '" + name + "' in '" + folder().string() + "': "))
                 << text;
