@@ -33,6 +33,10 @@ check_linker_flag(CXX -fuse-ld=lld KIVO_LINKER_LLD)
 if(KIVO_LINKER_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
+# The line tables and function names of every library a test links are copied into each test
+# executable: compressed, a build folder holds less than half of them (the crash layer's
+# libbacktrace reads them so), for about a second more of a large link.
+add_link_options("$<$<CONFIG:Release>:LINKER:--compress-debug-sections=zlib>")
 
 # GNU ar writes the archive's symbol index itself: the ranlib CMake runs after it wrote the same
 # index again, about half of each static library's archiving CPU.
