@@ -9,7 +9,11 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()
 # Release keeps assertions: a lab application should stop on a broken invariant, not go on silently.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2" CACHE STRING "" FORCE)
+# Line tables (-g1, no types or variables) let the stack a crashing test prints name each frame's
+# file and line; their cost is in bench/compile_cost/README.md. Their paths are relative to the
+# checkout (ccache, below, maps its base folder so too), so a clone in another folder still hits the
+# cache, and a frame names a file of the checkout that runs, not of the one that filled the cache.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1 -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=." CACHE STRING "" FORCE)
 
 # ccache keyed on paths relative to the checkout, so a clone in another folder hits the same cache
 # when its build folder lies at the same place inside it (scripts/ build into build/). What makes a
@@ -29,6 +33,10 @@ check_linker_flag(CXX -fuse-ld=lld KIVO_LINKER_LLD)
 if(KIVO_LINKER_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
+# The line tables and function names of every library a test links are copied into each test
+# executable: compressed, a build folder holds less than half of them (the crash layer's
+# libbacktrace reads them so), for about a second more of a large link.
+add_link_options("$<$<CONFIG:Release>:LINKER:--compress-debug-sections=zlib>")
 
 # GNU ar writes the archive's symbol index itself: the ranlib CMake runs after it wrote the same
 # index again, about half of each static library's archiving CPU.
