@@ -378,6 +378,29 @@ TestCase {
         }
     }
 
+    // Plate protocols with their standards and samples tables shown, left for a single-cuvette
+    // protocol and chosen again, round after round: the components editor places its lists, the
+    // table and the wrapped options once each time, without a loop of layouts.
+    function test_plateAndCuvetteProtocolsInTurnPlaceTheirComponentsOnce() {
+        failOnWarning(/Polish loop detected/);
+        bench.unplug_all();
+        bench.add("pelquin");
+        bench.add("miravex");
+        const platePlans = [protocols.create(4), protocols.create(4)];
+        for (const plan of platePlans)
+            verify(fullDocuments.fill(plan));
+        tryVerify(() => protocols.settled());
+        user.window = shownWindows.create(mainWindow);
+        user.window.width = 1280;
+        user.window.height = 800;
+        user.dismissNotices();
+        const cuvettePlan = newCuvetteProtocol("Components in turn");
+        for (let round = 0; round < 5; ++round) {
+            platePlans.forEach(showComponentTables);
+            chooseProtocol(cuvettePlan);
+        }
+    }
+
     // Plate protocols with predefined curves, chosen in turn: their analysis card lays the curve's
     // parameters and warning out once, without a loop of layouts.
     function test_plateProtocolsInTurnLayOutTheirCurvesOnce() {
