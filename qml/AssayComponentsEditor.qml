@@ -342,7 +342,8 @@ Item {
         H.Divider {
             id: divider
             x: lists.width + H.Theme.spacing
-            height: layout.height
+            // The card may leave the editor no height of its own: the line runs along what it parts.
+            height: Math.max(layout.height, lists.height, details.height)
             orientation: Qt.Vertical
             visible: knownList.visible || unknownList.visible || controlList.visible
         }
