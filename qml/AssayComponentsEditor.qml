@@ -296,17 +296,18 @@ Item {
         }
     }
 
-    RowLayout {
+    // Placed by widths worked out from the editor's own width and the table's content only: in a
+    // RowLayout, the wrapped option texts (height for width) and a table whose width follows the
+    // rows its height loads changed their implicit sizes while the layout placed them, and the
+    // layout went round in a polish loop.
+    Item {
         id: layout
 
         anchors.fill: parent
-        spacing: H.Theme.spacing
 
         Column {
             id: lists
-            Layout.fillWidth: false
-            Layout.preferredWidth: 140
-            Layout.alignment: Qt.AlignTop
+            width: 140
             spacing: H.Theme.spacing
 
             ComponentListView {
@@ -339,14 +340,19 @@ Item {
         }
 
         H.Divider {
+            id: divider
+            x: lists.width + H.Theme.spacing
+            // The card may leave the editor no height of its own: the line runs along what it parts.
+            height: Math.max(layout.height, lists.height, details.height)
             orientation: Qt.Vertical
             visible: knownList.visible || unknownList.visible || controlList.visible
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.alignment: Qt.AlignTop
+        Column {
+            id: details
+
+            x: divider.visible ? divider.x + divider.width + H.Theme.spacing : lists.width + H.Theme.spacing
+            width: Math.max(0, Math.min(layout.width - details.x, Math.max(400, tableHost.editorWidth)))
             spacing: H.Theme.spacing
 
             Item {
@@ -356,12 +362,9 @@ Item {
                                                     : samplesEditor.visible ? samplesEditor.implicitWidth : 280
 
                 visible: editor.tableActive
-                Layout.fillHeight: editor.tableActive
-                Layout.preferredHeight: 0
-                // A header, four rows and the Add button at least.
-                Layout.minimumHeight: editor.tableActive ? 320 : 0
-                Layout.preferredWidth: tableHost.editorWidth
-                Layout.maximumWidth: Math.max(400, tableHost.editorWidth)
+                width: Math.min(details.width, tableHost.editorWidth)
+                // The editor's height below the options, but a header, four rows and the Add button at least.
+                height: Math.max(320, layout.height - options.height - details.spacing)
 
                 TableEditor {
                     id: standardsEditor
@@ -385,76 +388,78 @@ Item {
                 }
             }
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                visible: editor.selectedConfigType === WellDataComponentConfigObject.Standard
+            Column {
+                id: options
+                width: details.width
                 spacing: H.Theme.spacing
 
+                Column {
+                    width: details.width
+                    visible: editor.selectedConfigType === WellDataComponentConfigObject.Standard
+                    spacing: H.Theme.spacing
+
+                    CheckOption {
+                        width: details.width
+                        optionName: "useAsBlank"
+                        config: editor.selectedConfig
+                        editable: editor.optionsEditable
+                        //% "Use the zero-concentration standard for blank correction"
+                        text: qsTrId("assay-components-config-standard-blank")
+                        //% "Subtract the average measured value of the zero-concentration standard from all measurements"
+                        helpText: qsTrId("assay-components-config-subtract-standard")
+                        onToggledTo: (name, checked) => editor.writeOption(name, checked)
+                    }
+                    ProtocolWarning {
+                        width: details.width
+                        isNew: editor.protocol ? editor.protocol.isNew : false
+                        protocolError: ProtocolController.currentProtocolError
+                        errorType: ProtocolError.StandardBlankUndefined
+                    }
+                    ProtocolWarning {
+                        width: details.width
+                        isNew: editor.protocol ? editor.protocol.isNew : false
+                        protocolError: ProtocolController.currentProtocolError
+                        errorType: ProtocolError.BlankReferenceConflict
+                    }
+                }
+                Column {
+                    width: details.width
+                    visible: editor.selectedConfigType === WellDataComponentConfigObject.Subtraction
+                    spacing: H.Theme.spacing
+
+                    CheckOption {
+                        width: details.width
+                        optionName: "subtract"
+                        config: editor.selectedConfig
+                        editable: editor.optionsEditable
+                        //% "Subtract average measured value from all measurements"
+                        text: qsTrId("assay-components-config-subtract")
+                        onToggledTo: (name, checked) => editor.writeOption(name, checked)
+                    }
+                    ProtocolWarning {
+                        width: details.width
+                        isNew: editor.protocol ? editor.protocol.isNew : false
+                        protocolError: ProtocolController.currentProtocolError
+                        errorType: ProtocolError.BlankReferenceConflict
+                    }
+                }
                 CheckOption {
-                    Layout.fillWidth: true
-                    optionName: "useAsBlank"
+                    width: details.width
+                    visible: editor.selectedConfigType === WellDataComponentConfigObject.B0
+                    optionName: "applyB0"
                     config: editor.selectedConfig
                     editable: editor.optionsEditable
-                    //% "Use the zero-concentration standard for blank correction"
-                    text: qsTrId("assay-components-config-standard-blank")
-                    //% "Subtract the average measured value of the zero-concentration standard from all measurements"
-                    helpText: qsTrId("assay-components-config-subtract-standard")
+                    //% "Calculate %B0"
+                    text: qsTrId("assay-components-config-b0")
                     onToggledTo: (name, checked) => editor.writeOption(name, checked)
                 }
                 ProtocolWarning {
-                    Layout.fillWidth: true
+                    width: details.width
                     isNew: editor.protocol ? editor.protocol.isNew : false
                     protocolError: ProtocolController.currentProtocolError
-                    errorType: ProtocolError.StandardBlankUndefined
+                    errorType: ProtocolError.FittingStandardUndefined
                 }
-                ProtocolWarning {
-                    Layout.fillWidth: true
-                    isNew: editor.protocol ? editor.protocol.isNew : false
-                    protocolError: ProtocolController.currentProtocolError
-                    errorType: ProtocolError.BlankReferenceConflict
-                }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                visible: editor.selectedConfigType === WellDataComponentConfigObject.Subtraction
-                spacing: H.Theme.spacing
-
-                CheckOption {
-                    Layout.fillWidth: true
-                    optionName: "subtract"
-                    config: editor.selectedConfig
-                    editable: editor.optionsEditable
-                    //% "Subtract average measured value from all measurements"
-                    text: qsTrId("assay-components-config-subtract")
-                    onToggledTo: (name, checked) => editor.writeOption(name, checked)
-                }
-                ProtocolWarning {
-                    Layout.fillWidth: true
-                    isNew: editor.protocol ? editor.protocol.isNew : false
-                    protocolError: ProtocolController.currentProtocolError
-                    errorType: ProtocolError.BlankReferenceConflict
-                }
-            }
-            CheckOption {
-                Layout.fillWidth: true
-                visible: editor.selectedConfigType === WellDataComponentConfigObject.B0
-                optionName: "applyB0"
-                config: editor.selectedConfig
-                editable: editor.optionsEditable
-                //% "Calculate %B0"
-                text: qsTrId("assay-components-config-b0")
-                onToggledTo: (name, checked) => editor.writeOption(name, checked)
-            }
-            ProtocolWarning {
-                Layout.fillWidth: true
-                isNew: editor.protocol ? editor.protocol.isNew : false
-                protocolError: ProtocolController.currentProtocolError
-                errorType: ProtocolError.FittingStandardUndefined
-            }
-            Item {
-                Layout.fillHeight: !editor.tableActive
             }
         }
-        H.Spacer {}
     }
 }

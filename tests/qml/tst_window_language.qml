@@ -318,16 +318,12 @@ TestCase {
         return titles;
     }
 
-    // A lab's session before the language changes: results of runs on the simulated readers
-    // opened, plate protocols' tables shown and left for a single-cuvette protocol, that
-    // protocol's suggestions, lock and formula popups and the result's export choices shown, a
-    // reader unplugged and another plugged in. Then each language, chosen in the home page's box,
-    // shows on every page, and every popup opens again in it.
-    function test_everyPageInEachLanguageAfterALongSession() {
+    // Runs read on the simulated readers and their results opened, then plate protocols'
+    // tables shown and left for a single-cuvette protocol and its popups, `rounds` times.
+    function longSession(rounds) {
         bench.unplug_all();
         bench.add("pelquin");
         bench.add("miravex");
-        // Runs read on the simulated readers.
         const plate = resultReadouts.miravex_immunoassay();
         verify(plate !== null);
         const cuvettes = resultReadouts.pelquin_regression();
@@ -339,16 +335,27 @@ TestCase {
         user.dismissNotices();
         openResult(cuvettes);
         openResult(plate);
-        // Plate protocols' tables, left for the single-cuvette protocol.
         const platePlans = [protocols.create(4), protocols.create(4)];
         for (const plan of platePlans)
             verify(fullDocuments.fill(plan));
         tryVerify(() => protocols.settled());
         const cuvettePlan = newCuvetteProtocol("Long session");
-        for (let round = 0; round < 3; ++round) {
+        for (let round = 0; round < rounds; ++round) {
             platePlans.forEach(showComponentTables);
             showPopups(cuvettePlan);
         }
+        return { platePlans: platePlans, cuvettePlan: cuvettePlan };
+    }
+
+    // A lab's session before the language changes: results of runs on the simulated readers
+    // opened, plate protocols' tables shown and left for a single-cuvette protocol, that
+    // protocol's suggestions, lock and formula popups and the result's export choices shown, a
+    // reader unplugged and another plugged in. Then each language, chosen in the home page's box,
+    // shows on every page, and every popup opens again in it.
+    function test_everyPageInEachLanguageAfterALongSession() {
+        const session = longSession(3);
+        const platePlans = session.platePlans;
+        const cuvettePlan = session.cuvettePlan;
         // A reader unplugged and another plugged in while the suggestions are closed.
         bench.unplug_all();
         bench.add("pelquin");
@@ -375,6 +382,20 @@ TestCase {
                        language.locale + ": " + titles[i]);
             showPopups(cuvettePlan);
             platePlans.forEach(showComponentTables);
+        }
+    }
+
+    // The plate protocols' tables shown again in each language, after a short session: each time,
+    // the components editor places its lists, the table and the options, whose texts wrap anew,
+    // once, without a loop of layouts.
+    function test_plateComponentsInEachLanguageArePlacedOnce() {
+        failOnWarning(/Polish loop detected/);
+        const session = longSession(1);
+        for (const language of ["Deutsch", "日本語", "Français", "한국어", "Español", "中文", "Português", "English"]) {
+            user.click(user.waitFor("homeNavigationButton"));
+            chooseLanguage(user.window, language);
+            session.platePlans.forEach(showComponentTables);
+            chooseProtocol(session.cuvettePlan);
         }
     }
 
