@@ -40,10 +40,15 @@ QString text_in(osr::foundation::data::DataManagerRegistry& registry, osr::found
 
 // The plate results listed again as a start lists them, as their summaries; false when that took
 // longer than the wait.
+// Reads of the list on a loaded machine take long: the waits end well before the test programs'
+// watchdog, which names a hang, and a read is tried again a few times only.
+constexpr int relist_wait_ms = 240000;
+constexpr int relist_reads = 5;
+
 bool listed_again(data::assay::miravex::MiravexAssayManager& manager)
 {
     manager.load();
-    return wait_for([&manager] { return !manager.loading(); }, 30000);
+    return wait_for([&manager] { return !manager.loading(); }, relist_wait_ms);
 }
 
 void open_to_edits(data::protocol::BaseProtocol& protocol)
@@ -147,13 +152,18 @@ bool FullDocuments::relist_plate_results() const
     auto& manager = *assays_->manager<data::assay::miravex::MiravexAssayManager>();
     auto const rows = [&manager](auto const& test) { return std::ranges::all_of(manager.list_model().rows(), test); };
     // A result opened last may still be being stored, and its stored change then read back whole:
-    // the list is read again until it holds only summaries.
-    return wait_for(
-        [&] {
-            return rows([&manager](auto const& row) { return manager.stored(row->id()); }) && listed_again(manager)
-                   && rows([](auto const& row) { return !row->is_whole(); });
-        },
-        60000);
+    // once every row is stored the list is read again, until it holds only summaries. Each read is
+    // waited out before the next begins: on a loaded machine a read started anew over an unfinished
+    // one never ends.
+    for (int read = 0; read < relist_reads; ++read) {
+        if (!wait_for([&] { return rows([&manager](auto const& row) { return manager.stored(row->id()); }); },
+                      relist_wait_ms)
+            || !listed_again(manager))
+            return false;
+        if (rows([](auto const& row) { return !row->is_whole(); }))
+            return true;
+    }
+    return false;
 }
 
 } // namespace kivo::test

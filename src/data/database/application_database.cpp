@@ -226,6 +226,9 @@ open_application_database(std::string const& name, DatabaseModifier const& modif
         if (!opened.damaged_kept_at.empty()) {
             opened.carried = carry_readable_documents(name, opened.damaged_kept_at, *opened.database);
             clear_carry_mark(name, directory);
+            // A sound database's count is logged as it is checked at open; a new one's once it
+            // holds what was carried.
+            opened.database->print_stats();
         }
         return opened;
     } catch (std::exception const& error) {
