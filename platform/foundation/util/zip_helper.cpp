@@ -1,5 +1,7 @@
 #include "foundation/util/zip_helper.h"
 
+#include "foundation/util/file_descriptor.h"
+
 #include "foundation/logging/category.h"
 #include "foundation/logging/logger.h"
 
@@ -39,24 +41,6 @@ struct EntryClose {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 using EntryReader = std::unique_ptr<zip_file_t, EntryClose>;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(FileDescriptor const&) = delete;
-    FileDescriptor& operator=(FileDescriptor const&) = delete;
-
-    [[nodiscard]] int get() const { return fd_; }
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
 
 std::string error_text(int code)
 {

@@ -1,5 +1,7 @@
 #include "data/database/carry_mark.h"
 
+#include "foundation/util/file_descriptor.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,22 +19,12 @@ std::filesystem::path mark_of(std::string const& name, std::filesystem::path con
     return directory / (name + ".carry-unfinished");
 }
 
-class FileDescriptor {
-public:
-    FileDescriptor(std::filesystem::path const& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(FileDescriptor const&) = delete;
-    FileDescriptor& operator=(FileDescriptor const&) = delete;
+using osr::foundation::util::FileDescriptor;
 
-    [[nodiscard]] int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+FileDescriptor opened(std::filesystem::path const& path, int flags)
+{
+    return FileDescriptor(::open(path.c_str(), flags | O_CLOEXEC, 0644));
+}
 
 [[noreturn]] void raise_errno(std::string const& what)
 {
@@ -51,7 +43,7 @@ bool is_kept_folder_name(std::string const& name, std::string const& folder)
 
 void sync_folder(std::filesystem::path const& directory)
 {
-    FileDescriptor const folder(directory, O_RDONLY | O_DIRECTORY);
+    auto const folder = opened(directory, O_RDONLY | O_DIRECTORY);
     if (folder.get() < 0 || ::fsync(folder.get()) != 0)
         raise_errno("the folder '" + directory.string() + "' could not be synced");
 }
@@ -60,7 +52,7 @@ void mark_carry(std::string const& name, std::filesystem::path const& directory,
 {
     auto const text = kept.filename().string() + '\n';
     {
-        FileDescriptor const mark(mark_of(name, directory), O_WRONLY | O_CREAT | O_TRUNC);
+        auto const mark = opened(mark_of(name, directory), O_WRONLY | O_CREAT | O_TRUNC);
         if (mark.get() < 0 || ::write(mark.get(), text.data(), text.size()) != static_cast<ssize_t>(text.size())
             || ::fsync(mark.get()) != 0)
             raise_errno("the carry-over could not be marked");
