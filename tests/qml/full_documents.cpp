@@ -41,9 +41,8 @@ QString text_in(osr::foundation::data::DataManagerRegistry& registry, osr::found
 // The plate results listed again as a start lists them, as their summaries; false when that took
 // longer than the wait.
 // Reads of the list on a loaded machine take long: the waits end well before the test programs'
-// watchdog, which names a hang, and a read is tried again a few times only.
+// watchdog, which names a hang.
 constexpr int relist_wait_ms = 240000;
-constexpr int relist_reads = 5;
 
 bool listed_again(data::assay::miravex::MiravexAssayManager& manager)
 {
@@ -155,15 +154,18 @@ bool FullDocuments::relist_plate_results() const
     // once every row is stored the list is read again, until it holds only summaries. Each read is
     // waited out before the next begins: on a loaded machine a read started anew over an unfinished
     // one never ends.
-    for (int read = 0; read < relist_reads; ++read) {
-        if (!wait_for([&] { return rows([&manager](auto const& row) { return manager.stored(row->id()); }); },
-                      relist_wait_ms)
-            || !listed_again(manager))
+    bool read = false;
+    return wait_for(
+        [&] {
+            if (manager.loading() || !rows([&manager](auto const& row) { return manager.stored(row->id()); }))
+                return false;
+            if (read && rows([](auto const& row) { return !row->is_whole(); }))
+                return true;
+            manager.load();
+            read = true;
             return false;
-        if (rows([](auto const& row) { return !row->is_whole(); }))
-            return true;
-    }
-    return false;
+        },
+        relist_wait_ms);
 }
 
 } // namespace kivo::test
