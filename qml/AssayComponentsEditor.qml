@@ -355,21 +355,75 @@ Item {
             width: Math.max(0, Math.min(layout.width - details.x, Math.max(400, tableHost.editorWidth)))
             spacing: H.Theme.spacing
 
-            Item {
+            // A long number widens its field and the table with it: past the card's edge the table
+            // scrolls sideways within its place, with a scroll bar below it.
+            Flickable {
                 id: tableHost
+                objectName: "componentTableScroller"
 
                 readonly property real editorWidth: standardsEditor.visible ? standardsEditor.implicitWidth
                                                     : samplesEditor.visible ? samplesEditor.implicitWidth : 280
+                readonly property bool narrowerThanTable: tableHost.editorWidth > tableHost.width + 0.5
+
+                // Keeps the field that has the keys in sight: Add gives them to a field that may lie
+                // beside what is scrolled into view.
+                function showFocusedField() {
+                    const field = tableHost.Window.activeFocusItem;
+                    let inside = false;
+                    for (let at = field; at && !inside; at = at.parent)
+                        inside = at === tableHost.contentItem;
+                    if (!inside)
+                        return;
+                    const box = field.mapToItem(tableHost.contentItem, 0, 0, field.width, field.height);
+                    const left = Math.min(box.x, Math.max(tableHost.contentX, box.x + box.width - tableHost.width));
+                    tableHost.contentX = Math.max(0, Math.min(tableHost.contentWidth - tableHost.width, left));
+                }
 
                 visible: editor.tableActive
                 width: Math.min(details.width, tableHost.editorWidth)
                 // The editor's height below the options, but a header, four rows and the Add button at least.
                 height: Math.max(320, layout.height - options.height - details.spacing)
+                contentWidth: tableHost.editorWidth
+                contentHeight: tableHost.height
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                // Drags belong to the fields; the scroll bar and the wheel scroll.
+                interactive: false
+                clip: tableHost.narrowerThanTable
+                onNarrowerThanTableChanged: {
+                    if (!tableHost.narrowerThanTable)
+                        tableHost.contentX = 0;
+                }
+                ScrollBar.horizontal: H.ScrollBar {
+                    id: sidewaysBar
+                    objectName: "sidewaysScrollBar"
+                    visible: tableHost.narrowerThanTable
+                    policy: ScrollBar.AlwaysOn
+                }
+
+                Connections {
+                    target: tableHost.Window.window
+                    function onActiveFocusItemChanged() {
+                        if (tableHost.narrowerThanTable)
+                            tableHost.showFocusedField();
+                    }
+                }
+                WheelHandler {
+                    acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                    enabled: tableHost.narrowerThanTable
+                    orientation: Qt.Horizontal
+                    onWheel: event => {
+                        const across = event.pixelDelta.x !== 0 ? event.pixelDelta.x : event.angleDelta.x / 120 * 55;
+                        tableHost.contentX = Math.max(0, Math.min(tableHost.contentWidth - tableHost.width,
+                                                                  tableHost.contentX - across));
+                    }
+                }
 
                 TableEditor {
                     id: standardsEditor
                     objectName: "standardsEditor"
-                    anchors.fill: parent
+                    width: tableHost.contentWidth
+                    height: tableHost.height - (sidewaysBar.visible ? sidewaysBar.height : 0)
                     visible: editor.selectedCategory === WellDataComponentModel.Known
                     fillViewport: true
                     delegate: StandardsInputTableDelegate {}
@@ -379,7 +433,8 @@ Item {
                 TableEditor {
                     id: samplesEditor
                     objectName: "samplesEditor"
-                    anchors.fill: parent
+                    width: tableHost.contentWidth
+                    height: tableHost.height - (sidewaysBar.visible ? sidewaysBar.height : 0)
                     visible: editor.selectedCategory === WellDataComponentModel.Unknown
                     fillViewport: true
                     delegate: SamplesInputTableDelegate {}

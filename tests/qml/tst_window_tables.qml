@@ -389,4 +389,68 @@ TestCase {
         user.picture("tables_tabbed");
         compare(stored, concentrations, "each concentration is in its own standard");
     }
+
+    // At the smallest window a concentration as long as a double gets widens its field past the
+    // components card: the table scrolls sideways within the card, and the unit beyond the card's
+    // edge is brought into sight with the scroll bar and typed.
+    function test_aTableWiderThanItsCardScrollsWithinIt() {
+        user.window.width = 1024;
+        user.window.height = 700;
+        tryVerify(() => user.window.contentItem.width === 1024 && user.window.contentItem.height === 700);
+        newQuantitativeProtocol("Wide standards", "Fluorescence");
+        const components = chooseComponent("Standard");
+        const table = user.waitFor("standardsEditor", components);
+        typeDown(table, "valueField", ["-1.7976931348623157E+308"], Qt.Key_Tab);
+        const model = table.model;
+        user.waitUntil(() => model.data(model.index(0, 1), KnownWellDataTableModel.ValueRole) === -Number.MAX_VALUE,
+                       10000, "the concentration is kept");
+        // The part of the item that shows across: its box cut by every clipping item around it.
+        const shownPart = item => {
+            const box = boxOf(item);
+            let left = box.x;
+            let right = box.x + box.width;
+            for (let at = item.parent; at; at = at.parent) {
+                if (!at.clip)
+                    continue;
+                const area = boxOf(at);
+                left = Math.max(left, area.x);
+                right = Math.min(right, area.x + area.width);
+            }
+            return { x: left, width: Math.max(0, right - left) };
+        };
+        const within = (part, area) => part.x >= area.x - 0.5 && part.x + part.width <= area.x + area.width + 0.5;
+        const wholly = item => Math.abs(shownPart(item).width - item.width) < 0.5;
+        const card = boxOf(components);
+        user.waitUntil(() => table.implicitWidth > card.x + card.width - boxOf(table).x, 10000,
+                       "the table is wider than the card leaves it");
+        const rows = user.firstShown(table, item => item instanceof TableView && !(item instanceof HorizontalHeaderView));
+        verify(within(shownPart(rows), card), "what shows of the rows lies within the card");
+        verify(within(shownPart(user.shownIn(table, "addRowButton")), card), "what shows of Add lies within the card");
+        const unitField = () => {
+            const cell = cellsOf(table)["0,2"];
+            const field = cell ? user.firstShown(cell, item => item.objectName === "unitField") : null;
+            return field && wholly(field) && within(shownPart(field), card) ? field : null;
+        };
+        verify(unitField() === null, "the unit lies beyond the card's edge");
+        const bar = user.bringIntoView(() => user.shownIn(components, "sidewaysScrollBar"),
+                                       "the sideways scroll bar shows");
+        const handle = bar.contentItem;
+        mousePress(handle, handle.width / 2, handle.height / 2);
+        mouseMove(handle, handle.width / 2 + bar.width, handle.height / 2);
+        mouseRelease(handle, handle.width / 2 + bar.width, handle.height / 2);
+        user.waitUntil(() => unitField() !== null, 10000, "the unit is scrolled into sight");
+        user.picture("wide_table_scrolled");
+        user.clickTo(unitField, () => unitField().activeFocus, "the unit takes the keys");
+        user.typeText("mg/L");
+        keyClick(Qt.Key_Return);
+        user.waitUntil(() => model.data(model.index(0, 2), KnownWellDataTableModel.UnitRole) === "mg/L", 10000,
+                       "the typed unit is kept");
+        // Add gives the keys to the new standard's concentration, brought back into sight.
+        user.click(() => user.shownIn(table, "addRowButton"));
+        user.waitUntil(() => {
+            const cell = cellsOf(table)["1,1"];
+            const field = cell ? user.firstShown(cell, item => item.objectName === "valueField") : null;
+            return field !== null && field.activeFocus && wholly(field);
+        }, 10000, "the new standard's concentration has the keys, in sight");
+    }
 }
