@@ -365,8 +365,8 @@ Item {
                                                     : samplesEditor.visible ? samplesEditor.implicitWidth : 280
                 readonly property bool narrowerThanTable: tableHost.editorWidth > tableHost.width + 0.5
 
-                // Keeps the field that has the keys in sight: Add gives them to a field that may lie
-                // beside what is scrolled into view.
+                // Keeps the field that has the keys in sight, as the table outgrows its place and when
+                // the keys move: Add gives them to a field that may lie beside what is scrolled into view.
                 function showFocusedField() {
                     const field = tableHost.Window.activeFocusItem;
                     let inside = false;
@@ -391,7 +391,9 @@ Item {
                 interactive: false
                 clip: tableHost.narrowerThanTable
                 onNarrowerThanTableChanged: {
-                    if (!tableHost.narrowerThanTable)
+                    if (tableHost.narrowerThanTable)
+                        tableHost.showFocusedField();
+                    else
                         tableHost.contentX = 0;
                 }
                 ScrollBar.horizontal: H.ScrollBar {

@@ -400,7 +400,8 @@ TestCase {
         newQuantitativeProtocol("Wide standards", "Fluorescence");
         const components = chooseComponent("Standard");
         const table = user.waitFor("standardsEditor", components);
-        typeDown(table, "valueField", ["-1.7976931348623157E+308"], Qt.Key_Tab);
+        // Down leaves the keys in the concentration's field, in sight.
+        typeDown(table, "valueField", ["-1.7976931348623157E+308"], Qt.Key_Down);
         const model = table.model;
         user.waitUntil(() => model.data(model.index(0, 1), KnownWellDataTableModel.ValueRole) === -Number.MAX_VALUE,
                        10000, "the concentration is kept");
