@@ -164,8 +164,10 @@ public:
                              for (int row = first; row <= last; ++row) {
                                  auto const id = list_model_->rows().at(row)->id();
                                  forget_change(id);
-                                 if (!removal_not_stored_)
+                                 if (!removal_not_stored_) {
                                      storage_->remove(id);
+                                     written_during_load(id);
+                                 }
                              }
                          });
         QObject::connect(list_model_.get(), &QAbstractItemModel::rowsInserted, list_model_.get(),
@@ -382,6 +384,7 @@ private:
     {
         load_read_ = false;
         inserted_ = 0;
+        remember_unwritten();
         load_future_ = std::make_unique<std::future<void>>(std::async(
             std::launch::async, [this, storage = storage_, load = std::move(load), thread = list_model_->thread()]() mutable {
                 try {
@@ -414,7 +417,8 @@ private:
     }
 
     // Loaded records or documents go into the list: known ids replace their row, the others go to
-    // the top in load order. A slice at a time, within the share of a turn of the GUI thread that
+    // the top in load order; a document the manager wrote after the load may have read it stays
+    // as the list holds it. A slice at a time, within the share of a turn of the GUI thread that
     // all filling lists have together, so the list fills while the rest is read and the window
     // keeps drawing.
     void take_batch(Loaded batch)
@@ -476,8 +480,11 @@ private:
         std::vector<std::shared_ptr<Doc>> documents;
         std::vector<boost::uuids::uuid> ids;
         while (taken_ < waiting(batch) && documents.size() < fitting) {
-            documents.push_back(take_document(batch, taken_++));
-            ids.push_back(documents.back()->id());
+            auto document = take_document(batch, taken_++);
+            if (!written_since_load_.contains(document->id())) {
+                ids.push_back(document->id());
+                documents.push_back(std::move(document));
+            }
             if (!prepared && detail::FillTurns::Clock::now() >= deadline)
                 break;
         }
@@ -513,6 +520,7 @@ private:
     void finish_task()
     {
         load_future_.reset();
+        written_since_load_.clear();
         detail::log_listed(scope_, type_, list_model_->rows().size());
         list_model_->set_loading(false);
         flush_pending_changed_ids();
@@ -531,6 +539,7 @@ private:
     void note_change(std::shared_ptr<Doc> const& document)
     {
         changed_.insert_or_assign(document->id(), document);
+        written_during_load(document->id());
         changes_noted_ = true;
         if (store_queued_)
             return;
@@ -566,7 +575,28 @@ private:
             }
         }
         storage_->store(document);
+        written_during_load(document.id());
         return true;
+    }
+
+    // What the running load reads of a document the manager writes meanwhile may be older than
+    // the document: the list keeps what it holds of it.
+    void written_during_load(boost::uuids::uuid const& id)
+    {
+        if (load_future_)
+            written_since_load_.insert(id);
+    }
+
+    // A load may read the database before the writes that wait now are done: the edits not yet
+    // handed to the storage, and those it has not written (held, failed, or being written).
+    void remember_unwritten()
+    {
+        written_since_load_.clear();
+        for (auto const& entry : changed_)
+            written_since_load_.insert(entry.first);
+        for (auto const& text : storage_->unwritten_ids())
+            if (auto const id = detail::parse_id(text))
+                written_since_load_.insert(*id);
     }
 
     void on_rows_inserted(int first, int last)
@@ -620,6 +650,10 @@ private:
     // Sorted: the ids of the documents the manager is putting into the list itself.
     std::optional<std::vector<boost::uuids::uuid>> inserting_ids_;
     std::set<std::string> pending_changed_ids_;
+    // The documents whose copy in the running load may be older than the list's: they were
+    // waiting to be written when it began, or the manager wrote or removed them since. The load
+    // leaves them as the list holds them.
+    std::set<boost::uuids::uuid> written_since_load_;
     // Listed documents with storable changes not yet handed to the storage, and whether their
     // store is queued.
     std::map<boost::uuids::uuid, std::weak_ptr<Doc>> changed_;

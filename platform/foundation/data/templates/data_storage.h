@@ -329,6 +329,18 @@ public:
         return failing_;
     }
 
+    // The documents with a write asked for and not done yet (held, waiting for a retry, or being
+    // written): what a load reads of them may be older than what was asked.
+    [[nodiscard]] std::vector<std::string> unwritten_ids() const
+    {
+        std::lock_guard const lock(pending_mutex_);
+        std::vector<std::string> ids;
+        for (auto const* writes : {&pending_, &writing_})
+            for (auto const& entry : *writes)
+                ids.push_back(entry.first);
+        return ids;
+    }
+
 private:
     // The latest state of a document to write: its record, or nothing to remove it.
     using Write = std::optional<DocData>;

@@ -424,6 +424,52 @@ TEST_F(DataManagerTest, HeldWritesWaitAndCountAsFailing)
     EXPECT_FALSE(manager->stored(document->id()));
 }
 
+// A load reads what the database held when it read it: the list keeps a document the manager has
+// written since, or not written yet, as it holds it. The writes are held, so the load reads the
+// older copy whenever it runs.
+TEST_F(DataManagerTest, AnEditMadeWhileTheListIsReadAgainIsKept)
+{
+    auto const manager = make_manager();
+    auto const document = manager->list_model().emplace(0, make_test_data("stored"));
+    ASSERT_TRUE(manager->stored(document->id()));
+    manager->hold_writes();
+
+    manager->load();
+    document->set_name("edited while listed again");
+
+    ASSERT_TRUE(kivo::test::wait_for([&] { return !manager->loading(); }, 5000));
+    EXPECT_EQ(names(*manager), std::vector<std::string>{"edited while listed again"});
+}
+
+TEST_F(DataManagerTest, AnEditWaitingToBeWrittenWhenTheListIsReadAgainIsKept)
+{
+    auto const manager = make_manager();
+    auto const document = manager->list_model().emplace(0, make_test_data("stored"));
+    ASSERT_TRUE(manager->stored(document->id()));
+    manager->hold_writes();
+    document->set_name("edited before");
+    QCoreApplication::sendPostedEvents();
+
+    manager->load();
+
+    ASSERT_TRUE(kivo::test::wait_for([&] { return !manager->loading(); }, 5000));
+    EXPECT_EQ(names(*manager), std::vector<std::string>{"edited before"});
+}
+
+TEST_F(DataManagerTest, ARowRemovedWhileTheListIsReadAgainStaysRemoved)
+{
+    auto const manager = make_manager();
+    auto const document = manager->list_model().emplace(0, make_test_data("stored"));
+    ASSERT_TRUE(manager->stored(document->id()));
+    manager->hold_writes();
+
+    manager->load();
+    manager->list_model().removeRows(0, 1);
+
+    ASSERT_TRUE(kivo::test::wait_for([&] { return !manager->loading(); }, 5000));
+    EXPECT_EQ(manager->list_model().rowCount(), 0);
+}
+
 // All the edits of a listed document in one turn of the event loop (a paste into a table, a
 // script) take its whole record once for the storage, not once for each edit; the last is stored.
 TEST_F(DataManagerTest, EditsOfOneTurnTakeTheRecordOnce)
