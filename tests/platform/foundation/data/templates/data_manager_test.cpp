@@ -470,6 +470,25 @@ TEST_F(DataManagerTest, ARowRemovedWhileTheListIsReadAgainStaysRemoved)
     EXPECT_EQ(manager->list_model().rowCount(), 0);
 }
 
+// A document listed again that the database holds already (a shipped protocol imported at each
+// start) is not written: the load puts the stored copy, with the user's edits, in its place.
+TEST_F(DataManagerTest, ADocumentListedAgainWhileTheListIsReadTakesTheStoredCopy)
+{
+    auto manager = make_manager();
+    auto const stored_edit = make_test_data("edited by the user");
+    TestStorage(database, test_collection).store(TestDocument(kivo::test::v2::TestDocumentData(stored_edit)));
+
+    manager->load();
+    auto shipped = stored_edit;
+    shipped.common.name = "as shipped";
+    manager->list_model().add_item(TestDocument(std::move(shipped)), 0);
+
+    ASSERT_TRUE(kivo::test::wait_for([&] { return !manager->loading(); }, 5000));
+    EXPECT_EQ(names(*manager), std::vector<std::string>{"edited by the user"});
+    manager.reset();
+    EXPECT_EQ(stored_name(stored_edit.common.id), "edited by the user");
+}
+
 // All the edits of a listed document in one turn of the event loop (a paste into a table, a
 // script) take its whole record once for the storage, not once for each edit; the last is stored.
 TEST_F(DataManagerTest, EditsOfOneTurnTakeTheRecordOnce)
