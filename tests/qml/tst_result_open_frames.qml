@@ -11,8 +11,8 @@ import Ostrel.App
 // busy indicator turns are left out (the page then turns them while the result is read whole off
 // the GUI thread and its models are rebuilt, for as long as the readings are many), not those of
 // the page's own changes. Each kind is opened in several rounds, each from the list as after a
-// start, and their medians are compared with a frame's margin, so that one frame more in one
-// open, or where a turn of the event loop fell, does not decide.
+// start, and their medians are compared with a margin of the page's own steps, so that where
+// those steps fell against the frames does not decide.
 TestCase {
     id: testCase
     name: "ResultOpenFrames"
@@ -22,8 +22,13 @@ TestCase {
     height: 900
 
     readonly property int rounds: 3
-    // The frames one open may draw more than another of the same work.
-    readonly property int noise: 1
+    // Once its indicators stop, the page takes steps of its own, as many for any result: the
+    // indicators go as the plot takes its curves, the tables let their old cells go for the new
+    // columns, and each of the three tables takes its columns' widths as they are measured off the
+    // GUI thread. Each draws a frame of its own or shares one with the next, as the measures end
+    // against the frames: a longer result's measures take longer and part them more often. A
+    // page drawing a frame for every few cycles would draw tens more for 500 cycles than for 60.
+    readonly property int ownSteps: 5
     // The frames the window drew while no busy indicator turned on the page.
     property int frames: 0
     property Item page: null
@@ -145,9 +150,9 @@ TestCase {
             framesToOpen(page, "Immunoassay kinetic");
             many.push(framesToOpen(page, "Kinetic of 500 cycles"));
         }
-        // One frame more for the longer result is where a turn of the event loop fell beside a
-        // frame; a page whose frames grow with the readings draws tens more.
-        verify(median(many) <= median(few) + testCase.noise,
+        // The longer result's steps may each draw a frame where the shorter one's shared one, and
+        // a turn of the event loop may fall beside a frame: the steps less one, and one.
+        verify(median(many) <= median(few) + testCase.ownSteps,
                "500 cycles drew " + many + " frames, 60 cycles " + few);
     }
 }
