@@ -65,6 +65,16 @@ protected:
         return result;
     }
 
+    // A listed document as the database holds it, the storage's writes held from now on: a load
+    // reads that copy however late it runs.
+    static std::shared_ptr<TestDocument> stored_with_writes_held(TestManager& manager)
+    {
+        auto document = manager.list_model().emplace(0, make_test_data("stored"));
+        EXPECT_TRUE(manager.stored(document->id()));
+        manager.hold_writes();
+        return document;
+    }
+
     std::shared_ptr<osr::foundation::data::Database> other = open();
 };
 
@@ -430,9 +440,7 @@ TEST_F(DataManagerTest, HeldWritesWaitAndCountAsFailing)
 TEST_F(DataManagerTest, AnEditMadeWhileTheListIsReadAgainIsKept)
 {
     auto const manager = make_manager();
-    auto const document = manager->list_model().emplace(0, make_test_data("stored"));
-    ASSERT_TRUE(manager->stored(document->id()));
-    manager->hold_writes();
+    auto const document = stored_with_writes_held(*manager);
 
     manager->load();
     document->set_name("edited while listed again");
@@ -444,9 +452,7 @@ TEST_F(DataManagerTest, AnEditMadeWhileTheListIsReadAgainIsKept)
 TEST_F(DataManagerTest, AnEditWaitingToBeWrittenWhenTheListIsReadAgainIsKept)
 {
     auto const manager = make_manager();
-    auto const document = manager->list_model().emplace(0, make_test_data("stored"));
-    ASSERT_TRUE(manager->stored(document->id()));
-    manager->hold_writes();
+    auto const document = stored_with_writes_held(*manager);
     document->set_name("edited before");
     QCoreApplication::sendPostedEvents();
 
@@ -459,9 +465,7 @@ TEST_F(DataManagerTest, AnEditWaitingToBeWrittenWhenTheListIsReadAgainIsKept)
 TEST_F(DataManagerTest, ARowRemovedWhileTheListIsReadAgainStaysRemoved)
 {
     auto const manager = make_manager();
-    auto const document = manager->list_model().emplace(0, make_test_data("stored"));
-    ASSERT_TRUE(manager->stored(document->id()));
-    manager->hold_writes();
+    auto const document = stored_with_writes_held(*manager);
 
     manager->load();
     manager->list_model().removeRows(0, 1);
