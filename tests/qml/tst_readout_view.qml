@@ -73,9 +73,12 @@ TestCase {
     // Waits until the rows of the measurement list are at rest: a row that comes in, goes or
     // makes room slides over the others for a while (a click lands on whichever lies on top),
     // and a new row takes the keyboard focus on its way in (keys typed before go to it).
+    // A row the model has just added is laid out, and its transition started, at the list's next
+    // polish: until then the rows only look at rest.
     function rowsAtRest() {
         const list = findChild(panel(), "measurementList");
-        tryVerify(() => !list.add.running && !list.displaced.running && !list.remove.running, 5000, "the rows are at rest");
+        tryVerify(() => !isPolishScheduled(list) && !list.add.running && !list.displaced.running && !list.remove.running,
+                  5000, "the rows are at rest");
     }
 
     // The status and kind of an entry of the running single-cuvette readout.
@@ -303,7 +306,7 @@ TestCase {
         // The list has laid out the new entry above the read sample.
         tryVerify(() => measurementRow(1).type === ReadoutsModel.Sample && entry(1).status === ReadoutsModel.Done);
         rowsAtRest();
-        verify(measurementRow(0).activeFocus, "the new entry took the focus as it came in");
+        tryVerify(() => measurementRow(0).activeFocus, 5000, "the new entry took the focus as it came in");
         const sample = measurementRow(1);
         const name = findChild(sample, "nameEditor");
         name.forceActiveFocus();
