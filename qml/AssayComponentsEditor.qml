@@ -365,6 +365,10 @@ Item {
                                                     : samplesEditor.visible ? samplesEditor.implicitWidth : 280
                 readonly property bool narrowerThanTable: tableHost.editorWidth > tableHost.width + 0.5
 
+                function scrollTo(x) {
+                    tableHost.contentX = Math.max(0, Math.min(tableHost.contentWidth - tableHost.width, x));
+                }
+
                 // Keeps the field that has the keys in sight, as the table outgrows its place and when
                 // the keys move: Add gives them to a field that may lie beside what is scrolled into view.
                 function showFocusedField() {
@@ -375,8 +379,7 @@ Item {
                     if (!inside)
                         return;
                     const box = field.mapToItem(tableHost.contentItem, 0, 0, field.width, field.height);
-                    const left = Math.min(box.x, Math.max(tableHost.contentX, box.x + box.width - tableHost.width));
-                    tableHost.contentX = Math.max(0, Math.min(tableHost.contentWidth - tableHost.width, left));
+                    tableHost.scrollTo(Math.min(box.x, Math.max(tableHost.contentX, box.x + box.width - tableHost.width)));
                 }
 
                 visible: editor.tableActive
@@ -416,8 +419,7 @@ Item {
                     orientation: Qt.Horizontal
                     onWheel: event => {
                         const across = event.pixelDelta.x !== 0 ? event.pixelDelta.x : event.angleDelta.x / 120 * 55;
-                        tableHost.contentX = Math.max(0, Math.min(tableHost.contentWidth - tableHost.width,
-                                                                  tableHost.contentX - across));
+                        tableHost.scrollTo(tableHost.contentX - across);
                     }
                 }
 

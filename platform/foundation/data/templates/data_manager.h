@@ -591,7 +591,6 @@ private:
     // handed to the storage, and those it has not written (held, failed, or being written).
     void remember_unwritten()
     {
-        written_since_load_.clear();
         for (auto const& entry : changed_)
             written_since_load_.insert(entry.first);
         for (auto const& text : storage_->unwritten_ids())
