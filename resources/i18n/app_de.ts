@@ -425,7 +425,7 @@
     </message>
     <message id="database-cannot-open">
         <source>Kivo cannot open its database in %1. The log names the reason.</source>
-        <translation>Kivo kann seine Datenbank in %1 nicht öffnen. Das Protokoll nennt den Grund.</translation>
+        <translation>Kivo kann seine Datenbank in %1 nicht öffnen. Die Logdatei nennt den Grund.</translation>
     </message>
     <message id="database-damaged-set-aside">
         <source>Kivo&apos;s database was damaged. Kivo started a new one.</source>
@@ -985,11 +985,11 @@
     </message>
     <message id="action-export-log">
         <source>Export App Log</source>
-        <translation>App-Protokoll exportieren</translation>
+        <translation>App-Logdatei exportieren</translation>
     </message>
     <message id="file-dialog-filter-export-log-file">
         <source>Compressed Log File</source>
-        <translation>Komprimierte Protokolldatei</translation>
+        <translation>Komprimierte Logdatei</translation>
     </message>
     <message id="device-manager">
         <source>Device Manager</source>
@@ -2026,8 +2026,8 @@
     <message id="database-damage-documents-left-out" numerus="yes">
         <source>%n documents lie on damaged pages and could not be read: they are not listed, and the log names them.</source>
         <translation>
-            <numerusform>Kivo konnte %n Dokument auf einer beschädigten Seite nicht lesen: Es wird nicht aufgeführt, das Protokoll nennt es.</numerusform>
-            <numerusform>Kivo konnte %n Dokumente auf beschädigten Seiten nicht lesen: Sie werden nicht aufgeführt, das Protokoll nennt sie.</numerusform>
+            <numerusform>Kivo konnte %n Dokument auf einer beschädigten Seite nicht lesen: Es wird nicht aufgeführt, die Logdatei nennt es.</numerusform>
+            <numerusform>Kivo konnte %n Dokumente auf beschädigten Seiten nicht lesen: Sie werden nicht aufgeführt, die Logdatei nennt sie.</numerusform>
         </translation>
     </message>
     <message id="formula-editor-closing-hint">
@@ -2124,8 +2124,8 @@
     <message id="database-damaged-documents-left-behind" numerus="yes">
         <source>%n documents could not be read: they are only in the damaged database, and the log names them.</source>
         <translation>
-            <numerusform>%n Dokument konnte nicht gelesen werden: Es ist nur in der beschädigten Datenbank, das Protokoll nennt es.</numerusform>
-            <numerusform>%n Dokumente konnten nicht gelesen werden: Sie sind nur in der beschädigten Datenbank, das Protokoll nennt sie.</numerusform>
+            <numerusform>%n Dokument konnte nicht gelesen werden: Es ist nur in der beschädigten Datenbank, die Logdatei nennt es.</numerusform>
+            <numerusform>%n Dokumente konnten nicht gelesen werden: Sie sind nur in der beschädigten Datenbank, die Logdatei nennt sie.</numerusform>
         </translation>
     </message>
     <message id="app-csv-option-one-character">
