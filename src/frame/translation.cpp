@@ -12,17 +12,30 @@
 
 namespace frame {
 
-bool load_translation(QTranslator& translator, QLocale const& locale)
+namespace {
+
+bool load_catalogue(QTranslator& translator, QLocale const& locale)
 {
     return translator.load(locale, QStringLiteral("app"), QStringLiteral("_"), QStringLiteral(":/i18n"), QString());
+}
+
+} // namespace
+
+// A language stored by a newer or a hand-edited install may have no catalogue here; without one,
+// every text would show its bare id. The English catalogue always ships, so its texts stand in.
+bool load_translation(QTranslator& translator, QLocale const& locale)
+{
+    if (load_catalogue(translator, locale))
+        return true;
+    app_log()->info("No translation for {}: the English texts stand in", locale.name().toStdString());
+    return load_catalogue(translator, QLocale(QLocale::English));
 }
 
 void install_translation(QTranslator& translator, QLocale const& locale)
 {
     if (!load_translation(translator, locale))
         return;
-    osr::foundation::logging::detail::logger(log_c_app())
-        ->info("Loaded translation: {}", translator.filePath().toStdString());
+    app_log()->info("Loaded translation: {}", translator.filePath().toStdString());
     QCoreApplication::installTranslator(&translator);
 }
 

@@ -152,6 +152,34 @@ TestCase {
         }
     }
 
+    // The texts under `root` that are a bare translation id (lower-case words joined by dashes).
+    function idsIn(root) {
+        const found = [];
+        const stack = [root];
+        while (stack.length > 0) {
+            const item = stack.pop();
+            if (!item || !item.visible)
+                continue;
+            if (typeof item.text === "string" && /^[a-z0-9]+(-[a-z0-9]+)+$/.test(item.text) && visibleChain(item))
+                found.push((item.objectName || String(item)) + ": " + item.text);
+            for (let i = 0; i < item.children.length; ++i)
+                stack.push(item.children[i]);
+        }
+        return found;
+    }
+
+    // A language with no catalogue here, as a settings file of a newer or an edited install holds
+    // it: the window speaks English, not the texts' ids; the settings keep the language.
+    function test_aLanguageWithoutCatalogueShowsEnglish() {
+        const window = user.window = shownWindows.create(mainWindow);
+        user.click(() => shownIn(window.contentItem, "homeNavigationButton"), "the home navigation");
+        const english = navigationTitles();
+        settings.locale = Qt.locale("it");
+        tryVerify(() => navigationTitles().join("|") === english.join("|"), 20000, "the navigation stays English");
+        compare(idsIn(window.contentItem), [], "no text shows its id");
+        compare(settings.locale.name, Qt.locale("it").name, "the settings keep the stored language");
+    }
+
     // The box of the item in the window, as wide as its content asks: a label a layout gave too
     // little room still paints its whole text.
     function askedBoxOf(item) {
