@@ -105,6 +105,13 @@ bool reads_zero(double value_at_zero, double y, double scale)
     return std::abs(value_at_zero - y) <= rounding_of_readings * scale;
 }
 
+// A polynomial given by its parameters has no standards to size it and no end to its readings; its
+// value at 0 and the reading alone would give a curve through 0 no size there, and so no tolerance
+// at all. It is taken to be at least this size: the largest at which the tolerance (1e-4) is still a
+// tenth of the finest step a reader resolves, in absorbance and fluorescence alike, and which holds
+// the rounding of any absorbance blank and of a fluorescence blank up to 1000 RFU.
+constexpr double least_size_of_a_given_polynomial = 100.0;
+
 struct StandardsRange {
     double low = 0.0;
     double high = 0.0;
@@ -173,10 +180,11 @@ std::function<double(double)> make_inverse_image_function(FittingAlgorithm algor
             };
         }
         // Without the standards' range: the lowest root at or above 0. The curve's size is that of
-        // its value at 0, or of the reading; a flat curve, which has no root, reads nothing.
+        // its value at 0 or of the reading, and no less than a given polynomial's least; a flat
+        // curve, which has no root, reads nothing.
         return [curve = std::move(*curve)](double y) {
-            if (reads_zero(curve.value(0.0), y, std::max(std::abs(y), curve.magnitude(0.0)))
-                && !std::isnan(curve.lowest_root_from(y, -infinity)))
+            auto const size = std::max({std::abs(y), curve.magnitude(0.0), least_size_of_a_given_polynomial});
+            if (reads_zero(curve.value(0.0), y, size) && !std::isnan(curve.lowest_root_from(y, -infinity)))
                 return 0.0;
             return curve.lowest_root_from(y, 0.0);
         };
@@ -188,12 +196,13 @@ std::function<double(double)> make_inverse_image_function(FittingAlgorithm algor
         // The curve's value at 0 is an asymptote: a reading beyond it by rounding has no x, and one
         // as close on the curve's side, where a curve that starts flat (b > 1) magnifies it, a
         // concentration that is rounding too; both read 0. Without the standards' range the
-        // curve's size is that of its value at 0, or of the reading; a flat curve reads nothing.
+        // curve's readings still lie between its asymptotes, so the larger of them is its size, as
+        // standards spanning the curve give a fitted one, also where its value at 0 is 0; a flat
+        // curve reads nothing.
         auto const value = [curve = *curve](double x) { return detail::logistic_value(curve, x); };
         auto const range = standards_range(parameters);
-        auto const scale = range ? std::optional(size_over(value, *range)) : std::nullopt;
-        return [curve = *curve, at_zero = value(0.0), scale](double y) {
-            auto const size = scale.value_or(std::max(std::abs(y), std::abs(at_zero)));
+        auto const size = range ? size_over(value, *range) : std::max(std::abs(curve->a), std::abs(curve->d));
+        return [curve = *curve, at_zero = value(0.0), size](double y) {
             if (detail::logistic_is_monotone(curve) && reads_zero(at_zero, y, size))
                 return 0.0;
             return detail::logistic_inverse(curve, y);

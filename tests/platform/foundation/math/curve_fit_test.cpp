@@ -632,15 +632,19 @@ struct GivenCurveCase {
 class GivenCurve : public testing::TestWithParam<GivenCurveCase> {};
 
 // A curve given by its parameters (no standards): its value at 0 and a reading a rounding error
-// beyond it read 0 as well, and one beyond it by 0.001 stays out of range.
+// beyond it read 0 as well, as on a fitted curve, also where that value is exactly 0 (a line or a
+// logistic curve through 0), and one beyond it by 0.001 stays out of range.
 TEST_P(GivenCurve, ReadsItsValueAtZeroAsZero)
 {
     auto const [algorithm, values, at_zero, beyond, x] = GetParam();
     auto const inverse = make_inverse_image_function(algorithm, with(algorithm, values));
     auto const curve = make_image_function(algorithm, with(algorithm, values));
+    // A well that read one single-precision step beyond a blank of 1, less that blank.
+    auto const one_step_beyond_a_blank = static_cast<double>(std::nextafter(1.0F, beyond < 0.0 ? 0.0F : 2.0F)) - 1.0;
     EXPECT_EQ(inverse(at_zero), 0.0);
     EXPECT_EQ(inverse(at_zero + beyond * 1e-12), 0.0);
     EXPECT_EQ(inverse(at_zero + beyond * 1e-9), 0.0);
+    EXPECT_EQ(inverse(at_zero + one_step_beyond_a_blank), 0.0);
     EXPECT_TRUE(std::isnan(inverse(at_zero + beyond * 0.001)));
     EXPECT_NEAR(inverse(curve(x)), x, 1e-12 * (1.0 + x));
 }
@@ -648,9 +652,13 @@ TEST_P(GivenCurve, ReadsItsValueAtZeroAsZero)
 INSTANTIATE_TEST_SUITE_P(
     Curves, GivenCurve,
     testing::Values(GivenCurveCase{FittingAlgorithm::Linear, {0.1, 0.05}, 0.05, -1.0, 1.0},
+                    GivenCurveCase{FittingAlgorithm::Linear, {0.1, 0.0}, 0.0, -1.0, 1.0},
+                    GivenCurveCase{FittingAlgorithm::Quadratic, {0.01, 0.1, 0.0}, 0.0, -1.0, 2.0},
                     GivenCurveCase{FittingAlgorithm::FourPL, {0.05, 1.0, 5.0, 2.1}, 0.05, -1.0, 5.0},
+                    GivenCurveCase{FittingAlgorithm::FourPL, {0.0, 1.0, 5.0, 2.1}, 0.0, -1.0, 5.0},
                     GivenCurveCase{FittingAlgorithm::FourPL, {2.1, 1.5, 5.0, 0.05}, 2.1, 1.0, 2.0},
-                    GivenCurveCase{FittingAlgorithm::FivePL, {0.05, -1.0, 5.0, 2.1, 0.5}, 2.1, 1.0, 5.0}));
+                    GivenCurveCase{FittingAlgorithm::FivePL, {0.05, -1.0, 5.0, 2.1, 0.5}, 2.1, 1.0, 5.0},
+                    GivenCurveCase{FittingAlgorithm::FivePL, {2.1, -1.0, 5.0, 0.0, 0.5}, 0.0, -1.0, 5.0}));
 
 // A logistic curve with equal asymptotes is flat: no reading has a single concentration, not even 0.
 TEST(InverseFunction, AFlatLogisticCurveReadsNothing)
