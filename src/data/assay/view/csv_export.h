@@ -3,8 +3,8 @@
 // The CSV export of a result: its name, protocol and time, a line saying so when the result is not
 // complete, the synopsis rows, then the tables the result view shows (the plate heat map, the
 // blanks, standards and samples tables, the validation table), each in its own block. It is
-// written from the result's own tables, so that a stored result is exported as its open page
-// exports it, without being opened.
+// written from the result's own tables through the table texts the result models show, so that the
+// file holds what the page shows without going through a model.
 
 #include "data/assay/view/csv_writer.h"
 
