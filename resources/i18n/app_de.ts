@@ -2148,5 +2148,19 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo kann seine Datenbank in %1 nicht öffnen: Was dort liegt, gehört zu einem anderen Programm oder zu einer neueren Version von Kivo.</translation>
     </message>
+    <message id="database-damaged-disk-full" numerus="yes">
+        <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
+        <translation>
+            <numerusform>Der Datenträger ist voll: %n Dokument der beschädigten Datenbank ist noch nicht in der neuen. Geben Sie Speicherplatz auf dem Datenträger frei, dann übernimmt Kivo es beim nächsten Start.</numerusform>
+            <numerusform>Der Datenträger ist voll: %n Dokumente der beschädigten Datenbank sind noch nicht in der neuen. Geben Sie Speicherplatz auf dem Datenträger frei, dann übernimmt Kivo sie beim nächsten Start.</numerusform>
+        </translation>
+    </message>
+    <message id="database-damaged-at-least-documents-left-behind" numerus="yes">
+        <source>At least %n documents could not be read: they are only in the damaged database, and the log names those it could find.</source>
+        <translation>
+            <numerusform>Mindestens %n Dokument konnte nicht gelesen werden: Es ist nur in der beschädigten Datenbank, die Logdatei nennt es.</numerusform>
+            <numerusform>Mindestens %n Dokumente konnten nicht gelesen werden: Sie sind nur in der beschädigten Datenbank, die Logdatei nennt die gefundenen.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2148,5 +2148,19 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</translation>
     </message>
+    <message id="database-damaged-disk-full" numerus="yes">
+        <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
+        <translation>
+            <numerusform>The disk is full: %n document of the damaged database is not in the new one yet. Free some space on the disk, and Kivo carries it over when it next starts.</numerusform>
+            <numerusform>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</numerusform>
+        </translation>
+    </message>
+    <message id="database-damaged-at-least-documents-left-behind" numerus="yes">
+        <source>At least %n documents could not be read: they are only in the damaged database, and the log names those it could find.</source>
+        <translation>
+            <numerusform>At least %n document could not be read: it is only in the damaged database, and the log names it.</numerusform>
+            <numerusform>At least %n documents could not be read: they are only in the damaged database, and the log names those it could find.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2148,5 +2148,19 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo no puede abrir su base de datos en %1: lo que hay allí pertenece a otro programa o a una versión más reciente de Kivo.</translation>
     </message>
+    <message id="database-damaged-disk-full" numerus="yes">
+        <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
+        <translation>
+            <numerusform>El disco está lleno: %n documento de la base de datos dañada aún no está en la nueva. Libere espacio en el disco y Kivo lo traspasará la próxima vez que se inicie.</numerusform>
+            <numerusform>El disco está lleno: %n documentos de la base de datos dañada aún no están en la nueva. Libere espacio en el disco y Kivo los traspasará la próxima vez que se inicie.</numerusform>
+        </translation>
+    </message>
+    <message id="database-damaged-at-least-documents-left-behind" numerus="yes">
+        <source>At least %n documents could not be read: they are only in the damaged database, and the log names those it could find.</source>
+        <translation>
+            <numerusform>Al menos %n documento no se pudo leer: solo está en la base de datos dañada, y el registro lo nombra.</numerusform>
+            <numerusform>Al menos %n documentos no se pudieron leer: solo están en la base de datos dañada, y el registro nombra los que pudo encontrar.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2148,5 +2148,19 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo ne peut pas ouvrir sa base de données dans %1 : ce qui s’y trouve appartient à un autre programme ou à une version plus récente de Kivo.</translation>
     </message>
+    <message id="database-damaged-disk-full" numerus="yes">
+        <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
+        <translation>
+            <numerusform>Le disque est plein : %n document de la base de données endommagée n’est pas encore dans la nouvelle. Libérez de l’espace sur le disque, et Kivo le reprendra à son prochain démarrage.</numerusform>
+            <numerusform>Le disque est plein : %n documents de la base de données endommagée ne sont pas encore dans la nouvelle. Libérez de l’espace sur le disque, et Kivo les reprendra à son prochain démarrage.</numerusform>
+        </translation>
+    </message>
+    <message id="database-damaged-at-least-documents-left-behind" numerus="yes">
+        <source>At least %n documents could not be read: they are only in the damaged database, and the log names those it could find.</source>
+        <translation>
+            <numerusform>Au moins %n document n’a pas pu être lu : il ne se trouve que dans la base de données endommagée, et le journal le nomme.</numerusform>
+            <numerusform>Au moins %n documents n’ont pas pu être lus : ils ne se trouvent que dans la base de données endommagée, et le journal nomme ceux qu’il a pu trouver.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

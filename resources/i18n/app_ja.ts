@@ -2145,5 +2145,17 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo は %1 のデータベースを開けません。そこにあるものは、別のプログラムまたは新しいバージョンの Kivo のものです。</translation>
     </message>
+    <message id="database-damaged-disk-full" numerus="yes">
+        <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
+        <translation>
+            <numerusform>ディスクがいっぱいです。破損したデータベースの %n 件のドキュメントはまだ新しいデータベースにありません。ディスクの空き容量を確保すると、Kivo は次回の起動時にそれらを移します。</numerusform>
+        </translation>
+    </message>
+    <message id="database-damaged-at-least-documents-left-behind" numerus="yes">
+        <source>At least %n documents could not be read: they are only in the damaged database, and the log names those it could find.</source>
+        <translation>
+            <numerusform>少なくとも %n 件のドキュメントを読み取れませんでした。これらは破損したデータベースにのみ残っており、見つかったものはログに名前が記録されています。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

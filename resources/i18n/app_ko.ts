@@ -2145,5 +2145,17 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo가 %1의 데이터베이스를 열 수 없습니다. 그곳에 있는 것은 다른 프로그램이나 더 새로운 버전의 Kivo의 것입니다.</translation>
     </message>
+    <message id="database-damaged-disk-full" numerus="yes">
+        <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
+        <translation>
+            <numerusform>디스크가 가득 찼습니다. 손상된 데이터베이스의 문서 %n개가 아직 새 데이터베이스에 없습니다. 디스크 공간을 확보하면 Kivo가 다음에 시작할 때 옮겨 옵니다.</numerusform>
+        </translation>
+    </message>
+    <message id="database-damaged-at-least-documents-left-behind" numerus="yes">
+        <source>At least %n documents could not be read: they are only in the damaged database, and the log names those it could find.</source>
+        <translation>
+            <numerusform>최소 %n개의 문서를 읽을 수 없습니다. 이 문서들은 손상된 데이터베이스에만 있으며, 찾은 문서는 로그에 이름이 기록되어 있습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2148,5 +2148,19 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>O Kivo não consegue abrir a sua base de dados em %1: o que lá está pertence a outro programa ou a uma versão mais recente do Kivo.</translation>
     </message>
+    <message id="database-damaged-disk-full" numerus="yes">
+        <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
+        <translation>
+            <numerusform>O disco está cheio: %n documento da base de dados danificada ainda não está na nova. Liberte espaço no disco e o Kivo transfere-o no próximo arranque.</numerusform>
+            <numerusform>O disco está cheio: %n documentos da base de dados danificada ainda não estão na nova. Liberte espaço no disco e o Kivo transfere-os no próximo arranque.</numerusform>
+        </translation>
+    </message>
+    <message id="database-damaged-at-least-documents-left-behind" numerus="yes">
+        <source>At least %n documents could not be read: they are only in the damaged database, and the log names those it could find.</source>
+        <translation>
+            <numerusform>Pelo menos %n documento não pôde ser lido: está apenas na base de dados danificada, e o registo indica-o.</numerusform>
+            <numerusform>Pelo menos %n documentos não puderam ser lidos: estão apenas na base de dados danificada, e o registo indica os que encontrou.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

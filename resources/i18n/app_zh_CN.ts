@@ -2145,5 +2145,17 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo 无法打开位于 %1 的数据库：该处的内容属于其他程序或更新版本的 Kivo。</translation>
     </message>
+    <message id="database-damaged-disk-full" numerus="yes">
+        <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
+        <translation>
+            <numerusform>磁盘已满：损坏数据库中的 %n 个文档尚未进入新数据库。请释放磁盘空间，Kivo 将在下次启动时将其转移过来。</numerusform>
+        </translation>
+    </message>
+    <message id="database-damaged-at-least-documents-left-behind" numerus="yes">
+        <source>At least %n documents could not be read: they are only in the damaged database, and the log names those it could find.</source>
+        <translation>
+            <numerusform>至少有 %n 个文档无法读取：它们仅存在于损坏的数据库中，日志列出了能找到的那些。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

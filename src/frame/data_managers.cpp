@@ -16,10 +16,10 @@ void register_data_managers(osr::foundation::data::DataManagerRegistry& protocol
 {
     for (auto const* kind : data::protocol::protocol_kinds())
         if (auto const* kept = kind->capabilities.find<data::protocol::KeptProtocols>())
-            kept->add_manager(protocols, database);
+            kept->add_manager(protocols, database, kept->collection);
     for (auto const* kind : data::assay::assay_kinds())
         if (auto const* kept = kind->capabilities.find<data::assay::KeptResults>())
-            kept->add_manager(assays, database);
+            kept->add_manager(assays, database, kept->collection);
 }
 
 } // namespace frame

@@ -2,6 +2,7 @@
 
 #include "controllers/app_controller.h"
 #include "data/database/application_database.h"
+#include "data/database/carry_notice.h"
 #include "data/database/integrity_check.h"
 
 #include "log/identity.h"
@@ -34,6 +35,37 @@ int count_of(std::size_t count)
     return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
 }
 
+// Closing it, as a run ended from its window does, tells that the user has seen it: until then each
+// start tells it again (data::database::forget_carry_notice).
+QString const carry_notice_id = QStringLiteral("database-damaged");
+
+// What is not in the new database: those a full disk kept out, which a later start carries; else
+// those that could not be read, counted exactly or at least.
+QString left_behind_text(data::database::CarriedOver const& carried)
+{
+    if (carried.left_behind == 0)
+        return {};
+    if (carried.disk_full)
+        //% "The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts."
+        return qtTrId("database-damaged-disk-full", count_of(carried.left_behind));
+    if (carried.uncounted)
+        //% "At least %n documents could not be read: they are only in the damaged database, and the log names those it could find."
+        return qtTrId("database-damaged-at-least-documents-left-behind", count_of(carried.left_behind));
+    //% "%n documents could not be read: they are only in the damaged database, and the log names them."
+    return qtTrId("database-damaged-documents-left-behind", count_of(carried.left_behind));
+}
+
+// Where the damaged database is kept; that some documents remain there only when damage may have
+// hidden documents that no count holds.
+QString kept_at_text(data::database::CarriedOver const& carried, QString const& kept_at)
+{
+    if (carried.uncounted && carried.left_behind == 0)
+        //% "Some documents could not be read: they remain in the damaged database, kept unchanged in %1."
+        return qtTrId("database-damaged-some-documents-kept-at").arg(kept_at);
+    //% "The damaged database is kept unchanged in %1."
+    return qtTrId("database-damaged-kept-at").arg(kept_at);
+}
+
 // The documents that could still be read are in the new database; those that could not are only
 // in the kept one, which is named once.
 AppNotification damaged_database_notification(data::database::OpenedDatabase const& opened)
@@ -46,17 +78,10 @@ AppNotification damaged_database_notification(data::database::OpenedDatabase con
     else
         //% "Kivo's database was damaged. Kivo started a new one."
         notification.message = qtTrId("database-damaged-set-aside");
-    auto const kept_at = QString::fromStdString(opened.damaged_kept_at.string());
-    if (carried.uncounted)
-        //% "Some documents could not be read: they remain in the damaged database, kept unchanged in %1."
-        notification.extended_message = qtTrId("database-damaged-some-documents-kept-at").arg(kept_at);
-    else
-        //% "The damaged database is kept unchanged in %1."
-        notification.extended_message = qtTrId("database-damaged-kept-at").arg(kept_at);
-    if (carried.left_behind > 0)
-        notification.extended_message.prepend(
-            //% "%n documents could not be read: they are only in the damaged database, and the log names them."
-            qtTrId("database-damaged-documents-left-behind", count_of(carried.left_behind)) + QLatin1Char(' '));
+    auto const left_behind = left_behind_text(carried);
+    auto const kept_at = kept_at_text(carried, QString::fromStdString(opened.damaged_kept_at.string()));
+    notification.extended_message = left_behind.isEmpty() ? kept_at : left_behind + QLatin1Char(' ') + kept_at;
+    notification.id = carry_notice_id;
     notification.type = AppNotification::Type::Warning;
     return notification;
 }
@@ -136,10 +161,16 @@ std::expected<data::database::OpenedDatabase, int> open_database_or_tell(std::st
     return opened_or_tell(open_database(name, directory), show);
 }
 
-void tell_database_set_aside(data::database::OpenedDatabase const& opened, AppController& app)
+void tell_database_set_aside(data::database::OpenedDatabase const& opened, AppController& app,
+                             std::string const& name, std::filesystem::path const& directory)
 {
-    if (!opened.damaged_kept_at.empty())
-        app.add_notification(damaged_database_notification(opened));
+    if (opened.damaged_kept_at.empty())
+        return;
+    app.add_notification(damaged_database_notification(opened));
+    QObject::connect(&app, &AppController::notification_closed_by_id, &app, [name, directory](QString const& id) {
+        if (id == carry_notice_id)
+            data::database::forget_carry_notice(name, directory);
+    });
 }
 
 std::unique_ptr<data::database::IntegrityCheck> check_pages_once_loaded(Database const& database,

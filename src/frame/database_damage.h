@@ -52,9 +52,12 @@ std::expected<data::database::OpenedDatabase, int> open_database_or_tell(std::st
                                                                          std::filesystem::path const& directory,
                                                                          ShowStartFailure const& show);
 
-// Tells the user once that the run started with a new database, with how many documents it
-// carried over, and where the damaged one is.
-void tell_database_set_aside(data::database::OpenedDatabase const& opened, controllers::AppController& app);
+// Tells the user that the run started with a new database, with how many documents it carried
+// over, and where the damaged one is: once the user has seen it (closed it, or ended the run from
+// the window: data::database::forget_carry_notice), the next start of the database `name` in
+// `directory` no longer tells it.
+void tell_database_set_aside(data::database::OpenedDatabase const& opened, controllers::AppController& app,
+                             std::string const& name, std::filesystem::path const& directory);
 
 // The check of every page of the application's database. It reads the whole database: it starts once
 // the lists are loaded, so that it shares neither the start nor the loads' reading. Damage found

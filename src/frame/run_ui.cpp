@@ -5,6 +5,7 @@
 #include "data/assay/evaluation/factory/evaluation_graph_factory.h"
 #include "data/settings/application_settings.h"
 #include "data/database/application_database.h"
+#include "data/database/carry_notice.h"
 #include "data/database/database_migration.h"
 #include "data/database/integrity_check.h"
 #include "data/persistence/default_protocols.h"
@@ -133,15 +134,14 @@ std::future<void> load_fonts_aside()
     return std::async(std::launch::async, [] { load_fonts(QStringLiteral(":/fonts")); });
 }
 
-void on_sigterm()
+// `terminated` tells the end of the run that SIGTERM ended it, not the user in the window.
+void quit_on_sigterm(utility::UnixSignalHandler const& handler, QApplication const& application, bool& terminated)
 {
-    app_log()->info("Received SIGTERM, shutting down gracefully.");
-    QCoreApplication::quit();
-}
-
-void quit_on_sigterm(utility::UnixSignalHandler const& handler, QApplication const& application)
-{
-    QObject::connect(&handler, &utility::UnixSignalHandler::terminate_requested, &application, &on_sigterm);
+    QObject::connect(&handler, &utility::UnixSignalHandler::terminate_requested, &application, [&terminated] {
+        app_log()->info("Received SIGTERM, shutting down gracefully.");
+        terminated = true;
+        QCoreApplication::quit();
+    });
 }
 
 void apply_locale(data::settings::ApplicationSettings const& settings, QTranslator& translator)
@@ -178,11 +178,9 @@ std::vector<std::string> listed_drivers()
     return drivers;
 }
 
-// The device models are registered first: the device manager lists their readers, and nothing may
-// ask about a device model before.
+// The device manager lists the readers of the registered device models.
 std::shared_ptr<DeviceManager> make_device_manager()
 {
-    register_readers();
     return std::make_shared<DeviceManager>(DeviceManager::Configuration{2, listed_drivers(), {}});
 }
 
@@ -350,11 +348,15 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     set_identity();
     auto fonts = load_fonts_aside();
     utility::UnixSignalHandler sigterm_handler;
-    quit_on_sigterm(sigterm_handler, application);
+    bool terminated = false;
+    quit_on_sigterm(sigterm_handler, application, terminated);
     auto const settings = std::make_shared<data::settings::ApplicationSettings>();
     QTranslator translator;
     apply_locale(*settings, translator);
 
+    // The device models first: nothing may ask about one before, and the database's carry of a
+    // damaged database keeps the collections they register.
+    register_readers();
     auto opening = open_database_aside();
     register_library_types();
     std::optional<QQmlApplicationEngine> engine;
@@ -370,7 +372,8 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const controllers =
         publish_controllers(device_manager, database, registries, services, settings, logging_manager);
     connect_controllers(controllers, services, registries);
-    tell_database_set_aside(*opened, *controllers.app);
+    tell_database_set_aside(*opened, *controllers.app, std::string(data::database::application_database_name),
+                            data::database::application_database_directory());
     auto const integrity_check =
         check_pages_once_loaded(*database, *registries.protocols, *registries.assays, *controllers.app);
     auto const engine_goes_first = qScopeGuard([&engine] { engine.reset(); });
@@ -395,6 +398,11 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const code = QApplication::exec();
     if (exit_watch)
         exit_watch->loop_ended();
+    // A run the user ended from the window showed what it told of a carry; one SIGTERM ended may
+    // have ended before the user saw it.
+    if (code == 0 && !terminated)
+        data::database::forget_carry_notice(std::string(data::database::application_database_name),
+                                            data::database::application_database_directory());
     if (controllers.app->changes_not_saved())
         app_log()->error("Kivo ends with changes of documents that could not be saved");
     if (leave)

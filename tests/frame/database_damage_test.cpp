@@ -2,6 +2,7 @@
 
 #include "controllers/app_controller.h"
 #include "data/database/application_database.h"
+#include "data/database/carry_notice.h"
 
 #include "english_texts.h"
 #include "log_capture.h"
@@ -80,7 +81,7 @@ TEST_P(DatabaseSetAside, TellsWhatWasCarriedAndWhereTheRestIs)
     opened.damaged_kept_at = "/data/kivo_db.damaged-20270101T000000Z.cblite2";
     opened.carried = GetParam().carried;
 
-    frame::tell_database_set_aside(opened, app);
+    frame::tell_database_set_aside(opened, app, "kivo_db", "/data");
 
     auto const notifications = app.notifications();
     ASSERT_EQ(notifications.size(), 1);
@@ -110,7 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "/data/kivo_db.damaged-20270101T000000Z.cblite2."},
         SetAsideCase{"nothing readable", {.documents = 0, .left_behind = 0},
                      "Kivo's database was damaged. Kivo started a new one.",
-                     "The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."}),
+                     "The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."},
+        SetAsideCase{"at least some left behind", {.documents = 2710, .left_behind = 130, .uncounted = true},
+                     "Kivo's database was damaged. Kivo started a new one with the 2710 documents it could read.",
+                     "At least 130 documents could not be read: they are only in the damaged database, and the log "
+                     "names those it could find. The damaged database is kept unchanged in "
+                     "/data/kivo_db.damaged-20270101T000000Z.cblite2."},
+        SetAsideCase{"disk full", {.documents = 200, .left_behind = 4800, .disk_full = true},
+                     "Kivo's database was damaged. Kivo started a new one with the 200 documents it could read.",
+                     "The disk is full: 4800 documents of the damaged database are not in the new one yet. Free some "
+                     "space on the disk, and Kivo carries them over when it next starts. The damaged database is kept "
+                     "unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."}),
     [](auto const& info) {
         std::string name = info.param.what;
         std::ranges::replace(name, ' ', '_');
@@ -120,8 +131,32 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DatabaseDamage, ASoundStartTellsNothing)
 {
     AppController app;
-    frame::tell_database_set_aside(data::database::OpenedDatabase{}, app);
+    frame::tell_database_set_aside(data::database::OpenedDatabase{}, app, "kivo_db", "/data");
     EXPECT_TRUE(app.notifications().empty());
+}
+
+// What a start told of a carry is told again at the next start until the user closes it: a run a
+// SIGTERM ends may have ended before the user saw it.
+TEST(DatabaseDamage, TheNoticeOfACarryIsToldAgainUntilTheUserClosesIt)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    auto const kept = directory / "kivo_db.damaged-20270101T000000Z.cblite2";
+    fs::create_directories(kept);
+    data::database::keep_carry_notice("kivo_db", directory, {kept, {.documents = 3}});
+    auto const next_start = [&directory] { return data::database::unseen_carry_notice("kivo_db", directory); };
+    ASSERT_TRUE(next_start().has_value());
+    EXPECT_EQ(next_start()->carried.documents, 3U);
+    AppController app;
+    data::database::OpenedDatabase opened;
+    opened.damaged_kept_at = kept;
+    opened.carried = next_start()->carried;
+    frame::tell_database_set_aside(opened, app, "kivo_db", directory);
+    EXPECT_TRUE(next_start().has_value());
+
+    app.close_notification(0);
+
+    EXPECT_FALSE(next_start().has_value());
 }
 
 } // namespace

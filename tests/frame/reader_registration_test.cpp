@@ -19,6 +19,7 @@
 #include "readout/jobs/job_plan.h"
 #include "readout/readout_kinds.h"
 
+#include "foundation/data/database/stored_collections.h"
 #include "foundation/data/registry/data_manager_registry.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,19 @@ TEST(ReaderRegistrationTest, EveryRegisteredDeviceModelAnswersInEveryLayer)
             listed.emplace_back(readers->driver);
     EXPECT_EQ(listed, (std::vector<std::string>{"com.ostrel.pelquin", "com.ostrel.miravex"}))
         << "the Zorvane readers are never listed";
+    // What a database keeps, which its import and the carry of a damaged one take, each collection
+    // with the check of a text read past SQLite.
+    std::set<std::pair<std::string, std::string>> collections;
+    for (auto const& collection : osr::foundation::data::stored_collections()) {
+        ASSERT_NE(collection.problem, nullptr) << collection.scope << "/" << collection.type;
+        EXPECT_TRUE(collection.problem(R"({"id":"00000000-0000-4000-8000-000000000001","text":"no document"})"))
+            << collection.scope << "/" << collection.type;
+        collections.emplace(collection.scope, collection.type);
+    }
+    EXPECT_EQ(collections, (std::set<std::pair<std::string, std::string>>{
+                               {"protocol", "plq"}, {"assay", "plq"}, {"protocol", "mvx"}, {"assay", "mvx"},
+                               {"protocol", "undecided"}}))
+        << "no Zorvane documents are kept";
 }
 
 struct ModelCase {

@@ -36,6 +36,7 @@ QString const source_dir = QString::fromStdString(kivo::test::beside_executable(
 QSet<QString> const not_ids{
     QStringLiteral("device-access-rules"), // id of a notification
     QStringLiteral("changes-not-saved"),   // id of a notification
+    QStringLiteral("database-damaged"),    // id of a notification
     QStringLiteral("help-all"),        // command-line option
     QStringLiteral("import-database"), // command-line option
     QStringLiteral("mvx-alt"),         // folder of reader pictures

@@ -190,6 +190,9 @@ public Q_SLOTS:
                                                   application_->plate_warning_clock.get());
         engine->rootContext()->setContextProperty(QStringLiteral("runningAnimations"), &running_animations_);
         engine->rootContext()->setContextProperty(QStringLiteral("plantedFaults"), &application_->planted_faults);
+        // The reader models the application is built with, in the order it registers them.
+        engine->rootContext()->setContextProperty(QStringLiteral("builtReaderModels"),
+                                                  QString::fromLatin1(KIVO_READER_MODELS_BUILT).split(QLatin1Char(',')));
         // A language chosen in the window shows at once, as in the application.
         QObject::connect(application_->settings.get(), &data::settings::ApplicationSettings::locale_changed, engine,
                          [this, engine] { follow_locale_change(*application_->settings, translator_, *engine); });

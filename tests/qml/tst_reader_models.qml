@@ -21,7 +21,7 @@ TestCase {
     }
 
     function test_everyRegisteredModelShowsItsViews() {
-        compare(ReaderModels.models.map(views => views.name), ["pelquin", "zorvane", "miravex"]);
+        compare(ReaderModels.models.map(views => views.name), Array.from(builtReaderModels));
         for (const views of ReaderModels.models) {
             verify(views instanceof ReaderModelViews, views.name);
             verify(views.deviceParametersEditor !== "", views.name);

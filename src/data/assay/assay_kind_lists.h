@@ -7,6 +7,7 @@
 #include "data/assay/base_assay.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
+#include "foundation/data/templates/stored_text_problem.h"
 
 namespace data::assay {
 
@@ -30,6 +31,17 @@ bool remove_from_list(BaseAssay const& assay, AssayKind::Registry const& assays)
         return false;
     manager->list_model().remove_by_id(assay.id());
     return true;
+}
+
+// Kept by the data manager `Manager` in the collection ("assay", `type`).
+template<class Manager>
+KeptResults kept_by(char const* type)
+{
+    return {.collection = {"assay", type, &osr::foundation::data::stored_text_problem<typename Manager::DocData>},
+            .add_manager = [](KeptResults::Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database,
+                              KeptResults::Collection const& collection) {
+                assays.emplace_manager<Manager>(database, collection.scope, collection.type);
+            }};
 }
 
 } // namespace data::assay

@@ -24,6 +24,9 @@ protocol::KindRegistry<AssayKind>& registered_assay_kinds()
 
 void register_assay_kind(AssayKind kind)
 {
+    // The database, below this layer, learns here which collections it keeps.
+    if (auto const* kept = kind.capabilities.find<KeptResults>())
+        osr::foundation::data::register_stored_collection(kept->collection);
     registered_assay_kinds().add(std::move(kind));
 }
 

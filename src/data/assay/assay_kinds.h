@@ -7,6 +7,8 @@
 
 #include "data/protocol/capabilities.h"
 
+#include "foundation/data/database/stored_collections.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,11 +38,16 @@ struct OwnEvaluationGraph {
     std::shared_ptr<evaluation::BaseEvaluationGraph> (*make)(std::shared_ptr<BaseAssay> const& assay);
 };
 
-// A type whose results are kept: adds its data manager to `assays`, its collection in `database`.
+// A type whose results are kept: in its collection of the database, which the registration names
+// to the database's carry and import (osr::foundation::data::register_stored_collection), through
+// its data manager, which `add_manager` adds to `assays` (kept_by, assay_kind_lists.h).
 struct KeptResults {
     using Registry = osr::foundation::data::DataManagerRegistry;
+    using Collection = osr::foundation::data::StoredCollection;
 
-    void (*add_manager)(Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database);
+    Collection collection;
+    void (*add_manager)(Registry& assays, std::shared_ptr<osr::foundation::data::Database> const& database,
+                        Collection const& collection);
 };
 
 // What every assay type answers; what a type may lack it offers as a capability (capabilities.h):

@@ -1,6 +1,8 @@
 #include "data/database/application_database.h"
 
 #include "data/database/carry_mark.h"
+#include "data/database/carry_notice.h"
+#include "data/database/note_files.h"
 
 #include "log/identity.h"
 #include "log/log_categories.h"
@@ -17,8 +19,6 @@
 #include <QString>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -61,6 +61,14 @@ std::filesystem::path folder_of(std::string const& name, std::filesystem::path c
     return directory / (name + ".cblite2");
 }
 
+// Only a note of ours goes: whatever else is in its place is no note, and stays.
+void remove_damage_note(std::string const& name, std::filesystem::path const& directory)
+{
+    std::error_code error;
+    if (read_note(damage_note(name, directory)))
+        std::filesystem::remove(damage_note(name, directory), error);
+}
+
 // What the start reads before the window, which the checks at open do not: the count of the
 // documents, which reads the whole index of them, and the applications that wrote the database.
 // Damage they meet is found at open too. They read before anything writes into the file.
@@ -84,12 +92,10 @@ std::optional<std::string> damage_met_counting(std::string const& name, std::fil
 std::optional<std::string> damage(std::string const& name, std::filesystem::path const& directory)
 {
     auto const note = damage_note(name, directory);
-    std::error_code error;
-    if (std::filesystem::exists(note, error)) {
-        if (std::filesystem::exists(folder_of(name, directory), error)) {
-            std::ifstream in(note);
-            return "an earlier run found it damaged: " + std::string(std::istreambuf_iterator<char>(in), {});
-        }
+    if (auto const reason = read_note(note)) {
+        std::error_code error;
+        if (std::filesystem::exists(folder_of(name, directory), error))
+            return "an earlier run found it damaged: " + printable(reason->substr(0, note_size_limit));
         // Nothing is left to set aside.
         std::filesystem::remove(note, error);
     }
@@ -111,8 +117,7 @@ std::filesystem::path set_aside(std::string const& name, std::filesystem::path c
     for (int attempt = 2; std::filesystem::exists(target); ++attempt)
         target = directory / fmt::format("{}.damaged-{}-{}.cblite2", name, time, attempt);
     mark_carry(name, directory, target);
-    std::error_code error;
-    std::filesystem::remove(damage_note(name, directory), error);
+    remove_damage_note(name, directory);
     std::filesystem::rename(folder_of(name, directory), target);
     sync_folder(directory);
     return target;
@@ -134,7 +139,7 @@ std::optional<std::filesystem::path> unfinished_carry(std::string const& name, s
         std::filesystem::rename(folder_of(name, directory), *kept);
         sync_folder(directory);
     }
-    std::filesystem::remove(damage_note(name, directory), error);
+    remove_damage_note(name, directory);
     logger()->error("The carry of the documents of the damaged database '{}' into a new one was not finished; it is "
                     "finished now from '{}'",
                     name, kept->string());
@@ -198,6 +203,33 @@ std::string cannot_open_text(DatabaseFailure failure, std::filesystem::path cons
     return qtTrId("database-cannot-open").arg(folder).toStdString();
 }
 
+// Carries what can be read of the kept database into the new one. What the user is told is kept
+// before the mark goes, so that it is told again if the window never shows it; a carry a full disk
+// cut short stays marked, for a later start to finish once there is room.
+void carry_into_new(std::string const& name, std::filesystem::path const& directory, OpenedDatabase& opened)
+{
+    opened.carried = carry_readable_documents(name, opened.damaged_kept_at, *opened.database);
+    keep_carry_notice(name, directory, {opened.damaged_kept_at, opened.carried});
+    if (opened.carried.disk_full)
+        logger()->error("The disk filled while the documents of the damaged database were carried; a later start "
+                        "carries the rest once there is room");
+    else
+        clear_carry_mark(name, directory);
+    // A sound database's count is logged as it is checked at open; a new one's once it holds what
+    // was carried.
+    opened.database->print_stats();
+}
+
+void tell_unseen_carry_again(std::string const& name, std::filesystem::path const& directory, OpenedDatabase& opened)
+{
+    auto told = unseen_carry_notice(name, directory);
+    if (!told)
+        return;
+    opened.damaged_kept_at = std::move(told->kept);
+    opened.carried = told->carried;
+    opened.told_again = true;
+}
+
 } // namespace
 
 std::expected<OpenedDatabase, std::string>
@@ -223,13 +255,10 @@ open_application_database(std::string const& name, DatabaseModifier const& modif
         }
         if (!opened.database)
             opened.database = std::make_shared<Database>(name, modifier, directory);
-        if (!opened.damaged_kept_at.empty()) {
-            opened.carried = carry_readable_documents(name, opened.damaged_kept_at, *opened.database);
-            clear_carry_mark(name, directory);
-            // A sound database's count is logged as it is checked at open; a new one's once it
-            // holds what was carried.
-            opened.database->print_stats();
-        }
+        if (!opened.damaged_kept_at.empty())
+            carry_into_new(name, directory, opened);
+        else
+            tell_unseen_carry_again(name, directory, opened);
         return opened;
     } catch (std::exception const& error) {
         logger()->critical("The database '{}' in '{}' cannot be opened: {}", name, directory.string(), error.what());
@@ -242,10 +271,12 @@ void note_damage_found(std::string const& name, std::filesystem::path const& dir
     logger()->error("The database '{}' in '{}' failed the check of its pages ({}); it is moved aside unchanged at the "
                     "next start",
                     name, directory.string(), reason);
-    std::ofstream note(damage_note(name, directory));
-    note << reason;
-    if (!note.flush())
-        logger()->error("Could not note the damage beside the database: the next start checks it again");
+    try {
+        write_note(damage_note(name, directory), reason.substr(0, note_size_limit));
+    } catch (std::exception const& error) {
+        logger()->error("Could not note the damage beside the database ({}): the next start checks it again",
+                        error.what());
+    }
 }
 
 } // namespace data::database

@@ -2,7 +2,6 @@
 
 #include "data/database/carry_over.h"
 
-#include <array>
 #include <expected>
 #include <filesystem>
 #include <memory>
@@ -21,10 +20,6 @@ namespace data::database {
 inline constexpr std::string_view application_database_name = "kivo_db";
 std::filesystem::path application_database_directory();
 
-// The collections the application keeps its documents in, each as its (scope, type).
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> application_collections{{
-    {"protocol", "plq"}, {"assay", "plq"}, {"protocol", "mvx"}, {"assay", "mvx"}, {"protocol", "undecided"}}};
-
 // The folder a database opened on `path` lives in: "<parent>/<stem>.cblite2", for the database
 // named by the path's stem in the path's folder.
 std::filesystem::path database_folder_of(std::filesystem::path const& path);
@@ -35,6 +30,9 @@ struct OpenedDatabase {
     std::filesystem::path damaged_kept_at;
     // What this one received of the damaged database's documents.
     CarriedOver carried;
+    // Whether the carry was an earlier start's, whose notice the user has not seen (a SIGTERM or a
+    // crash ended that run first): it is told again.
+    bool told_again = false;
 };
 
 // Opens the database `name` in `directory` for the application's run. A damaged one is moved

@@ -1,18 +1,21 @@
 #include "data/database/carry_over.h"
 
-#include "data/database/application_database.h"
 #include "log/log_categories.h"
 
 #include "foundation/data/database/database.h"
+#include "foundation/data/database/database_error.h"
 #include "foundation/data/database/database_pages.h"
+#include "foundation/data/database/stored_collections.h"
 #include "foundation/logging/logger.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -22,11 +25,13 @@ namespace data::database {
 namespace {
 
 using osr::foundation::data::Database;
+using osr::foundation::data::DatabaseFailure;
+using osr::foundation::data::DatabasePages;
+using osr::foundation::data::DocumentOnPage;
 using osr::foundation::data::KeyedText;
 using osr::foundation::data::StoredDocumentName;
-using osr::foundation::data::documents_on_intact_pages;
-using osr::foundation::data::rewrite_damaged_header;
 using Collection = std::pair<std::string, std::string>;
+using Mark = std::optional<std::string>;
 
 // Documents per write transaction, as the migrator writes them.
 constexpr std::size_t batch_size = 200;
@@ -36,62 +41,130 @@ auto carry_log()
     return osr::foundation::logging::detail::logger(log_c_app());
 }
 
-// What the file names, then the application's own collections, which a damaged page may hide
-// from the naming read.
-std::set<Collection> collections_of(Database const& source)
-{
-    auto const named = source.collections();
-    std::set<Collection> collections(named.begin(), named.end());
-    for (auto const& [scope, type] : application_collections)
-        collections.emplace(scope, type);
-    return collections;
-}
+// What a carry has written into the new database, and what it met on its way.
+class Carry {
+public:
+    explicit Carry(Database& into) : into_(into) {}
 
-void carry_collection(Database const& source, Collection const& collection, Database& into, CarriedOver& carried)
-{
-    auto const& [scope, type] = collection;
-    source.load_in_batches(scope, type, "last_user_modified", batch_size, [&](std::vector<std::string>& texts) {
-        std::vector<KeyedText> keyed;
-        keyed.reserve(texts.size());
-        for (auto& text : texts) {
-            try {
-                keyed.push_back(Database::keyed(std::move(text)));
-            } catch (std::invalid_argument const& error) {
-                carry_log()->error("A text of collection {}/{} of the damaged database is no document: {}", scope, type,
-                                error.what());
+    // Writes the texts unless the new database holds newer versions. A full disk that refuses them
+    // together may still take some: they go in one at a time then, until one does not fit, and that
+    // ends the writing, as every later write would fail too. A scratch copy that did not fit ends
+    // none: the new database may still have room for what the pages give.
+    void write(std::vector<KeyedText> const& texts, Collection const& collection)
+    {
+        if (texts.empty() || writes_refused_ || write_or_fail(texts, collection) != DatabaseFailure::DiskFull)
+            return;
+        for (auto const& text : texts)
+            if (write_or_fail({&text, 1}, collection) == DatabaseFailure::DiskFull) {
+                writes_refused_ = true;
+                return;
             }
-        }
-        into.write(keyed, {}, scope, type);
-        carried.documents += keyed.size();
-    });
-}
+    }
 
-// What the kept file names of documents, on its intact pages: read before SQLite opens it.
-std::set<StoredDocumentName> named_on_pages(std::string const& name, std::filesystem::path const& scratch,
-                                            CarriedOver& carried)
+    // What SQLite read of the damaged file, with its marks.
+    void read_by_sqlite(std::vector<KeyedText> const& texts, Collection const& collection)
+    {
+        for (auto const& text : texts)
+            sqlite_marks_[{collection.first, collection.second, text.id}] = text.last_user_modified;
+        write(texts, collection);
+    }
+
+    // Whether the pages' version of a document goes into the new database: one SQLite did not read,
+    // or a newer one (a later mark, or the same from a part of the log SQLite dropped).
+    [[nodiscard]] bool takes_from_pages(DocumentOnPage const& document) const
+    {
+        auto const read = sqlite_marks_.find(document.name);
+        if (read == sqlite_marks_.end())
+            return true;
+        return read->second < document.last_user_modified
+            || (read->second == document.last_user_modified && document.beyond_sqlite);
+    }
+
+    // Why the write failed; nothing once it is done.
+    std::optional<DatabaseFailure> write_or_fail(std::span<KeyedText const> texts, Collection const& collection)
+    {
+        try {
+            into_.write_unless_newer_held(texts, collection.first, collection.second);
+        } catch (std::exception const& error) {
+            met_failure(error);
+            carry_log()->error("{} documents of collection {}/{} could not be written into the new database: {}",
+                               texts.size(), collection.first, collection.second, error.what());
+            return osr::foundation::data::failure_of(error);
+        }
+        for (auto const& text : texts)
+            carried_.insert({collection.first, collection.second, text.id});
+        return std::nullopt;
+    }
+
+    void met_failure(std::exception const& error)
+    {
+        disk_full_ = disk_full_ || osr::foundation::data::failure_of(error) == DatabaseFailure::DiskFull;
+    }
+
+    void name(StoredDocumentName document) { named_.insert(std::move(document)); }
+    void name_all(std::set<StoredDocumentName> const& documents) { named_.insert(documents.begin(), documents.end()); }
+
+    [[nodiscard]] CarriedOver result(bool every_document_named) const
+    {
+        CarriedOver carried{.documents = carried_.size(), .uncounted = !every_document_named, .disk_full = disk_full_};
+        for (auto const& document : named_) {
+            if (carried_.contains(document) || into_.contains(document.id, document.scope, document.type))
+                continue;
+            carry_log()->error("Document {} of collection {}/{} of the damaged database could not be carried: it is "
+                               "only in the damaged database",
+                               document.id, document.scope, document.type);
+            ++carried.left_behind;
+        }
+        return carried;
+    }
+
+private:
+    Database& into_;
+    std::set<StoredDocumentName> carried_;
+    std::set<StoredDocumentName> named_;
+    std::map<StoredDocumentName, Mark> sqlite_marks_;
+    bool disk_full_ = false;
+    bool writes_refused_ = false;
+};
+
+// The text with its keys; nothing, logged, when it is no stored document.
+std::optional<KeyedText> keyed_or_log(std::string text, Collection const& collection)
 {
     try {
-        return documents_on_intact_pages(name, scratch);
-    } catch (std::exception const& error) {
-        carry_log()->error("The pages of the damaged database could not be read one by one: {}", error.what());
-        carried.uncounted = true;
-        return {};
+        return Database::keyed(std::move(text));
+    } catch (std::invalid_argument const& error) {
+        carry_log()->error("A text of collection {}/{} of the damaged database is no document: {}", collection.first,
+                           collection.second, error.what());
+        return std::nullopt;
     }
 }
 
-// Adds the documents the reads met on damaged pages, as far as an index names them.
-void add_left_out(Database const& source, std::set<StoredDocumentName>& named)
+void carry_collection(Database const& source, Collection const& collection, Carry& carry)
 {
-    for (auto const& met : source.damage_met())
-        for (auto const& id : met.left_out)
-            named.insert({met.scope, met.type, id});
+    source.load_in_batches(collection.first, collection.second, "last_user_modified", batch_size,
+                           [&](std::vector<std::string>& texts) {
+                               std::vector<KeyedText> keyed;
+                               keyed.reserve(texts.size());
+                               for (auto& text : texts)
+                                   if (auto document = keyed_or_log(std::move(text), collection))
+                                       keyed.push_back(std::move(*document));
+                               carry.read_by_sqlite(keyed, collection);
+                           });
 }
 
-// Those of the documents the kept file names that `into` does not hold.
-std::size_t not_carried(std::set<StoredDocumentName> const& named, Database const& into)
+// The registered collections, then those the file names, which a damaged page may hide from SQLite.
+std::set<Collection> collections_to_carry(Database const* source, DatabasePages const* pages)
 {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        named, [&into](auto const& document) { return !into.contains(document.id, document.scope, document.type); }));
+    std::set<Collection> collections;
+    for (auto const& collection : osr::foundation::data::stored_collections())
+        collections.emplace(collection.scope, collection.type);
+    if (source != nullptr)
+        for (auto const& named : source->collections())
+            collections.insert(named);
+    if (pages != nullptr)
+        for (auto const& document : pages->documents())
+            collections.emplace(document.name.scope, document.name.type);
+    return collections;
 }
 
 // The kept file in the scratch copy, to read: one whose header keeps SQLite from it is read with a
@@ -101,7 +174,7 @@ std::shared_ptr<Database> open_source(std::string const& name, std::filesystem::
     try {
         return Database::open_read_only(name, scratch);
     } catch (std::exception const& error) {
-        if (!rewrite_damaged_header(name, scratch))
+        if (!osr::foundation::data::rewrite_damaged_header(name, scratch))
             throw;
         carry_log()->error("The damaged database could not be opened ({}); its pages are read with a sound header "
                            "written over its own in the scratch copy",
@@ -129,34 +202,104 @@ struct ScratchCopy {
     QTemporaryDir folder;
 };
 
+// Everything SQLite reads of the kept file, in every collection, and the documents its reads
+// named but met on damaged pages.
+void carry_through_sqlite(std::string const& name, std::filesystem::path const& damaged, DatabasePages const* pages,
+                          Carry& carry)
+{
+    try {
+        ScratchCopy const scratch(name, damaged);
+        auto const source = open_source(name, scratch.path());
+        for (auto const& collection : collections_to_carry(source.get(), pages)) {
+            try {
+                carry_collection(*source, collection, carry);
+            } catch (std::exception const& error) {
+                carry.met_failure(error);
+                carry_log()->error("SQLite could not read every document of collection {}/{} of the damaged database: "
+                                   "{}",
+                                   collection.first, collection.second, error.what());
+            }
+        }
+        for (auto const& met : source->damage_met())
+            for (auto const& id : met.left_out)
+                carry.name({met.scope, met.type, id});
+    } catch (std::exception const& error) {
+        carry.met_failure(error);
+        carry_log()->error("SQLite could not read the damaged database '{}': {}", damaged.string(), error.what());
+    }
+}
+
+// Why the text read from the pages is not kept: it is not whole, not the document its row names, or
+// no document of its collection as a file of it would be.
+std::optional<std::string> problem_of(std::optional<std::string> const& text, DocumentOnPage const& document,
+                                      std::optional<KeyedText> const& keyed)
+{
+    if (!text)
+        return "its text lies partly on a damaged or missing page";
+    if (!keyed)
+        return "its text is no stored document";
+    if (keyed->id != document.name.id || keyed->last_user_modified != document.last_user_modified)
+        return "its text names another document";
+    auto const collection = osr::foundation::data::stored_collection(document.name.scope, document.name.type);
+    if (!collection || collection->problem == nullptr)
+        return "its collection is not one Kivo keeps";
+    return collection->problem(*text);
+}
+
+// What SQLite could not reach of what the intact pages hold: below a damaged schema or interior
+// page, or in a part of the log SQLite drops. Each text is checked before it is kept.
+void carry_from_pages(DatabasePages const& pages, Carry& carry)
+{
+    std::map<Collection, std::vector<KeyedText>> batches;
+    for (auto const& document : pages.documents()) {
+        if (!carry.takes_from_pages(document))
+            continue;
+        Collection const collection{document.name.scope, document.name.type};
+        auto text = pages.text_of(document.name);
+        auto keyed = text ? keyed_or_log(*text, collection) : std::nullopt;
+        if (auto const problem = problem_of(text, document, keyed)) {
+            carry_log()->error("Document {} of collection {}/{} on the intact pages of the damaged database is not "
+                               "carried: {}",
+                               document.name.id, collection.first, collection.second, *problem);
+            continue;
+        }
+        auto& batch = batches[collection];
+        batch.push_back(std::move(*keyed));
+        if (batch.size() == batch_size) {
+            carry.write(batch, collection);
+            batch.clear();
+        }
+    }
+    for (auto const& [collection, batch] : batches)
+        carry.write(batch, collection);
+}
+
+// The intact pages of the kept file, read where it is: reading them writes nothing.
+std::optional<DatabasePages> pages_of(std::filesystem::path const& damaged)
+{
+    try {
+        return DatabasePages(damaged);
+    } catch (std::exception const& error) {
+        carry_log()->error("The pages of the damaged database could not be read one by one: {}", error.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 CarriedOver carry_readable_documents(std::string const& name, std::filesystem::path const& damaged, Database& into)
 {
-    CarriedOver carried;
-    std::set<StoredDocumentName> named;
-    try {
-        ScratchCopy const scratch(name, damaged);
-        named = named_on_pages(name, scratch.path(), carried);
-        auto const source = open_source(name, scratch.path());
-        for (auto const& collection : collections_of(*source)) {
-            try {
-                carry_collection(*source, collection, into, carried);
-            } catch (std::exception const& error) {
-                carry_log()->error("The documents of collection {}/{} of the damaged database could not all be carried "
-                                "into the new one: {}",
-                                collection.first, collection.second, error.what());
-            }
-        }
-        add_left_out(*source, named);
-    } catch (std::exception const& error) {
-        carry_log()->error("The damaged database '{}' could not be read: {}", damaged.string(), error.what());
-        // What its pages name is still counted.
-        carried.uncounted = carried.uncounted || named.empty();
+    Carry carry(into);
+    auto const pages = pages_of(damaged);
+    carry_through_sqlite(name, damaged, pages ? &*pages : nullptr, carry);
+    if (pages) {
+        carry.name_all(pages->named());
+        carry_from_pages(*pages, carry);
     }
-    carried.left_behind = not_carried(named, into);
-    carry_log()->info("{} documents of the damaged database were carried into the new one; {} could not be read{}",
-                   carried.documents, carried.left_behind, carried.uncounted ? ", and others may not have been counted" : "");
+    auto const carried = carry.result(pages && pages->names_every_document());
+    carry_log()->info("{} documents of the damaged database were carried into the new one; {}{} could not be read{}",
+                      carried.documents, carried.uncounted ? "at least " : "", carried.left_behind,
+                      carried.disk_full ? ", as the disk is full" : "");
     return carried;
 }
 

@@ -14,23 +14,30 @@ namespace data::database {
 struct CarriedOver {
     // Copied into the new database.
     std::size_t documents = 0;
-    // Not copied, though the damaged file still names them: on a damaged page, no document's text,
-    // or a write of the new database failed (a full disk). They are only in the kept folder.
+    // Not copied, though the damaged file still names them: on a damaged page, a text that is no
+    // document of its kind, or a write of the new database failed (a full disk). They are only in
+    // the kept folder.
     std::size_t left_behind = 0;
-    // Whether documents may be left behind that could not be counted: the kept file could not be
-    // read page by page, or not at all.
+    // Whether more documents may be left behind than `left_behind` counts: pages of the kept file
+    // are missing, damaged or unreadable where no intact page names what they held.
     bool uncounted = false;
+    // Whether the disk filled before every readable document was carried: the carry is finished
+    // by a later start, once there is room.
+    bool disk_full = false;
 };
 
 // Copies every document that can still be read of the damaged database `name` kept in the folder
-// `damaged` into `into`, text for text, so that the lists show what they showed before. A document
-// `into` already holds is replaced, so that a carry cut short is finished by carrying again. The
-// kept folder is never written to: it is read from a copy in a scratch folder beside it
-// ("<name>.carrying-*"), since reading a database through its write-ahead log writes beside the
-// file, and a header that keeps SQLite from the file is rewritten in the copy. Every collection the
-// file names is copied, and the application's own ones also where the file could not name them.
-// Whatever fails is logged and counted and leaves the rest of the documents in the kept folder
-// only; the start goes on.
+// `damaged` into `into`, so that the lists show what they showed before: what SQLite reads of it
+// text for text, and what only its intact pages still hold (below a damaged schema or interior
+// page, in a log whose header is damaged) once each such text reads as a document of its
+// collection, as an imported file must (osr::foundation::data::stored_collections). A document
+// `into` holds with a newer mark is kept, so that a carry cut short is finished by carrying again
+// without undoing what was done in the new database since. The kept folder is never written to:
+// SQLite reads a copy in a scratch folder beside it ("<name>.carrying-*"), since reading a
+// database through its write-ahead log writes beside the file, and a header that keeps SQLite
+// from the file is rewritten in the copy. Every collection the file names is copied. Whatever fails
+// is logged and counted and leaves the rest of the documents in the kept folder only; the start
+// goes on.
 CarriedOver carry_readable_documents(std::string const& name, std::filesystem::path const& damaged,
                                      osr::foundation::data::Database& into);
 

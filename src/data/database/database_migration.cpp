@@ -4,6 +4,7 @@
 #include "log/log_categories.h"
 
 #include "foundation/data/database/database.h"
+#include "foundation/data/database/stored_collections.h"
 #include "foundation/data/database/database_migration_spec.h"
 #include "foundation/data/database/database_migrator.h"
 #include "foundation/logging/logger.h"
@@ -152,8 +153,8 @@ void import_database_from_path(QObject* context, MigrationProgress const& progre
     }
     try {
         std::vector<DatabaseMigrationSpec> specs;
-        for (auto const& [scope, type] : application_collections)
-            specs.push_back({std::string(scope), std::string(type)});
+        for (auto const& collection : osr::foundation::data::stored_collections())
+            specs.push_back({collection.scope, collection.type});
         migrate(context, progress, database, source, std::move(specs), {});
     } catch (std::exception const& e) {
         log()->error("Could not import database from {}: {}", bytes.toStdString(), e.what());

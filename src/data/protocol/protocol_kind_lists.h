@@ -4,11 +4,17 @@
 // manager: included by the models' protocol folders only.
 
 #include "data/protocol/duplicate_protocol.h"
+#include "data/protocol/protocol_kinds.h"
 #include "data/protocol/protocol_list_actions.h"
+#include "data/protocol/workflow_step_limits.h"
 
 #include "foundation/data/registry/data_manager_registry.h"
+#include "foundation/data/templates/serializer.h"
 
+#include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace data::protocol {
 
@@ -24,6 +30,36 @@ std::shared_ptr<Manager> registered_manager(ProtocolListActions::Registry const&
 }
 
 } // namespace detail
+
+// Why a stored text is no protocol of the Manager's type, as a protocol file whose content it were
+// would be refused: it does not read as one, or a workflow of it holds more steps than a protocol
+// may. Nothing when it is one.
+template<class Manager>
+std::optional<std::string> stored_protocol_problem(std::string const& text)
+{
+    try {
+        auto const data = osr::foundation::data::Serializer<typename Manager::DocData>::deserialize(text);
+        if constexpr (requires { data.common.workflow_steps.value(); }) {
+            if (data.common.workflow_steps && exceeds_workflow_step_limits(*data.common.workflow_steps))
+                return "a workflow of it holds more steps than a protocol may";
+        }
+        return std::nullopt;
+    } catch (std::exception const& error) {
+        return error.what();
+    }
+}
+
+// Kept by the data manager `Manager` in the collection ("protocol", `type`).
+template<class Manager>
+KeptProtocols kept_by(char const* type)
+{
+    return {.collection = {"protocol", type, &stored_protocol_problem<Manager>},
+            .add_manager = [](KeptProtocols::Registry& protocols,
+                              std::shared_ptr<osr::foundation::data::Database> const& database,
+                              KeptProtocols::Collection const& collection) {
+                protocols.emplace_manager<Manager>(database, collection.scope, collection.type);
+            }};
+}
 
 // `Protocol` is the model's protocol class, `Manager` its data manager.
 template<class Manager, class Protocol>

@@ -28,6 +28,9 @@ void register_protocol_kind(ProtocolKind kind)
     if (kind.capabilities.find<ReaderModel>() != nullptr)
         settings::register_reader_protocol_type(
             {.type = static_cast<int>(kind.type), .offered = kind.capabilities.find<KeptProtocols>() != nullptr});
+    // So does the database, which collections it keeps.
+    if (auto const* kept = kind.capabilities.find<KeptProtocols>())
+        osr::foundation::data::register_stored_collection(kept->collection);
     registered_protocol_kinds().add(std::move(kind));
 }
 

@@ -13,6 +13,7 @@
 #include "device/typed_device_model.h"
 
 #include "foundation/data/common/v1/common_base.h"
+#include "foundation/data/database/stored_collections.h"
 
 #include <QString>
 
@@ -108,12 +109,16 @@ struct CuvetteEvaluation {
     QAbstractItemModel* (*make_standards_model)(std::shared_ptr<BaseProtocol> const& protocol);
 };
 
-// A type whose protocols are kept: adds its data manager to `protocols`, its collection in
-// `database`.
+// A type whose protocols are kept: in its collection of the database, which the registration names
+// to the database's carry and import (osr::foundation::data::register_stored_collection), through
+// its data manager, which `add_manager` adds to `protocols` (kept_by, protocol_kind_lists.h).
 struct KeptProtocols {
     using Registry = osr::foundation::data::DataManagerRegistry;
+    using Collection = osr::foundation::data::StoredCollection;
 
-    void (*add_manager)(Registry& protocols, std::shared_ptr<osr::foundation::data::Database> const& database);
+    Collection collection;
+    void (*add_manager)(Registry& protocols, std::shared_ptr<osr::foundation::data::Database> const& database,
+                        Collection const& collection);
 };
 
 // What a protocol the user makes of the type starts with beyond a plate's sample group and blank,

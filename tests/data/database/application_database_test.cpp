@@ -1,4 +1,5 @@
 #include "data/database/application_database.h"
+#include "data/database/carry_notice.h"
 #include "data/database/integrity_check.h"
 
 #include "file_bytes.h"
@@ -178,11 +179,10 @@ TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedDatabase,
                          testing::Values(Damage{"garbage", false}, Damage{"truncated", true},
-                                         Damage{"damaged log header", false}, Damage{"damaged log frame", true},
+                                         Damage{"damaged log header", true}, Damage{"damaged log frame", true},
                                          Damage{"zero bytes", false}, Damage{"folder in the file's place", false},
-                                         // The index also names the collections, and "s/t" is none
-                                         // of the application's own, which are carried all the same.
-                                         Damage{"damaged index the count reads", false},
+                                         // The table's intact pages hold every document all the same.
+                                         Damage{"damaged index the count reads", true},
                                          Damage{"damage met while opening", true}));
 
 // Damage that only a read of every page finds is not looked for before the window: the database
@@ -221,9 +221,80 @@ TEST(ApplicationDatabase, DamagedPagesAreFoundBesideTheRunAndTheNextStartSetsThe
     EXPECT_TRUE(std::ranges::any_of(log.texts(), [](std::string const& text) {
         return text.starts_with("The database was found damaged because an earlier run found it damaged: ");
     }));
-    // The note has done its work: the start after opens the new database as it is.
+    // The note has done its work: once the user has seen what was told, the start after opens the
+    // new database as it is.
+    data::database::forget_carry_notice("kivo_db", directory);
     EXPECT_TRUE(data::database::open_application_database("kivo_db", test_modifier, directory)->damaged_kept_at.empty());
 }
+
+// What stands beside the database where a note of Kivo's goes (a damage found, a carry unfinished,
+// a carry told) never stops a start, whatever it is: only a note's first bytes are read, and
+// something other than a file is kept, out of the way of a note that must be written.
+struct NoteCase {
+    char const* name;
+    char const* note;
+    // What is in the note's place: a folder, or a file of `size` bytes of `byte`.
+    bool folder;
+    std::size_t size;
+    char byte;
+    friend void PrintTo(NoteCase const& c, std::ostream* os) { *os << c.name; }
+};
+
+class NoteOfAnyShape : public testing::TestWithParam<NoteCase> {};
+
+void put_in_place(fs::path const& path, NoteCase const& shape)
+{
+    if (shape.folder) {
+        fs::create_directories(path / "inside");
+        return;
+    }
+    write_file(path, std::string(shape.size, shape.byte));
+}
+
+TEST_P(NoteOfAnyShape, NeverStopsAStart)
+{
+    QTemporaryDir dir;
+    fs::path const directory(dir.path().toStdString());
+    write_closed_database(directory);
+    put_in_place(directory / (std::string("kivo_db.") + GetParam().note), GetParam());
+    kivo::test::LogCapture const log;
+
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    EXPECT_EQ(opened->database->load(max_count, "s", "t", "last_user_modified").size(), 200U);
+    for (auto const& text : log.texts())
+        EXPECT_LT(text.size(), 2000U) << "a note is never logged whole";
+}
+
+// A damaged database whose carry must be marked where a folder stands in the mark's place.
+TEST(ApplicationDatabase, ACarryIsMarkedWhereAFolderStoodInTheMarksPlace)
+{
+    QTemporaryDir dir;
+    fs::path const directory(dir.path().toStdString());
+    write_closed_database(directory);
+    write_file(directory / "kivo_db.damage-found", "a test says so");
+    fs::create_directories(directory / "kivo_db.carry-unfinished" / "inside");
+
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    EXPECT_FALSE(opened->damaged_kept_at.empty());
+    EXPECT_EQ(opened->carried.documents, 200U);
+    EXPECT_TRUE(fs::exists(directory / "kivo_db.carry-unfinished.not-a-note" / "inside"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, NoteOfAnyShape,
+    testing::Values(NoteCase{"damage_note_folder", "damage-found", true, 0, 0},
+                    NoteCase{"damage_note_of_50_MB", "damage-found", false, 50U << 20, 'x'},
+                    NoteCase{"damage_note_of_nul_bytes", "damage-found", false, 600, '\0'},
+                    NoteCase{"carry_mark_folder", "carry-unfinished", true, 0, 0},
+                    NoteCase{"carry_mark_of_50_MB", "carry-unfinished", false, 50U << 20, '\n'},
+                    NoteCase{"carry_mark_of_garbage", "carry-unfinished", false, 300, '\x9c'},
+                    NoteCase{"carry_notice_folder", "carry-told", true, 0, 0},
+                    NoteCase{"carry_notice_of_garbage", "carry-told", false, 300, '\x9c'}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 // A sound database stays where it is, with its documents.
 TEST(ApplicationDatabase, ASoundDatabaseIsOpenedAsItIs)

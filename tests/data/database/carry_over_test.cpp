@@ -3,9 +3,11 @@
 
 #include "data/database/application_database.h"
 #include "data/database/carry_mark.h"
+#include "data/database/carry_notice.h"
 
 #include "file_bytes.h"
 #include "folder_contents.h"
+#include "own_disk.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/database/database_modifier.h"
@@ -18,8 +20,10 @@
 
 #include <sqlite3.h>
 
+#include <expected>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -44,12 +48,19 @@ std::string text_of(std::size_t index)
     return nlohmann::json{{"id", std::to_string(index)}, {"text", std::string(2000, 'x')}}.dump();
 }
 
-// A closed database of `count` documents of 2 KB in the collection protocol/mvx.
-void write_documents(fs::path const& directory)
+fs::path log_in(fs::path const& folder)
+{
+    auto log = sqlite_file_in(folder);
+    log += "-wal";
+    return log;
+}
+
+// A closed database of `documents` documents of 2 KB in the collection protocol/mvx.
+void write_documents(fs::path const& directory, std::size_t documents = count)
 {
     osr::foundation::data::Database database("kivo_db", test_modifier, directory);
     std::vector<osr::foundation::data::KeyedText> texts;
-    for (std::size_t index = 0; index < count; ++index)
+    for (std::size_t index = 0; index < documents; ++index)
         texts.push_back(osr::foundation::data::Database::keyed(text_of(index)));
     database.write(texts, {}, "protocol", "mvx");
 }
@@ -132,16 +143,18 @@ TEST_P(CutShortCarry, IsFinishedByTheNextOpen)
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
-    if (GetParam().at != KilledAt::MarkCutShort)
+    if (GetParam().at != KilledAt::MarkCutShort) {
         EXPECT_EQ(opened->damaged_kept_at, kept);
+    }
     EXPECT_EQ(kivo::test::folder_contents(opened->damaged_kept_at), before);
     EXPECT_EQ(opened->carried.documents, count);
     EXPECT_EQ(opened->carried.left_behind, 0U);
     EXPECT_FALSE(opened->carried.uncounted);
     EXPECT_EQ(documents_of(*opened->database), count);
     EXPECT_EQ(opened->database->load({"0"}, "protocol", "mvx"), std::vector<std::string>{text_of(0)});
-    EXPECT_EQ(entries_of(directory),
-              (std::vector<std::string>{"kivo_db.cblite2", opened->damaged_kept_at.filename().string()}));
+    // The notice stays until the user has seen it.
+    EXPECT_EQ(entries_of(directory), (std::vector<std::string>{"kivo_db.carry-told", "kivo_db.cblite2",
+                                                               opened->damaged_kept_at.filename().string()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, CutShortCarry,
@@ -151,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Kills, CutShortCarry,
                                          KillCase{"part_carried", KilledAt::PartCarried}),
                          [](auto const& info) { return std::string(info.param.name); });
 
-// A finished carry leaves no mark: the start after opens the new database as it is.
+// A finished carry leaves no mark: once the user has seen what it told, the start after opens the
+// new database as it is.
 TEST(CarryOver, AFinishedCarryIsNotCarriedAgain)
 {
     QTemporaryDir const dir;
@@ -159,6 +173,7 @@ TEST(CarryOver, AFinishedCarryIsNotCarriedAgain)
     write_documents(directory);
     note_damage(directory);
     ASSERT_FALSE(data::database::open_application_database("kivo_db", test_modifier, directory)->damaged_kept_at.empty());
+    data::database::forget_carry_notice("kivo_db", directory);
 
     auto const next = data::database::open_application_database("kivo_db", test_modifier, directory);
 
@@ -167,50 +182,129 @@ TEST(CarryOver, AFinishedCarryIsNotCarriedAgain)
     EXPECT_EQ(entries_of(directory).size(), 2U);
 }
 
-// A disk that fills part-way through the carry: the new database takes 1,000 documents, then no
-// more. The 500 assays go first, then the protocols in batches of 200, each written whole or not
-// at all: 900 are carried. Those the damaged file holds but the new one does not are counted, in
-// every collection.
-TEST(CarryOver, ADiskFillingDuringTheCarryLeavesTheRestCounted)
+// What a start told of a carry the user has not seen (a SIGTERM or a crash ended its run first) is
+// told by the next start as it was, without carrying again.
+TEST(CarryOver, ACarryTheUserHasNotSeenIsToldAgainAsItWas)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    write_documents(directory);
+    note_damage(directory);
+    auto const first = data::database::open_application_database("kivo_db", test_modifier, directory);
+    ASSERT_TRUE(first.has_value()) << first.error();
+
+    auto const next = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(next.has_value()) << next.error();
+    EXPECT_TRUE(next->told_again);
+    EXPECT_EQ(next->damaged_kept_at, first->damaged_kept_at);
+    EXPECT_EQ(next->carried.documents, count);
+    EXPECT_EQ(next->carried.left_behind, 0U);
+    EXPECT_EQ(documents_of(*next->database), count);
+}
+
+struct FullDiskCase {
+    char const* name;
+    // The room the disk has beside the damaged database, as a share of its size.
+    double room;
+    friend void PrintTo(FullDiskCase const& c, std::ostream* os) { *os << c.name; }
+};
+
+std::uintmax_t bytes_in(fs::path const& folder)
+{
+    std::uintmax_t bytes = 0;
+    for (auto const& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            bytes += entry.file_size();
+    return bytes;
+}
+
+// Run on a disk of its own (kivo::test::OwnDisk).
+void carry_onto_a_disk_that_fills(double room)
+{
+    QTemporaryDir const dir;
+    fs::path const written(dir.filePath(QStringLiteral("written")).toStdString());
+    write_documents(written, 2000);
+    note_damage(written);
+    auto const size = bytes_in(written);
+    fs::path const directory(dir.filePath(QStringLiteral("disk")).toStdString());
+    kivo::test::OwnDisk disk(directory, size + static_cast<std::uintmax_t>(static_cast<double>(size) * room));
+    ASSERT_TRUE(disk.mounted());
+    fs::copy(written, directory, fs::copy_options::recursive);
+    std::expected<data::database::OpenedDatabase, std::string> opened =
+        data::database::open_application_database("kivo_db", test_modifier, directory);
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    auto const kept = opened->damaged_kept_at;
+    std::cout << opened->carried.documents << " carried, " << opened->carried.left_behind << " waiting for room"
+              << std::endl;
+    EXPECT_TRUE(opened->carried.disk_full);
+    EXPECT_GT(opened->carried.left_behind, 0U);
+    EXPECT_EQ(opened->carried.documents + opened->carried.left_behind, 2000U);
+    EXPECT_EQ(data::database::marked_carry("kivo_db", directory), kept);
+    opened = std::unexpected(std::string());
+
+    ASSERT_TRUE(disk.grow_to(4 * size + (1U << 20)));
+    auto const next = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(next.has_value()) << next.error();
+    EXPECT_EQ(next->damaged_kept_at, kept);
+    EXPECT_FALSE(next->carried.disk_full);
+    EXPECT_EQ(next->carried.documents, 2000U);
+    EXPECT_EQ(next->carried.left_behind, 0U);
+    EXPECT_EQ(documents_of(*next->database), 2000U);
+    EXPECT_FALSE(data::database::marked_carry("kivo_db", directory).has_value());
+}
+
+class CarryOntoAFullDisk : public testing::TestWithParam<FullDiskCase> {};
+
+// A disk that fills during the carry: what fits is carried, the rest counted and told as waiting
+// for room, and the carry stays marked; the start after, with room again, finishes it into the same
+// new database. Where the scratch copy does not fit, the documents are carried from the pages.
+TEST_P(CarryOntoAFullDisk, IsFinishedByAStartOnceThereIsRoom)
+{
+    if (kivo::test::own_disk_value()) {
+        carry_onto_a_disk_that_fills(GetParam().room);
+        return;
+    }
+    auto const run = kivo::test::run_again_with_own_disk("own");
+    if (!run)
+        GTEST_SKIP() << "the system allows this user no mount namespace of its own";
+    std::cout << run->output;
+    EXPECT_TRUE(run->passed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, CarryOntoAFullDisk,
+                         testing::Values(FullDiskCase{"scratch_copy_does_not_fit", 0.4},
+                                         FullDiskCase{"new_database_fills", 1.5}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+// A document written again in the new database since a carry a full disk cut short stays as it was
+// written when the carry is finished.
+TEST(CarryOver, FinishingACarryKeepsWhatWasWrittenSince)
 {
     QTemporaryDir const dir;
     fs::path const directory(dir.path().toStdString());
     fs::path const damaged = directory / "damaged";
     {
         osr::foundation::data::Database source("kivo_db", test_modifier, damaged);
-        for (auto const* scope : {"protocol", "assay"}) {
-            std::vector<osr::foundation::data::KeyedText> texts;
-            for (std::size_t index = 0; index < (scope == std::string("protocol") ? 1500U : 500U); ++index)
-                texts.push_back(osr::foundation::data::Database::keyed(
-                    nlohmann::json{{"id", scope + std::to_string(index)}, {"text", std::string(500, 'x')}}.dump()));
-            source.write(texts, {}, scope, "mvx");
-        }
+        source.store_text(R"({"id":"edited","last_user_modified":"2026-01-01T00:00:00Z","text":"old"})", "protocol", "mvx");
     }
     osr::foundation::data::Database into("kivo_db", test_modifier, directory);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(sqlite_file_in(directory / "kivo_db.cblite2").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, R"(
-        CREATE TRIGGER full_after_1000 BEFORE INSERT ON documents WHEN (SELECT count(*) FROM documents) >= 1000
-        BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    auto const edited = R"({"id":"edited","last_user_modified":"2026-06-01T00:00:00Z","text":"edited since"})";
+    into.store_text(edited, "protocol", "mvx");
 
     auto const carried = data::database::carry_readable_documents("kivo_db", damaged / "kivo_db.cblite2", into);
 
-    std::cout << "A disk full after 1000 documents: " << carried.documents << " carried, " << carried.left_behind
-              << " left behind" << std::endl;
-    EXPECT_EQ(carried.documents, 900U);
-    EXPECT_EQ(carried.left_behind, 1100U);
-    EXPECT_FALSE(carried.uncounted);
-    EXPECT_FALSE(fs::exists(directory / "kivo_db.carry-unfinished"));
+    EXPECT_EQ(into.load({"edited"}, "protocol", "mvx"), std::vector<std::string>{edited});
+    EXPECT_EQ(carried.left_behind, 0U);
 }
 
-// What damage to a file took of its documents: those it holds no more, and those that are still
-// in it but can no longer be read.
+// What damage to a file took of its documents: those no intact page holds any more, and those
+// still named on intact pages that cannot be read; and whether the pages tell every document.
 struct Taken {
     std::size_t lost = 0;
     std::size_t unreadable = 0;
+    bool uncounted = false;
 };
 
 struct Damage {
@@ -220,22 +314,24 @@ struct Damage {
     friend void PrintTo(Damage const& d, std::ostream* os) { *os << d.name; }
 };
 
-struct LeafPage {
+struct TreePage {
     std::int64_t number;
     std::int64_t size;
     std::size_t documents;
 };
 
-// The leaf pages of the documents' table, in the order of their numbers.
-std::vector<LeafPage> leaf_pages(fs::path const& folder)
+// The pages of SQLite's `kind` ("internal", "leaf") of the tree `name`, in the order of their
+// numbers, as SQLite's page statistics find them.
+std::vector<TreePage> pages_of(fs::path const& folder, char const* name, char const* kind)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(sqlite_file_in(folder).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(
-        db, "SELECT pageno, pgsize, ncell FROM dbstat WHERE name = 'documents' AND pagetype = 'leaf' ORDER BY pageno",
-        -1, &statement, nullptr);
-    std::vector<LeafPage> pages;
+    sqlite3_prepare_v2(db, "SELECT pageno, pgsize, ncell FROM dbstat WHERE name = ?1 AND pagetype = ?2 ORDER BY pageno",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, kind, -1, SQLITE_STATIC);
+    std::vector<TreePage> pages;
     while (sqlite3_step(statement) == SQLITE_ROW)
         pages.push_back({sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1),
                          static_cast<std::size_t>(sqlite3_column_int64(statement, 2))});
@@ -244,65 +340,137 @@ std::vector<LeafPage> leaf_pages(fs::path const& folder)
     return pages;
 }
 
+void overwrite_page(fs::path const& folder, TreePage const& page)
+{
+    kivo::test::overwrite_bytes(sqlite_file_in(folder), static_cast<std::uintmax_t>((page.number - 1) * page.size),
+                                std::string(static_cast<std::size_t>(page.size), '\x55'));
+}
+
 Taken damage_header(fs::path const& folder)
 {
     kivo::test::overwrite_bytes(sqlite_file_in(folder), 0, std::string(100, '\x5A'));
     return {};
 }
 
+// The documents on a damaged leaf are named by the index of the lists' order, which stays whole.
 Taken damage_header_and_a_page(fs::path const& folder)
 {
-    auto const page = leaf_pages(folder).at(40);
-    kivo::test::overwrite_bytes(sqlite_file_in(folder), static_cast<std::uintmax_t>((page.number - 1) * page.size),
-                                std::string(static_cast<std::size_t>(page.size), '\x55'));
+    auto const page = pages_of(folder, "documents", "leaf").at(40);
+    overwrite_page(folder, page);
     damage_header(folder);
     return {.unreadable = page.documents};
+}
+
+// SQLite reads no table without its schema; every document lies on an intact page.
+Taken damage_schema(fs::path const& folder)
+{
+    kivo::test::overwrite_bytes(sqlite_file_in(folder), 100, std::string(400, '\x55'));
+    return {};
+}
+
+// The documents' table is unreachable for SQLite below its root; its leaves are whole.
+Taken damage_table_interior(fs::path const& folder)
+{
+    overwrite_page(folder, pages_of(folder, "documents", "internal").at(0));
+    return {};
 }
 
 Taken cut_in_half(fs::path const& folder)
 {
     auto const file = sqlite_file_in(folder);
-    auto const pages = leaf_pages(folder);
+    auto const pages = pages_of(folder, "documents", "leaf");
     auto const kept_pages = static_cast<std::int64_t>(fs::file_size(file)) / pages.front().size / 2;
     fs::resize_file(file, static_cast<std::uintmax_t>(kept_pages * pages.front().size));
-    Taken taken;
+    Taken taken{.uncounted = true};
     for (auto const& page : pages)
         taken.lost += page.number > kept_pages ? page.documents : 0;
     return taken;
 }
 
+Taken damage_every_page_after_the_first(fs::path const& folder)
+{
+    auto const file = sqlite_file_in(folder);
+    auto const page_size = pages_of(folder, "documents", "leaf").front().size;
+    kivo::test::overwrite_bytes(file, static_cast<std::uintmax_t>(page_size),
+                                std::string(fs::file_size(file) - static_cast<std::uintmax_t>(page_size), '\x55'));
+    return {.lost = count, .uncounted = true};
+}
+
+Taken empty_the_file(fs::path const& folder)
+{
+    fs::resize_file(sqlite_file_in(folder), 0);
+    return {.lost = count};
+}
+
 class DamagedKeptFile : public testing::TestWithParam<Damage> {};
 
-// Every document on an intact page is carried, and those still in the file but unreadable are
-// counted.
+// Every document on intact pages is carried as it was stored, those still named there but
+// unreadable are counted, and where pages went that no intact page accounts for, the count says
+// it may be short.
 TEST_P(DamagedKeptFile, IsCarriedAsFarAsItCanBeReadAndTheRestCounted)
 {
     QTemporaryDir const dir;
     fs::path const directory(dir.path().toStdString());
     write_documents(directory);
     auto const taken = GetParam().damage(directory / "kivo_db.cblite2");
+    // Damage SQLite meets only on a read of every page was found by an earlier run.
+    note_damage(directory);
 
     auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
     std::cout << GetParam().name << ": " << taken.lost << " lost, " << opened->carried.documents << " carried, "
-              << opened->carried.left_behind << " left behind" << std::endl;
+              << opened->carried.left_behind << " left behind" << (opened->carried.uncounted ? " at least" : "")
+              << std::endl;
     EXPECT_EQ(opened->carried.documents, count - taken.lost - taken.unreadable);
-    EXPECT_EQ(opened->carried.left_behind, taken.unreadable);
-    EXPECT_FALSE(opened->carried.uncounted);
-    EXPECT_EQ(documents_of(*opened->database), opened->carried.documents);
+    EXPECT_GE(opened->carried.left_behind, taken.unreadable);
+    EXPECT_LE(opened->carried.left_behind, taken.unreadable + taken.lost);
+    EXPECT_EQ(opened->carried.uncounted, taken.uncounted);
+    auto const texts = opened->database->load(max_count, "protocol", "mvx", "last_user_modified");
+    EXPECT_EQ(texts.size(), opened->carried.documents);
+    for (auto const& text : texts)
+        EXPECT_EQ(text, text_of(std::stoul(osr::foundation::data::Database::keyed(text).id)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedKeptFile,
                          testing::Values(Damage{"damaged_header", &damage_header},
                                          Damage{"damaged_header_and_page", &damage_header_and_a_page},
-                                         Damage{"cut_in_half", &cut_in_half}),
+                                         Damage{"damaged_schema", &damage_schema},
+                                         Damage{"damaged_table_interior", &damage_table_interior},
+                                         Damage{"cut_in_half", &cut_in_half},
+                                         Damage{"every_page_after_the_first", &damage_every_page_after_the_first},
+                                         Damage{"zero_bytes", &empty_the_file}),
                          [](auto const& info) { return std::string(info.param.name); });
 
+// A text on the intact pages that SQLite cannot reach is kept only when it reads as a document of
+// its collection, as an imported file must: one its kind refuses stays behind, counted.
+TEST(CarryOver, ATextOnIntactPagesItsKindRefusesIsLeftBehind)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    {
+        osr::foundation::data::Database database("kivo_db", test_modifier, directory);
+        std::vector<osr::foundation::data::KeyedText> texts;
+        for (std::size_t index = 0; index < 10; ++index)
+            texts.push_back(osr::foundation::data::Database::keyed(
+                nlohmann::json{{"id", std::to_string(index)}, {"text", index < 2 ? "refused" : "kept"}}.dump()));
+        database.write(texts, {}, "protocol", "mvx");
+    }
+    damage_schema(directory / "kivo_db.cblite2");
+
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    EXPECT_EQ(opened->carried.documents, 8U);
+    EXPECT_EQ(opened->carried.left_behind, 2U);
+    EXPECT_FALSE(opened->carried.uncounted);
+    EXPECT_FALSE(opened->database->contains("0", "protocol", "mvx"));
+}
+
 // Documents in the write-ahead log only, whose header is damaged: SQLite drops the whole log, and
-// the documents its frames hold are counted.
-TEST(CarryOver, DocumentsOnlyInALogWithADamagedHeaderAreCounted)
+// the documents its frames hold are carried from them.
+TEST(CarryOver, DocumentsOnlyInALogWithADamagedHeaderAreCarried)
 {
     QTemporaryDir const dir;
     fs::path const directory(dir.path().toStdString());
@@ -315,17 +483,59 @@ TEST(CarryOver, DocumentsOnlyInALogWithADamagedHeaderAreCounted)
         fs::copy(fs::path(scratch.path().toStdString()) / "kivo_db.cblite2", directory / "kivo_db.cblite2",
                  fs::copy_options::recursive);
     }
-    auto log = sqlite_file_in(directory / "kivo_db.cblite2");
-    log += "-wal";
-    kivo::test::overwrite_bytes(log, 8, std::string(16, '\xEE'));
+    kivo::test::overwrite_bytes(log_in(directory / "kivo_db.cblite2"), 8, std::string(16, '\xEE'));
 
     auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
-    EXPECT_EQ(opened->carried.documents, 0U);
-    EXPECT_EQ(opened->carried.left_behind, 100U);
+    EXPECT_EQ(opened->carried.documents, 100U);
+    EXPECT_EQ(opened->carried.left_behind, 0U);
     EXPECT_FALSE(opened->carried.uncounted);
+}
+
+std::string marked_text(std::size_t index, char const* mark, char const* text)
+{
+    return nlohmann::json{{"id", std::to_string(index)}, {"last_user_modified", mark}, {"text", text}}.dump();
+}
+
+// A log SQLite has reset (its frames moved into the file, a new round written from its start) holds
+// its older round's frames after the current round's. With its header damaged, the frames' own
+// salts tell the rounds apart: each document is carried as its last commit left it, the older
+// round's copies of its pages notwithstanding, also where a write kept its mark.
+TEST(CarryOver, ALogReusedWithADamagedHeaderGivesTheLatestCommits)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    {
+        QTemporaryDir const scratch;
+        fs::path const open_folder(scratch.path().toStdString());
+        osr::foundation::data::Database database("kivo_db", test_modifier, open_folder);
+        for (std::size_t index = 0; index < 100; ++index)
+            database.store_text(marked_text(index, "2026-01-01T00:00:00Z", "first round"), "protocol", "mvx");
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(sqlite_file_in(open_folder / "kivo_db.cblite2").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(RESTART)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        for (std::size_t index = 0; index < 10; ++index)
+            database.store_text(marked_text(index, index < 5 ? "2026-02-01T00:00:00Z" : "2026-01-01T00:00:00Z",
+                                            "second round"),
+                                "protocol", "mvx");
+        fs::copy(open_folder / "kivo_db.cblite2", directory / "kivo_db.cblite2", fs::copy_options::recursive);
+    }
+    kivo::test::overwrite_bytes(log_in(directory / "kivo_db.cblite2"), 0, std::string(8, '\xEE'));
+
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    ASSERT_FALSE(opened->damaged_kept_at.empty());
+    EXPECT_EQ(opened->carried.documents, 100U);
+    EXPECT_EQ(opened->carried.left_behind, 0U);
+    for (std::size_t index = 0; index < 12; ++index)
+        EXPECT_EQ(opened->database->load({std::to_string(index)}, "protocol", "mvx"),
+                  std::vector<std::string>{marked_text(index, index < 5 ? "2026-02-01T00:00:00Z" : "2026-01-01T00:00:00Z",
+                                                       index < 10 ? "second round" : "first round")})
+            << index;
 }
 
 } // namespace

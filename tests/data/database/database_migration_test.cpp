@@ -158,10 +158,12 @@ TEST_F(DatabaseMigration, AMissingImportPathIsOnlyLogged)
     EXPECT_FALSE(fs::exists(folder() / "missing.cblite2"));
 }
 
-TEST_F(DatabaseMigration, ImportCopiesTheFiveCollectionsWhileMigrating)
+// What the reader models registered is copied, a model added later too; what none registered
+// (the Zorvane's protocols, which the application does not keep) is not.
+TEST_F(DatabaseMigration, ImportCopiesTheRegisteredCollectionsWhileMigrating)
 {
     make_source(folder(), "other", {{"protocol", "plq"}, {"assay", "plq"}, {"protocol", "mvx"}, {"assay", "mvx"},
-                                    {"protocol", "undecided"}, {"protocol", "zrv"}});
+                                    {"protocol", "undecided"}, {"protocol", "zrv"}, {"protocol", "a-later-model"}});
     QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
 
     data::database::import_database_from_path(&context, progress, database,
@@ -175,7 +177,8 @@ TEST_F(DatabaseMigration, ImportCopiesTheFiveCollectionsWhileMigrating)
                                                                         {"2", "assay", "plq"},
                                                                         {"3", "protocol", "mvx"},
                                                                         {"4", "assay", "mvx"},
-                                                                        {"5", "protocol", "undecided"}})
+                                                                        {"5", "protocol", "undecided"},
+                                                                        {"7", "protocol", "a-later-model"}})
         EXPECT_TRUE(database->contains("00000000-0000-0000-0000-00000000000" + id, scope, type)) << scope << type;
     EXPECT_FALSE(database->contains("00000000-0000-0000-0000-000000000006", "protocol", "zrv"));
     EXPECT_TRUE(watermark_keys(folder() / "target_db.cblite2").empty());

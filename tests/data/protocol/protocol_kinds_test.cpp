@@ -38,8 +38,9 @@ ReaderModel reader_model(char const* name)
     };
 }
 
-KeptProtocols const kept{.add_manager = [](KeptProtocols::Registry&,
-                                           std::shared_ptr<osr::foundation::data::Database> const&) {}};
+KeptProtocols const kept{.collection = {"protocol", "kept-by-a-test"},
+                         .add_manager = [](KeptProtocols::Registry&, std::shared_ptr<osr::foundation::data::Database> const&,
+                                           KeptProtocols::Collection const&) {}};
 
 ProtocolKind kind(std::string type_id, Type type, data::protocol::Capabilities capabilities)
 {

@@ -84,19 +84,26 @@ namespace {
 
 // Inside the caller's transaction. The text's write drops the summary it had (the layout's
 // triggers); the summary given goes in after it.
+// Whether the text was written: `upsert` may keep what the database holds.
+bool run_upsert(Connection& connection, char const* upsert_sql, std::string const& id,
+                std::optional<std::string> const& last_user_modified, std::string_view body, std::string const& scope,
+                std::string const& type)
+{
+    auto upsert = connection.prepare(upsert_sql);
+    upsert.bind(1, scope);
+    upsert.bind(2, type);
+    upsert.bind(3, id);
+    upsert.bind(4, last_user_modified);
+    upsert.bind(5, body);
+    upsert.run();
+    return connection.changes() > 0;
+}
+
 void upsert_body(DatabasePrivate const& d, Connection& connection, std::string const& id,
                  std::optional<std::string> const& last_user_modified, std::string_view body, std::string const& scope,
                  std::string const& type, std::optional<std::string> const& summary = std::nullopt)
 {
-    {
-        auto upsert = connection.prepare(sql::upsert_document);
-        upsert.bind(1, scope);
-        upsert.bind(2, type);
-        upsert.bind(3, id);
-        upsert.bind(4, last_user_modified);
-        upsert.bind(5, body);
-        upsert.run();
-    }
+    run_upsert(connection, sql::upsert_document, id, last_user_modified, body, scope, type);
     if (summary) {
         auto keep = connection.prepare(sql::upsert_summary);
         keep.bind(1, scope);
@@ -257,6 +264,23 @@ void Database::write(std::span<KeyedText const> texts, std::span<std::string con
     for (auto const& id : removed_ids)
         detail::delete_document(*d_, *connection, id, scope, type);
     transaction.commit();
+}
+
+std::size_t Database::write_unless_newer_held(std::span<KeyedText const> texts, std::string const& scope,
+                                             std::string const& type)
+{
+    auto connection = d_->pool.acquire();
+    detail::Transaction transaction(*connection, detail::Transaction::Kind::Write);
+    std::size_t written = 0;
+    for (auto const& text : texts) {
+        if (!detail::run_upsert(*connection, detail::sql::upsert_unless_newer_held, text.id, text.last_user_modified,
+                                text.text, scope, type))
+            continue;
+        detail::record_change(*connection, scope, type, text.id, d_->writer);
+        ++written;
+    }
+    transaction.commit();
+    return written;
 }
 
 bool Database::contains(std::string const& id, std::string const& scope, std::string const& type) const

@@ -106,6 +106,11 @@ public:
     // documents of `removed_ids`, in one transaction: all of it is written, or none.
     void write(std::span<KeyedText const> texts, std::span<std::string const> removed_ids, std::string const& scope,
                std::string const& type);
+    // Stores the texts as write does in one transaction, but keeps each document the database holds
+    // with a newer last-user-modified mark: for older copies carried into a database in use. Returns
+    // how many were written.
+    std::size_t write_unless_newer_held(std::span<KeyedText const> texts, std::string const& scope,
+                                        std::string const& type);
     [[nodiscard]] bool contains(std::string const& id, std::string const& scope, std::string const& type) const;
     // The stored texts of those of the ids that exist, in the order of the ids.
     [[nodiscard]] std::vector<std::string> load(std::vector<std::string> const& ids, std::string const& scope,

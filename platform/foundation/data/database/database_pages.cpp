@@ -1,5 +1,7 @@
 #include "foundation/data/database/database_pages.h"
 
+#include "foundation/data/database/btree_page.h"
+#include "foundation/data/database/database_file_pages.h"
 #include "foundation/data/database/database_layout.h"
 #include "foundation/data/database/database_sql.h"
 #include "foundation/data/database/write_ahead_log_check.h"
@@ -7,291 +9,365 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <ranges>
-#include <span>
-#include <stdexcept>
-#include <vector>
+#include <tuple>
+#include <utility>
 
 namespace osr::foundation::data {
 
+namespace detail {
+
 namespace {
 
-// The file's layout (SQLite's file format): a 100-byte header on the first page, numbers
-// big-endian; every page of a b-tree begins with a header of its own, after the file's header on
-// the first page. A write-ahead log is a 32-byte header, then frames of a 24-byte header (the page's
-// number first) and one page each.
-constexpr std::size_t file_header_size = 100;
-constexpr std::string_view file_magic{"SQLite format 3\0", 16};
-constexpr std::size_t wal_header_size = 32;
-constexpr std::size_t wal_frame_header_size = 24;
-constexpr unsigned char table_leaf = 13;
-// Pages looked at to find the page size: enough to tell, few enough for any file.
-constexpr std::uint64_t pages_to_tell_size = 4096;
+// What a page of the file is, as far as its bytes and the intact pages tell.
+enum class PageRole : unsigned char {
+    Unknown,  // damaged, missing, or a page nothing intact leads to
+    Empty,    // all zeros: freed (SQLite clears what it frees) or never written
+    Btree,    // an intact b-tree page
+    Overflow, // on the overflow chain of an intact page's cell
+    Free,     // on the file's list of free pages
+};
 
-using Bytes = std::vector<unsigned char>;
+// The b-trees whose pages tell every document: the documents' table and the index of the lists'
+// order. Pages of other trees, and table interior pages whose children do not tell, are Other.
+enum class Tree : unsigned char { Unknown, Documents, Order, Other };
 
-std::uint32_t number_at(std::span<unsigned char const> bytes, std::size_t at, std::size_t size)
+// The documents' table: scope, type, id, mark (or none), text. The index of the lists' order:
+// scope, type, mark (or none), id, row. No other table or index of the layout has either shape.
+bool is_document_row(std::vector<RecordColumn> const& columns)
 {
-    std::uint32_t number = 0;
-    for (std::size_t index = 0; index < size; ++index)
-        number = (number << 8) | bytes[at + index];
-    return number;
+    return columns.size() == 5 && columns[0].is_text() && columns[1].is_text() && columns[2].is_text()
+        && (columns[3].is_null() || columns[3].is_text()) && columns[4].is_text();
 }
 
-void put_number(Bytes& bytes, std::size_t at, std::size_t size, std::uint32_t number)
+bool is_order_entry(std::vector<RecordColumn> const& columns)
+{
+    return columns.size() == 5 && columns[0].is_text() && columns[1].is_text()
+        && (columns[2].is_null() || columns[2].is_text()) && columns[3].is_text() && columns[4].is_integer();
+}
+
+std::string text_of_column(std::span<unsigned char const> record, RecordColumn const& column)
+{
+    return {reinterpret_cast<char const*>(record.data() + column.at), static_cast<std::size_t>(column.size)};
+}
+
+std::optional<std::string> optional_text_of_column(std::span<unsigned char const> record, RecordColumn const& column)
+{
+    return column.is_null() ? std::nullopt : std::optional(text_of_column(record, column));
+}
+
+// Whether the page's own part of the record holds the columns up to `count`.
+bool holds_columns(std::vector<RecordColumn> const& columns, std::size_t count, std::size_t local)
+{
+    return std::ranges::all_of(columns | std::views::take(count),
+                               [local](RecordColumn const& column) { return column.at + column.size <= local; });
+}
+
+bool all_zero(std::span<unsigned char const> bytes)
+{
+    return std::ranges::all_of(bytes, [](unsigned char byte) { return byte == 0; });
+}
+
+// Where a document's row lies, and which of its versions it is.
+struct RowPlace {
+    std::uint64_t page = 0;
+    CellPayload payload;
+    std::optional<std::string> mark;
+    std::uint64_t version = 0;
+
+    [[nodiscard]] auto recency() const { return std::tie(mark, version); }
+};
+
+struct TreePage {
+    Tree tree = Tree::Unknown;
+    BtreePage page;
+};
+
+} // namespace
+
+class DatabasePagesPrivate {
+public:
+    explicit DatabasePagesPrivate(std::filesystem::path const& file) : pages_(file), log_(file)
+    {
+        log_ += "-wal";
+        auto const size = pages_.page_size();
+        auto const last = pages_.last_page();
+        if (!size) {
+            // Nothing to tell a page by: either there is no page, or none is whole.
+            every_named_ = std::filesystem::file_size(file) == 0;
+            return;
+        }
+        roles_.assign(last + 1, PageRole::Unknown);
+        next_.assign(last + 1, 0);
+        for (std::uint64_t number = 1; number <= last; ++number)
+            read_page(number, *size);
+        follow_overflow_chains(last);
+        follow_free_list(last);
+        name_table_interiors();
+        every_named_ = whole(Tree::Documents) || whole(Tree::Order) || all_pages_known(last);
+        list_documents();
+    }
+
+    std::optional<std::string> text_of(StoredDocumentName const& name)
+    {
+        auto const place = rows_.find(name);
+        if (place == rows_.end())
+            return std::nullopt;
+        auto const& payload = place->second.payload;
+        auto const page = pages_.page(place->second.page);
+        if (page.size() < payload.at + payload.local)
+            return std::nullopt;
+        PageBytes record(page.begin() + static_cast<std::ptrdiff_t>(payload.at),
+                         page.begin() + static_cast<std::ptrdiff_t>(payload.at + payload.local));
+        if (!add_overflow(record, payload))
+            return std::nullopt;
+        auto const columns = record_columns(record, payload.size);
+        if (!columns || !is_document_row(*columns))
+            return std::nullopt;
+        return text_of_column(record, (*columns)[4]);
+    }
+
+    DatabaseFilePages pages_;
+    std::filesystem::path log_;
+    std::vector<PageRole> roles_;
+    // The first four bytes of each page: the next page of an overflow chain's page.
+    std::vector<std::uint32_t> next_;
+    std::map<std::uint64_t, TreePage> trees_;
+    std::vector<CellPayload> overflowing_;
+    std::map<StoredDocumentName, RowPlace> rows_;
+    std::set<StoredDocumentName> named_;
+    std::vector<DocumentOnPage> documents_;
+    std::uint64_t highest_pointed_to_ = 0;
+    bool every_named_ = false;
+
+private:
+    void read_page(std::uint64_t number, std::size_t size)
+    {
+        auto const bytes = pages_.page(number);
+        if (bytes.size() < size)
+            return;
+        next_[number] = big_endian_at(bytes, 0, 4);
+        if (all_zero(bytes)) {
+            roles_[number] = PageRole::Empty;
+            return;
+        }
+        auto page = read_btree_page(bytes, number, pages_.usable_size());
+        if (!page)
+            return;
+        auto const tree = tree_of_cells(bytes, number, *page);
+        // A page whose cells are of several trees is no page SQLite wrote.
+        if (!tree)
+            return;
+        roles_[number] = PageRole::Btree;
+        for (auto const& cell : page->cells)
+            if (cell.payload && cell.payload->first_overflow != 0) {
+                overflowing_.push_back(*cell.payload);
+                point_to(cell.payload->first_overflow);
+            }
+        for (auto const child : page->children())
+            point_to(child);
+        trees_[number] = {*tree, std::move(*page)};
+    }
+
+    // The tree the page's cells are of, naming the documents they hold; nothing for cells of
+    // several trees. A table's interior page holds no records: its children tell (name_table_interiors).
+    std::optional<Tree> tree_of_cells(std::span<unsigned char const> bytes, std::uint64_t number, BtreePage const& page)
+    {
+        std::optional<Tree> tree;
+        for (auto const& cell : page.cells) {
+            if (!cell.payload)
+                continue;
+            auto const& payload = *cell.payload;
+            auto const local = bytes.subspan(payload.at, payload.local);
+            auto const columns = record_columns(local, payload.size);
+            auto const of_cell = !columns                                           ? Tree::Other
+                               : page.kind == BtreePageKind::TableLeaf && is_document_row(*columns) ? Tree::Documents
+                               : !page.of_table() && is_order_entry(*columns)        ? Tree::Order
+                                                                                    : Tree::Other;
+            if (tree && *tree != of_cell)
+                return std::nullopt;
+            tree = of_cell;
+            if (of_cell == Tree::Documents && holds_columns(*columns, 4, payload.local))
+                add_row(local, *columns, number, payload);
+            if (of_cell == Tree::Order && holds_columns(*columns, 4, payload.local))
+                named_.insert({text_of_column(local, (*columns)[0]), text_of_column(local, (*columns)[1]),
+                               text_of_column(local, (*columns)[3])});
+        }
+        return tree.value_or(Tree::Unknown);
+    }
+
+    // Of the versions of a row the pages hold, the latest: the newest mark, then the newest page.
+    void add_row(std::span<unsigned char const> local, std::vector<RecordColumn> const& columns, std::uint64_t page,
+                 CellPayload const& payload)
+    {
+        StoredDocumentName name{text_of_column(local, columns[0]), text_of_column(local, columns[1]),
+                                text_of_column(local, columns[2])};
+        RowPlace place{.page = page,
+                       .payload = payload,
+                       .mark = optional_text_of_column(local, columns[3]),
+                       .version = pages_.version(page)};
+        named_.insert(name);
+        auto const [held, added] = rows_.try_emplace(std::move(name), place);
+        if (!added && held->second.recency() < place.recency())
+            held->second = std::move(place);
+    }
+
+    void point_to(std::uint64_t number) { highest_pointed_to_ = std::max(highest_pointed_to_, number); }
+
+    bool on_chain(std::uint64_t number, std::uint64_t last) const
+    {
+        return number != 0 && number <= last && roles_[number] != PageRole::Btree && roles_[number] != PageRole::Empty;
+    }
+
+    void follow_overflow_chains(std::uint64_t last)
+    {
+        for (auto const& payload : overflowing_) {
+            auto number = std::uint64_t{payload.first_overflow};
+            for (auto left = overflow_pages_of(payload, pages_.usable_size()); left > 0 && on_chain(number, last); --left) {
+                roles_[number] = PageRole::Overflow;
+                number = next_[number];
+                if (left > 1)
+                    point_to(number);
+            }
+        }
+    }
+
+    // The list of free pages begins at the first page's header, as the log leaves it.
+    void follow_free_list(std::uint64_t last)
+    {
+        auto const first = pages_.page(1);
+        if (!is_sound_file_header(first))
+            return;
+        std::set<std::uint64_t> seen;
+        for (std::uint64_t trunk = big_endian_at(first, 32, 4); trunk != 0 && trunk <= last && seen.insert(trunk).second;) {
+            auto const bytes = pages_.page(trunk);
+            if (bytes.size() < 8 || roles_[trunk] == PageRole::Btree)
+                return;
+            roles_[trunk] = PageRole::Free;
+            auto const leaves = std::min<std::uint64_t>(big_endian_at(bytes, 4, 4), bytes.size() / 4 - 2);
+            for (std::uint64_t index = 0; index < leaves; ++index)
+                if (auto const leaf = big_endian_at(bytes, 8 + 4 * index, 4); leaf != 0 && leaf <= last
+                                                                            && roles_[leaf] != PageRole::Btree)
+                    roles_[leaf] = PageRole::Free;
+            trunk = big_endian_at(bytes, 0, 4);
+        }
+    }
+
+    // A table's interior page is of the tree its children are of.
+    void name_table_interiors()
+    {
+        for (bool named = true; named;) {
+            named = false;
+            for (auto& [number, tree_page] : trees_) {
+                if (tree_page.tree != Tree::Unknown || tree_page.page.kind != BtreePageKind::TableInterior)
+                    continue;
+                for (auto const child : tree_page.page.children())
+                    if (auto const found = trees_.find(child); found != trees_.end() && found->second.tree != Tree::Unknown) {
+                        tree_page.tree = found->second.tree;
+                        named = true;
+                        break;
+                    }
+            }
+        }
+    }
+
+    // Whether the tree is whole on the intact pages: one root, and every page a page of it points
+    // to an intact page of it.
+    bool whole(Tree tree) const
+    {
+        std::set<std::uint64_t> members;
+        std::set<std::uint64_t> pointed_to;
+        for (auto const& [number, tree_page] : trees_) {
+            if (tree_page.tree != tree)
+                continue;
+            members.insert(number);
+            for (auto const child : tree_page.page.children())
+                pointed_to.insert(child);
+        }
+        if (members.empty() || !std::ranges::includes(members, pointed_to))
+            return false;
+        return members.size() - pointed_to.size() == 1;
+    }
+
+    // Whether every page the database had is intact, free, empty or an overflow page of an intact
+    // one: none is missing that its last commit counted or an intact page points to. The first
+    // page holds the schema's root, never a document.
+    bool all_pages_known(std::uint64_t last) const
+    {
+        if (pages_.committed_pages().value_or(0) > last || highest_pointed_to_ > last)
+            return false;
+        for (std::uint64_t number = 2; number <= last; ++number)
+            if (roles_[number] == PageRole::Unknown)
+                return false;
+        return true;
+    }
+
+    void list_documents()
+    {
+        bool const log_dropped = write_ahead_log_damage(log_).has_value();
+        for (auto const& [name, place] : rows_)
+            documents_.push_back({name, place.mark, log_dropped && place.version > 0});
+    }
+
+    // Appends the rest of the record from its overflow chain; false where the chain breaks off.
+    bool add_overflow(PageBytes& record, CellPayload const& payload)
+    {
+        auto const per_page = pages_.usable_size() - 4;
+        auto number = std::uint64_t{payload.first_overflow};
+        for (auto left = payload.size - payload.local; left > 0;) {
+            if (number == 0 || number > pages_.last_page())
+                return false;
+            auto const page = pages_.page(number);
+            if (page.size() < pages_.usable_size())
+                return false;
+            auto const take = static_cast<std::size_t>(std::min<std::uint64_t>(left, per_page));
+            record.insert(record.end(), page.begin() + 4, page.begin() + 4 + static_cast<std::ptrdiff_t>(take));
+            left -= take;
+            number = big_endian_at(page, 0, 4);
+        }
+        return true;
+    }
+};
+
+} // namespace detail
+
+DatabasePages::DatabasePages(std::filesystem::path const& folder)
+    : d_(std::make_unique<detail::DatabasePagesPrivate>(folder / detail::database_file_name))
+{
+}
+
+DatabasePages::~DatabasePages() = default;
+DatabasePages::DatabasePages(DatabasePages&&) noexcept = default;
+DatabasePages& DatabasePages::operator=(DatabasePages&&) noexcept = default;
+
+std::vector<DocumentOnPage> const& DatabasePages::documents() const
+{
+    return d_->documents_;
+}
+
+std::set<StoredDocumentName> const& DatabasePages::named() const
+{
+    return d_->named_;
+}
+
+bool DatabasePages::names_every_document() const
+{
+    return d_->every_named_;
+}
+
+std::optional<std::string> DatabasePages::text_of(StoredDocumentName const& name) const
+{
+    return d_->text_of(name);
+}
+
+namespace {
+
+void put_number(detail::PageBytes& bytes, std::size_t at, std::size_t size, std::uint32_t number)
 {
     for (std::size_t index = size; index-- > 0; number >>= 8)
         bytes[at + index] = static_cast<unsigned char>(number & 0xff);
-}
-
-class FileReader {
-public:
-    explicit FileReader(std::filesystem::path const& file) : in_(file, std::ios::binary)
-    {
-        if (!in_)
-            throw std::runtime_error("'" + file.string() + "' cannot be read");
-        in_.seekg(0, std::ios::end);
-        size_ = static_cast<std::uint64_t>(in_.tellg());
-    }
-    [[nodiscard]] std::uint64_t size() const { return size_; }
-    // The bytes at `at`; fewer at the file's end.
-    Bytes read(std::uint64_t at, std::size_t count)
-    {
-        Bytes bytes(at < size_ ? std::min<std::uint64_t>(count, size_ - at) : 0);
-        in_.clear();
-        in_.seekg(static_cast<std::streamoff>(at));
-        in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return bytes;
-    }
-
-private:
-    std::ifstream in_;
-    std::uint64_t size_ = 0;
-};
-
-// Whether the bytes at `at` of a page of `page_size` bytes look like a b-tree page's header.
-bool is_btree_page_header(std::span<unsigned char const> page, std::size_t at, std::size_t page_size)
-{
-    if (page.size() < at + 12)
-        return false;
-    auto const type = page[at];
-    bool const leaf = type == 10 || type == 13;
-    if (!leaf && type != 2 && type != 5)
-        return false;
-    auto const header_size = leaf ? 8U : 12U;
-    auto const free_block = number_at(page, at + 1, 2);
-    auto const cells = number_at(page, at + 3, 2);
-    auto content = number_at(page, at + 5, 2);
-    if (content == 0)
-        content = 65536;
-    return (free_block == 0 || (free_block >= at + header_size && free_block < page_size))
-        && content <= page_size && content >= at + header_size + 2 * cells && page[at + 7] <= 60;
-}
-
-std::size_t header_offset(std::uint64_t page_number)
-{
-    return page_number == 1 ? file_header_size : 0;
-}
-
-// The page size whose pages look most like b-tree pages; of sizes that do nearly as well, the
-// largest, since at half the true size every other page still begins where a true one does.
-std::optional<std::size_t> page_size_shown(FileReader& file)
-{
-    std::map<std::size_t, std::uint64_t> shown;
-    for (std::size_t size = 512; size <= 65536; size *= 2) {
-        auto const pages = std::min(file.size() / size, pages_to_tell_size);
-        auto& count = shown[size];
-        for (std::uint64_t page = 2; page <= pages; ++page)
-            count += is_btree_page_header(file.read((page - 1) * size, 12), 0, size) ? 1 : 0;
-    }
-    auto const most = std::ranges::max(shown | std::views::values);
-    if (most == 0)
-        return std::nullopt;
-    std::optional<std::size_t> chosen;
-    for (auto const& [size, count] : shown)
-        if (4 * count >= 3 * most)
-            chosen = size;
-    return chosen;
-}
-
-bool is_sound_header(std::span<unsigned char const> header)
-{
-    if (header.size() < file_header_size || !std::equal(file_magic.begin(), file_magic.end(), header.begin()))
-        return false;
-    auto page_size = number_at(header, 16, 2);
-    if (page_size == 1)
-        page_size = 65536;
-    return page_size >= 512 && (page_size & (page_size - 1)) == 0 && header[21] == 64 && header[22] == 32
-        && header[23] == 32 && number_at(header, 68, 4) == static_cast<std::uint32_t>(detail::sql::application_id);
-}
-
-std::optional<std::size_t> page_size_of(FileReader& file)
-{
-    auto const header = file.read(0, file_header_size);
-    if (is_sound_header(header)) {
-        auto const size = number_at(header, 16, 2);
-        return size == 1 ? 65536 : size;
-    }
-    return page_size_shown(file);
-}
-
-// Reads the varint at `at` of `bytes` and moves past it; nothing when it runs past their end.
-std::optional<std::uint64_t> read_varint(std::span<unsigned char const> bytes, std::size_t& at)
-{
-    std::uint64_t value = 0;
-    for (int index = 0; index < 9; ++index) {
-        if (at >= bytes.size())
-            return std::nullopt;
-        auto const byte = bytes[at++];
-        if (index == 8)
-            return (value << 8) | byte;
-        value = (value << 7) | (byte & 0x7f);
-        if ((byte & 0x80) == 0)
-            return value;
-    }
-    return std::nullopt;
-}
-
-std::size_t content_size(std::uint64_t serial_type)
-{
-    static constexpr std::array<std::size_t, 12> fixed{0, 1, 2, 3, 4, 6, 8, 8, 0, 0, 0, 0};
-    return serial_type < 12 ? fixed[serial_type] : static_cast<std::size_t>((serial_type - 12) / 2);
-}
-
-bool is_text(std::uint64_t serial_type)
-{
-    return serial_type >= 13 && serial_type % 2 == 1;
-}
-
-// The document a record of the documents' table names: its columns are scope, type, id, mark (text
-// or none) and text; records of the other tables have other columns.
-std::optional<StoredDocumentName> document_of_record(std::span<unsigned char const> record)
-{
-    std::size_t at = 0;
-    auto const header_size = read_varint(record, at);
-    if (!header_size || *header_size > record.size())
-        return std::nullopt;
-    std::vector<std::uint64_t> types;
-    while (at < *header_size) {
-        auto const type = read_varint(record, at);
-        if (!type)
-            return std::nullopt;
-        types.push_back(*type);
-    }
-    if (types.size() != 5 || !is_text(types[0]) || !is_text(types[1]) || !is_text(types[2])
-        || !(types[3] == 0 || is_text(types[3])) || !is_text(types[4]))
-        return std::nullopt;
-    std::array<std::string, 3> texts;
-    std::size_t body = *header_size;
-    for (std::size_t column = 0; column < texts.size(); ++column) {
-        auto const size = content_size(types[column]);
-        if (body + size > record.size())
-            return std::nullopt;
-        texts[column].assign(reinterpret_cast<char const*>(record.data() + body), size);
-        body += size;
-    }
-    return StoredDocumentName{std::move(texts[0]), std::move(texts[1]), std::move(texts[2])};
-}
-
-// The part of a cell's record kept on its own page.
-std::size_t local_payload(std::uint64_t payload, std::size_t usable)
-{
-    auto const most = usable - 35;
-    if (payload <= most)
-        return static_cast<std::size_t>(payload);
-    auto const least = (usable - 12) * 32 / 255 - 23;
-    auto const local = least + static_cast<std::size_t>((payload - least) % (usable - 4));
-    return local <= most ? local : least;
-}
-
-void add_documents_of_page(std::span<unsigned char const> page, std::uint64_t page_number,
-                           std::set<StoredDocumentName>& documents)
-{
-    auto const at = header_offset(page_number);
-    if (!is_btree_page_header(page, at, page.size()) || page[at] != table_leaf)
-        return;
-    auto const cells = number_at(page, at + 3, 2);
-    for (std::size_t cell = 0; cell < cells; ++cell) {
-        auto const pointer = at + 8 + 2 * cell;
-        if (pointer + 2 > page.size())
-            return;
-        std::size_t place = number_at(page, pointer, 2);
-        auto const payload = read_varint(page, place);
-        if (!payload || !read_varint(page, place) || place >= page.size())
-            continue;
-        auto const local = std::min(local_payload(*payload, page.size()), page.size() - place);
-        if (auto document = document_of_record(page.subspan(place, local)))
-            documents.insert(std::move(*document));
-    }
-}
-
-// The page of a frame that begins at `at`, with its number; nothing past the log's end.
-std::optional<std::pair<std::uint64_t, Bytes>> frame_at(FileReader& log, std::uint64_t at, std::size_t page_size)
-{
-    auto frame = log.read(at, wal_frame_header_size + page_size);
-    if (frame.size() < wal_frame_header_size + page_size)
-        return std::nullopt;
-    return std::pair{std::uint64_t{number_at(frame, 0, 4)}, Bytes(frame.begin() + wal_frame_header_size, frame.end())};
-}
-
-// The page size of the log: its header's, else the file's, else the one whose frames hold b-tree
-// pages.
-std::optional<std::size_t> log_page_size(FileReader& log, std::optional<std::size_t> file_page_size)
-{
-    auto const header = log.read(0, wal_header_size);
-    if (detail::is_sound_log_header(header))
-        return number_at(header, 8, 4);
-    if (file_page_size)
-        return file_page_size;
-    std::optional<std::size_t> best;
-    std::uint64_t most = 0;
-    for (std::size_t size = 512; size <= 65536; size *= 2) {
-        std::uint64_t count = 0;
-        for (std::uint64_t index = 0; index < pages_to_tell_size; ++index) {
-            auto const frame = frame_at(log, wal_header_size + index * (wal_frame_header_size + size), size);
-            if (!frame)
-                break;
-            count += is_btree_page_header(frame->second, header_offset(frame->first), size) ? 1 : 0;
-        }
-        if (count > most) {
-            most = count;
-            best = size;
-        }
-    }
-    return best;
-}
-
-// The page size, and the last frame's page of each page number in the log at `file`, as the log
-// would leave the file: of a log whose header is sound, the frames of its current round (those
-// with its salt; the others are older than the file), of a damaged one every frame, as the damage
-// may be in the header alone.
-std::pair<std::optional<std::size_t>, std::map<std::uint64_t, Bytes>>
-pages_of_log(std::filesystem::path const& file, std::optional<std::size_t> file_page_size)
-{
-    std::map<std::uint64_t, Bytes> pages;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return {file_page_size, pages};
-    FileReader log(file);
-    auto const page_size = log_page_size(log, file_page_size);
-    if (!page_size)
-        return {file_page_size, pages};
-    auto const header = log.read(0, wal_header_size);
-    bool const sound_header = detail::is_sound_log_header(header);
-    for (std::uint64_t at = wal_header_size;; at += wal_frame_header_size + *page_size) {
-        auto frame = frame_at(log, at, *page_size);
-        if (!frame)
-            break;
-        auto const salt = log.read(at + 8, 8);
-        if (frame->first != 0 && (!sound_header || std::ranges::equal(salt, std::span(header).subspan(16, 8))))
-            pages[frame->first] = std::move(frame->second);
-    }
-    return {page_size, pages};
 }
 
 bool has_log(std::filesystem::path file)
@@ -304,10 +380,11 @@ bool has_log(std::filesystem::path file)
 
 // A header SQLite takes, of a file of our layout with `pages` pages of `page_size` bytes and no
 // free pages, read through its write-ahead log when `logged`.
-Bytes sound_header(std::size_t page_size, std::uint32_t pages, bool logged)
+detail::PageBytes sound_header(std::size_t page_size, std::uint32_t pages, bool logged)
 {
-    Bytes header(file_header_size, 0);
-    std::ranges::copy(file_magic, header.begin());
+    detail::PageBytes header(detail::file_header_size, 0);
+    constexpr std::string_view magic{"SQLite format 3\0", 16};
+    std::ranges::copy(magic, header.begin());
     put_number(header, 16, 2, page_size == 65536 ? 1 : static_cast<std::uint32_t>(page_size));
     header[18] = header[19] = logged ? 2 : 1;
     header[21] = 64;
@@ -327,41 +404,24 @@ Bytes sound_header(std::size_t page_size, std::uint32_t pages, bool logged)
 
 } // namespace
 
-std::set<StoredDocumentName> documents_on_intact_pages(std::string const& name, std::filesystem::path const& directory)
-{
-    auto const path = detail::database_file_of(name, directory);
-    FileReader file(path);
-    auto log_path = path;
-    log_path += "-wal";
-    auto const [page_size, logged] = pages_of_log(log_path, page_size_of(file));
-    std::set<StoredDocumentName> documents;
-    if (!page_size)
-        return documents;
-    for (std::uint64_t page = 1; page * *page_size <= file.size(); ++page)
-        if (!logged.contains(page))
-            add_documents_of_page(file.read((page - 1) * *page_size, *page_size), page, documents);
-    for (auto const& [page, bytes] : logged)
-        add_documents_of_page(bytes, page, documents);
-    return documents;
-}
-
 bool rewrite_damaged_header(std::string const& name, std::filesystem::path const& directory)
 {
     auto const path = detail::database_file_of(name, directory);
-    Bytes header;
+    detail::PageBytes header;
     {
-        FileReader file(path);
-        header = file.read(0, file_header_size);
-        auto const page_size = is_sound_header(header) ? page_size_of(file) : page_size_shown(file);
+        detail::FileBytes file(path);
+        header = file.read(0, detail::file_header_size);
+        bool const sound = detail::is_sound_file_header(header);
+        auto const page_size = detail::DatabaseFilePages(path).page_size();
         if (!page_size)
             return false;
         auto const pages = static_cast<std::uint32_t>(file.size() / *page_size);
-        if (is_sound_header(header)) {
+        if (sound) {
             // A file cut short: SQLite takes none of its pages while the header counts more.
-            if (number_at(header, 28, 4) <= pages)
+            if (detail::big_endian_at(header, 28, 4) <= pages)
                 return false;
             put_number(header, 28, 4, pages);
-            put_number(header, 92, 4, number_at(header, 24, 4));
+            put_number(header, 92, 4, detail::big_endian_at(header, 24, 4));
         } else {
             header = sound_header(*page_size, pages, has_log(path));
         }

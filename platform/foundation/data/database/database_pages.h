@@ -2,14 +2,17 @@
 
 #include <compare>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace osr::foundation::data {
 
-// What the intact pages of a damaged database file still hold, read page by page without SQLite:
-// for a file whose header is damaged, whose pages are cut off or overwritten, or whose
-// write-ahead log SQLite drops for its damaged header.
+namespace detail {
+class DatabasePagesPrivate;
+}
 
 // A document as a row of the file names it.
 struct StoredDocumentName {
@@ -20,13 +23,44 @@ struct StoredDocumentName {
     friend auto operator<=>(StoredDocumentName const&, StoredDocumentName const&) = default;
 };
 
-// The documents whose rows lie on the intact pages of the database `name` in `directory` (the
-// folder "<name>.cblite2" in it): every page of its file as its write-ahead log would leave it,
-// frames after a damaged log header or a damaged frame too. Pages that hold no document rows, and
-// rows no page shows whole enough to name them, are passed over. Raises when the file cannot be
-// read.
-[[nodiscard]] std::set<StoredDocumentName> documents_on_intact_pages(std::string const& name,
-                                                                     std::filesystem::path const& directory);
+// A document whose row an intact page holds, in the latest version the pages hold of it.
+struct DocumentOnPage {
+    StoredDocumentName name;
+    std::optional<std::string> last_user_modified;
+    // Whether its page comes from a part of the write-ahead log that SQLite does not replay (the
+    // log's header, or a frame before it, is damaged): SQLite then reads an older version of it.
+    bool beyond_sqlite = false;
+};
+
+// What the intact pages of a damaged database file still hold, read page by page without SQLite:
+// for a file whose header or schema is damaged, whose pages are cut off or overwritten, or whose
+// write-ahead log SQLite drops for its damaged header. The pages are read as the committed frames
+// of the log's current round leave them.
+class DatabasePages {
+public:
+    // Reads every page of the database whose folder is `folder` (a "<name>.cblite2" as it is, or
+    // moved aside under another name), writing nothing. Raises when the file cannot be read.
+    explicit DatabasePages(std::filesystem::path const& folder);
+    ~DatabasePages();
+    DatabasePages(DatabasePages&&) noexcept;
+    DatabasePages& operator=(DatabasePages&&) noexcept;
+
+    // Each document whose row an intact page holds, once.
+    [[nodiscard]] std::vector<DocumentOnPage> const& documents() const;
+    // Every document an intact page names: by its row, or by its entry in the index of the lists'
+    // order.
+    [[nodiscard]] std::set<StoredDocumentName> const& named() const;
+    // Whether `named` holds every document the file held: the documents' table or the index of
+    // their order is whole on the pages, or no page of the file is damaged or missing. Where not,
+    // documents may have lain on damaged or missing pages that no intact page names.
+    [[nodiscard]] bool names_every_document() const;
+    // The text of one of `documents`, whole as its pages hold it; nothing when its chain of
+    // overflow pages breaks off, or the name is none of them.
+    [[nodiscard]] std::optional<std::string> text_of(StoredDocumentName const& name) const;
+
+private:
+    std::unique_ptr<detail::DatabasePagesPrivate> d_;
+};
 
 // Writes a sound header over a damaged one of the database `name` in `directory`, so that SQLite
 // reads its pages again: the page size its pages show, the page count its size gives, no free

@@ -86,6 +86,11 @@ inline constexpr char const* upsert_newer_document = R"(
 INSERT INTO documents(scope, type, id, last_user_modified, body) VALUES(?1, ?2, ?3, ?4, ?5)
 ON CONFLICT(scope, type, id) DO UPDATE SET last_user_modified = excluded.last_user_modified, body = excluded.body
 WHERE excluded.last_user_modified > ifnull(documents.last_user_modified, ''))";
+// A carry of older copies into a database in use: a document it holds with a newer mark is kept.
+inline constexpr char const* upsert_unless_newer_held = R"(
+INSERT INTO documents(scope, type, id, last_user_modified, body) VALUES(?1, ?2, ?3, ?4, ?5)
+ON CONFLICT(scope, type, id) DO UPDATE SET last_user_modified = excluded.last_user_modified, body = excluded.body
+WHERE ifnull(excluded.last_user_modified, '') >= ifnull(documents.last_user_modified, ''))";
 inline constexpr char const* delete_document = "DELETE FROM documents WHERE scope = ?1 AND type = ?2 AND id = ?3";
 inline constexpr char const* contains_document = "SELECT 1 FROM documents WHERE scope = ?1 AND type = ?2 AND id = ?3";
 inline constexpr char const* select_body = "SELECT body FROM documents WHERE scope = ?1 AND type = ?2 AND id = ?3";

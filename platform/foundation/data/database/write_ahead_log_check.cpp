@@ -14,10 +14,7 @@ namespace osr::foundation::data::detail {
 
 namespace {
 
-// The log's layout: a 32-byte header, then frames of a 24-byte header and one page each. Numbers
-// are big-endian; the checksums add up 32-bit words in the byte order the header's magic names.
-constexpr std::size_t log_header_size = 32;
-constexpr std::size_t frame_header_size = 24;
+// Numbers in the log are big-endian; the checksums add up 32-bit words in the byte order the header's magic names.
 constexpr std::uint32_t log_magic = 0x377f0682;
 constexpr std::uint32_t log_format_version = 3007000;
 
@@ -122,30 +119,38 @@ std::optional<std::string> write_ahead_log_damage(std::filesystem::path const& f
         || !is_page_size(page_size))
         return fmt::format("its header is not that of a write-ahead log, and {} bytes follow it", size - log_header_size);
     bool const big_endian_words = (magic & 1) != 0;
-    auto const header_sum = add_up({}, header.data(), log_header_size - 8, big_endian_words);
-    if (header_sum != stored_checksum(header.data() + 24))
+    if (add_up({}, header.data(), log_header_size - 8, big_endian_words) != stored_checksum(header.data() + 24))
         return fmt::format("its header fails its checksum, and {} bytes follow it", size - log_header_size);
 
     // Each frame is checked against the sum its predecessor stored, so that one damaged frame does
     // not hide whether the frames after it check out.
     std::vector<unsigned char> frame(frame_header_size + page_size);
-    auto previous = header_sum;
+    std::vector<unsigned char> sum_before(header.begin() + 24, header.end());
     std::optional<std::size_t> first_failing;
     for (std::size_t index = 0; reader.read(frame); ++index) {
         auto const* const frame_header = frame.data();
         bool const current_round = std::equal(frame_header + 8, frame_header + 16, header.data() + 16);
-        auto sum = add_up(previous, frame_header, 8, big_endian_words);
-        sum = add_up(sum, frame_header + frame_header_size, page_size, big_endian_words);
-        bool const sound = current_round && big_endian(frame_header) != 0 && sum == stored_checksum(frame_header + 16);
+        bool const sound = current_round && big_endian(frame_header) != 0
+                        && frame_checks_out(sum_before, frame, big_endian_words);
         bool const commits = big_endian(frame_header + 4) != 0;
         if (sound && commits && first_failing)
             return fmt::format("frame {} fails its checksum while frame {} after it commits a transaction",
                                *first_failing, index);
         if (!sound && !first_failing)
             first_failing = index;
-        previous = stored_checksum(frame_header + 16);
+        std::copy(frame_header + 16, frame_header + frame_header_size, sum_before.begin());
     }
     return std::nullopt;
+}
+
+bool frame_checks_out(std::span<unsigned char const> sum_before, std::span<unsigned char const> frame,
+                      bool big_endian_words)
+{
+    if (sum_before.size() < 8 || frame.size() < frame_header_size || (frame.size() - frame_header_size) % 8 != 0)
+        return false;
+    auto sum = add_up(stored_checksum(sum_before.data()), frame.data(), 8, big_endian_words);
+    sum = add_up(sum, frame.data() + frame_header_size, frame.size() - frame_header_size, big_endian_words);
+    return sum == stored_checksum(frame.data() + 16);
 }
 
 } // namespace osr::foundation::data::detail

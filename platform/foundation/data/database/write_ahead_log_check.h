@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 
 namespace osr::foundation::data::detail {
+
+// A log is a header, then frames of a header and one page each.
+inline constexpr std::size_t log_header_size = 32;
+inline constexpr std::size_t frame_header_size = 24;
 
 // Why the write-ahead log at `file` would lose committed transactions when SQLite opens it;
 // nothing when it would not (no log, an empty one, or one SQLite replays whole).
@@ -20,5 +25,11 @@ namespace osr::foundation::data::detail {
 
 // Whether `header`, the first 32 bytes of a log, is a log's header that checks out.
 [[nodiscard]] bool is_sound_log_header(std::span<unsigned char const> header);
+
+// Whether `frame`, a frame's 24-byte header with its page, checks out against the sum stored before
+// it (the 8 bytes at 24 of the log's header for the first frame, at 16 of the frame header before
+// it for the others), its words added up in the byte order the log's magic names.
+[[nodiscard]] bool frame_checks_out(std::span<unsigned char const> sum_before, std::span<unsigned char const> frame,
+                                    bool big_endian_words);
 
 } // namespace osr::foundation::data::detail

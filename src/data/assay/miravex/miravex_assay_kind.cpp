@@ -26,10 +26,7 @@ void register_assay_kind()
         .document = &MiravexAssay::staticMetaObject,
         .assay_maker = &list_assay_maker<MiravexAssayManager, protocol::miravex::MiravexProtocol>,
         .remove = &remove_from_list<MiravexAssayManager>,
-        .capabilities = {KeptResults{.add_manager = [](KeptResults::Registry& assays,
-                                                       std::shared_ptr<osr::foundation::data::Database> const& database) {
-            assays.emplace_manager<MiravexAssayManager>(database, "assay", "mvx");
-        }}},
+        .capabilities = {kept_by<MiravexAssayManager>("mvx")},
     });
     persistence::register_file_types({
         .type = file_type,

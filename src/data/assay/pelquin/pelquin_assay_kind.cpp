@@ -39,10 +39,7 @@ void register_assay_kind()
         .remove = &remove_from_list<PelquinAssayManager>,
         .capabilities = {
             OwnEvaluationGraph{.make = &make_graph},
-            KeptResults{.add_manager = [](KeptResults::Registry& assays,
-                                          std::shared_ptr<osr::foundation::data::Database> const& database) {
-                assays.emplace_manager<PelquinAssayManager>(database, "assay", "plq");
-            }},
+            kept_by<PelquinAssayManager>("plq"),
         },
     });
     persistence::register_file_types({

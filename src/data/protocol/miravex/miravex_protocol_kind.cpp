@@ -6,6 +6,7 @@
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 #include "data/protocol/errors/common_checks.h"
 #include "data/protocol/errors/protocol_checks.h"
+#include "data/protocol/protocol_kind_lists.h"
 #include "data/protocol/protocol_kinds.h"
 #include "data/protocol/undecided/typed_protocol.h"
 #include "device/reader_types.h"
@@ -133,10 +134,7 @@ void register_protocol_kind()
                 .watch_reader_needs = &watch_reader_needs,
                 .for_reader = &for_reader,
             },
-            KeptProtocols{.add_manager = [](KeptProtocols::Registry& protocols,
-                                            std::shared_ptr<osr::foundation::data::Database> const& database) {
-                protocols.emplace_manager<MiravexProtocolManager>(database, "protocol", "mvx");
-            }},
+            kept_by<MiravexProtocolManager>("mvx"),
             checks,
             SelectableType{
                 .method_name = &MiravexProtocol::q_protocol_method_static,

@@ -6,6 +6,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/pelquin/standards_model.h"
 #include "data/protocol/errors/protocol_checks.h"
+#include "data/protocol/protocol_kind_lists.h"
 #include "data/protocol/protocol_kinds.h"
 #include "data/protocol/undecided/typed_protocol.h"
 #include "device/reader_types.h"
@@ -126,10 +127,7 @@ void register_protocol_kind()
                 .watch_reader_needs = &watch_reader_needs,
                 .for_reader = &for_reader,
             },
-            KeptProtocols{.add_manager = [](KeptProtocols::Registry& protocols,
-                                            std::shared_ptr<osr::foundation::data::Database> const& database) {
-                protocols.emplace_manager<PelquinProtocolManager>(database, "protocol", "plq");
-            }},
+            kept_by<PelquinProtocolManager>("plq"),
             checks,
             SelectableType{
                 .method_name = &PelquinProtocol::q_protocol_method_static,

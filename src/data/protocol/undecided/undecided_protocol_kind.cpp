@@ -19,10 +19,7 @@ void register_protocol_kind()
         },
         .list = &list_actions<UndecidedProtocolManager, UndecidedProtocol>,
         // Its protocol runs on no reader until it takes a device model's type.
-        .capabilities = {KeptProtocols{.add_manager = [](KeptProtocols::Registry& protocols,
-                                                         std::shared_ptr<osr::foundation::data::Database> const& database) {
-            protocols.emplace_manager<UndecidedProtocolManager>(database, "protocol", "undecided");
-        }}},
+        .capabilities = {kept_by<UndecidedProtocolManager>("undecided")},
     });
 }
 

@@ -1,0 +1,87 @@
+#include "data/database/carry_notice.h"
+
+#include "data/database/carry_mark.h"
+#include "data/database/note_files.h"
+#include "log/log_categories.h"
+
+#include "foundation/logging/logger.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+#include <system_error>
+
+namespace data::database {
+
+namespace {
+
+auto notice_log()
+{
+    return osr::foundation::logging::detail::logger(log_c_app());
+}
+
+std::filesystem::path notice_of(std::string const& name, std::filesystem::path const& directory)
+{
+    return directory / (name + ".carry-told");
+}
+
+// The kept folder's name on the first line, the counts and the two flags on the second.
+std::string text_of(ToldCarry const& told)
+{
+    auto const& carried = told.carried;
+    return fmt::format("{}\n{} {} {:d} {:d}\n", told.kept.filename().string(), carried.documents, carried.left_behind,
+                       carried.uncounted, carried.disk_full);
+}
+
+std::optional<ToldCarry> told_of(std::string const& name, std::filesystem::path const& directory, std::string const& text)
+{
+    std::istringstream lines(text);
+    std::string folder;
+    ToldCarry told;
+    bool uncounted = false;
+    bool disk_full = false;
+    if (!std::getline(lines, folder) || !is_kept_folder_name(name, folder)
+        || !(lines >> told.carried.documents >> told.carried.left_behind >> uncounted >> disk_full))
+        return std::nullopt;
+    told.kept = directory / folder;
+    told.carried.uncounted = uncounted;
+    told.carried.disk_full = disk_full;
+    std::error_code error;
+    return std::filesystem::is_directory(told.kept, error) ? std::optional(told) : std::nullopt;
+}
+
+} // namespace
+
+void keep_carry_notice(std::string const& name, std::filesystem::path const& directory, ToldCarry const& told)
+{
+    try {
+        write_note(notice_of(name, directory), text_of(told));
+    } catch (std::exception const& error) {
+        notice_log()->error("What the user is told of the carry could not be kept for a later start: {}", error.what());
+    }
+}
+
+std::optional<ToldCarry> unseen_carry_notice(std::string const& name, std::filesystem::path const& directory)
+{
+    auto const text = read_note(notice_of(name, directory));
+    if (!text)
+        return std::nullopt;
+    auto told = text->size() <= note_size_limit ? told_of(name, directory, *text) : std::nullopt;
+    if (!told) {
+        notice_log()->warn("'{}' holds no notice of a carry; it is removed", notice_of(name, directory).string());
+        forget_carry_notice(name, directory);
+        return std::nullopt;
+    }
+    notice_log()->info("The user has not seen what a start told of the carry from '{}': it is told again",
+                       told->kept.string());
+    return told;
+}
+
+void forget_carry_notice(std::string const& name, std::filesystem::path const& directory)
+{
+    std::error_code error;
+    if (read_note(notice_of(name, directory)))
+        std::filesystem::remove(notice_of(name, directory), error);
+}
+
+} // namespace data::database
