@@ -4,16 +4,13 @@
 // copy behind.
 
 #include "application_objects.h"
-#include "build_path.h"
 #include "file_bytes.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
-#include "private_folders.h"
+#include "kivo_start.h"
 
 #include "foundation/data/database/database.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,7 +18,6 @@
 
 #include <fmt/format.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -104,74 +100,6 @@ std::size_t documents_in(fs::path const& file)
     return count;
 }
 
-bool any_entry_starting_with(fs::path const& folder, std::string const& start)
-{
-    std::error_code error;
-    for (auto const& entry : fs::directory_iterator(folder, error))
-        if (entry.path().filename().string().starts_with(start))
-            return true;
-    return false;
-}
-
-// A start of the real application offscreen over the data folder of `home`.
-class Start {
-public:
-    explicit Start(QString const& home)
-    {
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (auto const& [variable, path] : kivo::test::make_private_folders(home))
-            environment.insert(variable, path);
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(QString::fromStdString(kivo::test::beside_executable(KIVO_BINARY)));
-    }
-    ~Start()
-    {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    Start(Start const&) = delete;
-    Start& operator=(Start const&) = delete;
-
-    // Reads the output until `done` holds; false when the run ended or took too long first.
-    template<class Done>
-    bool wait_until(Done const& done)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done()) {
-            if (process_.state() == QProcess::NotRunning || timer.elapsed() > wait_ms)
-                return false;
-            process_.waitForReadyRead(5);
-            output_ += QString::fromUtf8(process_.readAll());
-        }
-        return true;
-    }
-    bool wait_for_output(QString const& text)
-    {
-        return wait_until([&] { return output_.contains(text); });
-    }
-    void kill()
-    {
-        ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
-        process_.waitForFinished();
-    }
-    // Ends the run as the system does at log-out; its exit code.
-    int terminate()
-    {
-        process_.terminate();
-        process_.waitForFinished(wait_ms);
-        output_ += QString::fromUtf8(process_.readAll());
-        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1000;
-    }
-    [[nodiscard]] QString const& output() const { return output_; }
-
-private:
-    QProcess process_;
-    QString output_;
-};
-
 // Where the first start is killed: once the carry is marked, once its scratch copy is there, or
 // once the new database holds this many documents.
 struct KillPoint {
@@ -194,13 +122,13 @@ TEST_P(KilledCarry, IsFinishedByTheNextStartWithEveryDocumentOnce)
 
     std::size_t at_kill = 0;
     {
-        Start first(home.path());
+        kivo::test::KivoStart first(KIVO_BINARY, home.path(), wait_ms);
         auto const reached = [&] {
             // Before the move the database folder is still the damaged one.
             if (GetParam().documents)
-                return any_entry_starting_with(data, "kivo_db.damaged-")
+                return kivo::test::any_entry_starting_with(data, "kivo_db.damaged-")
                     && (at_kill = documents_in(new_file)) >= *GetParam().documents;
-            return any_entry_starting_with(data, GetParam().entry_start);
+            return kivo::test::any_entry_starting_with(data, GetParam().entry_start);
         };
         ASSERT_TRUE(first.wait_until(reached)) << first.output().toStdString();
         first.kill();
@@ -209,18 +137,19 @@ TEST_P(KilledCarry, IsFinishedByTheNextStartWithEveryDocumentOnce)
     std::cout << GetParam().name << ": killed with " << at_kill << " documents carried, "
               << (unfinished ? "unfinished" : "finished") << std::endl;
 
-    Start next(home.path());
+    kivo::test::KivoStart next(KIVO_BINARY, home.path(), wait_ms);
     auto const listed = QStringLiteral("holds %1 documents [protocol/mvx: %1]").arg(document_count);
     EXPECT_TRUE(next.wait_for_output(listed)) << next.output().toStdString();
     EXPECT_TRUE(next.wait_for_output(QStringLiteral("User interface created"))) << next.output().toStdString();
     EXPECT_EQ(next.terminate(), 0) << next.output().toStdString();
 
     // The notice is logged as it is added; the killed start never got to it.
-    if (unfinished)
+    if (unfinished) {
         EXPECT_NE(kivo::test::file_bytes(data / "Kivo.log")
                       .find(fmt::format("Kivo started a new one with the {} documents it could read.", document_count)),
                   std::string::npos);
-    EXPECT_FALSE(any_entry_starting_with(data, "kivo_db.carrying-"));
+    }
+    EXPECT_FALSE(kivo::test::any_entry_starting_with(data, "kivo_db.carrying-"));
     EXPECT_FALSE(fs::exists(data / "kivo_db.carry-unfinished"));
     std::vector<std::string> kept;
     for (auto const& entry : fs::directory_iterator(data))

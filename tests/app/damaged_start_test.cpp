@@ -1,7 +1,7 @@
 #include "application_objects.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
 
-#include "file_bytes.h"
+#include "damaged_files.h"
 #include "kivo_process.h"
 #include "wait_for.h"
 
@@ -27,6 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using kivo::test::KivoProcess;
+using kivo::test::damaged::big_endian;
+using kivo::test::damaged::file_in;
+using kivo::test::damaged::log_in;
+using kivo::test::damaged::overwrite_at;
+using kivo::test::damaged::overwrite_page;
+using kivo::test::damaged::pages_of;
 
 constexpr int document_count = 160;
 // Of them, so many are given a name long enough for the text to go on a chain of overflow pages.
@@ -46,18 +52,6 @@ struct Fixtures {
     // The same with documents only in its write-ahead log, copied while open.
     fs::path logged() const { return fs::path(folder.path().toStdString()) / "logged"; }
 };
-
-fs::path file_in(fs::path const& folder)
-{
-    return folder / "kivo_db.cblite2" / "db.sqlite3";
-}
-
-fs::path log_in(fs::path const& folder)
-{
-    auto log = file_in(folder);
-    log += "-wal";
-    return log;
-}
 
 // Protocols written as the application writes them.
 bool write_documents(fs::path const& folder)
@@ -134,42 +128,6 @@ Fixtures const& fixtures()
     return *made;
 }
 
-std::uint32_t big_endian(std::string const& bytes, std::size_t at)
-{
-    std::uint32_t number = 0;
-    for (std::size_t index = 0; index < 4; ++index)
-        number = (number << 8) | static_cast<unsigned char>(bytes[at + index]);
-    return number;
-}
-
-// The file's page size and the pages of `tree` of SQLite's `kind` ("internal", "leaf",
-// "overflow"), as SQLite's own page statistics find them.
-std::pair<std::uintmax_t, std::vector<std::uint32_t>> pages_of(fs::path const& file, char const* tree, char const* kind)
-{
-    sqlite3* db = nullptr;
-    std::vector<std::uint32_t> pages;
-    std::uintmax_t page_size = 0;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT pageno, pgsize FROM dbstat WHERE name = ?1 AND pagetype = ?2 ORDER BY pageno", -1,
-                           &statement, nullptr);
-        sqlite3_bind_text(statement, 1, tree, -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 2, kind, -1, SQLITE_STATIC);
-        while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
-            pages.push_back(static_cast<std::uint32_t>(sqlite3_column_int64(statement, 0)));
-            page_size = static_cast<std::uintmax_t>(sqlite3_column_int64(statement, 1));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return {page_size, pages};
-}
-
-void overwrite_page(fs::path const& file, std::uintmax_t page_size, std::uint32_t page)
-{
-    kivo::test::overwrite_bytes(file, (page - 1) * page_size, std::string(page_size, '\x55'));
-}
-
 // The middle page of `tree` of the kind; false when the tree has none.
 bool damage_middle_page(fs::path const& file, char const* tree, char const* kind)
 {
@@ -202,14 +160,6 @@ bool damage_freelist(fs::path const& file)
     if (trunk == 0 || big_endian(bytes, 36) == 0)
         return false;
     overwrite_page(file, big_endian(bytes, 16) >> 16, trunk);
-    return true;
-}
-
-bool overwrite_at(fs::path const& file, std::uintmax_t offset, std::size_t count)
-{
-    if (fs::file_size(file) < offset + count)
-        return false;
-    kivo::test::overwrite_bytes(file, offset, std::string(count, '\xEE'));
     return true;
 }
 

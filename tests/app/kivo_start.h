@@ -1,0 +1,90 @@
+#pragma once
+
+#include "build_path.h"
+#include "private_folders.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+namespace kivo::test {
+
+// A start of the real application offscreen over the data folder of `home`: a later start over the
+// same home is the next start of the application on the same machine.
+class KivoStart {
+public:
+    // `program`: the executable's path relative to the test's own (kivo_path_definitions).
+    KivoStart(char const* program, QString const& home, int wait_ms = 120000)
+        : wait_ms_(wait_ms)
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (auto const& [variable, path] : make_private_folders(home))
+            environment.insert(variable, path);
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(QString::fromStdString(beside_executable(program)));
+    }
+    ~KivoStart()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    KivoStart(KivoStart const&) = delete;
+    KivoStart& operator=(KivoStart const&) = delete;
+
+    // Reads the output until `done` holds; false when the run ended or took too long first.
+    template<class Done>
+    bool wait_until(Done const& done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (process_.state() == QProcess::NotRunning || timer.elapsed() > wait_ms_)
+                return false;
+            process_.waitForReadyRead(5);
+            output_ += QString::fromUtf8(process_.readAll());
+        }
+        return true;
+    }
+    bool wait_for_output(QString const& text)
+    {
+        return wait_until([&] { return output_.contains(text); });
+    }
+    void kill()
+    {
+        ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
+        process_.waitForFinished();
+    }
+    // Ends the run as the system does at log-out; its exit code.
+    int terminate()
+    {
+        process_.terminate();
+        process_.waitForFinished(wait_ms_);
+        output_ += QString::fromUtf8(process_.readAll());
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1000;
+    }
+    [[nodiscard]] QString const& output() const { return output_; }
+
+private:
+    int wait_ms_;
+    QProcess process_;
+    QString output_;
+};
+
+// Whether an entry of `folder` has a name that starts so.
+inline bool any_entry_starting_with(std::filesystem::path const& folder, std::string const& start)
+{
+    std::error_code error;
+    for (auto const& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string().starts_with(start))
+            return true;
+    return false;
+}
+
+} // namespace kivo::test

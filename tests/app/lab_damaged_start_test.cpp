@@ -1,0 +1,314 @@
+// Real starts of the application on a lab's database damaged where damage hides most from
+// SQLite: the file's header, its schema page, an interior page of the documents' table, half the
+// file, every page after the first, the log's header after the log was begun again. Each start
+// ends normally, the new database holds every document whose pages are intact, text for text,
+// and the notice never tells fewer documents left behind than were. A carry that fills the disk is
+// finished by a start once there is room, and one the system ends (a log-out) is told at the next
+// start.
+
+#include "damaged_files.h"
+#include "kivo_start.h"
+#include "lab_database.h"
+#include "own_disk.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kivo::test::KivoStart;
+using kivo::test::lab::DocumentKey;
+using kivo::test::lab::LabDatabase;
+using kivo::test::lab::Texts;
+
+QString const set_aside = QStringLiteral("Kivo's database was damaged. Kivo started a new one");
+QString const found_running = QStringLiteral("Kivo found damage in its database.");
+QString const window_up = QStringLiteral("User interface created");
+
+// A home whose data folder holds a copy of a database.
+struct Home {
+    Home() = default;
+    explicit Home(fs::path const& database) { put(database); }
+    void put(fs::path const& database) const
+    {
+        fs::create_directories(data());
+        fs::copy(database, data(), fs::copy_options::recursive);
+    }
+    [[nodiscard]] fs::path data() const { return fs::path(folder.filePath(QStringLiteral("xdg_data_home/Ostrel/Kivo")).toStdString()); }
+    QTemporaryDir folder;
+};
+
+// What the notice said was left behind.
+struct Told {
+    // The count it gives, if any.
+    std::optional<int> count;
+    // Whether it says that the count is a least one, or that some are left without a count.
+    bool at_least = false;
+    bool disk_full = false;
+};
+
+// The last damaged-database notice in a run's output.
+std::optional<Told> told_in(QString const& output)
+{
+    static QRegularExpression const notice(QStringLiteral("Message: \\tKivo's database was damaged[^\\n]*\\nExtended:\\t([^\\n]*)"));
+    std::optional<QString> extended;
+    for (auto match = notice.globalMatch(output); match.hasNext();)
+        extended = match.next().captured(1);
+    if (!extended)
+        return std::nullopt;
+    static QRegularExpression const count(QStringLiteral("(At least |The disk is full: )?(\\d+) documents? (could not|of the)"));
+    Told told;
+    if (auto const match = count.match(*extended); match.hasMatch()) {
+        told.count = match.captured(2).toInt();
+        told.at_least = match.captured(1) == QLatin1String("At least ");
+        told.disk_full = match.captured(1).startsWith(QLatin1String("The disk"));
+    } else {
+        told.at_least = extended->startsWith(QLatin1String("Some documents could not be read"));
+    }
+    return told;
+}
+
+// What a start appends to the log file of its data folder, where the notices are logged.
+class StartLog {
+public:
+    explicit StartLog(fs::path const& data) : file_(data / "Kivo.log")
+    {
+        std::error_code error;
+        from_ = fs::file_size(file_, error);
+        if (error)
+            from_ = 0;
+    }
+    [[nodiscard]] QString text() const
+    {
+        std::ifstream in(file_, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(from_));
+        return QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+
+private:
+    fs::path file_;
+    std::uintmax_t from_ = 0;
+};
+
+// Starts the application over `home` until its window is up and the log holds `text`; the log of
+// the start, or nothing when it took too long. The start is then ended as a log-out ends it.
+std::optional<QString> start_until_logged(Home const& home, QStringList const& texts)
+{
+    StartLog const log(home.data());
+    KivoStart kivo(KIVO_BINARY, home.folder.path());
+    bool const logged = kivo.wait_until([&] {
+        if (!kivo.output().contains(window_up))
+            return false;
+        auto const text = log.text();
+        return std::ranges::any_of(texts, [&](QString const& wanted) { return text.contains(wanted); });
+    });
+    EXPECT_TRUE(logged) << kivo.output().toStdString() << log.text().toStdString();
+    EXPECT_EQ(kivo.terminate(), 0) << kivo.output().toStdString();
+    return logged ? std::optional(log.text()) : std::nullopt;
+}
+
+// Starts the application until a start sets the damaged database aside (the start after the one
+// that finds damage while running does); that start's log.
+std::optional<QString> start_until_set_aside(Home const& home)
+{
+    for (int start = 0; start < 2; ++start) {
+        auto const log = start_until_logged(home, {set_aside, found_running});
+        if (!log || log->contains(set_aside))
+            return log;
+    }
+    return std::nullopt;
+}
+
+struct LabCase {
+    char const* kind;
+    // Damages the copy in the data folder; the pages of the main file it damaged.
+    std::function<std::set<std::uint32_t>(fs::path const& data, LabDatabase const& lab)> damage;
+    bool reused = false;
+    friend void PrintTo(LabCase const& c, std::ostream* os) { *os << c.kind; }
+};
+
+std::set<std::uint32_t> pages_from(std::uint32_t first, std::uint32_t last)
+{
+    std::set<std::uint32_t> pages;
+    for (auto page = first; page <= last; ++page)
+        pages.insert(page);
+    return pages;
+}
+
+class LabDamagedStart : public testing::TestWithParam<LabCase> {};
+
+TEST_P(LabDamagedStart, CarriesEveryDocumentOnIntactPagesAndNeverUndercounts)
+{
+    auto const& lab = kivo::test::lab::lab_database();
+    Home const home(GetParam().reused ? lab.reused() : lab.closed());
+    auto const damaged = GetParam().damage(home.data(), lab);
+    auto const& written = GetParam().reused ? lab.reused_texts : lab.closed_texts;
+    std::set<DocumentKey> intact;
+    if (GetParam().reused)
+        for (auto const& [document, text] : written)
+            intact.insert(document);
+    else
+        intact = kivo::test::lab::intact(lab, damaged);
+
+    auto const output = start_until_set_aside(home);
+    ASSERT_TRUE(output.has_value());
+    auto const carried = kivo::test::lab::documents_in(home.data());
+
+    std::size_t missing = 0;
+    for (auto const& document : intact) {
+        auto const found = carried.find(document);
+        if (found == carried.end() || found->second != written.at(document))
+            ++missing;
+    }
+    EXPECT_EQ(missing, 0U) << "of " << intact.size() << " intact documents";
+    for (auto const& [document, text] : carried)
+        EXPECT_EQ(written.count(document) == 1 ? written.at(document) : std::string(), text) << document.id;
+
+    auto const left_behind = static_cast<int>(written.size() - carried.size());
+    auto const told = told_in(*output);
+    ASSERT_TRUE(told.has_value());
+    if (left_behind > 0) {
+        EXPECT_TRUE(told->at_least || told->count.value_or(0) >= left_behind)
+            << left_behind << " left behind, told " << told->count.value_or(-1) << " (" << output->toStdString() << ")";
+    }
+    RecordProperty("documents", static_cast<int>(written.size()));
+    RecordProperty("intact", static_cast<int>(intact.size()));
+    RecordProperty("carried", static_cast<int>(carried.size()));
+    RecordProperty("told_left_behind", (told->at_least ? "at least " : "") + std::to_string(told->count.value_or(0)));
+    std::cout << GetParam().kind << ": " << written.size() << " documents, " << intact.size() << " intact, "
+              << carried.size() << " carried, " << left_behind << " left behind, told "
+              << (told->at_least ? "at least " : "") << told->count.value_or(0) << std::endl;
+
+    // The next start over the new database lists the same.
+    KivoStart next(KIVO_BINARY, home.folder.path());
+    EXPECT_TRUE(next.wait_for_output(window_up)) << next.output().toStdString();
+    EXPECT_EQ(next.terminate(), 0) << next.output().toStdString();
+    EXPECT_EQ(kivo::test::lab::documents_in(home.data()), carried);
+}
+
+using kivo::test::damaged::file_in;
+using kivo::test::damaged::log_in;
+using kivo::test::damaged::overwrite_at;
+using kivo::test::damaged::overwrite_page;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lab, LabDamagedStart,
+    testing::Values(
+        LabCase{"file_header",
+                [](fs::path const& data, LabDatabase const&) {
+                    overwrite_at(file_in(data), 0, 100);
+                    return std::set<std::uint32_t>{1};
+                }},
+        LabCase{"schema_page",
+                [](fs::path const& data, LabDatabase const& lab) {
+                    overwrite_at(file_in(data), 100, lab.page_size - 100);
+                    return std::set<std::uint32_t>{1};
+                }},
+        LabCase{"table_interior",
+                [](fs::path const& data, LabDatabase const& lab) {
+                    auto const [page_size, pages] = kivo::test::damaged::pages_of(file_in(lab.closed()), "documents", "internal");
+                    auto const page = pages.at(pages.size() / 2);
+                    overwrite_page(file_in(data), page_size, page);
+                    return std::set<std::uint32_t>{page};
+                }},
+        LabCase{"cut_to_half",
+                [](fs::path const& data, LabDatabase const& lab) {
+                    auto const kept = lab.page_count / 2;
+                    fs::resize_file(file_in(data), kept * lab.page_size);
+                    return pages_from(kept + 1, lab.page_count);
+                }},
+        LabCase{"every_page_after_the_first",
+                [](fs::path const& data, LabDatabase const& lab) {
+                    overwrite_at(file_in(data), lab.page_size, (lab.page_count - 1) * lab.page_size);
+                    return pages_from(2, lab.page_count);
+                }},
+        LabCase{"log_header_after_reuse",
+                [](fs::path const& data, LabDatabase const&) {
+                    overwrite_at(log_in(data), 0, 32);
+                    return std::set<std::uint32_t>{};
+                },
+                true}),
+    [](auto const& info) { return std::string(info.param.kind); });
+
+// A log-out ends the run while it carries: the notice of what was carried is shown at the next start.
+TEST(LabDamagedStartEnded, ByTheSystemDuringTheCarryTellsTheCarryAtTheNextStart)
+{
+    auto const& lab = kivo::test::lab::lab_database();
+    Home const home(lab.closed());
+    overwrite_at(file_in(home.data()), 0, 100);
+    {
+        KivoStart first(KIVO_BINARY, home.folder.path());
+        ASSERT_TRUE(first.wait_until([&] { return kivo::test::any_entry_starting_with(home.data(), "kivo_db.carrying-"); }))
+            << first.output().toStdString();
+        EXPECT_EQ(first.terminate(), 0) << first.output().toStdString();
+    }
+    auto const next = start_until_logged(home, {set_aside});
+    ASSERT_TRUE(next.has_value());
+    EXPECT_TRUE(
+        next->contains(QStringLiteral("Kivo started a new one with the %1 documents it could read.").arg(lab.closed_texts.size())))
+        << next->toStdString();
+}
+
+// Run on a disk of its own (kivo::test::OwnDisk), over the lab's database the run that started it made.
+void carry_onto_a_disk_that_fills(fs::path const& lab)
+{
+    auto const written = kivo::test::lab::documents_in(lab);
+    auto const size = fs::file_size(file_in(lab));
+    Home const home;
+    auto const data = home.data();
+    // Room for the kept database and a fifth of what the new one needs.
+    kivo::test::OwnDisk disk(data, size + size / 5);
+    ASSERT_TRUE(disk.mounted()) << "no file system could be mounted";
+    home.put(lab);
+    overwrite_at(file_in(data), 0, 100);
+    {
+        // The full disk takes no line of the log file either: what the start met is in its output.
+        KivoStart first(KIVO_BINARY, home.folder.path());
+        EXPECT_TRUE(first.wait_for_output(window_up)) << first.output().toStdString();
+        EXPECT_EQ(first.terminate(), 0) << first.output().toStdString();
+        EXPECT_TRUE(first.output().contains(QStringLiteral("The disk filled while the documents of the damaged database were carried")))
+            << first.output().toStdString();
+        EXPECT_TRUE(fs::exists(data / "kivo_db.carry-unfinished"));
+        auto const carried = kivo::test::lab::documents_in(data).size();
+        EXPECT_LT(carried, written.size());
+        std::cout << "disk full: " << carried << " of " << written.size() << " carried" << std::endl;
+    }
+    ASSERT_TRUE(disk.grow_to(4 * size));
+    auto const next = start_until_logged(home, {set_aside});
+    ASSERT_TRUE(next.has_value());
+    EXPECT_TRUE(next->contains(QStringLiteral("Kivo started a new one with the %1 documents it could read.").arg(written.size())))
+        << next->toStdString();
+    EXPECT_EQ(kivo::test::lab::documents_in(data), written);
+    EXPECT_FALSE(fs::exists(data / "kivo_db.carry-unfinished"));
+}
+
+// A carry cut short by a full disk stays marked and the start after space returns finishes it.
+TEST(LabDamagedStartOnAFullDisk, IsFinishedByTheStartAfterSpaceReturns)
+{
+    if (auto const lab = kivo::test::own_disk_value()) {
+        carry_onto_a_disk_that_fills(*lab);
+        return;
+    }
+    auto const run = kivo::test::run_again_with_own_disk(kivo::test::lab::lab_database().closed().string());
+    if (!run)
+        GTEST_SKIP() << "the system allows this user no mount namespace of its own";
+    std::cout << run->output;
+    EXPECT_TRUE(run->passed);
+}
+
+} // namespace

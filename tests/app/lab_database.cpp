@@ -1,0 +1,292 @@
+#include "lab_database.h"
+
+#include "application_objects.h"
+#include "damaged_files.h"
+#include "full_protocols.h"
+
+#include "data/assay/miravex/miravex_assay.h"
+#include "data/assay/miravex/miravex_assay_manager.h"
+#include "data/protocol/miravex/miravex_protocol.h"
+#include "data/protocol/miravex/miravex_protocol_manager.h"
+#include "data/protocol/pelquin/pelquin_protocol_manager.h"
+
+#include "foundation/data/database/database.h"
+
+#include <sqlite3.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace kivo::test::lab {
+
+namespace {
+
+namespace fs = std::filesystem;
+using osr::foundation::data::Database;
+
+struct Collection {
+    char const* scope;
+    char const* type;
+};
+constexpr Collection pelquin_protocols{"protocol", "plq"};
+constexpr Collection miravex_protocols{"protocol", "mvx"};
+constexpr Collection miravex_results{"assay", "mvx"};
+
+constexpr int pelquin_protocol_count = 2384;
+constexpr int miravex_protocol_count = 2341;
+constexpr int result_count = 287;
+// Removed once written: their pages make the file's list of free pages.
+constexpr int removed_results = 12;
+// Written while the copy's handle is open: results before the log is checkpointed, protocols
+// after, into the log begun again.
+constexpr int results_before_checkpoint = 30;
+constexpr int protocols_in_current_round = 40;
+// A plate read every 30 s: the stored results span 120-250 KB.
+constexpr int short_run_cycles = 18;
+constexpr int long_run_cycles = 36;
+
+constexpr std::uintmax_t least_file_size = 50U << 20;
+
+// A kinetic plate result of so many cycles of a whole plate, as a run leaves it.
+data::assay::miravex::MiravexAssay::Data kinetic_result(int cycles)
+{
+    namespace module = osr::foundation::data::module;
+    auto record = data::assay::miravex::MiravexAssay(data::protocol::miravex::MiravexProtocol()).data();
+    record.kinetic.emplace();
+    auto const start = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000));
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        auto const at = start + std::chrono::seconds(30 * cycle);
+        module::v1::PlateMeasurement plate;
+        for (int well = 0; well < 96; ++well)
+            plate.values.push_back({{1000.0 + cycle * 3.7 + well * 0.25, std::nullopt}, at, "RFU"});
+        record.kinetic->measurements.push_back({at, {plate}});
+    }
+    return record;
+}
+
+std::vector<std::string> stored_texts(fs::path const& folder, Collection const& collection)
+{
+    return Database::open_read_only("kivo_db", folder)
+        ->load(std::numeric_limits<std::uint64_t>::max(), collection.scope, collection.type, "last_user_modified");
+}
+
+// One document of each kind as the application stores it: a Pelquin and a Miravex protocol with
+// every part filled, and a short and a long kinetic result.
+struct Seeds {
+    std::string pelquin_protocol;
+    std::string miravex_protocol;
+    std::vector<std::string> results;
+};
+
+Seeds seeds()
+{
+    QTemporaryDir const scratch;
+    {
+        ApplicationObjects const side(scratch.path());
+        if (!side.loaded())
+            throw std::runtime_error("the seeds' application objects did not load");
+        using namespace data::protocol;
+        full::fill_pelquin_regression(
+            *side.protocol_registry->manager<pelquin::PelquinProtocolManager>()->list_model().emplace(0));
+        full::fill_miravex(*side.protocol_registry->manager<miravex::MiravexProtocolManager>()->list_model().emplace(0));
+        auto& results = side.assay_registry->manager<data::assay::miravex::MiravexAssayManager>()->list_model();
+        results.emplace(0, kinetic_result(short_run_cycles));
+        results.emplace(0, kinetic_result(long_run_cycles));
+        side.protocol_registry->finish_writes();
+        side.assay_registry->finish_writes();
+    }
+    fs::path const folder(scratch.path().toStdString());
+    Seeds made{.results = stored_texts(folder, miravex_results)};
+    auto const pelquin = stored_texts(folder, pelquin_protocols);
+    auto const miravex = stored_texts(folder, miravex_protocols);
+    if (pelquin.size() != 1 || miravex.size() != 1 || made.results.size() != 2)
+        throw std::runtime_error("the seed documents were not stored");
+    made.pelquin_protocol = pelquin.front();
+    made.miravex_protocol = miravex.front();
+    return made;
+}
+
+// The seed's text under the id numbered so: every mention of its own id replaced.
+std::string renamed(std::string text, int number)
+{
+    auto const id = Database::keyed(text).id;
+    auto const new_id = fmt::format("00000000-0000-4000-8000-{:012}", number);
+    for (auto at = text.find(id); at != std::string::npos; at = text.find(id, at + new_id.size()))
+        text.replace(at, id.size(), new_id);
+    return text;
+}
+
+// Writes `count` copies of the seeds in turn under ids numbered from `first`, in batches as the
+// migrator writes them, and notes them in `texts`.
+void write_copies(Database& database, Collection const& collection, std::vector<std::string> const& seeded, int first,
+                  int count, Texts& texts)
+{
+    std::vector<osr::foundation::data::KeyedText> batch;
+    auto const flush = [&] {
+        database.write(batch, {}, collection.scope, collection.type);
+        batch.clear();
+    };
+    for (int index = 0; index < count; ++index) {
+        auto text = renamed(seeded[static_cast<std::size_t>(index) % seeded.size()], first + index);
+        auto keyed = Database::keyed(text);
+        texts[{collection.scope, collection.type, keyed.id}] = std::move(text);
+        batch.push_back(std::move(keyed));
+        if (batch.size() == 200)
+            flush();
+    }
+    flush();
+}
+
+void remove_results(Database& database, int first, int count, Texts& texts)
+{
+    std::vector<std::string> ids;
+    for (int index = 0; index < count; ++index) {
+        auto const id = fmt::format("00000000-0000-4000-8000-{:012}", first + index);
+        texts.erase({miravex_results.scope, miravex_results.type, id});
+        ids.push_back(id);
+    }
+    database.write({}, ids, miravex_results.scope, miravex_results.type);
+}
+
+void write_closed(LabDatabase& lab, Seeds const& seeded)
+{
+    Database database("kivo_db", {"Kivo", "test"}, lab.closed());
+    write_copies(database, pelquin_protocols, {seeded.pelquin_protocol}, 0, pelquin_protocol_count, lab.closed_texts);
+    write_copies(database, miravex_protocols, {seeded.miravex_protocol}, 10000, miravex_protocol_count, lab.closed_texts);
+    write_copies(database, miravex_results, seeded.results, 20000, result_count, lab.closed_texts);
+    remove_results(database, 20000 + result_count / 2, removed_results, lab.closed_texts);
+    database.close();
+    if (fs::file_size(damaged::file_in(lab.closed())) < least_file_size)
+        throw std::runtime_error("the lab's database is smaller than a lab's");
+}
+
+bool execute(fs::path const& file, char const* sql)
+{
+    sqlite3* db = nullptr;
+    bool const done = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done;
+}
+
+// The log's checkpoint sequence: how often it was begun again.
+std::uint32_t log_rounds(fs::path const& folder)
+{
+    return damaged::big_endian(file_bytes(damaged::log_in(folder)), 12);
+}
+
+void write_reused(LabDatabase& lab, Seeds const& seeded)
+{
+    QTemporaryDir const scratch;
+    fs::path const open_folder(scratch.path().toStdString());
+    fs::copy(lab.closed(), open_folder, fs::copy_options::recursive);
+    lab.reused_texts = lab.closed_texts;
+    Database database("kivo_db", {"Kivo", "test"}, open_folder);
+    write_copies(database, miravex_results, seeded.results, 30000, results_before_checkpoint, lab.reused_texts);
+    // Another connection checkpoints the whole log: the next write begins it again from its start.
+    if (!execute(damaged::file_in(open_folder), "PRAGMA wal_checkpoint(RESTART)"))
+        throw std::runtime_error("the log could not be checkpointed");
+    write_copies(database, pelquin_protocols, {seeded.pelquin_protocol}, 40000, protocols_in_current_round,
+                 lab.reused_texts);
+    fs::copy(open_folder, lab.reused(), fs::copy_options::recursive);
+    if (log_rounds(lab.reused()) == 0)
+        throw std::runtime_error("the log was not begun again");
+}
+
+// Rows in rowid order fill the table's leaves in the tree's order, so many to each; an overflow
+// page's path names its leaf and the cell on it.
+void note_pages(LabDatabase& lab)
+{
+    auto const file = damaged::file_in(lab.closed());
+    std::vector<DocumentKey> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT scope, type, id FROM documents ORDER BY rowid", -1, &statement, nullptr);
+        while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW)
+            rows.push_back({reinterpret_cast<char const*>(sqlite3_column_text(statement, 0)),
+                            reinterpret_cast<char const*>(sqlite3_column_text(statement, 1)),
+                            reinterpret_cast<char const*>(sqlite3_column_text(statement, 2))});
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+
+    std::map<std::string, std::size_t> first_row_of_leaf;
+    std::size_t next_row = 0;
+    for (auto const& stat : damaged::page_stats(file, "documents")) {
+        lab.page_size = stat.size;
+        if (stat.kind == "leaf") {
+            first_row_of_leaf[stat.path] = next_row;
+            for (int cell = 0; cell < stat.cells && next_row < rows.size(); ++cell)
+                lab.pages[rows[next_row++]].insert(stat.page);
+        } else if (stat.kind == "overflow") {
+            auto const leaf_end = stat.path.rfind('/') + 1;
+            auto const cell = std::stoul(stat.path.substr(leaf_end, stat.path.find('+') - leaf_end), nullptr, 16);
+            lab.pages[rows.at(first_row_of_leaf.at(stat.path.substr(0, leaf_end)) + cell)].insert(stat.page);
+        }
+    }
+    lab.page_count = static_cast<std::uint32_t>(fs::file_size(file) / lab.page_size);
+    if (next_row != rows.size() || rows.size() != lab.closed_texts.size())
+        throw std::runtime_error("the pages of the lab's documents were not all found");
+}
+
+} // namespace
+
+fs::path LabDatabase::closed() const
+{
+    return fs::path(folder.path().toStdString()) / "closed";
+}
+
+fs::path LabDatabase::reused() const
+{
+    return fs::path(folder.path().toStdString()) / "reused";
+}
+
+LabDatabase const& lab_database()
+{
+    static auto const made = [] {
+        auto lab = std::make_unique<LabDatabase>();
+        auto const seeded = seeds();
+        write_closed(*lab, seeded);
+        write_reused(*lab, seeded);
+        note_pages(*lab);
+        return lab;
+    }();
+    return *made;
+}
+
+std::set<DocumentKey> intact(LabDatabase const& lab, std::set<std::uint32_t> const& damaged)
+{
+    std::set<DocumentKey> documents;
+    for (auto const& [document, pages] : lab.pages)
+        if (std::ranges::none_of(pages, [&](auto const page) { return damaged.contains(page); }))
+            documents.insert(document);
+    return documents;
+}
+
+Texts documents_in(fs::path const& folder)
+{
+    Texts texts;
+    sqlite3* db = nullptr;
+    auto const uri = "file:" + damaged::file_in(folder).string() + "?mode=ro";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT scope, type, id, body FROM documents", -1, &statement, nullptr);
+        while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW)
+            texts[{reinterpret_cast<char const*>(sqlite3_column_text(statement, 0)),
+                   reinterpret_cast<char const*>(sqlite3_column_text(statement, 1)),
+                   reinterpret_cast<char const*>(sqlite3_column_text(statement, 2))}] =
+                reinterpret_cast<char const*>(sqlite3_column_text(statement, 3));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return texts;
+}
+
+} // namespace kivo::test::lab
