@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -48,8 +49,8 @@ constexpr int removed_results = 12;
 constexpr int results_before_checkpoint = 30;
 constexpr int protocols_in_current_round = 40;
 // A plate read every 30 s: the stored results span 120-250 KB.
-constexpr int short_run_cycles = 18;
-constexpr int long_run_cycles = 36;
+constexpr int short_run_cycles = 15;
+constexpr int long_run_cycles = 28;
 
 constexpr std::uintmax_t least_file_size = 50U << 20;
 
@@ -109,6 +110,9 @@ Seeds seeds()
         throw std::runtime_error("the seed documents were not stored");
     made.pelquin_protocol = pelquin.front();
     made.miravex_protocol = miravex.front();
+    for (auto const& result : made.results)
+        if (result.size() < 120'000 || result.size() > 250'000)
+            throw std::runtime_error("a seed result of " + std::to_string(result.size()) + " bytes is no lab's result");
     return made;
 }
 
@@ -256,6 +260,11 @@ LabDatabase const& lab_database()
         write_closed(*lab, seeded);
         write_reused(*lab, seeded);
         note_pages(*lab);
+        auto const header = file_bytes(damaged::file_in(lab->closed())).substr(0, 100);
+        std::cout << "The lab's database: " << lab->closed_texts.size() << " documents, "
+                  << fs::file_size(damaged::file_in(lab->closed())) / (1U << 20) << " MB, " << lab->page_count
+                  << " pages of " << lab->page_size << " bytes, " << damaged::big_endian(header, 36)
+                  << " free; its reused copy " << lab->reused_texts.size() << " documents" << std::endl;
         return lab;
     }();
     return *made;
