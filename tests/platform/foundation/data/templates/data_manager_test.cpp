@@ -337,18 +337,30 @@ TEST_F(DataManagerTest, AnUpsertThatReplacesAListedDocumentStoresIt)
     EXPECT_EQ(stored_name(listed->id()), "imported");
 }
 
-// A list never stays loading: the failure is logged and reports are loaded again afterwards.
+// A list never stays loading: the failure is logged and reports are loaded again afterwards. A
+// long collection is read on the storage's helper threads too, which the failure ends no more than
+// the loading thread.
 TEST_F(DataManagerTest, AFailedLoadEndsTheLoadingStateAndIsLogged)
 {
-    kivo::test::LogCapture const log;
-    store_elsewhere(make_test_data(kivo::test::non_standard_failure_name));
+    for (int const failing : {1, 1000}) {
+        SCOPED_TRACE(failing);
+        run_sql(file(), "DELETE FROM documents");
+        kivo::test::LogCapture const log;
+        {
+            TestStorage storage(other, test_collection);
+            for (int i = 0; i < failing; ++i)
+                storage.store(TestDocument(make_test_data(kivo::test::non_standard_failure_name)));
+        }
+        // Heard before the manager listens: a report of them would only load them again.
+        hear_earlier_changes(*database);
 
-    auto const manager = make_manager();
-    store_elsewhere(make_test_data("after the failure"));
+        auto const manager = make_manager();
+        store_elsewhere(make_test_data("after the failure"));
 
-    EXPECT_TRUE(log.contains("Loading the documents of collection test/doc failed: "
-                             "an exception outside the standard family"));
-    EXPECT_TRUE(kivo::test::wait_for([&] { return manager->list_model().rowCount() == 1; }, 5000));
+        EXPECT_TRUE(log.contains("Loading the documents of collection test/doc failed: "
+                                 "an exception outside the standard family"));
+        EXPECT_TRUE(kivo::test::wait_for([&] { return manager->list_model().rowCount() == 1; }, 5000));
+    }
 }
 
 // Quitting while the first load still runs: the manager waits for its load task, drops what the

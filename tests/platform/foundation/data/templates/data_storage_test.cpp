@@ -66,6 +66,34 @@ TEST(ParallelIndices, ConcurrentCallsEachVisitEveryIndexOnce)
     osr::foundation::data::detail::for_each_index_in_parallel(0, [](std::size_t) { FAIL(); });
 }
 
+// A job that raises on a helper thread ends no thread: every index is still visited once, and the
+// caller gets the failure once all are done. The caller's first job waits until a helper took an
+// index, so that the helpers surely raise.
+TEST(ParallelIndices, WhatAJobRaisesOnAHelperReachesTheCallerOnceEveryIndexIsDone)
+{
+    constexpr std::size_t count = 1000;
+    std::vector<std::atomic<int>> visits(count);
+    auto const caller = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable helped;
+    bool helper_ran = false;
+    auto const job = [&](std::size_t index) {
+        ++visits[index];
+        std::unique_lock lock(mutex);
+        if (std::this_thread::get_id() == caller) {
+            helped.wait(lock, [&] { return helper_ran; });
+            return;
+        }
+        helper_ran = true;
+        helped.notify_all();
+        throw kivo::test::NonStandardFailure{};
+    };
+
+    EXPECT_THROW(osr::foundation::data::detail::for_each_index_in_parallel(count, job), kivo::test::NonStandardFailure);
+
+    EXPECT_TRUE(std::ranges::all_of(visits, [](std::atomic<int> const& visited) { return visited.load() == 1; }));
+}
+
 TEST_F(DataStorageTest, ContainsRightAfterStoreSeesTheStore)
 {
     for (int round = 0; round < 20; ++round) {
