@@ -1,6 +1,7 @@
 #include "controllers/app_controller.h"
 #include "data/settings/application_settings.h"
 #include "english_texts.h"
+#include "log_capture.h"
 #include "simulated_readers.h"
 #include "utility/udev_rules.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 using controllers::AppController;
@@ -195,6 +197,24 @@ INSTANTIATE_TEST_SUITE_P(Table, DatabaseWriters,
                                          DatabaseCase{"Kivo", "2025.12.1", false},
                                          DatabaseCase{"Other", "2099.1", false},
                                          DatabaseCase{"Kivo", "not a version", false}));
+
+// The open read the writers: a later read that fails (here on a handle closed meanwhile) is only
+// logged, and the database's own checks are left to tell the user.
+TEST_F(AppControllerTest, WritersThatCannotBeReadAreLoggedAndWarnOfNothing)
+{
+    QTemporaryDir const folder;
+    std::filesystem::path const path(folder.path().toStdString());
+    using osr::foundation::data::Database;
+    Database("kivo_db", {"Kivo", "2027.1.0"}, path);
+    auto const database = std::make_shared<Database>("kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "2026.9.3"}, path);
+    database->close();
+    kivo::test::LogCapture const log;
+
+    AppController const controller(database);
+
+    EXPECT_TRUE(controller.notifications().isEmpty());
+    EXPECT_TRUE(log.contains("The applications that wrote the database could not be read: The database is closed"));
+}
 
 // The rules' warning stays dismissed until a newer rules version ships.
 TEST_F(AppControllerTest, DismissingTheDeviceAccessWarningAcknowledgesTheShippedRules)

@@ -55,6 +55,7 @@ public:
     // What reading a file gives: the adoption of its document, or the user's reason (empty
     // when nothing was at fault with the file).
     using Read = std::expected<Adoption, QString>;
+    // Reads a file of one type, on any thread (see read).
     using Importer = std::function<Read(std::filesystem::path const&)>;
     using Exporter = std::function<std::optional<bool>(T const&, std::filesystem::path const&)>;
 
@@ -80,8 +81,8 @@ public:
         auto const persistor = std::make_shared<Persistor>(type, version, normalized_extension(extension), signature);
         persistor->set_content_limit(content_limit_);
         // Each read has a persistor of its own: reads may run on several threads at once.
-        importers_.insert_or_assign(type, [this, type, version, extension = normalized_extension(extension),
-                                           signature](std::filesystem::path const& file) -> Read {
+        register_import(type, [this, type, version, extension = normalized_extension(extension),
+                               signature](std::filesystem::path const& file) -> Read {
             Persistor reader(type, version, extension, signature);
             reader.set_content_limit(content_limit_);
             auto data = detail::read_document<M>(reader, file);
@@ -95,6 +96,14 @@ public:
         exporters_.push_back([this, persistor](T const& document, std::filesystem::path const& target) {
             return detail::export_document<typename M::Doc>(*persistor, document, target, last_error_);
         });
+    }
+
+    // Registers how the files of the type id `type` are read, in place of what was registered for
+    // it before (register_type registers the read of a data manager type's record). Registration
+    // ends before the first import or export.
+    void register_import(std::string const& type, Importer importer)
+    {
+        importers_.insert_or_assign(type, std::move(importer));
     }
 
     // Reads a document file of any registered type; the reason of a failure is logged. Changes

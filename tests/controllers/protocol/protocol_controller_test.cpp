@@ -56,10 +56,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -506,6 +508,34 @@ TEST_F(ProtocolControllerTest, AnUnreadableFileImportsNothingAndSaysWhy)
                  QStringLiteral("The file '%1' does not exist.").arg(file(QStringLiteral("missing.kvp"))));
     let_posted_events_run();
 
+    EXPECT_EQ(imported.count(), 0);
+    EXPECT_EQ(controller->current_protocol(), kept.get());
+}
+
+// A read that raises ends no thread: it is logged, and the import fails without a reason the user
+// could act on.
+TEST_F(ProtocolControllerTest, AFileWhoseReadRaisesImportsNothingAndFailsWithoutAReason)
+{
+    auto const kept = stored<PelquinProtocolManager>("Kept");
+    make_current(kept);
+    ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("kept.kvp")))));
+    using Read = data::persistence::ProtocolPersistenceManager::Read;
+    files->register_import("com.ostrel.pelquin",
+                           [](std::filesystem::path const&) -> Read { throw std::runtime_error("the reader failed"); });
+    kivo::test::LogCapture const log;
+    QSignalSpy const imported(controller.get(), &ProtocolController::protocol_imported);
+    QSignalSpy failed(controller.get(), &ProtocolController::protocol_import_failed);
+    auto const url = QUrl::fromLocalFile(file(QStringLiteral("kept.kvp")));
+
+    controller->import_protocol(url);
+    ASSERT_TRUE(failed.wait(10000));
+    let_posted_events_run();
+
+    EXPECT_EQ(failed.front().at(0).toUrl(), url);
+    EXPECT_TRUE(failed.front().at(1).toString().isEmpty());
+    EXPECT_TRUE(controller->last_file_error().isEmpty());
+    EXPECT_TRUE(log.contains("Reading the document file " + file(QStringLiteral("kept.kvp")).toStdString()
+                             + " failed: the reader failed"));
     EXPECT_EQ(imported.count(), 0);
     EXPECT_EQ(controller->current_protocol(), kept.get());
 }

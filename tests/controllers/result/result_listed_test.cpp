@@ -8,10 +8,14 @@
 #include "data/assay/miravex/miravex_assay_manager.h"
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "foundation/data/templates/data_storage.h"
+#include "log_capture.h"
 
 #include <boost/uuid/uuid_io.hpp>
 
 #include <QSignalSpy>
+
+#include <optional>
+#include <stdexcept>
 
 namespace kivo::test::results {
 namespace {
@@ -72,6 +76,23 @@ protected:
     {
         auto const texts = database->load({boost::uuids::to_string(id)}, "assay", "mvx");
         return texts.empty() ? std::string{} : texts.front();
+    }
+
+    // The page goes on showing the result it showed when `assay` cannot be read whole, and the
+    // user is told.
+    void stays_closed_and_says_so(std::shared_ptr<BaseAssay> const& assay)
+    {
+        auto const open = evaluated_result("Open before");
+        make_current(open);
+        QSignalSpy unreadable(controller.get(), &ResultController::current_assay_unreadable);
+
+        controller->set_current_assay(assay);
+
+        EXPECT_EQ(shown_at_rest(), open.get());
+        ASSERT_EQ(unreadable.count(), 1);
+        EXPECT_EQ(unreadable.front().front().toString(), assay->q_name());
+        EXPECT_FALSE(controller->result_models_updating());
+        EXPECT_FALSE(controller->result_opening());
     }
 
     // Leaves a text the database takes but no result reads in place of the stored result.
@@ -155,25 +176,30 @@ TEST_F(ResultListedTest, AListedResultIsReadWholeAsItOpens)
 
 TEST_F(ResultListedTest, AListedResultThatCannotBeReadStaysClosedSaysSoAndKeepsItsRecord)
 {
-    auto const open = evaluated_result("Open before");
-    make_current(open);
     auto const assay = listed_result();
     ASSERT_NE(assay, nullptr);
     spoil(assay->id());
     auto const spoilt = stored_text(assay->id());
 
-    QSignalSpy unreadable(controller.get(), &ResultController::current_assay_unreadable);
-    controller->set_current_assay(assay);
-    EXPECT_EQ(shown_at_rest(), open.get());
-    ASSERT_EQ(unreadable.count(), 1);
-    EXPECT_EQ(unreadable.front().front().toString(), QStringLiteral("Plate run 3"));
-    EXPECT_EQ(controller->current_assay(), open.get());
-    EXPECT_FALSE(controller->result_models_updating());
-    EXPECT_FALSE(controller->result_opening());
+    stays_closed_and_says_so(assay);
 
     assay->set_name("Plate run 3, renamed");
     EXPECT_TRUE(assays->manager<MiravexAssayManager>()->stored(assay->id()));
     EXPECT_EQ(stored_text(assay->id()), spoilt);
+}
+
+// A read that raises ends no thread: it is logged, and the result stays closed as one that cannot
+// be read.
+TEST_F(ResultListedTest, AResultWhoseReadRaisesStaysClosedAndSaysSo)
+{
+    auto const assay = std::make_shared<MiravexAssay>(data::protocol::miravex::MiravexProtocol());
+    assay->set_name("Plate run 3");
+    assay->load_whole_with([]() -> std::optional<MiravexAssay::Data> { throw std::runtime_error("the disk failed"); });
+    kivo::test::LogCapture const log;
+
+    stays_closed_and_says_so(assay);
+
+    EXPECT_TRUE(log.contains("Reading a result whole failed: the disk failed"));
 }
 
 TEST_F(ResultListedTest, AnOpenedListedResultExportsWhole)
