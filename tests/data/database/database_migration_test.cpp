@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -297,4 +298,24 @@ TEST_F(DatabaseMigration, AMigratorThatFailsToStartLowersTheCountAgain)
 
     EXPECT_FALSE(app_controller->database_migrating());
     EXPECT_EQ(migrating.count(), 2);
+}
+
+// The count after a migration runs on the window's thread: one that fails (here on a handle closed
+// meanwhile) is only logged, the migration ends and its migrator goes.
+TEST_F(DatabaseMigration, ACountThatFailsAfterTheMigrationIsOnlyLogged)
+{
+    make_source(folder(), "other", {{"protocol", "plq"}});
+    auto migrator = std::make_unique<osr::foundation::data::DatabaseMigrator>(
+        database, Database::open_read_only("other", folder()), std::vector<osr::foundation::data::DatabaseMigrationSpec>{},
+        std::string());
+    QPointer<osr::foundation::data::DatabaseMigrator> const migrating(migrator.get());
+    database->close();
+    kivo::test::LogCapture const log;
+
+    data::database::detail::start_migration(&context, progress, database, std::move(migrator));
+    ASSERT_TRUE(wait_until_migrated());
+    let_the_migrator_go();
+
+    EXPECT_TRUE(log.contains("The documents of the database could not be counted after the migration: The database is closed"));
+    EXPECT_TRUE(migrating.isNull());
 }

@@ -5,6 +5,7 @@
 #include "foundation/data/database/database_sql.h"
 #include "foundation/logging/logger.h"
 
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -158,17 +159,25 @@ struct DatabaseMigratorPrivate {
         return true;
     }
 
-    // As run, on the migrator's own thread, which nothing may end: a failure outside the copies
-    // is logged, and the migration ends as one whose collections failed.
+    // As run, on the migrator's own thread, which nothing may end: what the copies do not take
+    // themselves (a failure outside them, an exception outside the standard family) is logged,
+    // and the migration ends as one whose collections failed.
     bool run_guarded(std::stop_token const& stop, DatabasePrivate& target_d, DatabasePrivate& source_d) const
     {
         try {
             return run(stop, target_d, source_d);
         } catch (std::exception const& error) {
-            logging::detail::logger(log_c_foundation())
-                ->error("Migrating from database '{}' failed: {}", source_d.name, error.what());
-            return !stop.stop_requested();
+            log_failure(source_d, error.what());
+        } catch (...) {
+            log_failure(source_d, "an exception outside the standard family");
         }
+        return !stop.stop_requested();
+    }
+
+    static void log_failure(DatabasePrivate const& source_d, char const* reason)
+    {
+        logging::detail::logger(log_c_foundation())
+            ->error("Migrating from database '{}' failed: {}", source_d.name, reason);
     }
 };
 

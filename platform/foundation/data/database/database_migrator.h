@@ -25,10 +25,11 @@ struct DatabaseMigratorPrivate;
 // every run reads every document. The target's own listeners hear of the copied documents.
 //
 // A failure in one collection is logged and ends that collection only; its watermark stays where
-// it was, so a later run copies its documents again. `finished()` comes once, when every listed
-// collection is done, whatever failed, on the thread of this object. Destroying the migrator
-// while it copies stops the copying after the current batch, or at once while the batch waits for
-// another writer's lock, without `finished()`.
+// it was, so a later run copies its documents again. Anything else that raises on the migrator's
+// thread is logged and ends the copying there. `finished()` comes once, when every listed
+// collection is done or the copying ended so, whatever failed, on the thread of this object.
+// Destroying the migrator while it copies stops the copying after the current batch, or at once
+// while the batch waits for another writer's lock, without `finished()`.
 class DatabaseMigrator : public QObject {
     Q_OBJECT
 

@@ -2,6 +2,8 @@
 #include "foundation/data/database/database_connection.h"
 #include "foundation/data/database/database_migrator.h"
 
+#include "foundation/logging/sinks.h"
+
 #include "database_test_support.h"
 #include "log_capture.h"
 
@@ -11,17 +13,56 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/base_sink.h>
 #include <sqlite3.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
 
 namespace data = osr::foundation::data;
 using kivo::test::document;
 using kivo::test::max_count;
 
 namespace {
+
+// Raises an exception outside the standard family at every line that starts with `start`, while it
+// lives: the log is the one outside code the migrator's thread calls.
+class RaisingLog {
+public:
+    struct Raised {};
+
+    explicit RaisingLog(std::string start) : sink_(std::make_shared<Sink>(std::move(start)))
+    {
+        osr::foundation::logging::detail::add_sink(sink_);
+    }
+    ~RaisingLog() { osr::foundation::logging::detail::remove_sink(sink_); }
+    RaisingLog(RaisingLog const&) = delete;
+    RaisingLog& operator=(RaisingLog const&) = delete;
+
+private:
+    class Sink final : public spdlog::sinks::base_sink<std::mutex> {
+    public:
+        explicit Sink(std::string start) : start_(std::move(start)) {}
+
+    protected:
+        void sink_it_(spdlog::details::log_msg const& message) override
+        {
+            if (std::string_view(message.payload.data(), message.payload.size()).starts_with(start_))
+                throw Raised{};
+        }
+        void flush_() override {}
+
+    private:
+        std::string const start_;
+    };
+
+    std::shared_ptr<Sink> sink_;
+};
 
 class DatabaseMigratorTest : public testing::Test {
     QTemporaryDir dir_;
@@ -167,4 +208,22 @@ TEST_F(DatabaseMigratorTest, DestroyedWhileCopyingItStopsAndTheNextRunCopiesTheR
 
     ASSERT_EQ(migrate({{"protocol", "plq"}}, "plq_last_user_modified_watermark"), 1);
     EXPECT_EQ(ids("protocol", "plq").size(), static_cast<std::size_t>(count));
+}
+
+// What the copies do not take themselves ends no thread: it is logged, the copying ends with the
+// collection it met, and the migration still finishes.
+TEST_F(DatabaseMigratorTest, WhatTheCopiesDoNotTakeIsLoggedAndTheMigrationStillFinishes)
+{
+    source->store(document("p1", "2026-01-01T00:00:00.000000Z"), "protocol", "plq");
+    source->store(document("a1", "2026-01-02T00:00:00.000000Z"), "assay", "plq");
+    kivo::test::LogCapture const log;
+    {
+        RaisingLog const raising("Migrated ");
+
+        EXPECT_EQ(migrate({{"protocol", "plq"}, {"assay", "plq"}}, ""), 1);
+    }
+
+    EXPECT_TRUE(log.contains("Migrating from database 'plq_db' failed: an exception outside the standard family"));
+    EXPECT_EQ(ids("protocol", "plq"), std::vector<std::string>{"p1"});
+    EXPECT_TRUE(ids("assay", "plq").empty());
 }
