@@ -31,6 +31,9 @@ auto read_or_log(data::persistence::PersistenceManager<T> const& files, std::fil
     } catch (std::exception const& error) {
         app_log()->error("Reading the document file {} failed: {}", file.string(), error.what());
         return std::unexpected(QString());
+    } catch (...) {
+        app_log()->error("Reading the document file {} failed: an exception outside the standard family", file.string());
+        return std::unexpected(QString());
     }
 }
 

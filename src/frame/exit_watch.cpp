@@ -53,6 +53,9 @@ void ExitWatch::on_sigterm()
         leaving_.finish_queued_writes();
     } catch (std::exception const& error) {
         app_log()->error("What waited to be stored could not all be stored before Kivo left: {}", error.what());
+    } catch (...) {
+        app_log()->error("What waited to be stored could not all be stored before Kivo left: an exception outside the "
+                         "standard family");
     }
     leaving_.leave();
 }

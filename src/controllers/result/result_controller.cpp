@@ -249,6 +249,8 @@ void ResultControllerPrivate::open_when_whole(std::shared_ptr<BaseAssay> const& 
             record = read();
         } catch (std::exception const& error) {
             app_log()->error("Reading a result whole failed: {}", error.what());
+        } catch (...) {
+            app_log()->error("Reading a result whole failed: an exception outside the standard family");
         }
         reading->addResult(record);
         reading->finish();

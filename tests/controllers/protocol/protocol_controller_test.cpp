@@ -512,16 +512,26 @@ TEST_F(ProtocolControllerTest, AnUnreadableFileImportsNothingAndSaysWhy)
     EXPECT_EQ(controller->current_protocol(), kept.get());
 }
 
+// Thrown by code that throws what it likes.
+struct NotStandard {};
+
+struct RaisingRead {
+    char const* name;
+    std::function<data::persistence::ProtocolPersistenceManager::Read(std::filesystem::path const&)> read;
+    char const* logged;
+    friend void PrintTo(RaisingRead const& raising, std::ostream* os) { *os << raising.name; }
+};
+
+class ProtocolFileReadTest : public ProtocolControllerTest, public testing::WithParamInterface<RaisingRead> {};
+
 // A read that raises ends no thread: it is logged, and the import fails without a reason the user
 // could act on.
-TEST_F(ProtocolControllerTest, AFileWhoseReadRaisesImportsNothingAndFailsWithoutAReason)
+TEST_P(ProtocolFileReadTest, AFileWhoseReadRaisesImportsNothingAndFailsWithoutAReason)
 {
     auto const kept = stored<PelquinProtocolManager>("Kept");
     make_current(kept);
     ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("kept.kvp")))));
-    using Read = data::persistence::ProtocolPersistenceManager::Read;
-    files->register_import("com.ostrel.pelquin",
-                           [](std::filesystem::path const&) -> Read { throw std::runtime_error("the reader failed"); });
+    files->register_import("com.ostrel.pelquin", GetParam().read);
     kivo::test::LogCapture const log;
     QSignalSpy const imported(controller.get(), &ProtocolController::protocol_imported);
     QSignalSpy failed(controller.get(), &ProtocolController::protocol_import_failed);
@@ -534,11 +544,22 @@ TEST_F(ProtocolControllerTest, AFileWhoseReadRaisesImportsNothingAndFailsWithout
     EXPECT_EQ(failed.front().at(0).toUrl(), url);
     EXPECT_TRUE(failed.front().at(1).toString().isEmpty());
     EXPECT_TRUE(controller->last_file_error().isEmpty());
-    EXPECT_TRUE(log.contains("Reading the document file " + file(QStringLiteral("kept.kvp")).toStdString()
-                             + " failed: the reader failed"));
+    EXPECT_TRUE(log.contains("Reading the document file " + file(QStringLiteral("kept.kvp")).toStdString() + " failed: "
+                             + GetParam().logged));
     EXPECT_EQ(imported.count(), 0);
     EXPECT_EQ(controller->current_protocol(), kept.get());
 }
+
+using Read = data::persistence::ProtocolPersistenceManager::Read;
+INSTANTIATE_TEST_SUITE_P(
+    Raising, ProtocolFileReadTest,
+    testing::Values(RaisingRead{"standard",
+                                [](std::filesystem::path const&) -> Read { throw std::runtime_error("the reader failed"); },
+                                "the reader failed"},
+                    RaisingRead{"outside_the_standard_family",
+                                [](std::filesystem::path const&) -> Read { throw NotStandard{}; },
+                                "an exception outside the standard family"}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 // The file is read on another thread, and what it gives comes back in a later turn of the GUI
 // thread's loop: the window goes on while a large or hostile file is read.

@@ -14,7 +14,11 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 namespace kivo::test::results {
@@ -192,14 +196,23 @@ TEST_F(ResultListedTest, AListedResultThatCannotBeReadStaysClosedSaysSoAndKeepsI
 // be read.
 TEST_F(ResultListedTest, AResultWhoseReadRaisesStaysClosedAndSaysSo)
 {
-    auto const assay = std::make_shared<MiravexAssay>(data::protocol::miravex::MiravexProtocol());
-    assay->set_name("Plate run 3");
-    assay->load_whole_with([]() -> std::optional<MiravexAssay::Data> { throw std::runtime_error("the disk failed"); });
-    kivo::test::LogCapture const log;
+    struct NotStandard {};
+    using Read = std::function<std::optional<MiravexAssay::Data>()>;
+    std::vector<std::pair<Read, std::string>> const raising{
+        {[]() -> std::optional<MiravexAssay::Data> { throw std::runtime_error("the disk failed"); }, "the disk failed"},
+        {[]() -> std::optional<MiravexAssay::Data> { throw NotStandard{}; }, "an exception outside the standard family"},
+    };
+    for (auto const& [read, logged] : raising) {
+        SCOPED_TRACE(logged);
+        auto const assay = std::make_shared<MiravexAssay>(data::protocol::miravex::MiravexProtocol());
+        assay->set_name("Plate run 3");
+        assay->load_whole_with(read);
+        kivo::test::LogCapture const log;
 
-    stays_closed_and_says_so(assay);
+        stays_closed_and_says_so(assay);
 
-    EXPECT_TRUE(log.contains("Reading a result whole failed: the disk failed"));
+        EXPECT_TRUE(log.contains("Reading a result whole failed: " + logged));
+    }
 }
 
 TEST_F(ResultListedTest, AnOpenedListedResultExportsWhole)
