@@ -11,6 +11,7 @@
 #include "data/settings/application_settings.h"
 #include "frame/data_managers.h"
 #include "full_documents.h"
+#include "incubation_slices.h"
 #include "loop_warnings.h"
 #include "plate_warning_clock.h"
 #include "controllers/home_controller.h"
@@ -193,6 +194,7 @@ public Q_SLOTS:
         // The reader models the application is built with, in the order it registers them.
         engine->rootContext()->setContextProperty(QStringLiteral("builtReaderModels"),
                                                   QString::fromLatin1(KIVO_READER_MODELS_BUILT).split(QLatin1Char(',')));
+        engine->rootContext()->setContextProperty(QStringLiteral("incubation"), new kivo::test::IncubationSlices(*engine));
         // A language chosen in the window shows at once, as in the application.
         QObject::connect(application_->settings.get(), &data::settings::ApplicationSettings::locale_changed, engine,
                          [this, engine] { follow_locale_change(*application_->settings, translator_, *engine); });

@@ -78,6 +78,7 @@ TestCase {
     }
 
     function cleanup() {
+        incubation.release();
         shownWindows.hideAll();
         ResultController.current_assay = null;
     }
@@ -152,10 +153,18 @@ TestCase {
         }, 20000, "the page is scrolled to its end");
     }
 
+    // Each result's page is built as a loaded machine builds it. The window builds a part made in
+    // the background in slices of a frame, and on a loaded machine a slice often ends within the
+    // slowest step of the graph's viewer, where the plot is placed in it: after the tools' column
+    // is complete and before the viewer is, so that the legend's chips, made in the next slice,
+    // change the column's width while the viewer cannot take it yet. Here every slice ends there.
     function test_theLegendReadsWholeAfterResultsWereSwitched() {
         const list = showResultsPage();
         [cuvetteName, plateName, cuvetteName, plateName].forEach((name, index) => {
+            incubation.hold();
             open(list, name);
+            verify(ResultController.regressionPlot !== null, name + " has a graph");
+            incubation.end_slices_at(ResultController.regressionPlot, "xChanged()");
             verifyLegendReads(name);
             user.picture("legend_" + index);
             // The next result is chosen with the page scrolled to its tables, the graph out of sight.
