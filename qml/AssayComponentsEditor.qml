@@ -365,21 +365,47 @@ Item {
                                                     : samplesEditor.visible ? samplesEditor.implicitWidth : 280
                 readonly property bool narrowerThanTable: tableHost.editorWidth > tableHost.width + 0.5
 
+                // The field of the table that has the keys, or null.
+                readonly property Item focusedField: {
+                    const item = tableHost.Window.activeFocusItem;
+                    for (let at = item; at; at = at.parent) {
+                        if (at === tableHost.contentItem)
+                            return item;
+                    }
+                    return null;
+                }
+
                 function scrollTo(x) {
                     tableHost.contentX = Math.max(0, Math.min(tableHost.contentWidth - tableHost.width, x));
                 }
 
-                // Keeps the field that has the keys in sight, as the table outgrows its place and when
-                // the keys move: Add gives them to a field that may lie beside what is scrolled into view.
+                // The least scroll from `from` that shows what lies from `left` to `right`, its left
+                // end where both do not fit.
+                function reach(from, left, right) {
+                    return Math.min(left, Math.max(from, right - tableHost.width));
+                }
+
+                // Keeps the field that has the keys in sight, and its caret before the rest of it: as
+                // the table outgrows its place, when the keys move (Add gives them to a field that may
+                // lie beside what is scrolled into view), and at every key typed, where a long number
+                // widens its field past the card's edge or a field wider than the card is typed at its end.
                 function showFocusedField() {
-                    const field = tableHost.Window.activeFocusItem;
-                    let inside = false;
-                    for (let at = field; at && !inside; at = at.parent)
-                        inside = at === tableHost.contentItem;
-                    if (!inside)
+                    const field = tableHost.focusedField;
+                    if (!field)
                         return;
                     const box = field.mapToItem(tableHost.contentItem, 0, 0, field.width, field.height);
-                    tableHost.scrollTo(Math.min(box.x, Math.max(tableHost.contentX, box.x + box.width - tableHost.width)));
+                    let x = tableHost.reach(tableHost.contentX, box.x, box.x + box.width);
+                    const input = field as TextInput;
+                    if (input) {
+                        // With the field's margin beyond it, so that a number typed at its end shows the
+                        // field's edge after it.
+                        const cursor = input.cursorRectangle;
+                        const caret = input.mapToItem(tableHost.contentItem, cursor.x, cursor.y, Math.max(1, cursor.width),
+                                                      cursor.height);
+                        const end = Math.min(box.x + box.width, caret.x + caret.width + input.rightPadding);
+                        x = tableHost.reach(x, caret.x, Math.max(caret.x + caret.width, end));
+                    }
+                    tableHost.scrollTo(x);
                 }
 
                 visible: editor.tableActive
@@ -406,9 +432,24 @@ Item {
                     policy: ScrollBar.AlwaysOn
                 }
 
+                // The table takes a widened field's width after the field has it: only then can it
+                // scroll as far as the caret.
+                onContentWidthChanged: {
+                    if (tableHost.narrowerThanTable)
+                        tableHost.showFocusedField();
+                }
                 Connections {
                     target: tableHost.Window.window
                     function onActiveFocusItemChanged() {
+                        if (tableHost.narrowerThanTable)
+                            tableHost.showFocusedField();
+                    }
+                }
+                // The caret moves at every key typed, and as its field widens.
+                Connections {
+                    target: tableHost.focusedField
+                    ignoreUnknownSignals: true
+                    function onCursorRectangleChanged() {
                         if (tableHost.narrowerThanTable)
                             tableHost.showFocusedField();
                     }

@@ -138,6 +138,26 @@ TestCase {
         return shown.map(title => title.text);
     }
 
+    // The part across that shows of the item, or of a box within it (in the window): cut by every
+    // clipping item around the item.
+    function shownPart(item, box) {
+        const part = box ?? boxOf(item);
+        let left = part.x;
+        let right = part.x + part.width;
+        for (let at = item.parent; at; at = at.parent) {
+            if (!at.clip)
+                continue;
+            const area = boxOf(at);
+            left = Math.max(left, area.x);
+            right = Math.min(right, area.x + area.width);
+        }
+        return { x: left, width: Math.max(0, right - left) };
+    }
+
+    function within(part, area) {
+        return part.x >= area.x - 0.5 && part.x + part.width <= area.x + area.width + 0.5;
+    }
+
     // The cells of the table that show, by row and column.
     function cellsOf(table) {
         const cells = {};
@@ -405,21 +425,6 @@ TestCase {
         const model = table.model;
         user.waitUntil(() => model.data(model.index(0, 1), KnownWellDataTableModel.ValueRole) === -Number.MAX_VALUE,
                        10000, "the concentration is kept");
-        // The part of the item that shows across: its box cut by every clipping item around it.
-        const shownPart = item => {
-            const box = boxOf(item);
-            let left = box.x;
-            let right = box.x + box.width;
-            for (let at = item.parent; at; at = at.parent) {
-                if (!at.clip)
-                    continue;
-                const area = boxOf(at);
-                left = Math.max(left, area.x);
-                right = Math.min(right, area.x + area.width);
-            }
-            return { x: left, width: Math.max(0, right - left) };
-        };
-        const within = (part, area) => part.x >= area.x - 0.5 && part.x + part.width <= area.x + area.width + 0.5;
         const wholly = item => Math.abs(shownPart(item).width - item.width) < 0.5;
         const card = boxOf(components);
         user.waitUntil(() => table.implicitWidth > card.x + card.width - boxOf(table).x, 10000,
@@ -453,5 +458,39 @@ TestCase {
             const field = cell ? user.firstShown(cell, item => item.objectName === "valueField") : null;
             return field !== null && field.activeFocus && wholly(field);
         }, 10000, "the new standard's concentration has the keys, in sight");
+    }
+
+    // At the smallest window, a concentration typed with more digits than the components card has
+    // room for keeps the caret in sight at every key: the table scrolls sideways after it as the
+    // field grows past the card's edge, and on when the field is wider than the card.
+    function test_theCaretOfALongNumberStaysInSight() {
+        user.window.width = 1024;
+        user.window.height = 700;
+        tryVerify(() => user.window.contentItem.width === 1024 && user.window.contentItem.height === 700);
+        newQuantitativeProtocol("Long standard", "Fluorescence");
+        const components = chooseComponent("Standard");
+        const table = user.waitFor("standardsEditor", components);
+        user.click(() => user.shownIn(table, "addRowButton"));
+        const field = () => user.firstShown(table, item => item.objectName === "valueField" && item.activeFocus);
+        user.waitUntil(() => field() !== null && field().text === "", 10000, "the new standard's concentration takes the keys");
+        const card = boxOf(components);
+        user.picture("long_number_before");
+        let typed = "";
+        for (const character of "12345678901234567890.123456789012345678901234567890") {
+            keyClick(character);
+            typed += character;
+            // The field's column widens with it a turn later.
+            user.waitUntil(() => field() !== null && field().text === typed && field().width >= field().implicitWidth - 0.5,
+                           10000, "the field grows with '" + typed + "'");
+            const shown = user.waitSettled(field, "the field is settled after '" + typed + "'");
+            const cursor = shown.cursorRectangle;
+            const caret = shown.mapToItem(null, cursor.x, cursor.y, Math.max(1, cursor.width), cursor.height);
+            const part = shownPart(shown, caret);
+            verify(part.width >= caret.width - 0.5 && within(part, card),
+                   "after '" + typed + "' the caret at " + caret.x + " shows within the card, from " + card.x
+                   + " to " + (card.x + card.width) + " (" + part.width + " of it shows)");
+        }
+        user.picture("long_number_typed");
+        verify(table.implicitWidth > card.x + card.width - boxOf(table).x, "the table grew wider than the card leaves it");
     }
 }
