@@ -26,7 +26,7 @@
 #include "data/settings/application_settings.h"
 #include "log/identity.h"
 
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 #include "foundation/data/templates/data_storage.h"
 #include "foundation/data/database/database.h"
 
@@ -119,7 +119,7 @@ void register_reader()
 
 int main(int argc, char** argv)
 {
-    osr::foundation::crash::print_stack_on_fatal_signal();
+    osr::foundation::stacks::print_stack_on_fatal_signal();
     if (argc != 4 && argc != 5) {
         std::fprintf(stderr, "usage: bench_archive_seed <home> <protocols> <results> [kinetic cycles]\n");
         return 2;

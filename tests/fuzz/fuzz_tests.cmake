@@ -22,7 +22,7 @@ set(kivo_fuzz_targets
   "miravex_result:kivo_miravex_assay_data|data/assay/miravex/fixtures fuzz/corpus/hostile")
 
 add_library(kivo_fuzz_replay STATIC ${CMAKE_CURRENT_LIST_DIR}/replay_main.cpp)
-target_link_libraries(kivo_fuzz_replay PRIVATE osr_foundation_crash kivo_test_watchdog kivo_warnings)
+target_link_libraries(kivo_fuzz_replay PRIVATE osr_foundation_stacks kivo_test_watchdog kivo_warnings)
 set_target_properties(kivo_fuzz_replay PROPERTIES AUTOMOC OFF)
 
 if(KIVO_FUZZ)

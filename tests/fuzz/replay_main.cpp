@@ -7,7 +7,7 @@
 
 #include "test_watchdog.h"
 
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 
 #include <algorithm>
 #include <array>
@@ -64,7 +64,7 @@ char const* running()
 
 int main(int argc, char** argv)
 {
-    osr::foundation::crash::print_stack_on_fatal_signal();
+    osr::foundation::stacks::print_stack_on_fatal_signal();
     kivo::test::watch_for_hangs(&running);
     if (LLVMFuzzerInitialize != nullptr)
         LLVMFuzzerInitialize(&argc, &argv);

@@ -36,7 +36,7 @@
 
 #include "devices/device.h"
 #include "devices/devices.h"
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 #include "foundation/data/database/database.h"
 #include "foundation/data/module/password_strength.h"
 #include "foundation/data/registry/data_manager_registry.h"
@@ -211,7 +211,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    osr::foundation::crash::print_stack_on_fatal_signal();
+    osr::foundation::stacks::print_stack_on_fatal_signal();
     QTemporaryDir home;
     kivo::test::use_private_folders(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");

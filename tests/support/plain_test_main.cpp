@@ -1,6 +1,6 @@
 #include "test_watchdog.h"
 
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 // test's output, and so does a hang before CTest's timeout.
 int main(int argc, char** argv)
 {
-    osr::foundation::crash::print_stack_on_fatal_signal();
+    osr::foundation::stacks::print_stack_on_fatal_signal();
     testing::InitGoogleTest(&argc, argv);
     kivo::test::watch_google_tests();
     return RUN_ALL_TESTS();

@@ -2,7 +2,7 @@
 #include "private_folders.h"
 #include "test_watchdog.h"
 
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 #include "foundation/data/module/password_strength.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ namespace kivo::test {
 // test's output, and so does a hang before CTest's timeout.
 int run_tests(int argc, char** argv)
 {
-    osr::foundation::crash::print_stack_on_fatal_signal();
+    osr::foundation::stacks::print_stack_on_fatal_signal();
     namespace module = osr::foundation::data::module;
     module::set_password_strength(module::PasswordStrength::minimum());
     QTemporaryDir home;

@@ -1,6 +1,6 @@
 #include "test_watchdog.h"
 
-#include "foundation/crash/hang_watchdog.h"
+#include "foundation/stacks/hang_watchdog.h"
 
 #include <charconv>
 #include <chrono>
@@ -28,11 +28,11 @@ std::chrono::seconds watchdog_limit()
 
 } // namespace
 
-void watch_for_hangs(osr::foundation::crash::RunningWork running)
+void watch_for_hangs(osr::foundation::stacks::RunningWork running)
 {
-    osr::foundation::crash::name_running_work(running);
+    osr::foundation::stacks::name_running_work(running);
     if (auto const limit = watchdog_limit(); limit.count() > 0)
-        osr::foundation::crash::end_hung_process_after(limit);
+        osr::foundation::stacks::end_hung_process_after(limit);
 }
 
 } // namespace kivo::test

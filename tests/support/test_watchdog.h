@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 
 namespace kivo::test {
 
@@ -8,7 +8,7 @@ namespace kivo::test {
 // without a word at its timeout (600 s): after KIVO_TEST_WATCHDOG_SECONDS seconds, 540 unless
 // set, never when 0. `running` names the test that runs above those stacks and above the stack
 // of a thread that crashes; null names none. Called on the main thread, once.
-void watch_for_hangs(osr::foundation::crash::RunningWork running);
+void watch_for_hangs(osr::foundation::stacks::RunningWork running);
 
 // watch_for_hangs for a GoogleTest program, naming the test that runs ("Suite.Test"); called
 // after InitGoogleTest.

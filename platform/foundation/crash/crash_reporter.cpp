@@ -33,7 +33,6 @@ struct Options {
 namespace {
 
 namespace fs = std::filesystem;
-using detail::fatal_signals;
 
 enum Level : int { level_debug = -1, level_warning = 1, level_error = 2 };
 

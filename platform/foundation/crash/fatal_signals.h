@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace osr::foundation::crash::detail {
+namespace osr::foundation::crash {
 
 struct FatalSignal {
     int number;
@@ -18,4 +18,4 @@ inline constexpr std::array fatal_signals{
     FatalSignal{SIGBUS, "SIGBUS (bus error)"}, FatalSignal{SIGFPE, "SIGFPE (arithmetic error)"},
     FatalSignal{SIGILL, "SIGILL (illegal instruction)"}};
 
-} // namespace osr::foundation::crash::detail
+} // namespace osr::foundation::crash

@@ -28,7 +28,7 @@
 #include "window_probe.h"
 
 #include "devices/simulation/simulated_reader.h"
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 #include "foundation/device/device_model.h"
 #include "foundation/logging/manager.h"
 #include "foundation/util/data_location.h"
@@ -471,7 +471,7 @@ void store_language(QLocale const& language, int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    osr::foundation::crash::print_stack_on_fatal_signal();
+    osr::foundation::stacks::print_stack_on_fatal_signal();
     kivo::test::watch_for_hangs(&running);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <folder for the pictures>\n", argv[0]);

@@ -5,7 +5,7 @@
 
 #include "data/persistence/persistence_manager.h"
 
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 #include "foundation/data/registry/data_manager_registry.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv)
 {
-    osr::foundation::crash::print_stack_on_fatal_signal();
+    osr::foundation::stacks::print_stack_on_fatal_signal();
     kivo::test::watch_for_hangs(nullptr);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <target>\n", argv[0]);

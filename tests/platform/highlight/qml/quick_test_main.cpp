@@ -1,7 +1,7 @@
 #include "build_path.h"
 #include "quick_tests.h"
 
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +61,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    osr::foundation::crash::print_stack_on_fatal_signal();
+    osr::foundation::stacks::print_stack_on_fatal_signal();
     Setup setup;
     return kivo::test::run_quick_tests(argc, argv, "highlight", &setup);
 }

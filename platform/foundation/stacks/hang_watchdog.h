@@ -7,7 +7,7 @@
 // writes the stack of every thread of the process to standard error, the starting thread's first,
 // each headed by its id and name, below the work the process named as running
 // (`name_running_work`, stack_printer.h); then it ends the process with `hung_exit_code`.
-namespace osr::foundation::crash {
+namespace osr::foundation::stacks {
 
 // As timeout(1) ends what it runs out of time for.
 inline constexpr int hung_exit_code = 124;
@@ -17,4 +17,4 @@ inline constexpr int hung_exit_code = 124;
 // real-time signal; one that blocks it is named without its stack.
 void end_hung_process_after(std::chrono::seconds limit);
 
-} // namespace osr::foundation::crash
+} // namespace osr::foundation::stacks

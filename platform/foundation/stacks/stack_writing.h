@@ -7,7 +7,7 @@
 // What both stack printers (the one of a crash and the watchdog of a hang) write, from inside a
 // signal handler: texts and numbers without the C library's buffers, and the frames of the
 // thread the signal interrupted.
-namespace osr::foundation::crash::detail {
+namespace osr::foundation::stacks::detail {
 
 void write_text(std::string_view text);
 void write_number(unsigned long number);
@@ -40,4 +40,4 @@ void bound_naming_time(unsigned seconds, void (*on_timeout)(int));
 // caller bounds the time it may take.
 void write_frames(Frames const& frames);
 
-} // namespace osr::foundation::crash::detail
+} // namespace osr::foundation::stacks::detail

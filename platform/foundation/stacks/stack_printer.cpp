@@ -1,6 +1,6 @@
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 #include "foundation/crash/fatal_signals.h"
-#include "foundation/crash/stack_writing.h"
+#include "foundation/stacks/stack_writing.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <ctime>
 #include <string_view>
 
-namespace osr::foundation::crash {
+namespace osr::foundation::stacks {
 
 namespace {
 
@@ -33,7 +33,7 @@ alignas(16) std::array<char, 256 * 1024> spare_stack;
 
 std::string_view name_of(int signal_number)
 {
-    for (auto const& fatal : detail::fatal_signals)
+    for (auto const& fatal : crash::fatal_signals)
         if (fatal.number == signal_number)
             return fatal.name;
     return "a fatal signal";
@@ -113,8 +113,8 @@ void print_stack_on_fatal_signal()
     action.sa_sigaction = print_and_die;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
-    for (auto const& fatal : detail::fatal_signals)
+    for (auto const& fatal : crash::fatal_signals)
         sigaction(fatal.number, &action, nullptr);
 }
 
-} // namespace osr::foundation::crash
+} // namespace osr::foundation::stacks

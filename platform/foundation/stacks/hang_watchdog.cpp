@@ -1,5 +1,5 @@
-#include "foundation/crash/hang_watchdog.h"
-#include "foundation/crash/stack_writing.h"
+#include "foundation/stacks/hang_watchdog.h"
+#include "foundation/stacks/stack_writing.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 #include <ctime>
 #include <string_view>
 
-namespace osr::foundation::crash {
+namespace osr::foundation::stacks {
 
 namespace {
 
@@ -172,4 +172,4 @@ void end_hung_process_after(std::chrono::seconds limit)
     timer_settime(timer, 0, &deadline, nullptr);
 }
 
-} // namespace osr::foundation::crash
+} // namespace osr::foundation::stacks

@@ -1,5 +1,5 @@
-#include "foundation/crash/hang_watchdog.h"
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/hang_watchdog.h"
+#include "foundation/stacks/stack_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +35,14 @@ TEST(HangWatchdog, PrintsEveryThreadsStackThenEndsTheProcess)
 {
     EXPECT_EXIT(
         {
-            osr::foundation::crash::name_running_work(&planted_work);
+            osr::foundation::stacks::name_running_work(&planted_work);
             std::thread helper(&helper_waits_here);
             pthread_setname_np(helper.native_handle(), "planted helper");
             helper.detach();
-            osr::foundation::crash::end_hung_process_after(std::chrono::seconds(1));
+            osr::foundation::stacks::end_hung_process_after(std::chrono::seconds(1));
             main_thread_waits_here();
         },
-        testing::ExitedWithCode(osr::foundation::crash::hung_exit_code),
+        testing::ExitedWithCode(osr::foundation::stacks::hung_exit_code),
         "Running: the planted hang\n"
         "Hung: the process still ran after 1 s; the stacks of its threads:\n"
         "Thread [0-9]+ \\([^)]*\\), the main thread:\n"

@@ -1,4 +1,4 @@
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST_P(ACrash, PrintsItsStackAndDiesOfItsSignal)
     auto const& [name, signal, crash_now, stack] = GetParam();
     EXPECT_EXIT(
         {
-            osr::foundation::crash::print_stack_on_fatal_signal();
+            osr::foundation::stacks::print_stack_on_fatal_signal();
             crash_now();
         },
         testing::KilledBySignal(signal), stack);
@@ -69,7 +69,7 @@ TEST(StackPrinter, NamesAnotherThreadThatCrashes)
 {
     EXPECT_EXIT(
         {
-            osr::foundation::crash::print_stack_on_fatal_signal();
+            osr::foundation::stacks::print_stack_on_fatal_signal();
             std::thread(&null_write_here).join();
         },
         testing::KilledBySignal(SIGSEGV),

@@ -1,5 +1,5 @@
-#include "foundation/crash/stack_writing.h"
-#include "foundation/crash/stack_printer.h"
+#include "foundation/stacks/stack_writing.h"
+#include "foundation/stacks/stack_printer.h"
 
 #include <boost/stacktrace/frame.hpp>
 #include <boost/stacktrace/safe_dump_to.hpp>
@@ -10,7 +10,7 @@
 
 #include <atomic>
 
-namespace osr::foundation::crash {
+namespace osr::foundation::stacks {
 
 namespace {
 
@@ -121,4 +121,4 @@ void write_frames(Frames const& frames)
 
 } // namespace detail
 
-} // namespace osr::foundation::crash
+} // namespace osr::foundation::stacks

@@ -9,7 +9,7 @@
 // Naming the frames reads the binaries' symbol tables, which is not safe in a signal handler: a
 // crash inside the memory allocator may hold what the reading needs. A watchdog then ends the
 // process with its signal after a few seconds, so that a crash is never turned into a hang.
-namespace osr::foundation::crash {
+namespace osr::foundation::stacks {
 
 // Installs the handlers; an earlier reporter or printer is replaced. A thread crashing while
 // another one prints waits for it, then dies. Built with the address sanitizer, whose own report
@@ -22,4 +22,4 @@ void print_stack_on_fatal_signal();
 using RunningWork = char const* (*)();
 void name_running_work(RunningWork name);
 
-} // namespace osr::foundation::crash
+} // namespace osr::foundation::stacks
