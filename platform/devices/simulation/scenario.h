@@ -95,8 +95,8 @@ private:
     std::array<double, well_count> wells_{};
     std::vector<double> cuvettes_;
     ChannelResponse absorbance_;
-    std::map<int, ChannelResponse> wavelengths_;
     ChannelResponse fluorescence_;
+    std::map<int, ChannelResponse> wavelengths_;
     std::map<int, ChannelResponse> filter_sets_;
 };
 

@@ -34,7 +34,9 @@ bool is_extrapolated(StandardRange const& range, double concentration, double fa
 
 void mark_extrapolated(osr::foundation::data::v2::NumberSpec& spec)
 {
-    spec.prefix = extrapolated_mark;
+    // Made in place: GCC 12 warns of an overlapping copy in the optional string's assignment
+    // from a C string (-Wrestrict), which copies nothing that overlaps.
+    spec.prefix.emplace(extrapolated_mark);
 }
 
 bool is_marked_extrapolated(format::NumberDisplaySpec const& spec)

@@ -285,8 +285,9 @@ TEST(PelquinAssayTest, PaddingMissingReadingsStaysWithinWhatAResultHolds)
                              && text.ends_with("are left out: they would pad readings the result does not hold");
                   }),
                   c.left_out);
-        if (!c.name_the_first_table)
+        if (!c.name_the_first_table) {
             EXPECT_DOUBLE_EQ(values_of(entries.front()).back(), static_cast<double>(kept - 1));
+        }
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(CsvExportTest, TheDocumentHoldsTheHeadTheSynopsisAndTheTablesWithRows)
 // A run that ended early says so in the line after the time, before the synopsis and every number.
 TEST_F(CsvExportTest, AResultThatIsNotCompleteSaysSoBeforeTheSynopsis)
 {
-    for (auto const [ending, text] : {std::pair{data::assay::BaseAssay::WorkflowState::Aborted, "result-readout-aborted"},
+    for (auto const& [ending, text] : {std::pair{data::assay::BaseAssay::WorkflowState::Aborted, "result-readout-aborted"},
                                       std::pair{data::assay::BaseAssay::WorkflowState::Finished, ""}}) {
         SCOPED_TRACE(text);
         auto const assay = cuvette_assay();
