@@ -1,6 +1,6 @@
 #include "planted_faults.h"
 
-#include <unistd.h>
+#include <QEventLoop>
 
 namespace kivo::test {
 
@@ -13,8 +13,9 @@ __attribute__((no_sanitize("undefined"))) void planted_segfault()
 
 void planted_hang()
 {
+    QEventLoop never_quit;
     for (;;)
-        pause();
+        never_quit.exec();
 }
 
 void PlantedFaults::segfault() const

@@ -7,7 +7,8 @@ namespace kivo::test {
 // Writes through a null pointer: the crash the check of the test mains' stack printing plants.
 [[gnu::noipa]] void planted_segfault();
 
-// Waits for nothing, for ever: the hang the check of the test mains' hang watchdog plants.
+// Waits in an event loop that nothing ends, as code waiting for a signal that never comes: the
+// hang the check of the test mains' hang watchdog plants.
 [[gnu::noipa, noreturn]] void planted_hang();
 
 // The planted faults, as a QML test reaches them.

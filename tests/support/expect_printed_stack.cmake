@@ -1,9 +1,9 @@
 # cmake -DENDING=<crash|hang> -DFRAME=<regex> -DRUNNING=<regex> -P expect_printed_stack.cmake <program> [<argument> ...]
 # Runs a test program that crashes or hangs on purpose and passes when it died of SIGSEGV after
 # printing the crashing thread's stack (crash), or was ended by its hang watchdog after printing
-# every thread's stack, the main thread's first (hang); with a frame that matches FRAME, under a
-# "Running:" line that matches RUNNING, the test that ran. What a test crashing or hanging in CI
-# shows.
+# every thread's stack, the main thread's first (hang); with a frame that matches FRAME, under
+# what follows "Running: " (the test that ran, a line or more) matching RUNNING. What a test
+# crashing or hanging in CI shows.
 set(command "")
 math(EXPR last "${CMAKE_ARGC} - 1")
 set(after_script FALSE)
@@ -36,7 +36,7 @@ if(NOT result STREQUAL ended)
   message(FATAL_ERROR "The program was to end with '${ended}'; it ended with: ${result}")
 endif()
 if(NOT output MATCHES "\nRunning: ${RUNNING}\n${heading}#0 ")
-  message(FATAL_ERROR "The program did not print the stack under the name of the test that ran")
+  message(FATAL_ERROR "The program did not print the stack under the test that ran, as '${RUNNING}' says")
 endif()
 if(NOT output MATCHES "\n#[0-9]+ ${FRAME}")
   message(FATAL_ERROR "The printed stack has no frame that matches '${FRAME}'")

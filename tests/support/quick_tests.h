@@ -7,7 +7,8 @@ namespace kivo::test {
 // Qt Quick Test's main with the setup object, as the programs of QML test files run it: each test
 // function says when it starts ("INFO   : <TestCase>::<function>() entering", QTest's first
 // verbose level, unless the command line chose a level), and a hang or a crash names the
-// function that runs above its stacks (`watch_for_hangs`).
+// function that runs above its stacks (`watch_for_hangs`), with its QML file and the QML stack
+// the main thread last showed in it (`RunningQuickTest`).
 int run_quick_tests(int argc, char** argv, char const* name, QObject* setup);
 
 } // namespace kivo::test
