@@ -375,12 +375,30 @@ TestCase {
         return { platePlans: platePlans, cuvettePlan: cuvettePlan };
     }
 
+    // The languages of the home page's box, by its names and their locales.
+    readonly property var languages: [{ name: "Deutsch", locale: "de" }, { name: "日本語", locale: "ja" },
+                                      { name: "Français", locale: "fr" }, { name: "한국어", locale: "ko" },
+                                      { name: "Español", locale: "es" }, { name: "中文", locale: "zh" },
+                                      { name: "Português", locale: "pt" }, { name: "English", locale: "en" }]
+
+    // Each language in a row of a few after a session of their own, each row in a test of its own
+    // (tests/qml/CMakeLists.txt): all of them after one session took nearly a minute on an idle
+    // core. English comes last, back from the others.
+    function test_everyPageInEachLanguageAfterALongSession_data() {
+        return [
+            { tag: "de ja", languages: languages.slice(0, 2) },
+            { tag: "fr ko", languages: languages.slice(2, 4) },
+            { tag: "es zh", languages: languages.slice(4, 6) },
+            { tag: "pt en", languages: languages.slice(6, 8) }
+        ];
+    }
+
     // A lab's session before the language changes: results of runs on the simulated readers
     // opened, plate protocols' tables shown and left for a single-cuvette protocol, that
     // protocol's suggestions, lock and formula popups and the result's export choices shown, a
-    // reader unplugged and another plugged in. Then each language, chosen in the home page's box,
-    // shows on every page, and every popup opens again in it.
-    function test_everyPageInEachLanguageAfterALongSession() {
+    // reader unplugged and another plugged in. Then each language of the row, chosen in the home
+    // page's box, shows on every page, and every popup opens again in it.
+    function test_everyPageInEachLanguageAfterALongSession(data) {
         const session = longSession(3);
         const platePlans = session.platePlans;
         const cuvettePlan = session.cuvettePlan;
@@ -390,10 +408,7 @@ TestCase {
         bench.add("miravex");
         tryVerify(() => ProtocolController.filteredDevices.rowCount() === 1, 20000);
         const english = navigationTitles();
-        for (const language of [{ name: "Deutsch", locale: "de" }, { name: "日本語", locale: "ja" },
-                                { name: "Français", locale: "fr" }, { name: "한국어", locale: "ko" },
-                                { name: "Español", locale: "es" }, { name: "中文", locale: "zh" },
-                                { name: "Português", locale: "pt" }, { name: "English", locale: "en" }]) {
+        for (const language of data.languages) {
             user.click(user.waitFor("homeNavigationButton"));
             chooseLanguage(user.window, language.name);
             compare(settings.locale.name, Qt.locale(language.locale).name);
@@ -413,15 +428,23 @@ TestCase {
         }
     }
 
-    // The plate protocols' tables shown again in each language, after a short session: each time,
-    // the components editor places its lists, the table and the options, whose texts wrap anew,
-    // once, without a loop of layouts.
-    function test_plateComponentsInEachLanguageArePlacedOnce() {
+    // Half the languages after a session of their own, each half in a test of its own.
+    function test_plateComponentsInEachLanguageArePlacedOnce_data() {
+        return [
+            { tag: "de ja fr ko", languages: languages.slice(0, 4) },
+            { tag: "es zh pt en", languages: languages.slice(4, 8) }
+        ];
+    }
+
+    // The plate protocols' tables shown again in each language of the row, after a short session:
+    // each time, the components editor places its lists, the table and the options, whose texts
+    // wrap anew, once, without a loop of layouts.
+    function test_plateComponentsInEachLanguageArePlacedOnce(data) {
         failOnWarning(/Polish loop detected/);
         const session = longSession(1);
-        for (const language of ["Deutsch", "日本語", "Français", "한국어", "Español", "中文", "Português", "English"]) {
+        for (const language of data.languages) {
             user.click(user.waitFor("homeNavigationButton"));
-            chooseLanguage(user.window, language);
+            chooseLanguage(user.window, language.name);
             session.platePlans.forEach(showComponentTables);
             chooseProtocol(session.cuvettePlan);
         }
