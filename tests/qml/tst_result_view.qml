@@ -859,15 +859,27 @@ TestCase {
         ResultController.assays.filter = "";
     }
 
+    // A hundred and twenty leaves in rows of forty, each row in a test of its own
+    // (tests/qml/CMakeLists.txt): all of them in one took minutes on two loaded cores.
+    function test_aResultLeftWhileItsPlateIsMadeGoesQuietly_data() {
+        return [
+            { tag: "leaves 1 to 40", first: 0 },
+            { tag: "leaves 41 to 80", first: 40 },
+            { tag: "leaves 81 to 120", first: 80 }
+        ];
+    }
+
     // A result left while its heat map is still being made, at the stages of its making one pass of
     // the event loop apart: the loader deletes the half-made heat map where it stands, and the page
     // goes on. Qt 6.4 crashed there when the heat map was a layout holding layouts; the stage that
-    // crashed comes in a few of a hundred leaves.
-    function test_aResultLeftWhileItsPlateIsMadeGoesQuietly() {
+    // crashed comes in a few of a hundred leaves. More than one in twelve must find the heat map
+    // still being made.
+    function test_aResultLeftWhileItsPlateIsMadeGoesQuietly(data) {
         const kinetic = resultReadouts.miravex_kinetic(29);
         verify(kinetic !== null, "the kinetic plate run ends in an evaluated result");
+        const rounds = 40;
         let left = 0;
-        for (let round = 0; round < 120; ++round) {
+        for (let round = data.first; round < data.first + rounds; ++round) {
             const page = createTemporaryObject(pageComponent, testCase);
             const loader = findChild(page, "plateLoader");
             ResultController.current_assay = round % 2 ? kinetic : immunoassay;
@@ -887,7 +899,7 @@ TestCase {
             // The deletions of the page and of the half-made heat map.
             wait(0);
         }
-        verify(left > 10, left + " results left while their heat map was made");
+        verify(left > rounds / 12, left + " results left while their heat map was made");
     }
 
     // Results opened one after another while the page still makes and lays out their cards, one
