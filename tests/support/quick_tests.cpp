@@ -6,6 +6,7 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
