@@ -381,7 +381,7 @@ TestCase {
                                       { name: "Español", locale: "es" }, { name: "中文", locale: "zh" },
                                       { name: "Português", locale: "pt" }, { name: "English", locale: "en" }]
 
-    // Each language in a row of a few after a session of their own, each row in a test of its own
+    // The languages in rows of two, each after a session of its own and in a test of its own
     // (tests/qml/CMakeLists.txt): all of them after one session took nearly a minute on an idle
     // core. English comes last, back from the others.
     function test_everyPageInEachLanguageAfterALongSession_data() {
