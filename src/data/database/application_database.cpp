@@ -61,14 +61,6 @@ std::filesystem::path folder_of(std::string const& name, std::filesystem::path c
     return directory / (name + ".cblite2");
 }
 
-// Only a note of ours goes: whatever else is in its place is no note, and stays.
-void remove_damage_note(std::string const& name, std::filesystem::path const& directory)
-{
-    std::error_code error;
-    if (read_note(damage_note(name, directory)))
-        std::filesystem::remove(damage_note(name, directory), error);
-}
-
 // What the start reads before the window, which the checks at open do not: the count of the
 // documents, which reads the whole index of them, and the applications that wrote the database.
 // Damage they meet is found at open too. They read before anything writes into the file.
@@ -117,7 +109,7 @@ std::filesystem::path set_aside(std::string const& name, std::filesystem::path c
     for (int attempt = 2; std::filesystem::exists(target); ++attempt)
         target = directory / fmt::format("{}.damaged-{}-{}.cblite2", name, time, attempt);
     mark_carry(name, directory, target);
-    remove_damage_note(name, directory);
+    remove_note(damage_note(name, directory));
     std::filesystem::rename(folder_of(name, directory), target);
     sync_folder(directory);
     return target;
@@ -139,7 +131,7 @@ std::optional<std::filesystem::path> unfinished_carry(std::string const& name, s
         std::filesystem::rename(folder_of(name, directory), *kept);
         sync_folder(directory);
     }
-    remove_damage_note(name, directory);
+    remove_note(damage_note(name, directory));
     logger()->error("The carry of the documents of the damaged database '{}' into a new one was not finished; it is "
                     "finished now from '{}'",
                     name, kept->string());

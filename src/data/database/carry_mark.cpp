@@ -3,7 +3,6 @@
 #include "data/database/note_files.h"
 
 #include <string_view>
-#include <system_error>
 
 namespace data::database {
 
@@ -42,9 +41,7 @@ std::optional<std::filesystem::path> marked_carry(std::string const& name, std::
 
 void clear_carry_mark(std::string const& name, std::filesystem::path const& directory)
 {
-    std::error_code error;
-    if (read_note(mark_of(name, directory)))
-        std::filesystem::remove(mark_of(name, directory), error);
+    remove_note(mark_of(name, directory));
 }
 
 } // namespace data::database

@@ -79,9 +79,7 @@ std::optional<ToldCarry> unseen_carry_notice(std::string const& name, std::files
 
 void forget_carry_notice(std::string const& name, std::filesystem::path const& directory)
 {
-    std::error_code error;
-    if (read_note(notice_of(name, directory)))
-        std::filesystem::remove(notice_of(name, directory), error);
+    remove_note(notice_of(name, directory));
 }
 
 } // namespace data::database

@@ -168,13 +168,15 @@ std::set<Collection> collections_to_carry(Database const* source, DatabasePages 
 }
 
 // The kept file in the scratch copy, to read: one whose header keeps SQLite from it is read with a
-// sound header written over the damaged one.
-std::shared_ptr<Database> open_source(std::string const& name, std::filesystem::path const& scratch)
+// sound header written over the damaged one, of the page size its pages show.
+std::shared_ptr<Database> open_source(std::string const& name, std::filesystem::path const& scratch,
+                                      DatabasePages const* pages)
 {
     try {
         return Database::open_read_only(name, scratch);
     } catch (std::exception const& error) {
-        if (!osr::foundation::data::rewrite_damaged_header(name, scratch))
+        auto const page_size = pages != nullptr ? pages->page_size() : std::nullopt;
+        if (!page_size || !osr::foundation::data::rewrite_damaged_header(name, scratch, *page_size))
             throw;
         carry_log()->error("The damaged database could not be opened ({}); its pages are read with a sound header "
                            "written over its own in the scratch copy",
@@ -209,7 +211,7 @@ void carry_through_sqlite(std::string const& name, std::filesystem::path const& 
 {
     try {
         ScratchCopy const scratch(name, damaged);
-        auto const source = open_source(name, scratch.path());
+        auto const source = open_source(name, scratch.path(), pages);
         for (auto const& collection : collections_to_carry(source.get(), pages)) {
             try {
                 carry_collection(*source, collection, carry);

@@ -83,6 +83,13 @@ void write_note(std::filesystem::path const& path, std::string const& text)
     sync_folder(path.parent_path());
 }
 
+void remove_note(std::filesystem::path const& path)
+{
+    std::error_code error;
+    if (read_note(path))
+        std::filesystem::remove(path, error);
+}
+
 std::string printable(std::string text)
 {
     std::ranges::replace_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, ' ');

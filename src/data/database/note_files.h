@@ -24,6 +24,9 @@ inline constexpr std::size_t note_size_limit = 512;
 // when the note cannot be written.
 void write_note(std::filesystem::path const& path, std::string const& text);
 
+// Removes the note at `path`; whatever else is in its place is no note of ours, and stays.
+void remove_note(std::filesystem::path const& path);
+
 // The text as a line of the log: control characters shown as spaces.
 [[nodiscard]] std::string printable(std::string text);
 

@@ -362,6 +362,11 @@ std::optional<std::string> DatabasePages::text_of(StoredDocumentName const& name
     return d_->text_of(name);
 }
 
+std::optional<std::size_t> DatabasePages::page_size() const
+{
+    return d_->pages_.page_size();
+}
+
 namespace {
 
 void put_number(detail::PageBytes& bytes, std::size_t at, std::size_t size, std::uint32_t number)
@@ -404,7 +409,7 @@ detail::PageBytes sound_header(std::size_t page_size, std::uint32_t pages, bool 
 
 } // namespace
 
-bool rewrite_damaged_header(std::string const& name, std::filesystem::path const& directory)
+bool rewrite_damaged_header(std::string const& name, std::filesystem::path const& directory, std::size_t page_size)
 {
     auto const path = detail::database_file_of(name, directory);
     detail::PageBytes header;
@@ -412,10 +417,7 @@ bool rewrite_damaged_header(std::string const& name, std::filesystem::path const
         detail::FileBytes file(path);
         header = file.read(0, detail::file_header_size);
         bool const sound = detail::is_sound_file_header(header);
-        auto const page_size = detail::DatabaseFilePages(path).page_size();
-        if (!page_size)
-            return false;
-        auto const pages = static_cast<std::uint32_t>(file.size() / *page_size);
+        auto const pages = static_cast<std::uint32_t>(file.size() / page_size);
         if (sound) {
             // A file cut short: SQLite takes none of its pages while the header counts more.
             if (detail::big_endian_at(header, 28, 4) <= pages)
@@ -423,7 +425,7 @@ bool rewrite_damaged_header(std::string const& name, std::filesystem::path const
             put_number(header, 28, 4, pages);
             put_number(header, 92, 4, detail::big_endian_at(header, 24, 4));
         } else {
-            header = sound_header(*page_size, pages, has_log(path));
+            header = sound_header(page_size, pages, has_log(path));
         }
     }
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);

@@ -57,16 +57,19 @@ public:
     // The text of one of `documents`, whole as its pages hold it; nothing when its chain of
     // overflow pages breaks off, or the name is none of them.
     [[nodiscard]] std::optional<std::string> text_of(StoredDocumentName const& name) const;
+    // The file's page size: its header's, else its log's, else the one its pages show; nothing
+    // when none tells it.
+    [[nodiscard]] std::optional<std::size_t> page_size() const;
 
 private:
     std::unique_ptr<detail::DatabasePagesPrivate> d_;
 };
 
 // Writes a sound header over a damaged one of the database `name` in `directory`, so that SQLite
-// reads its pages again: the page size its pages show, the page count its size gives, no free
-// pages; of a file cut short, only the count of the pages it still has. Only for a copy: the file
-// changes. False, the file unchanged, when its header is sound and counts no more pages than it
-// has, or no page size shows in it.
-bool rewrite_damaged_header(std::string const& name, std::filesystem::path const& directory);
+// reads its pages again: `page_size` (DatabasePages::page_size of the same bytes), the page count
+// its size gives, no free pages; of a file cut short, only the count of the pages it still has.
+// Only for a copy: the file changes. False, the file unchanged, when its header is sound and counts
+// no more pages than it has.
+bool rewrite_damaged_header(std::string const& name, std::filesystem::path const& directory, std::size_t page_size);
 
 } // namespace osr::foundation::data
