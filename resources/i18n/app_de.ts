@@ -2148,6 +2148,10 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo kann seine Datenbank in %1 nicht öffnen: Was dort liegt, gehört zu einem anderen Programm oder zu einer neueren Version von Kivo.</translation>
     </message>
+    <message id="database-in-use">
+        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
+        <translation>Kivo läuft bereits. Verwenden Sie sein Fenster, oder beenden Sie Kivo, bevor Sie es erneut starten.</translation>
+    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>

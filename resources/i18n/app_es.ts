@@ -2148,6 +2148,10 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo no puede abrir su base de datos en %1: lo que hay allí pertenece a otro programa o a una versión más reciente de Kivo.</translation>
     </message>
+    <message id="database-in-use">
+        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
+        <translation>Kivo ya se está ejecutando. Use su ventana o ciérrelo antes de volver a iniciar Kivo.</translation>
+    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>

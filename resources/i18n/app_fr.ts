@@ -2148,6 +2148,10 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo ne peut pas ouvrir sa base de données dans %1 : ce qui s’y trouve appartient à un autre programme ou à une version plus récente de Kivo.</translation>
     </message>
+    <message id="database-in-use">
+        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
+        <translation>Kivo est déjà ouvert. Utilisez sa fenêtre, ou quittez-le avant de relancer Kivo.</translation>
+    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>

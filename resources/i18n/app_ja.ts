@@ -2145,6 +2145,10 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo は %1 のデータベースを開けません。そこにあるものは、別のプログラムまたは新しいバージョンの Kivo のものです。</translation>
     </message>
+    <message id="database-in-use">
+        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
+        <translation>Kivo はすでに実行中です。そのウィンドウを使用するか、Kivo を終了してからもう一度起動してください。</translation>
+    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>

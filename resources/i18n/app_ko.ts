@@ -2145,6 +2145,10 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo가 %1의 데이터베이스를 열 수 없습니다. 그곳에 있는 것은 다른 프로그램이나 더 새로운 버전의 Kivo의 것입니다.</translation>
     </message>
+    <message id="database-in-use">
+        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
+        <translation>Kivo가 이미 실행 중입니다. 실행 중인 창을 사용하거나, Kivo를 종료한 후 다시 시작하세요.</translation>
+    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>

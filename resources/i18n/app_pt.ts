@@ -2148,6 +2148,10 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>O Kivo não consegue abrir a sua base de dados em %1: o que lá está pertence a outro programa ou a uma versão mais recente do Kivo.</translation>
     </message>
+    <message id="database-in-use">
+        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
+        <translation>O Kivo já está em execução. Use a janela dele ou feche-o antes de iniciar o Kivo novamente.</translation>
+    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>

@@ -2145,6 +2145,10 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo 无法打开位于 %1 的数据库：该处的内容属于其他程序或更新版本的 Kivo。</translation>
     </message>
+    <message id="database-in-use">
+        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
+        <translation>Kivo 已在运行。请使用它的窗口，或先退出 Kivo 再重新启动。</translation>
+    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>

@@ -6,6 +6,7 @@
 #include "data/database/integrity_check.h"
 
 #include "log/identity.h"
+#include "utility/unix_signal_handler.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/database/database_modifier.h"
@@ -13,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstddef>
@@ -39,15 +41,20 @@ int count_of(std::size_t count)
 // start tells it again (data::database::forget_carry_notice).
 QString const carry_notice_id = QStringLiteral("database-damaged");
 
-// What is not in the new database: those a full disk kept out, which a later start carries; else
-// those that could not be read, counted exactly or at least.
+// What a full disk kept out of the new database, which a later start carries.
+QString waiting_text(data::database::CarriedOver const& carried)
+{
+    if (carried.waiting_for_room == 0)
+        return {};
+    //% "The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts."
+    return qtTrId("database-damaged-disk-full", count_of(carried.waiting_for_room));
+}
+
+// What could not be read, counted exactly or at least.
 QString left_behind_text(data::database::CarriedOver const& carried)
 {
     if (carried.left_behind == 0)
         return {};
-    if (carried.disk_full)
-        //% "The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts."
-        return qtTrId("database-damaged-disk-full", count_of(carried.left_behind));
     if (carried.uncounted)
         //% "At least %n documents could not be read: they are only in the damaged database, and the log names those it could find."
         return qtTrId("database-damaged-at-least-documents-left-behind", count_of(carried.left_behind));
@@ -78,9 +85,10 @@ AppNotification damaged_database_notification(data::database::OpenedDatabase con
     else
         //% "Kivo's database was damaged. Kivo started a new one."
         notification.message = qtTrId("database-damaged-set-aside");
-    auto const left_behind = left_behind_text(carried);
-    auto const kept_at = kept_at_text(carried, QString::fromStdString(opened.damaged_kept_at.string()));
-    notification.extended_message = left_behind.isEmpty() ? kept_at : left_behind + QLatin1Char(' ') + kept_at;
+    QStringList extended{waiting_text(carried), left_behind_text(carried),
+                         kept_at_text(carried, QString::fromStdString(opened.damaged_kept_at.string()))};
+    extended.removeAll(QString());
+    notification.extended_message = extended.join(QLatin1Char(' '));
     notification.id = carry_notice_id;
     notification.type = AppNotification::Type::Warning;
     return notification;
@@ -127,14 +135,17 @@ void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result, 
 
 } // namespace
 
-void show_start_failure_window(QString const& reason)
+void show_start_failure_window(QString const& reason, utility::UnixSignalHandler const& handler)
 {
     // Where nothing is shown (a run without a screen), no one could close the window and the
     // process would never end: stderr and the log tell it there.
     auto const platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return;
-    QMessageBox::critical(nullptr, QString::fromUtf8(identity::application), reason);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(identity::application), reason, QMessageBox::Ok);
+    // The box runs a loop of its own, which the application's quit does not end.
+    QObject::connect(&handler, &utility::UnixSignalHandler::terminate_requested, &box, &QMessageBox::reject);
+    box.exec();
 }
 
 DatabaseOpening open_database(std::string const& name, std::filesystem::path const& directory)

@@ -27,14 +27,18 @@ class Database;
 class DataManagerRegistry;
 } // namespace osr::foundation::data
 
+namespace utility {
+class UnixSignalHandler;
+}
+
 namespace frame {
 
 // Shows why the run cannot start; the interface is not up yet.
 using ShowStartFailure = std::function<void(QString const& reason)>;
 
 // A plain message window, for a user started from the desktop, who sees no terminal; none where
-// nothing is shown. Returns once the user closed it.
-void show_start_failure_window(QString const& reason);
+// nothing is shown. Returns once the user closed it, or SIGTERM from `handler` (a log-out) closed it.
+void show_start_failure_window(QString const& reason, utility::UnixSignalHandler const& handler);
 
 // What data::database::open_application_database gives: the database, or why it cannot be opened.
 using DatabaseOpening = std::expected<data::database::OpenedDatabase, std::string>;

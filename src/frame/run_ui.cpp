@@ -14,6 +14,7 @@
 #include "data/protocol/protocol_list_model.h"
 #include "frame/data_managers.h"
 #include "frame/database_damage.h"
+#include "frame/database_opening.h"
 #include "frame/exit_watch.h"
 #include "controllers/home_controller.h"
 #include "log/identity.h"
@@ -186,12 +187,27 @@ std::shared_ptr<DeviceManager> make_device_manager()
 
 // The open counts the documents, which reads the whole index of them (on a lab's archive read
 // cold, a quarter of a second): it runs beside the steps of the start that need no database. The
-// future's thread catches what the open raises.
-std::future<DatabaseOpening> open_database_aside()
+// opening's thread catches what the open raises.
+std::unique_ptr<DatabaseOpeningAside> open_database_aside()
 {
-    return std::async(std::launch::async, [directory = data::database::application_database_directory()] {
+    return std::make_unique<DatabaseOpeningAside>([directory = data::database::application_database_directory()] {
         return open_database(std::string(data::database::application_database_name), directory);
     });
+}
+
+// The opening, unless SIGTERM ends the run first: with `leave`, at once; without, once the opening
+// is done, with nothing to run.
+std::optional<DatabaseOpening> opening_or_leave(DatabaseOpeningAside& opening, utility::UnixSignalHandler const& handler,
+                                                LeaveProcess const& leave)
+{
+    if (auto opened = opening.wait(handler))
+        return opened;
+    app_log()->info("Received SIGTERM while the database was opened; Kivo leaves, and the next start finishes what the "
+                    "opening began.");
+    if (leave)
+        leave(0);
+    static_cast<void>(opening.get());
+    return std::nullopt;
 }
 
 // Each registry with its data managers; the lists' first loads wait for the window's first frame
@@ -362,7 +378,12 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     std::optional<QQmlApplicationEngine> engine;
     begin_window_load(engine.emplace());
     auto const device_manager = make_device_manager();
-    auto const opened = opened_or_tell(opening.get(), &show_start_failure_window);
+    auto opening_done = opening_or_leave(*opening, sigterm_handler, leave);
+    if (!opening_done)
+        return 0;
+    auto const opened = opened_or_tell(std::move(*opening_done), [&sigterm_handler](QString const& reason) {
+        show_start_failure_window(reason, sigterm_handler);
+    });
     if (!opened)
         return opened.error();
     auto const& database = opened->database;

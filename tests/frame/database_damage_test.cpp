@@ -117,11 +117,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "At least 130 documents could not be read: they are only in the damaged database, and the log "
                      "names those it could find. The damaged database is kept unchanged in "
                      "/data/kivo_db.damaged-20270101T000000Z.cblite2."},
-        SetAsideCase{"disk full", {.documents = 200, .left_behind = 4800, .disk_full = true},
+        SetAsideCase{"disk full", {.documents = 200, .waiting_for_room = 4800},
                      "Kivo's database was damaged. Kivo started a new one with the 200 documents it could read.",
                      "The disk is full: 4800 documents of the damaged database are not in the new one yet. Free some "
                      "space on the disk, and Kivo carries them over when it next starts. The damaged database is kept "
-                     "unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."}),
+                     "unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."},
+        // Only what was read waits for room; what could not be read is told as such, at least where
+        // the count may be short.
+        SetAsideCase{"disk full and some unreadable", {.documents = 163, .left_behind = 7, .uncounted = true, .waiting_for_room = 40},
+                     "Kivo's database was damaged. Kivo started a new one with the 163 documents it could read.",
+                     "The disk is full: 40 documents of the damaged database are not in the new one yet. Free some "
+                     "space on the disk, and Kivo carries them over when it next starts. At least 7 documents could "
+                     "not be read: they are only in the damaged database, and the log names those it could find. The "
+                     "damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."},
+        SetAsideCase{"disk full and some uncounted", {.documents = 9, .uncounted = true, .waiting_for_room = 154},
+                     "Kivo's database was damaged. Kivo started a new one with the 9 documents it could read.",
+                     "The disk is full: 154 documents of the damaged database are not in the new one yet. Free some "
+                     "space on the disk, and Kivo carries them over when it next starts. Some documents could not be "
+                     "read: they remain in the damaged database, kept unchanged in "
+                     "/data/kivo_db.damaged-20270101T000000Z.cblite2."}),
     [](auto const& info) {
         std::string name = info.param.what;
         std::ranges::replace(name, ' ', '_');

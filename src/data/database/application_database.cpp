@@ -195,6 +195,12 @@ std::string cannot_open_text(DatabaseFailure failure, std::filesystem::path cons
     return qtTrId("database-cannot-open").arg(folder).toStdString();
 }
 
+std::string already_running_text()
+{
+    //% "Kivo is already running. Use its window, or quit it before you start Kivo again."
+    return qtTrId("database-in-use").toStdString();
+}
+
 // Carries what can be read of the kept database into the new one. What the user is told is kept
 // before the mark goes, so that it is told again if the window never shows it; a carry a full disk
 // cut short stays marked, for a later start to finish once there is room.
@@ -202,7 +208,7 @@ void carry_into_new(std::string const& name, std::filesystem::path const& direct
 {
     opened.carried = carry_readable_documents(name, opened.damaged_kept_at, *opened.database);
     keep_carry_notice(name, directory, {opened.damaged_kept_at, opened.carried});
-    if (opened.carried.disk_full)
+    if (opened.carried.waiting_for_room > 0)
         logger()->error("The disk filled while the documents of the damaged database were carried; a later start "
                         "carries the rest once there is room");
     else
@@ -228,8 +234,14 @@ std::expected<OpenedDatabase, std::string>
 open_application_database(std::string const& name, DatabaseModifier const& modifier, std::filesystem::path const& directory)
 {
     try {
-        remove_scratch_copies(name, directory);
         OpenedDatabase opened;
+        opened.lock = DatabaseLock::take(name, directory);
+        if (!opened.lock) {
+            logger()->error("The database '{}' in '{}' is in use by another Kivo; this start leaves it alone", name,
+                            directory.string());
+            return std::unexpected(already_running_text());
+        }
+        remove_scratch_copies(name, directory);
         std::optional<std::string> reason;
         if (auto kept = unfinished_carry(name, directory)) {
             opened.damaged_kept_at = std::move(*kept);

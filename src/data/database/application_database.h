@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/database/carry_over.h"
+#include "data/database/database_lock.h"
 
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,9 +35,13 @@ struct OpenedDatabase {
     // Whether the carry was an earlier start's, whose notice the user has not seen (a SIGTERM or a
     // crash ended that run first): it is told again.
     bool told_again = false;
+    // Held for as long as the run uses the database: no other start touches it meanwhile.
+    std::optional<DatabaseLock> lock;
 };
 
-// Opens the database `name` in `directory` for the application's run. A damaged one is moved
+// Opens the database `name` in `directory` for the application's run, once its lock is taken
+// (DatabaseLock): while another process holds it, nothing is touched and the text says that Kivo
+// is already running. A damaged one is moved
 // aside whole as "<name>.damaged-<UTC time>.cblite2", never written to, and a fresh one is
 // started with every document that could still be read of it (carry_readable_documents); the log
 // and the result say where the old one went and what was carried. The carry is marked on the disk

@@ -10,6 +10,7 @@
 
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace data::database {
 
@@ -25,12 +26,14 @@ std::filesystem::path notice_of(std::string const& name, std::filesystem::path c
     return directory / (name + ".carry-told");
 }
 
-// The kept folder's name on the first line, the counts and the two flags on the second.
+// The kept folder's name on the first line; on the second the counts carried and left behind, the
+// flag of an uncounted rest, that of a full disk, and the count waiting for room. A notice kept
+// before that count was kept counts those waiting as left behind, with the flag.
 std::string text_of(ToldCarry const& told)
 {
     auto const& carried = told.carried;
-    return fmt::format("{}\n{} {} {:d} {:d}\n", told.kept.filename().string(), carried.documents, carried.left_behind,
-                       carried.uncounted, carried.disk_full);
+    return fmt::format("{}\n{} {} {:d} {:d} {}\n", told.kept.filename().string(), carried.documents,
+                       carried.left_behind, carried.uncounted, carried.waiting_for_room > 0, carried.waiting_for_room);
 }
 
 std::optional<ToldCarry> told_of(std::string const& name, std::filesystem::path const& directory, std::string const& text)
@@ -45,7 +48,8 @@ std::optional<ToldCarry> told_of(std::string const& name, std::filesystem::path 
         return std::nullopt;
     told.kept = directory / folder;
     told.carried.uncounted = uncounted;
-    told.carried.disk_full = disk_full;
+    if (!(lines >> told.carried.waiting_for_room) && disk_full)
+        told.carried.waiting_for_room = std::exchange(told.carried.left_behind, 0);
     std::error_code error;
     return std::filesystem::is_directory(told.kept, error) ? std::optional(told) : std::nullopt;
 }

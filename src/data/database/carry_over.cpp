@@ -44,14 +44,26 @@ auto carry_log()
 // What a carry has written into the new database, and what it met on its way.
 class Carry {
 public:
-    explicit Carry(Database& into) : into_(into) {}
-
-    // Writes the texts unless the new database holds newer versions. A full disk that refuses them
-    // together may still take some: they go in one at a time then, until one does not fit, and that
-    // ends the writing, as every later write would fail too. A scratch copy that did not fit ends
-    // none: the new database may still have room for what the pages give.
-    void write(std::vector<KeyedText> const& texts, Collection const& collection)
+    // What an earlier start of the same carry wrote is not written again.
+    explicit Carry(Database& into) : into_(into)
     {
+        auto const before = into.carried();
+        carried_before_.insert(before.begin(), before.end());
+    }
+
+    // Documents the newest committed state of the damaged database no longer holds.
+    void hold_back(std::set<StoredDocumentName> removed) { held_back_ = std::move(removed); }
+
+    // Writes the texts unless the new database holds newer versions: none held back, none an
+    // earlier start carried. A full disk that refuses them together may still take some: they go
+    // in one at a time then, until one does not fit, and that ends the writing, as every later
+    // write would fail too; what is read after waits for room. A scratch copy that did not fit
+    // ends none: the new database may still have room for what the pages give.
+    void write(std::vector<KeyedText> texts, Collection const& collection)
+    {
+        std::erase_if(texts, [&](KeyedText const& text) { return !takes({collection.first, collection.second, text.id}); });
+        for (auto const& text : texts)
+            readable_.insert({collection.first, collection.second, text.id});
         if (texts.empty() || writes_refused_ || write_or_fail(texts, collection) != DatabaseFailure::DiskFull)
             return;
         for (auto const& text : texts)
@@ -62,12 +74,16 @@ public:
     }
 
     // What SQLite read of the damaged file, with its marks.
-    void read_by_sqlite(std::vector<KeyedText> const& texts, Collection const& collection)
+    void read_by_sqlite(std::vector<KeyedText> texts, Collection const& collection)
     {
         for (auto const& text : texts)
             sqlite_marks_[{collection.first, collection.second, text.id}] = text.last_user_modified;
-        write(texts, collection);
+        write(std::move(texts), collection);
     }
+
+    // SQLite's read left documents out: it could not open the file, a read failed, or it met damage.
+    void sqlite_fell_short() { sqlite_whole_ = false; }
+    [[nodiscard]] bool sqlite_read_whole() const { return sqlite_whole_; }
 
     // Whether the pages' version of a document goes into the new database: one SQLite did not read,
     // or a newer one (a later mark, or the same from a part of the log SQLite dropped).
@@ -80,22 +96,6 @@ public:
             || (read->second == document.last_user_modified && document.beyond_sqlite);
     }
 
-    // Why the write failed; nothing once it is done.
-    std::optional<DatabaseFailure> write_or_fail(std::span<KeyedText const> texts, Collection const& collection)
-    {
-        try {
-            into_.write_unless_newer_held(texts, collection.first, collection.second);
-        } catch (std::exception const& error) {
-            met_failure(error);
-            carry_log()->error("{} documents of collection {}/{} could not be written into the new database: {}",
-                               texts.size(), collection.first, collection.second, error.what());
-            return osr::foundation::data::failure_of(error);
-        }
-        for (auto const& text : texts)
-            carried_.insert({collection.first, collection.second, text.id});
-        return std::nullopt;
-    }
-
     void met_failure(std::exception const& error)
     {
         disk_full_ = disk_full_ || osr::foundation::data::failure_of(error) == DatabaseFailure::DiskFull;
@@ -104,27 +104,58 @@ public:
     void name(StoredDocumentName document) { named_.insert(std::move(document)); }
     void name_all(std::set<StoredDocumentName> const& documents) { named_.insert(documents.begin(), documents.end()); }
 
+    // Counted against what the new database lists as carried, whichever start carried it.
     [[nodiscard]] CarriedOver result(bool every_document_named) const
     {
-        CarriedOver carried{.documents = carried_.size(), .uncounted = !every_document_named, .disk_full = disk_full_};
-        for (auto const& document : named_) {
-            if (carried_.contains(document) || into_.contains(document.id, document.scope, document.type))
+        auto const listed = into_.carried();
+        std::set<StoredDocumentName> const carried(listed.begin(), listed.end());
+        CarriedOver over{.documents = carried.size(), .uncounted = !every_document_named};
+        std::set<StoredDocumentName> known = named_;
+        known.insert(readable_.begin(), readable_.end());
+        for (auto const& document : known) {
+            if (carried.contains(document) || into_.contains(document.id, document.scope, document.type))
                 continue;
+            if (disk_full_ && readable_.contains(document)) {
+                ++over.waiting_for_room;
+                continue;
+            }
             carry_log()->error("Document {} of collection {}/{} of the damaged database could not be carried: it is "
                                "only in the damaged database",
                                document.id, document.scope, document.type);
-            ++carried.left_behind;
+            ++over.left_behind;
         }
-        return carried;
+        return over;
     }
 
 private:
+    [[nodiscard]] bool takes(StoredDocumentName const& document) const
+    {
+        return !held_back_.contains(document) && !carried_before_.contains(document);
+    }
+
+    // Why the write failed; nothing once it is done.
+    std::optional<DatabaseFailure> write_or_fail(std::span<KeyedText const> texts, Collection const& collection)
+    {
+        try {
+            into_.write_carried(texts, collection.first, collection.second);
+        } catch (std::exception const& error) {
+            met_failure(error);
+            carry_log()->error("{} documents of collection {}/{} could not be written into the new database: {}",
+                               texts.size(), collection.first, collection.second, error.what());
+            return osr::foundation::data::failure_of(error);
+        }
+        return std::nullopt;
+    }
+
     Database& into_;
-    std::set<StoredDocumentName> carried_;
+    std::set<StoredDocumentName> carried_before_;
+    std::set<StoredDocumentName> held_back_;
+    std::set<StoredDocumentName> readable_;
     std::set<StoredDocumentName> named_;
     std::map<StoredDocumentName, Mark> sqlite_marks_;
     bool disk_full_ = false;
     bool writes_refused_ = false;
+    bool sqlite_whole_ = true;
 };
 
 // The text with its keys; nothing, logged, when it is no stored document.
@@ -148,7 +179,7 @@ void carry_collection(Database const& source, Collection const& collection, Carr
                                for (auto& text : texts)
                                    if (auto document = keyed_or_log(std::move(text), collection))
                                        keyed.push_back(std::move(*document));
-                               carry.read_by_sqlite(keyed, collection);
+                               carry.read_by_sqlite(std::move(keyed), collection);
                            });
 }
 
@@ -217,16 +248,20 @@ void carry_through_sqlite(std::string const& name, std::filesystem::path const& 
                 carry_collection(*source, collection, carry);
             } catch (std::exception const& error) {
                 carry.met_failure(error);
+                carry.sqlite_fell_short();
                 carry_log()->error("SQLite could not read every document of collection {}/{} of the damaged database: "
                                    "{}",
                                    collection.first, collection.second, error.what());
             }
         }
-        for (auto const& met : source->damage_met())
+        for (auto const& met : source->damage_met()) {
+            carry.sqlite_fell_short();
             for (auto const& id : met.left_out)
                 carry.name({met.scope, met.type, id});
+        }
     } catch (std::exception const& error) {
         carry.met_failure(error);
+        carry.sqlite_fell_short();
         carry_log()->error("SQLite could not read the damaged database '{}': {}", damaged.string(), error.what());
     }
 }
@@ -267,13 +302,11 @@ void carry_from_pages(DatabasePages const& pages, Carry& carry)
         }
         auto& batch = batches[collection];
         batch.push_back(std::move(*keyed));
-        if (batch.size() == batch_size) {
-            carry.write(batch, collection);
-            batch.clear();
-        }
+        if (batch.size() == batch_size)
+            carry.write(std::exchange(batch, {}), collection);
     }
-    for (auto const& [collection, batch] : batches)
-        carry.write(batch, collection);
+    for (auto& [collection, batch] : batches)
+        carry.write(std::move(batch), collection);
 }
 
 // The intact pages of the kept file, read where it is: reading them writes nothing.
@@ -289,19 +322,26 @@ std::optional<DatabasePages> pages_of(std::filesystem::path const& damaged)
 
 } // namespace
 
+// SQLite's read, where it reached every document of the newest committed state, is the whole of
+// it: the pages then add nothing, and name nothing (a page SQLite did not reach holds no document
+// of that state).
 CarriedOver carry_readable_documents(std::string const& name, std::filesystem::path const& damaged, Database& into)
 {
     Carry carry(into);
     auto const pages = pages_of(damaged);
+    if (pages)
+        carry.hold_back(pages->removed());
     carry_through_sqlite(name, damaged, pages ? &*pages : nullptr, carry);
-    if (pages) {
+    bool const sqlite_whole = carry.sqlite_read_whole() && !(pages && pages->newer_than_sqlite_reads());
+    if (pages && !sqlite_whole) {
         carry.name_all(pages->named());
         carry_from_pages(*pages, carry);
     }
-    auto const carried = carry.result(pages && pages->names_every_document());
-    carry_log()->info("{} documents of the damaged database were carried into the new one; {}{} could not be read{}",
+    auto const carried = carry.result(sqlite_whole || (pages && pages->names_every_document()));
+    carry_log()->info("{} documents of the damaged database were carried into the new one; {}{} could not be read; "
+                      "{} wait for room on the disk",
                       carried.documents, carried.uncounted ? "at least " : "", carried.left_behind,
-                      carried.disk_full ? ", as the disk is full" : "");
+                      carried.waiting_for_room);
     return carried;
 }
 

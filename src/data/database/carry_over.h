@@ -12,29 +12,30 @@ namespace data::database {
 
 // What a new database received of the damaged one it replaces.
 struct CarriedOver {
-    // Copied into the new database.
+    // Copied into the new database, by this start and by those before it that began the carry.
     std::size_t documents = 0;
     // Not copied, though the damaged file still names them: on a damaged page, a text that is no
-    // document of its kind, or a write of the new database failed (a full disk). They are only in
-    // the kept folder.
+    // document of its kind, or a write of the new database failed. They are only in the kept folder.
     std::size_t left_behind = 0;
     // Whether more documents may be left behind than `left_behind` counts: pages of the kept file
     // are missing, damaged or unreadable where no intact page names what they held.
     bool uncounted = false;
-    // Whether the disk filled before every readable document was carried: the carry is finished
-    // by a later start, once there is room.
-    bool disk_full = false;
+    // Read, but not copied as the disk is full: a later start carries them once there is room.
+    std::size_t waiting_for_room = 0;
 };
 
 // Copies every document that can still be read of the damaged database `name` kept in the folder
-// `damaged` into `into`, so that the lists show what they showed before: what SQLite reads of it
-// text for text, and what only its intact pages still hold (below a damaged schema or interior
-// page, in a log whose header is damaged) once each such text reads as a document of its
-// collection, as an imported file must (osr::foundation::data::stored_collections). A document
-// `into` holds with a newer mark is kept, so that a carry cut short is finished by carrying again
-// without undoing what was done in the new database since. The kept folder is never written to:
-// SQLite reads a copy in a scratch folder beside it ("<name>.carrying-*"), since reading a
-// database through its write-ahead log writes beside the file, and a header that keeps SQLite
+// `damaged` into `into`, so that the lists show what they showed before: the newest committed state
+// of each document the file still holds. What SQLite reads of it text for text, unless the pages
+// show it removed since (SQLite drops a log whose header is damaged, and reads the older copies of
+// its pages in the file); and, where SQLite's read falls short of that state (below a damaged schema
+// or interior page, in a log it drops), what only the intact pages still hold, once each such text
+// reads as a document of its collection, as an imported file must
+// (osr::foundation::data::stored_collections). A carry cut short is finished by carrying again:
+// what an earlier start carried is not written again (a document removed in the new database since
+// stays removed), and a document `into` holds with a newer mark is kept. The kept folder is never
+// written to: SQLite reads a copy in a scratch folder beside it ("<name>.carrying-*"), since reading
+// a database through its write-ahead log writes beside the file, and a header that keeps SQLite
 // from the file is rewritten in the copy. Every collection the file names is copied. Whatever fails
 // is logged and counted and leaves the rest of the documents in the kept folder only; the start
 // goes on.

@@ -207,7 +207,7 @@ TEST(ApplicationDatabase, DamagedPagesAreFoundBesideTheRunAndTheNextStartSetsThe
     }
     auto const before = kivo::test::folder_contents(directory / "kivo_db.cblite2");
 
-    auto const next = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto next = data::database::open_application_database("kivo_db", test_modifier, directory);
 
     ASSERT_TRUE(next.has_value()) << next.error();
     ASSERT_FALSE(next->damaged_kept_at.empty());
@@ -223,6 +223,7 @@ TEST(ApplicationDatabase, DamagedPagesAreFoundBesideTheRunAndTheNextStartSetsThe
     }));
     // The note has done its work: once the user has seen what was told, the start after opens the
     // new database as it is.
+    next = std::unexpected(std::string());
     data::database::forget_carry_notice("kivo_db", directory);
     EXPECT_TRUE(data::database::open_application_database("kivo_db", test_modifier, directory)->damaged_kept_at.empty());
 }
@@ -308,7 +309,7 @@ TEST(ApplicationDatabase, ASoundDatabaseIsOpenedAsItIs)
     ASSERT_TRUE(opened.has_value());
     EXPECT_TRUE(opened->database->contains("kept", "s", "t"));
     EXPECT_TRUE(opened->damaged_kept_at.empty());
-    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(directory)), 1);
+    EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.cblite2", "kivo_db.lock"}));
 }
 
 // A database that cannot be opened at all is an error with its reason, not an abort, and
@@ -327,7 +328,7 @@ TEST(ApplicationDatabase, ADatabaseThatCannotBeOpenedIsAnErrorWithItsReason)
     // Untranslated here: the id stands for the text. What stands in the folder's place is no
     // folder of ours.
     EXPECT_EQ(opened.error(), "database-cannot-open-foreign");
-    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(directory)), 1);
+    EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.cblite2", "kivo_db.lock"}));
     EXPECT_TRUE(std::ranges::any_of(log.texts(), [&](std::string const& text) {
         return text.find("in '" + directory.string() + "' cannot be opened") != std::string::npos
             && text.find("is not a folder") != std::string::npos;
@@ -351,7 +352,7 @@ TEST(ApplicationDatabase, AFullDiskIsToldAsAFullDisk)
 
     ASSERT_FALSE(opened.has_value());
     EXPECT_EQ(opened.error(), "database-cannot-open-disk-full");
-    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(directory)), 1);
+    EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.cblite2", "kivo_db.lock"}));
     EXPECT_TRUE(std::ranges::any_of(log.texts(), [&](std::string const& text) {
         return text.find("in '" + directory.string() + "' cannot be opened") != std::string::npos;
     }));

@@ -75,15 +75,6 @@ std::size_t documents_of(osr::foundation::data::Database const& database)
     return database.load(max_count, "protocol", "mvx", "last_user_modified").size();
 }
 
-std::vector<std::string> entries_of(fs::path const& directory)
-{
-    std::vector<std::string> names;
-    for (auto const& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    return names;
-}
-
 // Where a start that set the database aside was killed, as the folder shows it after.
 enum class KilledAt {
     MarkCutShort,   // while the mark was written: the damage note is all that holds
@@ -153,8 +144,9 @@ TEST_P(CutShortCarry, IsFinishedByTheNextOpen)
     EXPECT_EQ(documents_of(*opened->database), count);
     EXPECT_EQ(opened->database->load({"0"}, "protocol", "mvx"), std::vector<std::string>{text_of(0)});
     // The notice stays until the user has seen it.
-    EXPECT_EQ(entries_of(directory), (std::vector<std::string>{"kivo_db.carry-told", "kivo_db.cblite2",
-                                                               opened->damaged_kept_at.filename().string()}));
+    EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.carry-told", "kivo_db.cblite2",
+                                                               opened->damaged_kept_at.filename().string(),
+                                                               "kivo_db.lock"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, CutShortCarry,
@@ -179,7 +171,7 @@ TEST(CarryOver, AFinishedCarryIsNotCarriedAgain)
 
     ASSERT_TRUE(next.has_value()) << next.error();
     EXPECT_TRUE(next->damaged_kept_at.empty());
-    EXPECT_EQ(entries_of(directory).size(), 2U);
+    EXPECT_EQ(kivo::test::entries_of(directory).size(), 3U);
 }
 
 // What a start told of a carry the user has not seen (a SIGTERM or a crash ended its run first) is
@@ -190,14 +182,18 @@ TEST(CarryOver, ACarryTheUserHasNotSeenIsToldAgainAsItWas)
     fs::path const directory(dir.path().toStdString());
     write_documents(directory);
     note_damage(directory);
-    auto const first = data::database::open_application_database("kivo_db", test_modifier, directory);
-    ASSERT_TRUE(first.has_value()) << first.error();
+    fs::path kept;
+    {
+        auto const first = data::database::open_application_database("kivo_db", test_modifier, directory);
+        ASSERT_TRUE(first.has_value()) << first.error();
+        kept = first->damaged_kept_at;
+    }
 
     auto const next = data::database::open_application_database("kivo_db", test_modifier, directory);
 
     ASSERT_TRUE(next.has_value()) << next.error();
     EXPECT_TRUE(next->told_again);
-    EXPECT_EQ(next->damaged_kept_at, first->damaged_kept_at);
+    EXPECT_EQ(next->damaged_kept_at, kept);
     EXPECT_EQ(next->carried.documents, count);
     EXPECT_EQ(next->carried.left_behind, 0U);
     EXPECT_EQ(documents_of(*next->database), count);
@@ -228,30 +224,48 @@ void carry_onto_a_disk_that_fills(double room)
     note_damage(written);
     auto const size = bytes_in(written);
     fs::path const directory(dir.filePath(QStringLiteral("disk")).toStdString());
-    kivo::test::OwnDisk disk(directory, size + static_cast<std::uintmax_t>(static_cast<double>(size) * room));
+    auto const disk_size = size + static_cast<std::uintmax_t>(static_cast<double>(size) * room);
+    kivo::test::OwnDisk disk(directory, disk_size);
     ASSERT_TRUE(disk.mounted());
     fs::copy(written, directory, fs::copy_options::recursive);
     std::expected<data::database::OpenedDatabase, std::string> opened =
         data::database::open_application_database("kivo_db", test_modifier, directory);
     ASSERT_TRUE(opened.has_value()) << opened.error();
     auto const kept = opened->damaged_kept_at;
-    std::cout << opened->carried.documents << " carried, " << opened->carried.left_behind << " waiting for room"
+    std::cout << opened->carried.documents << " carried, " << opened->carried.waiting_for_room << " waiting for room"
               << std::endl;
-    EXPECT_TRUE(opened->carried.disk_full);
-    EXPECT_GT(opened->carried.left_behind, 0U);
-    EXPECT_EQ(opened->carried.documents + opened->carried.left_behind, 2000U);
+    EXPECT_GT(opened->carried.waiting_for_room, 0U);
+    EXPECT_EQ(opened->carried.left_behind, 0U);
+    EXPECT_EQ(opened->carried.documents + opened->carried.waiting_for_room, 2000U);
+    EXPECT_EQ(opened->carried.documents, documents_of(*opened->database));
     EXPECT_EQ(data::database::marked_carry("kivo_db", directory), kept);
+    // The user removes some of what was carried before the carry is finished, with room for that
+    // alone.
+    ASSERT_TRUE(disk.grow_to(disk_size + (256U << 10)));
+    auto const removed = opened->database->load(5, "protocol", "mvx", "last_user_modified");
+    for (auto const& text : removed)
+        opened->database->remove(osr::foundation::data::Database::keyed(text).id, "protocol", "mvx");
     opened = std::unexpected(std::string());
+
+    {
+        // Still no room: the count is what the carry put into the new database.
+        auto const still_full = data::database::open_application_database("kivo_db", test_modifier, directory);
+        ASSERT_TRUE(still_full.has_value()) << still_full.error();
+        EXPECT_EQ(still_full->carried.documents, documents_of(*still_full->database) + removed.size());
+        EXPECT_EQ(still_full->carried.documents + still_full->carried.waiting_for_room, 2000U);
+    }
 
     ASSERT_TRUE(disk.grow_to(4 * size + (1U << 20)));
     auto const next = data::database::open_application_database("kivo_db", test_modifier, directory);
 
     ASSERT_TRUE(next.has_value()) << next.error();
     EXPECT_EQ(next->damaged_kept_at, kept);
-    EXPECT_FALSE(next->carried.disk_full);
+    EXPECT_EQ(next->carried.waiting_for_room, 0U);
     EXPECT_EQ(next->carried.documents, 2000U);
     EXPECT_EQ(next->carried.left_behind, 0U);
-    EXPECT_EQ(documents_of(*next->database), 2000U);
+    EXPECT_EQ(documents_of(*next->database), 2000U - removed.size());
+    for (auto const& text : removed)
+        EXPECT_FALSE(next->database->contains(osr::foundation::data::Database::keyed(text).id, "protocol", "mvx"));
     EXPECT_FALSE(data::database::marked_carry("kivo_db", directory).has_value());
 }
 
@@ -537,6 +551,137 @@ TEST(CarryOver, ALogReusedWithADamagedHeaderGivesTheLatestCommits)
                                                        index < 10 ? "second round" : "first round")})
             << index;
 }
+
+// A carry finished by a later start (the first was cut short) writes nothing the first one carried
+// again: documents the user removed in between stay removed, and the count is of the carry's
+// documents, not of the texts handed over.
+TEST(CarryOver, FinishingACarryBringsBackNothingTheUserRemovedSince)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    fs::path const damaged = directory / "damaged";
+    write_documents(damaged, 20);
+    osr::foundation::data::Database into("kivo_db", test_modifier, directory);
+    ASSERT_EQ(data::database::carry_readable_documents("kivo_db", damaged / "kivo_db.cblite2", into).documents, 20U);
+    for (auto const* id : {"3", "7"})
+        into.remove(id, "protocol", "mvx");
+
+    auto const finished = data::database::carry_readable_documents("kivo_db", damaged / "kivo_db.cblite2", into);
+
+    EXPECT_FALSE(into.contains("3", "protocol", "mvx"));
+    EXPECT_FALSE(into.contains("7", "protocol", "mvx"));
+    EXPECT_EQ(documents_of(into), 18U);
+    EXPECT_EQ(finished.documents, 20U);
+    EXPECT_EQ(finished.left_behind, 0U);
+}
+
+// The open handle of `folder`'s database that the test copies from: the rounds of its log are the
+// test's to write.
+struct OpenCopy {
+    explicit OpenCopy(fs::path const& folder) : folder(folder), database("kivo_db", test_modifier, folder) {}
+    void checkpoint_restart() const
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(sqlite_file_in(folder / "kivo_db.cblite2").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(RESTART)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    void copy_to(fs::path const& directory) const
+    {
+        fs::copy(folder / "kivo_db.cblite2", directory / "kivo_db.cblite2", fs::copy_options::recursive);
+    }
+    fs::path folder;
+    osr::foundation::data::Database database;
+};
+
+// Damage that makes SQLite drop the log of a database whose log was begun again, where the current
+// round removed documents: the file holds them still, in the older copies of the pages the log
+// holds anew. What is carried is what the last commit left, with nothing it removed.
+class ALogReusedAfterRemovals : public testing::TestWithParam<std::pair<char const*, std::uintmax_t>> {};
+
+TEST_P(ALogReusedAfterRemovals, GivesNoRemovedDocumentBack)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    {
+        QTemporaryDir const scratch;
+        OpenCopy open(scratch.path().toStdString());
+        std::vector<osr::foundation::data::KeyedText> texts;
+        for (std::size_t index = 0; index < count; ++index)
+            texts.push_back(osr::foundation::data::Database::keyed(text_of(index)));
+        open.database.write(texts, {}, "protocol", "mvx");
+        open.checkpoint_restart();
+        std::vector<std::string> removed;
+        for (std::size_t index = 0; index < count; index += 3)
+            removed.push_back(std::to_string(index));
+        open.database.write({}, removed, "protocol", "mvx");
+        open.copy_to(directory);
+    }
+    kivo::test::overwrite_bytes(log_in(directory / "kivo_db.cblite2"), GetParam().second, std::string(8, '\xEE'));
+
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    ASSERT_FALSE(opened->damaged_kept_at.empty());
+    auto const texts = opened->database->load(max_count, "protocol", "mvx", "last_user_modified");
+    EXPECT_EQ(texts.size(), count - count / 3);
+    for (auto const& text : texts)
+        EXPECT_NE(std::stoul(osr::foundation::data::Database::keyed(text).id) % 3, 0U) << text.substr(0, 20);
+    EXPECT_EQ(opened->carried.documents, count - count / 3);
+    EXPECT_EQ(opened->carried.left_behind, 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, ALogReusedAfterRemovals,
+                         testing::Values(std::pair{"magic", std::uintmax_t{0}}, std::pair{"salt", std::uintmax_t{16}}),
+                         [](auto const& info) { return std::string(info.param.first); });
+
+// SQLite built without clearing what it frees (as many builds are) leaves a freed page as it was,
+// rows and all. A file so written, with rows removed and damage that sends the carry to its pages,
+// gives none of them back.
+struct FreedPagesCase {
+    char const* name;
+    void (*damage)(fs::path const& folder);
+    friend void PrintTo(FreedPagesCase const& c, std::ostream* os) { *os << c.name; }
+};
+
+class FreedPagesKeptAsTheyWere : public testing::TestWithParam<FreedPagesCase> {};
+
+TEST_P(FreedPagesKeptAsTheyWere, GiveNoRemovedDocumentBack)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    write_documents(directory, 200);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(sqlite_file_in(directory / "kivo_db.cblite2").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA secure_delete = OFF; DELETE FROM documents WHERE CAST(id AS INTEGER) < 100; "
+                               "PRAGMA wal_checkpoint(TRUNCATE)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    // The header's count of free pages.
+    ASSERT_NE(kivo::test::file_bytes(sqlite_file_in(directory / "kivo_db.cblite2")).substr(36, 4), std::string(4, '\0'));
+    GetParam().damage(directory / "kivo_db.cblite2");
+    note_damage(directory);
+
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    auto const texts = opened->database->load(max_count, "protocol", "mvx", "last_user_modified");
+    EXPECT_EQ(texts.size(), 100U);
+    for (auto const& text : texts)
+        EXPECT_GE(std::stoul(osr::foundation::data::Database::keyed(text).id), 100U);
+    EXPECT_EQ(opened->carried.documents, 100U);
+    EXPECT_EQ(opened->carried.left_behind, 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FreedPagesKeptAsTheyWere,
+                         testing::Values(FreedPagesCase{"damaged_header", [](fs::path const& folder) { damage_header(folder); }},
+                                         FreedPagesCase{"damaged_table_interior",
+                                                        [](fs::path const& folder) { damage_table_interior(folder); }}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace carry_over_test

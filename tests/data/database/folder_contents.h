@@ -5,6 +5,8 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 namespace kivo::test {
 
@@ -22,6 +24,16 @@ inline std::map<std::string, std::string> folder_contents(std::filesystem::path 
         files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     return files;
+}
+
+// The names of a folder's entries, in order.
+inline std::vector<std::string> entries_of(std::filesystem::path const& directory)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
 }
 
 } // namespace kivo::test

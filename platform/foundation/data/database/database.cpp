@@ -266,13 +266,17 @@ void Database::write(std::span<KeyedText const> texts, std::span<std::string con
     transaction.commit();
 }
 
-std::size_t Database::write_unless_newer_held(std::span<KeyedText const> texts, std::string const& scope,
-                                             std::string const& type)
+std::size_t Database::write_carried(std::span<KeyedText const> texts, std::string const& scope, std::string const& type)
 {
     auto connection = d_->pool.acquire();
     detail::Transaction transaction(*connection, detail::Transaction::Kind::Write);
     std::size_t written = 0;
     for (auto const& text : texts) {
+        auto list = connection->prepare(detail::sql::list_carried);
+        list.bind(1, scope);
+        list.bind(2, type);
+        list.bind(3, text.id);
+        list.run();
         if (!detail::run_upsert(*connection, detail::sql::upsert_unless_newer_held, text.id, text.last_user_modified,
                                 text.text, scope, type))
             continue;
@@ -281,6 +285,16 @@ std::size_t Database::write_unless_newer_held(std::span<KeyedText const> texts, 
     }
     transaction.commit();
     return written;
+}
+
+std::vector<StoredDocumentName> Database::carried() const
+{
+    std::vector<StoredDocumentName> carried;
+    auto connection = d_->pool.acquire();
+    auto statement = connection->prepare(detail::sql::select_carried);
+    while (statement.step())
+        carried.push_back({statement.text(0), statement.text(1), statement.text(2)});
+    return carried;
 }
 
 bool Database::contains(std::string const& id, std::string const& scope, std::string const& type) const

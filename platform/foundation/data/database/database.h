@@ -3,6 +3,7 @@
 #include "foundation/data/database/database_error.h"
 #include "foundation/data/database/database_modifier.h"
 #include "foundation/data/database/store_config.h"
+#include "foundation/data/database/stored_document_name.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -106,11 +107,12 @@ public:
     // documents of `removed_ids`, in one transaction: all of it is written, or none.
     void write(std::span<KeyedText const> texts, std::span<std::string const> removed_ids, std::string const& scope,
                std::string const& type);
-    // Stores the texts as write does in one transaction, but keeps each document the database holds
-    // with a newer last-user-modified mark: for older copies carried into a database in use. Returns
-    // how many were written.
-    std::size_t write_unless_newer_held(std::span<KeyedText const> texts, std::string const& scope,
-                                        std::string const& type);
+    // Stores texts carried over from a damaged copy of the documents as write does, in one
+    // transaction, and lists each as carried in it. A document the database holds with a newer
+    // last-user-modified mark is kept. Returns how many were written.
+    std::size_t write_carried(std::span<KeyedText const> texts, std::string const& scope, std::string const& type);
+    // Every document write_carried listed, whether it is still there or was removed since.
+    [[nodiscard]] std::vector<StoredDocumentName> carried() const;
     [[nodiscard]] bool contains(std::string const& id, std::string const& scope, std::string const& type) const;
     // The stored texts of those of the ids that exist, in the order of the ids.
     [[nodiscard]] std::vector<std::string> load(std::vector<std::string> const& ids, std::string const& scope,

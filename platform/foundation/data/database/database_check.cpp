@@ -2,7 +2,7 @@
 
 #include "foundation/data/database/database_layout.h"
 #include "foundation/data/database/read_only_uri.h"
-#include "foundation/data/database/write_ahead_log_check.h"
+#include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>

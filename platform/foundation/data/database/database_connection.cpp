@@ -155,15 +155,18 @@ Connection::Connection(std::filesystem::path const& file, Access access)
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busy_timeout_ms);
-    // A committed store survives a power loss: lab results are worth the extra sync. A file that
-    // is no database fails here, and without a connection to close it the handle closes now.
-    if (writes) {
-        try {
+    // A committed store survives a power loss: lab results are worth the extra sync. What is
+    // removed is cleared from the file, whatever the library's own default: a freed page that kept
+    // its rows would give a removed document back to whoever reads a damaged file page by page. A
+    // file that is no database fails here, and without a connection to close it the handle closes
+    // now.
+    try {
+        execute("PRAGMA secure_delete = ON");
+        if (writes)
             execute("PRAGMA synchronous = FULL");
-        } catch (...) {
-            sqlite3_close(db_);
-            throw;
-        }
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
     }
     // Pages are read, not memory-mapped: a mapping makes every page a start-up load touched count
     // as the process's own memory for as long as the connection lives (tens of megabytes for ten

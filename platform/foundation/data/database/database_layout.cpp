@@ -96,6 +96,7 @@ void open_layout(Connection& connection, DatabaseModifier const& modifier)
 
     Transaction transaction(connection, Transaction::Kind::Write);
     connection.execute(sql::create_summaries);
+    connection.execute(sql::create_carried);
     auto record = connection.prepare(sql::record_modifier);
     record.bind(1, modifier.name);
     record.bind(2, modifier.version);

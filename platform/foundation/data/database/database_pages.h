@@ -1,6 +1,7 @@
 #pragma once
 
-#include <compare>
+#include "foundation/data/database/stored_document_name.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,15 +14,6 @@ namespace osr::foundation::data {
 namespace detail {
 class DatabasePagesPrivate;
 }
-
-// A document as a row of the file names it.
-struct StoredDocumentName {
-    std::string scope;
-    std::string type;
-    std::string id;
-
-    friend auto operator<=>(StoredDocumentName const&, StoredDocumentName const&) = default;
-};
 
 // A document whose row an intact page holds, in the latest version the pages hold of it.
 struct DocumentOnPage {
@@ -54,6 +46,13 @@ public:
     // their order is whole on the pages, or no page of the file is damaged or missing. Where not,
     // documents may have lain on damaged or missing pages that no intact page names.
     [[nodiscard]] bool names_every_document() const;
+    // Documents that older copies of pages name and the newest committed state does not hold: the
+    // file's own copies of pages its log holds newer, and freed pages, name documents removed since
+    // (or moved onto a page that is damaged now). SQLite, where it drops the log, reads them still.
+    [[nodiscard]] std::set<StoredDocumentName> const& removed() const;
+    // Whether the pages hold a newer state than SQLite reads of the file: committed frames of a log
+    // SQLite drops for its damage.
+    [[nodiscard]] bool newer_than_sqlite_reads() const;
     // The text of one of `documents`, whole as its pages hold it; nothing when its chain of
     // overflow pages breaks off, or the name is none of them.
     [[nodiscard]] std::optional<std::string> text_of(StoredDocumentName const& name) const;

@@ -75,6 +75,19 @@ END;
 inline constexpr char const* count_summaries_tables =
     "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'summaries'";
 
+// What carries from a damaged database wrote into this one, kept with what they wrote: a carry
+// finished by a later start writes none of them again, so that a document the user removed
+// in between stays removed. Laid out in every file a writing handle opens, as the summaries are.
+inline constexpr char const* create_carried = R"(
+CREATE TABLE IF NOT EXISTS carried(
+    scope TEXT NOT NULL,
+    type TEXT NOT NULL,
+    id TEXT NOT NULL,
+    UNIQUE(scope, type, id));
+)";
+inline constexpr char const* list_carried = "INSERT OR IGNORE INTO carried(scope, type, id) VALUES(?1, ?2, ?3)";
+inline constexpr char const* select_carried = "SELECT scope, type, id FROM carried";
+
 inline constexpr char const* record_modifier = "INSERT OR IGNORE INTO modifiers(name, version) VALUES(?1, ?2)";
 inline constexpr char const* select_modifiers = "SELECT name, version FROM modifiers ORDER BY rowid";
 

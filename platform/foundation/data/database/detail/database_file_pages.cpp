@@ -1,13 +1,14 @@
-#include "foundation/data/database/database_file_pages.h"
+#include "foundation/data/database/detail/database_file_pages.h"
 
-#include "foundation/data/database/btree_page.h"
-#include "foundation/data/database/write_ahead_log_check.h"
+#include "foundation/data/database/detail/btree_page.h"
+#include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <algorithm>
 #include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace osr::foundation::data::detail {
 
@@ -173,11 +174,56 @@ DatabaseFilePages::DatabaseFilePages(std::filesystem::path const& file) : file_(
     read_log(log);
 }
 
+namespace {
+
+// Where the frames of a log's current round begin, and how they check out.
+struct LogRound {
+    std::uint64_t first = 0;
+    PageBytes salt;
+    // The sum the first frame checks out against; none where no sound header gives it.
+    std::optional<PageBytes> sum_before;
+    // The byte order of the checksums' words; none where nothing tells it.
+    std::optional<bool> big_endian_words;
+};
+
+// A sound header names its round: its salt, the sum its first frame chains from, its byte order.
+LogRound round_of_header(std::span<unsigned char const> header)
+{
+    return {.salt = PageBytes(header.begin() + 16, header.begin() + 24),
+            .sum_before = PageBytes(header.begin() + 24, header.end()),
+            .big_endian_words = (header[3] & 1) != 0};
+}
+
+// Without a sound header, the round begins at the first frame that the next one chains from, of one
+// salt: a round writes its frames from the log's start, so a damaged frame before it is one of the
+// round that cannot be told any more. A log of frames that chain nowhere is its first frame alone.
+template <class ReadFrame>
+LogRound round_found_in_frames(ReadFrame const& frame, std::uint64_t frame_count)
+{
+    auto const salt_of = [](PageBytes const& bytes) { return PageBytes(bytes.begin() + 8, bytes.begin() + 16); };
+    auto next = frame(0);
+    for (std::uint64_t index = 0; index + 1 < frame_count; ++index) {
+        auto const current = std::exchange(next, frame(index + 1));
+        if (salt_of(current) != salt_of(next))
+            continue;
+        std::span<unsigned char const> const sum(current.data() + 16, 8);
+        for (bool const order : {true, false})
+            if (frame_checks_out(sum, next, order))
+                return {.first = index, .salt = salt_of(current), .big_endian_words = order};
+    }
+    return {.salt = salt_of(frame(0))};
+}
+
+} // namespace
+
 // Of a log whose header is sound, the frames of its current round are those with its salt; of
-// one whose header is damaged, those with the salt of its first frame, as a round writes its
-// frames from the log's start. Frames of older rounds after them hold pages older than the file's.
-// A frame whose checksum fails is passed over, and the frames of a round count only once a later
-// frame commits them, as SQLite counts them.
+// one whose header is damaged, those of the round its frames show. Frames of older rounds after
+// them hold pages older than the file's. A frame counts only where its checksum chains from the
+// frame before it (the first of a round without a sound header, which nothing can check, only
+// where its page could be one of the database's), and the frames of a round count only once a
+// later frame commits them, as SQLite counts them. A frame adds at most one page to those before,
+// so no page number beyond the file's pages and one for each frame is taken, however a frame's
+// header names it.
 void DatabaseFilePages::read_log(std::filesystem::path const& file)
 {
     std::error_code error;
@@ -191,38 +237,27 @@ void DatabaseFilePages::read_log(std::filesystem::path const& file)
         return;
     auto const frame_size = frame_header_size + *page_size_;
     auto const frame_count = (size - log_header_size) / frame_size;
-    auto const frame = [&](std::uint64_t index) { return log.read(log_header_size + index * frame_size, frame_size); };
     if (frame_count == 0)
         return;
-    auto const first = frame(0);
-    PageBytes const salt = sound ? PageBytes(header.begin() + 16, header.begin() + 24)
-                                 : PageBytes(first.begin() + 8, first.begin() + 16);
-    PageBytes sum_before = sound ? PageBytes(header.begin() + 24, header.end())
-                                 : PageBytes(first.begin() + 16, first.begin() + frame_header_size);
-    // The words' byte order is the magic's; without a sound header, the one the second frame checks out in.
-    std::optional<bool> big_endian_words;
-    if (sound) {
-        big_endian_words = (header[3] & 1) != 0;
-    } else if (frame_count > 1) {
-        auto const second = frame(1);
-        for (bool const order : {true, false})
-            if (frame_checks_out(sum_before, second, order))
-                big_endian_words = order;
-    }
+    auto const frame = [&](std::uint64_t index) { return log.read(log_header_size + index * frame_size, frame_size); };
+    auto const most_pages = pages_in_file() + frame_count;
+    auto round = sound ? round_of_header(header) : round_found_in_frames(frame, frame_count);
     std::map<std::uint64_t, std::uint64_t> uncommitted;
-    for (std::uint64_t index = 0; index < frame_count; ++index) {
-        auto const bytes = index == 0 ? first : frame(index);
+    for (auto index = round.first; index < frame_count; ++index) {
+        auto const bytes = frame(index);
         if (bytes.size() < frame_size)
             break;
         auto const page = big_endian_at(bytes, 0, 4);
-        bool const checked = !big_endian_words || (index == 0 && !sound)
-                          || frame_checks_out(sum_before, bytes, *big_endian_words);
-        bool const current = std::equal(salt.begin(), salt.end(), bytes.begin() + 8);
-        std::copy(bytes.begin() + 16, bytes.begin() + frame_header_size, sum_before.begin());
-        if (!current || !checked || page == 0)
+        auto const pages_after_commit = big_endian_at(bytes, 4, 4);
+        bool const checked = round.sum_before && round.big_endian_words
+                               ? frame_checks_out(*round.sum_before, bytes, *round.big_endian_words)
+                               : index == round.first;
+        bool const current = std::equal(round.salt.begin(), round.salt.end(), bytes.begin() + 8);
+        round.sum_before = PageBytes(bytes.begin() + 16, bytes.begin() + frame_header_size);
+        if (!current || !checked || page == 0 || page > most_pages || pages_after_commit > most_pages)
             continue;
         uncommitted[page] = index;
-        if (auto const pages_after_commit = big_endian_at(bytes, 4, 4); pages_after_commit != 0) {
+        if (pages_after_commit != 0) {
             for (auto const& [number, at] : uncommitted)
                 frames_[number] = at;
             uncommitted.clear();
@@ -231,12 +266,15 @@ void DatabaseFilePages::read_log(std::filesystem::path const& file)
     }
 }
 
+std::uint64_t DatabaseFilePages::pages_in_file() const
+{
+    return page_size_ ? (file_.size() + *page_size_ - 1) / *page_size_ : 0;
+}
+
 std::uint64_t DatabaseFilePages::last_page() const
 {
-    if (!page_size_)
-        return 0;
     // A page the file holds only in part counts: it is missing, not absent.
-    auto const in_file = (file_.size() + *page_size_ - 1) / *page_size_;
+    auto const in_file = pages_in_file();
     return frames_.empty() ? in_file : std::max(in_file, frames_.rbegin()->first);
 }
 
@@ -247,7 +285,23 @@ PageBytes DatabaseFilePages::page(std::uint64_t number)
     if (auto const frame = frames_.find(number); frame != frames_.end())
         return log_->read(log_header_size + frame->second * (frame_header_size + *page_size_) + frame_header_size,
                           *page_size_);
+    return file_page(number);
+}
+
+PageBytes DatabaseFilePages::file_page(std::uint64_t number)
+{
+    if (!page_size_ || number == 0)
+        return {};
     return file_.read((number - 1) * *page_size_, *page_size_);
+}
+
+std::vector<std::uint64_t> DatabaseFilePages::logged_pages() const
+{
+    std::vector<std::uint64_t> pages;
+    pages.reserve(frames_.size());
+    for (auto const& [number, frame] : frames_)
+        pages.push_back(number);
+    return pages;
 }
 
 std::uint64_t DatabaseFilePages::version(std::uint64_t number) const

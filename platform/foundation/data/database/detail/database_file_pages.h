@@ -63,13 +63,17 @@ public:
     [[nodiscard]] std::optional<std::uint64_t> committed_pages() const { return committed_pages_; }
     // The page as the log leaves it; shorter than a page when neither holds it whole.
     PageBytes page(std::uint64_t number);
-    // Whether the page comes from the log rather than the file.
-    [[nodiscard]] bool logged(std::uint64_t number) const { return frames_.contains(number); }
+    // The page as the file alone holds it, under what the log holds of it; empty past the file's end.
+    PageBytes file_page(std::uint64_t number);
+    // The pages the log's committed frames hold, each once.
+    [[nodiscard]] std::vector<std::uint64_t> logged_pages() const;
     // The page's version among those read: 0 for the file's, else its frame's place in the log from 1.
     [[nodiscard]] std::uint64_t version(std::uint64_t number) const;
 
 private:
     void read_log(std::filesystem::path const& file);
+    // The pages the file holds, a page it holds in part counted.
+    [[nodiscard]] std::uint64_t pages_in_file() const;
 
     FileBytes file_;
     std::optional<FileBytes> log_;

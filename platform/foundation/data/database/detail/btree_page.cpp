@@ -1,6 +1,6 @@
-#include "foundation/data/database/btree_page.h"
+#include "foundation/data/database/detail/btree_page.h"
 
-#include "foundation/data/database/database_file_pages.h"
+#include "foundation/data/database/detail/database_file_pages.h"
 
 #include <array>
 

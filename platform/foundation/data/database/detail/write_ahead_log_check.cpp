@@ -1,4 +1,4 @@
-#include "foundation/data/database/write_ahead_log_check.h"
+#include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <fmt/format.h>
 
