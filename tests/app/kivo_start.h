@@ -10,6 +10,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 namespace kivo::test {
@@ -19,11 +21,13 @@ namespace kivo::test {
 class KivoStart {
 public:
     // `program`: the executable's path relative to the test's own (kivo_path_definitions).
-    KivoStart(char const* program, QString const& home, int wait_ms = 120000)
+    // `platform`: the Qt platform it shows its windows on; "xcb" needs a display (VirtualDisplay).
+    KivoStart(char const* program, QString const& home, int wait_ms = 120000,
+              QString const& platform = QStringLiteral("offscreen"))
         : wait_ms_(wait_ms)
     {
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         for (auto const& [variable, path] : make_private_folders(home))
             environment.insert(variable, path);
         process_.setProcessEnvironment(environment);
@@ -70,6 +74,18 @@ public:
         return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1000;
     }
     [[nodiscard]] QString const& output() const { return output_; }
+    // Whether the run has ended.
+    [[nodiscard]] bool ended() const { return process_.state() == QProcess::NotRunning; }
+    // The most memory the run has held so far (the system's high-water mark), in kB; nothing once
+    // it ended.
+    [[nodiscard]] std::optional<long> peak_memory_kb() const
+    {
+        std::ifstream status("/proc/" + std::to_string(process_.processId()) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmHWM:"))
+                return std::stol(line.substr(6));
+        return std::nullopt;
+    }
 
 private:
     int wait_ms_;

@@ -7,6 +7,7 @@
 // start.
 
 #include "damaged_files.h"
+#include "kivo_home.h"
 #include "kivo_start.h"
 #include "lab_database.h"
 #include "own_disk.h"
@@ -40,18 +41,7 @@ QString const set_aside = QStringLiteral("Kivo's database was damaged. Kivo star
 QString const found_running = QStringLiteral("Kivo found damage in its database.");
 QString const window_up = QStringLiteral("User interface created");
 
-// A home whose data folder holds a copy of a database.
-struct Home {
-    Home() = default;
-    explicit Home(fs::path const& database) { put(database); }
-    void put(fs::path const& database) const
-    {
-        fs::create_directories(data());
-        fs::copy(database, data(), fs::copy_options::recursive);
-    }
-    [[nodiscard]] fs::path data() const { return fs::path(folder.filePath(QStringLiteral("xdg_data_home/Ostrel/Kivo")).toStdString()); }
-    QTemporaryDir folder;
-};
+using Home = kivo::test::KivoHome;
 
 // What the notice said was left behind.
 struct Told {
@@ -83,27 +73,11 @@ std::optional<Told> told_in(QString const& output)
     return told;
 }
 
-// What a start appends to the log file of its data folder, where the notices are logged.
-class StartLog {
-public:
-    explicit StartLog(fs::path const& data) : file_(data / "Kivo.log")
-    {
-        std::error_code error;
-        from_ = fs::file_size(file_, error);
-        if (error)
-            from_ = 0;
-    }
-    [[nodiscard]] QString text() const
-    {
-        std::ifstream in(file_, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(from_));
-        return QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
-    }
+using kivo::test::StartLog;
 
-private:
-    fs::path file_;
-    std::uintmax_t from_ = 0;
-};
+// The most memory a start over the lab's database may hold: it reads the damaged file a piece at a
+// time, and what it keeps of each page is a few bytes.
+constexpr long most_memory_kb = 1L << 20;
 
 // Starts the application over `home` until its window is up and the log holds `text`; the log of
 // the start, or nothing when it took too long. The start is then ended as a log-out ends it.
@@ -118,6 +92,9 @@ std::optional<QString> start_until_logged(Home const& home, QStringList const& t
         return std::ranges::any_of(texts, [&](QString const& wanted) { return text.contains(wanted); });
     });
     EXPECT_TRUE(logged) << kivo.output().toStdString() << log.text().toStdString();
+    auto const peak = kivo.peak_memory_kb();
+    EXPECT_LT(peak.value_or(0), most_memory_kb);
+    std::cout << "peak memory " << peak.value_or(0) / 1024 << " MB" << std::endl;
     EXPECT_EQ(kivo.terminate(), 0) << kivo.output().toStdString();
     return logged ? std::optional(log.text()) : std::nullopt;
 }
@@ -134,13 +111,33 @@ std::optional<QString> start_until_set_aside(Home const& home)
     return std::nullopt;
 }
 
+// Of the reused copy: which documents damage to its log leaves whole.
+enum class Reused {
+    No,
+    // Every one: the frames of the log's current round count through their checksums.
+    AllIntact,
+    // Those of the file: the log's first frame, which the current round's first transaction wrote,
+    // is damaged, and the documents that transaction wrote may be lost with it.
+    FileIntact,
+};
+
 struct LabCase {
     char const* kind;
     // Damages the copy in the data folder; the pages of the main file it damaged.
     std::function<std::set<std::uint32_t>(fs::path const& data, LabDatabase const& lab)> damage;
-    bool reused = false;
+    Reused reused = Reused::No;
     friend void PrintTo(LabCase const& c, std::ostream* os) { *os << c.kind; }
 };
+
+// The reused copy's documents that lie in its main file, as it was before the log's current round.
+std::set<DocumentKey> in_the_file(LabDatabase const& lab)
+{
+    std::set<DocumentKey> documents;
+    for (auto const& [document, text] : lab.reused_texts)
+        if (!document.id.starts_with("00000000-0000-4000-8000-00000004"))
+            documents.insert(document);
+    return documents;
+}
 
 std::set<std::uint32_t> pages_from(std::uint32_t first, std::uint32_t last)
 {
@@ -155,13 +152,16 @@ class LabDamagedStart : public testing::TestWithParam<LabCase> {};
 TEST_P(LabDamagedStart, CarriesEveryDocumentOnIntactPagesAndNeverUndercounts)
 {
     auto const& lab = kivo::test::lab::lab_database();
-    Home const home(GetParam().reused ? lab.reused() : lab.closed());
+    bool const reused = GetParam().reused != Reused::No;
+    Home const home(reused ? lab.reused() : lab.closed());
     auto const damaged = GetParam().damage(home.data(), lab);
-    auto const& written = GetParam().reused ? lab.reused_texts : lab.closed_texts;
+    auto const& written = reused ? lab.reused_texts : lab.closed_texts;
     std::set<DocumentKey> intact;
-    if (GetParam().reused)
+    if (GetParam().reused == Reused::AllIntact)
         for (auto const& [document, text] : written)
             intact.insert(document);
+    else if (GetParam().reused == Reused::FileIntact)
+        intact = in_the_file(lab);
     else
         intact = kivo::test::lab::intact(lab, damaged);
 
@@ -237,12 +237,34 @@ INSTANTIATE_TEST_SUITE_P(
                     overwrite_at(file_in(data), lab.page_size, (lab.page_count - 1) * lab.page_size);
                     return pages_from(2, lab.page_count);
                 }},
+        // The log's current round removed documents: the file's older copies of its pages that
+        // SQLite reads without the log give none of them back.
         LabCase{"log_header_after_reuse",
                 [](fs::path const& data, LabDatabase const&) {
                     overwrite_at(log_in(data), 0, 32);
                     return std::set<std::uint32_t>{};
                 },
-                true}),
+                Reused::AllIntact},
+        LabCase{"log_salt_after_reuse",
+                [](fs::path const& data, LabDatabase const&) {
+                    overwrite_at(log_in(data), 16, 8);
+                    return std::set<std::uint32_t>{};
+                },
+                Reused::AllIntact},
+        // A page number no file of these bytes holds, where nothing checks the frame.
+        LabCase{"log_first_frame_names_a_wild_page",
+                [](fs::path const& data, LabDatabase const&) {
+                    kivo::test::overwrite_bytes(log_in(data), 0, std::string(32, '\0'));
+                    kivo::test::overwrite_bytes(log_in(data), 32, std::string("\x01\xc9\xc3\x80", 4));
+                    return std::set<std::uint32_t>{};
+                },
+                Reused::FileIntact},
+        LabCase{"log_begins_in_noise",
+                [](fs::path const& data, LabDatabase const&) {
+                    overwrite_at(log_in(data), 0, 64);
+                    return std::set<std::uint32_t>{};
+                },
+                Reused::FileIntact}),
     [](auto const& info) { return std::string(info.param.kind); });
 
 // A log-out ends the run while it carries: the notice of what was carried is shown at the next start.

@@ -48,6 +48,9 @@ constexpr int removed_results = 12;
 // after, into the log begun again.
 constexpr int results_before_checkpoint = 30;
 constexpr int protocols_in_current_round = 40;
+// Removed in the log's current round: the file keeps them on the older copies of the pages the
+// round wrote anew.
+constexpr int protocols_removed_in_current_round = 500;
 // A plate read every 30 s: the stored results span 120-250 KB.
 constexpr int short_run_cycles = 15;
 constexpr int long_run_cycles = 28;
@@ -147,15 +150,15 @@ void write_copies(Database& database, Collection const& collection, std::vector<
     flush();
 }
 
-void remove_results(Database& database, int first, int count, Texts& texts)
+void remove_documents(Database& database, Collection const& collection, int first, int count, Texts& texts)
 {
     std::vector<std::string> ids;
     for (int index = 0; index < count; ++index) {
         auto const id = fmt::format("00000000-0000-4000-8000-{:012}", first + index);
-        texts.erase({miravex_results.scope, miravex_results.type, id});
+        texts.erase({collection.scope, collection.type, id});
         ids.push_back(id);
     }
-    database.write({}, ids, miravex_results.scope, miravex_results.type);
+    database.write({}, ids, collection.scope, collection.type);
 }
 
 void write_closed(LabDatabase& lab, Seeds const& seeded)
@@ -164,7 +167,7 @@ void write_closed(LabDatabase& lab, Seeds const& seeded)
     write_copies(database, pelquin_protocols, {seeded.pelquin_protocol}, 0, pelquin_protocol_count, lab.closed_texts);
     write_copies(database, miravex_protocols, {seeded.miravex_protocol}, 10000, miravex_protocol_count, lab.closed_texts);
     write_copies(database, miravex_results, seeded.results, 20000, result_count, lab.closed_texts);
-    remove_results(database, 20000 + result_count / 2, removed_results, lab.closed_texts);
+    remove_documents(database, miravex_results, 20000 + result_count / 2, removed_results, lab.closed_texts);
     database.close();
     if (fs::file_size(damaged::file_in(lab.closed())) < least_file_size)
         throw std::runtime_error("the lab's database is smaller than a lab's");
@@ -185,6 +188,18 @@ std::uint32_t log_rounds(fs::path const& folder)
     return damaged::big_endian(file_bytes(damaged::log_in(folder)), 12);
 }
 
+// Whether frames of an older round of the log follow those of its current round, whose salt its
+// header holds.
+bool older_round_follows(fs::path const& folder)
+{
+    auto const log = file_bytes(damaged::log_in(folder));
+    auto const frame_size = 24 + std::size_t{damaged::big_endian(log, 8)};
+    for (auto at = std::size_t{32}; at + frame_size <= log.size(); at += frame_size)
+        if (log.compare(at + 8, 8, log, 16, 8) != 0)
+            return true;
+    return false;
+}
+
 void write_reused(LabDatabase& lab, Seeds const& seeded)
 {
     QTemporaryDir const scratch;
@@ -198,9 +213,10 @@ void write_reused(LabDatabase& lab, Seeds const& seeded)
         throw std::runtime_error("the log could not be checkpointed");
     write_copies(database, pelquin_protocols, {seeded.pelquin_protocol}, 40000, protocols_in_current_round,
                  lab.reused_texts);
+    remove_documents(database, pelquin_protocols, 0, protocols_removed_in_current_round, lab.reused_texts);
     fs::copy(open_folder, lab.reused(), fs::copy_options::recursive);
-    if (log_rounds(lab.reused()) == 0)
-        throw std::runtime_error("the log was not begun again");
+    if (log_rounds(lab.reused()) == 0 || !older_round_follows(lab.reused()))
+        throw std::runtime_error("the log was not begun again with an older round's frames after the current one's");
 }
 
 // Rows in rowid order fill the table's leaves in the tree's order, so many to each; an overflow

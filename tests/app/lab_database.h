@@ -29,8 +29,8 @@ struct LabDatabase {
     // The closed database: everything in its main file.
     std::filesystem::path closed() const;
     // The same copied while a handle was open whose log was checkpointed and then begun again: its
-    // latest documents are only in the log's current round, whose frames came first in the file
-    // while an older round's frames follow them.
+    // latest documents, and the removal of 500 older ones, are only in the log's current round,
+    // whose frames came first in the file while an older round's frames follow them.
     std::filesystem::path reused() const;
     // Every document of each, as written.
     Texts closed_texts;

@@ -14,6 +14,7 @@ set(kivo_fuzz_targets
   "result_file:kivo_data_persistence kivo_miravex_assay_data|fuzz/corpus/result_file"
   "stored_text:osr_foundation_templates kivo_test_document osr_foundation_persistence|fuzz/corpus/stored_text"
   "formula:osr_math|fuzz/corpus/formula"
+  "database_pages:osr_foundation_database|fuzz/corpus/database_pages"
   "pelquin_protocol:kivo_pelquin_protocol_data|data/protocol/pelquin/fixtures"
   "miravex_protocol:kivo_miravex_protocol_data|data/protocol/miravex/fixtures"
   "zorvane_protocol:kivo_zorvane_protocol_data|data/protocol/zorvane/fixtures fuzz/corpus/hostile"

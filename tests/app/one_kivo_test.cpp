@@ -1,0 +1,116 @@
+// One Kivo per database, in real starts of the application: a second start while another holds the
+// database (here, while it carries a damaged lab database into a new one) tells that Kivo is
+// already running and leaves, touching nothing; of two starts at the same instant exactly one
+// opens; a Kivo that was killed keeps no later start out; and a start that could not open its
+// database, showing why in a window of its own, ends when the system ends it.
+
+#include "damaged_files.h"
+#include "kivo_home.h"
+#include "kivo_start.h"
+#include "lab_database.h"
+#include "virtual_display.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kivo::test::KivoHome;
+using kivo::test::KivoStart;
+using kivo::test::StartLog;
+
+QString const window_up = QStringLiteral("User interface created");
+QString const already_running = QStringLiteral("Kivo is already running. Use its window, or quit it before you start Kivo again.");
+
+// The second start leaves at once, with the reason on its output; its exit code.
+int second_start_leaves(KivoHome const& home)
+{
+    KivoStart second(KIVO_BINARY, home.folder.path());
+    EXPECT_TRUE(second.wait_until([&] { return second.ended(); })) << second.output().toStdString();
+    EXPECT_TRUE(second.output().contains(already_running)) << second.output().toStdString();
+    EXPECT_FALSE(second.output().contains(window_up));
+    return second.terminate();
+}
+
+TEST(OneKivo, ASecondStartDuringACarryLeavesTheCarryAlone)
+{
+    auto const& lab = kivo::test::lab::lab_database();
+    KivoHome const home(lab.closed());
+    kivo::test::damaged::overwrite_at(kivo::test::damaged::file_in(home.data()), 0, 100);
+    StartLog const log(home.data());
+    KivoStart first(KIVO_BINARY, home.folder.path());
+    ASSERT_TRUE(first.wait_until([&] { return kivo::test::any_entry_starting_with(home.data(), "kivo_db.carrying-"); }))
+        << first.output().toStdString();
+
+    EXPECT_EQ(second_start_leaves(home), 1);
+
+    auto const told =
+        QStringLiteral("Kivo started a new one with the %1 documents it could read.").arg(lab.closed_texts.size());
+    EXPECT_TRUE(first.wait_until([&] { return log.text().contains(told); })) << log.text().toStdString();
+    EXPECT_EQ(first.terminate(), 0) << first.output().toStdString();
+    // One carry, and no scratch copy of it taken for one a kill left.
+    EXPECT_EQ(log.text().count(QStringLiteral("documents of the damaged database were carried into the new one")), 1)
+        << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(QStringLiteral("left by a carry-over that was cut short"))) << log.text().toStdString();
+    EXPECT_EQ(kivo::test::lab::documents_in(home.data()), lab.closed_texts);
+}
+
+// Started together over a new data folder, again and again: one opens, the other tells and leaves.
+TEST(OneKivo, OfTwoStartsAtTheSameInstantExactlyOneOpens)
+{
+    for (int pair = 0; pair < 5; ++pair) {
+        KivoHome const home;
+        KivoStart one(KIVO_BINARY, home.folder.path());
+        KivoStart other(KIVO_BINARY, home.folder.path());
+        ASSERT_TRUE(one.wait_until([&] { return one.output().contains(window_up) || one.ended(); }));
+        ASSERT_TRUE(other.wait_until([&] { return other.output().contains(window_up) || other.ended(); }));
+        auto& opened = one.ended() ? other : one;
+        auto& left = one.ended() ? one : other;
+        EXPECT_FALSE(opened.ended()) << "pair " << pair << ": both left";
+        EXPECT_TRUE(left.ended()) << "pair " << pair << ": both opened";
+        EXPECT_TRUE(left.output().contains(already_running)) << left.output().toStdString();
+        EXPECT_EQ(opened.terminate(), 0) << opened.output().toStdString();
+    }
+}
+
+TEST(OneKivo, AKivoKilledKeepsNoStartOut)
+{
+    KivoHome const home;
+    {
+        KivoStart killed(KIVO_BINARY, home.folder.path());
+        ASSERT_TRUE(killed.wait_for_output(window_up)) << killed.output().toStdString();
+        killed.kill();
+    }
+    ASSERT_TRUE(fs::exists(home.data() / "kivo_db.lock"));
+
+    KivoStart next(KIVO_BINARY, home.folder.path());
+
+    EXPECT_TRUE(next.wait_for_output(window_up)) << next.output().toStdString();
+    EXPECT_EQ(next.terminate(), 0) << next.output().toStdString();
+}
+
+// On a screen, a start that cannot open its database tells why in a box the user closes; a log-out
+// closes it as it ends the window.
+TEST(OneKivo, TheStartFailureWindowEndsWhenTheSystemEndsTheRun)
+{
+    kivo::test::VirtualDisplay const display;
+    KivoHome const home;
+    fs::create_directories(home.data());
+    // A file where the database's folder goes: no database can be opened there.
+    std::ofstream(home.data() / "kivo_db.cblite2") << "in the way";
+    KivoStart start(KIVO_BINARY, home.folder.path(), 30000, QStringLiteral("xcb"));
+    ASSERT_TRUE(start.wait_for_output(QStringLiteral("Kivo cannot open its database in"))) << start.output().toStdString();
+
+    start.terminate();
+
+    EXPECT_TRUE(start.ended()) << start.output().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+// The reader of a damaged file's pages, on small files made byte for byte: each shows one kind of
+// damage, and the reader must give what the newest committed state holds, in time and memory that
+// follow the bytes on disk, whatever the bytes claim.
+
+#include "foundation/data/database/database_pages.h"
+#include "foundation/data/database/detail/database_file_pages.h"
+
+#include "page_files.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace pages = kivo::test::pages;
+using pages::Bytes;
+using pages::Row;
+
+struct Made {
+    Bytes file;
+    std::optional<Bytes> log;
+};
+
+struct PagesCase {
+    char const* name;
+    Made (*make)();
+    // Ids of the documents the pages give, of those whose text reads whole, and of those only
+    // older copies of pages name.
+    std::set<std::string> documents;
+    std::set<std::string> readable;
+    std::set<std::string> removed;
+    bool every_named = false;
+    bool newer_than_sqlite_reads = false;
+    friend void PrintTo(PagesCase const& c, std::ostream* os) { *os << c.name; }
+};
+
+Row row(std::string id, std::uint32_t first_overflow = 0, std::size_t text_size = 10)
+{
+    Row made{.id = std::move(id), .first_overflow = first_overflow};
+    made.text = R"({"id":")" + made.id + R"(","t":")" + std::string(text_size, 'x') + R"("})";
+    return made;
+}
+
+Made sound()
+{
+    auto const long_row = row("b", 3, 1200);
+    auto const chain = pages::overflow_chain(long_row);
+    return {pages::joined({pages::first_page(4), pages::table_leaf({row("a"), long_row}), chain.at(0), chain.at(1)})};
+}
+
+// A row whose text is declared longer than any file, on a chain that leads back to its own page.
+Made overflow_chain_into_itself()
+{
+    auto looping = row("a", 3);
+    looping.declared_text_size = std::uint64_t{1} << 60;
+    // The record then keeps the least share on its page: the rest is all on the chain.
+    while (pages::local_of(pages::declared_size(looping)) != 39)
+        --*looping.declared_text_size;
+    return {pages::joined({pages::first_page(3), pages::table_leaf({looping}), pages::overflow_page(3, "xxxx")})};
+}
+
+// The second row's chain begins on the first's: damage, as SQLite gives each its own.
+Made two_rows_on_one_chain()
+{
+    auto const first = row("a", 3, 1200);
+    auto const second = row("b", 3, 1200);
+    auto const chain = pages::overflow_chain(first);
+    return {pages::joined({pages::first_page(4), pages::table_leaf({first, second}), chain.at(0), chain.at(1)})};
+}
+
+// SQLite built without clearing what it frees leaves a freed leaf as it was, rows and all.
+Made freed_leaf_keeps_its_rows()
+{
+    return {pages::joined({pages::first_page(4, 4, 2), pages::table_leaf({row("a")}), pages::table_leaf({row("gone")}, 7),
+                           pages::free_trunk(0, {3})})};
+}
+
+// The log's header zeroed, and its first frame's header naming a page no file of these bytes has.
+Made first_frame_names_a_wild_page()
+{
+    pages::Log log;
+    log.frame(3, pages::table_leaf({row("b")}, 2), 3).frame(4, pages::table_leaf({row("c")}, 3), 4);
+    auto bytes = log.bytes();
+    std::fill(bytes.begin(), bytes.begin() + 32, 0);
+    pages::put(bytes, pages::Log::frame_at(0), 4, 30'000'000);
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
+}
+
+// The log's first 64 bytes overwritten: its header and its first frame's header are noise.
+Made log_begins_in_noise()
+{
+    pages::Log log;
+    log.frame(3, pages::table_leaf({row("b")}, 2))
+        .frame(4, pages::table_leaf({row("c")}, 3), 4)
+        .frame(5, pages::table_leaf({row("d")}, 4), 5);
+    auto bytes = log.bytes();
+    std::mt19937 noise(7);
+    for (std::size_t at = 0; at < 64; ++at)
+        bytes[at] = static_cast<unsigned char>(noise());
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
+}
+
+// The log's current round removed a document from a page the file still holds as it was.
+Made removed_in_the_log(bool header_damaged)
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}), 2);
+    auto bytes = log.bytes();
+    if (header_damaged)
+        std::fill(bytes.begin(), bytes.begin() + 8, 0);
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
+class DamagedPages : public testing::TestWithParam<PagesCase> {};
+
+TEST_P(DamagedPages, GiveTheNewestCommittedStateWithinTheBytesOnDisk)
+{
+    QTemporaryDir const dir;
+    auto const made = GetParam().make();
+    auto const folder = pages::write_database(dir.path().toStdString(), made.file, made.log);
+    auto const file_pages = made.file.size() / pages::page_size;
+    auto const frames = made.log ? (made.log->size() - 32) / (24 + pages::page_size) : 0;
+    ASSERT_LE(osr::foundation::data::detail::DatabaseFilePages(folder / "db.sqlite3").last_page(), file_pages + frames);
+
+    osr::foundation::data::DatabasePages const read(folder);
+
+    std::set<std::string> documents;
+    std::set<std::string> readable;
+    for (auto const& document : read.documents()) {
+        documents.insert(document.name.id);
+        if (read.text_of(document.name))
+            readable.insert(document.name.id);
+    }
+    std::set<std::string> removed;
+    for (auto const& name : read.removed())
+        removed.insert(name.id);
+    EXPECT_EQ(documents, GetParam().documents);
+    EXPECT_EQ(readable, GetParam().readable);
+    EXPECT_EQ(removed, GetParam().removed);
+    EXPECT_EQ(read.names_every_document(), GetParam().every_named);
+    EXPECT_EQ(read.newer_than_sqlite_reads(), GetParam().newer_than_sqlite_reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedPages,
+    testing::Values(PagesCase{"sound", &sound, {"a", "b"}, {"a", "b"}, {}, true},
+                    PagesCase{"overflow_chain_into_itself", &overflow_chain_into_itself, {"a"}, {}, {}, true},
+                    PagesCase{"two_rows_on_one_chain", &two_rows_on_one_chain, {"a", "b"}, {"a"}, {}, true},
+                    PagesCase{"freed_leaf_keeps_its_rows", &freed_leaf_keeps_its_rows, {"a"}, {"a"}, {"gone"}, true},
+                    PagesCase{"first_frame_names_a_wild_page", &first_frame_names_a_wild_page, {"a", "c"}, {"a", "c"},
+                              {}, false, true},
+                    PagesCase{"log_begins_in_noise", &log_begins_in_noise, {"a", "c", "d"}, {"a", "c", "d"}, {}, false,
+                              true},
+                    PagesCase{"removed_in_a_sound_log", [] { return removed_in_the_log(false); }, {"a"}, {"a"},
+                              {"gone"}, true, false},
+                    PagesCase{"removed_in_a_log_with_a_damaged_header", [] { return removed_in_the_log(true); }, {"a"},
+                              {"a"}, {"gone"}, true, true}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+} // namespace
