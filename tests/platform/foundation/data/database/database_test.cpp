@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
+#include <string>
 
 namespace data = osr::foundation::data;
 using kivo::test::document;
@@ -352,3 +354,25 @@ TEST_F(DatabaseTest, NamesEachCollectionThatHoldsDocumentsOnce)
     using Collections = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(database->collections(), (Collections{{"assay", "mvx"}, {"protocol", "plq"}}));
 }
+
+namespace {
+
+// What is removed is cleared from the file, whatever the library's own default: a freed page that
+// kept its rows would give a removed document back to a read of a damaged file's pages.
+TEST_F(DatabaseTest, ARemovedDocumentLeavesNoTraceInTheFile)
+{
+    std::string const marker = "removed-and-gone-" + std::string(3000, 'q');
+    {
+        auto const database = open();
+        database->store(document("kept"), "s", "t");
+        database->store(document("removed", std::nullopt, marker), "s", "t");
+        database->remove("removed", "s", "t");
+    }
+    std::ifstream in(folder() / "docs.cblite2" / "db.sqlite3", std::ios::binary);
+    std::string const bytes(std::istreambuf_iterator<char>(in), {});
+
+    EXPECT_NE(bytes.find("kept"), std::string::npos);
+    EXPECT_EQ(bytes.find("removed-and-gone-"), std::string::npos);
+}
+
+} // namespace
