@@ -179,8 +179,11 @@ Item {
     }
     Component.onDestruction: debounce.stop()
 
-    implicitWidth: layout.implicitWidth
-    implicitHeight: layout.implicitHeight
+    // The lists beside the details at the width they ask for, and the table at its least height
+    // above the options, or the lists' height where that is more: worked out from the parts' own
+    // sizes, never from the editor's height, so that a host may place the editor by them.
+    implicitWidth: details.x + details.preferredWidth
+    implicitHeight: Math.max(lists.implicitHeight, details.leastHeight)
     enabled: !ProtocolController.protocolUiUpdating
 
     Timer {
@@ -307,6 +310,7 @@ Item {
 
         Column {
             id: lists
+            objectName: "componentLists"
             width: 140
             spacing: H.Theme.spacing
 
@@ -351,8 +355,12 @@ Item {
         Column {
             id: details
 
+            readonly property real preferredWidth: Math.max(400, tableHost.editorWidth)
+            readonly property real leastHeight: (editor.tableActive ? tableHost.leastHeight + details.spacing : 0)
+                                                + options.height
+
             x: divider.visible ? divider.x + divider.width + H.Theme.spacing : lists.width + H.Theme.spacing
-            width: Math.max(0, Math.min(layout.width - details.x, Math.max(400, tableHost.editorWidth)))
+            width: Math.max(0, Math.min(layout.width - details.x, details.preferredWidth))
             spacing: H.Theme.spacing
 
             // A long number widens its field and the table with it: past the card's edge the table
@@ -364,6 +372,8 @@ Item {
                 readonly property real editorWidth: standardsEditor.visible ? standardsEditor.implicitWidth
                                                     : samplesEditor.visible ? samplesEditor.implicitWidth : 280
                 readonly property bool narrowerThanTable: tableHost.editorWidth > tableHost.width + 0.5
+                // A header, a row and the Add button; more rows scroll within the table.
+                readonly property real leastHeight: 160
 
                 // The field of the table that has the keys, or null.
                 readonly property Item focusedField: {
@@ -410,8 +420,8 @@ Item {
 
                 visible: editor.tableActive
                 width: Math.min(details.width, tableHost.editorWidth)
-                // The editor's height below the options, but a header, four rows and the Add button at least.
-                height: Math.max(320, layout.height - options.height - details.spacing)
+                // The editor's height below the options.
+                height: Math.max(tableHost.leastHeight, layout.height - options.height - details.spacing)
                 contentWidth: tableHost.editorWidth
                 contentHeight: tableHost.height
                 flickableDirection: Flickable.HorizontalFlick
@@ -490,6 +500,7 @@ Item {
 
             Column {
                 id: options
+                objectName: "componentOptions"
                 width: details.width
                 spacing: H.Theme.spacing
 

@@ -31,11 +31,13 @@ ViewContainer {
     //% "Assay Components"
     title: qsTrId("protocol-assay-components")
     Layout.fillWidth: true
-    // Room for the selected component's table to show several rows beside its options.
+    // Room for the selected component's table to show several rows beside its options: the
+    // editor takes all of it.
     Layout.preferredHeight: 620
     Layout.minimumHeight: 620
     // Also where a loader, not a layout, places the card.
     implicitHeight: 620
+    ownHeight: true
     visible: card.protocol !== null && !(card.hidden(Protocol.AssayKnownComponents)
                                          && card.hidden(Protocol.AssayUnknownComponents)
                                          && card.hidden(Protocol.AssayControlComponents))

@@ -28,11 +28,9 @@ ViewContainer {
         return pieces.map(piece => piece.id ? qsTrId(piece.text) : piece.text).join("");
     }
 
-    // A protocol made for a readout without a stored one has no name.
-    title: !assay ? qsTrId("untitled-result-name")
-                  : protocol && protocol.name !== "" ? H.UserText.shown(protocol.name)
-                  //% "Untitled Protocol"
-                  : qsTrId("untitled-protocol-name")
+    // The protocol's name as it is: the protocol made for a readout without a stored one has the
+    // empty name, and the card then no title. Only a missing protocol has a word in its place.
+    title: assay && protocol ? H.UserText.shown(protocol.name) : qsTrId("untitled-result-name")
     collapsible: true
     collapsed: true
     collapseTarget: metaDataList

@@ -95,9 +95,10 @@ Item {
             id: resultList
             objectName: "resultSelector"
             Layout.fillHeight: true
-            // Narrower in a narrow window, so that the plate and the graph fit beside it.
-            Layout.minimumWidth: 240
-            Layout.preferredWidth: page.width >= 1100 ? 320 : 260
+            // Narrower in a narrow window, so that the plate and the graph have more room beside
+            // it; at 300 the search field and the results' names keep a useful width.
+            Layout.minimumWidth: 300
+            Layout.preferredWidth: page.width >= 1100 ? 320 : 300
             Layout.leftMargin: H.Theme.spacing
             Layout.bottomMargin: H.Theme.spacing
             //% "Results"

@@ -7,7 +7,8 @@ import Ostrel.Highlight as H
 
 // The titled card every page is built from: an optional header (title, overflow menu, collapse
 // button) above one content item. The card follows its content's height, animated, unless its
-// layout gives it a height of its own; the content is then stretched to that height.
+// layout gives it a height of its own or it sets one itself (ownHeight); the content is then
+// stretched to that height.
 Pane {
     id: card
 
@@ -20,6 +21,9 @@ Pane {
     default property alias content: container.data
     property alias clipContent: contentHolder.clip
     property bool animateContentHeight: true
+    // The card sets its height itself (its implicitHeight) rather than following its content's,
+    // and stretches the content to it.
+    property bool ownHeight: false
     property alias border: frame.border
     property alias shadow: boxShadow
     property real leftContentPadding: 0
@@ -155,9 +159,9 @@ Pane {
                     objectName: "contentContainer"
 
                     readonly property Item childItem: children.length > 0 ? children[0] : null
-                    // A layout gave the card a height of its own.
+                    // A layout gave the card a height of its own, or the card has one.
                     readonly property bool heightConstrained: card.height > 0
-                        && Math.abs(card.height - card.implicitHeight) > 2
+                        && (card.ownHeight || Math.abs(card.height - card.implicitHeight) > 2)
                     property bool childHeightsForced: false
 
                     function layoutChildren() {

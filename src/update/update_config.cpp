@@ -24,18 +24,25 @@ bool has_control_character(QByteArrayView text)
     });
 }
 
+// The first line that holds text, trimmed, without trailing slashes.
+QByteArrayView feed_line(QByteArrayView data)
+{
+    auto line = data.trimmed();
+    if (auto const line_end = line.indexOf('\n'); line_end >= 0)
+        line = line.first(line_end).trimmed();
+    while (line.endsWith('/'))
+        line.chop(1);
+    return line;
+}
+
 } // namespace
 
 std::optional<QByteArray> parse_update_config(QByteArrayView data)
 {
-    auto value = data.trimmed();
-    if (auto const line_end = value.indexOf('\n'); line_end >= 0)
-        value = value.first(line_end).trimmed();
-    while (value.endsWith('/'))
-        value.chop(1);
-    if (value.isEmpty() || has_control_character(value))
+    auto const line = feed_line(data);
+    if (line.isEmpty() || has_control_character(line))
         return std::nullopt;
-    return value.toByteArray();
+    return line.toByteArray();
 }
 
 std::optional<QByteArray> configured_feed_base()
@@ -54,9 +61,15 @@ std::optional<QByteArray> configured_feed_base()
         logger->warn("Update config file {} is too large.", shown_path);
         return std::nullopt;
     }
-    auto const value = parse_update_config(file.read(max_config_size));
+    auto const content = file.read(max_config_size);
+    auto const value = parse_update_config(content);
     if (!value) {
-        logger->warn("Update config file {} is empty.", shown_path);
+        // A control character, such as a terminal's escape or a carriage return, would reach the
+        // log as it is and is in no address: refused, and not taken for an empty file.
+        if (feed_line(content).isEmpty())
+            logger->warn("Update config file {} is empty.", shown_path);
+        else
+            logger->warn("Update config file {} holds a control character.", shown_path);
         return std::nullopt;
     }
     logger->info("Update feed base from {}: {}", shown_path, value->toStdString());

@@ -16,7 +16,8 @@ inline constexpr char const* UPDATE_CONFIG_FILENAME = "update-config";
 std::optional<QByteArray> parse_update_config(QByteArrayView data);
 
 // The feed base from the drop-in directory's update configuration; nothing when there is no such
-// file (silently) or it is unreadable, too large or empty (with a warning).
+// file (silently) or it is unreadable, too large, empty or its address holds a control character
+// (with a warning that says which).
 std::optional<QByteArray> configured_feed_base();
 
 } // namespace update

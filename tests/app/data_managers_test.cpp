@@ -5,6 +5,8 @@
 #include "frame/data_managers.h"
 #include "document_side.h"
 
+#include "data/assay/miravex/miravex_assay_manager.h"
+#include "data/assay/pelquin/pelquin_assay_manager.h"
 #include "data/database/application_database.h"
 #include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
@@ -29,6 +31,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 using frame::register_data_managers;
@@ -120,6 +123,27 @@ TEST_F(DataManagers, EachManagerIsRegisteredOnce)
     ProtocolSideStartup const run;
     EXPECT_THROW(register_data_managers(*run.protocols, *run.assays, run.database), std::runtime_error);
     EXPECT_EQ(run.protocols->managers().size(), 3U);
+}
+
+// Each reader model's protocols are added before its results, model by model: with one registry
+// taken for both families, that registry lists the managers in the order they were added.
+TEST_F(DataManagers, EachReaderModelAddsItsProtocolsThenItsResults)
+{
+    auto const database = std::make_shared<foundation::Database>(
+        std::string(data::database::application_database_name), foundation::DatabaseModifier{"Kivo", "test"},
+        data::database::application_database_directory());
+    auto const both = std::make_shared<foundation::DataManagerRegistry>();
+    register_data_managers(*both, *both, database);
+    EXPECT_TRUE(kivo::test::wait_for([&both] { return !both->loading(); }, 10000));
+
+    std::vector<std::string> added;
+    for (auto const& manager : both->managers())
+        added.emplace_back(typeid(*manager).name());
+    std::vector<std::string> const expected{
+        typeid(pelquin::PelquinProtocolManager).name(), typeid(data::assay::pelquin::PelquinAssayManager).name(),
+        typeid(miravex::MiravexProtocolManager).name(), typeid(data::assay::miravex::MiravexAssayManager).name(),
+        typeid(undecided::UndecidedProtocolManager).name()};
+    EXPECT_EQ(added, expected);
 }
 
 // The database of a lab whose last run found damage on one of its pages, which holds four of its

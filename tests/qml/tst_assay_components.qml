@@ -22,6 +22,14 @@ TestCase {
         }
     }
 
+    // The editor alone, placed by its own implicit size unless a test gives it one.
+    Component {
+        id: editorComponent
+        AssayComponentsEditor {
+            protocol: ProtocolController.current_protocol as PlateProtocol
+        }
+    }
+
     // The tests share one database with the other pages' tests: what is made here goes again.
     function cleanup() {
         if (ProtocolController.current_protocol)
@@ -205,6 +213,80 @@ TestCase {
         keySequence(StandardKey.Paste);
         rows = storedRows(protocol, "unknown");
         compare(rows.map(row => row[0]), ["S1", "S2", "S3"]);
+    }
+
+    // The parts of the editor that show and do not lie wholly inside it, each with where it lies.
+    function partsOutside(editor) {
+        const outside = [];
+        for (const name of ["componentLists", "componentTableScroller", "componentOptions"]) {
+            const part = findChild(editor, name);
+            if (!part.visible)
+                continue;
+            const box = part.mapToItem(editor, 0, 0, part.width, part.height);
+            if (box.x < 0 || box.y < 0 || box.x + box.width > editor.width + 0.5 || box.y + box.height > editor.height + 0.5)
+                outside.push(name + " at " + JSON.stringify(box) + " in " + editor.width + " x " + editor.height);
+        }
+        return outside;
+    }
+
+    // Placed at its implicit size, as a layout places it, the editor holds its lists, the table at
+    // its least height and the options of each kind of component.
+    function test_anEditorAtItsImplicitSizeHoldsWhatItShows() {
+        const protocol = newPlateProtocol();
+        protocol.evaluation = Protocol.Quantitative;
+        protocol.analysis = Protocol.Regression;
+        tryVerify(() => protocol.knownComponentsModel.rowCount() === 1);
+        const editor = createTemporaryObject(editorComponent, testCase);
+        waitForItemPolished(editor);
+        compare(partsOutside(editor), [], "with nothing selected");
+        const lists = findChild(editor, "componentLists");
+        verify(editor.implicitWidth > lists.width, "the details stand beside the lists");
+
+        const scroller = findChild(editor, "componentTableScroller");
+        for (const model of [protocol.knownComponentsModel, protocol.unknownComponentsModel,
+                             protocol.controlComponentsModel]) {
+            select(editor, componentId(model, 0));
+            waitForItemPolished(editor);
+            compare(partsOutside(editor), [], "with a component of category " + editor.selectedCategory);
+            if (editor.tableActive)
+                verify(scroller.height >= 160, "the table is " + scroller.height + " high");
+        }
+    }
+
+    // On the setup page the card has a height of its own: the editor takes all of it below the
+    // title, and the table all that the options leave.
+    function test_theEditorFillsItsCard() {
+        const protocol = newPlateProtocol();
+        const card = createTemporaryObject(cardComponent, testCase);
+        const editor = editorOf(card);
+        select(editor, componentId(protocol.unknownComponentsModel, 0));
+        waitForItemPolished(editor);
+        const holder = findChild(card, "contentHolder");
+        compare(editor.mapToItem(holder, 0, 0).y, 0);
+        compare(editor.height, holder.height);
+        const scroller = findChild(editor, "componentTableScroller");
+        compare(scroller.height, editor.height - findChild(editor, "componentOptions").height - H.Theme.spacing);
+        verify(scroller.height > 300, "the table is " + scroller.height + " high");
+    }
+
+    // An editor lower than its table and options needs leaves the table a header, a row and its
+    // Add button, 160 high; a higher one gives the table all that the options leave.
+    function test_theTableTakesTheHeightTheOptionsLeaveButNoLessThan160_data() {
+        return [{ tag: "low", height: 100, least: true }, { tag: "high", height: 600, least: false }];
+    }
+
+    function test_theTableTakesTheHeightTheOptionsLeaveButNoLessThan160(data) {
+        const protocol = newPlateProtocol();
+        const editor = createTemporaryObject(editorComponent, testCase, { width: 800 });
+        editor.height = data.height;
+        select(editor, componentId(protocol.unknownComponentsModel, 0));
+        waitForItemPolished(editor);
+        const scroller = findChild(editor, "componentTableScroller");
+        const options = findChild(editor, "componentOptions");
+        if (data.least)
+            compare(scroller.height, 160);
+        else
+            compare(scroller.height + H.Theme.spacing + options.height, data.height);
     }
 
     // Evaluation None keeps the Standard the regression brought, and the editor keeps it selected.

@@ -71,7 +71,7 @@ TestCase {
         const assay = runningAssay();
         const synopsis = createTemporaryObject(synopsisComponent, testCase, { assay: assay });
         compare(assay.protocol.name, "");
-        compare(synopsis.title, "Untitled Protocol", "a protocol made for the reader has no name");
+        compare(synopsis.title, "", "a protocol made for the reader has no name, and the card no title");
         assay.protocol.name = "Nitrate";
         compare(synopsis.title, "\u2068Nitrate\u2069", "the name is set apart from the text around it");
         const field = findChild(synopsis, "assayNameField");

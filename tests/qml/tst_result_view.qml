@@ -617,6 +617,22 @@ TestCase {
         verify(samples.isScrolledToEnd());
     }
 
+    // The list of results keeps the width its rows need, however little the window leaves the page.
+    function test_theResultListIsAtLeast300Wide_data() {
+        return [{ tag: "narrow", width: 800 }, { tag: "medium", width: 1050 }, { tag: "wide", width: 1500 }];
+    }
+
+    function test_theResultListIsAtLeast300Wide(data) {
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.width = data.width;
+        open(page, immunoassay);
+        user.waitSettled(page, "the page is settled");
+        const selector = findChild(page, "resultSelector");
+        verify(selector.width >= 300, "the list is " + selector.width + " wide");
+        const pane = findChild(page, "resultPane");
+        compare(pane.x + pane.width, page.width, "the result takes the rest of the page");
+    }
+
     function test_saveAsProposesTheName_data() {
         return [
             { tag: "plain", name: "Run #3", file: "Run #3.csv" },

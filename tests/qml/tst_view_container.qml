@@ -60,6 +60,15 @@ TestCase {
         tryCompare(first, "height", 80);
     }
 
+    // A card that sets its own height, whatever its content's, stretches the content to it.
+    function test_aCardOfItsOwnHeightStretchesItsContent() {
+        const card = createTemporaryObject(titledCard, testCase, { ownHeight: true, implicitHeight: 400 });
+        const first = findChild(card, "first");
+        tryCompare(card, "height", 400);
+        tryCompare(first, "height", contentOf(card).height);
+        verify(first.height > 250, "the content is " + first.height + " high");
+    }
+
     function test_collapsingHidesTheTargetAndFlipsTheButton() {
         const card = createTemporaryObject(titledCard, testCase);
         const button = findChild(card, "collapseButton");

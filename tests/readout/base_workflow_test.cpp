@@ -253,6 +253,48 @@ TEST_F(BaseWorkflowTest, AReaderThatGoesAwayEndsInAnErrorWithoutRetry)
     EXPECT_EQ(assay->workflow_state(), State::Error);
 }
 
+// The Qt messages logged while it exists.
+class QtMessages {
+public:
+    QtMessages() : previous_(qInstallMessageHandler(&QtMessages::take)) { current_ = this; }
+    ~QtMessages()
+    {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+    }
+    QtMessages(QtMessages const&) = delete;
+    QtMessages& operator=(QtMessages const&) = delete;
+
+    [[nodiscard]] QStringList const& texts() const { return texts_; }
+
+private:
+    static void take(QtMsgType, QMessageLogContext const&, QString const& text) { current_->texts_.append(text); }
+
+    static inline QtMessages* current_ = nullptr;
+    QtMessageHandler previous_;
+    QStringList texts_;
+};
+
+// A reader used after its readout ended, as from the home page, answers and fails with the ended
+// workflow still connected: a stopped machine takes no event, and none is handed to it, to be
+// refused with a warning and never freed.
+TEST_F(BaseWorkflowTest, AReadersAnswersAfterTheEndReachNoMachine)
+{
+    auto workflow = start({readout_step()});
+    ASSERT_FALSE(workflow->is_running());
+    ASSERT_EQ(assay->workflow_state(), State::Finished);
+
+    QtMessages const messages;
+    bench.reader.execute(Device::DF_AbsorbanceMeasurement);
+    bench.reader.fail_next_execution(Device::DF_AbsorbanceMeasurement, 0x0042, QStringLiteral("a"));
+    bench.reader.execute(Device::DF_AbsorbanceMeasurement);
+    settle(bench.reader);
+    EXPECT_NE(bench.reader.errorCode(), 0);
+    EXPECT_TRUE(messages.texts().filter(QStringLiteral("QStateMachine")).isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(assay->workflow_state(), State::Finished);
+    EXPECT_FALSE(workflow->error());
+}
+
 TEST_F(BaseWorkflowTest, TimerInfiniteAndErrorSettersSignalAsTheViewExpects)
 {
     auto workflow = start({custom_step(60), readout_step()});

@@ -54,6 +54,12 @@ TEST(ConfiguredFeedBase, ReadsTheDropInDirectorysFile)
     EXPECT_EQ(update::configured_feed_base(), QByteArray("https://updates.example/kivo"));
     EXPECT_TRUE(log.contains(QStringLiteral("Update feed base from %1: https://updates.example/kivo").arg(path).toStdString()));
 
+    // An address with a terminal's escape sequence in it is no address, and no empty file either.
+    write("https://a.example/\x1b[2Jfeed\n");
+    EXPECT_EQ(update::configured_feed_base(), std::nullopt);
+    EXPECT_TRUE(log.contains(QStringLiteral("Update config file %1 holds a control character.").arg(path).toStdString()));
+    EXPECT_FALSE(log.contains(QStringLiteral("Update config file %1 is empty.").arg(path).toStdString()));
+
     write("//\n");
     EXPECT_EQ(update::configured_feed_base(), std::nullopt);
     EXPECT_TRUE(log.contains(QStringLiteral("Update config file %1 is empty.").arg(path).toStdString()));

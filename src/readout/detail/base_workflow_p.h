@@ -25,7 +25,9 @@ public:
     [[nodiscard]] std::shared_ptr<data::protocol::BaseProtocol> protocol() const;
     // Connects the reader's signals to posted events of the machine, after configuring the reader.
     void create_device_connections();
-    // Posts to the machine only while it runs: a stopped machine would keep the event.
+    // Posts to the machine only while it runs, answers and failures of the reader too: Qt's machine
+    // refuses an event while it is stopped, with a warning, and never frees it, and one posted
+    // while it starts is dropped as it starts.
     void post(int type, int feature, QVariant const& value);
     void write_meta_data();
     // Starts the single-shot step timer towards the timer end time. QTimer takes int milliseconds:
