@@ -2150,7 +2150,7 @@
     </message>
     <message id="database-in-use">
         <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
-        <translation>O Kivo já está em execução. Use a janela dele ou feche-o antes de iniciar o Kivo novamente.</translation>
+        <translation>O Kivo já está em execução. Utilize a janela dele ou feche-o antes de voltar a iniciar o Kivo.</translation>
     </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>

@@ -55,42 +55,52 @@ def seed(folder, name):
         file.write(struct.pack(">I", len(main)) + main + log)
 
 
+def make(scratch, name, steps, while_open):
+    """Writes a database by `steps` and seeds it as `name`: copied while its handle is open, so
+    that its log stays, or once closed, its log checkpointed into the file."""
+    folder = os.path.join(scratch, name)
+    os.mkdir(folder)
+    db = opened(folder)
+    steps(db)
+    if while_open:
+        shutil.copytree(folder, folder + "-copy")
+        folder += "-copy"
+    else:
+        db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+    db.close()
+    seed(folder, name)
+
+
+def remove(db, ids):
+    db.executemany("DELETE FROM documents WHERE id = ?", [(id,) for id in ids])
+    db.commit()
+
+
+def checkpointed(db):
+    write(db, 0, 24, 40)
+    write(db, 24, 6, 1500)
+    remove(db, ["doc-003", "doc-025"])
+
+
+def with_log(db):
+    write(db, 0, 12, 40)
+    db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+    write(db, 12, 8, 900)
+    remove(db, ["doc-004"])
+
+
+def reused_log(db):
+    write(db, 0, 16, 300)
+    db.execute("PRAGMA wal_checkpoint(RESTART)")
+    write(db, 16, 3, 60)
+    remove(db, ["doc-001", "doc-002"])
+
+
 def main():
     with tempfile.TemporaryDirectory() as scratch:
-        closed = os.path.join(scratch, "closed")
-        os.mkdir(closed)
-        db = opened(closed)
-        write(db, 0, 24, 40)
-        write(db, 24, 6, 1500)
-        db.execute("DELETE FROM documents WHERE id IN ('doc-003', 'doc-025')")
-        db.commit()
-        db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
-        db.close()
-        seed(closed, "checkpointed")
-
-        logged = os.path.join(scratch, "logged")
-        os.mkdir(logged)
-        db = opened(logged)
-        write(db, 0, 12, 40)
-        db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
-        write(db, 12, 8, 900)
-        db.execute("DELETE FROM documents WHERE id = 'doc-004'")
-        db.commit()
-        shutil.copytree(logged, logged + "-copy")
-        db.close()
-        seed(logged + "-copy", "with_log")
-
-        reused = os.path.join(scratch, "reused")
-        os.mkdir(reused)
-        db = opened(reused)
-        write(db, 0, 16, 300)
-        db.execute("PRAGMA wal_checkpoint(RESTART)")
-        write(db, 16, 3, 60)
-        db.execute("DELETE FROM documents WHERE id IN ('doc-001', 'doc-002')")
-        db.commit()
-        shutil.copytree(reused, reused + "-copy")
-        db.close()
-        seed(reused + "-copy", "reused_log")
+        make(scratch, "checkpointed", checkpointed, False)
+        make(scratch, "with_log", with_log, True)
+        make(scratch, "reused_log", reused_log, True)
 
 
 if __name__ == "__main__":
