@@ -44,24 +44,25 @@ auto carry_log()
 // What a carry has written into the new database, and what it met on its way.
 class Carry {
 public:
-    // What an earlier start of the same carry wrote is not written again.
     explicit Carry(Database& into) : into_(into)
     {
-        auto const before = into.carried();
-        carried_before_.insert(before.begin(), before.end());
+        for (auto& [document, mark] : into.carried())
+            carried_before_.emplace(std::move(document), std::move(mark));
     }
 
     // Documents the newest committed state of the damaged database no longer holds.
     void hold_back(std::set<StoredDocumentName> removed) { held_back_ = std::move(removed); }
 
-    // Writes the texts unless the new database holds newer versions: none held back, none an
-    // earlier start carried. A full disk that refuses them together may still take some: they go
+    // Writes the texts unless the new database holds newer versions: none held back, and none an
+    // earlier start carried but for a newer version of one still there. A full disk that refuses them together may still take some: they go
     // in one at a time then, until one does not fit, and that ends the writing, as every later
     // write would fail too; what is read after waits for room. A scratch copy that did not fit
     // ends none: the new database may still have room for what the pages give.
     void write(std::vector<KeyedText> texts, Collection const& collection)
     {
-        std::erase_if(texts, [&](KeyedText const& text) { return !takes({collection.first, collection.second, text.id}); });
+        std::erase_if(texts, [&](KeyedText const& text) {
+            return !takes({collection.first, collection.second, text.id}, text.last_user_modified);
+        });
         for (auto const& text : texts)
             readable_.insert({collection.first, collection.second, text.id});
         if (texts.empty() || writes_refused_ || write_or_fail(texts, collection) != DatabaseFailure::DiskFull)
@@ -107,8 +108,9 @@ public:
     // Counted against what the new database lists as carried, whichever start carried it.
     [[nodiscard]] CarriedOver result(bool every_document_named) const
     {
-        auto const listed = into_.carried();
-        std::set<StoredDocumentName> const carried(listed.begin(), listed.end());
+        std::set<StoredDocumentName> carried;
+        for (auto const& [document, mark] : into_.carried())
+            carried.insert(document);
         CarriedOver over{.documents = carried.size(), .uncounted = !every_document_named};
         std::set<StoredDocumentName> known = named_;
         known.insert(readable_.begin(), readable_.end());
@@ -128,9 +130,15 @@ public:
     }
 
 private:
-    [[nodiscard]] bool takes(StoredDocumentName const& document) const
+    // A document an earlier start carried that is gone from the new database was removed there
+    // since: it stays removed.
+    [[nodiscard]] bool takes(StoredDocumentName const& document, Mark const& mark) const
     {
-        return !held_back_.contains(document) && !carried_before_.contains(document);
+        if (held_back_.contains(document))
+            return false;
+        auto const before = carried_before_.find(document);
+        return before == carried_before_.end()
+            || (before->second < mark && into_.contains(document.id, document.scope, document.type));
     }
 
     // Why the write failed; nothing once it is done.
@@ -148,7 +156,7 @@ private:
     }
 
     Database& into_;
-    std::set<StoredDocumentName> carried_before_;
+    std::map<StoredDocumentName, Mark> carried_before_;
     std::set<StoredDocumentName> held_back_;
     std::set<StoredDocumentName> readable_;
     std::set<StoredDocumentName> named_;

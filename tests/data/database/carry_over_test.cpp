@@ -575,6 +575,34 @@ TEST(CarryOver, FinishingACarryBringsBackNothingTheUserRemovedSince)
     EXPECT_EQ(finished.left_behind, 0U);
 }
 
+// A carry cut short may have written an older version of a document than the kept database holds
+// (SQLite's, before the disk filled ahead of the pages' newer one): finishing it brings the newer
+// version of each document still there, and still none the user removed.
+TEST(CarryOver, FinishingACarryBringsNewerVersionsOfWhatIsStillThere)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    auto const write_marked = [&](char const* folder, char const* mark, char const* text) {
+        osr::foundation::data::Database source("kivo_db", test_modifier, directory / folder);
+        for (std::size_t index = 0; index < 4; ++index)
+            source.store_text(marked_text(index, mark, text), "protocol", "mvx");
+    };
+    write_marked("older", "2026-01-01T00:00:00Z", "older");
+    write_marked("newer", "2026-02-01T00:00:00Z", "newer");
+    osr::foundation::data::Database into("kivo_db", test_modifier, directory);
+    data::database::carry_readable_documents("kivo_db", directory / "older" / "kivo_db.cblite2", into);
+    into.remove("1", "protocol", "mvx");
+
+    auto const finished = data::database::carry_readable_documents("kivo_db", directory / "newer" / "kivo_db.cblite2", into);
+
+    EXPECT_EQ(into.load({"0", "2", "3"}, "protocol", "mvx"),
+              (std::vector<std::string>{marked_text(0, "2026-02-01T00:00:00Z", "newer"),
+                                        marked_text(2, "2026-02-01T00:00:00Z", "newer"),
+                                        marked_text(3, "2026-02-01T00:00:00Z", "newer")}));
+    EXPECT_FALSE(into.contains("1", "protocol", "mvx"));
+    EXPECT_EQ(finished.documents, 4U);
+}
+
 // The open handle of `folder`'s database that the test copies from: the rounds of its log are the
 // test's to write.
 struct OpenCopy {

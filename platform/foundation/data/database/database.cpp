@@ -276,6 +276,7 @@ std::size_t Database::write_carried(std::span<KeyedText const> texts, std::strin
         list.bind(1, scope);
         list.bind(2, type);
         list.bind(3, text.id);
+        list.bind(4, text.last_user_modified);
         list.run();
         if (!detail::run_upsert(*connection, detail::sql::upsert_unless_newer_held, text.id, text.last_user_modified,
                                 text.text, scope, type))
@@ -287,13 +288,14 @@ std::size_t Database::write_carried(std::span<KeyedText const> texts, std::strin
     return written;
 }
 
-std::vector<StoredDocumentName> Database::carried() const
+std::vector<std::pair<StoredDocumentName, std::optional<std::string>>> Database::carried() const
 {
-    std::vector<StoredDocumentName> carried;
+    std::vector<std::pair<StoredDocumentName, std::optional<std::string>>> carried;
     auto connection = d_->pool.acquire();
     auto statement = connection->prepare(detail::sql::select_carried);
     while (statement.step())
-        carried.push_back({statement.text(0), statement.text(1), statement.text(2)});
+        carried.emplace_back(StoredDocumentName{statement.text(0), statement.text(1), statement.text(2)},
+                             statement.optional_text(3));
     return carried;
 }
 

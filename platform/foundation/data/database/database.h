@@ -111,8 +111,9 @@ public:
     // transaction, and lists each as carried in it. A document the database holds with a newer
     // last-user-modified mark is kept. Returns how many were written.
     std::size_t write_carried(std::span<KeyedText const> texts, std::string const& scope, std::string const& type);
-    // Every document write_carried listed, whether it is still there or was removed since.
-    [[nodiscard]] std::vector<StoredDocumentName> carried() const;
+    // Every document write_carried listed, whether it is still there or was removed since, with
+    // the last-user-modified mark of the latest version carried.
+    [[nodiscard]] std::vector<std::pair<StoredDocumentName, std::optional<std::string>>> carried() const;
     [[nodiscard]] bool contains(std::string const& id, std::string const& scope, std::string const& type) const;
     // The stored texts of those of the ids that exist, in the order of the ids.
     [[nodiscard]] std::vector<std::string> load(std::vector<std::string> const& ids, std::string const& scope,

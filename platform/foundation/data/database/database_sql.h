@@ -75,18 +75,23 @@ END;
 inline constexpr char const* count_summaries_tables =
     "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'summaries'";
 
-// What carries from a damaged database wrote into this one, kept with what they wrote: a carry
-// finished by a later start writes none of them again, so that a document the user removed
-// in between stays removed. Laid out in every file a writing handle opens, as the summaries are.
+// What carries from a damaged database wrote into this one, with the mark of the latest version
+// each wrote: a carry finished by a later start writes none of them again unless it reads a newer
+// version, so that a document the user removed in between stays removed. Laid out in every file a
+// writing handle opens, as the summaries are.
 inline constexpr char const* create_carried = R"(
 CREATE TABLE IF NOT EXISTS carried(
     scope TEXT NOT NULL,
     type TEXT NOT NULL,
     id TEXT NOT NULL,
+    last_user_modified TEXT,
     UNIQUE(scope, type, id));
 )";
-inline constexpr char const* list_carried = "INSERT OR IGNORE INTO carried(scope, type, id) VALUES(?1, ?2, ?3)";
-inline constexpr char const* select_carried = "SELECT scope, type, id FROM carried";
+inline constexpr char const* list_carried = R"(
+INSERT INTO carried(scope, type, id, last_user_modified) VALUES(?1, ?2, ?3, ?4)
+ON CONFLICT(scope, type, id) DO UPDATE SET last_user_modified = excluded.last_user_modified
+WHERE ifnull(excluded.last_user_modified, '') > ifnull(carried.last_user_modified, ''))";
+inline constexpr char const* select_carried = "SELECT scope, type, id, last_user_modified FROM carried";
 
 inline constexpr char const* record_modifier = "INSERT OR IGNORE INTO modifiers(name, version) VALUES(?1, ?2)";
 inline constexpr char const* select_modifiers = "SELECT name, version FROM modifiers ORDER BY rowid";
