@@ -29,6 +29,7 @@
 #include "running_animations.h"
 #include "stored_protocols.h"
 #include "test_bench.h"
+#include "test_outcome.h"
 #include "frame/translation.h"
 #include "update/software_update_handler.h"
 #include "readout/plate_warning_service.h"
@@ -219,9 +220,10 @@ int main(int argc, char** argv)
     module::set_password_strength(module::PasswordStrength::minimum());
     QApplication application(argc, argv);
     Setup setup;
-    auto const failed = kivo::test::run_quick_tests(argc, argv, "app", &setup);
+    auto const run = kivo::test::run_quick_tests(argc, argv, "app", &setup);
     setup.release();
-    return failed != 0 ? failed : kivo::test::loop_warnings_outside_tests();
+    auto const failed = run.failed != 0 ? run.failed : kivo::test::loop_warnings_outside_tests();
+    return kivo::test::test_exit_status(failed, run.skipped);
 }
 
 #include "quick_test_main.moc"
