@@ -10,6 +10,7 @@
 #include "data/protocol/protocol_list_model.h"
 #include "data/settings/application_settings.h"
 #include "frame/data_managers.h"
+#include "frame/deletion_notices.h"
 #include "full_documents.h"
 #include "incubation_slices.h"
 #include "loop_warnings.h"
@@ -101,6 +102,7 @@ struct Application {
         // Run on the protocols page starts readouts as in the application.
         QObject::connect(job_manager.get(), &readout::JobManager::has_job_changed, protocol_controller.get(),
                          &ProtocolController::on_readout_jobs_changed);
+        frame::show_failed_deletions(*protocol_controller, *result_controller, *app_controller);
     }
     ~Application() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
 
