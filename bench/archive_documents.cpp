@@ -3,6 +3,7 @@
 #include "miravex_road.h"
 
 #include "data/protocol/errors/protocol_error_detection.h"
+#include "data/protocol/plate/plate_layout_model.h"
 #include "frame/reader_registration.h"
 
 #include <boost/uuid/random_generator.hpp>
@@ -50,8 +51,8 @@ void add_lab_meta(data::protocol::BaseProtocol& protocol)
     common.meta_entries = std::move(meta);
 }
 
-// A protocol of the type as the protocol page makes it, with a lab's meta data; the objects' settings
-// know no reader type before.
+// A protocol of the type as the protocol page makes it, with a lab's meta data, no longer new as
+// the page leaves it once the user has been there; the objects' settings know no reader type before.
 template<class Protocol>
 std::shared_ptr<Protocol> created_protocol(kivo::test::ApplicationObjects& objects, Type type)
 {
@@ -65,6 +66,7 @@ std::shared_ptr<Protocol> created_protocol(kivo::test::ApplicationObjects& objec
     if (!protocol)
         throw std::runtime_error("the protocol page made no protocol of the type");
     add_lab_meta(*protocol);
+    protocol->q_set_new(false);
     return protocol;
 }
 
@@ -98,7 +100,9 @@ std::shared_ptr<MiravexAssay> evaluated_run(kivo::test::ApplicationObjects& obje
 }
 
 // The lab's immunoassay on a full plate: column 1 blanks, columns 2 and 3 the standards in
-// duplicate, columns 4 to 12 the 72 samples, fitted with a four-parameter logistic curve.
+// duplicate, columns 4 to 12 the 72 samples, fitted with a four-parameter logistic curve. Made by
+// the protocol page and edited as its editors edit, so that it is stored as the application stores
+// the protocols a lab makes.
 std::shared_ptr<MiravexProtocol> full_plate_protocol(kivo::test::ApplicationObjects& objects)
 {
     namespace plate = kivo::test::plate;
@@ -116,27 +120,35 @@ std::shared_ptr<MiravexProtocol> full_plate_protocol(kivo::test::ApplicationObje
         sample_rows.push_back({v3::TableCell(fmt::format("Sample {}", n + 1)), v3::TableCell(1.0)});
     auto sample_group = plate::make_component("Samples", "SA", osr::foundation::data::module::v1::SampleWellDataTableConfig{},
                                               {"id", "dilution"}, std::move(sample_rows));
-    std::vector<plate::Assignment> wells;
+    auto const protocol = created_protocol<MiravexProtocol>(objects, Type::Miravex);
+    // The lab's components take the place of the sample group and the blank a new protocol starts with.
+    while (!protocol->unknown_components().empty())
+        protocol->remove_unknown_component(0);
+    while (!protocol->control_components().empty())
+        protocol->remove_control_component(0);
+    if (!protocol->add_known_component(standards) || !protocol->add_unknown_component(sample_group)
+        || !protocol->add_control_component(blanks))
+        throw std::runtime_error("the protocol took not every component of the plate");
+    std::vector<std::pair<int, int>> blank_wells;
+    std::vector<std::pair<int, int>> standard_wells;
     for (int row = 0; row < 8; ++row) {
-        auto const first = static_cast<std::size_t>(row * columns);
-        wells.push_back({first, blanks.id, 0});
-        wells.push_back({first + 1, standards.id, row});
-        wells.push_back({first + 2, standards.id, row});
+        blank_wells.emplace_back(row * columns, 0);
+        standard_wells.emplace_back(row * columns + 1, row);
+        standard_wells.emplace_back(row * columns + 2, row);
     }
+    std::vector<std::pair<int, int>> sample_wells;
     for (std::size_t n = 0; n < samples; ++n)
-        wells.push_back({(n / 9) * columns + 3 + n % 9, sample_group.id, static_cast<std::int32_t>(n)});
-    auto record = plate::record_of(plate::PlateSetup{
-        .known = {standards}, .unknown = {sample_group}, .control = {blanks}, .layout = plate::layout(96, wells)});
-    auto const protocol =
-        objects.protocol_registry->manager<data::protocol::miravex::MiravexProtocolManager>()->list_model().emplace(
-            0, std::move(record));
+        sample_wells.emplace_back(static_cast<int>((n / 9) * columns + 3 + n % 9), static_cast<int>(n));
+    auto* const layout = protocol->plate_layout_model();
+    layout->set_assignments(plate::id_text(blanks), blank_wells);
+    layout->set_assignments(plate::id_text(standards), standard_wells);
+    layout->set_assignments(plate::id_text(sample_group), sample_wells);
     protocol->set_name("Immunoassay 4PL");
     protocol->set_evaluation(data::protocol::Evaluation::Quantitative);
     protocol->set_analysis(data::protocol::Analysis::Regression);
     protocol->set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::FourPL);
     protocol->set_filter_sets({kivo::test::road::green});
     protocol->set_automatic_measurement(true);
-    add_lab_meta(*protocol);
     return protocol;
 }
 

@@ -4,8 +4,8 @@
 // read one:
 //   - a Pelquin protocol as the protocol page creates it, and a Miravex immunoassay on a full
 //     plate (column 1 blanks, columns 2 and 3 the standards in duplicate, columns 4 to 12 the 72
-//     samples, a four-parameter logistic fit), both with the meta data and notes a lab gives its
-//     protocols;
+//     samples, a four-parameter logistic fit) created there too and set up through its editors,
+//     both with the meta data and notes a lab gives its protocols;
 //   - that immunoassay's evaluated results from runs on a simulated reader through the readout
 //     page: an endpoint run and a kinetic run, of 60 cycles as a lab's archive holds them.
 // Each needs a QApplication; they start the application's objects on a folder of their own.

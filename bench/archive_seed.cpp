@@ -7,15 +7,18 @@
 //     their tables, every 100th of them a kinetic run of [kinetic cycles] (60 unless given); an
 //     archive of fewer than 100 results holds one kinetic run, its last.
 // The templates come from the application's own objects (archive_documents.h). The archive is
-// then stored through the storage layer, each document with its own id and name, and read back
-// beside it: the tool fails (non-zero) when the store does not hold the documents it stored, or
-// not its kinetic runs with their cycles.
+// then stored through the storage layer, each document with its own id and name in the collection
+// its device model keeps it in, and read back beside it: the tool fails (non-zero) when the store
+// does not hold the documents it stored, not its kinetic runs with their cycles, or a protocol
+// whose type number is not that of the collection it is kept in, which the application never
+// writes.
 // Usage: bench_archive_seed <home> <protocols> <results> [kinetic cycles]
 
 #include "archive_documents.h"
 #include "private_folders.h"
 #include "stored_documents.h"
 
+#include "data/assay/assay_kinds.h"
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/assay/miravex/miravex_assay_serializer.h"
 #include "data/database/application_database.h"
@@ -23,6 +26,7 @@
 #include "data/protocol/miravex/miravex_protocol_serializer.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol_serializer.h"
+#include "data/protocol/protocol_kinds.h"
 #include "data/settings/application_settings.h"
 #include "log/identity.h"
 
@@ -31,6 +35,7 @@
 #include "foundation/data/database/database.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <QApplication>
 #include <QSettings>
@@ -38,7 +43,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -52,6 +59,7 @@ using Clock = std::chrono::steady_clock;
 
 template<class Document>
 using Storage = osr::foundation::data::DataStorage<Document>;
+using Collection = Storage<MiravexAssay>::Configuration;
 
 // Every 100th result is a kinetic run, of a minute.
 constexpr std::size_t kinetic_every = 100;
@@ -80,6 +88,43 @@ Document copy_of(typename Document::Data const& record, std::string const& name)
     return document;
 }
 
+// The collection the application keeps the protocols of the type in.
+Collection protocol_collection(Type type)
+{
+    auto const* kind = data::protocol::protocol_kind_of(type);
+    auto const* kept = kind == nullptr ? nullptr : kind->capabilities.find<data::protocol::KeptProtocols>();
+    if (kept == nullptr)
+        throw std::runtime_error(fmt::format("no collection keeps the protocols of type {}", static_cast<int>(type)));
+    return {kept->collection.scope, kept->collection.type};
+}
+
+// The collection the application keeps the results of the assay class in.
+Collection result_collection(QMetaObject const& document)
+{
+    for (auto const* kind : data::assay::assay_kinds())
+        if (kind->document == &document)
+            if (auto const* kept = kind->capabilities.find<data::assay::KeptResults>())
+                return {kept->collection.scope, kept->collection.type};
+    throw std::runtime_error(fmt::format("no collection keeps the results of {}", document.className()));
+}
+
+// Whether every stored protocol holds the type number of the collection it is kept in.
+bool protocols_typed_as_kept(std::filesystem::path const& file)
+{
+    auto const stored = kivo::bench::stored_protocol_types(file);
+    for (auto const* kind : data::protocol::protocol_kinds()) {
+        auto const* kept = kind->capabilities.find<data::protocol::KeptProtocols>();
+        auto const found = kept == nullptr ? stored.end() : stored.find(kept->collection.type);
+        if (found == stored.end() || found->second == std::set<long long>{static_cast<long long>(kind->type)})
+            continue;
+        std::fprintf(stderr, "the collection \"%s\" holds protocols of type %s, not only of its type %d\n",
+                     kept->collection.type.c_str(), fmt::format("{}", fmt::join(found->second, ", ")).c_str(),
+                     static_cast<int>(kind->type));
+        return false;
+    }
+    return true;
+}
+
 void store_archive(kivo::bench::ProtocolTemplates const& protocol_templates,
                    kivo::bench::ResultTemplates const& templates, std::size_t protocols, std::size_t results)
 {
@@ -88,9 +133,9 @@ void store_archive(kivo::bench::ProtocolTemplates const& protocol_templates,
         osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
         data::database::application_database_directory());
     // The storages write what waits as they go.
-    Storage<PelquinProtocol> pelquin(database, {"protocol", "plq"});
-    Storage<MiravexProtocol> miravex(database, {"protocol", "mvx"});
-    Storage<MiravexAssay> assays(database, {"assay", "mvx"});
+    Storage<PelquinProtocol> pelquin(database, protocol_collection(Type::Pelquin));
+    Storage<MiravexProtocol> miravex(database, protocol_collection(Type::Miravex));
+    Storage<MiravexAssay> assays(database, result_collection(MiravexAssay::staticMetaObject));
     for (std::size_t index = 0; index < protocols; ++index) {
         if (index % 2 == 0)
             pelquin.store(copy_of<PelquinProtocol>(protocol_templates.pelquin, fmt::format("Bradford protein assay {}", index)));
@@ -168,6 +213,8 @@ int main(int argc, char** argv)
                      protocols + results);
         return 1;
     }
+    if (!protocols_typed_as_kept(file))
+        return 1;
     auto const kinetic_after = kivo::bench::results_by_cycles(file)[kinetic_cycles].size();
     if (kinetic_after - kinetic_before != kinetic_runs(results)) {
         std::fprintf(stderr, "the store holds %zu new results of %lu cycles, not the %zu kinetic runs stored\n",

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct StoredDocuments {
 // The ids of the stored results by their cycles, the plates a kinetic result read over time (none
 // for an endpoint result), each in id order; empty without a file or when it cannot be read.
 [[nodiscard]] std::map<std::size_t, std::vector<std::string>> results_by_cycles(std::filesystem::path const& file);
+
+// The type numbers the stored protocols of each collection hold (their "common" record's "type"),
+// by the collection's type ("plq", "mvx", ...); empty without a file or when it cannot be read.
+[[nodiscard]] std::map<std::string, std::set<long long>> stored_protocol_types(std::filesystem::path const& file);
 
 // Whether the private home holds at least the `seeded` documents (a start of the application may
 // add its bundled protocols); says on the standard error what it holds when not.

@@ -16,6 +16,15 @@ set(KIVO_TEST_SHARD_SECONDS 6)
 # well below CTest's own (600 s), which ends a hung test without a word.
 set(KIVO_PLANTED_HANG_SECONDS 30)
 set(KIVO_PLANTED_HANG_TIMEOUT 120)
+# A test program whose tests passed but for one or more that were skipped ends with this status
+# (kivo::test::test_exit_status, tests/support/test_outcome.h), and kivo_show_skips(<test> ...) has
+# ctest show such a run as skipped, not as passed; scripts/test.sh then names what was skipped and
+# why. A failure keeps its own status: ctest would take a skip found in the output
+# (SKIP_REGULAR_EXPRESSION) over a failed exit status, and so hide the failure.
+set(KIVO_TEST_SKIP_CODE 77)
+function(kivo_show_skips)
+  set_tests_properties(${ARGN} PROPERTIES SKIP_RETURN_CODE ${KIVO_TEST_SKIP_CODE})
+endfunction()
 set(KIVO_TEST_OPTIMIZATION -Og CACHE STRING "Optimisation of the tests' own code in Release builds")
 # Tests read what the code writes with python3, as an outside reader. Where `python3` is a version
 # manager's launcher, every start costs a second or more: the tests find the interpreter it stands
@@ -56,6 +65,7 @@ function(kivo_add_test name)
     add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       ENVIRONMENT_MODIFICATION "${modifications}")
+    kivo_show_skips(${name})
     if(ARG_SECONDS)
       set_tests_properties(${name} PROPERTIES COST ${ARG_SECONDS})
     endif()
@@ -68,6 +78,7 @@ function(kivo_add_test name)
     add_test(NAME ${name}.${shard} COMMAND ${command})
     set_tests_properties(${name}.${shard} PROPERTIES COST ${cost} ENVIRONMENT_MODIFICATION "${modifications}" ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+    kivo_show_skips(${name}.${shard})
   endforeach()
 endfunction()
 

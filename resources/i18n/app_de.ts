@@ -2166,5 +2166,17 @@
             <numerusform>Mindestens %n Dokumente konnten nicht gelesen werden: Sie sind nur in der beschädigten Datenbank, die Logdatei nennt die gefundenen.</numerusform>
         </translation>
     </message>
+    <message id="notification-not-deleted-detail">
+        <source>Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.</source>
+        <translation>Kivo hat es unter seinen gespeicherten Dokumenten nicht gefunden, daher wurde nichts entfernt. Die Liste zeigt, was gespeichert ist.</translation>
+    </message>
+    <message id="notification-protocol-not-deleted">
+        <source>The protocol &apos;%1&apos; was not deleted.</source>
+        <translation>Das Protokoll „%1“ wurde nicht gelöscht.</translation>
+    </message>
+    <message id="notification-result-not-deleted">
+        <source>The result &apos;%1&apos; was not deleted.</source>
+        <translation>Das Ergebnis „%1“ wurde nicht gelöscht.</translation>
+    </message>
 </context>
 </TS>

@@ -2166,5 +2166,17 @@
             <numerusform>At least %n documents could not be read: they are only in the damaged database, and the log names those it could find.</numerusform>
         </translation>
     </message>
+    <message id="notification-not-deleted-detail">
+        <source>Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.</source>
+        <translation>Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.</translation>
+    </message>
+    <message id="notification-protocol-not-deleted">
+        <source>The protocol &apos;%1&apos; was not deleted.</source>
+        <translation>The protocol &apos;%1&apos; was not deleted.</translation>
+    </message>
+    <message id="notification-result-not-deleted">
+        <source>The result &apos;%1&apos; was not deleted.</source>
+        <translation>The result &apos;%1&apos; was not deleted.</translation>
+    </message>
 </context>
 </TS>

@@ -2166,5 +2166,17 @@
             <numerusform>Al menos %n documentos no se pudieron leer: solo están en la base de datos dañada, y el registro nombra los que pudo encontrar.</numerusform>
         </translation>
     </message>
+    <message id="notification-not-deleted-detail">
+        <source>Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.</source>
+        <translation>Kivo no lo encontró entre sus documentos guardados, así que no se eliminó nada. La lista muestra lo que está guardado.</translation>
+    </message>
+    <message id="notification-protocol-not-deleted">
+        <source>The protocol &apos;%1&apos; was not deleted.</source>
+        <translation>El protocolo «%1» no se eliminó.</translation>
+    </message>
+    <message id="notification-result-not-deleted">
+        <source>The result &apos;%1&apos; was not deleted.</source>
+        <translation>El resultado «%1» no se eliminó.</translation>
+    </message>
 </context>
 </TS>

@@ -2166,5 +2166,17 @@
             <numerusform>Au moins %n documents n’ont pas pu être lus : ils ne se trouvent que dans la base de données endommagée, et le journal nomme ceux qu’il a pu trouver.</numerusform>
         </translation>
     </message>
+    <message id="notification-not-deleted-detail">
+        <source>Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.</source>
+        <translation>Kivo ne l’a pas trouvé parmi ses documents enregistrés : rien n’a donc été supprimé. La liste montre ce qui est enregistré.</translation>
+    </message>
+    <message id="notification-protocol-not-deleted">
+        <source>The protocol &apos;%1&apos; was not deleted.</source>
+        <translation>Le protocole « %1 » n’a pas été supprimé.</translation>
+    </message>
+    <message id="notification-result-not-deleted">
+        <source>The result &apos;%1&apos; was not deleted.</source>
+        <translation>Le résultat « %1 » n’a pas été supprimé.</translation>
+    </message>
 </context>
 </TS>

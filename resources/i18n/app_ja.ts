@@ -2161,5 +2161,17 @@
             <numerusform>少なくとも %n 件のドキュメントを読み取れませんでした。これらは破損したデータベースにのみ残っており、見つかったものはログに名前が記録されています。</numerusform>
         </translation>
     </message>
+    <message id="notification-not-deleted-detail">
+        <source>Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.</source>
+        <translation>Kivo は保存済みのドキュメントの中にこれを見つけられなかったため、何も削除されていません。保存されている内容は一覧に表示されます。</translation>
+    </message>
+    <message id="notification-protocol-not-deleted">
+        <source>The protocol &apos;%1&apos; was not deleted.</source>
+        <translation>プロトコル「%1」は削除されませんでした。</translation>
+    </message>
+    <message id="notification-result-not-deleted">
+        <source>The result &apos;%1&apos; was not deleted.</source>
+        <translation>結果「%1」は削除されませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -2161,5 +2161,17 @@
             <numerusform>최소 %n개의 문서를 읽을 수 없습니다. 이 문서들은 손상된 데이터베이스에만 있으며, 찾은 문서는 로그에 이름이 기록되어 있습니다.</numerusform>
         </translation>
     </message>
+    <message id="notification-not-deleted-detail">
+        <source>Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.</source>
+        <translation>Kivo가 저장된 문서에서 이 항목을 찾지 못해 아무것도 삭제되지 않았습니다. 저장된 항목은 목록에 표시됩니다.</translation>
+    </message>
+    <message id="notification-protocol-not-deleted">
+        <source>The protocol &apos;%1&apos; was not deleted.</source>
+        <translation>프로토콜 &apos;%1&apos;이(가) 삭제되지 않았습니다.</translation>
+    </message>
+    <message id="notification-result-not-deleted">
+        <source>The result &apos;%1&apos; was not deleted.</source>
+        <translation>결과 &apos;%1&apos;이(가) 삭제되지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

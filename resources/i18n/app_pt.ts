@@ -2166,5 +2166,17 @@
             <numerusform>Pelo menos %n documentos não puderam ser lidos: estão apenas na base de dados danificada, e o registo indica os que encontrou.</numerusform>
         </translation>
     </message>
+    <message id="notification-not-deleted-detail">
+        <source>Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.</source>
+        <translation>O Kivo não o encontrou entre os seus documentos guardados, por isso nada foi removido. A lista mostra o que está guardado.</translation>
+    </message>
+    <message id="notification-protocol-not-deleted">
+        <source>The protocol &apos;%1&apos; was not deleted.</source>
+        <translation>O protocolo “%1” não foi excluído.</translation>
+    </message>
+    <message id="notification-result-not-deleted">
+        <source>The result &apos;%1&apos; was not deleted.</source>
+        <translation>O resultado “%1” não foi excluído.</translation>
+    </message>
 </context>
 </TS>

@@ -2161,5 +2161,17 @@
             <numerusform>至少有 %n 个文档无法读取：它们仅存在于损坏的数据库中，日志列出了能找到的那些。</numerusform>
         </translation>
     </message>
+    <message id="notification-not-deleted-detail">
+        <source>Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.</source>
+        <translation>Kivo 未能在其已存储的文档中找到它，因此未删除任何内容。列表显示已存储的内容。</translation>
+    </message>
+    <message id="notification-protocol-not-deleted">
+        <source>The protocol &apos;%1&apos; was not deleted.</source>
+        <translation>方案“%1”未被删除。</translation>
+    </message>
+    <message id="notification-result-not-deleted">
+        <source>The result &apos;%1&apos; was not deleted.</source>
+        <translation>结果“%1”未被删除。</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "frame/data_managers.h"
 #include "frame/database_damage.h"
 #include "frame/database_opening.h"
+#include "frame/deletion_notices.h"
 #include "frame/exit_watch.h"
 #include "controllers/home_controller.h"
 #include "log/identity.h"
@@ -270,6 +271,7 @@ void connect_controllers(Controllers const& controllers, Services const& service
     QObject::connect(services.job_manager.get(), &readout::JobManager::has_job_changed, controllers.protocol.get(),
                      &ProtocolController::on_readout_jobs_changed);
     show_plate_warnings(*services.plate_warnings, *controllers.app);
+    show_failed_deletions(*controllers.protocol, *controllers.result, *controllers.app);
     controllers.app->follow_unsaved_changes(*registries.protocols, *registries.assays);
 }
 

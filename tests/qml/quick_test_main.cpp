@@ -10,6 +10,7 @@
 #include "data/protocol/protocol_list_model.h"
 #include "data/settings/application_settings.h"
 #include "frame/data_managers.h"
+#include "frame/deletion_notices.h"
 #include "full_documents.h"
 #include "incubation_slices.h"
 #include "loop_warnings.h"
@@ -29,6 +30,7 @@
 #include "running_animations.h"
 #include "stored_protocols.h"
 #include "test_bench.h"
+#include "test_outcome.h"
 #include "frame/translation.h"
 #include "update/software_update_handler.h"
 #include "readout/plate_warning_service.h"
@@ -100,6 +102,7 @@ struct Application {
         // Run on the protocols page starts readouts as in the application.
         QObject::connect(job_manager.get(), &readout::JobManager::has_job_changed, protocol_controller.get(),
                          &ProtocolController::on_readout_jobs_changed);
+        frame::show_failed_deletions(*protocol_controller, *result_controller, *app_controller);
     }
     ~Application() { data::protocol::ProtocolListModel::set_error_check(nullptr); }
 
@@ -219,9 +222,10 @@ int main(int argc, char** argv)
     module::set_password_strength(module::PasswordStrength::minimum());
     QApplication application(argc, argv);
     Setup setup;
-    auto const failed = kivo::test::run_quick_tests(argc, argv, "app", &setup);
+    auto const run = kivo::test::run_quick_tests(argc, argv, "app", &setup);
     setup.release();
-    return failed != 0 ? failed : kivo::test::loop_warnings_outside_tests();
+    auto const failed = run.failed != 0 ? run.failed : kivo::test::loop_warnings_outside_tests();
+    return kivo::test::test_exit_status(failed, run.skipped);
 }
 
 #include "quick_test_main.moc"

@@ -6,6 +6,7 @@
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "data/protocol/pelquin/pelquin_protocol_serializer.h"
 #include "data/protocol/editing/steps_model.h"
+#include "data/protocol/protocol_kinds.h"
 #include "data/protocol/undecided/undecided_protocol_manager.h"
 #include "data/protocol/undecided/undecided_protocol_serializer.h"
 #include "data/protocol/zorvane/zorvane_protocol_manager.h"
@@ -22,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace kivo::test {
@@ -65,6 +67,24 @@ bool StoredProtocols::set_disk_full(bool full) const
     done = done && sqlite3_exec(db, full ? fill_the_disk : free_the_disk, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return done;
+}
+
+bool StoredProtocols::remove_elsewhere(QObject* object) const
+{
+    auto const* protocol = qobject_cast<data::protocol::BaseProtocol const*>(object);
+    auto const* kept = data::protocol::capability_of<data::protocol::KeptProtocols>(protocol);
+    if (kept == nullptr)
+        return false;
+    auto const folder = database_file_.parent_path();
+    try {
+        osr::foundation::data::Database elsewhere(folder.stem().string(),
+                                                  osr::foundation::data::DatabaseModifier{"Kivo", "elsewhere"},
+                                                  folder.parent_path());
+        elsewhere.remove(boost::uuids::to_string(protocol->id()), kept->collection.scope, kept->collection.type);
+        return true;
+    } catch (std::exception const&) {
+        return false;
+    }
 }
 
 StoredProtocols::~StoredProtocols() = default;

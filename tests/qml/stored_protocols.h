@@ -42,6 +42,10 @@ public:
     // The disk is full for the stored documents from now on, as the storages' writes feel it, or
     // has room again; false when that could not be done.
     Q_INVOKABLE bool set_disk_full(bool full) const;
+    // Removes the protocol's stored document through a database handle of its own, as another
+    // Kivo on the same database removes it: the list lets its row go, while a page may still show
+    // it. False when it could not be removed.
+    Q_INVOKABLE bool remove_elsewhere(QObject* protocol) const;
 
 private:
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry_;

@@ -4,8 +4,9 @@ import QtTest
 import Ostrel.App
 
 // The protocols page in the application's own window, as a new lab user meets it on the simulated
-// readers it starts with: a protocol made and given its type, its plate cards and the run on a
-// reader. Every step is a click on what the window shows; the controllers are only read.
+// readers it starts with: a protocol made and given its type, its plate cards, the run on a reader
+// and a delete that finds nothing to remove. Every step is a click on what the window shows; the
+// controllers are only read.
 TestCase {
     id: testCase
     name: "WindowSetup"
@@ -282,5 +283,34 @@ TestCase {
             const label = user.withText(equation, mark);
             verify(label !== null && label.width === label.implicitWidth && label.width > 0, mark + " shows");
         }
+    }
+
+    // --- A delete that finds nothing ------------------------------------------------------------
+
+    // A protocol that another Kivo on the same database deleted while this window shows it: Delete,
+    // and Delete in the question, close its details, and the window says that it was not deleted,
+    // naming it, rather than leave the user to take it for deleted.
+    function test_aDeleteThatFindsNothingSaysSo() {
+        const protocol = user.newProtocol("Deleted elsewhere", "Fluorescence");
+        const rows = ProtocolController.protocols.rowCount();
+        verify(storedProtocols.remove_elsewhere(protocol));
+        user.waitUntil(() => ProtocolController.protocols.rowCount() === rows - 1, 20000,
+                       "the list lets the protocol go");
+        compare(ProtocolController.current_protocol, protocol, "its details still show");
+        const remove = user.waitFor("deleteButton");
+        const question = findChild(remove, "deleteConfirmation");
+        user.click(remove);
+        user.waitUntil(() => question.opened, 10000, "Delete asks first");
+        user.clickTo(findChild(question.contentItem, "confirmButton"), () => !question.visible, "Delete closes");
+        user.waitUntil(() => ProtocolController.current_protocol === null, 10000, "the details close");
+        const told = "The protocol '\u2068Deleted elsewhere\u2069' was not deleted.";
+        const notices = user.waitFor("notificationArea");
+        user.waitUntil(() => user.withText(notices, told) !== null, 10000, "the window says the protocol was not deleted");
+        user.clickTo(user.shownIn(notices, "expandButton"), () => user.shownIn(notices, "extendedMessage") !== null,
+                     "the notice tells more");
+        compare(user.shownIn(notices, "extendedMessage").text,
+                "Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.");
+        user.picture("protocol_not_deleted");
+        user.dismissNotices();
     }
 }

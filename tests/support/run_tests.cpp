@@ -1,4 +1,5 @@
 #include "run_tests.h"
+#include "google_test_outcome.h"
 #include "private_folders.h"
 #include "test_watchdog.h"
 
@@ -16,7 +17,7 @@ namespace kivo::test {
 // read or change what the user's own Kivo keeps, and parallel test runs never share a database.
 // Lock passwords are hashed at the least strength: tests lock protocols by the hundred, and the
 // application's own strength costs most of a second per hash. A crash prints its stack to the
-// test's output, and so does a hang before CTest's timeout.
+// test's output, and so does a hang before CTest's timeout; a skipped test shows as one.
 int run_tests(int argc, char** argv)
 {
     osr::foundation::stacks::print_stack_on_fatal_signal();
@@ -32,7 +33,7 @@ int run_tests(int argc, char** argv)
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     watch_google_tests();
-    return RUN_ALL_TESTS();
+    return run_google_tests();
 }
 
 } // namespace kivo::test

@@ -105,11 +105,13 @@ bool reads_zero(double value_at_zero, double y, double scale)
     return std::abs(value_at_zero - y) <= rounding_of_readings * scale;
 }
 
-// A polynomial given by its parameters has no standards to size it and no end to its readings; its
-// value at 0 and the reading alone would give a curve through 0 no size there, and so no tolerance
-// at all. It is taken to be at least this size: the largest at which the tolerance (1e-4) is still a
-// tenth of the finest step a reader resolves, in absorbance and fluorescence alike, and which holds
-// the rounding of any absorbance blank and of a fluorescence blank up to 1000 RFU.
+// A polynomial given by its parameters has no standards to size it and no end to its readings: its
+// size is that of the reading it judges as the reader gave it, before the blank was subtracted,
+// whose rounding the blank-corrected reading carries, so that a blank-like sample reads 0 over a
+// fluorescence blank of any size. A reading of 0 without a blank, on a curve through 0, would still
+// give it no size there, and so no tolerance at all. It is taken to be at least this size: the
+// largest at which the tolerance (1e-4) is still a tenth of the finest step a reader resolves, in
+// absorbance and fluorescence alike.
 constexpr double least_size_of_a_given_polynomial = 100.0;
 
 struct StandardsRange {
@@ -166,7 +168,7 @@ std::function<double(double)> make_image_function(FittingAlgorithm algorithm, st
 }
 
 std::function<double(double)> make_inverse_image_function(FittingAlgorithm algorithm,
-                                                          std::span<FittingParameter const> parameters)
+                                                          std::span<FittingParameter const> parameters, double blank)
 {
     if (is_polynomial(algorithm)) {
         auto curve = polynomial(algorithm, parameters);
@@ -180,10 +182,10 @@ std::function<double(double)> make_inverse_image_function(FittingAlgorithm algor
             };
         }
         // Without the standards' range: the lowest root at or above 0. The curve's size is that of
-        // its value at 0 or of the reading, and no less than a given polynomial's least; a flat
-        // curve, which has no root, reads nothing.
-        return [curve = std::move(*curve)](double y) {
-            auto const size = std::max({std::abs(y), curve.magnitude(0.0), least_size_of_a_given_polynomial});
+        // its value at 0 or of the reading before its blank was subtracted, and no less than a given
+        // polynomial's least; a flat curve, which has no root, reads nothing.
+        return [curve = std::move(*curve), blank](double y) {
+            auto const size = std::max({std::abs(y + blank), curve.magnitude(0.0), least_size_of_a_given_polynomial});
             if (reads_zero(curve.value(0.0), y, size) && !std::isnan(curve.lowest_root_from(y, -infinity)))
                 return 0.0;
             return curve.lowest_root_from(y, 0.0);

@@ -24,8 +24,10 @@ std::function<double(double)> make_image_function(FittingAlgorithm algorithm,
 // without them the lowest root at or above 0); for interpolations the lowest x whose curve value is
 // y, NaN outside the range of the points. NaN wherever the curve gives no value, and for an x below
 // 0, which is no concentration; a polynomial's or logistic curve's reading within rounding of its
-// value at 0 reads 0.
+// value at 0 reads 0. `blank` is what the readings it reads were lowered by: a polynomial given by
+// its parameters, which has no standards, judges their rounding by the reading as it was before.
 std::function<double(double)> make_inverse_image_function(FittingAlgorithm algorithm,
-                                                          std::span<FittingParameter const> parameters);
+                                                          std::span<FittingParameter const> parameters,
+                                                          double blank = 0.0);
 
 } // namespace osr::foundation::math

@@ -143,7 +143,8 @@ public Q_SLOTS:
     void set_current_protocol(data::protocol::BaseProtocol* protocol);
     // A new protocol of the one device model the user registered, else an undecided one.
     void create_protocol();
-    // Removes the current protocol's document; no protocol is current afterwards.
+    // Removes the current protocol's document from the list it was loaded from; no protocol is
+    // current afterwards. One that no list holds is logged and told: protocol_not_deleted.
     void delete_current_protocol();
     // A copy named "Copy of " and the name. With `unlock` the copy loses the lock, its hidden
     // content and its restrictions; of a locked protocol only with its password (without one the
@@ -172,6 +173,8 @@ Q_SIGNALS:
     // The protocol file the URL names was not imported; `reason` in the user's language, empty
     // when the file gave none.
     void protocol_import_failed(QUrl const& filename, QString const& reason);
+    // The protocol named `name` the user deleted was not: no list of protocols holds it.
+    void protocol_not_deleted(QString const& name);
     // A readout started for the current protocol; the job manager keeps the job.
     void job_started(QObject* job);
     void workflow_steps_model_changed();

@@ -112,22 +112,26 @@ void ProtocolController::create_protocol()
     }
 }
 
-// The published models let go of the document before it is removed.
+// The published models let go of the document before it is removed. It is looked for in the list
+// of its class, the one it was loaded from: the type number it stores may name another (a
+// document another tool wrote), where it is not.
 void ProtocolController::delete_current_protocol()
 {
     auto const deleted = d_->current_protocol;
     if (!deleted)
         return;
-    auto const id = deleted->id();
-    auto const type = deleted->type();
     set_current_protocol(std::shared_ptr<data::protocol::BaseProtocol>());
     d_->run_requested_switches();
+    auto const& registry = *d_->protocol_registry;
     try {
-        listed_type(type, *d_->protocol_registry).list->remove(*d_->protocol_registry, id);
+        auto const& list = *listed(data::protocol::protocol_kind(deleted.get()), deleted->type(), registry).list;
+        if (list.remove(registry, deleted->id()))
+            return;
+        app_log()->error("The protocol {} was not deleted: its list does not hold it.", *deleted);
     } catch (std::exception const& error) {
-        app_log()->error("Now manager found to delete protocol from.");
-        app_log()->debug("Deleting protocol failed: {}", error.what());
+        app_log()->error("The protocol {} was not deleted: {}", *deleted, error.what());
     }
+    Q_EMIT protocol_not_deleted(deleted->q_name());
 }
 
 bool ProtocolController::duplicate_current_protocol(bool unlock, QString const& password)

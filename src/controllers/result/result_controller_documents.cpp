@@ -124,17 +124,15 @@ void ResultController::delete_current_assay()
         app_log()->warn("The result {} is not deleted: its readout is still running.", *deleted);
         return;
     }
-    auto const type = deleted->type();
     set_current_assay(std::shared_ptr<data::assay::BaseAssay>());
     auto const* kind = data::assay::assay_kind_of(deleted.get());
-    if (kind == nullptr) {
-        app_log()->warn("Unsupported assay type for deletion: {}", static_cast<int>(type));
+    if (kind != nullptr && kind->remove(*deleted, *d_->assays)) {
+        d_->assay_list.invalidate();
         return;
     }
-    if (!kind->remove(*deleted, *d_->assays))
-        app_log()->warn("No data manager holds results of type {}: the result {} was not deleted.",
-                        static_cast<int>(type), *deleted);
-    d_->assay_list.invalidate();
+    app_log()->error("The result {} was not deleted: no list of results of type {} holds it.", *deleted,
+                     static_cast<int>(deleted->type()));
+    Q_EMIT assay_not_deleted(deleted->q_name());
 }
 
 } // namespace controllers::result

@@ -27,10 +27,7 @@ template<class Manager>
 bool remove_from_list(BaseAssay const& assay, AssayKind::Registry const& assays)
 {
     auto const manager = assays.manager<Manager>();
-    if (!manager)
-        return false;
-    manager->list_model().remove_by_id(assay.id());
-    return true;
+    return manager && manager->list_model().remove_by_id(assay.id());
 }
 
 // Kept by the data manager `Manager` in the collection ("assay", `type`).

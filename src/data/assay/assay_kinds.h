@@ -64,7 +64,7 @@ struct AssayKind {
     std::function<std::shared_ptr<BaseAssay>()> (*assay_maker)(protocol::BaseProtocol const& protocol,
                                                                Registry const& assays);
     // Takes an assay of the class out of its result list in `assays` (and so out of the database);
-    // false when no such list is registered there.
+    // false when no such list is registered there or it does not hold the assay.
     bool (*remove)(BaseAssay const& assay, Registry const& assays);
     // What the type offers beyond this (`capabilities.find<Capability>()`).
     protocol::Capabilities capabilities = {};

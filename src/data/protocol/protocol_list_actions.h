@@ -28,8 +28,9 @@ struct ProtocolListActions {
     // A copy of `original`, a protocol of the type, at the top of its list (duplicate_protocol.h).
     std::shared_ptr<BaseProtocol> (*add_copy)(Registry const& protocols, BaseProtocol const& original,
                                               bool unlock) = nullptr;
-    // Takes the protocol out of the list, and so out of the database.
-    void (*remove)(Registry const& protocols, boost::uuids::uuid const& id) = nullptr;
+    // Takes the protocol out of the list, and so out of the database; false when the list does not
+    // hold it.
+    bool (*remove)(Registry const& protocols, boost::uuids::uuid const& id) = nullptr;
     // Whether the database holds the listed protocol as it is now.
     bool (*stored)(Registry const& protocols, boost::uuids::uuid const& id) = nullptr;
 };

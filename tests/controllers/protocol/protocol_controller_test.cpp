@@ -165,6 +165,19 @@ protected:
 
     [[nodiscard]] QString file(QString const& name) const { return QDir(folder.path()).filePath(name); }
 
+    // The protocols as the next start lists them: a new document side over the same database.
+    [[nodiscard]] std::shared_ptr<osr::foundation::data::DataManagerRegistry> restarted() const
+    {
+        auto const reopened = std::make_shared<osr::foundation::data::Database>(
+            "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"},
+            std::filesystem::path(folder.path().toStdString()));
+        auto const restarted_protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>();
+        osr::foundation::data::DataManagerRegistry restarted_assays;
+        register_data_managers(*restarted_protocols, restarted_assays, reopened);
+        EXPECT_TRUE(kivo::test::wait_for([&] { return !restarted_protocols->loading(); }, 10000));
+        return restarted_protocols;
+    }
+
     bool settings_cleared = (kivo::test::start_with_empty_settings(), true);
     QTemporaryDir folder;
     std::shared_ptr<osr::foundation::data::Database> database = std::make_shared<osr::foundation::data::Database>(
@@ -368,6 +381,58 @@ TEST_F(ProtocolControllerTest, DeletingLeavesNoCurrentProtocolBeforeTheDocumentG
     EXPECT_FALSE(controller->protocol_ui_updating());
 }
 
+// A Miravex protocol stored in its own collection with the type number of another reader, as a
+// tool wrote it: Delete takes it out of the list it was loaded from and out of the database, for
+// good. It stayed listed and stored, without a word, and was back at the next start.
+TEST_F(ProtocolControllerTest, AProtocolStoredWithAnotherTypeNumberIsDeleted)
+{
+    auto record = MiravexProtocol().data();
+    record.common.type = static_cast<std::int32_t>(Type::Pelquin);
+    auto const planted = list<MiravexProtocolManager>().emplace(0, std::move(record));
+    planted->set_name("Written by a tool");
+    planted->q_set_new(false);
+    auto const kept = stored<PelquinProtocolManager>("Kept");
+    auto const id = planted->id();
+    ASSERT_EQ(planted->type(), Type::Pelquin);
+    ASSERT_TRUE(protocols->manager<MiravexProtocolManager>()->stored(id));
+    make_current(planted);
+    QSignalSpy const not_deleted(controller.get(), &ProtocolController::protocol_not_deleted);
+
+    controller->delete_current_protocol();
+
+    EXPECT_EQ(controller->current_protocol(), nullptr);
+    EXPECT_EQ(list<MiravexProtocolManager>().row_of(id), -1);
+    EXPECT_FALSE(protocols->manager<MiravexProtocolManager>()->stored(id));
+    EXPECT_EQ(not_deleted.count(), 0);
+    ASSERT_EQ(list<PelquinProtocolManager>().rows().size(), 1);
+    EXPECT_EQ(list<PelquinProtocolManager>().rows().front()->name(), "Kept");
+    ASSERT_TRUE(protocols->manager<PelquinProtocolManager>()->stored(kept->id()));
+    auto const next_start = restarted();
+    EXPECT_EQ(next_start->manager<MiravexProtocolManager>()->list_model().row_of(id), -1);
+    EXPECT_EQ(next_start->model()->rowCount(), 1) << "the Pelquin protocol alone";
+}
+
+// A protocol that no list holds (its row went, or it was never listed) is not deleted: the details
+// close, and the user is told, not left to take it for deleted.
+TEST_F(ProtocolControllerTest, ADeleteThatFindsNothingIsTold)
+{
+    kivo::test::LogCapture log;
+    stored<MiravexProtocolManager>("Kept");
+    auto const unlisted = std::make_shared<MiravexProtocol>();
+    unlisted->set_name("Nowhere");
+    make_current(unlisted);
+    QSignalSpy const not_deleted(controller.get(), &ProtocolController::protocol_not_deleted);
+
+    controller->delete_current_protocol();
+
+    EXPECT_EQ(controller->current_protocol(), nullptr);
+    ASSERT_EQ(not_deleted.count(), 1);
+    EXPECT_EQ(not_deleted.front().front().toString(), QStringLiteral("Nowhere"));
+    EXPECT_TRUE(log.contains(fmt::format("The protocol {} was not deleted: its list does not hold it.", *unlisted)));
+    ASSERT_EQ(list<MiravexProtocolManager>().rows().size(), 1);
+    EXPECT_EQ(list<MiravexProtocolManager>().rows().front()->name(), "Kept");
+}
+
 // What the user entered into an undecided protocol goes with it into the typed one: its texts,
 // its validation criteria and its lock.
 TEST_F(ProtocolControllerTest, TypingAnUndecidedProtocolKeepsWhatTheUserEntered)
@@ -441,8 +506,11 @@ TEST_F(ProtocolControllerTest, ATypeWithoutDataManagerIsRefusedClearly)
 
     EXPECT_FALSE(controller->duplicate_current_protocol(false));
     EXPECT_TRUE(log.contains("Failed to duplicate protocol: no data manager is registered for protocols of type 1"));
+    QSignalSpy const not_deleted(controller.get(), &ProtocolController::protocol_not_deleted);
     controller->delete_current_protocol();
-    EXPECT_TRUE(log.contains("Now manager found to delete protocol from."));
+    EXPECT_TRUE(log.contains(fmt::format(
+        "The protocol {} was not deleted: no data manager is registered for protocols of type 1", *orphan)));
+    EXPECT_EQ(not_deleted.count(), 1);
     EXPECT_EQ(controller->current_protocol(), nullptr);
 }
 

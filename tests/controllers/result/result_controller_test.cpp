@@ -344,9 +344,32 @@ TEST_F(ResultControllerTest, AResultWithoutADataManagerIsNotDeleted)
         std::make_shared<data::assay::zorvane::ZorvaneAssay>(data::protocol::zorvane::ZorvaneProtocol());
     make_current(zorvane);
     LogCapture log;
+    QSignalSpy const not_deleted(controller.get(), &ResultController::assay_not_deleted);
     controller->delete_current_assay();
     EXPECT_EQ(controller->current_assay(), nullptr);
-    EXPECT_TRUE(log.contains(fmt::format("No data manager holds results of type 1: the result {} was not deleted.", *zorvane)));
+    EXPECT_TRUE(log.contains(fmt::format("The result {} was not deleted: no list of results of type 1 holds it.", *zorvane)));
+    EXPECT_EQ(not_deleted.count(), 1);
+    EXPECT_EQ(controller->assays()->rowCount(), 1);
+    EXPECT_TRUE(pelquin_results().stored(stored->id()));
+}
+
+// A result that its list does not hold (its row went, or it was never listed) is not deleted: the
+// page closes it, and the user is told, not left to take it for deleted.
+TEST_F(ResultControllerTest, ADeleteThatFindsNothingIsTold)
+{
+    auto const stored = evaluated_result("Stored");
+    auto const unlisted = std::make_shared<PelquinAssay>(regression_protocol());
+    unlisted->set_name("Nowhere");
+    make_current(unlisted);
+    LogCapture log;
+    QSignalSpy const not_deleted(controller.get(), &ResultController::assay_not_deleted);
+
+    controller->delete_current_assay();
+
+    EXPECT_EQ(controller->current_assay(), nullptr);
+    ASSERT_EQ(not_deleted.count(), 1);
+    EXPECT_EQ(not_deleted.front().front().toString(), QStringLiteral("Nowhere"));
+    EXPECT_TRUE(log.contains(fmt::format("The result {} was not deleted: no list of results of type 0 holds it.", *unlisted)));
     EXPECT_EQ(controller->assays()->rowCount(), 1);
     EXPECT_TRUE(pelquin_results().stored(stored->id()));
 }

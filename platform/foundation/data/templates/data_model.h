@@ -68,11 +68,15 @@ public:
         rows_.remove(first, count);
         data_rows_removed(first, last);
     }
-    // Removes the first (uppermost) row holding the document with that id, if any.
-    virtual void remove_by_id(boost::uuids::uuid const& id)
+    // Removes the first (uppermost) row holding the document with that id; false when no row holds
+    // it.
+    virtual bool remove_by_id(boost::uuids::uuid const& id)
     {
-        if (auto const row = row_of(id); row >= 0)
-            remove_items(row, 1);
+        auto const row = row_of(id);
+        if (row < 0)
+            return false;
+        remove_items(row, 1);
+        return true;
     }
 
     // Builds a new document from `arguments` and inserts it at `index` (kept within the rows).

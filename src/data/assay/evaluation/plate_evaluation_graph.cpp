@@ -36,7 +36,7 @@ void PlateEvaluationGraphPrivate::add_regression_graph(MeasurementSource& measur
     auto const& grouped_b0 = add_grouped_duplicates_node(groups, first_well_b0).output<0>();
     auto const& first_for_variation = add_take_first_measurement_node(processed).output<0>();
     auto const& corrected_variation = add_variation_node(groups, first_for_variation).output<0>();
-    auto const& inverse = add_backfit_inverse(processed);
+    auto const& inverse = add_backfit_inverse(raw, processed);
     auto const& first_raw = add_take_first_measurement_node(raw).output<0>();
     auto const& first_corrected = add_take_first_measurement_node(processed).output<0>();
     auto const& first_group = add_take_first_measurement_node(reduced).output<0>();

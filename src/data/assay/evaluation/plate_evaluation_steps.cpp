@@ -132,6 +132,12 @@ PlateWells subtract_blanks(PlateWells wells)
     return wells;
 }
 
+double first_blank(PlateWells const& wells)
+{
+    auto const blank = blank_values(wells);
+    return blank.empty() ? 0.0 : static_cast<double>(blank.front());
+}
+
 PlateWells to_b0_percentages(PlateWells wells)
 {
     if (std::ranges::none_of(wells, [](auto const& well) { return is_applied_b0(well.label); }))

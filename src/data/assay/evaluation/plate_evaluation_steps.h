@@ -29,6 +29,8 @@ bool is_applied_b0(well_data::Label const& label);
 // means (summed and divided in single precision, as the readers' own software does). Blanks are
 // the subtracted blank wells that are kept and have readings; without one nothing changes.
 PlateWells subtract_blanks(PlateWells wells);
+// The blank subtract_blanks lowers the first reading of every well by; 0 without blanks.
+double first_blank(PlateWells const& wells);
 // Every reading of every well that is no B0 control in percent of the mean of the kept B0 wells at
 // that reading. Without a B0 control switched on nothing changes; where that mean is 0, NaN or
 // missing the percentage is NaN, so that no raw reading passes for a percentage.

@@ -62,7 +62,7 @@ VariationNode& PlateEvaluationGraphPrivate::add_variation_node(GroupsPort const&
     return node;
 }
 
-InversePort const& PlateEvaluationGraphPrivate::add_backfit_inverse(WellsPort const& wells)
+InversePort const& PlateEvaluationGraphPrivate::add_backfit_inverse(WellsPort const& raw, WellsPort const& processed)
 {
     auto& method = graph->add_node<flow::Source<math::FittingAlgorithm>>("Fitting Method");
     method.set_function([this] { return assay->effective_fitting_algorithm(); });
@@ -81,10 +81,15 @@ InversePort const& PlateEvaluationGraphPrivate::add_backfit_inverse(WellsPort co
         given.set_function(effective_parameters);
         generator.parameters().do_set_source(given.output<0>());
         parameter_sink.input<0>().do_set_source(given.output<0>());
+        // A given curve has no standards to tell the size of the readings' rounding; the blank
+        // they were lowered by does.
+        auto& blank = graph->add_node<flow::Transform<double, PlateWells>>("Blank", first_blank);
+        blank.input<0>().do_set_source(raw);
+        generator.blank().do_set_source(blank.output<0>());
     } else {
         auto& standards = graph->add_node<WellsNode>("Standards Filter",
                                                      [](PlateWells const& input) { return kept_standards(input); });
-        standards.input<0>().do_set_source(wells);
+        standards.input<0>().do_set_source(processed);
         auto& points = graph->add_node<flow::Transform<Points, PlateWells>>(
             "Fitting Points", [](PlateWells const& input) { return standards_points(input); });
         points.input<0>().do_set_source(standards.output<0>());

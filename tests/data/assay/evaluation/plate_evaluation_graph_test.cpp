@@ -13,6 +13,7 @@
 #include "data/fitting/fitting_parameters_accessor.h"
 #include "foundation/flow/node_base.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -411,6 +412,54 @@ TYPED_TEST(PlateEvaluationGraphTest, APredefinedCurveLeavesNoStandardsRowsBehind
     auto const written = assay->fitting_parameters()->parameters();
     ASSERT_EQ(written.size(), 2U);
     EXPECT_EQ(std::get<double>(*written[0].value), 0.2) << "the predefined parameters are written back";
+}
+
+// A curve given by its parameters on a fluorescence plate: three blanks of thousands of RFU and a
+// sample of three wells that read like them leave the sample's corrected mean a single-precision
+// rounding away from 0 (-1.6e-4 over 5000 RFU), which read "Out of Range" on a line through 0. It
+// reads 0 at every blank level; a sample a whole RFU below the blank stays out of range.
+TEST(PlateEvaluationOfAGivenCurve, ABlankLikeSampleReadsZeroOverAFluorescenceBlankOfAnySize)
+{
+    struct Case {
+        std::vector<double> blanks;
+        std::vector<double> sample;
+        bool reads_zero;
+    };
+    for (auto const& [blanks, sample, reads_zero] :
+         {Case{{5000.0, 5000.0, 5001.0}, {5000.0, 5001.0, 5000.0}, true},
+          Case{{20000.0, 20000.0, 20001.0}, {20000.0, 20001.0, 20000.0}, true},
+          Case{{40000.0, 40000.0, 40001.0}, {40000.0, 40001.0, 40000.0}, true},
+          Case{{5000.0, 5000.0, 5001.0}, {4999.0, 5000.0, 4999.0}, false},
+          Case{{40000.0, 40000.0, 40001.0}, {39999.0, 40000.0, 39999.0}, false}}) {
+        auto const label = fmt::format("blanks {} and sample {}", blanks, sample);
+        auto const blank_wells = blank("BK", true, 1);
+        auto const group = samples({"S-1"});
+        PlateSetup const setup{.known = {},
+                               .unknown = {group},
+                               .control = {blank_wells},
+                               .layout = layout(96, {{0, blank_wells.id, 0}, {1, blank_wells.id, 0},
+                                                     {2, blank_wells.id, 0}, {3, group.id, 0}, {4, group.id, 0},
+                                                     {5, group.id, 0}})};
+        auto readings = blanks;
+        readings.insert(readings.end(), sample.begin(), sample.end());
+        auto const assay = plate_result<Miravex>(setup, regression<Miravex>(), {readings});
+        auto const protocol = assay->plate_protocol();
+        protocol->set_predefined_parameters(true);
+        osr::foundation::math::FittingParameter a{.name = "a", .value = 1.0};
+        osr::foundation::math::FittingParameter b{
+            .name = "b", .axis = osr::foundation::math::FittingParameter::Axis::YAxis, .value = 0.0};
+        protocol->fitting_parameters()->set_parameters({a, b});
+        evaluate(assay);
+        auto const rows = assay->result(LabelType::Samples);
+        ASSERT_EQ(rows.size(), 1U) << label;
+        auto const concentration = std::get<data::format::DisplayValue>(rows[0].back());
+        if (reads_zero) {
+            EXPECT_EQ(concentration.first, 0.0) << label;
+        } else {
+            EXPECT_TRUE(std::isnan(concentration.first)) << label;
+            EXPECT_EQ(concentration.second.nan_text, "quantity-out-of-range") << label;
+        }
+    }
 }
 
 TYPED_TEST(PlateEvaluationGraphTest, ACategoryWithoutRowsIsWrittenAsItsHeaderAlone)

@@ -623,9 +623,11 @@ struct GivenCurveCase {
     double at_zero; // the curve's value at 0
     double beyond;  // the sign of the way out of the curve's range from there
     double x;       // a concentration the curve reads back
+    double blank = 1.0;  // what the readings were lowered by
+    double step = 0.001; // the finest step the reader resolves: 0.001 OD, 1 RFU
     friend void PrintTo(GivenCurveCase const& c, std::ostream* os)
     {
-        *os << static_cast<int>(c.algorithm) << " with its value " << c.at_zero << " at 0";
+        *os << static_cast<int>(c.algorithm) << " with its value " << c.at_zero << " at 0 over a blank of " << c.blank;
     }
 };
 
@@ -633,19 +635,24 @@ class GivenCurve : public testing::TestWithParam<GivenCurveCase> {};
 
 // A curve given by its parameters (no standards): its value at 0 and a reading a rounding error
 // beyond it read 0 as well, as on a fitted curve, also where that value is exactly 0 (a line or a
-// logistic curve through 0), and one beyond it by 0.001 stays out of range.
+// logistic curve through 0), and one beyond it by the finest step a reader resolves stays out of
+// range. Over a fluorescence blank of thousands of RFU the rounding is that of the blank: a
+// blank-like sample a single-precision step of the blank beyond the curve's value at 0 read "Out of
+// Range" where the tolerance was fixed.
 TEST_P(GivenCurve, ReadsItsValueAtZeroAsZero)
 {
-    auto const [algorithm, values, at_zero, beyond, x] = GetParam();
-    auto const inverse = make_inverse_image_function(algorithm, with(algorithm, values));
+    auto const [algorithm, values, at_zero, beyond, x, blank, step] = GetParam();
+    auto const inverse = make_inverse_image_function(algorithm, with(algorithm, values), blank);
     auto const curve = make_image_function(algorithm, with(algorithm, values));
-    // A well that read one single-precision step beyond a blank of 1, less that blank.
-    auto const one_step_beyond_a_blank = static_cast<double>(std::nextafter(1.0F, beyond < 0.0 ? 0.0F : 2.0F)) - 1.0;
+    // A well that read one single-precision step beyond the blank, less that blank.
+    auto const single_blank = static_cast<float>(blank);
+    auto const one_step_beyond_the_blank =
+        static_cast<double>(std::nextafter(single_blank, beyond < 0.0 ? 0.0F : 2.0F * single_blank)) - blank;
     EXPECT_EQ(inverse(at_zero), 0.0);
     EXPECT_EQ(inverse(at_zero + beyond * 1e-12), 0.0);
     EXPECT_EQ(inverse(at_zero + beyond * 1e-9), 0.0);
-    EXPECT_EQ(inverse(at_zero + one_step_beyond_a_blank), 0.0);
-    EXPECT_TRUE(std::isnan(inverse(at_zero + beyond * 0.001)));
+    EXPECT_EQ(inverse(at_zero + one_step_beyond_the_blank), 0.0);
+    EXPECT_TRUE(std::isnan(inverse(at_zero + beyond * step)));
     EXPECT_NEAR(inverse(curve(x)), x, 1e-12 * (1.0 + x));
 }
 
@@ -658,7 +665,12 @@ INSTANTIATE_TEST_SUITE_P(
                     GivenCurveCase{FittingAlgorithm::FourPL, {0.0, 1.0, 5.0, 2.1}, 0.0, -1.0, 5.0},
                     GivenCurveCase{FittingAlgorithm::FourPL, {2.1, 1.5, 5.0, 0.05}, 2.1, 1.0, 2.0},
                     GivenCurveCase{FittingAlgorithm::FivePL, {0.05, -1.0, 5.0, 2.1, 0.5}, 2.1, 1.0, 5.0},
-                    GivenCurveCase{FittingAlgorithm::FivePL, {2.1, -1.0, 5.0, 0.0, 0.5}, 0.0, -1.0, 5.0}));
+                    GivenCurveCase{FittingAlgorithm::FivePL, {2.1, -1.0, 5.0, 0.0, 0.5}, 0.0, -1.0, 5.0},
+                    GivenCurveCase{FittingAlgorithm::Linear, {100.0, 0.0}, 0.0, -1.0, 20.0, 5000.0, 1.0},
+                    GivenCurveCase{FittingAlgorithm::Linear, {100.0, 0.0}, 0.0, -1.0, 20.0, 40000.0, 1.0},
+                    GivenCurveCase{FittingAlgorithm::Linear, {100.0, 250.0}, 250.0, -1.0, 20.0, 40000.0, 1.0},
+                    GivenCurveCase{FittingAlgorithm::Quadratic, {2.0, 50.0, 0.0}, 0.0, -1.0, 30.0, 5000.0, 1.0},
+                    GivenCurveCase{FittingAlgorithm::Quadratic, {2.0, 50.0, 0.0}, 0.0, -1.0, 30.0, 40000.0, 1.0}));
 
 // A logistic curve with equal asymptotes is flat: no reading has a single concentration, not even 0.
 TEST(InverseFunction, AFlatLogisticCurveReadsNothing)

@@ -1,5 +1,6 @@
 #include "build_path.h"
 #include "quick_tests.h"
+#include "test_outcome.h"
 
 #include "foundation/stacks/stack_printer.h"
 
@@ -63,7 +64,8 @@ int main(int argc, char** argv)
 {
     osr::foundation::stacks::print_stack_on_fatal_signal();
     Setup setup;
-    return kivo::test::run_quick_tests(argc, argv, "highlight", &setup);
+    auto const run = kivo::test::run_quick_tests(argc, argv, "highlight", &setup);
+    return kivo::test::test_exit_status(run.failed, run.skipped);
 }
 
 #include "quick_test_main.moc"

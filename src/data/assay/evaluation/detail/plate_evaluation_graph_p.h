@@ -75,7 +75,9 @@ public:
     ValuesNode& add_take_first_measurement_node(WellsPort const& wells);
     GroupedNode& add_grouped_duplicates_node(GroupsPort const& groups, ValuesPort const& values);
     VariationNode& add_variation_node(GroupsPort const& groups, ValuesPort const& values);
-    InversePort const& add_backfit_inverse(WellsPort const& wells);
+    // The inverse of the curve fitted to the standards among `processed` (the blank-corrected
+    // readings of `raw`), or of the curve given by the protocol's parameters.
+    InversePort const& add_backfit_inverse(WellsPort const& raw, WellsPort const& processed);
     // The concentrations of the standards the curve is fitted to; none for a given curve.
     RangePort const& add_standard_range_node(WellsPort const& wells);
     ConcentrationNode& add_concentration_node(WellsPort const& wells, InversePort const& inverse, bool use_dilution);

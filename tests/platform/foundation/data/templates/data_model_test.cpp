@@ -153,8 +153,8 @@ TEST_F(DataModelTest, RemovesRowRangesAndTheUppermostRowOfAnId)
     rows.emplace(3, std::move(duplicate));
     rows.calls.clear();
 
-    rows.remove_by_id(id);
-    rows.remove_by_id(make_test_data("nowhere").common.id);
+    EXPECT_TRUE(rows.remove_by_id(id));
+    EXPECT_FALSE(rows.remove_by_id(make_test_data("nowhere").common.id));
 
     EXPECT_EQ(rows.calls, (std::vector<std::string>{"removing 3..3", "removed 3..3"}));
     EXPECT_EQ(rows.names(), (std::vector<std::string>{"other", "a", "d", "e"}));
