@@ -26,10 +26,15 @@ Item {
     // The room its host gives the heat map: the wells shrink so that the plate and its scale fit
     // in it, though never below a size still to be read and clicked.
     property real availableWidth: Infinity
-    readonly property real pitch: Math.max(28, Math.min(48, Math.floor((viewer.availableWidth - scaleColumn.implicitWidth
+    readonly property real leastPitch: 28
+    readonly property real pitch: Math.max(leastPitch, Math.min(48, Math.floor((viewer.availableWidth - scaleColumn.implicitWidth
                                                                          - row.spacing)
                                                                         * (1 - 2 * plate.horizontalPaddingRatio)
                                                                         / Math.max(1, plate.cols))))
+
+    // The width of the plate at its least pitch beside its scale, whatever the room: a host that
+    // gives less cuts the scale off.
+    readonly property real leastWidth: plate.widthAt(leastPitch) + row.spacing + scaleColumn.implicitWidth
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight

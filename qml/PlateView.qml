@@ -25,6 +25,11 @@ Control {
     readonly property real horizontalPaddingRatio: 62 / 800
     readonly property real verticalPaddingRatio: 42 / 536
 
+    // The width of the picture around wells `pitch` pixels apart.
+    function widthAt(pitch: real): real {
+        return pitch * view.cols / (1 - 2 * view.horizontalPaddingRatio);
+    }
+
     // The delegate of the cell, null before it is made.
     function itemAt(cell: int): Item {
         return cells.itemAt(cell);
@@ -40,7 +45,7 @@ Control {
             view.currentCell = cell;
     }
 
-    implicitWidth: view.pitchPx * view.cols / (1 - 2 * view.horizontalPaddingRatio)
+    implicitWidth: view.widthAt(view.pitchPx)
     implicitHeight: view.pitchPx * view.rows / (1 - 2 * view.verticalPaddingRatio)
     leftPadding: view.horizontalPaddingRatio * view.implicitWidth + 1
     rightPadding: view.horizontalPaddingRatio * view.implicitWidth + 1

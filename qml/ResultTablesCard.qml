@@ -39,6 +39,9 @@ ViewContainer {
 
     //% "Tabular Results"
     title: qsTrId("result-table-title")
+    // The card follows the page's width, but a table squeezed below its pinned names and one data
+    // column shows no value at all: the page scrolls sideways instead.
+    Layout.minimumWidth: tablesColumn.implicitWidth + leftPadding + rightPadding + leftContentPadding + rightContentPadding
     Component.onCompleted: hydrateLater()
 
     Timer {

@@ -181,7 +181,8 @@ Item {
                     objectName: "contentLayout"
                     x: H.Theme.spacing
                     y: H.Theme.spacing
-                    width: resultViewContent.width - 2 * H.Theme.spacing
+                    // As wide as its cards need, at least: a narrower viewport scrolls sideways.
+                    width: Math.max(resultViewContent.width - 2 * H.Theme.spacing, implicitWidth)
                     spacing: H.Theme.spacing
 
                     AssaySynopsis {
@@ -217,6 +218,10 @@ Item {
                         }
 
                         Layout.fillWidth: true
+                        // The wells shrink with the page down to a size still to be read and
+                        // clicked, beside their scale and its settings: a narrower page scrolls.
+                        Layout.minimumWidth: (plateLoader.item ? (plateLoader.item as PlateResultViewer).leastWidth : 0)
+                                             + leftPadding + rightPadding + leftContentPadding + rightContentPadding
                         visible: plateAvailable
                         //% "Plate Results"
                         title: qsTrId("plate-result-title")

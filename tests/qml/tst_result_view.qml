@@ -22,6 +22,8 @@ TestCase {
         window: testCase.Window.window
     }
 
+    // A width or height given to createTemporaryObject loses to these bindings: a test that needs
+    // another size sets it on the page it made.
     Component {
         id: pageComponent
         ResultView {
@@ -376,7 +378,8 @@ TestCase {
     function test_aLongTableMakesTheCellsInSight() {
         const kinetic = resultReadouts.miravex_kinetic(119);
         verify(kinetic !== null, "the kinetic plate run ends in an evaluated result");
-        const page = createTemporaryObject(pageComponent, testCase, { height: 500 });
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.height = 500;
         open(page, kinetic);
         const samples = tableOf(page, "samplesTableLoader");
         tryCompare(samples, "rows", 40);
@@ -407,7 +410,8 @@ TestCase {
     function test_aTableStandsAsHighAsItsRowsWhenMoreColumnsComeIn() {
         const kinetic = resultReadouts.miravex_kinetic(59);
         verify(kinetic !== null, "the kinetic plate run ends in an evaluated result");
-        const page = createTemporaryObject(pageComponent, testCase, { width: 600 });
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.width = 600;
         open(page, kinetic);
         const blanks = tableOf(page, "blanksTableLoader");
         scrollTo(page, blanks);
@@ -555,7 +559,8 @@ TestCase {
     }
 
     function test_theTablesScrollTogetherAndStartAtZeroForTheNextResult() {
-        const page = createTemporaryObject(pageComponent, testCase, { width: 700 });
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.width = 700;
         open(page, immunoassay);
         const standards = tableOf(page, "standardsTableLoader");
         const samples = tableOf(page, "samplesTableLoader");
@@ -604,7 +609,8 @@ TestCase {
     }
 
     function test_aWidePageGivesTheSpareWidthToNameAndStretchColumns() {
-        const page = createTemporaryObject(pageComponent, testCase, { width: 2600 });
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.width = 2600;
         open(page, regression);
         const samples = tableOf(page, "samplesTableLoader");
         tryCompare(samples, "rows", 3);
@@ -631,6 +637,41 @@ TestCase {
         verify(selector.width >= 300, "the list is " + selector.width + " wide");
         const pane = findChild(page, "resultPane");
         compare(pane.x + pane.width, page.width, "the result takes the rest of the page");
+    }
+
+    // A window that leaves the result little room beside the list scrolls the page sideways
+    // instead of squeezing its cards: each table keeps a data column in sight beside its pinned
+    // names, and the heat map its scale, whose settings open once the page is scrolled to them.
+    function test_aNarrowPageScrollsSidewaysInsteadOfSqueezingItsCards() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.width = 600;
+        const flickable = findChild(page, "resultViewContent");
+        open(page, immunoassay);
+        for (const loader of ["blanksTableLoader", "standardsTableLoader", "samplesTableLoader"]) {
+            const table = tableOf(page, loader);
+            scrollTo(page, table);
+            const dataFlickable = findChild(table, "dataFlickable");
+            const dataTable = findChild(table, "dataTable");
+            tryVerify(() => !table.measuring && dataTable.columns > 0, 5000, loader + " makes its data columns");
+            verify(dataFlickable.width >= table.readoutColumnWidth,
+                   loader + " shows " + dataFlickable.width + " px of data beside its names");
+        }
+        flickable.contentY = 0;
+        const card = findChild(page, "plateResultContainer");
+        const plateLoader = findChild(page, "plateLoader");
+        tryVerify(() => plateLoader.item !== null, 30000, "the heat map is made");
+        user.waitSettled(page, "the page is settled");
+        const layout = findChild(page, "contentLayout");
+        verify(flickable.contentWidth > flickable.width, "the page scrolls sideways");
+        compare(2 * layout.x + layout.width, flickable.contentWidth, "the cards reach as far as the page scrolls");
+        const settings = plateLoader.item.settingsButton;
+        verify(settings.mapToItem(card, settings.width, 0).x <= card.width - card.rightPadding,
+               "the scale's settings lie within the card");
+        flickable.contentX = flickable.contentWidth - flickable.width;
+        user.waitSettled(page, "the page is scrolled");
+        user.click(settings);
+        tryCompare(plateLoader.item.settingsPopup, "opened", true);
+        plateLoader.item.settingsPopup.close();
     }
 
     function test_saveAsProposesTheName_data() {
@@ -989,7 +1030,8 @@ TestCase {
         const folder = bench.picture_folder();
         if (folder === "")
             skip("KIVO_SETUP_PICTURES names no folder");
-        const page = createTemporaryObject(pageComponent, testCase, { width: data.width });
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.width = data.width;
         const card = open(page, data.tag === "pelquin" ? regression : immunoassay);
         user.waitSettled(page, "the page is settled");
         grabImage(page).save(folder + "/result_" + data.tag + ".png");
