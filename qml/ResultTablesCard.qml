@@ -41,7 +41,7 @@ ViewContainer {
     title: qsTrId("result-table-title")
     // The card follows the page's width, but a table squeezed below its pinned names and one data
     // column shows no value at all: the page scrolls sideways instead.
-    Layout.minimumWidth: tablesColumn.implicitWidth + leftPadding + rightPadding + leftContentPadding + rightContentPadding
+    Layout.minimumWidth: widthAround(tablesColumn.implicitWidth)
     Component.onCompleted: hydrateLater()
 
     Timer {

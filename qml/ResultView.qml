@@ -220,8 +220,7 @@ Item {
                         Layout.fillWidth: true
                         // The wells shrink with the page down to a size still to be read and
                         // clicked, beside their scale and its settings: a narrower page scrolls.
-                        Layout.minimumWidth: (plateLoader.item ? (plateLoader.item as PlateResultViewer).leastWidth : 0)
-                                             + leftPadding + rightPadding + leftContentPadding + rightContentPadding
+                        Layout.minimumWidth: widthAround(plateLoader.item ? (plateLoader.item as PlateResultViewer).leastWidth : 0)
                         visible: plateAvailable
                         //% "Plate Results"
                         title: qsTrId("plate-result-title")

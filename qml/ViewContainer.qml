@@ -30,9 +30,15 @@ Pane {
     property real rightContentPadding: 0
     property real bottomContentPadding: 0
     property real topContentPadding: header.visible ? 30 : 0
+
     // The card is still growing or shrinking towards its content's height: what it holds, and
     // what lies below it, is still moving.
     readonly property bool settling: heightAnimation.running
+
+    // The card's width around content `contentWidth` wide: its own padding and its content's.
+    function widthAround(contentWidth: real): real {
+        return contentWidth + card.leftPadding + card.rightPadding + card.leftContentPadding + card.rightContentPadding;
+    }
 
     Material.background: H.Theme.background
     Material.elevation: 0

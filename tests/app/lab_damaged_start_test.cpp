@@ -134,7 +134,7 @@ std::set<DocumentKey> in_the_file(LabDatabase const& lab)
 {
     std::set<DocumentKey> documents;
     for (auto const& [document, text] : lab.reused_texts)
-        if (!document.id.starts_with("00000000-0000-4000-8000-00000004"))
+        if (!lab.written_in_current_round.contains(document))
             documents.insert(document);
     return documents;
 }

@@ -211,8 +211,13 @@ void write_reused(LabDatabase& lab, Seeds const& seeded)
     // Another connection checkpoints the whole log: the next write begins it again from its start.
     if (!execute(damaged::file_in(open_folder), "PRAGMA wal_checkpoint(RESTART)"))
         throw std::runtime_error("the log could not be checkpointed");
+    Texts current_round;
     write_copies(database, pelquin_protocols, {seeded.pelquin_protocol}, 40000, protocols_in_current_round,
-                 lab.reused_texts);
+                 current_round);
+    for (auto& [document, text] : current_round) {
+        lab.written_in_current_round.insert(document);
+        lab.reused_texts[document] = std::move(text);
+    }
     remove_documents(database, pelquin_protocols, 0, protocols_removed_in_current_round, lab.reused_texts);
     fs::copy(open_folder, lab.reused(), fs::copy_options::recursive);
     if (log_rounds(lab.reused()) == 0 || !older_round_follows(lab.reused()))

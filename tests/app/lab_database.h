@@ -35,6 +35,8 @@ struct LabDatabase {
     // Every document of each, as written.
     Texts closed_texts;
     Texts reused_texts;
+    // The documents the reused copy's log holds only in its current round.
+    std::set<DocumentKey> written_in_current_round;
     // The pages of the closed file that each document lies on: its row's page and those its text
     // overflows onto, as SQLite's own page statistics of the undamaged file find them.
     std::map<DocumentKey, std::set<std::uint32_t>> pages;
