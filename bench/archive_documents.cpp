@@ -1,5 +1,6 @@
 #include "archive_documents.h"
 
+#include "english_texts.h"
 #include "miravex_road.h"
 
 #include "data/protocol/errors/protocol_error_detection.h"
@@ -121,7 +122,14 @@ std::shared_ptr<MiravexProtocol> full_plate_protocol(kivo::test::ApplicationObje
     auto sample_group = plate::make_component("Samples", "SA", osr::foundation::data::module::v1::SampleWellDataTableConfig{},
                                               {"id", "dilution"}, std::move(sample_rows));
     auto const protocol = created_protocol<MiravexProtocol>(objects, Type::Miravex);
-    // The lab's components take the place of the sample group and the blank a new protocol starts with.
+    // A quantitative evaluation brings a standard of its own: set first, as a user sets it, so
+    // that the lab's components take its place and those of the sample group and the blank a new
+    // protocol starts with.
+    protocol->set_evaluation(data::protocol::Evaluation::Quantitative);
+    protocol->set_analysis(data::protocol::Analysis::Regression);
+    protocol->set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::FourPL);
+    while (!protocol->known_components().empty())
+        protocol->remove_known_component(0);
     while (!protocol->unknown_components().empty())
         protocol->remove_unknown_component(0);
     while (!protocol->control_components().empty())
@@ -144,9 +152,6 @@ std::shared_ptr<MiravexProtocol> full_plate_protocol(kivo::test::ApplicationObje
     layout->set_assignments(plate::id_text(standards), standard_wells);
     layout->set_assignments(plate::id_text(sample_group), sample_wells);
     protocol->set_name("Immunoassay 4PL");
-    protocol->set_evaluation(data::protocol::Evaluation::Quantitative);
-    protocol->set_analysis(data::protocol::Analysis::Regression);
-    protocol->set_fitting_algorithm(osr::foundation::math::FittingAlgorithm::FourPL);
     protocol->set_filter_sets({kivo::test::road::green});
     protocol->set_automatic_measurement(true);
     return protocol;
@@ -157,6 +162,7 @@ std::shared_ptr<MiravexProtocol> full_plate_protocol(kivo::test::ApplicationObje
 ProtocolTemplates protocol_templates()
 {
     register_readers_once();
+    kivo::test::EnglishTexts const english;
     ProtocolTemplates templates;
     {
         QTemporaryDir folder;
@@ -176,6 +182,7 @@ ProtocolTemplates protocol_templates()
 ResultTemplates result_templates(std::size_t kinetic_cycles)
 {
     register_readers_once();
+    kivo::test::EnglishTexts const english;
     ResultTemplates templates;
     QTemporaryDir folder;
     kivo::test::ApplicationObjects objects(folder.path());

@@ -8,7 +8,9 @@
 //     both with the meta data and notes a lab gives its protocols;
 //   - that immunoassay's evaluated results from runs on a simulated reader through the readout
 //     page: an endpoint run and a kinetic run, of 60 cycles as a lab's archive holds them.
-// Each needs a QApplication; they start the application's objects on a folder of their own.
+// Each needs a QApplication; they start the application's objects on a folder of their own, with
+// the English catalogue installed as a start in English has it: a name the objects give (the
+// workflow's readout step) is stored as the user's word, not as its text id.
 
 #include "data/assay/miravex/miravex_assay.h"
 #include "data/protocol/miravex/miravex_protocol.h"
