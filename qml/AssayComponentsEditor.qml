@@ -360,7 +360,7 @@ Item {
                                                 + options.height
 
             x: divider.visible ? divider.x + divider.width + H.Theme.spacing : lists.width + H.Theme.spacing
-            width: Math.max(0, Math.min(layout.width - details.x, details.preferredWidth))
+            width: Math.max(0, layout.width - details.x)
             spacing: H.Theme.spacing
 
             // A long number widens its field and the table with it: past the card's edge the table

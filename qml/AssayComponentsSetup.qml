@@ -17,6 +17,10 @@ ViewContainer {
                                                && loader.status !== Loader.Error)
     property alias currentComponentUuid: bridge.currentComponentUuid
     readonly property AssayComponentsEditor editor: loader.item as AssayComponentsEditor
+    // 500, or where the editor's table at its least height and its options with their warnings need
+    // more (wrapped in a narrow window or a longer language), as high as they are: they would
+    // otherwise be drawn over the card below.
+    readonly property real fittingHeight: Math.max(500, card.heightAround(card.editor ? card.editor.implicitHeight : 0))
 
     function selectComponentByUuid(uuid) {
         bridge.currentComponentUuid = uuid;
@@ -31,12 +35,11 @@ ViewContainer {
     //% "Assay Components"
     title: qsTrId("protocol-assay-components")
     Layout.fillWidth: true
-    // Room for the selected component's table to show several rows beside its options: the
-    // editor takes all of it.
-    Layout.preferredHeight: 620
-    Layout.minimumHeight: 620
+    // The editor takes all of it: the selected component's table what its options leave.
+    Layout.preferredHeight: card.fittingHeight
+    Layout.minimumHeight: card.fittingHeight
     // Also where a loader, not a layout, places the card.
-    implicitHeight: 620
+    implicitHeight: card.fittingHeight
     ownHeight: true
     visible: card.protocol !== null && !(card.hidden(Protocol.AssayKnownComponents)
                                          && card.hidden(Protocol.AssayUnknownComponents)

@@ -39,6 +39,12 @@ Pane {
     function widthAround(contentWidth: real): real {
         return contentWidth + card.leftPadding + card.rightPadding + card.leftContentPadding + card.rightContentPadding;
     }
+    // The card's height around content `contentHeight` high: its header's, its padding and its
+    // content's.
+    function heightAround(contentHeight: real): real {
+        return contentHeight + (header.visible ? header.Layout.preferredHeight : 0) + card.topPadding
+               + card.bottomPadding + card.topContentPadding + card.bottomContentPadding;
+    }
 
     Material.background: H.Theme.background
     Material.elevation: 0

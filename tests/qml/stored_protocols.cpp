@@ -15,6 +15,7 @@
 #include "foundation/data/database/database.h"
 #include "foundation/data/registry/data_manager_registry.h"
 #include "full_disk.h"
+#include "removed_behind.h"
 
 #include <boost/uuid/uuid_io.hpp>
 
@@ -85,6 +86,15 @@ bool StoredProtocols::remove_elsewhere(QObject* object) const
     } catch (std::exception const&) {
         return false;
     }
+}
+
+bool StoredProtocols::remove_behind(QObject* object) const
+{
+    auto const* protocol = qobject_cast<data::protocol::BaseProtocol const*>(object);
+    auto const* kept = data::protocol::capability_of<data::protocol::KeptProtocols>(protocol);
+    return kept != nullptr
+           && kivo::test::remove_behind(database_file_, kept->collection.scope, kept->collection.type,
+                                        boost::uuids::to_string(protocol->id()));
 }
 
 StoredProtocols::~StoredProtocols() = default;

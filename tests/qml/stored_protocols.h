@@ -46,6 +46,9 @@ public:
     // Kivo on the same database removes it: the list lets its row go, while a page may still show
     // it. False when it could not be removed.
     Q_INVOKABLE bool remove_elsewhere(QObject* protocol) const;
+    // Removes the protocol's stored document as another program (a shell on the file) removes it:
+    // no Kivo hears of it, so the list keeps its row. False when it could not be removed.
+    Q_INVOKABLE bool remove_behind(QObject* protocol) const;
 
 private:
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> registry_;

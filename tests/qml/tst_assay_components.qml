@@ -269,6 +269,50 @@ TestCase {
         verify(scroller.height > 300, "the table is " + scroller.height + " high");
     }
 
+    // The card is 500 high. One too narrow for the selected standard's options and warnings beside
+    // its table at its least height is as high as they are: they were drawn over the card below.
+    function test_theCardIs500HighUnlessItsEditorNeedsMore() {
+        const protocol = newPlateProtocol();
+        protocol.evaluation = Protocol.Quantitative;
+        protocol.analysis = Protocol.Regression;
+        tryVerify(() => protocol.knownComponentsModel.rowCount() === 1);
+        const card = createTemporaryObject(cardComponent, testCase);
+        const editor = editorOf(card);
+        select(editor, componentId(protocol.unknownComponentsModel, 0));
+        waitForItemPolished(editor);
+        compare(card.height, 500);
+
+        // Blank correction by a zero standard there is none of, beside the blank's subtraction.
+        select(editor, componentId(protocol.knownComponentsModel, 0));
+        editor.writeOption("useAsBlank", true);
+        protocol.isNew = false;
+        card.width = 520;
+        tryVerify(() => card.height > 500, 5000, "the card grows with its warnings: " + card.height);
+        waitForItemPolished(editor);
+        compare(partsOutside(editor), []);
+        compare(editor.height, findChild(card, "contentHolder").height);
+        verify(findChild(editor, "componentTableScroller").height >= 160);
+    }
+
+    // The details fill the width beside the lists: the options and warnings reach the editor's
+    // right edge, however narrow the table is.
+    function test_theDetailsFillTheWidthBesideTheLists() {
+        const protocol = newPlateProtocol();
+        protocol.evaluation = Protocol.Quantitative;
+        protocol.analysis = Protocol.Regression;
+        tryVerify(() => protocol.knownComponentsModel.rowCount() === 1);
+        const card = createTemporaryObject(cardComponent, testCase);
+        const editor = editorOf(card);
+        for (const model of [protocol.knownComponentsModel, protocol.controlComponentsModel]) {
+            select(editor, componentId(model, 0));
+            waitForItemPolished(editor);
+            const options = findChild(editor, "componentOptions");
+            const box = options.mapToItem(editor, 0, 0, options.width, options.height);
+            compare(box.x + box.width, editor.width, "the options of category " + editor.selectedCategory);
+            verify(options.width > findChild(editor, "componentTableScroller").width);
+        }
+    }
+
     // An editor lower than its table and options needs leaves the table a header, a row and its
     // Add button, 160 high; a higher one gives the table all that the options leave.
     function test_theTableTakesTheHeightTheOptionsLeaveButNoLessThan160_data() {

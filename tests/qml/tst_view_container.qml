@@ -69,6 +69,18 @@ TestCase {
         verify(first.height > 250, "the content is " + first.height + " high");
     }
 
+    // A card of its own height around a content's height holds that content whole, with and
+    // without a header.
+    function test_theHeightAroundAContentHoldsIt_data() {
+        return [{ tag: "titled", card: titledCard }, { tag: "plain", card: plainCard }];
+    }
+
+    function test_theHeightAroundAContentHoldsIt(data) {
+        const card = createTemporaryObject(data.card, testCase, { ownHeight: true });
+        card.implicitHeight = card.heightAround(250);
+        tryCompare(contentOf(card), "height", 250);
+    }
+
     function test_collapsingHidesTheTargetAndFlipsTheButton() {
         const card = createTemporaryObject(titledCard, testCase);
         const button = findChild(card, "collapseButton");

@@ -287,15 +287,26 @@ TestCase {
 
     // --- A delete that finds nothing ------------------------------------------------------------
 
-    // A protocol that another Kivo on the same database deleted while this window shows it: Delete,
-    // and Delete in the question, close its details, and the window says that it was not deleted,
-    // naming it, rather than leave the user to take it for deleted.
-    function test_aDeleteThatFindsNothingSaysSo() {
-        const protocol = user.newProtocol("Deleted elsewhere", "Fluorescence");
+    // A protocol removed from the database while this window shows it, by another Kivo on the same
+    // database (the list lets it go) or by another program that tells no Kivo (the list keeps its
+    // row until the delete): Delete, and Delete in the question, close its details, and the window
+    // says that it was not deleted, naming it, rather than leave the user to take it for deleted.
+    // The list then shows what is stored.
+    function test_aDeleteThatFindsNothingSaysSo_data() {
+        return [{ tag: "another Kivo", heard: true }, { tag: "another program", heard: false }];
+    }
+
+    function test_aDeleteThatFindsNothingSaysSo(data) {
+        const protocol = user.newProtocol("Deleted by " + data.tag, "Fluorescence");
         const rows = ProtocolController.protocols.rowCount();
-        verify(storedProtocols.remove_elsewhere(protocol));
-        user.waitUntil(() => ProtocolController.protocols.rowCount() === rows - 1, 20000,
-                       "the list lets the protocol go");
+        if (data.heard) {
+            verify(storedProtocols.remove_elsewhere(protocol));
+            user.waitUntil(() => ProtocolController.protocols.rowCount() === rows - 1, 20000,
+                           "the list lets the protocol go");
+        } else {
+            verify(storedProtocols.remove_behind(protocol));
+            compare(ProtocolController.protocols.rowCount(), rows, "the list keeps the protocol");
+        }
         compare(ProtocolController.current_protocol, protocol, "its details still show");
         const remove = user.waitFor("deleteButton");
         const question = findChild(remove, "deleteConfirmation");
@@ -303,14 +314,15 @@ TestCase {
         user.waitUntil(() => question.opened, 10000, "Delete asks first");
         user.clickTo(findChild(question.contentItem, "confirmButton"), () => !question.visible, "Delete closes");
         user.waitUntil(() => ProtocolController.current_protocol === null, 10000, "the details close");
-        const told = "The protocol '\u2068Deleted elsewhere\u2069' was not deleted.";
+        const told = "The protocol '\u2068Deleted by " + data.tag + "\u2069' was not deleted.";
         const notices = user.waitFor("notificationArea");
         user.waitUntil(() => user.withText(notices, told) !== null, 10000, "the window says the protocol was not deleted");
         user.clickTo(user.shownIn(notices, "expandButton"), () => user.shownIn(notices, "extendedMessage") !== null,
                      "the notice tells more");
         compare(user.shownIn(notices, "extendedMessage").text,
                 "Kivo could not find it among its stored documents, so nothing was removed. The list shows what is stored.");
-        user.picture("protocol_not_deleted");
+        compare(ProtocolController.protocols.rowCount(), rows - 1, "the list shows what is stored");
+        user.picture("protocol_not_deleted_" + data.tag.replace(" ", "_"));
         user.dismissNotices();
     }
 }

@@ -144,7 +144,8 @@ public Q_SLOTS:
     // A new protocol of the one device model the user registered, else an undecided one.
     void create_protocol();
     // Removes the current protocol's document from the list it was loaded from; no protocol is
-    // current afterwards. One that no list holds is logged and told: protocol_not_deleted.
+    // current afterwards. One that takes nothing from the database (no list holds it, or another
+    // program removed it) is logged and told: protocol_not_deleted.
     void delete_current_protocol();
     // A copy named "Copy of " and the name. With `unlock` the copy loses the lock, its hidden
     // content and its restrictions; of a locked protocol only with its password (without one the
@@ -173,7 +174,8 @@ Q_SIGNALS:
     // The protocol file the URL names was not imported; `reason` in the user's language, empty
     // when the file gave none.
     void protocol_import_failed(QUrl const& filename, QString const& reason);
-    // The protocol named `name` the user deleted was not: no list of protocols holds it.
+    // The protocol named `name` the user deleted was not: no list of protocols holds it, or the
+    // database no longer did.
     void protocol_not_deleted(QString const& name);
     // A readout started for the current protocol; the job manager keeps the job.
     void job_started(QObject* job);

@@ -39,6 +39,7 @@ int number(Type type)
 }
 
 using Registry = osr::foundation::data::DataManagerRegistry;
+using osr::foundation::data::Removal;
 
 // The record, of the type numbered `type`, when a registered data manager lists the type's
 // protocols; throws when none does.
@@ -114,7 +115,9 @@ void ProtocolController::create_protocol()
 
 // The published models let go of the document before it is removed. It is looked for in the list
 // of its class, the one it was loaded from: the type number it stores may name another (a
-// document another tool wrote), where it is not.
+// document another tool wrote), where it is not. A delete that takes nothing from the database is
+// told, since the details have closed: its list does not hold it, or another program removed it
+// from the database while it was shown.
 void ProtocolController::delete_current_protocol()
 {
     auto const deleted = d_->current_protocol;
@@ -125,10 +128,20 @@ void ProtocolController::delete_current_protocol()
     auto const& registry = *d_->protocol_registry;
     try {
         auto const& list = *listed(data::protocol::protocol_kind(deleted.get()), deleted->type(), registry).list;
-        if (list.remove(registry, deleted->id()))
+        switch (list.remove(registry, deleted->id())) {
+        case Removal::Removed:
             return;
-        app_log()->error("The protocol {} was not deleted: its list does not hold it.", *deleted);
+        case Removal::NotListed:
+            app_log()->error("The protocol {} was not deleted: its list does not hold it.", *deleted);
+            break;
+        case Removal::NotStored:
+            app_log()->error("The protocol {} was not deleted: the database no longer held it; another program "
+                             "removed it.",
+                             *deleted);
+            break;
+        }
     } catch (std::exception const& error) {
+        app_log()->error("Now manager found to delete protocol from.");
         app_log()->error("The protocol {} was not deleted: {}", *deleted, error.what());
     }
     Q_EMIT protocol_not_deleted(deleted->q_name());

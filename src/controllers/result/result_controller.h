@@ -168,7 +168,8 @@ public Q_SLOTS:
     void import_assay(QUrl const& filename);
     // Clears the current assay, then removes its document. Refused, and logged, while its readout
     // runs, also while it waits for the user's retry after a device error: the run would write it
-    // again. One that no result list holds is logged and told: assay_not_deleted.
+    // again. One that takes nothing from the database (no result list holds it, or another program
+    // removed it) is logged and told: assay_not_deleted.
     void delete_current_assay();
     void set_current_assay(data::assay::BaseAssay* assay);
     void set_current_assay(std::shared_ptr<data::assay::BaseAssay> assay);
@@ -209,7 +210,8 @@ Q_SIGNALS:
     // The result named `name` was not made current: its readings and tables could not be read
     // from the database. It stays stored as it is.
     void current_assay_unreadable(QString const& name);
-    // The result named `name` the user deleted was not: no result list holds it.
+    // The result named `name` the user deleted was not: no result list holds it, or the database
+    // no longer did.
     void assay_not_deleted(QString const& name);
     void loading_changed();
 

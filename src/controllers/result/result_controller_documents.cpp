@@ -23,6 +23,8 @@
 
 namespace controllers::result {
 
+using osr::foundation::data::Removal;
+
 ResultController::ExportResult ResultController::export_current_assay(QUrl const& filename, ExportFormat format)
 {
     d_->last_file_error.clear();
@@ -114,7 +116,9 @@ QString ResultController::last_file_error() const
     return d_->last_file_error;
 }
 
-// The published models let go of the result before its document is removed.
+// The published models let go of the result before its document is removed. A delete that takes
+// nothing from the database is told, since the page has closed the result: no result list holds
+// it, or another program removed it from the database while it was shown.
 void ResultController::delete_current_assay()
 {
     auto const deleted = d_->current_assay;
@@ -125,13 +129,20 @@ void ResultController::delete_current_assay()
         return;
     }
     set_current_assay(std::shared_ptr<data::assay::BaseAssay>());
+    auto const type = static_cast<int>(deleted->type());
     auto const* kind = data::assay::assay_kind_of(deleted.get());
-    if (kind != nullptr && kind->remove(*deleted, *d_->assays)) {
+    if (kind == nullptr)
+        app_log()->warn("Unsupported assay type for deletion: {}", type);
+    auto const removal = kind == nullptr ? Removal::NotListed : kind->remove(*deleted, *d_->assays);
+    if (removal != Removal::NotListed)
         d_->assay_list.invalidate();
+    if (removal == Removal::Removed)
         return;
-    }
-    app_log()->error("The result {} was not deleted: no list of results of type {} holds it.", *deleted,
-                     static_cast<int>(deleted->type()));
+    if (removal == Removal::NotListed)
+        app_log()->error("The result {} was not deleted: no list of results of type {} holds it.", *deleted, type);
+    else
+        app_log()->error("The result {} was not deleted: the database no longer held it; another program removed it.",
+                         *deleted);
     Q_EMIT assay_not_deleted(deleted->q_name());
 }
 

@@ -24,10 +24,10 @@ std::function<std::shared_ptr<BaseAssay>()> list_assay_maker(protocol::BaseProto
 }
 
 template<class Manager>
-bool remove_from_list(BaseAssay const& assay, AssayKind::Registry const& assays)
+osr::foundation::data::Removal remove_from_list(BaseAssay const& assay, AssayKind::Registry const& assays)
 {
     auto const manager = assays.manager<Manager>();
-    return manager && manager->list_model().remove_by_id(assay.id());
+    return manager ? manager->remove(assay.id()) : osr::foundation::data::Removal::NotListed;
 }
 
 // Kept by the data manager `Manager` in the collection ("assay", `type`).

@@ -8,6 +8,7 @@
 #include "data/protocol/capabilities.h"
 
 #include "foundation/data/database/stored_collections.h"
+#include "foundation/data/templates/removal.h"
 
 #include <functional>
 #include <memory>
@@ -63,9 +64,9 @@ struct AssayKind {
     // `assays`; empty when no such list is registered there. The protocol must outlive the maker.
     std::function<std::shared_ptr<BaseAssay>()> (*assay_maker)(protocol::BaseProtocol const& protocol,
                                                                Registry const& assays);
-    // Takes an assay of the class out of its result list in `assays` (and so out of the database);
-    // false when no such list is registered there or it does not hold the assay.
-    bool (*remove)(BaseAssay const& assay, Registry const& assays);
+    // Takes an assay of the class out of its result list in `assays` (and so out of the database),
+    // and says what it found; NotListed also when no such list is registered there.
+    osr::foundation::data::Removal (*remove)(BaseAssay const& assay, Registry const& assays);
     // What the type offers beyond this (`capabilities.find<Capability>()`).
     protocol::Capabilities capabilities = {};
 };

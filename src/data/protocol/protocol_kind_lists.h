@@ -78,7 +78,7 @@ inline constexpr ProtocolListActions list_actions{
         return detail::registered_manager<Manager>(protocols)->list_model().emplace(0, duplicate_data(typed, unlock));
     },
     .remove = [](ProtocolListActions::Registry const& protocols, boost::uuids::uuid const& id) {
-        return detail::registered_manager<Manager>(protocols)->list_model().remove_by_id(id);
+        return detail::registered_manager<Manager>(protocols)->remove(id);
     },
     .stored = [](ProtocolListActions::Registry const& protocols, boost::uuids::uuid const& id) {
         return detail::registered_manager<Manager>(protocols)->stored(id);

@@ -4,6 +4,8 @@
 // each model's ProtocolKind points at the entries of its manager (protocol_kind_lists.h), so
 // the controllers add, copy and remove protocols without naming the model's classes.
 
+#include "foundation/data/templates/removal.h"
+
 #include <boost/uuid/uuid.hpp>
 
 #include <memory>
@@ -28,9 +30,8 @@ struct ProtocolListActions {
     // A copy of `original`, a protocol of the type, at the top of its list (duplicate_protocol.h).
     std::shared_ptr<BaseProtocol> (*add_copy)(Registry const& protocols, BaseProtocol const& original,
                                               bool unlock) = nullptr;
-    // Takes the protocol out of the list, and so out of the database; false when the list does not
-    // hold it.
-    bool (*remove)(Registry const& protocols, boost::uuids::uuid const& id) = nullptr;
+    // Takes the protocol out of the list, and so out of the database, and says what it found there.
+    osr::foundation::data::Removal (*remove)(Registry const& protocols, boost::uuids::uuid const& id) = nullptr;
     // Whether the database holds the listed protocol as it is now.
     bool (*stored)(Registry const& protocols, boost::uuids::uuid const& id) = nullptr;
 };

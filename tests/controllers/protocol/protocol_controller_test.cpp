@@ -23,6 +23,7 @@
 #include "device/compatible_device_model.h"
 #include "english_texts.h"
 #include "log_capture.h"
+#include "removed_behind.h"
 #include "controllers/protocol/protocol_components.h"
 #include "controllers/protocol/protocol_controller.h"
 #include "controllers/protocol/protocol_filters.h"
@@ -433,6 +434,33 @@ TEST_F(ProtocolControllerTest, ADeleteThatFindsNothingIsTold)
     EXPECT_EQ(list<MiravexProtocolManager>().rows().front()->name(), "Kept");
 }
 
+// A protocol another program removed from the database while the list still shows it (a shell on
+// the file tells no Kivo): Delete takes its row out, and is told as not deleted. It went without a
+// word, as if deleted.
+TEST_F(ProtocolControllerTest, ADeleteOfAProtocolAnotherProgramRemovedIsTold)
+{
+    auto const kept = stored<MiravexProtocolManager>("Kept");
+    auto const gone = stored<MiravexProtocolManager>("Removed by another program");
+    ASSERT_TRUE(protocols->manager<MiravexProtocolManager>()->stored(gone->id()));
+    ASSERT_TRUE(kivo::test::remove_behind(
+        kivo::test::application_database_file(folder.path().toStdString()), "protocol", "mvx", boost::uuids::to_string(gone->id())));
+    make_current(gone);
+    kivo::test::LogCapture log;
+    QSignalSpy const not_deleted(controller.get(), &ProtocolController::protocol_not_deleted);
+
+    controller->delete_current_protocol();
+
+    EXPECT_EQ(controller->current_protocol(), nullptr);
+    ASSERT_EQ(not_deleted.count(), 1);
+    EXPECT_EQ(not_deleted.front().front().toString(), QStringLiteral("Removed by another program"));
+    EXPECT_TRUE(log.contains(fmt::format(
+        "The protocol {} was not deleted: the database no longer held it; another program removed it.", *gone)));
+    EXPECT_EQ(list<MiravexProtocolManager>().row_of(gone->id()), -1) << "the list shows what is stored";
+    ASSERT_EQ(list<MiravexProtocolManager>().rows().size(), 1);
+    EXPECT_EQ(list<MiravexProtocolManager>().rows().front()->name(), "Kept");
+    EXPECT_TRUE(protocols->manager<MiravexProtocolManager>()->stored(kept->id()));
+}
+
 // What the user entered into an undecided protocol goes with it into the typed one: its texts,
 // its validation criteria and its lock.
 TEST_F(ProtocolControllerTest, TypingAnUndecidedProtocolKeepsWhatTheUserEntered)
@@ -508,6 +536,9 @@ TEST_F(ProtocolControllerTest, ATypeWithoutDataManagerIsRefusedClearly)
     EXPECT_TRUE(log.contains("Failed to duplicate protocol: no data manager is registered for protocols of type 1"));
     QSignalSpy const not_deleted(controller.get(), &ProtocolController::protocol_not_deleted);
     controller->delete_current_protocol();
+    EXPECT_TRUE(std::ranges::any_of(log.lines(), [](kivo::test::LogCapture::Line const& line) {
+        return line.level == spdlog::level::err && line.text == "Now manager found to delete protocol from.";
+    }));
     EXPECT_TRUE(log.contains(fmt::format(
         "The protocol {} was not deleted: no data manager is registered for protocols of type 1", *orphan)));
     EXPECT_EQ(not_deleted.count(), 1);

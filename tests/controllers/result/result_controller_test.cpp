@@ -19,6 +19,8 @@
 #include "data/protocol/miravex/miravex_protocol.h"
 #include "data/protocol/zorvane/zorvane_protocol.h"
 #include "log_capture.h"
+#include "removed_behind.h"
+#include "test_assay.h"
 #include "frame/startup_file.h"
 
 #include "foundation/plot/plot.h"
@@ -27,6 +29,9 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <boost/uuid/uuid_io.hpp>
+
+#include <algorithm>
 #include <cmath>
 
 using controllers::AppNotification;
@@ -370,6 +375,55 @@ TEST_F(ResultControllerTest, ADeleteThatFindsNothingIsTold)
     ASSERT_EQ(not_deleted.count(), 1);
     EXPECT_EQ(not_deleted.front().front().toString(), QStringLiteral("Nowhere"));
     EXPECT_TRUE(log.contains(fmt::format("The result {} was not deleted: no list of results of type 0 holds it.", *unlisted)));
+    EXPECT_EQ(controller->assays()->rowCount(), 1);
+    EXPECT_TRUE(pelquin_results().stored(stored->id()));
+}
+
+// A result another program removed from the database while the list still shows it (a shell on
+// the file tells no Kivo): Delete takes its row out, and is told as not deleted. It went without a
+// word, as if deleted.
+TEST_F(ResultControllerTest, ADeleteOfAResultAnotherProgramRemovedIsTold)
+{
+    auto const kept = evaluated_result("Kept");
+    auto const gone = evaluated_result("Removed by another program");
+    ASSERT_TRUE(pelquin_results().stored(gone->id()));
+    ASSERT_TRUE(remove_behind(application_database_file(folder.path().toStdString()), "assay", "plq",
+                              boost::uuids::to_string(gone->id())));
+    make_current(gone);
+    LogCapture log;
+    QSignalSpy const not_deleted(controller.get(), &ResultController::assay_not_deleted);
+
+    controller->delete_current_assay();
+
+    EXPECT_EQ(controller->current_assay(), nullptr);
+    ASSERT_EQ(not_deleted.count(), 1);
+    EXPECT_EQ(not_deleted.front().front().toString(), QStringLiteral("Removed by another program"));
+    EXPECT_TRUE(log.contains(fmt::format(
+        "The result {} was not deleted: the database no longer held it; another program removed it.", *gone)));
+    EXPECT_EQ(pelquin_results().list_model().row_of(gone->id()), -1) << "the list shows what is stored";
+    EXPECT_EQ(controller->assays()->rowCount(), 1);
+    EXPECT_TRUE(pelquin_results().stored(kept->id()));
+}
+
+// A result of a class no reader model keeps has no deletion branch: the warning names its type
+// number, nothing is removed, and the user is told.
+TEST_F(ResultControllerTest, AResultOfNoKindIsAnUnsupportedTypeForDeletion)
+{
+    auto const stored = evaluated_result("Stored");
+    auto const foreign = std::make_shared<kivo::test::assay::TestCuvetteAssay>(
+        std::make_shared<PelquinProtocol>(regression_protocol()));
+    foreign->common_data().type = 2;
+    make_current(foreign);
+    LogCapture log;
+    QSignalSpy const not_deleted(controller.get(), &ResultController::assay_not_deleted);
+
+    controller->delete_current_assay();
+
+    EXPECT_EQ(controller->current_assay(), nullptr);
+    EXPECT_TRUE(std::ranges::any_of(log.lines(), [](LogCapture::Line const& line) {
+        return line.level == spdlog::level::warn && line.text == "Unsupported assay type for deletion: 2";
+    }));
+    EXPECT_EQ(not_deleted.count(), 1);
     EXPECT_EQ(controller->assays()->rowCount(), 1);
     EXPECT_TRUE(pelquin_results().stored(stored->id()));
 }

@@ -45,6 +45,12 @@ void log_contains_failure(char const* reason)
         ->error("Could not tell whether an inserted document is stored, storing it: {}", reason);
 }
 
+void log_removal_check_failure(char const* reason)
+{
+    logging::detail::logger(log_c_foundation())
+        ->error("Could not tell whether a removed document was stored, taking it as removed: {}", reason);
+}
+
 void log_gone_check_failure(char const* reason)
 {
     logging::detail::logger(log_c_foundation())

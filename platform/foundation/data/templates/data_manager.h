@@ -2,6 +2,7 @@
 
 #include "foundation/data/templates/data_model.h"
 #include "foundation/data/templates/data_storage.h"
+#include "foundation/data/templates/removal.h"
 
 #include "foundation/data/registry/base_data_manager.h"
 #include "foundation/data/registry/storable_q_abstract_list_model.h"
@@ -66,6 +67,7 @@ private:
 std::string describe(std::exception_ptr const& error);
 void log_load_failure(std::string const& scope, std::string const& type, std::string const& reason);
 void log_contains_failure(char const* reason);
+void log_removal_check_failure(char const* reason);
 void log_gone_check_failure(char const* reason);
 // The id a changed-ids report names; nothing for a text that is no uuid.
 std::optional<boost::uuids::uuid> parse_id(std::string const& text);
@@ -236,6 +238,19 @@ public:
             detail::log_contains_failure(error.what());
             return false;
         }
+    }
+
+    // Takes the document's row out of the list, and so the document out of the database, and says
+    // what it found. A row whose document the database no longer holds goes too, so that the list
+    // shows what is stored. The database is asked once the writes asked for before are done; when
+    // it cannot tell, the removal counts as done (it waits like any other write).
+    [[nodiscard]] Removal remove(boost::uuids::uuid const& id)
+    {
+        if (list_model_->row_of(id) < 0)
+            return Removal::NotListed;
+        bool const held = held_in_store(id);
+        list_model_->remove_by_id(id);
+        return held ? Removal::Removed : Removal::NotStored;
     }
 
     void defer_first_load() override { first_load_deferred_ = !load_started_; }
@@ -552,6 +567,19 @@ private:
     {
         changed_.erase(id);
         changes_noted_ = !changed_.empty();
+    }
+
+    // Whether the database holds the document or a write of it waits (a full disk): what its
+    // removal takes away. Its changes not yet handed to the storage do not count: stored now, they
+    // would bring back a document another program removed.
+    [[nodiscard]] bool held_in_store(boost::uuids::uuid const& id)
+    {
+        try {
+            return storage_->contains(id) || storage_->waits_to_store(id);
+        } catch (std::exception const& error) {
+            detail::log_removal_check_failure(error.what());
+            return true;
+        }
     }
 
     // A change that cannot be stored yet waits for the next store.

@@ -329,6 +329,18 @@ public:
         return failing_;
     }
 
+    // Whether a write of the document's record, not its removal, was asked for and is not done yet
+    // (held, waiting for a retry, or being written).
+    [[nodiscard]] bool waits_to_store(boost::uuids::uuid const& id) const
+    {
+        auto const text = detail::id_text(id);
+        std::lock_guard const lock(pending_mutex_);
+        for (auto const* writes : {&pending_, &writing_})
+            if (auto const found = writes->find(text); found != writes->end() && found->second)
+                return true;
+        return false;
+    }
+
     // The documents with a write asked for and not done yet (held, waiting for a retry, or being
     // written): what a load reads of them may be older than what was asked.
     [[nodiscard]] std::vector<std::string> unwritten_ids() const

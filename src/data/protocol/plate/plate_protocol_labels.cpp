@@ -47,11 +47,12 @@ struct LabelOf {
 
     [[nodiscard]] std::string short_name() const { return fmt::format("{}_{}", component.label, row); }
 
-    // Named from 1, as the component's table numbers its rows and a single-cuvette protocol
-    // names its standards; the short names, which formulas use, count from 0.
+    // Named, as short-named, by the row counted from 0. Only shown: the evaluation tells labels
+    // apart by component and row, formulas name them by their short names, and a result keeps
+    // the names its last evaluation wrote into its tables.
     well_data::Label operator()(v1::StandardDataTableConfig const& config) const
     {
-        return well_data::KnownLabel{.name = fmt::format("{} #{}", component.name, row + 1),
+        return well_data::KnownLabel{.name = fmt::format("{} #{}", component.name, row),
                           .short_name = short_name(),
                           .component_id = component.id,
                           .component_row = row,

@@ -41,15 +41,14 @@ TEST(PlateLabels, StandardsSamplesAndControlsGetTheirLabels)
     EXPECT_EQ(assigned_count(labels), 6);
 
     auto const& first = label_at<data::well_data::KnownLabel>(labels, 0);
-    // A lab counts its standards from 1, as the component table shows its rows; the formulas'
-    // short names count from 0.
-    EXPECT_EQ(first.name, "Standard #1");
+    // A standard is named by its component's name and its row counted from 0, as it is short-named.
+    EXPECT_EQ(first.name, "Standard #0");
     EXPECT_EQ(first.short_name, "ST_0");
     EXPECT_EQ(first.component_id, standards.id);
     EXPECT_EQ(first.component_row, 0U);
     EXPECT_EQ(first.concentration, 1.5F);
     EXPECT_TRUE(first.use_as_blank);
-    EXPECT_EQ(label_at<data::well_data::KnownLabel>(labels, 1).name, "Standard #3");
+    EXPECT_EQ(label_at<data::well_data::KnownLabel>(labels, 1).name, "Standard #2");
     EXPECT_EQ(label_at<data::well_data::KnownLabel>(labels, 1).short_name, "ST_2");
 
     auto const& sample = label_at<data::well_data::UnknownLabel>(labels, 12);

@@ -6,6 +6,7 @@
 #include "foundation/data/registry/data_manager_registry.h"
 
 #include "log_capture.h"
+#include "removed_behind.h"
 #include "wait_for.h"
 
 #include <boost/uuid/uuid_io.hpp>
@@ -539,6 +540,36 @@ TEST_F(DataManagerTest, EditsOfTheLastTurnAreStoredAndRemovalsWin)
 
     EXPECT_EQ(stored_name(kept->id()), "edited last");
     EXPECT_EQ(stored_name(removed->id()), "<absent>");
+}
+
+// A removal says what it took from the database: a stored document, or one whose write waits for
+// room on a full disk (it is then never written); nothing for a row no list holds, nor for one
+// another program removed from the file without a word to this handle, whose row goes too, so that
+// the list shows what is stored.
+TEST_F(DataManagerTest, ARemovalSaysWhatItTookFromTheDatabase)
+{
+    using osr::foundation::data::Removal;
+    auto manager = make_manager();
+    auto const stored = manager->list_model().emplace(0, make_test_data("stored"));
+    auto const removed_behind = manager->list_model().emplace(0, make_test_data("removed behind the list"));
+    ASSERT_TRUE(manager->stored(stored->id()));
+    ASSERT_TRUE(manager->stored(removed_behind->id()));
+    ASSERT_TRUE(kivo::test::remove_behind(file(), test_collection.scope, test_collection.type,
+                                          boost::uuids::to_string(removed_behind->id())));
+    run_sql(file(), kivo::test::fill_the_disk);
+    auto const waiting = manager->list_model().emplace(0, make_test_data("waiting for room"));
+    ASSERT_TRUE(kivo::test::wait_for([&] { return manager->list_model().store_failing(); }, 5000));
+
+    EXPECT_EQ(manager->remove(stored->id()), Removal::Removed);
+    EXPECT_EQ(manager->remove(removed_behind->id()), Removal::NotStored);
+    EXPECT_EQ(manager->remove(waiting->id()), Removal::Removed);
+    EXPECT_EQ(manager->remove(stored->id()), Removal::NotListed);
+    EXPECT_EQ(manager->list_model().rowCount(), 0);
+
+    run_sql(file(), kivo::test::free_the_disk);
+    manager.reset();
+    for (auto const& document : {stored, removed_behind, waiting})
+        EXPECT_EQ(stored_name(document->id()), "<absent>") << document->name();
 }
 
 // A long list fills in few insertions: cheap rows let the next insertion grow, by at most twice,
