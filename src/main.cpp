@@ -27,15 +27,19 @@ int main(int argc, char** argv)
     logging_manager.create_logger(&log_c_app, false);
     logging_manager.create_logger(&log_c_sentry, false);
 
-    frame::backup_crash_data(QFileInfo(QString::fromStdString(logging_manager.log_filename())).absolutePath());
-    auto const sentry_started = frame::init_sentry();
-
     auto const logger = osr::foundation::logging::detail::logger(log_c_app());
     logger->info("System: {}", QSysInfo::prettyProductName().toStdString());
     logger->info("Arch: {}", QSysInfo::currentCpuArchitecture().toStdString());
     logger->info("App version: {}", identity::version);
     logger->info("Foundation version: {}", osr::foundation::version());
 
+    bool sentry_started = false;
+    // The crash data lies beside the database: a start that leaves it to the Kivo that holds the
+    // data folder neither moves the dumps nor runs the reporter over them.
+    auto const take_crash_data = [&] {
+        frame::backup_crash_data(QFileInfo(QString::fromStdString(logging_manager.log_filename())).absolutePath());
+        sentry_started = frame::init_sentry();
+    };
     auto const end = [&](int code) {
         logger->info("Application terminating with return code {}", code);
         if (sentry_started)
@@ -49,5 +53,5 @@ int main(int argc, char** argv)
         std::fflush(nullptr);
         std::_Exit(code);
     };
-    return end(frame::run_ui(logging_manager, argc, argv, leave));
+    return end(frame::run_ui(logging_manager, argc, argv, {.folder_held = take_crash_data, .leave = leave}));
 }

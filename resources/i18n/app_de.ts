@@ -2148,10 +2148,6 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo kann seine Datenbank in %1 nicht öffnen: Was dort liegt, gehört zu einem anderen Programm oder zu einer neueren Version von Kivo.</translation>
     </message>
-    <message id="database-in-use">
-        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
-        <translation>Kivo läuft bereits. Verwenden Sie sein Fenster, oder beenden Sie Kivo, bevor Sie es erneut starten.</translation>
-    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>
@@ -2177,6 +2173,53 @@
     <message id="notification-result-not-deleted">
         <source>The result &apos;%1&apos; was not deleted.</source>
         <translation>Das Ergebnis „%1“ wurde nicht gelöscht.</translation>
+    </message>
+    <message id="second-start-refused">
+        <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
+        <translation>Kivo läuft bereits, hat aber nicht übernommen, was dieser Start ihm übergeben hat. Die Logdatei von Kivo nennt den Grund.</translation>
+    </message>
+    <message id="second-start-opens-file">
+        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
+        <translation>Kivo läuft bereits. Es öffnet „%1“ in seinem Fenster.</translation>
+    </message>
+    <message id="second-start-imports-database">
+        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo läuft bereits. Es importiert die Dokumente der Datenbank „%1“.</translation>
+    </message>
+    <message id="second-start-still-opening">
+        <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
+        <translation>Kivo läuft bereits und öffnet noch seine Datenbank. Sein Fenster erscheint, sobald die Datenbank geöffnet ist.</translation>
+    </message>
+    <message id="second-start-window-to-front">
+        <source>Kivo is already running. Its window is brought to the front.</source>
+        <translation>Kivo läuft bereits. Sein Fenster wird in den Vordergrund geholt.</translation>
+    </message>
+    <message id="second-start-no-answer-file">
+        <source>Kivo is already running, but it does not answer, so &apos;%1&apos; was not opened. Wait until Kivo answers, then open the file again.</source>
+        <translation>Kivo läuft bereits, antwortet aber nicht; „%1“ wurde daher nicht geöffnet. Warten Sie, bis Kivo antwortet, und öffnen Sie die Datei dann erneut.</translation>
+    </message>
+    <message id="second-start-no-answer">
+        <source>Kivo is already running, but it does not answer. Wait until it does, or end it and start Kivo again.</source>
+        <translation>Kivo läuft bereits, antwortet aber nicht. Warten Sie, bis es antwortet, oder beenden Sie es und starten Sie Kivo erneut.</translation>
+    </message>
+    <message id="repair-window-heading">
+        <source>Kivo is repairing its database</source>
+        <translation>Kivo repariert seine Datenbank</translation>
+    </message>
+    <message id="repair-window-may-quit">
+        <source>You may quit Kivo now: it goes on with the repair when it next starts.</source>
+        <translation>Sie können Kivo jetzt beenden: Beim nächsten Start repariert es weiter.</translation>
+    </message>
+    <message id="repair-window-quit">
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="repair-window-carried" numerus="yes">
+        <source>%n documents carried into the new database so far.</source>
+        <translation>
+            <numerusform>%n Dokument bisher in die neue Datenbank übernommen.</numerusform>
+            <numerusform>%n Dokumente bisher in die neue Datenbank übernommen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

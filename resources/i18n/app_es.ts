@@ -2148,10 +2148,6 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo no puede abrir su base de datos en %1: lo que hay allí pertenece a otro programa o a una versión más reciente de Kivo.</translation>
     </message>
-    <message id="database-in-use">
-        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
-        <translation>Kivo ya se está ejecutando. Use su ventana o ciérrelo antes de volver a iniciar Kivo.</translation>
-    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>
@@ -2177,6 +2173,53 @@
     <message id="notification-result-not-deleted">
         <source>The result &apos;%1&apos; was not deleted.</source>
         <translation>El resultado «%1» no se eliminó.</translation>
+    </message>
+    <message id="second-start-refused">
+        <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
+        <translation>Kivo ya se está ejecutando, pero no aceptó lo que este inicio le entregó. El registro de Kivo indica el motivo.</translation>
+    </message>
+    <message id="second-start-opens-file">
+        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
+        <translation>Kivo ya se está ejecutando. Abre «%1» en su ventana.</translation>
+    </message>
+    <message id="second-start-imports-database">
+        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo ya se está ejecutando. Importa los documentos de la base de datos «%1».</translation>
+    </message>
+    <message id="second-start-still-opening">
+        <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
+        <translation>Kivo ya se está ejecutando y todavía está abriendo su base de datos. Su ventana aparece en cuanto la base de datos esté abierta.</translation>
+    </message>
+    <message id="second-start-window-to-front">
+        <source>Kivo is already running. Its window is brought to the front.</source>
+        <translation>Kivo ya se está ejecutando. Su ventana pasa a primer plano.</translation>
+    </message>
+    <message id="second-start-no-answer-file">
+        <source>Kivo is already running, but it does not answer, so &apos;%1&apos; was not opened. Wait until Kivo answers, then open the file again.</source>
+        <translation>Kivo ya se está ejecutando, pero no responde, por lo que «%1» no se ha abierto. Espere a que Kivo responda y vuelva a abrir el archivo.</translation>
+    </message>
+    <message id="second-start-no-answer">
+        <source>Kivo is already running, but it does not answer. Wait until it does, or end it and start Kivo again.</source>
+        <translation>Kivo ya se está ejecutando, pero no responde. Espere a que responda, o ciérrelo y vuelva a iniciar Kivo.</translation>
+    </message>
+    <message id="repair-window-heading">
+        <source>Kivo is repairing its database</source>
+        <translation>Kivo está reparando su base de datos</translation>
+    </message>
+    <message id="repair-window-may-quit">
+        <source>You may quit Kivo now: it goes on with the repair when it next starts.</source>
+        <translation>Puede cerrar Kivo ahora: continuará con la reparación en el próximo inicio.</translation>
+    </message>
+    <message id="repair-window-quit">
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message id="repair-window-carried" numerus="yes">
+        <source>%n documents carried into the new database so far.</source>
+        <translation>
+            <numerusform>%n documento trasladado a la nueva base de datos hasta ahora.</numerusform>
+            <numerusform>%n documentos trasladados a la nueva base de datos hasta ahora.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2148,10 +2148,6 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo ne peut pas ouvrir sa base de données dans %1 : ce qui s’y trouve appartient à un autre programme ou à une version plus récente de Kivo.</translation>
     </message>
-    <message id="database-in-use">
-        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
-        <translation>Kivo est déjà ouvert. Utilisez sa fenêtre, ou quittez-le avant de relancer Kivo.</translation>
-    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>
@@ -2177,6 +2173,53 @@
     <message id="notification-result-not-deleted">
         <source>The result &apos;%1&apos; was not deleted.</source>
         <translation>Le résultat « %1 » n’a pas été supprimé.</translation>
+    </message>
+    <message id="second-start-refused">
+        <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
+        <translation>Kivo est déjà en cours d’exécution, mais il n’a pas accepté ce que ce démarrage lui a transmis. Le journal de Kivo en indique la raison.</translation>
+    </message>
+    <message id="second-start-opens-file">
+        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
+        <translation>Kivo est déjà en cours d’exécution. Il ouvre « %1 » dans sa fenêtre.</translation>
+    </message>
+    <message id="second-start-imports-database">
+        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo est déjà en cours d’exécution. Il importe les documents de la base de données « %1 ».</translation>
+    </message>
+    <message id="second-start-still-opening">
+        <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
+        <translation>Kivo est déjà en cours d’exécution et ouvre encore sa base de données. Sa fenêtre apparaît dès que la base de données est ouverte.</translation>
+    </message>
+    <message id="second-start-window-to-front">
+        <source>Kivo is already running. Its window is brought to the front.</source>
+        <translation>Kivo est déjà en cours d’exécution. Sa fenêtre passe au premier plan.</translation>
+    </message>
+    <message id="second-start-no-answer-file">
+        <source>Kivo is already running, but it does not answer, so &apos;%1&apos; was not opened. Wait until Kivo answers, then open the file again.</source>
+        <translation>Kivo est déjà en cours d’exécution, mais il ne répond pas : « %1 » n’a donc pas été ouvert. Attendez que Kivo réponde, puis ouvrez à nouveau le fichier.</translation>
+    </message>
+    <message id="second-start-no-answer">
+        <source>Kivo is already running, but it does not answer. Wait until it does, or end it and start Kivo again.</source>
+        <translation>Kivo est déjà en cours d’exécution, mais il ne répond pas. Attendez qu’il réponde, ou arrêtez-le et redémarrez Kivo.</translation>
+    </message>
+    <message id="repair-window-heading">
+        <source>Kivo is repairing its database</source>
+        <translation>Kivo répare sa base de données</translation>
+    </message>
+    <message id="repair-window-may-quit">
+        <source>You may quit Kivo now: it goes on with the repair when it next starts.</source>
+        <translation>Vous pouvez quitter Kivo maintenant : il reprendra la réparation à son prochain démarrage.</translation>
+    </message>
+    <message id="repair-window-quit">
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="repair-window-carried" numerus="yes">
+        <source>%n documents carried into the new database so far.</source>
+        <translation>
+            <numerusform>%n document transféré dans la nouvelle base de données jusqu’ici.</numerusform>
+            <numerusform>%n documents transférés dans la nouvelle base de données jusqu’ici.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2145,10 +2145,6 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo は %1 のデータベースを開けません。そこにあるものは、別のプログラムまたは新しいバージョンの Kivo のものです。</translation>
     </message>
-    <message id="database-in-use">
-        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
-        <translation>Kivo はすでに実行中です。そのウィンドウを使用するか、Kivo を終了してからもう一度起動してください。</translation>
-    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>
@@ -2172,6 +2168,52 @@
     <message id="notification-result-not-deleted">
         <source>The result &apos;%1&apos; was not deleted.</source>
         <translation>結果「%1」は削除されませんでした。</translation>
+    </message>
+    <message id="second-start-refused">
+        <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
+        <translation>Kivo はすでに起動していますが、この起動から渡された内容を受け取りませんでした。理由は Kivo のログに記録されています。</translation>
+    </message>
+    <message id="second-start-opens-file">
+        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
+        <translation>Kivo はすでに起動しています。「%1」を Kivo のウィンドウで開きます。</translation>
+    </message>
+    <message id="second-start-imports-database">
+        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo はすでに起動しています。データベース「%1」のドキュメントをインポートします。</translation>
+    </message>
+    <message id="second-start-still-opening">
+        <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
+        <translation>Kivo はすでに起動しており、データベースを開いている途中です。データベースが開くとウィンドウが表示されます。</translation>
+    </message>
+    <message id="second-start-window-to-front">
+        <source>Kivo is already running. Its window is brought to the front.</source>
+        <translation>Kivo はすでに起動しています。Kivo のウィンドウを前面に表示します。</translation>
+    </message>
+    <message id="second-start-no-answer-file">
+        <source>Kivo is already running, but it does not answer, so &apos;%1&apos; was not opened. Wait until Kivo answers, then open the file again.</source>
+        <translation>Kivo はすでに起動していますが、応答しないため「%1」は開かれませんでした。Kivo が応答するまで待ってから、もう一度ファイルを開いてください。</translation>
+    </message>
+    <message id="second-start-no-answer">
+        <source>Kivo is already running, but it does not answer. Wait until it does, or end it and start Kivo again.</source>
+        <translation>Kivo はすでに起動していますが、応答しません。応答するまで待つか、Kivo を終了してからもう一度起動してください。</translation>
+    </message>
+    <message id="repair-window-heading">
+        <source>Kivo is repairing its database</source>
+        <translation>Kivo はデータベースを修復しています</translation>
+    </message>
+    <message id="repair-window-may-quit">
+        <source>You may quit Kivo now: it goes on with the repair when it next starts.</source>
+        <translation>今すぐ Kivo を終了しても構いません。次回の起動時に修復を続けます。</translation>
+    </message>
+    <message id="repair-window-quit">
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message id="repair-window-carried" numerus="yes">
+        <source>%n documents carried into the new database so far.</source>
+        <translation>
+            <numerusform>これまでに %n 件のドキュメントを新しいデータベースに移しました。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2145,10 +2145,6 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo가 %1의 데이터베이스를 열 수 없습니다. 그곳에 있는 것은 다른 프로그램이나 더 새로운 버전의 Kivo의 것입니다.</translation>
     </message>
-    <message id="database-in-use">
-        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
-        <translation>Kivo가 이미 실행 중입니다. 실행 중인 창을 사용하거나, Kivo를 종료한 후 다시 시작하세요.</translation>
-    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>
@@ -2172,6 +2168,52 @@
     <message id="notification-result-not-deleted">
         <source>The result &apos;%1&apos; was not deleted.</source>
         <translation>결과 &apos;%1&apos;이(가) 삭제되지 않았습니다.</translation>
+    </message>
+    <message id="second-start-refused">
+        <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
+        <translation>Kivo가 이미 실행 중이지만 이번 시작에서 넘겨준 내용을 받지 않았습니다. 이유는 Kivo 로그에 기록되어 있습니다.</translation>
+    </message>
+    <message id="second-start-opens-file">
+        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
+        <translation>Kivo가 이미 실행 중입니다. Kivo 창에서 &apos;%1&apos;을(를) 엽니다.</translation>
+    </message>
+    <message id="second-start-imports-database">
+        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo가 이미 실행 중입니다. 데이터베이스 &apos;%1&apos;의 문서를 가져옵니다.</translation>
+    </message>
+    <message id="second-start-still-opening">
+        <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
+        <translation>Kivo가 이미 실행 중이며 아직 데이터베이스를 여는 중입니다. 데이터베이스가 열리면 창이 나타납니다.</translation>
+    </message>
+    <message id="second-start-window-to-front">
+        <source>Kivo is already running. Its window is brought to the front.</source>
+        <translation>Kivo가 이미 실행 중입니다. Kivo 창을 앞으로 가져옵니다.</translation>
+    </message>
+    <message id="second-start-no-answer-file">
+        <source>Kivo is already running, but it does not answer, so &apos;%1&apos; was not opened. Wait until Kivo answers, then open the file again.</source>
+        <translation>Kivo가 이미 실행 중이지만 응답하지 않아 &apos;%1&apos;을(를) 열지 못했습니다. Kivo가 응답할 때까지 기다린 다음 파일을 다시 여십시오.</translation>
+    </message>
+    <message id="second-start-no-answer">
+        <source>Kivo is already running, but it does not answer. Wait until it does, or end it and start Kivo again.</source>
+        <translation>Kivo가 이미 실행 중이지만 응답하지 않습니다. 응답할 때까지 기다리거나 Kivo를 종료한 다음 다시 시작하십시오.</translation>
+    </message>
+    <message id="repair-window-heading">
+        <source>Kivo is repairing its database</source>
+        <translation>Kivo가 데이터베이스를 복구하고 있습니다</translation>
+    </message>
+    <message id="repair-window-may-quit">
+        <source>You may quit Kivo now: it goes on with the repair when it next starts.</source>
+        <translation>지금 Kivo를 종료해도 됩니다. 다음에 시작할 때 복구를 계속합니다.</translation>
+    </message>
+    <message id="repair-window-quit">
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message id="repair-window-carried" numerus="yes">
+        <source>%n documents carried into the new database so far.</source>
+        <translation>
+            <numerusform>지금까지 문서 %n개를 새 데이터베이스로 옮겼습니다.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2148,10 +2148,6 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>O Kivo não consegue abrir a sua base de dados em %1: o que lá está pertence a outro programa ou a uma versão mais recente do Kivo.</translation>
     </message>
-    <message id="database-in-use">
-        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
-        <translation>O Kivo já está em execução. Utilize a janela dele ou feche-o antes de voltar a iniciar o Kivo.</translation>
-    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>
@@ -2177,6 +2173,53 @@
     <message id="notification-result-not-deleted">
         <source>The result &apos;%1&apos; was not deleted.</source>
         <translation>O resultado “%1” não foi excluído.</translation>
+    </message>
+    <message id="second-start-refused">
+        <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
+        <translation>O Kivo já está em execução, mas não aceitou o que esta inicialização lhe entregou. O registo do Kivo indica o motivo.</translation>
+    </message>
+    <message id="second-start-opens-file">
+        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
+        <translation>O Kivo já está em execução. Abre “%1” na sua janela.</translation>
+    </message>
+    <message id="second-start-imports-database">
+        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
+        <translation>O Kivo já está em execução. Importa os documentos da base de dados “%1”.</translation>
+    </message>
+    <message id="second-start-still-opening">
+        <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
+        <translation>O Kivo já está em execução e ainda está a abrir a sua base de dados. A sua janela aparece assim que a base de dados estiver aberta.</translation>
+    </message>
+    <message id="second-start-window-to-front">
+        <source>Kivo is already running. Its window is brought to the front.</source>
+        <translation>O Kivo já está em execução. A sua janela é trazida para a frente.</translation>
+    </message>
+    <message id="second-start-no-answer-file">
+        <source>Kivo is already running, but it does not answer, so &apos;%1&apos; was not opened. Wait until Kivo answers, then open the file again.</source>
+        <translation>O Kivo já está em execução, mas não responde, pelo que “%1” não foi aberto. Aguarde até o Kivo responder e volte a abrir o ficheiro.</translation>
+    </message>
+    <message id="second-start-no-answer">
+        <source>Kivo is already running, but it does not answer. Wait until it does, or end it and start Kivo again.</source>
+        <translation>O Kivo já está em execução, mas não responde. Aguarde até que responda, ou termine-o e volte a iniciar o Kivo.</translation>
+    </message>
+    <message id="repair-window-heading">
+        <source>Kivo is repairing its database</source>
+        <translation>O Kivo está a reparar a sua base de dados</translation>
+    </message>
+    <message id="repair-window-may-quit">
+        <source>You may quit Kivo now: it goes on with the repair when it next starts.</source>
+        <translation>Pode sair do Kivo agora: a reparação continua na próxima inicialização.</translation>
+    </message>
+    <message id="repair-window-quit">
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message id="repair-window-carried" numerus="yes">
+        <source>%n documents carried into the new database so far.</source>
+        <translation>
+            <numerusform>%n documento transferido para a nova base de dados até agora.</numerusform>
+            <numerusform>%n documentos transferidos para a nova base de dados até agora.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2145,10 +2145,6 @@
         <source>Kivo cannot open its database in %1: what is there belongs to another program or to a newer version of Kivo.</source>
         <translation>Kivo 无法打开位于 %1 的数据库：该处的内容属于其他程序或更新版本的 Kivo。</translation>
     </message>
-    <message id="database-in-use">
-        <source>Kivo is already running. Use its window, or quit it before you start Kivo again.</source>
-        <translation>Kivo 已在运行。请使用它的窗口，或先退出 Kivo 再重新启动。</translation>
-    </message>
     <message id="database-damaged-disk-full" numerus="yes">
         <source>The disk is full: %n documents of the damaged database are not in the new one yet. Free some space on the disk, and Kivo carries them over when it next starts.</source>
         <translation>
@@ -2172,6 +2168,52 @@
     <message id="notification-result-not-deleted">
         <source>The result &apos;%1&apos; was not deleted.</source>
         <translation>结果“%1”未被删除。</translation>
+    </message>
+    <message id="second-start-refused">
+        <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
+        <translation>Kivo 已在运行，但它没有接收此次启动交给它的内容。Kivo 的日志中记录了原因。</translation>
+    </message>
+    <message id="second-start-opens-file">
+        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
+        <translation>Kivo 已在运行。它会在其窗口中打开“%1”。</translation>
+    </message>
+    <message id="second-start-imports-database">
+        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo 已在运行。它会导入数据库“%1”中的文档。</translation>
+    </message>
+    <message id="second-start-still-opening">
+        <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
+        <translation>Kivo 已在运行，仍在打开其数据库。数据库打开后，其窗口就会显示。</translation>
+    </message>
+    <message id="second-start-window-to-front">
+        <source>Kivo is already running. Its window is brought to the front.</source>
+        <translation>Kivo 已在运行。其窗口已置于最前。</translation>
+    </message>
+    <message id="second-start-no-answer-file">
+        <source>Kivo is already running, but it does not answer, so &apos;%1&apos; was not opened. Wait until Kivo answers, then open the file again.</source>
+        <translation>Kivo 已在运行，但没有响应，因此未打开“%1”。请等待 Kivo 响应后再次打开该文件。</translation>
+    </message>
+    <message id="second-start-no-answer">
+        <source>Kivo is already running, but it does not answer. Wait until it does, or end it and start Kivo again.</source>
+        <translation>Kivo 已在运行，但没有响应。请等待其响应，或结束它后重新启动 Kivo。</translation>
+    </message>
+    <message id="repair-window-heading">
+        <source>Kivo is repairing its database</source>
+        <translation>Kivo 正在修复其数据库</translation>
+    </message>
+    <message id="repair-window-may-quit">
+        <source>You may quit Kivo now: it goes on with the repair when it next starts.</source>
+        <translation>您现在可以退出 Kivo：下次启动时它会继续修复。</translation>
+    </message>
+    <message id="repair-window-quit">
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message id="repair-window-carried" numerus="yes">
+        <source>%n documents carried into the new database so far.</source>
+        <translation>
+            <numerusform>目前已有 %n 个文档转入新数据库。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

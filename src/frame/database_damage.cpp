@@ -148,12 +148,13 @@ void show_start_failure_window(QString const& reason, utility::UnixSignalHandler
     box.exec();
 }
 
-DatabaseOpening open_database(std::string const& name, std::filesystem::path const& directory)
+DatabaseOpening open_database(std::string const& name, std::filesystem::path const& directory,
+                              data::database::CarryProgress const& progress)
 {
     return data::database::open_application_database(
         name,
         osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-        directory);
+        directory, progress);
 }
 
 std::expected<data::database::OpenedDatabase, int> opened_or_tell(DatabaseOpening opening, ShowStartFailure const& show)

@@ -5,6 +5,8 @@
 // stops writing into a database it finds damaged and says so, and a database that cannot be opened
 // at all is told in a window of its own before the run ends.
 
+#include "data/database/carry_over.h"
+
 #include <QString>
 
 #include <expected>
@@ -44,8 +46,9 @@ void show_start_failure_window(QString const& reason, utility::UnixSignalHandler
 using DatabaseOpening = std::expected<data::database::OpenedDatabase, std::string>;
 
 // The application's database `name` in `directory` for the run (data::database::
-// open_application_database).
-DatabaseOpening open_database(std::string const& name, std::filesystem::path const& directory);
+// open_application_database), `progress` told how far a carry is.
+DatabaseOpening open_database(std::string const& name, std::filesystem::path const& directory,
+                              data::database::CarryProgress const& progress = {});
 
 // A database that could not be opened is told on stderr and through `show`, and the result is then
 // the process's exit code.

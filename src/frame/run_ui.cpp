@@ -20,6 +20,8 @@
 #include "controllers/home_controller.h"
 #include "log/identity.h"
 #include "frame/first_loads.h"
+#include "frame/hand_over.h"
+#include "frame/later_starts.h"
 #include "frame/load_fonts.h"
 #include "frame/migration_progress.h"
 #include "frame/plate_pictures.h"
@@ -68,6 +70,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Ostrel_HighlightPlugin)
 Q_IMPORT_QML_PLUGIN(Ostrel_Highlight_FrostedGlassPlugin)
@@ -189,22 +193,21 @@ std::shared_ptr<DeviceManager> make_device_manager()
 // The open counts the documents, which reads the whole index of them (on a lab's archive read
 // cold, a quarter of a second): it runs beside the steps of the start that need no database. The
 // opening's thread catches what the open raises.
-std::unique_ptr<DatabaseOpeningAside> open_database_aside()
+std::unique_ptr<DatabaseOpeningAside> open_database_aside(std::filesystem::path const& directory)
 {
-    return std::make_unique<DatabaseOpeningAside>([directory = data::database::application_database_directory()] {
-        return open_database(std::string(data::database::application_database_name), directory);
+    return std::make_unique<DatabaseOpeningAside>([directory](data::database::CarryProgress const& progress) {
+        return open_database(std::string(data::database::application_database_name), directory, progress);
     });
 }
 
-// The opening, unless SIGTERM ends the run first: with `leave`, at once; without, once the opening
-// is done, with nothing to run.
+// The opening, unless SIGTERM or the user who closes the repair window ends the run first: with
+// `leave`, at once; without, once the opening is done, with nothing to run.
 std::optional<DatabaseOpening> opening_or_leave(DatabaseOpeningAside& opening, utility::UnixSignalHandler const& handler,
                                                 LeaveProcess const& leave)
 {
     if (auto opened = opening.wait(handler))
         return opened;
-    app_log()->info("Received SIGTERM while the database was opened; Kivo leaves, and the next start finishes what the "
-                    "opening began.");
+    app_log()->info("The run ends while the database was opened; the next start finishes what the opening began.");
     if (leave)
         leave(0);
     static_cast<void>(opening.get());
@@ -285,6 +288,29 @@ void migrate_databases(QApplication& application, utility::CLIParser const& comm
                                               command_line.import_database_arg());
 }
 
+// What a later start's user sees first: the window, also when it was minimised.
+void bring_to_front(QObject* root)
+{
+    auto* window = qobject_cast<QWindow*>(root);
+    if (window == nullptr)
+        return;
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+// A later start's command line, once the window is up: the database and the file it names are
+// imported as the run's own command line's are.
+void take_later_start(StartRequest const& request, QQmlApplicationEngine const& engine, QApplication& application,
+                      std::shared_ptr<Database> const& database, Controllers const& controllers)
+{
+    bring_to_front(engine.rootObjects().value(0));
+    data::database::import_database_from_path(&application, migration_progress(controllers.app), database,
+                                              request.import_database);
+    load_file(handed_over_file(request.file), *controllers.protocol, *controllers.result, *controllers.app);
+}
+
 // A root object that could not be created ends the event loop with -1. Qt 6.4 announces that
 // failure also through QQmlApplicationEngine::objectCreationFailed; the null root of objectCreated
 // tells the same and keeps both outcomes in one place. (The UI kit loads its icon font itself.)
@@ -359,12 +385,16 @@ void leave_after_loop(int code, readout::JobManager& job_manager,
 // when run_ui returns, which is the order shut-down releases them in (the application last). The
 // QML engine is the one exception: it is made early, so that the interface's types load on its own
 // thread while the rest starts, and it is released first, since its objects use the controllers.
-int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv, LeaveProcess const& leave)
+int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv, RunHooks const& hooks)
 {
+    auto const& leave = hooks.leave;
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication application(argc, argv);
     set_identity();
-    auto fonts = load_fonts_aside();
+    // Help, the version and a wrong option touch nothing: not the lock, not the database.
+    utility::CLIParser const command_line(application);
+    if (auto const code = command_line.exit_code())
+        return *code;
     utility::UnixSignalHandler sigterm_handler;
     bool terminated = false;
     quit_on_sigterm(sigterm_handler, application, terminated);
@@ -372,10 +402,26 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     QTranslator translator;
     apply_locale(*settings, translator);
 
+    // Nothing beside the database is touched before the run holds the data folder: a start that
+    // finds another Kivo there hands it its command line and leaves.
+    auto const directory = data::database::application_database_directory();
+    auto const show_failure = [&sigterm_handler](QString const& reason) {
+        show_start_failure_window(reason, sigterm_handler);
+    };
+    auto held = hold_or_hand_over(command_line, directory, show_failure);
+    if (!held)
+        return held.error();
+    auto const folder_lock = std::move(*held);
+    LaterStarts later_starts(later_starts_socket(directory), ::geteuid());
+    if (hooks.folder_held)
+        hooks.folder_held();
+    auto fonts = load_fonts_aside();
+
     // The device models first: nothing may ask about one before, and the database's carry of a
     // damaged database keeps the collections they register.
     register_readers();
-    auto opening = open_database_aside();
+    auto opening = open_database_aside(directory);
+    QObject::connect(&later_starts, &LaterStarts::request_waits, opening.get(), &DatabaseOpeningAside::bring_to_front);
     register_library_types();
     std::optional<QQmlApplicationEngine> engine;
     begin_window_load(engine.emplace());
@@ -383,8 +429,9 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto opening_done = opening_or_leave(*opening, sigterm_handler, leave);
     if (!opening_done)
         return 0;
-    auto const opened = opened_or_tell(std::move(*opening_done), [&sigterm_handler](QString const& reason) {
-        show_start_failure_window(reason, sigterm_handler);
+    auto const opened = opened_or_tell(std::move(*opening_done), [&later_starts, &show_failure](QString const& reason) {
+        later_starts.close();
+        show_failure(reason);
     });
     if (!opened)
         return opened.error();
@@ -396,14 +443,11 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
         publish_controllers(device_manager, database, registries, services, settings, logging_manager);
     connect_controllers(controllers, services, registries);
     tell_database_set_aside(*opened, *controllers.app, std::string(data::database::application_database_name),
-                            data::database::application_database_directory());
+                            directory);
     auto const integrity_check =
         check_pages_once_loaded(*database, *registries.protocols, *registries.assays, *controllers.app);
     auto const engine_goes_first = qScopeGuard([&engine] { engine.reset(); });
 
-    utility::CLIParser const command_line(application);
-    if (auto const code = command_line.exit_code())
-        return *code;
     migrate_databases(application, command_line, database, controllers.app);
 
     show_window(*engine, application, fonts, registries);
@@ -413,19 +457,22 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
                                                        *services.protocol_files, data::persistence::ImportMode::KeepId);
     device_manager->start_polling();
     load_from_argument(command_line, *controllers.protocol, *controllers.result, *controllers.app);
+    later_starts.window_shown([&](StartRequest const& request) {
+        take_later_start(request, *engine, application, database, controllers);
+    });
     check_for_updates(*settings, *services.update_handler, *device_manager);
 
     std::optional<ExitWatch> exit_watch;
     if (leave)
         exit_watch.emplace(sigterm_handler, leaving(registries, leave));
     auto const code = QApplication::exec();
+    later_starts.close();
     if (exit_watch)
         exit_watch->loop_ended();
     // A run the user ended from the window showed what it told of a carry; one SIGTERM ended may
     // have ended before the user saw it.
     if (code == 0 && !terminated)
-        data::database::forget_carry_notice(std::string(data::database::application_database_name),
-                                            data::database::application_database_directory());
+        data::database::forget_carry_notice(std::string(data::database::application_database_name), directory);
     if (controllers.app->changes_not_saved())
         app_log()->error("Kivo ends with changes of documents that could not be saved");
     if (leave)

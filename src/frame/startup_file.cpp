@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 namespace frame {
 
@@ -27,15 +28,25 @@ StartupFile::Kind kind_of(QString const& filename)
     return StartupFile::Kind::None;
 }
 
+// The file `filename` names, logged as `told`.
+StartupFile file_named(QString const& filename, std::string_view told)
+{
+    if (filename.isEmpty())
+        return {};
+    osr::foundation::logging::detail::logger(log_c_app())->info("{}: {}", told, filename.toStdString());
+    return {kind_of(filename), QUrl::fromLocalFile(filename)};
+}
+
 } // namespace
 
 StartupFile startup_file(utility::CLIParser const& command_line)
 {
-    auto const filename = command_line.filename_arg();
-    if (filename.isEmpty())
-        return {};
-    osr::foundation::logging::detail::logger(log_c_app())->info("Application called with filename: {}", filename.toStdString());
-    return {kind_of(filename), QUrl::fromLocalFile(filename)};
+    return file_named(command_line.filename_arg(), "Application called with filename");
+}
+
+StartupFile handed_over_file(QString const& filename)
+{
+    return file_named(filename, "A later start named the file");
 }
 
 controllers::AppNotification startup_file_failure(QUrl const& url, QString const& reason)

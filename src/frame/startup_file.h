@@ -18,20 +18,20 @@ struct StartupFile {
 
 // The command line's file; logs "Application called with filename: {}" when there is one.
 StartupFile startup_file(utility::CLIParser const& command_line);
+// The file a later start named on its command line (later_starts.h), which it made absolute.
+StartupFile handed_over_file(QString const& filename);
 
 // The error notification of a named file that was not opened: `reason` is the user's reason, or
 // empty for a name that names no Kivo file.
 controllers::AppNotification startup_file_failure(QUrl const& url, QString const& reason);
 
-// Imports the command line's file through the protocol or the result import. A file that is not
-// opened, or a name that names no Kivo file, is told to the user as an error notification with
-// its reason: started from a file, nothing else would show why the window shows none. The file is
-// read in the background and told once it has failed; `notices` outlives that.
+// Imports `file` through the protocol or the result import. A file that is not opened, or a name
+// that names no Kivo file, is told to the user as an error notification with its reason: started
+// from a file, nothing else would show why the window shows none. The file is read in the
+// background and told once it has failed; `notices` outlives that.
 template <class Protocols, class Results, class Notices>
-void load_from_argument(utility::CLIParser const& command_line, Protocols& protocols, Results& results,
-                        Notices& notices)
+void load_file(StartupFile const& file, Protocols& protocols, Results& results, Notices& notices)
 {
-    auto const file = startup_file(command_line);
     if (file.url.isEmpty())
         return;
     switch (file.kind) {
@@ -49,6 +49,14 @@ void load_from_argument(utility::CLIParser const& command_line, Protocols& proto
         notices.add_notification(startup_file_failure(file.url, {}));
         return;
     }
+}
+
+// Imports the command line's file (load_file).
+template <class Protocols, class Results, class Notices>
+void load_from_argument(utility::CLIParser const& command_line, Protocols& protocols, Results& results,
+                        Notices& notices)
+{
+    load_file(startup_file(command_line), protocols, results, notices);
 }
 
 } // namespace frame

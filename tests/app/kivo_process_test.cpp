@@ -1,14 +1,12 @@
 #include "application_objects.h"
 #include "build_path.h"
+#include "document_files.h"
 #include "data/assay/pelquin/pelquin_assay.h"
 #include "data/assay/pelquin/pelquin_assay_manager.h"
-#include "data/persistence/persistence_managers.h"
 #include "data/protocol/miravex/miravex_protocol_manager.h"
-#include "frame/data_managers.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/database/database_check.h"
-#include "foundation/data/registry/data_manager_registry.h"
 #include "file_bytes.h"
 #include "kivo_process.h"
 #include "private_folders.h"
@@ -32,29 +30,9 @@
 #include <string>
 #include <vector>
 
-using frame::register_data_managers;
-
 namespace {
 
 using kivo::test::KivoProcess;
-
-// Writes a protocol file of a Miravex protocol named `name`, through a document side of its own.
-bool write_protocol_file(QString const& path, std::string const& name)
-{
-    QTemporaryDir const folder;
-    auto const database = std::make_shared<osr::foundation::data::Database>(
-        "kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "test"}, folder.path().toStdString());
-    auto const protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    auto const assays = std::make_shared<osr::foundation::data::DataManagerRegistry>();
-    register_data_managers(*protocols, *assays, database);
-    if (!kivo::test::wait_for([&protocols] { return !protocols->loading(); }, 10000))
-        return false;
-    auto const protocol =
-        protocols->manager<data::protocol::miravex::MiravexProtocolManager>()->list_model().emplace(0);
-    protocol->set_name(name);
-    return data::persistence::create_protocol_persistence_manager(protocols)->export_entity(*protocol,
-                                                                                          path.toStdString());
-}
 
 // Writes `count` Miravex protocols into the database in `folder`, then damages a page of the
 // documents' table in the middle, as a failing disk would. False when that could not be done.
@@ -178,7 +156,7 @@ TEST(KivoProcess, AProtocolFileOnTheCommandLineBecomesTheCurrentProtocol)
 {
     QTemporaryDir const folder;
     auto const path = QDir(folder.path()).filePath(QStringLiteral("started.kvp"));
-    ASSERT_TRUE(write_protocol_file(path, "Named on the command line"));
+    ASSERT_TRUE(kivo::test::write_protocol_file(path, "Named on the command line"));
 
     KivoProcess kivo(KIVO_BINARY, {path});
     kivo.start();

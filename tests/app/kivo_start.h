@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <csignal>
 #include <filesystem>
@@ -20,10 +21,16 @@ namespace kivo::test {
 // same home is the next start of the application on the same machine.
 class KivoStart {
 public:
+    // The command line, and the folder it is given in (the test's own when empty).
+    struct Command {
+        QStringList arguments;
+        QString folder;
+    };
+
     // `program`: the executable's path relative to the test's own (kivo_path_definitions).
     // `platform`: the Qt platform it shows its windows on; "xcb" needs a display (VirtualDisplay).
     KivoStart(char const* program, QString const& home, int wait_ms = 120000,
-              QString const& platform = QStringLiteral("offscreen"))
+              QString const& platform = QStringLiteral("offscreen"), Command const& command = {})
         : wait_ms_(wait_ms)
     {
         auto environment = QProcessEnvironment::systemEnvironment();
@@ -32,7 +39,13 @@ public:
             environment.insert(variable, path);
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(QString::fromStdString(beside_executable(program)));
+        process_.setWorkingDirectory(command.folder);
+        process_.start(QString::fromStdString(beside_executable(program)), command.arguments);
+    }
+    // A start with a command line, as from a terminal or a file manager.
+    KivoStart(char const* program, QString const& home, Command const& command)
+        : KivoStart(program, home, 120000, QStringLiteral("offscreen"), command)
+    {
     }
     ~KivoStart()
     {
@@ -74,6 +87,7 @@ public:
         return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1000;
     }
     [[nodiscard]] QString const& output() const { return output_; }
+    [[nodiscard]] qint64 id() const { return process_.processId(); }
     // Whether the run has ended.
     [[nodiscard]] bool ended() const { return process_.state() == QProcess::NotRunning; }
     // The most memory the run has held so far (the system's high-water mark), in kB; nothing once

@@ -11,6 +11,7 @@
 #include "kivo_start.h"
 #include "lab_database.h"
 #include "own_disk.h"
+#include "virtual_display.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -284,6 +285,23 @@ TEST(LabDamagedStartEnded, ByTheSystemDuringTheCarryTellsTheCarryAtTheNextStart)
     EXPECT_TRUE(
         next->contains(QStringLiteral("Kivo started a new one with the %1 documents it could read.").arg(lab.closed_texts.size())))
         << next->toStdString();
+}
+
+// On a screen, the start shows that Kivo is repairing its database while it carries, and a log-out
+// ends the start there: the carry stays marked, for the next start to finish.
+TEST(LabDamagedStartEnded, ByTheSystemWhileTheRepairWindowIsShown)
+{
+    kivo::test::VirtualDisplay const display;
+    auto const& lab = kivo::test::lab::lab_database();
+    Home const home(lab.closed());
+    overwrite_at(file_in(home.data()), 0, 100);
+    KivoStart first(KIVO_BINARY, home.folder.path(), 120000, QStringLiteral("xcb"));
+    ASSERT_TRUE(first.wait_for_output(QStringLiteral("Kivo shows that it repairs its database"))) << first.output().toStdString();
+
+    EXPECT_EQ(first.terminate(), 0) << first.output().toStdString();
+
+    EXPECT_FALSE(first.output().contains(window_up)) << first.output().toStdString();
+    EXPECT_TRUE(fs::exists(home.data() / "kivo_db.carry-unfinished"));
 }
 
 // Run on a disk of its own (kivo::test::OwnDisk), over the lab's database the run that started it made.

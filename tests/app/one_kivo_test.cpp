@@ -1,16 +1,18 @@
 // One Kivo per database, in real starts of the application: a second start while another holds the
-// database (here, while it carries a damaged lab database into a new one) tells that Kivo is
-// already running and leaves, touching nothing; of two starts at the same instant exactly one
-// opens; a Kivo that was killed keeps no later start out; and a start that could not open its
-// database, showing why in a window of its own, ends when the system ends it.
+// database (here, while it carries a damaged lab database into a new one) hands that Kivo its
+// command line and leaves, touching nothing; of two starts at the same instant exactly one opens;
+// a Kivo that was killed keeps no later start out; and a start that could not open its database,
+// showing why in a window of its own, ends when the system ends it.
 
 #include "damaged_files.h"
+#include "document_files.h"
 #include "kivo_home.h"
 #include "kivo_start.h"
 #include "lab_database.h"
 #include "virtual_display.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -27,16 +30,16 @@ using kivo::test::KivoStart;
 using kivo::test::StartLog;
 
 QString const window_up = QStringLiteral("User interface created");
-QString const already_running = QStringLiteral("Kivo is already running. Use its window, or quit it before you start Kivo again.");
+QString const already_running = QStringLiteral("Kivo is already running");
 
-// The second start leaves at once, with the reason on its output; its exit code.
-int second_start_leaves(KivoHome const& home)
+// The second start hands over and leaves at once with 0, telling so on its output; its output.
+QString second_start_hands_over(KivoHome const& home, QStringList const& arguments = {})
 {
-    KivoStart second(KIVO_BINARY, home.folder.path());
+    KivoStart second(KIVO_BINARY, home.folder.path(), {.arguments = arguments, .folder = {}});
     EXPECT_TRUE(second.wait_until([&] { return second.ended(); })) << second.output().toStdString();
-    EXPECT_TRUE(second.output().contains(already_running)) << second.output().toStdString();
     EXPECT_FALSE(second.output().contains(window_up));
-    return second.terminate();
+    EXPECT_EQ(second.terminate(), 0) << second.output().toStdString();
+    return second.output();
 }
 
 TEST(OneKivo, ASecondStartDuringACarryLeavesTheCarryAlone)
@@ -49,7 +52,21 @@ TEST(OneKivo, ASecondStartDuringACarryLeavesTheCarryAlone)
     ASSERT_TRUE(first.wait_until([&] { return kivo::test::any_entry_starting_with(home.data(), "kivo_db.carrying-"); }))
         << first.output().toStdString();
 
-    EXPECT_EQ(second_start_leaves(home), 1);
+    // While the first still carries, its window is not up: the later starts are told so, and the
+    // file one names waits for the window.
+    EXPECT_TRUE(second_start_hands_over(home).contains(QStringLiteral(
+        "Kivo is already running and is still opening its database. Its window comes up once the database is open.")));
+    QTemporaryDir const files;
+    auto const protocol = files.filePath(QStringLiteral("during the carry.kvp"));
+    ASSERT_TRUE(kivo::test::write_protocol_file(protocol, "Handed over during the carry"));
+    EXPECT_TRUE(second_start_hands_over(home, {protocol}).contains(QStringLiteral("Kivo is already running. It opens ")));
+    EXPECT_TRUE(first.wait_until([&] {
+        return log.text().contains(QStringLiteral("A later start handed over its command line: file '%1', database to "
+                                                  "import ''; it is taken once the window is up")
+                                       .arg(protocol));
+    })) << log.text().toStdString();
+    EXPECT_TRUE(first.wait_for_output(QStringLiteral("Currently active protocol changed: (none) -> Handed over during the carry")))
+        << first.output().toStdString();
 
     auto const told =
         QStringLiteral("Kivo started a new one with the %1 documents it could read.").arg(lab.closed_texts.size());
@@ -59,7 +76,15 @@ TEST(OneKivo, ASecondStartDuringACarryLeavesTheCarryAlone)
     EXPECT_EQ(log.text().count(QStringLiteral("documents of the damaged database were carried into the new one")), 1)
         << log.text().toStdString();
     EXPECT_FALSE(log.text().contains(QStringLiteral("left by a carry-over that was cut short"))) << log.text().toStdString();
-    EXPECT_EQ(kivo::test::lab::documents_in(home.data()), lab.closed_texts);
+    // Every document carried once, and the protocol handed over beside them.
+    auto documents = kivo::test::lab::documents_in(home.data());
+    auto const handed = std::erase_if(documents, [&lab](auto const& document) {
+        return !lab.closed_texts.contains(document.first)
+            && document.second.find("Handed over during the carry") != std::string::npos;
+    });
+    EXPECT_EQ(handed, 1U);
+    EXPECT_TRUE(documents == lab.closed_texts) << documents.size() << " documents besides it, " << lab.closed_texts.size()
+                                               << " carried";
 }
 
 // Started together over a new data folder, again and again: one opens, the other tells and leaves.
@@ -76,6 +101,7 @@ TEST(OneKivo, OfTwoStartsAtTheSameInstantExactlyOneOpens)
         EXPECT_FALSE(opened.ended()) << "pair " << pair << ": both left";
         EXPECT_TRUE(left.ended()) << "pair " << pair << ": both opened";
         EXPECT_TRUE(left.output().contains(already_running)) << left.output().toStdString();
+        EXPECT_EQ(left.terminate(), 0) << left.output().toStdString();
         EXPECT_EQ(opened.terminate(), 0) << opened.output().toStdString();
     }
 }
@@ -88,7 +114,8 @@ TEST(OneKivo, AKivoKilledKeepsNoStartOut)
         ASSERT_TRUE(killed.wait_for_output(window_up)) << killed.output().toStdString();
         killed.kill();
     }
-    ASSERT_TRUE(fs::exists(home.data() / "kivo_db.lock"));
+    // The socket later starts reached it by is left behind.
+    ASSERT_TRUE(fs::exists(home.data() / "kivo.socket"));
 
     KivoStart next(KIVO_BINARY, home.folder.path());
 

@@ -195,18 +195,13 @@ std::string cannot_open_text(DatabaseFailure failure, std::filesystem::path cons
     return qtTrId("database-cannot-open").arg(folder).toStdString();
 }
 
-std::string already_running_text()
-{
-    //% "Kivo is already running. Use its window, or quit it before you start Kivo again."
-    return qtTrId("database-in-use").toStdString();
-}
-
 // Carries what can be read of the kept database into the new one. What the user is told is kept
 // before the mark goes, so that it is told again if the window never shows it; a carry a full disk
 // cut short stays marked, for a later start to finish once there is room.
-void carry_into_new(std::string const& name, std::filesystem::path const& directory, OpenedDatabase& opened)
+void carry_into_new(std::string const& name, std::filesystem::path const& directory, OpenedDatabase& opened,
+                    CarryProgress const& progress)
 {
-    opened.carried = carry_readable_documents(name, opened.damaged_kept_at, *opened.database);
+    opened.carried = carry_readable_documents(name, opened.damaged_kept_at, *opened.database, progress);
     keep_carry_notice(name, directory, {opened.damaged_kept_at, opened.carried});
     if (opened.carried.waiting_for_room > 0)
         logger()->error("The disk filled while the documents of the damaged database were carried; a later start "
@@ -230,17 +225,22 @@ void tell_unseen_carry_again(std::string const& name, std::filesystem::path cons
 
 } // namespace
 
+std::expected<std::optional<DatabaseLock>, std::string> lock_data_folder(std::filesystem::path const& directory)
+{
+    try {
+        return DatabaseLock::take(directory);
+    } catch (std::exception const& error) {
+        logger()->critical("The data folder '{}' cannot be locked: {}", directory.string(), error.what());
+        return std::unexpected(cannot_open_text(osr::foundation::data::failure_of(error), directory));
+    }
+}
+
 std::expected<OpenedDatabase, std::string>
-open_application_database(std::string const& name, DatabaseModifier const& modifier, std::filesystem::path const& directory)
+open_application_database(std::string const& name, DatabaseModifier const& modifier, std::filesystem::path const& directory,
+                          CarryProgress const& progress)
 {
     try {
         OpenedDatabase opened;
-        opened.lock = DatabaseLock::take(name, directory);
-        if (!opened.lock) {
-            logger()->error("The database '{}' in '{}' is in use by another Kivo; this start leaves it alone", name,
-                            directory.string());
-            return std::unexpected(already_running_text());
-        }
         remove_scratch_copies(name, directory);
         std::optional<std::string> reason;
         if (auto kept = unfinished_carry(name, directory)) {
@@ -260,7 +260,7 @@ open_application_database(std::string const& name, DatabaseModifier const& modif
         if (!opened.database)
             opened.database = std::make_shared<Database>(name, modifier, directory);
         if (!opened.damaged_kept_at.empty())
-            carry_into_new(name, directory, opened);
+            carry_into_new(name, directory, opened, progress);
         else
             tell_unseen_carry_again(name, directory, opened);
         return opened;

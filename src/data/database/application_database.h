@@ -35,13 +35,15 @@ struct OpenedDatabase {
     // Whether the carry was an earlier start's, whose notice the user has not seen (a SIGTERM or a
     // crash ended that run first): it is told again.
     bool told_again = false;
-    // Held for as long as the run uses the database: no other start touches it meanwhile.
-    std::optional<DatabaseLock> lock;
 };
 
-// Opens the database `name` in `directory` for the application's run, once its lock is taken
-// (DatabaseLock): while another process holds it, nothing is touched and the text says that Kivo
-// is already running. A damaged one is moved
+// The lock of the data folder `directory` for the application's run (DatabaseLock); nothing while
+// another Kivo holds it. A folder that cannot be locked gives a translated text that names it and
+// the kind of failure, as a database that cannot be opened does; the log has the system's words.
+std::expected<std::optional<DatabaseLock>, std::string> lock_data_folder(std::filesystem::path const& directory);
+
+// Opens the database `name` in `directory` for the application's run, whose caller holds the lock
+// of the folder (lock_data_folder) for as long as the run uses it. A damaged one is moved
 // aside whole as "<name>.damaged-<UTC time>.cblite2", never written to, and a fresh one is
 // started with every document that could still be read of it (carry_readable_documents); the log
 // and the result say where the old one went and what was carried. The carry is marked on the disk
@@ -54,9 +56,10 @@ struct OpenedDatabase {
 // a database an earlier run's check of every page found damaged (note_damage_found). A database
 // that cannot be opened at all (no space, no permission, a foreign layout) gives a translated text
 // that names the folder and the kind of failure; the log has SQLite's or the system's own words.
+// `progress` hears how far a carry is (carry_readable_documents).
 std::expected<OpenedDatabase, std::string>
 open_application_database(std::string const& name, osr::foundation::data::DatabaseModifier const& modifier,
-                          std::filesystem::path const& directory);
+                          std::filesystem::path const& directory, CarryProgress const& progress = {});
 
 // Notes beside the database `name` in `directory` that a check of its pages found it damaged for
 // `reason`, so that the next open moves it aside; the database itself is not touched. Logged.

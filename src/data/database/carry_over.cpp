@@ -44,10 +44,11 @@ auto carry_log()
 // What a carry has written into the new database, and what it met on its way.
 class Carry {
 public:
-    explicit Carry(Database& into) : into_(into)
+    Carry(Database& into, CarryProgress const& progress) : into_(into), progress_(progress)
     {
         for (auto& [document, mark] : into.carried())
             carried_before_.emplace(std::move(document), std::move(mark));
+        tell_progress();
     }
 
     // Documents the newest committed state of the damaged database no longer holds.
@@ -152,10 +153,20 @@ private:
                                texts.size(), collection.first, collection.second, error.what());
             return osr::foundation::data::failure_of(error);
         }
+        written_ += texts.size();
+        tell_progress();
         return std::nullopt;
     }
 
+    void tell_progress() const
+    {
+        if (progress_)
+            progress_(carried_before_.size() + written_);
+    }
+
     Database& into_;
+    CarryProgress const& progress_;
+    std::size_t written_ = 0;
     std::map<StoredDocumentName, Mark> carried_before_;
     std::set<StoredDocumentName> held_back_;
     std::set<StoredDocumentName> readable_;
@@ -333,9 +344,10 @@ std::optional<DatabasePages> pages_of(std::filesystem::path const& damaged)
 // SQLite's read, where it reached every document of the newest committed state, is the whole of
 // it: the pages then add nothing, and name nothing (a page SQLite did not reach holds no document
 // of that state).
-CarriedOver carry_readable_documents(std::string const& name, std::filesystem::path const& damaged, Database& into)
+CarriedOver carry_readable_documents(std::string const& name, std::filesystem::path const& damaged, Database& into,
+                                     CarryProgress const& progress)
 {
-    Carry carry(into);
+    Carry carry(into, progress);
     auto const pages = pages_of(damaged);
     if (pages)
         carry.hold_back(pages->removed());

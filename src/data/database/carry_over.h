@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace osr::foundation::data {
@@ -24,6 +25,10 @@ struct CarriedOver {
     std::size_t waiting_for_room = 0;
 };
 
+// Told on the carrying thread as a carry goes on: how many documents of the damaged database the
+// new one holds so far, counting those an earlier start carried, first before anything is read.
+using CarryProgress = std::function<void(std::size_t documents)>;
+
 // Copies every document that can still be read of the damaged database `name` kept in the folder
 // `damaged` into `into`, so that the lists show what they showed before: the newest committed state
 // of each document the file still holds. What SQLite reads of it text for text, unless the pages
@@ -38,9 +43,9 @@ struct CarriedOver {
 // a database through its write-ahead log writes beside the file, and a header that keeps SQLite
 // from the file is rewritten in the copy. Every collection the file names is copied. Whatever fails
 // is logged and counted and leaves the rest of the documents in the kept folder only; the start
-// goes on.
+// goes on. `progress`, when given, hears how far the carry is after every write.
 CarriedOver carry_readable_documents(std::string const& name, std::filesystem::path const& damaged,
-                                     osr::foundation::data::Database& into);
+                                     osr::foundation::data::Database& into, CarryProgress const& progress = {});
 
 // Removes the scratch copies of the database `name` that a carry killed on its way left in
 // `directory`.

@@ -1,6 +1,7 @@
 #include "data/database/database_lock.h"
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -10,14 +11,12 @@
 
 namespace data::database {
 
-std::optional<DatabaseLock> DatabaseLock::take(std::string const& name, std::filesystem::path const& directory)
+std::optional<DatabaseLock> DatabaseLock::take(std::filesystem::path const& directory)
 {
     std::filesystem::create_directories(directory);
-    auto const path = directory / (name + ".lock");
-    // A link in the lock's place could steer the open elsewhere; a lock file is only ever ours.
-    int const descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int const descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        throw std::system_error(errno, std::generic_category(), "the lock file '" + path.string() + "' cannot be opened");
+        throw std::system_error(errno, std::generic_category(), "the folder '" + directory.string() + "' cannot be opened");
     int locked = 0;
     do
         locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
@@ -28,12 +27,12 @@ std::optional<DatabaseLock> DatabaseLock::take(std::string const& name, std::fil
     ::close(descriptor);
     if (error == EWOULDBLOCK)
         return std::nullopt;
-    throw std::system_error(error, std::generic_category(), "the lock file '" + path.string() + "' cannot be locked");
+    throw std::system_error(error, std::generic_category(), "the folder '" + directory.string() + "' cannot be locked");
 }
 
 DatabaseLock::~DatabaseLock()
 {
-    // Closing the only descriptor of the open file lets go of the lock.
+    // Closing the only descriptor of the open folder lets go of the lock.
     if (descriptor_ >= 0)
         ::close(descriptor_);
 }

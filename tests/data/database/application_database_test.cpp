@@ -309,7 +309,34 @@ TEST(ApplicationDatabase, ASoundDatabaseIsOpenedAsItIs)
     ASSERT_TRUE(opened.has_value());
     EXPECT_TRUE(opened->database->contains("kept", "s", "t"));
     EXPECT_TRUE(opened->damaged_kept_at.empty());
-    EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.cblite2", "kivo_db.lock"}));
+    EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.cblite2"}));
+}
+
+// The data folder is held by one run at a time, made when missing and left as it is: no file stands
+// for the lock. Once the run lets go, the next takes it; a folder that cannot be held is told by
+// its name.
+TEST(ApplicationDatabase, TheDataFolderIsHeldByOneRunAtATime)
+{
+    QTemporaryDir dir;
+    fs::path const directory = fs::path(dir.path().toStdString()) / "Kivo";
+    {
+        auto const held = data::database::lock_data_folder(directory);
+        ASSERT_TRUE(held.has_value()) << held.error();
+        ASSERT_TRUE(held->has_value());
+        auto const second = data::database::lock_data_folder(directory);
+        ASSERT_TRUE(second.has_value()) << second.error();
+        EXPECT_FALSE(second->has_value());
+        EXPECT_TRUE(kivo::test::entries_of(directory).empty());
+    }
+    auto const next = data::database::lock_data_folder(directory);
+    ASSERT_TRUE(next.has_value()) << next.error();
+    EXPECT_TRUE(next->has_value());
+
+    write_file(fs::path(dir.path().toStdString()) / "a file", "in the way");
+    auto const in_the_way = data::database::lock_data_folder(fs::path(dir.path().toStdString()) / "a file");
+    ASSERT_FALSE(in_the_way.has_value());
+    // Untranslated here: the id stands for the text.
+    EXPECT_EQ(in_the_way.error(), "database-cannot-open");
 }
 
 // A database that cannot be opened at all is an error with its reason, not an abort, and
@@ -328,7 +355,7 @@ TEST(ApplicationDatabase, ADatabaseThatCannotBeOpenedIsAnErrorWithItsReason)
     // Untranslated here: the id stands for the text. What stands in the folder's place is no
     // folder of ours.
     EXPECT_EQ(opened.error(), "database-cannot-open-foreign");
-    EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.cblite2", "kivo_db.lock"}));
+    EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.cblite2"}));
     EXPECT_TRUE(std::ranges::any_of(log.texts(), [&](std::string const& text) {
         return text.find("in '" + directory.string() + "' cannot be opened") != std::string::npos
             && text.find("is not a folder") != std::string::npos;
@@ -352,7 +379,7 @@ TEST(ApplicationDatabase, AFullDiskIsToldAsAFullDisk)
 
     ASSERT_FALSE(opened.has_value());
     EXPECT_EQ(opened.error(), "database-cannot-open-disk-full");
-    EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.cblite2", "kivo_db.lock"}));
+    EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.cblite2"}));
     EXPECT_TRUE(std::ranges::any_of(log.texts(), [&](std::string const& text) {
         return text.find("in '" + directory.string() + "' cannot be opened") != std::string::npos;
     }));

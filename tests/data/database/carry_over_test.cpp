@@ -20,6 +20,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <expected>
 #include <filesystem>
 #include <fstream>
@@ -145,8 +146,7 @@ TEST_P(CutShortCarry, IsFinishedByTheNextOpen)
     EXPECT_EQ(opened->database->load({"0"}, "protocol", "mvx"), std::vector<std::string>{text_of(0)});
     // The notice stays until the user has seen it.
     EXPECT_EQ(kivo::test::entries_of(directory), (std::vector<std::string>{"kivo_db.carry-told", "kivo_db.cblite2",
-                                                               opened->damaged_kept_at.filename().string(),
-                                                               "kivo_db.lock"}));
+                                                               opened->damaged_kept_at.filename().string()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, CutShortCarry,
@@ -155,6 +155,27 @@ INSTANTIATE_TEST_SUITE_P(Kills, CutShortCarry,
                                          KillCase{"scratch_copied", KilledAt::ScratchCopied},
                                          KillCase{"part_carried", KilledAt::PartCarried}),
                          [](auto const& info) { return std::string(info.param.name); });
+
+// The carry tells how far it is as it goes, for the window that shows it: from before its first
+// write, through each write, to every document it carried.
+TEST(CarryOver, TellsHowManyDocumentsItHasCarriedAsItGoes)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    write_documents(directory);
+    note_damage(directory);
+    std::vector<std::size_t> told;
+
+    auto const opened = data::database::open_application_database(
+        "kivo_db", test_modifier, directory, [&told](std::size_t documents) { told.push_back(documents); });
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    ASSERT_GE(told.size(), 3U);
+    EXPECT_EQ(told.front(), 0U);
+    EXPECT_TRUE(std::ranges::is_sorted(told));
+    EXPECT_EQ(told.back(), count);
+    EXPECT_EQ(opened->carried.documents, count);
+}
 
 // A finished carry leaves no mark: once the user has seen what it told, the start after opens the
 // new database as it is.
@@ -171,7 +192,7 @@ TEST(CarryOver, AFinishedCarryIsNotCarriedAgain)
 
     ASSERT_TRUE(next.has_value()) << next.error();
     EXPECT_TRUE(next->damaged_kept_at.empty());
-    EXPECT_EQ(kivo::test::entries_of(directory).size(), 3U);
+    EXPECT_EQ(kivo::test::entries_of(directory).size(), 2U);
 }
 
 // What a start told of a carry the user has not seen (a SIGTERM or a crash ended its run first) is
