@@ -210,6 +210,9 @@ Item {
             H.Button {
                 objectName: "newButton"
                 Layout.fillWidth: true
+                // Its word is short in every language and the list narrow at times: Import's word
+                // gives way first.
+                Layout.minimumWidth: implicitWidth
                 visible: selector.newVisible
                 radius: height / 2
                 icon.name: "plus"

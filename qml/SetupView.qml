@@ -278,9 +278,40 @@ Item {
                         id: actionBar
                         objectName: "actionBar"
 
-                        // Too narrow for every button's text beside Run: the buttons show their
-                        // icons, their texts as tool tips.
-                        readonly property bool compact: actionBar.width < 640
+                        // Too narrow for every button's text beside Run and the whole reason why
+                        // Run is disabled: the buttons show their icons, their texts as tool tips,
+                        // since the reason is what a user cannot read elsewhere. The words are
+                        // measured apart from the bar, which lays them out by the outcome.
+                        readonly property bool compact: width < widthWithTexts
+                        // Asking Run's row for its width lays it out, which tells this binding
+                        // anew while it is worked out: it waits for the frame's changes to settle.
+                        property real widthWithTexts: 0
+                        Binding on widthWithTexts {
+                            delayed: true
+                            value: {
+                                const buttons = [exportButton, duplicateButton, deleteButton];
+                                let needed = runButton.implicitWidth + reasonWords.advanceWidth + buttonWords.advanceWidth
+                                             + (buttons.length + 1) * actionRow.spacing + actionBar.leftPadding
+                                             + actionBar.rightPadding;
+                                // Each button's width is rounded up to a whole pixel.
+                                for (const button of buttons)
+                                    needed += button.iconItem.implicitWidth + button.spacing + button.leftPadding
+                                              + button.rightPadding + 1;
+                                return needed;
+                            }
+                        }
+
+                        TextMetrics {
+                            id: buttonWords
+                            font: exportButton.font
+                            text: exportButton.text + duplicateButton.text + deleteButton.text
+                        }
+                        TextMetrics {
+                            id: reasonWords
+                            font: runDisabledReason.font
+                            text: runDisabledReason.text
+                        }
+
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
@@ -292,10 +323,12 @@ Item {
                         Material.background: H.Theme.shadedBackground
 
                         RowLayout {
+                            id: actionRow
                             anchors.fill: parent
                             spacing: 20
 
                             H.Button {
+                                id: exportButton
                                 objectName: "exportButton"
                                 display: actionBar.compact ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
                                 toolTip.text: actionBar.compact ? text : ""
@@ -388,6 +421,7 @@ Item {
                                 }
                             }
                             H.Button {
+                                id: deleteButton
                                 objectName: "deleteButton"
                                 display: actionBar.compact ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
                                 toolTip.text: actionBar.compact ? text : ""
@@ -418,6 +452,9 @@ Item {
                                 text: runButton.disabledReason
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
+                                // A text left no room at all is not elided: it would be drawn over
+                                // the buttons beside it.
+                                clip: true
                                 color: H.Theme.warningForeground
                                 font: H.Theme.font.small
 

@@ -23,6 +23,7 @@ TestCase {
     }
 
     Component { id: setupView; SetupView { anchors.fill: parent } }
+    Component { id: narrowSetupView; SetupView { height: testCase.height } }
     Component { id: quickSetup; ZrvQuickProtocolSetup { width: 900 } }
     Component {
         id: readers
@@ -92,9 +93,11 @@ TestCase {
         wait(0);
     }
 
-    // The page with a new protocol of the type (0, 1, 4 or undecided for -1), chosen as a user does.
-    function pageWith(type) {
-        const page = createTemporaryObject(setupView, testCase);
+    // The page with a new protocol of the type (0, 1, 4 or undecided for -1), chosen as a user does;
+    // as wide as the test's window unless `width` is given.
+    function pageWith(type, width) {
+        const page = width === undefined ? createTemporaryObject(setupView, testCase)
+                                         : createTemporaryObject(narrowSetupView, testCase, { width: width });
         const before = ProtocolController.current_protocol;
         user.click(findShown(page, "newButton"));
         tryVerify(() => ProtocolController.current_protocol !== before && ProtocolController.current_protocol !== null);
@@ -452,6 +455,22 @@ TestCase {
         compare(stored().orientation, 2);
         user.click(findShown(page, "automaticMeasurementBox"));
         verify(stored().automaticMeasurement);
+    }
+
+    function test_whyRunIsDisabledShowsWhole_data() {
+        return [{ tag: "wide", width: 1400, texts: true }, { tag: "narrower", width: 1020, texts: false }];
+    }
+
+    // The reason Run is disabled is read nowhere else: where the action bar cannot show it beside
+    // the buttons' words, the buttons give way to their icons.
+    function test_whyRunIsDisabledShowsWhole(data) {
+        const page = pageWith(4, data.width);
+        const reason = findShown(page, "runDisabledReason");
+        tryCompare(reason, "text", "No wells are assigned.");
+        tryVerify(() => reason.width >= reason.implicitWidth - 0.5 && !reason.truncated, 5000,
+                  "the reason shows whole: " + reason.width + " of " + reason.implicitWidth);
+        for (const name of ["exportButton", "duplicateButton", "deleteButton"])
+            compare(findShown(page, name).display === AbstractButton.TextBesideIcon, data.texts, name);
     }
 
     // The second fluorescence protocol of a session, made while the page keeps its editor, has
