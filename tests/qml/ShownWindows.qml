@@ -20,12 +20,12 @@ QtObject {
         return window;
     }
 
-    // Waits until every object `sceneWatch` watches is deleted; names those that are not.
-    function waitGone(what) {
+    // Waits until every object the watch watches is deleted; names those that are not.
+    function waitGone(watch, what) {
         try {
-            testCase.tryVerify(() => sceneWatch.alive().length === 0, 20000);
+            testCase.tryVerify(() => watch.alive().length === 0, 20000);
         } catch (stillThere) {
-            testCase.compare(sceneWatch.alive(), [], what + " are deleted");
+            testCase.compare(watch.alive(), [], what + " are deleted");
         }
     }
 
@@ -39,13 +39,13 @@ QtObject {
                 const loader = items[i];
                 if (!(loader instanceof Loader) || !loader.item)
                     continue;
-                sceneWatch.watch(loader.item);
+                const pages = sceneWatch.watch(loader.item);
                 loader.active = false;
-                waitGone("the objects of the window's " + (loader.objectName || "loader"));
+                waitGone(pages, "the objects of the window's " + (loader.objectName || "loader"));
             }
-            sceneWatch.watch(window);
+            const held = sceneWatch.watch(window);
             window.destroy();
-            waitGone("the window and its objects");
+            waitGone(held, "the window and its objects");
         }
     }
 }

@@ -37,11 +37,12 @@ void collect(QObject* object, QSet<QObject*>& seen, QList<QPointer<QObject>>& ob
 
 } // namespace
 
-void SceneWatch::watch(QObject* root)
+QObject* SceneWatch::watch(QObject* root) const
 {
-    objects_.clear();
+    auto* watch = new SceneWatch;
     QSet<QObject*> seen;
-    collect(root, seen, objects_);
+    collect(root, seen, watch->objects_);
+    return watch;
 }
 
 QStringList SceneWatch::alive() const

@@ -14,8 +14,8 @@ class SceneWatch : public QObject {
     Q_OBJECT
 
 public:
-    // Watches the root and what lies below it now, in place of what was watched before.
-    Q_INVOKABLE void watch(QObject* root);
+    // A new watch, which QML owns, of the root and what lies below it now.
+    Q_INVOKABLE [[nodiscard]] QObject* watch(QObject* root) const;
     // The watched objects still alive, each named by its class and object name.
     Q_INVOKABLE [[nodiscard]] QStringList alive() const;
 
