@@ -1,4 +1,4 @@
-# kivo_add_test(<name> SOURCES ... LIBRARIES ... [PLAIN | GPU] [SECONDS <s>])
+# kivo_add_test(<name> SOURCES ... LIBRARIES ... [PLAIN | GPU] [SECONDS <s>] [LABELS ...] [TIMEOUT <s>])
 # One GoogleTest executable per tested area. By default the test's main creates a QApplication on
 # the offscreen platform and points every data and settings folder at a private temporary folder,
 # so no test touches the user's own settings, logs or databases. PLAIN tests (code without Qt) use
@@ -9,7 +9,10 @@
 # output names the seed that repeats the order (--gtest_random_seed) and every failed case.
 # SECONDS is about how long that run takes on an idle core. A binary that takes longer than most
 # runs in shards, <name>.<i>, each every n-th case in a process of its own, so that it does not
-# set the suite's wall time alone; the shards are costed so that ctest starts them first.
+# set the suite's wall time alone; the shards are costed so that ctest starts them first. A
+# binary has never more shards than tests: each build counts its tests (count_google_tests.cmake)
+# and ctest makes the shards from that count, so that no shard runs nothing and passes unseen,
+# however many tests are added or removed. LABELS and TIMEOUT go to every test or shard.
 set(KIVO_TEST_SHARD_SECONDS 6)
 # The checks that a planted hang prints its stacks: its watchdog's time, enough for a loaded machine
 # to start the test program and reach the hanging test, and the timeout of their ctest entries,
@@ -42,7 +45,7 @@ if(KIVO_TEST_PYTHON_ON_PATH)
   endif()
 endif()
 function(kivo_add_test name)
-  cmake_parse_arguments(ARG "PLAIN;GPU" "SECONDS" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "PLAIN;GPU" "SECONDS;TIMEOUT" "SOURCES;LIBRARIES;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_PLAIN)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kivo_plain_test_support kivo_warnings)
@@ -51,7 +54,7 @@ function(kivo_add_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kivo_test_support kivo_warnings)
   endif()
-  set(command ${name} --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=0)
+  set(arguments --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=0)
   set(modifications ${KIVO_TEST_PATH})
   if(ARG_GPU AND KIVO_SANITIZE)
     # Mesa's LLVM renderer registers the unwind tables of the code it compiles while it holds the
@@ -62,24 +65,40 @@ function(kivo_add_test name)
     list(APPEND modifications "GALLIUM_DRIVER=set:softpipe" "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
   if(NOT ARG_SECONDS OR ARG_SECONDS LESS_EQUAL KIVO_TEST_SHARD_SECONDS)
-    add_test(NAME ${name} COMMAND ${command})
+    add_test(NAME ${name} COMMAND ${name} ${arguments})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       ENVIRONMENT_MODIFICATION "${modifications}")
     kivo_show_skips(${name})
     if(ARG_SECONDS)
       set_tests_properties(${name} PROPERTIES COST ${ARG_SECONDS})
     endif()
+    if(ARG_LABELS)
+      set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_TIMEOUT)
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    endif()
     return()
   endif()
+  # The count of the tests, written after each link; ctest reads it (kivo_google_test_shards).
+  set(count_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_test_count.txt)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DOUTPUT=${count_file}
+            -P ${PROJECT_SOURCE_DIR}/cmake/count_google_tests.cmake
+    VERBATIM)
   math(EXPR shards "(${ARG_SECONDS} + ${KIVO_TEST_SHARD_SECONDS} - 1) / ${KIVO_TEST_SHARD_SECONDS}")
-  math(EXPR cost "(${ARG_SECONDS} + ${shards} - 1) / ${shards}")
-  math(EXPR last_shard "${shards} - 1")
-  foreach(shard RANGE ${last_shard})
-    add_test(NAME ${name}.${shard} COMMAND ${command})
-    set_tests_properties(${name}.${shard} PROPERTIES COST ${cost} ENVIRONMENT_MODIFICATION "${modifications}" ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
-    kivo_show_skips(${name}.${shard})
-  endforeach()
+  set(call NAME ${name} PROGRAM $<TARGET_FILE:${name}> COUNT_FILE ${count_file} SHARDS ${shards}
+    SECONDS ${ARG_SECONDS} SKIP_RETURN_CODE ${KIVO_TEST_SKIP_CODE} ARGUMENTS ${arguments}
+    ENVIRONMENT_MODIFICATION ${modifications} LABELS ${ARG_LABELS})
+  if(ARG_TIMEOUT)
+    list(APPEND call TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  list(JOIN call "\" \"" call)
+  set(shard_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
+  file(GENERATE OUTPUT ${shard_file} CONTENT
+    "include(${PROJECT_SOURCE_DIR}/cmake/google_test_shards.cmake)\nkivo_google_test_shards(\"${call}\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${shard_file})
 endfunction()
 
 # kivo_add_test_fixtures(<name> [FROM <folder> ...])

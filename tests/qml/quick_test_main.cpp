@@ -31,6 +31,7 @@
 #include "stored_protocols.h"
 #include "test_bench.h"
 #include "test_outcome.h"
+#include "scene_watch.h"
 #include "frame/translation.h"
 #include "update/software_update_handler.h"
 #include "readout/plate_warning_service.h"
@@ -193,6 +194,7 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("plateWarnings"),
                                                   application_->plate_warning_clock.get());
         engine->rootContext()->setContextProperty(QStringLiteral("runningAnimations"), &running_animations_);
+        engine->rootContext()->setContextProperty(QStringLiteral("sceneWatch"), &scene_watch_);
         engine->rootContext()->setContextProperty(QStringLiteral("plantedFaults"), &application_->planted_faults);
         // The reader models the application is built with, in the order it registers them.
         engine->rootContext()->setContextProperty(QStringLiteral("builtReaderModels"),
@@ -209,6 +211,7 @@ public Q_SLOTS:
 private:
     QTranslator translator_;
     kivo::test::RunningAnimations running_animations_;
+    kivo::test::SceneWatch scene_watch_;
     std::unique_ptr<Application> application_;
 };
 

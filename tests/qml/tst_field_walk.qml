@@ -58,7 +58,7 @@ TestCase {
     }
 
     function cleanup() {
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
         protocols.removeAll();
     }
 

@@ -26,7 +26,7 @@ TestCase {
     }
 
     function cleanup() {
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
         storedProtocols.set_disk_full(false);
         tryVerify(() => !AppController.changesNotSaved, 20000);
         protocols.removeAll();

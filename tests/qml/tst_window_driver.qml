@@ -163,7 +163,7 @@ TestCase {
     }
 
     function cleanup() {
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
     }
 
     // Each change moves the target, 50 by 40, from (30, 30) in the window to where it rests.

@@ -32,7 +32,7 @@ TestCase {
     // The readers the application starts with when none is attached, which also make their
     // protocol types known; the window as a lab's screen shows it.
     function cleanup() {
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
     }
 
     function init() {

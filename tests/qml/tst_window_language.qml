@@ -39,13 +39,13 @@ TestCase {
         settings.register_protocol_type(4);
     }
 
-    // The protocols go while the window still shows: a hidden window lays nothing out, and Qt
-    // 6.4's layouts would keep the items its pages let go of until a resize reads them, deleted.
+    // The protocols go while the window still shows and lays its pages out: Qt 6.4's layouts
+    // would keep the items its pages let go of until a resize reads them, deleted.
     function cleanup() {
         settings.locale = Qt.locale("en");
         protocols.removeAll();
         user.window = null;
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
     }
 
     // The texts under `root` with English words, once the language's texts settled: what is

@@ -45,7 +45,7 @@ TestCase {
 
     function cleanup() {
         ReadoutController.abort_current_workflow();
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
         protocols.removeAll();
     }
 

@@ -40,7 +40,7 @@ TestCase {
 
     function cleanup() {
         ReadoutController.abort_current_workflow();
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
     }
 
     // The warning's entry in the window's notifications, or null.

@@ -61,7 +61,7 @@ TestCase {
     function cleanup() {
         frames.target = null;
         protocols.removeAll();
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
         ResultController.current_assay = null;
     }
 

@@ -79,7 +79,7 @@ TestCase {
 
     function cleanup() {
         incubation.release();
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
         ResultController.current_assay = null;
     }
 

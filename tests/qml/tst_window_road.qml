@@ -35,7 +35,7 @@ TestCase {
     }
 
     function cleanup() {
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
     }
 
     function init() {

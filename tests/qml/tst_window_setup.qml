@@ -52,7 +52,7 @@ TestCase {
             tryVerify(() => ProtocolController.current_protocol === protocol && !ProtocolController.protocolUiUpdating);
             ProtocolController.delete_current_protocol();
         }
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
     }
 
     // A new protocol, undecided until the user chooses its measurement type.

@@ -35,7 +35,7 @@ TestCase {
     function cleanup() {
         if (user.window && user.window.activeFocusItem)
             user.window.activeFocusItem.focus = false;
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
     }
 
     function init() {

@@ -43,7 +43,7 @@ TestCase {
 
     function cleanup() {
         settings.locale = Qt.locale("en");
-        shownWindows.hideAll();
+        shownWindows.destroyAll();
     }
 
     // --- The protocols page ------------------------------------------------------------------

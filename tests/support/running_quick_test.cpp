@@ -1,5 +1,6 @@
 #include "running_quick_test.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +51,12 @@ struct SeenStack {
 std::array<SeenStack, 2> seen_stacks;
 // The one that holds the latest stack; -1 when the last turn saw no test function in QML.
 std::atomic<int> latest_stack{-1};
+
+// The test function the main thread saw last, for a crash or a hang after it, in Qt Quick Test's
+// own teardown (the destruction of what the function left, of its test case or of the engine),
+// where no function runs.
+std::array<char, 512> last_function{};
+std::atomic<bool> last_function_seen{false};
 
 std::array<char, 8192> composed_text;
 std::atomic_flag composing;
@@ -156,18 +163,23 @@ RunningQuickTest::~RunningQuickTest()
 char const* RunningQuickTest::text()
 {
     auto const* function = QTest::currentTestFunction();
-    if (function == nullptr)
+    auto const after = function == nullptr;
+    if (after && !last_function_seen.load())
         return nullptr;
+    if (after)
+        function = last_function.data();
     // A second print (a crash while the hang's stacks are printed) names the function alone.
     if (composing.test_and_set())
         return function;
     Composer text;
+    if (after)
+        text.add("the teardown after ");
     text.add(function);
     if (auto const* file = file_of(function)) {
         text.add(" in ");
         text.add(file);
     }
-    if (auto const latest = latest_stack.load(); latest >= 0) {
+    if (auto const latest = latest_stack.load(); !after && latest >= 0) {
         auto const& seen = seen_stacks[static_cast<std::size_t>(latest)];
         if (std::string_view(seen.function.data()) == function) {
             text.add("\nQML stack of the main thread ");
@@ -181,6 +193,7 @@ char const* RunningQuickTest::text()
 
 void RunningQuickTest::applicationAvailable()
 {
+    QCoreApplication::instance()->installEventFilter(this);
     if (setup_ != nullptr && setup_->metaObject()->indexOfMethod("applicationAvailable()") >= 0)
         QMetaObject::invokeMethod(setup_, "applicationAvailable", Qt::DirectConnection);
 }
@@ -196,6 +209,19 @@ void RunningQuickTest::qmlEngineAvailable(QQmlEngine* engine)
     turns_->setInterval(turn_interval);
     connect(turns_, &QTimer::timeout, this, &RunningQuickTest::take_stack);
     turns_->start();
+}
+
+// Every event the application delivers passes here: a test function waits in a loop, and Qt
+// Quick Test waits once more after each function's cleanup, so each function is seen.
+bool RunningQuickTest::eventFilter(QObject* /*watched*/, QEvent* /*event*/)
+{
+    auto const* function = QTest::currentTestFunction();
+    if (function != nullptr && std::string_view(function) != last_function.data()) {
+        last_function_seen.store(false);
+        copy_into(last_function, function);
+        last_function_seen.store(true);
+    }
+    return false;
 }
 
 void RunningQuickTest::cleanupTestCase()

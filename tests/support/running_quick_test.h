@@ -10,7 +10,9 @@ class QTimer;
 namespace kivo::test {
 
 // What a Qt Quick Test program names as running above the stacks a crash or a hang prints: the
-// test function, the QML file it is in, and where Qt saw the function last.
+// test function, the QML file it is in, and where Qt saw the function last. Between two functions
+// and after the last one, where Qt Quick Test deletes what a function left, it names the teardown
+// after the function that ran last.
 //
 // The file is the one of the program's test files (the `-input` files, and the tst_*.qml files
 // below an `-input` folder) whose TestCase has the function's case name. The place within it is
@@ -36,6 +38,9 @@ public Q_SLOTS:
     void applicationAvailable();
     void qmlEngineAvailable(QQmlEngine* engine);
     void cleanupTestCase();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void take_stack();
