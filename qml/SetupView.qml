@@ -285,8 +285,11 @@ Item {
                         readonly property bool compact: width < widthWithTexts
                         // Asking Run's row for its width lays it out, which tells this binding
                         // anew while it is worked out: it waits for the frame's changes to settle.
-                        property real widthWithTexts: 0
-                        Binding on widthWithTexts {
+                        property real widthWithTexts
+
+                        Binding {
+                            target: actionBar
+                            property: "widthWithTexts"
                             delayed: true
                             value: {
                                 const buttons = [exportButton, duplicateButton, deleteButton];
@@ -300,7 +303,6 @@ Item {
                                 return needed;
                             }
                         }
-
                         TextMetrics {
                             id: buttonWords
                             font: exportButton.font
