@@ -57,10 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t siz
     std::optional<std::size_t> page_size;
     try {
         osr::foundation::data::DatabasePages const pages(folder);
-        for (auto const& document : pages.documents())
-            static_cast<void>(pages.text_of(document.name));
-        static_cast<void>(pages.named().size() + pages.removed().size());
-        static_cast<void>(pages.names_every_document() && pages.newer_than_sqlite_reads());
+        for (auto const& document : pages.documents()) {
+            auto const text = pages.text_of(document.name);
+            static_cast<void>(pages.holds(document.name, text.value_or(std::string(3, 'x'))));
+        }
+        static_cast<void>(pages.named().size());
+        static_cast<void>(pages.names_every_document() && pages.read_whole_by_sqlite());
         page_size = pages.page_size();
     } catch (std::exception const&) {
         return 0;
