@@ -88,12 +88,13 @@ fs::path const& root()
                                                                                                   : fs::temp_directory_path();
         auto folder = base / fmt::format("kivo_carry_oracle.{}", ::getpid());
         fs::create_directories(folder);
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(root(), ignored);
-        });
         return folder;
     }();
+    // Registered once the path is made, so that it runs at exit before the path is gone.
+    [[maybe_unused]] static int const removed_at_exit = std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(root(), ignored);
+    });
     return made;
 }
 

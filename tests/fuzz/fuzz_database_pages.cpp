@@ -26,9 +26,13 @@ fs::path const& scratch_folder()
     static fs::path const folder = [] {
         auto made = fs::temp_directory_path() / ("kivo_fuzz_database_pages." + std::to_string(::getpid()));
         fs::create_directories(made / "kivo_db.cblite2");
-        std::atexit([] { std::error_code ignored; fs::remove_all(scratch_folder(), ignored); });
         return made;
     }();
+    // Registered once the path is made, so that it runs at exit before the path is gone.
+    [[maybe_unused]] static int const removed_at_exit = std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(scratch_folder(), ignored);
+    });
     return folder;
 }
 
