@@ -10,9 +10,11 @@
 #include <QStringList>
 
 #include <csignal>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace kivo::test {
@@ -99,6 +101,24 @@ public:
             if (line.starts_with("VmHWM:"))
                 return std::stol(line.substr(6));
         return std::nullopt;
+    }
+
+    // The processor time the run has taken so far, in seconds: of a start on a busy machine, what the
+    // start itself cost. Nothing once it ended.
+    [[nodiscard]] std::optional<double> processor_seconds() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(process_.processId()) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            return std::nullopt;
+        // After the name in parentheses: the state (field 3), ... user time (14) and system time (15).
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        std::string field;
+        long ticks = 0;
+        for (int number = 3; number <= 15 && fields >> field; ++number)
+            if (number >= 14)
+                ticks += std::stol(field);
+        return static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
     }
 
 private:

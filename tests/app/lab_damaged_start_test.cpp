@@ -1,10 +1,11 @@
 // Real starts of the application on a lab's database damaged where damage hides most from
 // SQLite: the file's header, its schema page, an interior page of the documents' table, half the
 // file, every page after the first, the log's header after the log was begun again. Each start
-// ends normally, the new database holds every document whose pages are intact, text for text,
-// and the notice never tells fewer documents left behind than were. A carry that fills the disk is
-// finished by a start once there is room, and one the system ends (a log-out) is told at the next
-// start.
+// ends normally within a few times the time and the memory of an undamaged start of the same
+// database, the new database holds every document whose pages are intact, text for
+// text, and the notice never tells fewer documents left behind than were. A carry that fills the
+// disk is finished by a start once there is room, bringing back none of what the user removed in
+// between, and one the system ends (a log-out) is told at the next start.
 
 #include "damaged_files.h"
 #include "kivo_home.h"
@@ -12,6 +13,8 @@
 #include "lab_database.h"
 #include "own_disk.h"
 #include "virtual_display.h"
+
+#include "foundation/data/database/database.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -29,6 +32,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +45,7 @@ using kivo::test::lab::Texts;
 QString const set_aside = QStringLiteral("Kivo's database was damaged. Kivo started a new one");
 QString const found_running = QStringLiteral("Kivo found damage in its database.");
 QString const window_up = QStringLiteral("User interface created");
+QString const found_sound = QStringLiteral("The check of every page of the database 'kivo_db' found it sound");
 
 using Home = kivo::test::KivoHome;
 
@@ -76,14 +81,67 @@ std::optional<Told> told_in(QString const& output)
 
 using kivo::test::StartLog;
 
-// The most memory a start over the lab's database may hold: it reads the damaged file a piece at a
-// time, and what it keeps of each page is a few bytes.
-constexpr long most_memory_kb = 1L << 20;
+// What a start cost up to a point: the processor time it took, which a busy machine does not
+// stretch as it stretches the time on the clock, and the most memory it held.
+struct StartCost {
+    double seconds = 0;
+    long peak_kb = 0;
+};
 
-// Starts the application over `home` until its window is up and the log holds `text`; the log of
-// the start, or nothing when it took too long. The start is then ended as a log-out ends it.
-std::optional<QString> start_until_logged(Home const& home, QStringList const& texts)
+StartCost cost_of(KivoStart const& start)
 {
+    return {start.processor_seconds().value_or(0), start.peak_memory_kb().value_or(0)};
+}
+
+// What an undamaged start cost once its window was up, and once its lists were read and the check of
+// every page, which reads every page as a carry does, found the file sound.
+struct UndamagedStart {
+    StartCost window_up;
+    StartCost checked;
+};
+
+// A start over an undamaged copy of `fixture`: the measure of a start over a damaged copy of it
+// right after.
+UndamagedStart undamaged_start(fs::path const& fixture)
+{
+    Home const home(fixture);
+    StartLog const log(home.data());
+    KivoStart kivo(KIVO_BINARY, home.folder.path());
+    UndamagedStart cost;
+    EXPECT_TRUE(kivo.wait_for_output(window_up)) << kivo.output().toStdString();
+    cost.window_up = cost_of(kivo);
+    EXPECT_TRUE(kivo.wait_until([&] { return log.text().contains(found_sound); })) << log.text().toStdString();
+    cost.checked = cost_of(kivo);
+    EXPECT_EQ(kivo.terminate(), 0) << kivo.output().toStdString();
+    return cost;
+}
+
+// A start over a damaged copy of a fixture reads the damaged file and writes the new database
+// before its window is up: at most a few times the processor time of a whole undamaged start, and
+// a few times the memory an undamaged start holds at the same point (its window up; or its lists
+// read, for a start that found the damage while it read them), as it reads the damaged file a piece
+// at a time and keeps a few bytes of each page. Measured here: a carry takes 1.1 to 1.4 times a
+// whole undamaged start's time and 1.7 times the memory of its window; a start that found the
+// damage as much as the undamaged one.
+constexpr double most_time_factor = 3.0;
+constexpr double most_memory_factor = 2.5;
+
+void expect_within_the_undamaged_start(StartCost const& cost, UndamagedStart const& undamaged, bool lists_read)
+{
+    auto const& same_point = lists_read ? undamaged.checked : undamaged.window_up;
+    std::cout << "start: " << cost.seconds << " s, " << cost.peak_kb / 1024 << " MB; undamaged: " << undamaged.checked.seconds
+              << " s, " << same_point.peak_kb / 1024 << " MB" << std::endl;
+    EXPECT_LE(cost.seconds, most_time_factor * undamaged.checked.seconds);
+    EXPECT_LE(static_cast<double>(cost.peak_kb), most_memory_factor * static_cast<double>(same_point.peak_kb));
+}
+
+// Starts the application over `home`, a copy of `fixture` damaged, until its window is up and the
+// log holds one of `texts`; the log of the start, or nothing when it took too long. The start is
+// then ended as a log-out ends it; it took a few times the undamaged start's time and memory at
+// most.
+std::optional<QString> start_until_logged(Home const& home, fs::path const& fixture, QStringList const& texts)
+{
+    auto const undamaged = undamaged_start(fixture);
     StartLog const log(home.data());
     KivoStart kivo(KIVO_BINARY, home.folder.path());
     bool const logged = kivo.wait_until([&] {
@@ -93,19 +151,17 @@ std::optional<QString> start_until_logged(Home const& home, QStringList const& t
         return std::ranges::any_of(texts, [&](QString const& wanted) { return text.contains(wanted); });
     });
     EXPECT_TRUE(logged) << kivo.output().toStdString() << log.text().toStdString();
-    auto const peak = kivo.peak_memory_kb();
-    EXPECT_LT(peak.value_or(0), most_memory_kb);
-    std::cout << "peak memory " << peak.value_or(0) / 1024 << " MB" << std::endl;
+    expect_within_the_undamaged_start(cost_of(kivo), undamaged, log.text().contains(found_running));
     EXPECT_EQ(kivo.terminate(), 0) << kivo.output().toStdString();
     return logged ? std::optional(log.text()) : std::nullopt;
 }
 
 // Starts the application until a start sets the damaged database aside (the start after the one
 // that finds damage while running does); that start's log.
-std::optional<QString> start_until_set_aside(Home const& home)
+std::optional<QString> start_until_set_aside(Home const& home, fs::path const& fixture)
 {
     for (int start = 0; start < 2; ++start) {
-        auto const log = start_until_logged(home, {set_aside, found_running});
+        auto const log = start_until_logged(home, fixture, {set_aside, found_running});
         if (!log || log->contains(set_aside))
             return log;
     }
@@ -166,7 +222,7 @@ TEST_P(LabDamagedStart, CarriesEveryDocumentOnIntactPagesAndNeverUndercounts)
     else
         intact = kivo::test::lab::intact(lab, damaged);
 
-    auto const output = start_until_set_aside(home);
+    auto const output = start_until_set_aside(home, reused ? lab.reused() : lab.closed());
     ASSERT_TRUE(output.has_value());
     auto const carried = kivo::test::lab::documents_in(home.data());
 
@@ -280,7 +336,7 @@ TEST(LabDamagedStartEnded, ByTheSystemDuringTheCarryTellsTheCarryAtTheNextStart)
             << first.output().toStdString();
         EXPECT_EQ(first.terminate(), 0) << first.output().toStdString();
     }
-    auto const next = start_until_logged(home, {set_aside});
+    auto const next = start_until_logged(home, lab.closed(), {set_aside});
     ASSERT_TRUE(next.has_value());
     EXPECT_TRUE(
         next->contains(QStringLiteral("Kivo started a new one with the %1 documents it could read.").arg(lab.closed_texts.size())))
@@ -304,6 +360,22 @@ TEST(LabDamagedStartEnded, ByTheSystemWhileTheRepairWindowIsShown)
     EXPECT_TRUE(fs::exists(home.data() / "kivo_db.carry-unfinished"));
 }
 
+// Removes a few of the documents the new database in the data folder holds, as the user does in
+// the window between two starts; which.
+std::vector<DocumentKey> remove_some_carried(fs::path const& data)
+{
+    std::vector<DocumentKey> removed;
+    for (auto const& [document, text] : kivo::test::lab::documents_in(data)) {
+        removed.push_back(document);
+        if (removed.size() == 5)
+            break;
+    }
+    osr::foundation::data::Database database("kivo_db", {"Kivo", "test"}, data);
+    for (auto const& document : removed)
+        database.remove(document.id, document.scope, document.type);
+    return removed;
+}
+
 // Run on a disk of its own (kivo::test::OwnDisk), over the lab's database the run that started it made.
 void carry_onto_a_disk_that_fills(fs::path const& lab)
 {
@@ -318,8 +390,10 @@ void carry_onto_a_disk_that_fills(fs::path const& lab)
     overwrite_at(file_in(data), 0, 100);
     {
         // The full disk takes no line of the log file either: what the start met is in its output.
+        auto const undamaged = undamaged_start(lab);
         KivoStart first(KIVO_BINARY, home.folder.path());
         EXPECT_TRUE(first.wait_for_output(window_up)) << first.output().toStdString();
+        expect_within_the_undamaged_start(cost_of(first), undamaged, false);
         EXPECT_EQ(first.terminate(), 0) << first.output().toStdString();
         EXPECT_TRUE(first.output().contains(QStringLiteral("The disk filled while the documents of the damaged database were carried")))
             << first.output().toStdString();
@@ -329,11 +403,17 @@ void carry_onto_a_disk_that_fills(fs::path const& lab)
         std::cout << "disk full: " << carried << " of " << written.size() << " carried" << std::endl;
     }
     ASSERT_TRUE(disk.grow_to(4 * size));
-    auto const next = start_until_logged(home, {set_aside});
+    // The user removes some of what was carried before the carry is finished.
+    auto expected = written;
+    auto const removed = remove_some_carried(data);
+    ASSERT_FALSE(removed.empty());
+    for (auto const& document : removed)
+        expected.erase(document);
+    auto const next = start_until_logged(home, lab, {set_aside});
     ASSERT_TRUE(next.has_value());
     EXPECT_TRUE(next->contains(QStringLiteral("Kivo started a new one with the %1 documents it could read.").arg(written.size())))
         << next->toStdString();
-    EXPECT_EQ(kivo::test::lab::documents_in(data), written);
+    EXPECT_EQ(kivo::test::lab::documents_in(data), expected);
     EXPECT_FALSE(fs::exists(data / "kivo_db.carry-unfinished"));
 }
 

@@ -26,9 +26,13 @@ fs::path const& scratch_folder()
     static fs::path const folder = [] {
         auto made = fs::temp_directory_path() / ("kivo_fuzz_database_pages." + std::to_string(::getpid()));
         fs::create_directories(made / "kivo_db.cblite2");
-        std::atexit([] { std::error_code ignored; fs::remove_all(scratch_folder(), ignored); });
         return made;
     }();
+    // Registered once the path is made, so that it runs at exit before the path is gone.
+    [[maybe_unused]] static int const removed_at_exit = std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(scratch_folder(), ignored);
+    });
     return folder;
 }
 
@@ -57,10 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t siz
     std::optional<std::size_t> page_size;
     try {
         osr::foundation::data::DatabasePages const pages(folder);
-        for (auto const& document : pages.documents())
-            static_cast<void>(pages.text_of(document.name));
-        static_cast<void>(pages.named().size() + pages.removed().size());
-        static_cast<void>(pages.names_every_document() && pages.newer_than_sqlite_reads());
+        for (auto const& document : pages.documents()) {
+            auto const text = pages.text_of(document.name);
+            static_cast<void>(pages.holds(document.name, text.value_or(std::string(3, 'x'))));
+        }
+        static_cast<void>(pages.named().size());
+        static_cast<void>(pages.names_every_document() && pages.read_whole_by_sqlite());
         page_size = pages.page_size();
     } catch (std::exception const&) {
         return 0;

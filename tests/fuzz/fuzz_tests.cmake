@@ -15,12 +15,21 @@ set(kivo_fuzz_targets
   "stored_text:osr_foundation_templates kivo_test_document osr_foundation_persistence|fuzz/corpus/stored_text"
   "formula:osr_math|fuzz/corpus/formula"
   "database_pages:osr_foundation_database|fuzz/corpus/database_pages"
+  "carry:kivo_carry_oracle|fuzz/corpus/carry"
   "pelquin_protocol:kivo_pelquin_protocol_data|data/protocol/pelquin/fixtures"
   "miravex_protocol:kivo_miravex_protocol_data|data/protocol/miravex/fixtures"
   "zorvane_protocol:kivo_zorvane_protocol_data|data/protocol/zorvane/fixtures fuzz/corpus/hostile"
   "undecided_protocol:kivo_undecided_protocol|data/protocol/undecided/fixtures fuzz/corpus/hostile"
   "pelquin_result:kivo_pelquin_assay_data|data/assay/pelquin/fixtures fuzz/corpus/hostile"
   "miravex_result:kivo_miravex_assay_data|data/assay/miravex/fixtures fuzz/corpus/hostile")
+
+# The carry of a damaged database held against the undamaged truth: the fuzz target's and the
+# fixed cases' oracle (test_data_database).
+find_package(SQLite3 REQUIRED)
+add_library(kivo_carry_oracle STATIC ${CMAKE_CURRENT_LIST_DIR}/carry_oracle.cpp)
+target_include_directories(kivo_carry_oracle PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/support)
+target_link_libraries(kivo_carry_oracle PUBLIC kivo_data_database PRIVATE SQLite::SQLite3 kivo_warnings)
+set_target_properties(kivo_carry_oracle PROPERTIES AUTOMOC OFF)
 
 add_library(kivo_fuzz_replay STATIC ${CMAKE_CURRENT_LIST_DIR}/replay_main.cpp)
 target_link_libraries(kivo_fuzz_replay PRIVATE osr_foundation_stacks kivo_test_watchdog kivo_warnings)

@@ -29,6 +29,7 @@ using osr::foundation::data::DatabaseFailure;
 using osr::foundation::data::DatabasePages;
 using osr::foundation::data::DocumentOnPage;
 using osr::foundation::data::KeyedText;
+using osr::foundation::data::ListedText;
 using osr::foundation::data::StoredDocumentName;
 using Collection = std::pair<std::string, std::string>;
 using Mark = std::optional<std::string>;
@@ -51,14 +52,11 @@ public:
         tell_progress();
     }
 
-    // Documents the newest committed state of the damaged database no longer holds.
-    void hold_back(std::set<StoredDocumentName> removed) { held_back_ = std::move(removed); }
-
-    // Writes the texts unless the new database holds newer versions: none held back, and none an
-    // earlier start carried but for a newer version of one still there. A full disk that refuses them together may still take some: they go
-    // in one at a time then, until one does not fit, and that ends the writing, as every later
-    // write would fail too; what is read after waits for room. A scratch copy that did not fit
-    // ends none: the new database may still have room for what the pages give.
+    // Writes the texts unless the new database holds newer versions: none an earlier start carried
+    // but for a newer version of one still there. A full disk that refuses them together may still
+    // take some: they go in one at a time then, until one does not fit, and that ends the writing,
+    // as every later write would fail too; what is read after waits for room. A scratch copy that
+    // did not fit ends none: the new database may still have room for what the pages give.
     void write(std::vector<KeyedText> texts, Collection const& collection)
     {
         std::erase_if(texts, [&](KeyedText const& text) {
@@ -75,28 +73,16 @@ public:
             }
     }
 
-    // What SQLite read of the damaged file, with its marks.
-    void read_by_sqlite(std::vector<KeyedText> texts, Collection const& collection)
+    // A document SQLite read of the damaged file and that goes into the new database as it read it.
+    void take_from_sqlite(StoredDocumentName document) { taken_from_sqlite_.insert(std::move(document)); }
+    [[nodiscard]] bool taken_from_sqlite(StoredDocumentName const& document) const
     {
-        for (auto const& text : texts)
-            sqlite_marks_[{collection.first, collection.second, text.id}] = text.last_user_modified;
-        write(std::move(texts), collection);
+        return taken_from_sqlite_.contains(document);
     }
 
     // SQLite's read left documents out: it could not open the file, a read failed, or it met damage.
     void sqlite_fell_short() { sqlite_whole_ = false; }
     [[nodiscard]] bool sqlite_read_whole() const { return sqlite_whole_; }
-
-    // Whether the pages' version of a document goes into the new database: one SQLite did not read,
-    // or a newer one (a later mark, or the same from a part of the log SQLite dropped).
-    [[nodiscard]] bool takes_from_pages(DocumentOnPage const& document) const
-    {
-        auto const read = sqlite_marks_.find(document.name);
-        if (read == sqlite_marks_.end())
-            return true;
-        return read->second < document.last_user_modified
-            || (read->second == document.last_user_modified && document.beyond_sqlite);
-    }
 
     void met_failure(std::exception const& error)
     {
@@ -135,8 +121,6 @@ private:
     // since: it stays removed.
     [[nodiscard]] bool takes(StoredDocumentName const& document, Mark const& mark) const
     {
-        if (held_back_.contains(document))
-            return false;
         auto const before = carried_before_.find(document);
         return before == carried_before_.end()
             || (before->second < mark && into_.contains(document.id, document.scope, document.type));
@@ -168,38 +152,58 @@ private:
     CarryProgress const& progress_;
     std::size_t written_ = 0;
     std::map<StoredDocumentName, Mark> carried_before_;
-    std::set<StoredDocumentName> held_back_;
     std::set<StoredDocumentName> readable_;
     std::set<StoredDocumentName> named_;
-    std::map<StoredDocumentName, Mark> sqlite_marks_;
+    std::set<StoredDocumentName> taken_from_sqlite_;
     bool disk_full_ = false;
     bool writes_refused_ = false;
     bool sqlite_whole_ = true;
 };
 
-// The text with its keys; nothing, logged, when it is no stored document.
-std::optional<KeyedText> keyed_or_log(std::string text, Collection const& collection)
+// The text with its keys, of the document its row names; nothing, logged with the row's id, when it
+// is no stored document or another one's.
+std::optional<KeyedText> keyed_or_log(std::string text, StoredDocumentName const& document)
 {
     try {
-        return Database::keyed(std::move(text));
+        auto keyed = Database::keyed(std::move(text));
+        if (keyed.id == document.id)
+            return keyed;
+        carry_log()->error("The text of document {} of collection {}/{} of the damaged database names document {}",
+                           document.id, document.scope, document.type, keyed.id);
     } catch (std::invalid_argument const& error) {
-        carry_log()->error("A text of collection {}/{} of the damaged database is no document: {}", collection.first,
-                           collection.second, error.what());
-        return std::nullopt;
+        carry_log()->error("The text of document {} of collection {}/{} of the damaged database is no document: {}",
+                           document.id, document.scope, document.type, error.what());
     }
+    return std::nullopt;
 }
 
-void carry_collection(Database const& source, Collection const& collection, Carry& carry)
+// What SQLite reads of the collection, each text that reads as its document. Where SQLite reads an
+// older state than the newest committed one (the file alone under a log whose header is damaged, or
+// the commits before a damaged frame), a document goes only as the newest state's pages hold it:
+// that state may have removed it, or written it again since. A text that reads as no document is
+// named, to be counted, where SQLite reads the newest state; of an older one, the pages tell what
+// the newest state holds.
+void carry_collection(Database const& source, Collection const& collection, DatabasePages const* pages, Carry& carry)
 {
-    source.load_in_batches(collection.first, collection.second, "last_user_modified", batch_size,
-                           [&](std::vector<std::string>& texts) {
-                               std::vector<KeyedText> keyed;
-                               keyed.reserve(texts.size());
-                               for (auto& text : texts)
-                                   if (auto document = keyed_or_log(std::move(text), collection))
-                                       keyed.push_back(std::move(*document));
-                               carry.read_by_sqlite(std::move(keyed), collection);
-                           });
+    bool const newest = pages == nullptr || pages->read_whole_by_sqlite();
+    source.load_identified_in_batches(collection.first, collection.second, batch_size, [&](std::vector<ListedText>& texts) {
+        std::vector<KeyedText> keyed;
+        keyed.reserve(texts.size());
+        for (auto& text : texts) {
+            StoredDocumentName document{collection.first, collection.second, text.id};
+            auto read = keyed_or_log(std::move(text.text), document);
+            if (!read) {
+                if (newest)
+                    carry.name(std::move(document));
+                continue;
+            }
+            if (!newest && !pages->holds(document, read->text))
+                continue;
+            carry.take_from_sqlite(std::move(document));
+            keyed.push_back(std::move(*read));
+        }
+        carry.write(std::move(keyed), collection);
+    });
 }
 
 // The registered collections, then those the file names, which a damaged page may hide from SQLite.
@@ -218,7 +222,8 @@ std::set<Collection> collections_to_carry(Database const* source, DatabasePages 
 }
 
 // The kept file in the scratch copy, to read: one whose header keeps SQLite from it is read with a
-// sound header written over the damaged one, of the page size its pages show.
+// sound header written over the damaged one, of the page size the file proves. Where it proves
+// none, no size is guessed: SQLite reads nothing, and the pages are read at every size.
 std::shared_ptr<Database> open_source(std::string const& name, std::filesystem::path const& scratch,
                                       DatabasePages const* pages)
 {
@@ -264,7 +269,7 @@ void carry_through_sqlite(std::string const& name, std::filesystem::path const& 
         auto const source = open_source(name, scratch.path(), pages);
         for (auto const& collection : collections_to_carry(source.get(), pages)) {
             try {
-                carry_collection(*source, collection, carry);
+                carry_collection(*source, collection, pages, carry);
             } catch (std::exception const& error) {
                 carry.met_failure(error);
                 carry.sqlite_fell_short();
@@ -273,11 +278,14 @@ void carry_through_sqlite(std::string const& name, std::filesystem::path const& 
                                    collection.first, collection.second, error.what());
             }
         }
-        for (auto const& met : source->damage_met()) {
+        if (source->met_damage())
             carry.sqlite_fell_short();
-            for (auto const& id : met.left_out)
-                carry.name({met.scope, met.type, id});
-        }
+        // What SQLite met on damaged pages of an older state may have been removed since: the pages
+        // name what the newest state holds.
+        if (pages == nullptr || pages->read_whole_by_sqlite())
+            for (auto const& met : source->damage_met())
+                for (auto const& id : met.left_out)
+                    carry.name({met.scope, met.type, id});
     } catch (std::exception const& error) {
         carry.met_failure(error);
         carry.sqlite_fell_short();
@@ -302,17 +310,18 @@ std::optional<std::string> problem_of(std::optional<std::string> const& text, Do
     return collection->problem(*text);
 }
 
-// What SQLite could not reach of what the intact pages hold: below a damaged schema or interior
-// page, or in a part of the log SQLite drops. Each text is checked before it is kept.
+// What SQLite did not give of what the intact pages hold: below a damaged schema or interior
+// page, in a part of the log SQLite drops, or newer than its read. Each text is checked before it
+// is kept.
 void carry_from_pages(DatabasePages const& pages, Carry& carry)
 {
     std::map<Collection, std::vector<KeyedText>> batches;
     for (auto const& document : pages.documents()) {
-        if (!carry.takes_from_pages(document))
+        if (carry.taken_from_sqlite(document.name))
             continue;
         Collection const collection{document.name.scope, document.name.type};
         auto text = pages.text_of(document.name);
-        auto keyed = text ? keyed_or_log(*text, collection) : std::nullopt;
+        auto keyed = text ? keyed_or_log(*text, document.name) : std::nullopt;
         if (auto const problem = problem_of(text, document, keyed)) {
             carry_log()->error("Document {} of collection {}/{} on the intact pages of the damaged database is not "
                                "carried: {}",
@@ -341,18 +350,21 @@ std::optional<DatabasePages> pages_of(std::filesystem::path const& damaged)
 
 } // namespace
 
-// SQLite's read, where it reached every document of the newest committed state, is the whole of
-// it: the pages then add nothing, and name nothing (a page SQLite did not reach holds no document
-// of that state).
+// SQLite's read is the whole of the newest committed state where it met no damage, read that state
+// and not an older one, and gave every document the pages hold of it: the pages then add nothing,
+// and name nothing.
 CarriedOver carry_readable_documents(std::string const& name, std::filesystem::path const& damaged, Database& into,
                                      CarryProgress const& progress)
 {
     Carry carry(into, progress);
     auto const pages = pages_of(damaged);
-    if (pages)
-        carry.hold_back(pages->removed());
     carry_through_sqlite(name, damaged, pages ? &*pages : nullptr, carry);
-    bool const sqlite_whole = carry.sqlite_read_whole() && !(pages && pages->newer_than_sqlite_reads());
+    bool const sqlite_whole =
+        carry.sqlite_read_whole()
+        && (!pages
+            || (pages->read_whole_by_sqlite()
+                && std::ranges::all_of(pages->documents(),
+                                       [&](DocumentOnPage const& document) { return carry.taken_from_sqlite(document.name); })));
     if (pages && !sqlite_whole) {
         carry.name_all(pages->named());
         carry_from_pages(*pages, carry);

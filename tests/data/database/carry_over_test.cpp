@@ -6,6 +6,8 @@
 #include "data/database/carry_notice.h"
 
 #include "file_bytes.h"
+#include "log_capture.h"
+#include "log_rounds.h"
 #include "folder_contents.h"
 #include "own_disk.h"
 
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <QTemporaryDir>
@@ -56,14 +59,22 @@ fs::path log_in(fs::path const& folder)
     return log;
 }
 
+// Writes the documents numbered from `first` up to `end` into the collection protocol/mvx in one
+// transaction, each with the text `text` gives it.
+void write_numbered(osr::foundation::data::Database& database, std::size_t first, std::size_t end,
+                    std::string (*text)(std::size_t) = &text_of)
+{
+    std::vector<osr::foundation::data::KeyedText> texts;
+    for (auto index = first; index < end; ++index)
+        texts.push_back(osr::foundation::data::Database::keyed(text(index)));
+    database.write(texts, {}, "protocol", "mvx");
+}
+
 // A closed database of `documents` documents of 2 KB in the collection protocol/mvx.
 void write_documents(fs::path const& directory, std::size_t documents = count)
 {
     osr::foundation::data::Database database("kivo_db", test_modifier, directory);
-    std::vector<osr::foundation::data::KeyedText> texts;
-    for (std::size_t index = 0; index < documents; ++index)
-        texts.push_back(osr::foundation::data::Database::keyed(text_of(index)));
-    database.write(texts, {}, "protocol", "mvx");
+    write_numbered(database, 0, documents);
 }
 
 void note_damage(fs::path const& directory)
@@ -431,10 +442,11 @@ Taken damage_every_page_after_the_first(fs::path const& folder)
     return {.lost = count, .uncounted = true};
 }
 
+// Nothing tells what the file held: the count is a least one.
 Taken empty_the_file(fs::path const& folder)
 {
     fs::resize_file(sqlite_file_in(folder), 0);
-    return {.lost = count};
+    return {.lost = count, .uncounted = true};
 }
 
 class DamagedKeptFile : public testing::TestWithParam<Damage> {};
@@ -655,10 +667,7 @@ TEST_P(ALogReusedAfterRemovals, GivesNoRemovedDocumentBack)
     {
         QTemporaryDir const scratch;
         OpenCopy open(scratch.path().toStdString());
-        std::vector<osr::foundation::data::KeyedText> texts;
-        for (std::size_t index = 0; index < count; ++index)
-            texts.push_back(osr::foundation::data::Database::keyed(text_of(index)));
-        open.database.write(texts, {}, "protocol", "mvx");
+        write_numbered(open.database, 0, count);
         open.checkpoint_restart();
         std::vector<std::string> removed;
         for (std::size_t index = 0; index < count; index += 3)
@@ -731,6 +740,189 @@ INSTANTIATE_TEST_SUITE_P(Files, FreedPagesKeptAsTheyWere,
                                          FreedPagesCase{"damaged_table_interior",
                                                         [](fs::path const& folder) { damage_table_interior(folder); }}),
                          [](auto const& info) { return std::string(info.param.name); });
+
+// Documents alike in size, as a lab's protocols copied from one template are: each fills a leaf of
+// the table with the first overflow page of its text beside it, so that every other page begins as
+// a b-tree page does. The file's header damaged, its size is proven by its schema, not guessed
+// from its pages; what the log's last round removed stays removed.
+struct OneSizeCase {
+    char const* name;
+    std::size_t written;
+    std::size_t removed;
+    friend void PrintTo(OneSizeCase const& c, std::ostream* os) { *os << c.name; }
+};
+
+class DocumentsOfOneSize : public testing::TestWithParam<OneSizeCase> {};
+
+std::string one_size_text(std::size_t index)
+{
+    return nlohmann::json{{"id", fmt::format("{:04}", index)}, {"text", std::string(6400, 'p')}}.dump();
+}
+
+TEST_P(DocumentsOfOneSize, UnderADamagedHeaderAreAllCarried)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    std::vector<std::string> removed;
+    {
+        osr::foundation::data::Database database("kivo_db", test_modifier, directory);
+        write_numbered(database, 0, GetParam().written, &one_size_text);
+        for (std::size_t index = 0; index < GetParam().removed; ++index)
+            removed.push_back(fmt::format("{:04}", index));
+        database.write({}, removed, "protocol", "mvx");
+    }
+    damage_header(directory / "kivo_db.cblite2");
+
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    ASSERT_FALSE(opened->damaged_kept_at.empty());
+    auto const remaining = GetParam().written - GetParam().removed;
+    EXPECT_EQ(opened->carried.documents, remaining);
+    EXPECT_EQ(opened->carried.left_behind, 0U);
+    EXPECT_FALSE(opened->carried.uncounted);
+    auto const texts = opened->database->load(max_count, "protocol", "mvx", "last_user_modified");
+    EXPECT_EQ(texts.size(), remaining);
+    for (auto const& text : texts) {
+        auto const id = osr::foundation::data::Database::keyed(text).id;
+        EXPECT_EQ(std::ranges::count(removed, id), 0) << id;
+        EXPECT_EQ(text, one_size_text(std::stoul(id)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DocumentsOfOneSize,
+                         testing::Values(OneSizeCase{"fifty", 50, 0}, OneSizeCase{"three_hundred_less_a_hundred", 300, 100}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+std::string log_of(fs::path const& directory)
+{
+    return kivo::test::file_bytes(log_in(directory / "kivo_db.cblite2"));
+}
+
+// The page of a committed transaction's last frame damaged, in the middle of the log: SQLite reads
+// the log only up to that frame, an older state, but the transaction after it, which checks out,
+// removed two thirds of the documents. None of them comes back; what is carried is each document's
+// newest version, and what is not carried is counted.
+TEST(CarryOver, ADamagedFrameBringsBackNothingTheCommitsAfterItRemoved)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    std::size_t damaged_commit = 0;
+    std::vector<std::string> removed;
+    {
+        QTemporaryDir const scratch;
+        OpenCopy open(scratch.path().toStdString());
+        write_numbered(open.database, 0, count);
+        write_numbered(open.database, count, count + 10);
+        damaged_commit = kivo::test::frames_of_current_round(log_of(open.folder), 4096) - 1;
+        for (std::size_t index = 0; index < 200; ++index)
+            removed.push_back(std::to_string(index));
+        open.database.write({}, removed, "protocol", "mvx");
+        open.copy_to(directory);
+    }
+    kivo::test::overwrite_bytes(log_in(directory / "kivo_db.cblite2"),
+                                kivo::test::frame_at(damaged_commit, 4096) + kivo::test::frame_header_size + 200,
+                                std::string(64, '\x55'));
+
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    ASSERT_FALSE(opened->damaged_kept_at.empty());
+    auto const texts = opened->database->load(max_count, "protocol", "mvx", "last_user_modified");
+    EXPECT_EQ(texts.size(), opened->carried.documents);
+    for (auto const& text : texts) {
+        auto const id = std::stoul(osr::foundation::data::Database::keyed(text).id);
+        EXPECT_GE(id, 200U);
+        EXPECT_EQ(text, text_of(id));
+    }
+    auto const remaining = count + 10 - removed.size();
+    EXPECT_TRUE(opened->carried.uncounted || opened->carried.documents + opened->carried.left_behind >= remaining)
+        << opened->carried.documents << " carried, " << opened->carried.left_behind << " left behind";
+}
+
+std::string ordered_text(std::size_t index)
+{
+    // Written in the order of their ids, listed the other way round: the last written come first in
+    // the index of the lists' order.
+    return nlohmann::json{{"id", fmt::format("d{}", 10000 + index)},
+                          {"last_user_modified", fmt::format("2026-01-01T00:{:02}:{:02}Z", 10 + (count - index) / 60,
+                                                             10 + (count - index) % 60)},
+                          {"text", std::string(150, 'x')}}
+        .dump();
+}
+
+// A log begun again whose round removed documents, its header zeroed and its first frame's header
+// naming a page no file of these bytes has: that frame is the leaf of the index of the lists'
+// order the removed documents lay on first. Its page's older copy in the file names them still,
+// and the file holds their rows: none of them comes back.
+TEST(CarryOver, AFirstFrameDroppedOverAnIndexLeafBringsBackNothingRemoved)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    std::vector<std::string> removed;
+    {
+        QTemporaryDir const scratch;
+        OpenCopy open(scratch.path().toStdString());
+        for (std::size_t first = 0; first < count; first += 50)
+            write_numbered(open.database, first, first + 50, &ordered_text);
+        open.checkpoint_restart();
+        for (auto index = count - 1; removed.size() < 12; index -= 3)
+            removed.push_back(fmt::format("d{}", 10000 + index));
+        open.database.write({}, removed, "protocol", "mvx");
+        open.copy_to(directory);
+    }
+    auto const log = log_in(directory / "kivo_db.cblite2");
+    // The first frame of the round holds a leaf of an index.
+    ASSERT_EQ(kivo::test::file_bytes(log).at(kivo::test::frame_at(0, 4096) + kivo::test::frame_header_size), '\x0a');
+    kivo::test::overwrite_bytes(log, 0, std::string(32, '\0'));
+    kivo::test::overwrite_bytes(log, kivo::test::frame_at(0, 4096), std::string("\x01\xc9\xc3\x80", 4));
+
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    ASSERT_FALSE(opened->damaged_kept_at.empty());
+    for (auto const& id : removed)
+        EXPECT_FALSE(opened->database->contains(id, "protocol", "mvx")) << id;
+    auto const texts = opened->database->load(max_count, "protocol", "mvx", "last_user_modified");
+    for (auto const& text : texts)
+        EXPECT_EQ(text, ordered_text(std::stoul(osr::foundation::data::Database::keyed(text).id.substr(1)) - 10000));
+    EXPECT_TRUE(opened->carried.uncounted || opened->carried.documents + opened->carried.left_behind >= count - removed.size());
+}
+
+// A text of several overflow pages, the last of which its end tells.
+std::string text_ending_in_its_number(std::size_t index)
+{
+    return nlohmann::json{{"id", std::to_string(index)}, {"text", std::string(10000, 'x') + fmt::format("|{}", index)}}.dump();
+}
+
+// The last page of a document's chain of overflow pages damaged: SQLite gives its text with that
+// page's bytes, which is no document. It is counted as could not be read, and the log names it.
+TEST(CarryOver, ADocumentWhoseLastOverflowPageIsDamagedIsCountedAndNamed)
+{
+    QTemporaryDir const dir;
+    fs::path const directory(dir.path().toStdString());
+    {
+        osr::foundation::data::Database database("kivo_db", test_modifier, directory);
+        write_numbered(database, 0, 20, &text_ending_in_its_number);
+    }
+    auto const file = sqlite_file_in(directory / "kivo_db.cblite2");
+    auto const end_of_seven = kivo::test::file_bytes(file).find(R"(x|7"})");
+    ASSERT_NE(end_of_seven, std::string::npos);
+    kivo::test::overwrite_bytes(file, end_of_seven / 4096 * 4096 + 4, std::string(4092, '\x55'));
+    note_damage(directory);
+    kivo::test::LogCapture const log;
+
+    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    ASSERT_FALSE(opened->damaged_kept_at.empty());
+    EXPECT_EQ(opened->carried.documents, 19U);
+    EXPECT_EQ(opened->carried.left_behind, 1U);
+    EXPECT_FALSE(opened->carried.uncounted);
+    EXPECT_FALSE(opened->database->contains("7", "protocol", "mvx"));
+    EXPECT_TRUE(log.contains("Document 7 of collection protocol/mvx of the damaged database could not be carried: it is "
+                             "only in the damaged database"));
+}
 
 } // namespace
 } // namespace carry_over_test

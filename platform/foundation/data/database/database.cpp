@@ -353,6 +353,18 @@ void Database::load_in_batches(std::string const& scope, std::string const& type
 {
     if (key != detail::last_user_modified_key)
         throw std::invalid_argument(fmt::format("Documents cannot be ordered by '{}'", key));
+    load_identified_in_batches(scope, type, batch_size, [&take](std::vector<ListedText>& identified) {
+        std::vector<std::string> texts;
+        texts.reserve(identified.size());
+        for (auto& text : identified)
+            texts.push_back(std::move(text.text));
+        take(texts);
+    });
+}
+
+void Database::load_identified_in_batches(std::string const& scope, std::string const& type, std::size_t batch_size,
+                                          std::function<void(std::vector<ListedText>& texts)> const& take) const
+{
     if (batch_size == 0)
         throw std::invalid_argument("Batches of no documents");
     auto connection = d_->pool.acquire();
@@ -363,23 +375,16 @@ void Database::load_in_batches(std::string const& scope, std::string const& type
         statement.bind(1, scope);
         statement.bind(2, type);
         statement.bind(3, std::numeric_limits<std::int64_t>::max());
-        detail::TextBatches<std::string> batches(batch_size, take);
+        detail::TextBatches<ListedText> batches(batch_size, take);
         // The place of the last text read: after damage, what comes later is read apart.
         while (detail::step_unless_damaged(statement, damage)) {
             last = detail::ListPlace{statement.optional_text(1), statement.text(0)};
-            batches.add(statement.text(2));
+            batches.add({.id = statement.text(0), .text = statement.text(2)});
         }
         batches.finish();
     }
     if (damage)
-        detail::salvage_collection(*connection, d_->damage, scope, type, last, *damage, false, batch_size,
-                                   [&take](std::vector<ListedText>& listed) {
-                                       std::vector<std::string> texts;
-                                       texts.reserve(listed.size());
-                                       for (auto& text : listed)
-                                           texts.push_back(std::move(text.text));
-                                       take(texts);
-                                   });
+        detail::salvage_collection(*connection, d_->damage, scope, type, last, *damage, false, batch_size, take);
 }
 
 void Database::load_listed_in_batches(std::string const& scope, std::string const& type, std::size_t batch_size,
@@ -444,15 +449,22 @@ std::vector<std::pair<std::string, std::string>> Database::collections() const
     std::optional<std::string> damage;
     while (detail::step_unless_damaged(statement, damage))
         named.emplace_back(statement.text(0), statement.text(1));
-    if (damage)
+    if (damage) {
+        d_->damage.met_naming_collections();
         logging::detail::logger(log_c_foundation())
             ->error("The collections of database '{}' could be named only up to a damaged page: {}", d_->name, *damage);
+    }
     return named;
 }
 
 std::vector<DamageMet> Database::damage_met() const
 {
     return d_->damage.all();
+}
+
+bool Database::met_damage() const
+{
+    return d_->damage.any();
 }
 
 std::uint64_t Database::add_documents_changed_listener(std::string scope, std::string type,

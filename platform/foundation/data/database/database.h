@@ -130,6 +130,10 @@ public:
     // damaged pages are left out, logged and kept for damage_met.
     void load_in_batches(std::string const& scope, std::string const& type, std::string const& key,
                          std::size_t batch_size, std::function<void(std::vector<std::string>& texts)> const& take) const;
+    // As load_in_batches in the order of "last_user_modified", each text whole with the id the
+    // database files it under, so that a text that reads as no document is still named.
+    void load_identified_in_batches(std::string const& scope, std::string const& type, std::size_t batch_size,
+                                    std::function<void(std::vector<ListedText>& texts)> const& take) const;
 
     // As load_in_batches in the order of "last_user_modified", each document as a list reads it:
     // a document with a summary kept beside it (written with its text, or filled in) as that
@@ -145,12 +149,16 @@ public:
     void fill_summaries(std::span<FoundSummary const> summaries, std::string const& scope, std::string const& type);
 
     // The collections that hold documents, each as its (scope, type), as far as the file still
-    // names them: a read that meets a damaged page ends there, with those it named before.
+    // names them: a read that meets a damaged page ends there, with those it named before, and the
+    // handle has met damage (met_damage).
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> collections() const;
 
     // The collections in which the reads of this handle met damage, each once, with the documents
     // they left out.
     [[nodiscard]] std::vector<DamageMet> damage_met() const;
+    // Whether any read of this handle met a damaged page of the file: in a collection (damage_met),
+    // or naming the collections.
+    [[nodiscard]] bool met_damage() const;
 
     // The callback gets the ids of documents of the collection that another handle (of this or
     // another process) stored or removed; never those of this handle's own writes. It runs on a

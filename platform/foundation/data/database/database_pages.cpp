@@ -1,10 +1,11 @@
 #include "foundation/data/database/database_pages.h"
 
-#include "foundation/data/database/detail/btree_page.h"
-#include "foundation/data/database/detail/database_file_pages.h"
 #include "foundation/data/database/database_layout.h"
 #include "foundation/data/database/database_sql.h"
-#include "foundation/data/database/detail/write_ahead_log_check.h"
+#include "foundation/data/database/detail/btree_page.h"
+#include "foundation/data/database/detail/database_file_pages.h"
+#include "foundation/data/database/detail/database_schema.h"
+#include "foundation/data/database/detail/page_sizes.h"
 
 #include <sqlite3.h>
 
@@ -29,25 +30,12 @@ enum class PageRole : unsigned char {
     Btree,    // an intact b-tree page
     Overflow, // on the overflow chain of an intact page's cell
     Free,     // on the file's list of free pages
+    Lost,     // its newest copy lies in a log frame that cannot be proven
 };
 
 // The b-trees whose pages tell every document: the documents' table and the index of the lists'
 // order. Pages of other trees, and table interior pages whose children do not tell, are Other.
 enum class Tree : unsigned char { Unknown, Documents, Order, Other };
-
-// The documents' table: scope, type, id, mark (or none), text. The index of the lists' order:
-// scope, type, mark (or none), id, row. No other table or index of the layout has either shape.
-bool is_document_row(std::vector<RecordColumn> const& columns)
-{
-    return columns.size() == 5 && columns[0].is_text() && columns[1].is_text() && columns[2].is_text()
-        && (columns[3].is_null() || columns[3].is_text()) && columns[4].is_text();
-}
-
-bool is_order_entry(std::vector<RecordColumn> const& columns)
-{
-    return columns.size() == 5 && columns[0].is_text() && columns[1].is_text()
-        && (columns[2].is_null() || columns[2].is_text()) && columns[3].is_text() && columns[4].is_integer();
-}
 
 std::string text_of_column(std::span<unsigned char const> record, RecordColumn const& column)
 {
@@ -141,35 +129,33 @@ std::optional<TreePage> read_tree_page(std::span<unsigned char const> bytes, std
     return read;
 }
 
-} // namespace
-
-// Reads every page once, in an order that leaves no page's role to a guess where the file tells
-// it: the free list before any row is taken (a page SQLite freed may keep its rows), the overflow
-// chains of the pages in use, each page on one chain at most, then the documents. Time and memory
-// follow the bytes on disk: no page number is trusted beyond the pages the file and the log hold.
-class DatabasePagesPrivate {
+// The pages of the file at one page size. Every page is read once, in an order that leaves no
+// page's role to a guess where the file tells it: the free list before any row is taken (a page
+// SQLite freed may keep its rows), the overflow chains of the pages in use, each page on one chain
+// at most, then the documents. Time and memory follow the bytes on disk: no page number is trusted
+// beyond the pages the file and the log hold.
+class PagesAtSize {
 public:
-    explicit DatabasePagesPrivate(std::filesystem::path const& file) : pages_(file), log_(file)
+    PagesAtSize(std::filesystem::path const& file, std::size_t page_size) : pages_(file, page_size)
     {
-        log_ += "-wal";
-        auto const size = pages_.page_size();
         auto const last = pages_.last_page();
-        if (!size) {
-            // Nothing to tell a page by: either there is no page, or none is whole.
-            every_named_ = std::filesystem::file_size(file) == 0;
-            return;
-        }
         roles_.assign(last + 1, PageRole::Unknown);
         next_.assign(last + 1, 0);
         for (std::uint64_t number = 1; number <= last; ++number)
-            read_page(number, *size);
+            read_page(number);
+        read_schema();
         follow_free_list(last);
         follow_overflow_chains(last);
         name_table_interiors();
-        take_documents();
-        every_named_ = whole(Tree::Documents) || whole(Tree::Order) || all_pages_known(last);
-        find_removed();
-        list_documents();
+        take_documents(tree_from_root(Tree::Documents));
+        bool const table_whole = whole(Tree::Documents);
+        every_named_ = !pages_.log_may_have_lost_commits()
+                    && (table_whole || whole(Tree::Order) || all_pages_known(last));
+        // Where the table is whole, every document of the newest state is on it; else the documents
+        // of the pages whose newest copy is lost may be among those their older copies name.
+        if (!table_whole)
+            named_.insert(named_on_older_copies_.begin(), named_on_older_copies_.end());
+        named_on_older_copies_.clear();
     }
 
     std::optional<std::string> text_of(StoredDocumentName const& name)
@@ -177,39 +163,61 @@ public:
         auto const place = rows_.find(name);
         if (place == rows_.end() || !place->second.chain_whole)
             return std::nullopt;
-        auto const& payload = place->second.payload;
-        auto const page = pages_.page(place->second.page);
-        if (page.size() < payload.at + payload.local)
+        auto const record = record_of(place->second);
+        if (!record.whole)
             return std::nullopt;
-        PageBytes record(page.begin() + static_cast<std::ptrdiff_t>(payload.at),
-                         page.begin() + static_cast<std::ptrdiff_t>(payload.at + payload.local));
-        if (!add_overflow(record, payload))
-            return std::nullopt;
-        auto const columns = record_columns(record, payload.size);
+        auto const columns = record_columns(record.bytes, place->second.payload.size);
         if (!columns || !is_document_row(*columns))
             return std::nullopt;
-        return text_of_column(record, (*columns)[4]);
+        return text_of_column(record.bytes, (*columns)[4]);
     }
 
+    // The text's bytes that the pages hold must be its own: the record up to the first page of its
+    // chain that is not intact.
+    bool holds(StoredDocumentName const& name, std::string_view text)
+    {
+        auto const place = rows_.find(name);
+        if (place == rows_.end())
+            return false;
+        auto const record = record_of(place->second);
+        auto const columns = record_columns(record.bytes, place->second.payload.size);
+        if (!columns || !is_document_row(*columns) || (*columns)[4].size != text.size())
+            return false;
+        auto const at = static_cast<std::size_t>((*columns)[4].at);
+        auto const known = std::min(text.size(), record.bytes.size() > at ? record.bytes.size() - at : 0);
+        return std::equal(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(known),
+                          record.bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+
+    [[nodiscard]] bool read_whole_by_sqlite() const { return pages_.replayed_whole_by_sqlite(); }
+
     DatabaseFilePages pages_;
-    std::filesystem::path log_;
     std::vector<PageRole> roles_;
     // The first four bytes of each page: the next page of an overflow chain's page.
     std::vector<std::uint32_t> next_;
     std::map<std::uint64_t, TreePage> trees_;
     std::map<StoredDocumentName, RowPlace> rows_;
     std::set<StoredDocumentName> named_;
-    std::set<StoredDocumentName> removed_;
-    std::vector<DocumentOnPage> documents_;
     std::uint64_t highest_pointed_to_ = 0;
     bool every_named_ = false;
-    bool newer_than_sqlite_reads_ = false;
 
 private:
-    void read_page(std::uint64_t number, std::size_t size)
+    // A record as far as its pages hold it.
+    struct Record {
+        PageBytes bytes;
+        bool whole = false;
+    };
+
+    void read_page(std::uint64_t number)
     {
         auto const bytes = pages_.page(number);
-        if (bytes.size() < size)
+        if (pages_.lost(number)) {
+            roles_[number] = PageRole::Lost;
+            if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
+                note_names(*older, named_on_older_copies_);
+            return;
+        }
+        if (bytes.size() < pages_.page_size())
             return;
         next_[number] = big_endian_at(bytes, 0, 4);
         if (all_zero(bytes)) {
@@ -222,13 +230,36 @@ private:
         }
     }
 
+    // The roots of the documents' table and of the index of the lists' order. Roots never move in
+    // our layout, so an older copy of the first page tells them as well as its newest.
+    void read_schema()
+    {
+        auto const roots = schema_roots([this](std::uint64_t number) { return pages_.page(number); }, pages_.usable_size());
+        if (!roots)
+            return;
+        schema_root_pages_.emplace();
+        for (auto const& [name, root] : *roots)
+            schema_root_pages_->push_back(root.page);
+        auto const root_of = [&](char const* name, bool table) -> std::optional<std::uint64_t> {
+            auto const found = roots->find(name);
+            if (found == roots->end() || found->second.table != table)
+                return std::nullopt;
+            return found->second.page;
+        };
+        roots_[Tree::Documents] = root_of("documents", true);
+        roots_[Tree::Order] = root_of("documents_by_last_user_modified", false);
+    }
+
     void point_to(std::uint64_t number) { highest_pointed_to_ = std::max(highest_pointed_to_, number); }
 
-    // The list of free pages begins at the first page's header, as the log leaves it. Its pages are
-    // free whatever their bytes still show: SQLite may leave a freed page as it was. A trunk that
-    // is a b-tree page itself, or lists more leaves than it can hold, is damaged: the list ends there.
+    // The list of free pages begins at the first page's header, as the newest committed state
+    // leaves it. Its pages are free whatever their bytes still show: SQLite may leave a freed page
+    // as it was. A trunk that is a b-tree page itself, or lists more leaves than it can hold, is
+    // damaged: the list ends there.
     void follow_free_list(std::uint64_t last)
     {
+        if (last == 0 || roles_[1] == PageRole::Lost)
+            return;
         auto const first = pages_.page(1);
         if (!is_sound_file_header(first))
             return;
@@ -237,7 +268,8 @@ private:
         for (std::uint64_t trunk = big_endian_at(first, 32, 4); trunk != 0 && trunk <= last && seen.insert(trunk).second;) {
             auto const bytes = pages_.page(trunk);
             auto const leaves = bytes.size() < 8 ? 0 : big_endian_at(bytes, 4, 4);
-            if (bytes.size() < pages_.usable_size() || roles_[trunk] == PageRole::Btree || leaves > most_leaves)
+            if (bytes.size() < pages_.usable_size() || roles_[trunk] == PageRole::Btree
+                || roles_[trunk] == PageRole::Lost || leaves > most_leaves)
                 return;
             free_page(trunk);
             for (std::uint64_t index = 0; index < leaves; ++index)
@@ -250,11 +282,10 @@ private:
     // A freed page's rows are of documents that were removed or written elsewhere since.
     void free_page(std::uint64_t number)
     {
+        if (roles_[number] == PageRole::Lost)
+            return;
         roles_[number] = PageRole::Free;
-        if (auto const tree = trees_.find(number); tree != trees_.end()) {
-            note_stale_names(tree->second);
-            trees_.erase(tree);
-        }
+        trees_.erase(number);
     }
 
     [[nodiscard]] bool on_chain(std::uint64_t number, std::uint64_t last) const
@@ -321,12 +352,42 @@ private:
         }
     }
 
-    // The documents the pages in use name, each by its latest version: the newest mark, then the
-    // newest page.
-    void take_documents()
+    // The pages of the tree from the root the schema names, where every page it leads to is an
+    // intact page of it, each reached once; nothing where the schema names no root.
+    std::optional<std::set<std::uint64_t>> tree_from_root(Tree tree) const
     {
+        auto const root = roots_.find(tree);
+        if (root == roots_.end() || !root->second)
+            return std::nullopt;
+        std::set<std::uint64_t> pages;
+        std::vector<std::uint64_t> to_read{*root->second};
+        while (!to_read.empty()) {
+            auto const number = to_read.back();
+            to_read.pop_back();
+            auto const found = trees_.find(number);
+            if (!pages.insert(number).second || found == trees_.end()
+                || found->second.page.of_table() != (tree == Tree::Documents)
+                || (found->second.tree != tree && found->second.tree != Tree::Unknown))
+                return std::nullopt;
+            for (auto const child : found->second.page.children())
+                to_read.push_back(child);
+        }
+        return pages;
+    }
+
+    // The documents the newest committed state holds, each by its latest version: the newest mark,
+    // then the newest page. A page freed is zeroed as our files are written, so a leaf of the table
+    // off its tree holds rows of that state that a damaged page hides; where the tree is whole, no
+    // row off it is.
+    void take_documents(std::optional<std::set<std::uint64_t>> const& table)
+    {
+        auto const committed = pages_.committed_pages();
         for (auto const& [number, tree_page] : trees_) {
+            if (committed && number > *committed)
+                continue;
             named_.insert(tree_page.entries.begin(), tree_page.entries.end());
+            if (table && !table->contains(number))
+                continue;
             for (auto const& row : tree_page.rows)
                 add_row(number, row, tree_page.chain_whole[row.cell]);
         }
@@ -345,29 +406,22 @@ private:
             held->second = std::move(place);
     }
 
-    void note_stale_names(TreePage const& page)
+    static void note_names(TreePage const& page, std::set<StoredDocumentName>& names)
     {
-        stale_names_.insert(page.entries.begin(), page.entries.end());
+        names.insert(page.entries.begin(), page.entries.end());
         for (auto const& row : page.rows)
-            stale_names_.insert(row.name);
+            names.insert(row.name);
     }
 
-    // What older copies of pages name that the newest committed state does not: the file's own
-    // copies of the pages the log holds, which SQLite reads where it drops the log, and the pages
-    // the free list holds.
-    void find_removed()
-    {
-        for (auto const number : pages_.logged_pages())
-            if (auto const page = read_tree_page(pages_.file_page(number), number, pages_.usable_size()))
-                note_stale_names(*page);
-        std::ranges::set_difference(stale_names_, named_, std::inserter(removed_, removed_.end()));
-        stale_names_.clear();
-    }
-
-    // Whether the tree is whole on the intact pages: one root, and every page a page of it points
-    // to an intact page of it.
+    // Whether the tree is whole on the intact pages: from the root the schema names, else one root,
+    // and every page a page of it points to an intact page of it, where no other page is damaged
+    // or lost that might be its true root.
     bool whole(Tree tree) const
     {
+        if (auto const root = roots_.find(tree); root != roots_.end() && root->second)
+            return tree_from_root(tree).has_value();
+        if (!every_page_read(roles_.size() - 1))
+            return false;
         std::set<std::uint64_t> members;
         std::set<std::uint64_t> pointed_to;
         for (auto const& [number, tree_page] : trees_) {
@@ -383,28 +437,56 @@ private:
     }
 
     // Whether every page the database had is intact, free, empty or an overflow page of an intact
-    // one: none is missing that its last commit counted or an intact page points to. The first
-    // page holds the schema's root, never a document.
+    // one: none is missing that its last commit counted or an intact page points to, none is lost,
+    // and none an intact page points to is damaged. The first page holds the schema's root, never a
+    // document; a database has it at least.
     bool all_pages_known(std::uint64_t last) const
     {
-        if (pages_.committed_pages().value_or(0) > last || highest_pointed_to_ > last)
+        if (last == 0 || pages_.committed_pages().value_or(0) > last || highest_pointed_to_ > last)
             return false;
+        return every_page_read(last) && every_pointer_lands();
+    }
+
+    // Whether every page after the first is intact, free, empty or on an overflow chain.
+    bool every_page_read(std::uint64_t last) const
+    {
         for (std::uint64_t number = 2; number <= last; ++number)
-            if (roles_[number] == PageRole::Unknown)
+            if (roles_[number] == PageRole::Unknown || roles_[number] == PageRole::Lost)
                 return false;
         return true;
     }
 
-    void list_documents()
+    // Whether every page the schema or an intact page points to is what it points to: a root or a
+    // child an intact b-tree page, an overflow chain whole. A page damaged into zeros looks freed,
+    // but the page that points to it tells it is not; without the schema, which pages the tables
+    // begin on is not known.
+    bool every_pointer_lands() const
     {
-        bool const log_dropped = write_ahead_log_damage(log_).has_value();
-        newer_than_sqlite_reads_ = log_dropped && !pages_.logged_pages().empty();
-        for (auto const& [name, place] : rows_)
-            documents_.push_back({name, place.mark, log_dropped && place.version > 0});
+        auto const lands = [this](std::uint64_t page) { return page < roles_.size() && roles_[page] == PageRole::Btree; };
+        if (!schema_root_pages_ || !std::ranges::all_of(*schema_root_pages_, lands))
+            return false;
+        return std::ranges::all_of(trees_, [&](auto const& numbered) {
+            auto const& tree_page = numbered.second;
+            return std::ranges::all_of(tree_page.chain_whole, std::identity{})
+                && std::ranges::all_of(tree_page.page.children(), lands);
+        });
     }
 
-    // Appends the rest of the record from its overflow chain; false where the chain breaks off. The
-    // chain was found whole and its own (follow_overflow_chains), so it ends within the file.
+    // The record as far as the row's page and the intact pages of its overflow chain hold it.
+    Record record_of(RowPlace const& place)
+    {
+        auto const& payload = place.payload;
+        auto const page = pages_.page(place.page);
+        if (page.size() < payload.at + payload.local)
+            return {};
+        Record record{PageBytes(page.begin() + static_cast<std::ptrdiff_t>(payload.at),
+                                page.begin() + static_cast<std::ptrdiff_t>(payload.at + payload.local))};
+        record.whole = add_overflow(record.bytes, payload);
+        return record;
+    }
+
+    // Appends the rest of the record from its overflow chain as far as it goes; false where it
+    // breaks off. A chain found whole and its own (follow_overflow_chains) ends within the file.
     bool add_overflow(PageBytes& record, CellPayload const& payload)
     {
         auto const per_page = pages_.usable_size() - 4;
@@ -423,7 +505,57 @@ private:
         return true;
     }
 
-    std::set<StoredDocumentName> stale_names_;
+    std::map<Tree, std::optional<std::uint64_t>> roots_;
+    // Of every table and index; none where the schema cannot be read.
+    std::optional<std::vector<std::uint64_t>> schema_root_pages_;
+    std::set<StoredDocumentName> named_on_older_copies_;
+};
+
+} // namespace
+
+// The pages read at the proven page size, or at every size a page may have: a document the reads
+// at several sizes hold is taken from the first whose text reads whole, else the first.
+class DatabasePagesPrivate {
+public:
+    explicit DatabasePagesPrivate(std::filesystem::path const& file)
+    {
+        auto const sizes = page_sizes_of(file);
+        page_size_ = sizes.proven;
+        for (auto const size : sizes.to_read)
+            readers_.push_back(std::make_unique<PagesAtSize>(file, size));
+        std::map<StoredDocumentName, std::size_t> reader_of;
+        for (std::size_t index = 0; index < readers_.size(); ++index) {
+            auto const& reader = *readers_[index];
+            named_.insert(reader.named_.begin(), reader.named_.end());
+            for (auto const& [name, place] : reader.rows_) {
+                auto const [taken, added] = reader_of.try_emplace(name, index);
+                if (!added && !readers_[taken->second]->rows_.at(name).chain_whole && place.chain_whole)
+                    taken->second = index;
+            }
+        }
+        for (auto const& [name, index] : reader_of) {
+            documents_.push_back({name, readers_[index]->rows_.at(name).mark});
+            reader_of_.emplace(name, readers_[index].get());
+        }
+        // A size not proven names nothing for sure, and neither does a file of no page: a database
+        // always has its layout's pages, so one that lost them all may have lost documents too.
+        every_named_ = page_size_ && readers_.front()->every_named_;
+        read_whole_by_sqlite_ = page_size_ && readers_.front()->read_whole_by_sqlite();
+    }
+
+    PagesAtSize* reader_of(StoredDocumentName const& name) const
+    {
+        auto const found = reader_of_.find(name);
+        return found == reader_of_.end() ? nullptr : found->second;
+    }
+
+    std::vector<std::unique_ptr<PagesAtSize>> readers_;
+    std::map<StoredDocumentName, PagesAtSize*> reader_of_;
+    std::vector<DocumentOnPage> documents_;
+    std::set<StoredDocumentName> named_;
+    std::optional<std::size_t> page_size_;
+    bool every_named_ = false;
+    bool read_whole_by_sqlite_ = false;
 };
 
 } // namespace detail
@@ -452,24 +584,26 @@ bool DatabasePages::names_every_document() const
     return d_->every_named_;
 }
 
+bool DatabasePages::read_whole_by_sqlite() const
+{
+    return d_->read_whole_by_sqlite_;
+}
+
 std::optional<std::string> DatabasePages::text_of(StoredDocumentName const& name) const
 {
-    return d_->text_of(name);
+    auto* const reader = d_->reader_of(name);
+    return reader != nullptr ? reader->text_of(name) : std::nullopt;
 }
 
-std::set<StoredDocumentName> const& DatabasePages::removed() const
+bool DatabasePages::holds(StoredDocumentName const& name, std::string_view text) const
 {
-    return d_->removed_;
-}
-
-bool DatabasePages::newer_than_sqlite_reads() const
-{
-    return d_->newer_than_sqlite_reads_;
+    auto* const reader = d_->reader_of(name);
+    return reader != nullptr && reader->holds(name, text);
 }
 
 std::optional<std::size_t> DatabasePages::page_size() const
 {
-    return d_->pages_.page_size();
+    return d_->page_size_;
 }
 
 namespace {
@@ -512,6 +646,17 @@ detail::PageBytes sound_header(std::size_t page_size, std::uint32_t pages, bool 
     return header;
 }
 
+// Whether SQLite reads the file through the header as one of our layout, with pages of
+// `page_size` bytes: the layout's marks are in the header, where damage may reach them too.
+bool is_our_sound_header(std::span<unsigned char const> header, std::size_t page_size)
+{
+    return detail::is_sound_file_header(header)
+        && detail::stored_page_size(detail::big_endian_at(header, 16, 2)) == page_size
+        && detail::big_endian_at(header, 68, 4) == static_cast<std::uint32_t>(detail::sql::application_id)
+        && detail::big_endian_at(header, 60, 4) == static_cast<std::uint32_t>(detail::sql::layout_version)
+        && detail::big_endian_at(header, 44, 4) == 4 && detail::big_endian_at(header, 56, 4) == 1;
+}
+
 } // namespace
 
 bool rewrite_damaged_header(std::string const& name, std::filesystem::path const& directory, std::size_t page_size)
@@ -521,9 +666,8 @@ bool rewrite_damaged_header(std::string const& name, std::filesystem::path const
     {
         detail::FileBytes file(path);
         header = file.read(0, detail::file_header_size);
-        bool const sound = detail::is_sound_file_header(header);
         auto const pages = static_cast<std::uint32_t>(file.size() / page_size);
-        if (sound) {
+        if (is_our_sound_header(header, page_size)) {
             // A file cut short: SQLite takes none of its pages while the header counts more.
             if (detail::big_endian_at(header, 28, 4) <= pages)
                 return false;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace osr::foundation::data {
@@ -15,49 +16,51 @@ namespace detail {
 class DatabasePagesPrivate;
 }
 
-// A document whose row an intact page holds, in the latest version the pages hold of it.
+// A document whose row an intact page of the newest committed state holds.
 struct DocumentOnPage {
     StoredDocumentName name;
     std::optional<std::string> last_user_modified;
-    // Whether its page comes from a part of the write-ahead log that SQLite does not replay (the
-    // log's header, or a frame before it, is damaged): SQLite then reads an older version of it.
-    bool beyond_sqlite = false;
 };
 
 // What the intact pages of a damaged database file still hold, read page by page without SQLite:
 // for a file whose header or schema is damaged, whose pages are cut off or overwritten, or whose
-// write-ahead log SQLite drops for its damaged header. The pages are read as the committed frames
-// of the log's current round leave them.
+// write-ahead log SQLite drops or replays only in part for its damage. The pages are read as the
+// newest committed state leaves them: the file under every committed frame of the log's current
+// round that its checksum proves, also those after a damaged frame. A page whose newest copy lies in
+// a frame that cannot be proven holds nothing of that state: its older copies only name the
+// documents it may hold. The documents held are the rows of the documents' table, on its tree where
+// that is whole; index pages only name documents.
 class DatabasePages {
 public:
     // Reads every page of the database whose folder is `folder` (a "<name>.cblite2" as it is, or
-    // moved aside under another name), writing nothing. Raises when the file cannot be read.
+    // moved aside under another name), writing nothing, at the page size the file proves, or at
+    // every size a page may have where it proves none. Raises when the file cannot be read.
     explicit DatabasePages(std::filesystem::path const& folder);
     ~DatabasePages();
     DatabasePages(DatabasePages&&) noexcept;
     DatabasePages& operator=(DatabasePages&&) noexcept;
 
-    // Each document whose row an intact page holds, once.
+    // Each document the newest committed state holds on an intact page, once.
     [[nodiscard]] std::vector<DocumentOnPage> const& documents() const;
-    // Every document an intact page names: by its row, or by its entry in the index of the lists'
-    // order.
+    // Every document an intact page of that state names, by its row or by its entry in the index of
+    // the lists' order, and, where the documents' table is not whole, what the older copies of the
+    // pages whose newest copy is lost name.
     [[nodiscard]] std::set<StoredDocumentName> const& named() const;
-    // Whether `named` holds every document the file held: the documents' table or the index of
-    // their order is whole on the pages, or no page of the file is damaged or missing. Where not,
-    // documents may have lain on damaged or missing pages that no intact page names.
+    // Whether `named` holds every document the newest committed state held: the documents' table or
+    // the index of their order is whole on the pages, or no page of the file is damaged or missing.
+    // Where not, documents may have lain on damaged or missing pages that no intact page names.
     [[nodiscard]] bool names_every_document() const;
-    // Documents that older copies of pages name and the newest committed state does not hold: the
-    // file's own copies of pages its log holds newer, and freed pages, name documents removed since
-    // (or moved onto a page that is damaged now). SQLite, where it drops the log, reads them still.
-    [[nodiscard]] std::set<StoredDocumentName> const& removed() const;
-    // Whether the pages hold a newer state than SQLite reads of the file: committed frames of a log
-    // SQLite drops for its damage.
-    [[nodiscard]] bool newer_than_sqlite_reads() const;
+    // Whether SQLite reads that same state of the file: not a state before it, as it does of a log
+    // whose header is damaged (the file alone) or whose frames are damaged before a commit that is
+    // proven (the commits before them).
+    [[nodiscard]] bool read_whole_by_sqlite() const;
     // The text of one of `documents`, whole as its pages hold it; nothing when its chain of
     // overflow pages breaks off, or the name is none of them.
     [[nodiscard]] std::optional<std::string> text_of(StoredDocumentName const& name) const;
-    // The file's page size: its header's, else its log's, else the one its pages show; nothing
-    // when none tells it.
+    // Whether `text` is the text of one of `documents` as far as its pages hold it: of its length,
+    // with the bytes of it that its row's page and the intact pages of its overflow chain hold.
+    [[nodiscard]] bool holds(StoredDocumentName const& name, std::string_view text) const;
+    // The file's page size where it is proven (see detail::PageSizes).
     [[nodiscard]] std::optional<std::size_t> page_size() const;
 
 private:
@@ -65,10 +68,10 @@ private:
 };
 
 // Writes a sound header over a damaged one of the database `name` in `directory`, so that SQLite
-// reads its pages again: `page_size` (DatabasePages::page_size of the same bytes), the page count
-// its size gives, no free pages; of a file cut short, only the count of the pages it still has.
-// Only for a copy: the file changes. False, the file unchanged, when its header is sound and counts
-// no more pages than it has.
+// reads its pages again: `page_size` (DatabasePages::page_size of the same bytes, proven), the page
+// count its size gives, no free pages; of a file cut short, only the count of the pages it still
+// has. Only for a copy: the file changes. False, the file unchanged, when its header is sound, of
+// our layout and that page size, and counts no more pages than it has.
 bool rewrite_damaged_header(std::string const& name, std::filesystem::path const& directory, std::size_t page_size);
 
 } // namespace osr::foundation::data

@@ -133,6 +133,18 @@ void DamageLog::met(std::string const& scope, std::string const& type, std::opti
         ids.insert(*left_out);
 }
 
+void DamageLog::met_naming_collections()
+{
+    std::lock_guard const lock(mutex_);
+    naming_collections_ = true;
+}
+
+bool DamageLog::any() const
+{
+    std::lock_guard const lock(mutex_);
+    return naming_collections_ || !collections_.empty();
+}
+
 std::vector<DamageMet> DamageLog::all() const
 {
     std::lock_guard const lock(mutex_);

@@ -27,11 +27,16 @@ class DamageLog {
 public:
     // A read of the collection met damage; `left_out` names a document it could not read.
     void met(std::string const& scope, std::string const& type, std::optional<std::string> const& left_out = {});
+    // A read naming the collections met damage.
+    void met_naming_collections();
     [[nodiscard]] std::vector<DamageMet> all() const;
+    // Whether any read met damage.
+    [[nodiscard]] bool any() const;
 
 private:
     mutable std::mutex mutex_;
     std::map<std::pair<std::string, std::string>, std::set<std::string>> collections_;
+    bool naming_collections_ = false;
 };
 
 // Reads what a file damaged somewhere in the collection still gives of it after a read in the

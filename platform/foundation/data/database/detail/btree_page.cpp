@@ -55,14 +55,11 @@ std::size_t local_size(std::uint64_t payload, std::size_t usable, bool table_lea
     return local <= most ? local : least;
 }
 
-// The payload of the cell whose size varint is at `at`; nothing when it reaches past the page.
-std::optional<CellPayload> payload_at(std::span<unsigned char const> page, std::size_t at, std::size_t usable,
-                                      bool table_leaf)
+// The payload of `size` bytes whose record begins at `at`; nothing when it reaches past the page.
+std::optional<CellPayload> payload_at(std::span<unsigned char const> page, std::size_t at, std::uint64_t size,
+                                      std::size_t usable, bool table_leaf)
 {
-    auto const size = read_varint(page, at);
-    if (!size || (table_leaf && !read_varint(page, at)))
-        return std::nullopt;
-    CellPayload payload{.size = *size, .at = at, .local = local_size(*size, usable, table_leaf)};
+    CellPayload payload{.size = size, .at = at, .local = local_size(size, usable, table_leaf)};
     auto const end = at + payload.local + (payload.local < payload.size ? 4 : 0);
     if (end > page.size() || end > usable)
         return std::nullopt;
@@ -82,9 +79,21 @@ std::optional<BtreeCell> cell_at(std::span<unsigned char const> page, BtreePageK
         cell.left_child = big_endian_at(page, at, 4);
         at += 4;
     }
-    if (kind == BtreePageKind::TableInterior)
-        return read_varint(page, at) ? std::optional(cell) : std::nullopt;
-    cell.payload = payload_at(page, at, usable, kind == BtreePageKind::TableLeaf);
+    if (kind == BtreePageKind::TableInterior) {
+        auto const row = read_varint(page, at);
+        cell.row = row.value_or(0);
+        return row ? std::optional(cell) : std::nullopt;
+    }
+    auto const size = read_varint(page, at);
+    if (!size)
+        return std::nullopt;
+    if (kind == BtreePageKind::TableLeaf) {
+        auto const row = read_varint(page, at);
+        if (!row)
+            return std::nullopt;
+        cell.row = *row;
+    }
+    cell.payload = payload_at(page, at, *size, usable, kind == BtreePageKind::TableLeaf);
     return cell.payload ? std::optional(cell) : std::nullopt;
 }
 
@@ -180,6 +189,19 @@ std::optional<std::vector<RecordColumn>> record_columns(std::span<unsigned char 
     if (at != *header_size || value_at != record_size)
         return std::nullopt;
     return columns;
+}
+
+std::optional<std::int64_t> integer_of(std::span<unsigned char const> record, RecordColumn const& column)
+{
+    if (!column.is_integer() || column.at + column.size > record.size())
+        return std::nullopt;
+    if (column.serial_type == 8 || column.serial_type == 9)
+        return column.serial_type - 8;
+    // Big-endian two's complement of the column's size.
+    std::uint64_t value = (record[column.at] & 0x80) != 0 ? ~std::uint64_t{0} : 0;
+    for (std::uint64_t index = 0; index < column.size; ++index)
+        value = (value << 8) | record[column.at + index];
+    return static_cast<std::int64_t>(value);
 }
 
 } // namespace osr::foundation::data::detail

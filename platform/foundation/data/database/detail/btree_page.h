@@ -27,6 +27,8 @@ struct BtreeCell {
     std::uint32_t left_child = 0;
     // Of a cell that holds a record: those of leaves, and of an index's interior pages.
     std::optional<CellPayload> payload;
+    // Of a table's cell: a leaf's row number, an interior page's highest row number of its left child.
+    std::uint64_t row = 0;
 };
 
 struct BtreePage {
@@ -68,5 +70,8 @@ struct RecordColumn {
 // its header; nothing when they do not read as a record's header.
 [[nodiscard]] std::optional<std::vector<RecordColumn>> record_columns(std::span<unsigned char const> head,
                                                                       std::uint64_t record_size);
+
+// The integer an integer column of `record` holds; nothing where the bytes do not hold it.
+[[nodiscard]] std::optional<std::int64_t> integer_of(std::span<unsigned char const> record, RecordColumn const& column);
 
 } // namespace osr::foundation::data::detail

@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace osr::foundation::data::detail {
+
+class LogFrames;
 
 using PageBytes = std::vector<unsigned char>;
 
@@ -22,6 +24,9 @@ inline constexpr std::size_t file_header_size = 100;
 
 // The big-endian number of `size` bytes at `at`.
 [[nodiscard]] std::uint32_t big_endian_at(std::span<unsigned char const> bytes, std::size_t at, std::size_t size);
+
+// The page size a header stores: 1 stands for 65536.
+[[nodiscard]] std::size_t stored_page_size(std::uint32_t stored);
 
 // Parts of a file, which may be shorter than its reader expects.
 class FileBytes {
@@ -41,19 +46,17 @@ private:
 // file whose first transaction is still in its log has none yet.
 [[nodiscard]] bool is_sound_file_header(std::span<unsigned char const> header);
 
-// The page size that the pages of a file whose header is damaged show: the size at which the most
-// pages begin as b-tree pages do, counted over the same bytes for every size, so that a larger
-// file tells it as a smaller one does. Nothing when no page shows one.
-[[nodiscard]] std::optional<std::size_t> page_size_shown(FileBytes& file);
-
-// The database file's pages with the committed frames of its log's current round over them.
+// The database file's pages of one size with the proven committed frames of its log's current
+// round over them (LogFrames).
 class DatabaseFilePages {
 public:
     // Raises when the file cannot be read.
-    explicit DatabaseFilePages(std::filesystem::path const& file);
+    DatabaseFilePages(std::filesystem::path const& file, std::size_t page_size);
+    ~DatabaseFilePages();
+    DatabaseFilePages(DatabaseFilePages&&) noexcept;
+    DatabaseFilePages& operator=(DatabaseFilePages&&) noexcept;
 
-    // Its header's, else the log's header's, else the one its pages show; nothing when no page tells.
-    [[nodiscard]] std::optional<std::size_t> page_size() const { return page_size_; }
+    [[nodiscard]] std::size_t page_size() const { return page_size_; }
     // The bytes of a page that records may use: the page less the space the header reserves.
     [[nodiscard]] std::size_t usable_size() const { return usable_size_; }
     // The highest page number the file or the log holds.
@@ -61,27 +64,31 @@ public:
     // How many pages the database had at its last commit, as the log or the file's header tells it;
     // nothing where neither can.
     [[nodiscard]] std::optional<std::uint64_t> committed_pages() const { return committed_pages_; }
-    // The page as the log leaves it; shorter than a page when neither holds it whole.
+    // The newest proven copy of the page: its newest frame that is proven, else the file's. Of a
+    // page whose newest copy is lost (`lost`), the copy before it. Shorter than a page when neither
+    // holds it whole.
     PageBytes page(std::uint64_t number);
-    // The page as the file alone holds it, under what the log holds of it; empty past the file's end.
-    PageBytes file_page(std::uint64_t number);
-    // The pages the log's committed frames hold, each once.
-    [[nodiscard]] std::vector<std::uint64_t> logged_pages() const;
+    // Whether a frame of a committed transaction that cannot be proven may hold the page's newest
+    // copy: `page` then gives an older one.
+    [[nodiscard]] bool lost(std::uint64_t number) const;
     // The page's version among those read: 0 for the file's, else its frame's place in the log from 1.
     [[nodiscard]] std::uint64_t version(std::uint64_t number) const;
+    // Whether SQLite reads the same newest committed state of the file: it replays every proven
+    // commit of the log.
+    [[nodiscard]] bool replayed_whole_by_sqlite() const;
+    // Whether the log may have lost commits after the last one proven (LogFrames).
+    [[nodiscard]] bool log_may_have_lost_commits() const;
 
 private:
-    void read_log(std::filesystem::path const& file);
     // The pages the file holds, a page it holds in part counted.
     [[nodiscard]] std::uint64_t pages_in_file() const;
+    void note_pages_of_lost_frames();
 
     FileBytes file_;
-    std::optional<FileBytes> log_;
-    std::optional<std::size_t> page_size_;
+    std::size_t page_size_ = 0;
     std::size_t usable_size_ = 0;
     std::optional<std::uint64_t> committed_pages_;
-    // The frame each logged page is read from, counted from 0.
-    std::map<std::uint64_t, std::uint64_t> frames_;
+    std::unique_ptr<LogFrames> log_;
 };
 
 } // namespace osr::foundation::data::detail

@@ -100,6 +100,16 @@ bool is_sound_log_header(std::span<unsigned char const> header)
         && add_up({}, header.data(), log_header_size - 8, (magic & 1) != 0) == stored_checksum(header.data() + 24);
 }
 
+std::optional<bool> big_endian_words_of(std::span<unsigned char const> header)
+{
+    if (header.size() < 4)
+        return std::nullopt;
+    auto const magic = big_endian(header.data());
+    if ((magic & ~std::uint32_t{1}) != log_magic)
+        return std::nullopt;
+    return (magic & 1) != 0;
+}
+
 std::optional<std::string> write_ahead_log_damage(std::filesystem::path const& file)
 {
     std::error_code error;

@@ -26,6 +26,10 @@ inline constexpr std::size_t frame_header_size = 24;
 // Whether `header`, the first 32 bytes of a log, is a log's header that checks out.
 [[nodiscard]] bool is_sound_log_header(std::span<unsigned char const> header);
 
+// The byte order of the checksums' words that the magic of `header` names, whether big-endian;
+// nothing where its first four bytes are no log's magic.
+[[nodiscard]] std::optional<bool> big_endian_words_of(std::span<unsigned char const> header);
+
 // Whether `frame`, a frame's 24-byte header with its page, checks out against the sum stored before
 // it (the 8 bytes at 24 of the log's header for the first frame, at 16 of the frame header before
 // it for the others), its words added up in the byte order the log's magic names.

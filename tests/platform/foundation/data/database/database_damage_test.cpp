@@ -91,6 +91,7 @@ TEST_F(DatabaseDamageTest, AListReadInOrderGoesOnPastTheDamage)
 
     auto const read = ids_of(texts);
     expect_each_read_or_left_out(read, *database);
+    EXPECT_TRUE(database->met_damage());
     auto const met = database->damage_met();
     for (auto const& left_out : met.front().left_out)
         EXPECT_TRUE(log.contains("Document " + left_out + " of collection s/t lies on a damaged page of the database and is left out"));
@@ -106,6 +107,29 @@ TEST_F(DatabaseDamageTest, AListOfSummariesGoesOnPastTheDamage)
     });
 
     expect_each_read_or_left_out(read, *database);
+}
+
+// Naming the collections reads an index of the documents: where that meets a damaged page, the
+// handle has met damage as a list's read that meets one has, though no collection is named by it.
+TEST(DatabaseDamage, NamingTheCollectionsPastADamagedPageIsDamageMet)
+{
+    QTemporaryDir const dir;
+    std::filesystem::path const folder(dir.path().toStdString());
+    {
+        data::Database database("docs", data::DatabaseModifier{"Kivo", "test"}, folder);
+        for (int index = 0; index < 50; ++index)
+            database.store(document(fmt::format("doc-{:03}", index), "2026-01-01T00:00:00Z", std::string(100, 'x')), "s",
+                           index % 2 == 0 ? "t" : "u");
+    }
+    // The roots of the documents' indexes (the layout makes them right after the table's).
+    constexpr std::uintmax_t page = 4096;
+    kivo::test::overwrite_bytes(folder / "docs.cblite2" / "db.sqlite3", 2 * page, std::string(2 * page, '\x55'));
+    data::Database const database("docs", data::DatabaseModifier{"Kivo", "test"}, folder);
+    ASSERT_FALSE(database.met_damage());
+
+    static_cast<void>(database.collections());
+
+    EXPECT_TRUE(database.met_damage());
 }
 
 } // namespace

@@ -34,12 +34,12 @@ struct PagesCase {
     char const* name;
     Made (*make)();
     // Ids of the documents the pages give, of those whose text reads whole, and of those only
-    // older copies of pages name.
+    // older copies of pages hold, which the newest committed state removed: neither given nor named.
     std::set<std::string> documents;
     std::set<std::string> readable;
     std::set<std::string> removed;
     bool every_named = false;
-    bool newer_than_sqlite_reads = false;
+    bool read_whole_by_sqlite = true;
     friend void PrintTo(PagesCase const& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -85,6 +85,8 @@ Made freed_leaf_keeps_its_rows()
 }
 
 // The log's header zeroed, and its first frame's header naming a page no file of these bytes has.
+// That frame committed a transaction of its own, so it may have held any page: the file's copies
+// of the pages before the next frame that checks out are no longer known to be the newest.
 Made first_frame_names_a_wild_page()
 {
     pages::Log log;
@@ -95,14 +97,32 @@ Made first_frame_names_a_wild_page()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
 }
 
-// The log's first 64 bytes overwritten: its header and its first frame's header are noise.
-Made log_begins_in_noise()
+// A round whose first transaction writes the first page (the count of pages grew) and a new leaf.
+pages::Log round_growing_the_file()
 {
     pages::Log log;
-    log.frame(3, pages::table_leaf({row("b")}, 2))
-        .frame(4, pages::table_leaf({row("c")}, 3), 4)
-        .frame(5, pages::table_leaf({row("d")}, 4), 5);
-    auto bytes = log.bytes();
+    log.frame(1, pages::first_page(3, 0, 0, true))
+        .frame(3, pages::table_leaf({row("b")}, 2), 3)
+        .frame(4, pages::table_leaf({row("c")}, 3), 4);
+    return log;
+}
+
+// As above, the first frame being the first page: its own bytes tell its page, and the frames after
+// it check out, so the file's other pages stay the newest.
+Made first_page_frame_names_a_wild_page()
+{
+    auto bytes = round_growing_the_file().bytes();
+    std::fill(bytes.begin(), bytes.begin() + 32, 0);
+    pages::put(bytes, pages::Log::frame_at(0), 4, 30'000'000);
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
+}
+
+// The log's first 64 bytes overwritten: its header and its first frame's header are noise, so the
+// second frame checks out against nothing. The first frame's bytes still tell it is the first page,
+// and the second's header, in the order of the transaction's pages, names the page that is lost.
+Made log_begins_in_noise()
+{
+    auto bytes = round_growing_the_file().bytes();
     std::mt19937 noise(7);
     for (std::size_t at = 0; at < 64; ++at)
         bytes[at] = static_cast<unsigned char>(noise());
@@ -120,6 +140,17 @@ Made removed_in_the_log(bool header_damaged)
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// A frame damaged before a commit that checks out: the transaction it was part of removed a
+// document from a page the file holds as it was. That page's newest copy is lost, not the file's.
+Made damaged_frame_before_a_commit()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}), 2).frame(3, pages::table_leaf({row("c")}, 3), 3);
+    auto bytes = log.bytes();
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0) + 24 + 300), 8, 0x55);
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
 class DamagedPages : public testing::TestWithParam<PagesCase> {};
 
 TEST_P(DamagedPages, GiveTheNewestCommittedStateWithinTheBytesOnDisk)
@@ -129,7 +160,8 @@ TEST_P(DamagedPages, GiveTheNewestCommittedStateWithinTheBytesOnDisk)
     auto const folder = pages::write_database(dir.path().toStdString(), made.file, made.log);
     auto const file_pages = made.file.size() / pages::page_size;
     auto const frames = made.log ? (made.log->size() - 32) / (24 + pages::page_size) : 0;
-    ASSERT_LE(osr::foundation::data::detail::DatabaseFilePages(folder / "db.sqlite3").last_page(), file_pages + frames);
+    ASSERT_LE(osr::foundation::data::detail::DatabaseFilePages(folder / "db.sqlite3", pages::page_size).last_page(),
+              file_pages + frames);
 
     osr::foundation::data::DatabasePages const read(folder);
 
@@ -140,14 +172,12 @@ TEST_P(DamagedPages, GiveTheNewestCommittedStateWithinTheBytesOnDisk)
         if (read.text_of(document.name))
             readable.insert(document.name.id);
     }
-    std::set<std::string> removed;
-    for (auto const& name : read.removed())
-        removed.insert(name.id);
+    for (auto const& name : read.named())
+        EXPECT_FALSE(GetParam().removed.contains(name.id)) << name.id;
     EXPECT_EQ(documents, GetParam().documents);
     EXPECT_EQ(readable, GetParam().readable);
-    EXPECT_EQ(removed, GetParam().removed);
     EXPECT_EQ(read.names_every_document(), GetParam().every_named);
-    EXPECT_EQ(read.newer_than_sqlite_reads(), GetParam().newer_than_sqlite_reads);
+    EXPECT_EQ(read.read_whole_by_sqlite(), GetParam().read_whole_by_sqlite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,14 +186,17 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"overflow_chain_into_itself", &overflow_chain_into_itself, {"a"}, {}, {}, true},
                     PagesCase{"two_rows_on_one_chain", &two_rows_on_one_chain, {"a", "b"}, {"a"}, {}, true},
                     PagesCase{"freed_leaf_keeps_its_rows", &freed_leaf_keeps_its_rows, {"a"}, {"a"}, {"gone"}, true},
-                    PagesCase{"first_frame_names_a_wild_page", &first_frame_names_a_wild_page, {"a", "c"}, {"a", "c"},
-                              {}, false, true},
-                    PagesCase{"log_begins_in_noise", &log_begins_in_noise, {"a", "c", "d"}, {"a", "c", "d"}, {}, false,
-                              true},
+                    PagesCase{"first_frame_names_a_wild_page", &first_frame_names_a_wild_page, {"c"}, {"c"}, {}, false,
+                              false},
+                    PagesCase{"first_page_frame_names_a_wild_page", &first_page_frame_names_a_wild_page,
+                              {"a", "b", "c"}, {"a", "b", "c"}, {}, true, false},
+                    PagesCase{"log_begins_in_noise", &log_begins_in_noise, {"a", "c"}, {"a", "c"}, {}, false, false},
+                    PagesCase{"damaged_frame_before_a_commit", &damaged_frame_before_a_commit, {"c"}, {"c"}, {}, false,
+                              false},
                     PagesCase{"removed_in_a_sound_log", [] { return removed_in_the_log(false); }, {"a"}, {"a"},
-                              {"gone"}, true, false},
+                              {"gone"}, true, true},
                     PagesCase{"removed_in_a_log_with_a_damaged_header", [] { return removed_in_the_log(true); }, {"a"},
-                              {"a"}, {"gone"}, true, true}),
+                              {"a"}, {"gone"}, true, false}),
     [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
