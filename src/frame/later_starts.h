@@ -6,7 +6,9 @@
 // window to the front. It listens at a socket in the data folder that only the user may reach,
 // and takes a request only from a process of its own user and only whole and well-formed
 // (start_request.h); anything else is logged and refused. A request that comes while the run
-// still opens its database waits for the window.
+// still opens its database waits for the window. The socket is answered on a thread of its own:
+// the window's thread may be busy for seconds (building the window, a page, an import), and a
+// later start that waits that long for its answer would tell the user that Kivo does not answer.
 
 #include "frame/start_request.h"
 
@@ -14,13 +16,13 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QThread;
 
 namespace frame {
 
@@ -39,7 +41,8 @@ public:
     explicit LaterStarts(std::filesystem::path const& socket, uid_t user);
     ~LaterStarts() override;
 
-    // The window is up: the requests that wait and every one after go to `take` at once.
+    // The window is up: the requests that wait and every one after go to `take` on this object's
+    // thread.
     void window_shown(Take take);
     // No more requests: the run ends, or cannot start and says why in a window of its own.
     void close();
@@ -49,15 +52,18 @@ Q_SIGNALS:
     void request_waits();
 
 private:
-    void on_new_connection();
-    void on_ready_read(QLocalSocket& connection);
-    void refuse(QLocalSocket& connection, std::string const& why);
-    void answer(QLocalSocket& connection, StartAnswer answer);
+    class Listener;
 
-    std::unique_ptr<QLocalServer> server_;
-    uid_t user_;
+    // This object's thread: a request the listener took.
+    void taken(StartRequest const& request);
+
     Take take_;
     std::vector<StartRequest> waiting_;
+    // Read by the listener to answer: set once `take_` is.
+    std::atomic<bool> window_up_{false};
+    std::unique_ptr<QThread> thread_;
+    // Lives on `thread_`.
+    std::unique_ptr<Listener> listener_;
 };
 
 } // namespace frame

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -115,13 +116,15 @@ TEST(LaterStarts, ARequestBeforeTheWindowWaitsForIt)
     StartRequest const late{.file = QStringLiteral("/data/late.kvr")};
 
     EXPECT_EQ(LaterStart(listening.socket()).send(frame::encoded_request(early)), StartAnswer::Waiting);
-    EXPECT_EQ(waits, 1);
+    EXPECT_TRUE(kivo::test::wait_for([&waits] { return waits == 1; }));
     EXPECT_TRUE(taken.empty());
 
     listening.starts.window_shown([&taken](StartRequest const& request) { taken.push_back(request); });
     EXPECT_EQ(taken, std::vector<StartRequest>{early});
     EXPECT_EQ(LaterStart(listening.socket()).send(frame::encoded_request(late)), StartAnswer::Done);
+    EXPECT_TRUE(kivo::test::wait_for([&taken] { return taken.size() == 2; }));
     EXPECT_EQ(taken, (std::vector<StartRequest>{early, late}));
+    EXPECT_EQ(waits, 1);
 }
 
 struct Refusal {
@@ -147,7 +150,7 @@ TEST_P(RefusedRequest, IsLoggedAndNotTaken)
     EXPECT_TRUE(taken.empty());
     EXPECT_TRUE(log.contains(std::string("A request of a later start was refused: ") + GetParam().logged));
     EXPECT_EQ(LaterStart(listening.socket()).send(frame::encoded_request({})), StartAnswer::Done);
-    EXPECT_EQ(taken.size(), 1U);
+    EXPECT_TRUE(kivo::test::wait_for([&taken] { return taken.size() == 1; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,6 +160,36 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"longer_than_the_limit", QByteArray(frame::start_request_limit + 1, 'x'),
                             "it is longer than 65536 bytes"}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// The window's thread busy (building a page, an import) keeps no later start waiting for its
+// answer: it is answered at once, and what it handed over is taken once that thread is free.
+TEST(LaterStarts, ARequestIsAnsweredWhileTheWindowsThreadIsBusy)
+{
+    Listening listening;
+    std::vector<StartRequest> taken;
+    listening.starts.window_shown([&taken](StartRequest const& request) { taken.push_back(request); });
+    StartRequest const handed{.file = QStringLiteral("/data/busy.kvp")};
+
+    // This thread is the window's: it turns no event loop until the later start has its answer.
+    std::optional<StartAnswer> answer;
+    std::thread later([&] {
+        QLocalSocket connection;
+        connection.connectToServer(listening.socket());
+        if (!connection.waitForConnected(10000))
+            return;
+        connection.write(frame::encoded_request(handed));
+        while (!connection.canReadLine() && connection.waitForReadyRead(10000)) {
+        }
+        if (connection.canReadLine())
+            answer = frame::decoded_answer(connection.readLine().chopped(1));
+    });
+    later.join();
+
+    EXPECT_EQ(answer, StartAnswer::Done);
+    EXPECT_TRUE(taken.empty());
+    EXPECT_TRUE(kivo::test::wait_for([&taken] { return !taken.empty(); }));
+    EXPECT_EQ(taken, std::vector<StartRequest>{handed});
+}
 
 // A process of another user (root, say, in a data folder the user shares) is refused whatever it
 // asks.
