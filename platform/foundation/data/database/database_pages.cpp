@@ -37,11 +37,6 @@ enum class PageRole : unsigned char {
 // order. Pages of other trees, and table interior pages whose children do not tell, are Other.
 enum class Tree : unsigned char { Unknown, Documents, Order, Other };
 
-std::string text_of_column(std::span<unsigned char const> record, RecordColumn const& column)
-{
-    return {reinterpret_cast<char const*>(record.data() + column.at), static_cast<std::size_t>(column.size)};
-}
-
 std::optional<std::string> optional_text_of_column(std::span<unsigned char const> record, RecordColumn const& column)
 {
     return column.is_null() ? std::nullopt : std::optional(text_of_column(record, column));
@@ -629,7 +624,7 @@ detail::PageBytes sound_header(std::size_t page_size, std::uint32_t pages, bool 
     detail::PageBytes header(detail::file_header_size, 0);
     constexpr std::string_view magic{"SQLite format 3\0", 16};
     std::ranges::copy(magic, header.begin());
-    put_number(header, 16, 2, page_size == 65536 ? 1 : static_cast<std::uint32_t>(page_size));
+    put_number(header, 16, 2, page_size == detail::largest_page_size ? 1 : static_cast<std::uint32_t>(page_size));
     header[18] = header[19] = logged ? 2 : 1;
     header[21] = 64;
     header[22] = 32;

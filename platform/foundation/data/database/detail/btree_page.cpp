@@ -191,6 +191,11 @@ std::optional<std::vector<RecordColumn>> record_columns(std::span<unsigned char 
     return columns;
 }
 
+std::string text_of_column(std::span<unsigned char const> record, RecordColumn const& column)
+{
+    return {reinterpret_cast<char const*>(record.data() + column.at), static_cast<std::size_t>(column.size)};
+}
+
 std::optional<std::int64_t> integer_of(std::span<unsigned char const> record, RecordColumn const& column)
 {
     if (!column.is_integer() || column.at + column.size > record.size())

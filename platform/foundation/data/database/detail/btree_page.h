@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace osr::foundation::data::detail {
@@ -70,6 +71,9 @@ struct RecordColumn {
 // its header; nothing when they do not read as a record's header.
 [[nodiscard]] std::optional<std::vector<RecordColumn>> record_columns(std::span<unsigned char const> head,
                                                                       std::uint64_t record_size);
+
+// The text of a text column that `record` holds whole.
+[[nodiscard]] std::string text_of_column(std::span<unsigned char const> record, RecordColumn const& column);
 
 // The integer an integer column of `record` holds; nothing where the bytes do not hold it.
 [[nodiscard]] std::optional<std::int64_t> integer_of(std::span<unsigned char const> record, RecordColumn const& column);

@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::string_view file_magic{"SQLite format 3\0", 16};
 
-bool is_page_size(std::uint64_t size)
-{
-    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
-}
-
 } // namespace
 
 std::uint32_t big_endian_at(std::span<unsigned char const> bytes, std::size_t at, std::size_t size)
@@ -34,7 +29,12 @@ std::uint32_t big_endian_at(std::span<unsigned char const> bytes, std::size_t at
 
 std::size_t stored_page_size(std::uint32_t stored)
 {
-    return stored == 1 ? 65536 : stored;
+    return stored == 1 ? largest_page_size : stored;
+}
+
+bool is_page_size(std::uint64_t size)
+{
+    return size >= smallest_page_size && size <= largest_page_size && (size & (size - 1)) == 0;
 }
 
 FileBytes::FileBytes(std::filesystem::path const& file) : in_(file, std::ios::binary)

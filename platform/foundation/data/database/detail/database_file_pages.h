@@ -21,12 +21,16 @@ class LogFrames;
 using PageBytes = std::vector<unsigned char>;
 
 inline constexpr std::size_t file_header_size = 100;
+inline constexpr std::size_t smallest_page_size = 512;
+inline constexpr std::size_t largest_page_size = 65536;
 
 // The big-endian number of `size` bytes at `at`.
 [[nodiscard]] std::uint32_t big_endian_at(std::span<unsigned char const> bytes, std::size_t at, std::size_t size);
 
-// The page size a header stores: 1 stands for 65536.
+// The page size a header stores: 1 stands for the largest.
 [[nodiscard]] std::size_t stored_page_size(std::uint32_t stored);
+// Whether a page may have `size` bytes: a power of two from the smallest to the largest.
+[[nodiscard]] bool is_page_size(std::uint64_t size);
 
 // Parts of a file, which may be shorter than its reader expects.
 class FileBytes {

@@ -14,11 +14,6 @@ namespace {
 // A schema of our layout fits a page or a few: a tree of more is none of it.
 constexpr std::size_t most_schema_pages = 64;
 
-std::string text_at(std::span<unsigned char const> record, RecordColumn const& column)
-{
-    return {reinterpret_cast<char const*>(record.data() + column.at), static_cast<std::size_t>(column.size)};
-}
-
 // A row of the schema: type, name, table, root page, SQL; the first four on the cell's page.
 bool add_root(std::span<unsigned char const> page, CellPayload const& payload, std::map<std::string, SchemaRoot>& roots)
 {
@@ -30,9 +25,9 @@ bool add_root(std::span<unsigned char const> page, CellPayload const& payload, s
     auto const root = integer_of(local, (*columns)[3]);
     if (!root)
         return false;
-    auto const type = text_at(local, (*columns)[0]);
+    auto const type = text_of_column(local, (*columns)[0]);
     if ((type == "table" || type == "index") && *root > 0)
-        roots[text_at(local, (*columns)[1])] = {.page = static_cast<std::uint64_t>(*root), .table = type == "table"};
+        roots[text_of_column(local, (*columns)[1])] = {.page = static_cast<std::uint64_t>(*root), .table = type == "table"};
     return true;
 }
 

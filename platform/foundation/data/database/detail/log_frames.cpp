@@ -27,8 +27,7 @@ bool looks_like_first_page(std::span<unsigned char const> page, std::size_t page
 {
     if (page.size() < file_header_size)
         return false;
-    auto const stored = big_endian_at(page, 16, 2);
-    return (stored == page_size || (stored == 1 && page_size == 65536)) && page[21] == 64 && page[22] == 32
+    return stored_page_size(big_endian_at(page, 16, 2)) == page_size && page[21] == 64 && page[22] == 32
         && page[23] == 32 && looks_like_btree_page(page, file_header_size);
 }
 

@@ -12,9 +12,6 @@ namespace osr::foundation::data::detail {
 
 namespace {
 
-constexpr std::size_t smallest_page = 512;
-constexpr std::size_t largest_page = 65536;
-
 // The page size a sound log header names.
 std::optional<std::size_t> log_header_page_size(std::span<unsigned char const> header)
 {
@@ -56,7 +53,7 @@ std::optional<std::size_t> log_page_size(std::filesystem::path const& file)
     FileBytes log(file);
     if (auto const size = log_header_page_size(log.read(0, log_header_size)))
         return size;
-    for (auto size = smallest_page; size <= largest_page; size *= 2)
+    for (auto size = smallest_page_size; size <= largest_page_size; size *= 2)
         if (log_frames_prove(log, size))
             return size;
     return std::nullopt;
@@ -101,7 +98,7 @@ PageSizes page_sizes_of(std::filesystem::path const& file)
     for (auto const size : {header_size, log_size})
         if (size)
             candidates.push_back(*size);
-    for (auto size = smallest_page; size <= largest_page; size *= 2)
+    for (auto size = smallest_page_size; size <= largest_page_size; size *= 2)
         if (std::ranges::find(candidates, size) == candidates.end())
             candidates.push_back(size);
     for (auto const size : candidates) {

@@ -94,10 +94,10 @@ bool is_sound_log_header(std::span<unsigned char const> header)
 {
     if (header.size() != log_header_size)
         return false;
-    auto const magic = big_endian(header.data());
-    return (magic & ~std::uint32_t{1}) == log_magic && big_endian(header.data() + 4) == log_format_version
+    auto const big_endian_words = big_endian_words_of(header);
+    return big_endian_words && big_endian(header.data() + 4) == log_format_version
         && is_page_size(big_endian(header.data() + 8))
-        && add_up({}, header.data(), log_header_size - 8, (magic & 1) != 0) == stored_checksum(header.data() + 24);
+        && add_up({}, header.data(), log_header_size - 8, *big_endian_words) == stored_checksum(header.data() + 24);
 }
 
 std::optional<bool> big_endian_words_of(std::span<unsigned char const> header)
