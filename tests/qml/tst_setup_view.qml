@@ -224,15 +224,32 @@ TestCase {
         tryVerify(() => (slot = findShown(findShown(page, "miravexCards"), "plateLayoutSlot")) !== null
                   && slot.item !== null);
         const section = findChild(slot.item, "sectionLoader");
+        // The switch comes in the turn after the loader tells that it begins to make the editor,
+        // which takes frames: a look now and then could find it made already.
+        ProtocolController.current_protocol = cuvette;
+        settled();
+        tryCompare(section, "status", Loader.Null, 5000, "the editor goes");
+        const madeWhenSwitched = [];
+        const switchLater = () => {
+            if (section.status !== Loader.Loading)
+                return;
+            Qt.callLater(() => {
+                madeWhenSwitched.push(section.status);
+                ProtocolController.current_protocol = cuvette;
+            });
+        };
+        section.statusChanged.connect(switchLater);
         for (let turn = 0; turn < 4; ++turn) {
-            tryCompare(section, "status", Loader.Loading, 5000, "the editor is being made");
-            ProtocolController.current_protocol = cuvette;
+            ProtocolController.current_protocol = plate;
+            tryVerify(() => madeWhenSwitched.length === turn + 1, 5000, "the protocol is switched");
+            compare(madeWhenSwitched[turn], Loader.Loading, "the editor was being made at the switch");
             settled();
             verify(findShown(page, "pelquinCards").visible);
             compare(ProtocolController.current_protocol, cuvette);
             tryCompare(section, "status", Loader.Null, 5000, "the editor goes once it is made");
-            ProtocolController.current_protocol = plate;
         }
+        section.statusChanged.disconnect(switchLater);
+        ProtocolController.current_protocol = plate;
         settled();
         tryCompare(section, "status", Loader.Ready);
         compare(findChild(slot.item, "plateLayoutEditor").protocol, plate);
