@@ -102,6 +102,9 @@ Control {
     onRowChangesEnabledChanged: editor.scheduleLayout()
     onVisibleChanged: {
         if (!editor.visible) {
+            // A cell still being edited as its page is left keeps what was typed: it goes into the
+            // model before the table stops taking edits.
+            table.settleEdits();
             editor.freeze();
         } else if (table.model) {
             table.layoutFrozen = false;

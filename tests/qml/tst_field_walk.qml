@@ -213,6 +213,30 @@ TestCase {
         ResultController.current_assay = null;
     }
 
+    // A concentration typed into a standards table and left by going to another page is kept, as
+    // one left by a click anywhere in the page is.
+    function test_aValueTypedAndLeftByTheNavigationIsKept() {
+        const setup = protocolPage(0);
+        const valueField = () => fieldsIn(setup.page).find(item => item.objectName === "valueField") ?? null;
+        let field = null;
+        // The page's cards are made over the frames after the protocol shows.
+        tryVerify(() => (field = valueField()) !== null, 20000, "a standard's concentration shows");
+        const before = fullDocuments.stored_text(setup.protocol);
+        clickInto(field);
+        keySequence(StandardKey.SelectAll);
+        for (const character of "7.25")
+            keyClick(character);
+        clickShown(setup.window.contentItem, item => item.objectName === "navigationButton1", "the readout navigation");
+        tryVerify(() => !setup.page.visible, 10000, "the protocols page is left");
+        clickShown(setup.window.contentItem, item => item.objectName === "navigationButton0", "the protocols navigation");
+        tryVerify(() => setup.page.visible, 10000, "the protocols page shows again");
+        const after = fullDocuments.stored_text(setup.protocol);
+        verify(after !== before, "the typed concentration is stored");
+        verify(after.includes("7.25"), "the stored protocol holds 7.25");
+        tryVerify(() => (field = valueField()) !== null, 20000, "the concentration shows again");
+        compare(field.text, "7.25", "the field shows what was typed");
+    }
+
     function test_tabMovesOnFromADescription_data() {
         return [{ tag: "protocol description", field: "descriptionArea" },
                 { tag: "workflow step description", field: "stepDescription" }];
