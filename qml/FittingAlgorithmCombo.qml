@@ -34,4 +34,10 @@ H.ComboBox {
         when: combo.bindWhen
         value: combo.fittingMode
     }
+    // Words made anew (another language) put the box back on its first entry, while the mode the
+    // binding gives has not changed: the box shows the mode again.
+    onModelChanged: {
+        if (combo.bindWhen)
+            combo.currentIndex = combo.fittingMode;
+    }
 }

@@ -78,6 +78,26 @@ TestCase {
         tryVerify(() => !combo.visible);
     }
 
+    function test_theShownMethodHoldsWhenItsWordsAreMadeAnew_data() {
+        return [{ tag: "none chosen", mode: Protocol.NoFitting }, { tag: "4PL", mode: Protocol.FourPLRegression }];
+    }
+
+    // Another language makes the methods' words anew: the box still shows the protocol's method,
+    // and none where the protocol has none, as the warning beside it says.
+    function test_theShownMethodHoldsWhenItsWordsAreMadeAnew(data) {
+        const protocol = setupProtocols.create(4);
+        protocol.evaluation = Protocol.Quantitative;
+        protocol.fittingMode = data.mode;
+        const card = createTemporaryObject(cardComponent, testCase);
+        const combo = findChild(card, "fittingCombo");
+        tryCompare(combo, "currentIndex", data.mode);
+
+        combo.model = combo.model.map(words => words + " ");
+
+        compare(combo.currentIndex, data.mode);
+        compare(stored(protocol).fittingMode, data.mode);
+    }
+
     function test_fittingMethodAndOptionsAreStored() {
         const protocol = setupProtocols.create(4);
         protocol.evaluation = Protocol.Quantitative;
