@@ -54,6 +54,9 @@ Popup {
     }
 
     modal: true
+    // The keys go to the formula from the click that opens the editor on, also while it grows in:
+    // none lands in the field left behind.
+    focus: true
     anchors.centerIn: Overlay.overlay
     padding: 30
     topPadding: 20
@@ -73,8 +76,9 @@ Popup {
         color: formulaPopup.Material.background
     }
 
-    onOpened: {
-        editorField.forceActiveFocus();
+    // Each opening starts in the formula, at its end, whichever field had the keys last time.
+    onAboutToShow: {
+        editorField.focus = true;
         editorField.controller.move_cursor_to_end();
     }
 
@@ -104,6 +108,7 @@ Popup {
                 FormulaField {
                     id: editorField
                     objectName: "editorField"
+                    focus: true
                     Layout.fillWidth: true
                     formula: formulaPopup.formula
                     variablesModel: formulaPopup.variablesModel

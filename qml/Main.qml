@@ -40,12 +40,27 @@ ApplicationWindow {
 
     Component.onCompleted: applyBranding()
     // The field that had the focus finishes its edit, so its last value is written before the end.
-    // While changes cannot be saved, the user is asked first: quitting loses them.
+    // A value its field cannot take, or changes that cannot be saved, are lost by quitting: the
+    // user is asked first.
     onClosing: close => {
+        if (!window.quitWithoutSaving && !H.Edits.take(window.contentItem)) {
+            close.accepted = false;
+            unsavedEditQuitConfirmation.open();
+            return;
+        }
         sacrificialAnode.forceActiveFocus();
         if (AppController.changesNotSaved && !window.quitWithoutSaving) {
             close.accepted = false;
             unsavedQuitConfirmation.open();
+        }
+    }
+
+    // A quit that no window's closing asked for (the system ends the application) still keeps the
+    // value being typed.
+    Connections {
+        target: Qt.application
+        function onAboutToQuit() {
+            H.Edits.take(window.contentItem);
         }
     }
 
@@ -85,6 +100,21 @@ ApplicationWindow {
         //% "Your latest changes could not be saved. If you quit now, they are lost."
         text: qsTrId("confirm-quit-changes-not-saved")
         //% "Quit without saving"
+        actionText: qsTrId("action-quit-without-saving")
+        onConfirmed: {
+            window.quitWithoutSaving = true;
+            window.close();
+        }
+    }
+
+    ConfirmationPopup {
+        id: unsavedEditQuitConfirmation
+        objectName: "unsavedEditQuitConfirmation"
+        anchors.centerIn: Overlay.overlay
+        // The field it asks about keeps the keys, and with them the text to correct.
+        focus: false
+        //% "The value being typed is not one its field can take. If you quit now, it is lost."
+        text: qsTrId("confirm-quit-edit-refused")
         actionText: qsTrId("action-quit-without-saving")
         onConfirmed: {
             window.quitWithoutSaving = true;

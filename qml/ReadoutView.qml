@@ -318,6 +318,7 @@ Item {
                             Layout.preferredHeight: 1
                         }
                         H.Button {
+                            id: quickRunButton
                             objectName: "quickRunButton"
                             visible: setupPage.quickSetup
                             highlighted: true
@@ -325,6 +326,8 @@ Item {
                             //% "Run"
                             text: qsTrId("action-run")
                             onClicked: {
+                                if (!H.Edits.take(quickRunButton))
+                                    return;
                                 const protocol = ReadoutController.current_protocol;
                                 ReadoutController.start_workflow();
                                 if (protocol)

@@ -193,11 +193,14 @@ ViewContainer {
                                     onClicked: fittingModePopup.close()
                                 }
                                 H.Button {
+                                    id: applyButton
                                     objectName: "applyFittingButton"
                                     highlighted: true
                                     //% "Apply"
                                     text: qsTrId("action-apply")
                                     onClicked: {
+                                        if (!H.Edits.take(applyButton))
+                                            return;
                                         fittingModePopup.applying = true;
                                         ResultController.apply_fitting_popup();
                                         fittingModePopup.close();

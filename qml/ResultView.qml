@@ -412,7 +412,10 @@ Item {
                             if (!enabled)
                                 exportPopup.close();
                         }
-                        onClicked: exportPopup.open()
+                        onClicked: {
+                            if (H.Edits.take(saveAsButton))
+                                exportPopup.open();
+                        }
 
                         H.Icon {
                             id: caretIcon

@@ -102,6 +102,7 @@ InputTableDelegate {
             stored: H.MathUtil.formatNumber(cell.dilution)
             // An emptied factor is one not entered.
             acceptsEmpty: true
+            refusalOf: text => dilutionRule.refuses(text) ? dilutionRule.refusal : ""
             onCommitted: text => {
                 if (!cell.canCommit)
                     return;

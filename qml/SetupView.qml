@@ -82,10 +82,14 @@ Item {
             onFilterTextChanged: ProtocolController.protocols.filter = filterText
             onSortingValueChanged: ProtocolController.protocols.sorting = sortingValue
             onItemClicked: modelData => {
+                if (!H.Edits.take(page))
+                    return;
                 page.settleEdits();
                 ProtocolController.current_protocol = modelData.protocol;
             }
             onNewClicked: {
+                if (!H.Edits.take(page))
+                    return;
                 page.settleEdits();
                 ProtocolController.create_protocol();
             }
@@ -339,6 +343,8 @@ Item {
                                 //% "Export..."
                                 text: qsTrId("action-export")
                                 onClicked: {
+                                    if (!H.Edits.take(exportButton))
+                                        return;
                                     const dialog = exportDialog.createObject(page);
                                     dialog.fileName = page.fileNameOf(content.protocol ? content.protocol.name : "") + "."
                                         + ProtocolController.protocolFileExtension;
@@ -378,6 +384,8 @@ Item {
                                 }
 
                                 onClicked: {
+                                    if (!H.Edits.take(duplicateButton))
+                                        return;
                                     if (choice) {
                                         duplicatePopup.open();
                                         return;
@@ -483,6 +491,8 @@ Item {
                                 blockedText: ProtocolController.current_compatible_devices.blockerTrId === "" ? ""
                                              : qsTrId(ProtocolController.current_compatible_devices.blockerTrId)
                                 onActionClicked: {
+                                    if (!H.Edits.take(runButton))
+                                        return;
                                     if (currentEntry && currentEntry.busy)
                                         runConfirmation.open();
                                     else

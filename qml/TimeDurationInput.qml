@@ -58,6 +58,10 @@ RowLayout {
             bottom: 0
         }
         stored: String(input.durationValue)
+        refusalOf: text => {
+            const value = parseInt(text, 10);
+            return isNaN(value) || input.accepts(value, input.durationUnit) ? "" : H.Edits.refusal(text);
+        }
         onCommitted: text => {
             const value = parseInt(text, 10);
             if (isNaN(value))

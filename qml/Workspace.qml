@@ -17,6 +17,13 @@ Item {
         mainViewStack.currentIndex = page;
     }
 
+    // The user's own switch: the page left hands its edit in progress back first, and stays
+    // while that cannot be taken.
+    function go(page) {
+        if (H.Edits.take(workspace))
+            workspace.show(page);
+    }
+
     Connections {
         target: ProtocolController
         enabled: workspace.protocolsEnabled
@@ -96,7 +103,7 @@ Item {
                     text: viewNavigationPane.expanded ? title : ""
                     toolTip.text: viewNavigationPane.expanded ? "" : title
                     active: mainViewStack.currentIndex === workspace.navigationTarget.home
-                    onClicked: workspace.show(workspace.navigationTarget.home)
+                    onClicked: workspace.go(workspace.navigationTarget.home)
                 }
                 Item {
                     Layout.minimumHeight: 18
@@ -125,7 +132,7 @@ Item {
                         text: viewNavigationPane.expanded ? modelData.title : ""
                         toolTip.text: viewNavigationPane.expanded ? "" : modelData.title
                         active: mainViewStack.currentIndex === modelData.page
-                        onClicked: workspace.show(modelData.page)
+                        onClicked: workspace.go(modelData.page)
                     }
                     // qmllint enable unqualified
                 }

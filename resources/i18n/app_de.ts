@@ -2221,5 +2221,17 @@
             <numerusform>%n Dokumente bisher in die neue Datenbank übernommen.</numerusform>
         </translation>
     </message>
+    <message id="edit-refused-empty">
+        <source>This field cannot be left empty. Type a value, then try again.</source>
+        <translation>Dieses Feld darf nicht leer bleiben. Geben Sie einen Wert ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="edit-refused">
+        <source>“%1” is not a value this field can take. Correct it, then try again.</source>
+        <translation>„%1“ ist kein Wert, den dieses Feld annehmen kann. Korrigieren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="confirm-quit-edit-refused">
+        <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
+        <translation>Der eingegebene Wert ist keiner, den sein Feld annehmen kann. Wenn Sie jetzt beenden, geht er verloren.</translation>
+    </message>
 </context>
 </TS>

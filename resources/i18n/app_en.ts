@@ -2221,5 +2221,17 @@
             <numerusform>%n documents carried into the new database so far.</numerusform>
         </translation>
     </message>
+    <message id="edit-refused-empty">
+        <source>This field cannot be left empty. Type a value, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="edit-refused">
+        <source>“%1” is not a value this field can take. Correct it, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="confirm-quit-edit-refused">
+        <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2221,5 +2221,17 @@
             <numerusform>%n documentos trasladados a la nueva base de datos hasta ahora.</numerusform>
         </translation>
     </message>
+    <message id="edit-refused-empty">
+        <source>This field cannot be left empty. Type a value, then try again.</source>
+        <translation>Este campo no puede quedar vacío. Escriba un valor e inténtelo de nuevo.</translation>
+    </message>
+    <message id="edit-refused">
+        <source>“%1” is not a value this field can take. Correct it, then try again.</source>
+        <translation>«%1» no es un valor que este campo pueda aceptar. Corríjalo e inténtelo de nuevo.</translation>
+    </message>
+    <message id="confirm-quit-edit-refused">
+        <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
+        <translation>El valor que se está escribiendo no es uno que su campo pueda aceptar. Si sale ahora, se perderá.</translation>
+    </message>
 </context>
 </TS>

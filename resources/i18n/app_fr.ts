@@ -2221,5 +2221,17 @@
             <numerusform>%n documents transférés dans la nouvelle base de données jusqu’ici.</numerusform>
         </translation>
     </message>
+    <message id="edit-refused-empty">
+        <source>This field cannot be left empty. Type a value, then try again.</source>
+        <translation>Ce champ ne peut pas rester vide. Saisissez une valeur, puis réessayez.</translation>
+    </message>
+    <message id="edit-refused">
+        <source>“%1” is not a value this field can take. Correct it, then try again.</source>
+        <translation>« %1 » n’est pas une valeur que ce champ peut accepter. Corrigez-la, puis réessayez.</translation>
+    </message>
+    <message id="confirm-quit-edit-refused">
+        <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
+        <translation>La valeur en cours de saisie n’est pas une valeur que son champ peut accepter. Si vous quittez maintenant, elle sera perdue.</translation>
+    </message>
 </context>
 </TS>

@@ -2215,5 +2215,17 @@
             <numerusform>これまでに %n 件のドキュメントを新しいデータベースに移しました。</numerusform>
         </translation>
     </message>
+    <message id="edit-refused-empty">
+        <source>This field cannot be left empty. Type a value, then try again.</source>
+        <translation>この欄は空のままにできません。値を入力してから、もう一度お試しください。</translation>
+    </message>
+    <message id="edit-refused">
+        <source>“%1” is not a value this field can take. Correct it, then try again.</source>
+        <translation>「%1」はこの欄に入力できる値ではありません。修正してから、もう一度お試しください。</translation>
+    </message>
+    <message id="confirm-quit-edit-refused">
+        <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
+        <translation>入力中の値はその欄で受け付けられません。今終了すると、その値は失われます。</translation>
+    </message>
 </context>
 </TS>

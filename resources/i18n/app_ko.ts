@@ -2215,5 +2215,17 @@
             <numerusform>지금까지 문서 %n개를 새 데이터베이스로 옮겼습니다.</numerusform>
         </translation>
     </message>
+    <message id="edit-refused-empty">
+        <source>This field cannot be left empty. Type a value, then try again.</source>
+        <translation>이 필드는 비워 둘 수 없습니다. 값을 입력한 후 다시 시도하세요.</translation>
+    </message>
+    <message id="edit-refused">
+        <source>“%1” is not a value this field can take. Correct it, then try again.</source>
+        <translation>“%1”은(는) 이 필드에 입력할 수 있는 값이 아닙니다. 수정한 후 다시 시도하세요.</translation>
+    </message>
+    <message id="confirm-quit-edit-refused">
+        <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
+        <translation>입력 중인 값은 해당 필드에서 받을 수 없습니다. 지금 종료하면 이 값은 사라집니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2221,5 +2221,17 @@
             <numerusform>%n documentos transferidos para a nova base de dados até agora.</numerusform>
         </translation>
     </message>
+    <message id="edit-refused-empty">
+        <source>This field cannot be left empty. Type a value, then try again.</source>
+        <translation>Este campo não pode ficar vazio. Digite um valor e tente novamente.</translation>
+    </message>
+    <message id="edit-refused">
+        <source>“%1” is not a value this field can take. Correct it, then try again.</source>
+        <translation>“%1” não é um valor que este campo aceite. Corrija-o e tente novamente.</translation>
+    </message>
+    <message id="confirm-quit-edit-refused">
+        <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
+        <translation>O valor que está sendo digitado não é um valor que seu campo aceite. Se sair agora, ele será perdido.</translation>
+    </message>
 </context>
 </TS>

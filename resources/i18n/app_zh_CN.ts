@@ -2215,5 +2215,17 @@
             <numerusform>目前已有 %n 个文档转入新数据库。</numerusform>
         </translation>
     </message>
+    <message id="edit-refused-empty">
+        <source>This field cannot be left empty. Type a value, then try again.</source>
+        <translation>此字段不能为空。请输入一个值，然后重试。</translation>
+    </message>
+    <message id="edit-refused">
+        <source>“%1” is not a value this field can take. Correct it, then try again.</source>
+        <translation>“%1”不是此字段可接受的值。请更正后重试。</translation>
+    </message>
+    <message id="confirm-quit-edit-refused">
+        <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
+        <translation>正在输入的值不是其字段可接受的值。如果现在退出，该值将丢失。</translation>
+    </message>
 </context>
 </TS>

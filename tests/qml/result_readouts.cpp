@@ -4,6 +4,7 @@
 #include "../readout/readout_fixture.h"
 
 #include "data/assay/pelquin/pelquin_assay.h"
+#include "data/fitting/fitting_parameters_accessor.h"
 #include "data/protocol/pelquin/pelquin_protocol.h"
 #include "data/protocol/pelquin/pelquin_protocol_manager.h"
 #include "readout/base_workflow.h"
@@ -26,6 +27,7 @@
 
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -233,6 +235,21 @@ QObject* ResultReadouts::validated_run()
     criterion("Top standard over blank", "ST_0[0] > 39000", true, true);
     criterion("Top standard per blank spread", "ST_0[0] / (BK[0] - BK[0]) > 1", false, true);
     return run_plate(*bench_, *readout_, *protocol, scenario);
+}
+
+QObject* ResultReadouts::miravex_predefined()
+{
+    return reported([this] {
+        auto const scenario = road::immunoassay();
+        auto const protocol = road::immunoassay_protocol(*protocols_, scenario);
+        protocol->set_name("Immunoassay predefined");
+        protocol->set_predefined_parameters(true);
+        auto& parameters = *protocol->fitting_parameters();
+        std::array const values{road::truth.a, road::truth.b, road::truth.c, road::truth.d};
+        for (std::size_t index = 0; index < values.size(); ++index)
+            parameters.set_parameter_value(index, values[index]);
+        return run_plate(*bench_, *readout_, *protocol, scenario);
+    });
 }
 
 QObject* ResultReadouts::miravex_kinetic(int seconds)

@@ -38,6 +38,8 @@ public:
     // blank is subtracted (passes), one criterion switched off and one that divides by zero (fails
     // with the reason).
     Q_INVOKABLE QObject* miravex_validated();
+    // The immunoassay evaluated on a predefined four-parameter curve, the truth the reader reads by.
+    Q_INVOKABLE QObject* miravex_predefined();
     // The same plate read kinetically once a second over `seconds` seconds, on a clock that moves
     // on to each interval's end at once instead of waiting for it.
     Q_INVOKABLE QObject* miravex_kinetic(int seconds);

@@ -12,6 +12,9 @@ T.Popup {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
+    // A modal popup takes the keys as it opens, as it takes the clicks: none typed meanwhile lands
+    // in the field behind it, which hands its edit back as it is left.
+    focus: modal
     padding: Theme.padding
     // A popup placed beside what opened it, near the window's edge, moves in to show whole.
     margins: Theme.spacing

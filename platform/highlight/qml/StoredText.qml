@@ -7,6 +7,8 @@ import Ostrel.Highlight
 // Leaving a field without a change hands back nothing, so a click into a field never rewrites a
 // document; a text the validator does not accept is not handed back either. Afterwards the field
 // shows `stored` again: the value the host took, as it keeps it, or the old one after a refusal.
+// An action about to read what the field edits takes the edit first (take(), see Edits): the
+// field keeps the keys, and a text it cannot hand back stays in it and stops the action.
 QtObject {
     id: binder
 
@@ -19,6 +21,9 @@ QtObject {
     // the lists do (UserText.shown), so that no direction control in it reorders the name; the
     // field edits, and hands back, the name exactly as it is stored.
     property bool userName: false
+    // The host's own rule beside the validator: a function of a text that gives why the field
+    // cannot hand it back, or "" where it can.
+    property var refusalOf: null
     // The text last shown from `stored`: any other text in the field is the user's.
     property string shown
     readonly property bool edited: binder.input.text !== binder.shown
@@ -28,6 +33,27 @@ QtObject {
     function show() {
         binder.shown = binder.userName && !binder.input.activeFocus ? UserText.shown(binder.stored) : binder.stored;
         binder.input.text = binder.shown;
+    }
+    // Why an action cannot take the text, or "" where it can.
+    function refusal(text: string): string {
+        const rule = binder.refusalOf;
+        const own = rule ? rule(text) : "";
+        if (own !== "")
+            return own;
+        if ((binder.input.acceptableInput ?? true) || (binder.acceptsEmpty && text.trim() === ""))
+            return "";
+        return Edits.refusal(text);
+    }
+    // Hands a changed text back for an action, as finish() does, and gives "": the keys stay in
+    // the field. A text that cannot be handed back stays in the field, and is why the action
+    // cannot go on.
+    function take(): string {
+        if (!binder.edited)
+            return "";
+        const why = binder.refusal(binder.input.text);
+        if (why === "")
+            binder.finish();
+        return why;
     }
     function finish() {
         const text = binder.input.text;

@@ -11,6 +11,11 @@ TextArea {
 
     signal committed(string text)
 
+    // Hands back a pending edit before an action reads what the field edits (see Edits).
+    function takeEdit(): string {
+        return binder.take();
+    }
+
     StoredText {
         id: binder
         input: control

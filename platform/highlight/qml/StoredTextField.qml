@@ -8,6 +8,7 @@ TextField {
     property alias stored: binder.stored
     property alias acceptsEmpty: binder.acceptsEmpty
     property alias userName: binder.userName
+    property alias refusalOf: binder.refusalOf
     readonly property alias edited: binder.edited
 
     signal committed(string text)
@@ -15,6 +16,10 @@ TextField {
     // Hands back a pending edit now, as leaving the field would.
     function finish() {
         binder.finish();
+    }
+    // Hands back a pending edit before an action reads what the field edits (see Edits).
+    function takeEdit(): string {
+        return binder.take();
     }
 
     // Also a text the validator does not accept, such as an empty one that `acceptsEmpty` takes.
