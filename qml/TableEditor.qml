@@ -237,15 +237,35 @@ Control {
                 }
                 if (cell)
                     cell.takeKeys();
+                // A row just added makes the content taller only as the table lays it out: it is
+                // brought into sight once more then.
+                scrollLater.restart();
             }
 
+            // Brings the active row whole into sight: by its cell where the table has made it, which
+            // holds also while the table's height changes (the view's own reckoning then still
+            // goes by the height before), else by the view.
             function scrollToActiveRow() {
                 if (table.layoutFrozen || !table.model || table.activeRow < 0 || table.activeRow >= table.rows)
                     return;
-                table.positionViewAtRow(table.activeRow, TableView.Contain);
+                const cell = table.itemAtCell(Qt.point(0, table.activeRow));
+                if (!cell) {
+                    table.positionViewAtRow(table.activeRow, TableView.Contain);
+                    return;
+                }
+                if (cell.y < table.contentY)
+                    table.contentY = cell.y;
+                else if (cell.y + cell.height > table.contentY + table.height)
+                    table.contentY = Math.min(cell.y, cell.y + cell.height - table.height);
             }
 
             onActiveRowChanged: scrollLater.restart()
+            // A table that fills its place and loses height (a warning shows below it) keeps the
+            // field being typed in sight, rather than letting go of it and of its keys.
+            onHeightChanged: {
+                if (table.holdsFocus)
+                    table.scrollToActiveRow();
+            }
 
             // Qt 6.4's header view stays connected to the model it heads after it is destroyed,
             // and the next header change of a longer-lived model (every header changes with the
@@ -270,6 +290,9 @@ Control {
             visible: table.rows > 0
             clip: true
             reuseItems: false
+            // The row brought into sight is there at once, not after a scroll that a row added or
+            // a height changed meanwhile would leave short of it.
+            animate: false
             // Clicks belong to the fields; the scroll bar and the wheel scroll.
             interactive: false
             columnSpacing: H.Theme.spacing
@@ -314,6 +337,9 @@ Control {
                     table.focusRequested = true;
                     table.activeRow = table.rows;
                     table.editedModel.append();
+                    // The new row's field takes the keys now, brought into sight where the rows
+                    // fill the table's place: keys typed right after the click go into it.
+                    table.giveKeysTo(table.activeRow);
                 }
             }
             ProtocolWarning {

@@ -240,15 +240,21 @@ TestCase {
         user.picture("run_taken");
     }
 
-    // Export with the last standard of a plate immunoassay still being typed: the file holds it.
-    function exportTaken() {
-        const setup = plateImmunoassay("Typed export", ["100", "50", "12.625"]);
+    // The current protocol exported with Export under the name the dialog proposes; the file's
+    // content.
+    function exported() {
         user.click(user.waitFor("exportButton"));
         const page = user.shown("protocolPageLoader").item;
         const name = takeProposedName("protocolExportDialog", page);
-        compare(name, "Typed export." + ProtocolController.protocolFileExtension);
+        compare(name, ProtocolController.current_protocol.name + "." + ProtocolController.protocolFileExtension);
         user.waitUntil(() => bench.exists(name), 10000, "the protocol is exported");
-        verify(bench.read_content(name).includes("12.625"), "the exported file holds the standard being typed");
+        return bench.read_content(name);
+    }
+
+    // Export with the last standard of a plate immunoassay still being typed: the file holds it.
+    function exportTaken() {
+        plateImmunoassay("Typed export", ["100", "50", "12.625"]);
+        verify(exported().includes("12.625"), "the exported file holds the standard being typed");
     }
 
     // Export with the protocol's name still being typed: the file is named by it and holds it.
@@ -385,6 +391,28 @@ TestCase {
     }
 
     // --- Keys typed right after a click ------------------------------------------------------
+
+    // Add clicked below a table whose rows fill its place, and a concentration typed at once: the
+    // new row comes into sight with the keys, and the protocol holds what was typed into it.
+    function test_keysTypedRightAfterAddGoIntoTheNewRow() {
+        const setup = plateImmunoassay("Keys into a new row", ["100", "50", "25", "12.5", "6.25"]);
+        // Left and come back to, the protocol is no longer new: its warnings show, and the one of
+        // a standard without a concentration takes room below the table as Add adds one.
+        const protocols = user.waitFor("navigationButton0");
+        user.click(user.waitFor("navigationButton2"));
+        user.clickTo(protocols, () => protocols.active, "the protocols page shows again");
+        const table = user.waitFor("standardsEditor");
+        user.click(() => user.shownIn(table, "addRowButton"), "Add");
+        user.typeText("3.125");
+        user.waitUntil(() => table.model.rowCount() === 6, 10000, "a sixth standard is added");
+        const field = focused();
+        compare(field?.objectName, "valueField", "a concentration has the keys");
+        compare(field.text, "3.125", "the keys typed after Add are in it");
+        user.waitSettled(field, "the new row is settled");
+        user.picture("new_row");
+        verify(user.inWindow(field) && user.centreShows(field), "the new row shows");
+        verify(exported().includes("3.125"), "the protocol holds the new standard");
+    }
 
     // The name of a new protocol's first validation criterion being typed: the keys are in it.
     function criterionNameTyped(name) {
