@@ -1105,7 +1105,7 @@
     </message>
     <message id="help-with-blank">
         <source>During the readout process the user will be prompted to measure a blank control cuvette.</source>
-        <translation>Während der Messung wird der Benutzer aufgefordert, eine Blindwert-Küvette zu messen.</translation>
+        <translation>Während der Messung wird der Benutzer aufgefordert, eine Leerwert-Küvette zu messen.</translation>
     </message>
     <message id="mvx-filter-set-green-channel">
         <source>Green Channel</source>
@@ -1453,11 +1453,11 @@
     </message>
     <message id="formula-editor-auto-blank-processing">
         <source>Automatic Blank Correction</source>
-        <translation>Automatische Blindwertkorrektur</translation>
+        <translation>Automatische Leerwertkorrektur</translation>
     </message>
     <message id="help-formula-editor-auto-blank-processing">
         <source>All measurements are corrected by the blank measurement.</source>
-        <translation>Alle Messungen werden um die Blindwertmessung korrigiert.</translation>
+        <translation>Alle Messungen werden um die Leerwertmessung korrigiert.</translation>
     </message>
     <message id="formula-editor-manual-dilution-processing">
         <source>Manual Dilution Calculation</source>
