@@ -424,6 +424,11 @@ TestCase {
         return field;
     }
 
+    // No key went into the name left: it shows, set apart once left, what was typed into it.
+    function nameKept(name) {
+        compare(name.text.replace(/[\u2068\u2069]/g, ""), "Degraded", "no key went into the name");
+    }
+
     // A click into the criterion's formula: the keys typed while the formula editor opens go
     // into the formula.
     function keysIntoTheFormula(name) {
@@ -432,11 +437,11 @@ TestCase {
         user.typeText("500");
         const editor = box.editor;
         user.waitUntil(() => editor.opened, 10000, "the formula editor opens");
+        nameKept(name);
         compare(box.formula.text, "500", "the keys typed as it opened are in the formula");
         keyClick(Qt.Key_Escape);
         user.waitUntil(() => !editor.visible, 10000, "Escape closes the editor");
         const stored = storedProtocols.validation_criteria(storedProtocols.read_back(ProtocolController.current_protocol));
-        compare(stored.length, 1);
         compare(stored[0].formula, "500", "the formula is stored as typed");
     }
 
@@ -446,6 +451,7 @@ TestCase {
         user.typeText("500");
         const popup = findChild(user.waitFor("setupContent"), "lockPopup");
         user.waitUntil(() => popup.opened, 10000, "the lock popup opens");
+        nameKept(name);
         keyClick(Qt.Key_Escape);
         user.waitUntil(() => !popup.visible, 10000, "Escape closes the popup");
     }
@@ -461,10 +467,10 @@ TestCase {
     // animation, and keys typed at once: none of them lands in the name, which is stored as typed.
     function test_keysTypedRightAfterAClickGoWhereItLeads(data) {
         const name = criterionNameTyped("Degraded");
-        testCase[data.act]();
-        // Left, the name shows set apart; the keys may come back to it once the popup closes.
-        compare(name.text.replace(/[\u2068\u2069]/g, ""), "Degraded", "no key went into the name");
+        testCase[data.act](name);
+        nameKept(name);
         const stored = storedProtocols.validation_criteria(storedProtocols.read_back(ProtocolController.current_protocol));
+        compare(stored.length, 1);
         compare(stored[0].name, "Degraded", "the name is stored as typed");
     }
 }
