@@ -368,6 +368,8 @@ TestCase {
             const asked = findChild(user.window.contentItem.parent ?? user.window.contentItem, "unsavedEditQuitConfirmation");
             verify(asked !== null, "the window can ask");
             user.waitUntil(() => asked.opened, 10000, "the window asks before it closes");
+            user.waitSettled(asked.contentItem, "the question is settled");
+            user.picture("close_asked");
             verify(user.window.visible, "the window stays");
             user.click(findChild(asked.contentItem, "cancelButton"));
             user.waitUntil(() => !asked.visible, 10000, "Cancel closes the question");
