@@ -136,22 +136,22 @@ QString no_answer_text(StartRequest const& request)
 }
 
 std::expected<data::database::DatabaseLock, int> hold_or_hand_over(utility::CLIParser const& command_line,
-                                                                  std::filesystem::path const& directory,
+                                                                  data::database::DataFolder const& folder,
                                                                   ShowStartFailure const& show)
 {
     auto const request = start_request_of(command_line);
-    auto const socket = later_starts_socket(directory);
+    auto const socket = later_starts_socket(folder.directory());
     auto const until = Clock::now() + reach_time;
     bool told = false;
     for (;;) {
-        auto lock = data::database::lock_data_folder(directory);
+        auto lock = data::database::lock_data_folder(folder);
         if (!lock)
             return std::unexpected(tell_failure(QString::fromStdString(lock.error()), show));
         if (*lock)
             return std::move(**lock);
         if (!std::exchange(told, true))
             app_log()->info("Another Kivo holds the data folder '{}'; this start hands it its command line and ends",
-                            directory.string());
+                            folder.directory().string());
         auto const reached = ask(encoded_request(request), socket);
         if (reached || Clock::now() >= until)
             return std::unexpected(tell_hand_over(request, reached, show));

@@ -6,6 +6,7 @@
 // start from the desktop shows nothing else. Each text holds whether or not the running Kivo has
 // its window up yet.
 
+#include "data/database/data_folder.h"
 #include "data/database/database_lock.h"
 #include "frame/database_damage.h"
 #include "frame/start_request.h"
@@ -36,12 +37,12 @@ QStringList handed_over_texts(StartRequest const& request, StartAnswer answer);
 // reached within reach_time.
 QString no_answer_text(StartRequest const& request);
 
-// The lock of the data folder `directory` for this run; or, while another Kivo holds it, the code
+// The lock of the data folder `folder` for this run; or, while another Kivo holds it, the code
 // the start ends with once it handed the command line over (0) or could not (1). Until the running
 // Kivo is reached the lock is tried again, since it may have ended meanwhile. A folder that cannot
 // be locked, and a hand-over that failed, are told on stderr and through `show`.
 std::expected<data::database::DatabaseLock, int> hold_or_hand_over(utility::CLIParser const& command_line,
-                                                                  std::filesystem::path const& directory,
+                                                                  data::database::DataFolder const& folder,
                                                                   ShowStartFailure const& show);
 
 } // namespace frame

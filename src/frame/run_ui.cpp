@@ -193,11 +193,10 @@ std::shared_ptr<DeviceManager> make_device_manager()
 // The open counts the documents, which reads the whole index of them (on a lab's archive read
 // cold, a quarter of a second): it runs beside the steps of the start that need no database. The
 // opening's thread catches what the open raises.
-std::unique_ptr<DatabaseOpeningAside> open_database_aside(std::filesystem::path const& directory)
+std::unique_ptr<DatabaseOpeningAside> open_database_aside(data::database::DataFolder const& folder)
 {
-    return std::make_unique<DatabaseOpeningAside>([directory](data::database::CarryProgress const& progress) {
-        return open_database(std::string(data::database::application_database_name), directory, progress);
-    });
+    return std::make_unique<DatabaseOpeningAside>(
+        [folder](data::database::CarryProgress const& progress) { return open_database(folder, progress); });
 }
 
 // The opening, unless SIGTERM or the user who closes the repair window ends the run first: with
@@ -280,11 +279,12 @@ void connect_controllers(Controllers const& controllers, Services const& service
 
 // The legacy single-cuvette database, then the database the command line names.
 void migrate_databases(QApplication& application, utility::CLIParser const& command_line,
-                       std::shared_ptr<Database> const& database, std::shared_ptr<AppController> const& app)
+                       std::shared_ptr<Database> const& database, data::database::DataFolder const& folder,
+                       std::shared_ptr<AppController> const& app)
 {
     data::database::legacy_plq_db_migration(&application, migration_progress(app), database,
                                             std::string(identity::organisation));
-    data::database::import_database_from_path(&application, migration_progress(app), database,
+    data::database::import_database_from_path(&application, migration_progress(app), database, folder,
                                               command_line.import_database_arg());
 }
 
@@ -303,10 +303,11 @@ void bring_to_front(QObject* root)
 // A later start's command line, once the window is up: the database and the file it names are
 // imported as the run's own command line's are.
 void take_later_start(StartRequest const& request, QQmlApplicationEngine const& engine, QApplication& application,
-                      std::shared_ptr<Database> const& database, Controllers const& controllers)
+                      std::shared_ptr<Database> const& database, data::database::DataFolder const& folder,
+                      Controllers const& controllers)
 {
     bring_to_front(engine.rootObjects().value(0));
-    data::database::import_database_from_path(&application, migration_progress(controllers.app), database,
+    data::database::import_database_from_path(&application, migration_progress(controllers.app), database, folder,
                                               request.import_database);
     load_file(handed_over_file(request.file), *controllers.protocol, *controllers.result, *controllers.app);
 }
@@ -404,15 +405,15 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
 
     // Nothing beside the database is touched before the run holds the data folder: a start that
     // finds another Kivo there hands it its command line and leaves.
-    auto const directory = data::database::application_database_directory();
+    auto const folder = data::database::DataFolder::application();
     auto const show_failure = [&sigterm_handler](QString const& reason) {
         show_start_failure_window(reason, sigterm_handler);
     };
-    auto held = hold_or_hand_over(command_line, directory, show_failure);
+    auto held = hold_or_hand_over(command_line, folder, show_failure);
     if (!held)
         return held.error();
     auto const folder_lock = std::move(*held);
-    LaterStarts later_starts(later_starts_socket(directory), ::geteuid());
+    LaterStarts later_starts(later_starts_socket(folder.directory()), ::geteuid());
     if (hooks.folder_held)
         hooks.folder_held();
     auto fonts = load_fonts_aside();
@@ -420,7 +421,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     // The device models first: nothing may ask about one before, and the database's carry of a
     // damaged database keeps the collections they register.
     register_readers();
-    auto opening = open_database_aside(directory);
+    auto opening = open_database_aside(folder);
     QObject::connect(&later_starts, &LaterStarts::request_waits, opening.get(), &DatabaseOpeningAside::bring_to_front);
     register_library_types();
     std::optional<QQmlApplicationEngine> engine;
@@ -442,13 +443,12 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     auto const controllers =
         publish_controllers(device_manager, database, registries, services, settings, logging_manager);
     connect_controllers(controllers, services, registries);
-    tell_database_set_aside(*opened, *controllers.app, std::string(data::database::application_database_name),
-                            directory);
+    tell_database_set_aside(*opened, *controllers.app, folder);
     auto const integrity_check =
-        check_pages_once_loaded(*database, *registries.protocols, *registries.assays, *controllers.app);
+        check_pages_once_loaded(folder, *database, *registries.protocols, *registries.assays, *controllers.app);
     auto const engine_goes_first = qScopeGuard([&engine] { engine.reset(); });
 
-    migrate_databases(application, command_line, database, controllers.app);
+    migrate_databases(application, command_line, database, folder, controllers.app);
 
     show_window(*engine, application, fonts, registries);
     follow_locale_changes(*settings, translator, *engine);
@@ -458,7 +458,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     device_manager->start_polling();
     load_from_argument(command_line, *controllers.protocol, *controllers.result, *controllers.app);
     later_starts.window_shown([&](StartRequest const& request) {
-        take_later_start(request, *engine, application, database, controllers);
+        take_later_start(request, *engine, application, database, folder, controllers);
     });
     check_for_updates(*settings, *services.update_handler, *device_manager);
 
@@ -472,7 +472,7 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     // A run the user ended from the window showed what it told of a carry; one SIGTERM ended may
     // have ended before the user saw it.
     if (code == 0 && !terminated)
-        data::database::forget_carry_notice(std::string(data::database::application_database_name), directory);
+        data::database::forget_carry_notice(folder);
     if (controllers.app->changes_not_saved())
         app_log()->error("Kivo ends with changes of documents that could not be saved");
     if (leave)

@@ -1,6 +1,5 @@
 #include "data/database/database_migration.h"
 
-#include "data/database/application_database.h"
 #include "log/log_categories.h"
 
 #include "foundation/data/database/database.h"
@@ -74,12 +73,17 @@ fs::path without_trailing_separators(fs::path path)
     return path;
 }
 
-bool is_application_database(fs::path const& path)
+// The folder a database opened on `path` lives in: "<parent>/<stem>.cblite2", for the database
+// named by the path's stem in the path's folder.
+fs::path database_folder_of(fs::path const& path)
+{
+    return path.parent_path() / (path.stem().string() + ".cblite2");
+}
+
+bool is_own_database(fs::path const& path, DataFolder const& own)
 {
     std::error_code error;
-    return fs::equivalent(database_folder_of(path),
-                          application_database_directory() / (std::string(application_database_name) + ".cblite2"),
-                          error);
+    return fs::equivalent(database_folder_of(path), own.database(), error);
 }
 
 // On the window's thread: a count that fails is only logged. A damaged page the migration's
@@ -136,7 +140,7 @@ void legacy_plq_db_migration(QObject* context, MigrationProgress const& progress
 }
 
 void import_database_from_path(QObject* context, MigrationProgress const& progress,
-                               std::shared_ptr<Database> const& database, QString const& path)
+                               std::shared_ptr<Database> const& database, DataFolder const& own, QString const& path)
 {
     if (path.isEmpty())
         return;
@@ -147,7 +151,7 @@ void import_database_from_path(QObject* context, MigrationProgress const& progre
         log()->error("Database import path does not exist: {}", bytes.toStdString());
         return;
     }
-    if (is_application_database(source)) {
+    if (is_own_database(source, own)) {
         log()->error("Refusing to import the application's own database: {}", bytes.toStdString());
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/database/data_folder.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,10 +32,11 @@ void legacy_plq_db_migration(QObject* context, MigrationProgress const& progress
                              std::string const& maker);
 
 // Copies every document collection of the application from the database at `path` (given with
-// "import-database"; empty when not given) into `database`. The path is only ever opened as a
-// database; the application's own database is refused. Returns at once, as above.
+// "import-database"; empty when not given) into `database`, that of the data folder `own`. The path
+// is only ever opened as a database; the application's own database is refused. Returns at once,
+// as above.
 void import_database_from_path(QObject* context, MigrationProgress const& progress,
-                               std::shared_ptr<osr::foundation::data::Database> const& database,
+                               std::shared_ptr<osr::foundation::data::Database> const& database, DataFolder const& own,
                                QString const& path);
 
 namespace detail {

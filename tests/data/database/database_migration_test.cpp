@@ -114,6 +114,8 @@ protected:
     }
 
     [[nodiscard]] fs::path folder() const { return fs::path(work.path().toStdString()); }
+    // The data folder whose database the imports go into.
+    [[nodiscard]] data::database::DataFolder target() const { return data::database::DataFolder(folder(), "target_db"); }
     bool wait_until_migrated() const
     {
         return kivo::test::wait_for([this] { return !app_controller->database_migrating(); }, 10000);
@@ -140,7 +142,7 @@ TEST_F(DatabaseMigration, NothingToMigrateStartsNothingAndSaysNothing)
     kivo::test::LogCapture const log;
 
     data::database::legacy_plq_db_migration(&context, progress, database, "Ostrel");
-    data::database::import_database_from_path(&context, progress, database, {});
+    data::database::import_database_from_path(&context, progress, database, target(), {});
 
     EXPECT_EQ(migrating.count(), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -152,7 +154,7 @@ TEST_F(DatabaseMigration, AMissingImportPathIsOnlyLogged)
     kivo::test::LogCapture const log;
     auto const missing = QString::fromStdString((folder() / "missing.cblite2").string());
 
-    data::database::import_database_from_path(&context, progress, database, missing);
+    data::database::import_database_from_path(&context, progress, database, target(), missing);
 
     EXPECT_EQ(log.texts(), std::vector<std::string>{"Database import path does not exist: " + missing.toStdString()});
     EXPECT_EQ(migrating.count(), 0);
@@ -167,7 +169,7 @@ TEST_F(DatabaseMigration, ImportCopiesTheRegisteredCollectionsWhileMigrating)
                                     {"protocol", "undecided"}, {"protocol", "zrv"}, {"protocol", "a-later-model"}});
     QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
 
-    data::database::import_database_from_path(&context, progress, database,
+    data::database::import_database_from_path(&context, progress, database, target(),
                                               QString::fromStdString((folder() / "other.cblite2").string()));
 
     EXPECT_TRUE(app_controller->database_migrating());
@@ -190,7 +192,7 @@ TEST_F(DatabaseMigration, ADatabaseFolderNamedWithATrailingSeparatorIsImported)
     make_source(folder(), "other", {{"protocol", "plq"}});
     kivo::test::LogCapture const log;
 
-    data::database::import_database_from_path(&context, progress, database,
+    data::database::import_database_from_path(&context, progress, database, target(),
                                               QString::fromStdString((folder() / "other.cblite2").string() + "/"));
 
     ASSERT_TRUE(wait_until_migrated());
@@ -204,7 +206,7 @@ TEST_F(DatabaseMigration, AnImportLeavesItsSourceAsItWas)
     auto const source = folder() / "other.cblite2";
     auto const before = kivo::test::folder_contents(source);
 
-    data::database::import_database_from_path(&context, progress, database, QString::fromStdString(source.string()));
+    data::database::import_database_from_path(&context, progress, database, target(), QString::fromStdString(source.string()));
     ASSERT_TRUE(wait_until_migrated());
     let_the_migrator_go();
 
@@ -221,7 +223,7 @@ TEST_F(DatabaseMigration, ADatabaseOnReadOnlyMediaIsImported)
         GTEST_SKIP() << "a read-only view needs the right to mount: " << std::strerror(errno);
     kivo::test::LogCapture const log;
 
-    data::database::import_database_from_path(&context, progress, database,
+    data::database::import_database_from_path(&context, progress, database, target(),
                                               QString::fromStdString((folder() / "mounted" / "other.cblite2").string()));
     ASSERT_TRUE(wait_until_migrated());
     let_the_migrator_go();
@@ -238,7 +240,7 @@ TEST_F(DatabaseMigration, LegacyAndImportTogetherMigrateUntilBothHaveFinished)
     QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
 
     data::database::legacy_plq_db_migration(&context, progress, database, "Maker");
-    data::database::import_database_from_path(&context, progress, database,
+    data::database::import_database_from_path(&context, progress, database, target(),
                                               QString::fromStdString((folder() / "other.cblite2").string()));
 
     EXPECT_EQ(migrating.count(), 1);
@@ -255,7 +257,7 @@ TEST_F(DatabaseMigration, LegacyAndImportTogetherMigrateUntilBothHaveFinished)
 
 TEST_F(DatabaseMigration, ThingsThatAreNoOtherDatabaseAreRefused)
 {
-    auto const own_folder = data::database::application_database_directory();
+    auto const own_folder = data::database::DataFolder::application().directory();
     auto const own = std::make_shared<Database>(std::string(data::database::application_database_name), modifier,
                                                 own_folder);
     auto const plain_file = folder() / "notes.txt";
@@ -274,7 +276,7 @@ TEST_F(DatabaseMigration, ThingsThatAreNoOtherDatabaseAreRefused)
     };
     for (auto const& [path, log_line] : cases) {
         kivo::test::LogCapture const log;
-        data::database::import_database_from_path(&context, progress, own,
+        data::database::import_database_from_path(&context, progress, own, data::database::DataFolder::application(),
                                                   QString::fromStdString(path.string()));
         ASSERT_EQ(log.texts().size(), 1U) << path;
         EXPECT_TRUE(log.texts().front().starts_with(log_line + path.string())) << log.texts().front();
