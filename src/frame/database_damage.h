@@ -3,16 +3,15 @@
 // A damaged database as the user meets it: a start that moved one aside says what it carried into
 // the new one and where the old one is kept, the check of every page, once the lists are loaded,
 // stops writing into a database it finds damaged and says so, and a database that cannot be opened
-// at all is told in a window of its own before the run ends.
+// at all is told in a window of its own before the run ends (start_failure_window.h).
 
 #include "data/database/carry_over.h"
 #include "data/database/data_folder.h"
+#include "frame/start_failure_window.h"
 
 #include <QString>
 
 #include <expected>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,18 +29,7 @@ class Database;
 class DataManagerRegistry;
 } // namespace osr::foundation::data
 
-namespace utility {
-class UnixSignalHandler;
-}
-
 namespace frame {
-
-// Shows why the run cannot start; the interface is not up yet.
-using ShowStartFailure = std::function<void(QString const& reason)>;
-
-// A plain message window, for a user started from the desktop, who sees no terminal; none where
-// nothing is shown. Returns once the user closed it, or SIGTERM from `handler` (a log-out) closed it.
-void show_start_failure_window(QString const& reason, utility::UnixSignalHandler const& handler);
 
 // What data::database::open_application_database gives: the database, or why it cannot be opened.
 using DatabaseOpening = std::expected<data::database::OpenedDatabase, std::string>;
