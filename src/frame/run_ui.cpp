@@ -2,6 +2,7 @@
 
 #include "data/database/application_database.h"
 #include "data/database/data_folder.h"
+#include "frame/activation_token.h"
 #include "frame/crash_data.h"
 #include "frame/database_damage.h"
 #include "frame/database_opening.h"
@@ -49,13 +50,15 @@ std::unique_ptr<DatabaseOpeningAside> open_database_aside(data::database::DataFo
 }
 
 // The opening, unless SIGTERM or the user who closes the repair window ends the run first: with
-// `leave`, at once; without, once the opening is done, with nothing to run.
+// `leave`, at once; without, once the opening is done, with nothing to run. Later starts whose
+// requests wait for the window are told that Kivo ends.
 std::optional<DatabaseOpening> opening_or_leave(DatabaseOpeningAside& opening, utility::UnixSignalHandler const& handler,
-                                                LeaveProcess const& leave)
+                                                LaterStarts& later_starts, LeaveProcess const& leave)
 {
     if (auto opened = opening.wait(handler))
         return opened;
     app_log()->info("The run ends while the database was opened; the next start finishes what the opening began.");
+    later_starts.close();
     if (leave)
         leave(0);
     static_cast<void>(opening.get());
@@ -72,7 +75,9 @@ std::optional<DatabaseOpening> opening_or_leave(DatabaseOpeningAside& opening, u
 int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv, Process const& process)
 {
     // The command line: help, the version and a wrong option are answered before anything is
-    // touched, not the lock, not the database.
+    // touched, not the lock, not the database. The desktop's activation token is read before the
+    // platform takes it.
+    auto const activation_token = given_activation_token();
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication application(argc, argv);
     set_identity();
@@ -86,11 +91,11 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     // leaves.
     auto const folder = data::database::DataFolder::application();
     auto const show_failure = frame.failure_window();
-    auto held = hold_or_hand_over(command_line, folder, show_failure);
+    auto held = hold_or_hand_over(start_request_of(command_line, activation_token), folder, show_failure);
     if (!held)
         return held.error();
     auto const folder_lock = std::move(*held);
-    LaterStarts later_starts(later_starts_socket(folder.directory()), ::geteuid());
+    LaterStarts later_starts(folder, SocketFolders::of_this_process(), ::geteuid());
 
     // The crash data beside the database: this run's, now that it holds the folder.
     if (process.crash_data != nullptr)
@@ -103,8 +108,10 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     register_readers();
     auto opening = open_database_aside(folder);
     QObject::connect(&later_starts, &LaterStarts::request_waits, opening.get(), &DatabaseOpeningAside::bring_to_front);
+    QObject::connect(opening.get(), &DatabaseOpeningAside::carried, &later_starts, [&later_starts] { later_starts.repairing(); },
+                     Qt::DirectConnection);
     begin_window(beginnings);
-    auto opening_done = opening_or_leave(*opening, frame.sigterm_handler(), process.leave);
+    auto opening_done = opening_or_leave(*opening, frame.sigterm_handler(), later_starts, process.leave);
     if (!opening_done)
         return 0;
     auto const opened = opened_or_tell(std::move(*opening_done), [&later_starts, &show_failure](QString const& reason) {

@@ -18,9 +18,11 @@
 #include "data/settings/application_settings.h"
 #include "frame/data_managers.h"
 #include "frame/database_damage.h"
+#include "frame/database_import_notices.h"
 #include "frame/deletion_notices.h"
 #include "frame/exit_watch.h"
 #include "frame/first_loads.h"
+#include "frame/handed_over.h"
 #include "frame/later_starts.h"
 #include "frame/load_fonts.h"
 #include "frame/migration_progress.h"
@@ -177,7 +179,8 @@ void connect_controllers(Controllers const& controllers, Services const& service
     controllers.app->follow_unsaved_changes(*registries.protocols, *registries.assays);
 }
 
-// The legacy single-cuvette database, then the database the command line names.
+// The legacy single-cuvette database, then the database the command line names, whose import the
+// window tells when it did not take the database whole.
 void migrate_databases(QApplication& application, utility::CLIParser const& command_line,
                        std::shared_ptr<Database> const& database, data::database::DataFolder const& folder,
                        std::shared_ptr<AppController> const& app)
@@ -185,31 +188,8 @@ void migrate_databases(QApplication& application, utility::CLIParser const& comm
     data::database::legacy_plq_db_migration(&application, migration_progress(app), database,
                                             std::string(identity::organisation));
     data::database::import_database_from_path(&application, migration_progress(app), database, folder,
-                                              command_line.import_database_arg());
-}
-
-// What a later start's user sees first: the window, also when it was minimised.
-void bring_to_front(QObject* root)
-{
-    auto* window = qobject_cast<QWindow*>(root);
-    if (window == nullptr)
-        return;
-    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->requestActivate();
-}
-
-// A later start's command line, once the window is up: the database and the file it names are
-// imported as the run's own command line's are.
-void take_later_start(StartRequest const& request, QQmlApplicationEngine const& engine, QApplication& application,
-                      std::shared_ptr<Database> const& database, data::database::DataFolder const& folder,
-                      Controllers const& controllers)
-{
-    bring_to_front(engine.rootObjects().value(0));
-    data::database::import_database_from_path(&application, migration_progress(controllers.app), database, folder,
-                                              request.import_database);
-    load_file(handed_over_file(request.file), *controllers.protocol, *controllers.result, *controllers.app);
+                                              command_line.import_database_arg(),
+                                              show_import_failures(*app, command_line.import_database_arg()));
 }
 
 // The device library, and the types the interface names of it and of the foundation library.
@@ -357,9 +337,16 @@ int run_window(WindowStart const& start)
                                                        *services.protocol_files, data::persistence::ImportMode::KeepId);
     device_manager->start_polling();
     load_from_argument(command_line, *controllers.protocol, *controllers.result, *controllers.app);
-    later_starts.window_shown([&](StartRequest const& request) {
-        take_later_start(request, *engine, application, database, folder, controllers);
-    });
+    later_starts.window_shown(
+        [to = HandedOverTo{.engine = *engine,
+                           .context = application,
+                           .database = database,
+                           .folder = folder,
+                           .protocols = *controllers.protocol,
+                           .results = *controllers.result,
+                           .app = controllers.app}](StartRequest const& request, LaterStarts::Reply const& reply) {
+            carry_out(request, to, reply);
+        });
     check_for_updates(*settings, *services.update_handler, *device_manager);
 
     std::optional<ExitWatch> exit_watch;

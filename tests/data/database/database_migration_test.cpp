@@ -3,6 +3,7 @@
 #include "controllers/app_controller.h"
 #include "data/database/application_database.h"
 
+#include "file_bytes.h"
 #include "folder_contents.h"
 #include "log_capture.h"
 
@@ -283,6 +284,35 @@ TEST_F(DatabaseMigration, ThingsThatAreNoOtherDatabaseAreRefused)
     }
     EXPECT_EQ(migrating.count(), 0);
     EXPECT_FALSE(fs::exists(folder() / "notes.cblite2"));
+}
+
+// What became of an import is told once: at once where it never began (nothing there, the
+// application's own database, one the checks at open find damaged, of which nothing is read), else
+// when the copy ended.
+TEST_F(DatabaseMigration, WhatBecameOfAnImportIsTold)
+{
+    using Failure = data::database::DatabaseImport::Failure;
+    make_source(folder(), "whole", {{"protocol", "mvx"}});
+    make_source(folder(), "damaged", {{"protocol", "plq"}});
+    kivo::test::overwrite_bytes(folder() / "damaged.cblite2" / "db.sqlite3", 0, std::string(100, '\x55'));
+    struct Case {
+        fs::path path;
+        data::database::DatabaseImport told;
+    };
+    for (auto const& [path, expected] :
+         {Case{folder() / "whole.cblite2", {.begun = true}}, Case{folder() / "missing.cblite2", {.failure = Failure::Missing}},
+          Case{target().database(), {.failure = Failure::OwnDatabase}},
+          Case{folder() / "damaged.cblite2", {.failure = Failure::Damaged}}}) {
+        std::vector<data::database::DatabaseImport> told;
+        data::database::import_database_from_path(&context, progress, database, target(),
+                                                  QString::fromStdString(path.string()),
+                                                  [&told](data::database::DatabaseImport const& outcome) { told.push_back(outcome); });
+        ASSERT_TRUE(kivo::test::wait_for([&told] { return !told.empty(); }, 10000)) << path;
+        ASSERT_TRUE(wait_until_migrated());
+        EXPECT_EQ(told, std::vector<data::database::DatabaseImport>{expected}) << path;
+    }
+    EXPECT_TRUE(database->contains("00000000-0000-0000-0000-000000000001", "protocol", "mvx"));
+    EXPECT_FALSE(database->contains("00000000-0000-0000-0000-000000000001", "protocol", "plq"));
 }
 
 TEST_F(DatabaseMigration, AMigratorThatFailsToStartLowersTheCountAgain)
