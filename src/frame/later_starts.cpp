@@ -348,6 +348,8 @@ void LaterStarts::window_shown(Take take)
 
 void LaterStarts::close()
 {
+    if (std::exchange(closed_, true))
+        return;
     forget_reached_at(folder_);
     if (!thread_->isRunning()) {
         listener_->close();

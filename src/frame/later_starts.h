@@ -63,7 +63,7 @@ public:
     void window_shown(Take take);
     // No more requests: the run ends, or cannot start and says why in a window of its own. Later
     // starts whose requests were not carried out are told that Kivo ended, and the note of where
-    // later starts reach this Kivo goes.
+    // later starts reach this Kivo goes. Later calls do nothing.
     void close();
 
     // Where later starts reach this Kivo; nothing when no socket could be made.
@@ -87,6 +87,7 @@ private:
     Take take_;
     std::vector<StartRequest> waiting_;
     std::atomic<bool> repairing_{false};
+    bool closed_ = false;
     // The conversations whose later start went after it said go, which the listener tells.
     std::mutex gone_mutex_;
     std::set<std::uint64_t> gone_;
