@@ -23,7 +23,6 @@
 #include <thread>
 #include <utility>
 
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace frame {
@@ -217,16 +216,6 @@ std::expected<QByteArray, Silence> next_line(QLocalSocket& connection, std::opti
     return connection.readLine().chopped(1);
 }
 
-// Whether the process at the other end of `connection` is this user's: what listens in the user's
-// folders is, unless something that is no Kivo stands there.
-bool is_own_users(QLocalSocket const& connection)
-{
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    return ::getsockopt(static_cast<int>(connection.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0
-        && credentials.uid == ::geteuid();
-}
-
 // The conversation with the running Kivo at `socket` (start_request.h): its last answer, or
 // nothing when its next word did not come within answer_time before this start said go. Nothing
 // at all while no Kivo of this user listens there.
@@ -236,7 +225,8 @@ std::optional<std::optional<StartAnswer>> hand_over_at(StartRequest const& reque
     connection.connectToServer(QString::fromStdString(socket.string()));
     if (!connection.waitForConnected(1000))
         return std::nullopt;
-    if (!is_own_users(connection)) {
+    // What listens in the user's folders is the user's, unless something that is no Kivo stands there.
+    if (peer_user(connection) != ::geteuid()) {
         app_log()->error("What listens at '{}' is another user's; nothing is handed to it", socket.string());
         return std::nullopt;
     }

@@ -14,6 +14,8 @@
 
 #include <sys/types.h>
 
+class QLocalSocket;
+
 #include <expected>
 #include <filesystem>
 #include <optional>
@@ -43,6 +45,10 @@ inline constexpr std::size_t socket_name_limit = 107;
 // serves otherwise, for the log.
 [[nodiscard]] std::expected<std::filesystem::path, std::string>
 prepare_later_start_socket(data::database::DataFolder const& folder, SocketFolders const& folders);
+
+// The user of the process at the other end of `connection`; nothing when the system does not say.
+// Each end takes the other only when it is the same user's.
+[[nodiscard]] std::optional<uid_t> peer_user(QLocalSocket const& connection);
 
 // What the running Kivo noted of where later starts reach it.
 struct ReachedAt {

@@ -14,20 +14,10 @@
 #include <string>
 #include <utility>
 
-#include <sys/socket.h>
 
 namespace frame {
 
 namespace {
-
-std::optional<uid_t> peer_user(QLocalSocket const& connection)
-{
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    if (::getsockopt(static_cast<int>(connection.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return std::nullopt;
-    return credentials.uid;
-}
 
 std::string described(StartRequest const& request)
 {
