@@ -108,8 +108,9 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     register_readers();
     auto opening = open_database_aside(folder);
     QObject::connect(&later_starts, &LaterStarts::request_waits, opening.get(), &DatabaseOpeningAside::bring_to_front);
-    QObject::connect(opening.get(), &DatabaseOpeningAside::carried, &later_starts, [&later_starts] { later_starts.repairing(); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        opening.get(), &DatabaseOpeningAside::carried, &later_starts, [&later_starts] { later_starts.repairing(); },
+        Qt::DirectConnection);
     begin_window(beginnings);
     auto opening_done = opening_or_leave(*opening, frame.sigterm_handler(), later_starts, process.leave);
     if (!opening_done)
