@@ -131,7 +131,7 @@ void store_archive(kivo::bench::ProtocolTemplates const& protocol_templates,
     auto const database = std::make_shared<osr::foundation::data::Database>(
         std::string(data::database::application_database_name),
         osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-        data::database::application_database_directory());
+        data::database::DataFolder::application().directory());
     // The storages write what waits as they go.
     Storage<PelquinProtocol> pelquin(database, protocol_collection(Type::Pelquin));
     Storage<MiravexProtocol> miravex(database, protocol_collection(Type::Miravex));

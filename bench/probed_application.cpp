@@ -49,7 +49,7 @@ ApplicationStore open_application_store(std::initializer_list<int> reader_types)
         .database = std::make_shared<osr::foundation::data::Database>(
             std::string(data::database::application_database_name),
             osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-            data::database::application_database_directory()),
+            data::database::DataFolder::application().directory()),
         .protocols = std::make_shared<osr::foundation::data::DataManagerRegistry>(),
         .assays = std::make_shared<osr::foundation::data::DataManagerRegistry>()};
     frame::register_data_managers(*store.protocols, *store.assays, store.database);

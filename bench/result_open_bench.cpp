@@ -193,7 +193,7 @@ int seed_long_kinetics(int argc, char** argv, std::string const& kinetic_id, std
     auto const database = std::make_shared<osr::foundation::data::Database>(
         std::string(data::database::application_database_name),
         osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-        data::database::application_database_directory());
+        data::database::DataFolder::application().directory());
     using Storage = osr::foundation::data::DataStorage<MiravexAssay>;
     auto const kinetic = Storage::load_now(*database, {"assay", "mvx"}, {kinetic_id});
     if (kinetic.empty()) {

@@ -3,7 +3,6 @@
 #include "log/log_categories.h"
 #include "frame/run_ui.h"
 
-#include "foundation/crash/crash_reporter.h"
 #include "foundation/logging/logger.h"
 #include "foundation/logging/manager.h"
 #include "foundation/util/data_location.h"
@@ -33,17 +32,11 @@ int main(int argc, char** argv)
     logger->info("App version: {}", identity::version);
     logger->info("Foundation version: {}", osr::foundation::version());
 
-    bool sentry_started = false;
-    // The crash data lies beside the database: a start that leaves it to the Kivo that holds the
-    // data folder neither moves the dumps nor runs the reporter over them.
-    auto const take_crash_data = [&] {
-        frame::backup_crash_data(QFileInfo(QString::fromStdString(logging_manager.log_filename())).absolutePath());
-        sentry_started = frame::init_sentry();
-    };
+    // Taken by the run once it holds the data folder (run_ui); closed after the run's last line.
+    frame::CrashData crash_data(QFileInfo(QString::fromStdString(logging_manager.log_filename())).absolutePath());
     auto const end = [&](int code) {
         logger->info("Application terminating with return code {}", code);
-        if (sentry_started)
-            osr::foundation::crash::close();
+        crash_data.close();
         return code;
     };
     // Once the run stored what it holds and closed the database, the rest is the system's.
@@ -53,5 +46,5 @@ int main(int argc, char** argv)
         std::fflush(nullptr);
         std::_Exit(code);
     };
-    return end(frame::run_ui(logging_manager, argc, argv, {.folder_held = take_crash_data, .leave = leave}));
+    return end(frame::run_ui(logging_manager, argc, argv, {.crash_data = &crash_data, .leave = leave}));
 }

@@ -2178,14 +2178,6 @@
         <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
         <translation>Kivo läuft bereits, hat aber nicht übernommen, was dieser Start ihm übergeben hat. Die Logdatei von Kivo nennt den Grund.</translation>
     </message>
-    <message id="second-start-opens-file">
-        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
-        <translation>Kivo läuft bereits. Es öffnet „%1“ in seinem Fenster.</translation>
-    </message>
-    <message id="second-start-imports-database">
-        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
-        <translation>Kivo läuft bereits. Es importiert die Dokumente der Datenbank „%1“.</translation>
-    </message>
     <message id="second-start-still-opening">
         <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
         <translation>Kivo läuft bereits und öffnet noch seine Datenbank. Sein Fenster erscheint, sobald die Datenbank geöffnet ist.</translation>
@@ -2232,6 +2224,94 @@
     <message id="confirm-quit-edit-refused">
         <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
         <translation>Der eingegebene Wert ist keiner, den sein Feld annehmen kann. Wenn Sie jetzt beenden, geht er verloren.</translation>
+    </message>
+    <message id="database-import-missing">
+        <source>There is no database there.</source>
+        <translation>Dort ist keine Datenbank.</translation>
+    </message>
+    <message id="database-import-own">
+        <source>It is Kivo&apos;s own database.</source>
+        <translation>Es ist die eigene Datenbank von Kivo.</translation>
+    </message>
+    <message id="database-import-damaged">
+        <source>The database is damaged; the log names what could not be read.</source>
+        <translation>Die Datenbank ist beschädigt; das Protokoll nennt, was nicht gelesen werden konnte.</translation>
+    </message>
+    <message id="database-import-disk-full">
+        <source>The disk is full. Free some space on it, then import the database again.</source>
+        <translation>Der Datenträger ist voll. Geben Sie dort Speicherplatz frei und importieren Sie die Datenbank dann erneut.</translation>
+    </message>
+    <message id="database-import-no-permission">
+        <source>Kivo may not read it. Ask whoever looks after this computer for access to it.</source>
+        <translation>Kivo darf sie nicht lesen. Bitten Sie die Person, die diesen Computer betreut, um Zugriff darauf.</translation>
+    </message>
+    <message id="database-import-foreign">
+        <source>It is no Kivo database, or one of a newer version of Kivo.</source>
+        <translation>Es ist keine Datenbank von Kivo oder eine einer neueren Version von Kivo.</translation>
+    </message>
+    <message id="database-import-other">
+        <source>The log names the reason.</source>
+        <translation>Das Protokoll nennt den Grund.</translation>
+    </message>
+    <message id="notification-database-partly-imported">
+        <source>Not every document of the database &apos;%1&apos; was imported.</source>
+        <translation>Nicht alle Dokumente der Datenbank „%1“ wurden importiert.</translation>
+    </message>
+    <message id="notification-database-not-imported">
+        <source>The documents of the database &apos;%1&apos; were not imported.</source>
+        <translation>Die Dokumente der Datenbank „%1“ wurden nicht importiert.</translation>
+    </message>
+    <message id="second-start-cannot-take-file">
+        <source>Kivo is already running, but it cannot take files from other starts now, so &apos;%1&apos; was not opened. Open the file from Kivo&apos;s window, or quit Kivo and open the file again.</source>
+        <translation>Kivo läuft bereits, kann aber gerade keine Dateien von anderen Starts annehmen; „%1“ wurde daher nicht geöffnet. Öffnen Sie die Datei im Fenster von Kivo, oder beenden Sie Kivo und öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message id="second-start-cannot-take-database">
+        <source>Kivo is already running, but it cannot take files from other starts now, so the documents of the database &apos;%1&apos; were not imported. Quit Kivo, then start it again with the database.</source>
+        <translation>Kivo läuft bereits, kann aber gerade keine Dateien von anderen Starts annehmen; die Dokumente der Datenbank „%1“ wurden daher nicht importiert. Beenden Sie Kivo und starten Sie es dann erneut mit der Datenbank.</translation>
+    </message>
+    <message id="second-start-cannot-reach">
+        <source>Kivo is already running, but other starts cannot reach it now. Use its window, or quit Kivo and start it again.</source>
+        <translation>Kivo läuft bereits, ist aber gerade für andere Starts nicht erreichbar. Verwenden Sie sein Fenster, oder beenden Sie Kivo und starten Sie es erneut.</translation>
+    </message>
+    <message id="second-start-ended-file">
+        <source>Kivo ended before it opened &apos;%1&apos;. Start Kivo, then open the file again.</source>
+        <translation>Kivo wurde beendet, bevor es „%1“ geöffnet hat. Starten Sie Kivo und öffnen Sie die Datei dann erneut.</translation>
+    </message>
+    <message id="second-start-ended-database">
+        <source>Kivo ended before it imported the documents of the database &apos;%1&apos;. Start Kivo again with the database.</source>
+        <translation>Kivo wurde beendet, bevor es die Dokumente der Datenbank „%1“ importiert hat. Starten Sie Kivo erneut mit der Datenbank.</translation>
+    </message>
+    <message id="second-start-repairing-file">
+        <source>Kivo is already running and is repairing its database. It opens &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo läuft bereits und repariert seine Datenbank. Es öffnet „%1“, sobald die Reparatur abgeschlossen ist.</translation>
+    </message>
+    <message id="second-start-repairing-database">
+        <source>Kivo is already running and is repairing its database. It imports the documents of the database &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo läuft bereits und repariert seine Datenbank. Es importiert die Dokumente der Datenbank „%1“, sobald die Reparatur abgeschlossen ist.</translation>
+    </message>
+    <message id="second-start-repairing">
+        <source>Kivo is already running and is repairing its database. Its window comes up once the repair is done.</source>
+        <translation>Kivo läuft bereits und repariert seine Datenbank. Sein Fenster erscheint, sobald die Reparatur abgeschlossen ist.</translation>
+    </message>
+    <message id="second-start-opened-file">
+        <source>Kivo is already running. It opened &apos;%1&apos; in its window.</source>
+        <translation>Kivo läuft bereits. Es hat „%1“ in seinem Fenster geöffnet.</translation>
+    </message>
+    <message id="second-start-file-not-opened">
+        <source>Kivo is already running, but &apos;%1&apos; was not opened. %2</source>
+        <translation>Kivo läuft bereits, aber „%1“ wurde nicht geöffnet. %2</translation>
+    </message>
+    <message id="second-start-imported-database">
+        <source>Kivo is already running. It imported the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo läuft bereits. Es hat die Dokumente der Datenbank „%1“ importiert.</translation>
+    </message>
+    <message id="second-start-database-partly-imported">
+        <source>Kivo is already running, but not every document of the database &apos;%1&apos; was imported. %2</source>
+        <translation>Kivo läuft bereits, aber nicht alle Dokumente der Datenbank „%1“ wurden importiert. %2</translation>
+    </message>
+    <message id="second-start-database-not-imported">
+        <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
+        <translation>Kivo läuft bereits, aber die Dokumente der Datenbank „%1“ wurden nicht importiert. %2</translation>
     </message>
 </context>
 </TS>

@@ -2178,14 +2178,6 @@
         <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="second-start-opens-file">
-        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="second-start-imports-database">
-        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="second-start-still-opening">
         <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
         <translation type="unfinished"></translation>
@@ -2231,6 +2223,93 @@
     </message>
     <message id="confirm-quit-edit-refused">
         <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
+    </message>
+    <message id="database-import-missing">
+        <source>There is no database there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="database-import-own">
+        <source>It is Kivo&apos;s own database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="database-import-damaged">
+        <source>The database is damaged; the log names what could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="database-import-disk-full">
+        <source>The disk is full. Free some space on it, then import the database again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="database-import-no-permission">
+        <source>Kivo may not read it. Ask whoever looks after this computer for access to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="database-import-foreign">
+        <source>It is no Kivo database, or one of a newer version of Kivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="database-import-other">
+        <source>The log names the reason.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="notification-database-partly-imported">
+        <source>Not every document of the database &apos;%1&apos; was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="notification-database-not-imported">
+        <source>The documents of the database &apos;%1&apos; were not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-cannot-take-file">
+        <source>Kivo is already running, but it cannot take files from other starts now, so &apos;%1&apos; was not opened. Open the file from Kivo&apos;s window, or quit Kivo and open the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-cannot-take-database">
+        <source>Kivo is already running, but it cannot take files from other starts now, so the documents of the database &apos;%1&apos; were not imported. Quit Kivo, then start it again with the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-cannot-reach">
+        <source>Kivo is already running, but other starts cannot reach it now. Use its window, or quit Kivo and start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-ended-file">
+        <source>Kivo ended before it opened &apos;%1&apos;. Start Kivo, then open the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-ended-database">
+        <source>Kivo ended before it imported the documents of the database &apos;%1&apos;. Start Kivo again with the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-repairing-file">
+        <source>Kivo is already running and is repairing its database. It opens &apos;%1&apos; once the repair is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-repairing-database">
+        <source>Kivo is already running and is repairing its database. It imports the documents of the database &apos;%1&apos; once the repair is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-repairing">
+        <source>Kivo is already running and is repairing its database. Its window comes up once the repair is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-opened-file">
+        <source>Kivo is already running. It opened &apos;%1&apos; in its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-file-not-opened">
+        <source>Kivo is already running, but &apos;%1&apos; was not opened. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-imported-database">
+        <source>Kivo is already running. It imported the documents of the database &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-database-partly-imported">
+        <source>Kivo is already running, but not every document of the database &apos;%1&apos; was imported. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="second-start-database-not-imported">
+        <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2178,14 +2178,6 @@
         <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
         <translation>Kivo ya se está ejecutando, pero no aceptó lo que este inicio le entregó. El registro de Kivo indica el motivo.</translation>
     </message>
-    <message id="second-start-opens-file">
-        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
-        <translation>Kivo ya se está ejecutando. Abre «%1» en su ventana.</translation>
-    </message>
-    <message id="second-start-imports-database">
-        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
-        <translation>Kivo ya se está ejecutando. Importa los documentos de la base de datos «%1».</translation>
-    </message>
     <message id="second-start-still-opening">
         <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
         <translation>Kivo ya se está ejecutando y todavía está abriendo su base de datos. Su ventana aparece en cuanto la base de datos esté abierta.</translation>
@@ -2232,6 +2224,94 @@
     <message id="confirm-quit-edit-refused">
         <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
         <translation>El valor que se está escribiendo no es uno que su campo pueda aceptar. Si sale ahora, se perderá.</translation>
+    </message>
+    <message id="database-import-missing">
+        <source>There is no database there.</source>
+        <translation>Allí no hay ninguna base de datos.</translation>
+    </message>
+    <message id="database-import-own">
+        <source>It is Kivo&apos;s own database.</source>
+        <translation>Es la propia base de datos de Kivo.</translation>
+    </message>
+    <message id="database-import-damaged">
+        <source>The database is damaged; the log names what could not be read.</source>
+        <translation>La base de datos está dañada; el registro indica lo que no se ha podido leer.</translation>
+    </message>
+    <message id="database-import-disk-full">
+        <source>The disk is full. Free some space on it, then import the database again.</source>
+        <translation>El disco está lleno. Libere espacio en él y vuelva a importar la base de datos.</translation>
+    </message>
+    <message id="database-import-no-permission">
+        <source>Kivo may not read it. Ask whoever looks after this computer for access to it.</source>
+        <translation>Kivo no tiene permiso para leerla. Pida acceso a quien administre este equipo.</translation>
+    </message>
+    <message id="database-import-foreign">
+        <source>It is no Kivo database, or one of a newer version of Kivo.</source>
+        <translation>No es una base de datos de Kivo, o es de una versión más reciente de Kivo.</translation>
+    </message>
+    <message id="database-import-other">
+        <source>The log names the reason.</source>
+        <translation>El registro indica el motivo.</translation>
+    </message>
+    <message id="notification-database-partly-imported">
+        <source>Not every document of the database &apos;%1&apos; was imported.</source>
+        <translation>No se han importado todos los documentos de la base de datos «%1».</translation>
+    </message>
+    <message id="notification-database-not-imported">
+        <source>The documents of the database &apos;%1&apos; were not imported.</source>
+        <translation>Los documentos de la base de datos «%1» no se han importado.</translation>
+    </message>
+    <message id="second-start-cannot-take-file">
+        <source>Kivo is already running, but it cannot take files from other starts now, so &apos;%1&apos; was not opened. Open the file from Kivo&apos;s window, or quit Kivo and open the file again.</source>
+        <translation>Kivo ya se está ejecutando, pero ahora no puede recibir archivos de otros inicios, por lo que «%1» no se ha abierto. Abra el archivo desde la ventana de Kivo, o cierre Kivo y vuelva a abrir el archivo.</translation>
+    </message>
+    <message id="second-start-cannot-take-database">
+        <source>Kivo is already running, but it cannot take files from other starts now, so the documents of the database &apos;%1&apos; were not imported. Quit Kivo, then start it again with the database.</source>
+        <translation>Kivo ya se está ejecutando, pero ahora no puede recibir archivos de otros inicios, por lo que los documentos de la base de datos «%1» no se han importado. Cierre Kivo y vuelva a iniciarlo con la base de datos.</translation>
+    </message>
+    <message id="second-start-cannot-reach">
+        <source>Kivo is already running, but other starts cannot reach it now. Use its window, or quit Kivo and start it again.</source>
+        <translation>Kivo ya se está ejecutando, pero ahora otros inicios no pueden comunicarse con él. Use su ventana, o cierre Kivo y vuelva a iniciarlo.</translation>
+    </message>
+    <message id="second-start-ended-file">
+        <source>Kivo ended before it opened &apos;%1&apos;. Start Kivo, then open the file again.</source>
+        <translation>Kivo se cerró antes de abrir «%1». Inicie Kivo y vuelva a abrir el archivo.</translation>
+    </message>
+    <message id="second-start-ended-database">
+        <source>Kivo ended before it imported the documents of the database &apos;%1&apos;. Start Kivo again with the database.</source>
+        <translation>Kivo se cerró antes de importar los documentos de la base de datos «%1». Vuelva a iniciar Kivo con la base de datos.</translation>
+    </message>
+    <message id="second-start-repairing-file">
+        <source>Kivo is already running and is repairing its database. It opens &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo ya se está ejecutando y está reparando su base de datos. Abrirá «%1» en cuanto termine la reparación.</translation>
+    </message>
+    <message id="second-start-repairing-database">
+        <source>Kivo is already running and is repairing its database. It imports the documents of the database &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo ya se está ejecutando y está reparando su base de datos. Importará los documentos de la base de datos «%1» en cuanto termine la reparación.</translation>
+    </message>
+    <message id="second-start-repairing">
+        <source>Kivo is already running and is repairing its database. Its window comes up once the repair is done.</source>
+        <translation>Kivo ya se está ejecutando y está reparando su base de datos. Su ventana aparecerá en cuanto termine la reparación.</translation>
+    </message>
+    <message id="second-start-opened-file">
+        <source>Kivo is already running. It opened &apos;%1&apos; in its window.</source>
+        <translation>Kivo ya se está ejecutando. Ha abierto «%1» en su ventana.</translation>
+    </message>
+    <message id="second-start-file-not-opened">
+        <source>Kivo is already running, but &apos;%1&apos; was not opened. %2</source>
+        <translation>Kivo ya se está ejecutando, pero «%1» no se ha abierto. %2</translation>
+    </message>
+    <message id="second-start-imported-database">
+        <source>Kivo is already running. It imported the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo ya se está ejecutando. Ha importado los documentos de la base de datos «%1».</translation>
+    </message>
+    <message id="second-start-database-partly-imported">
+        <source>Kivo is already running, but not every document of the database &apos;%1&apos; was imported. %2</source>
+        <translation>Kivo ya se está ejecutando, pero no se han importado todos los documentos de la base de datos «%1». %2</translation>
+    </message>
+    <message id="second-start-database-not-imported">
+        <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
+        <translation>Kivo ya se está ejecutando, pero los documentos de la base de datos «%1» no se han importado. %2</translation>
     </message>
 </context>
 </TS>

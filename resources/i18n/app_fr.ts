@@ -2178,14 +2178,6 @@
         <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
         <translation>Kivo est déjà en cours d’exécution, mais il n’a pas accepté ce que ce démarrage lui a transmis. Le journal de Kivo en indique la raison.</translation>
     </message>
-    <message id="second-start-opens-file">
-        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
-        <translation>Kivo est déjà en cours d’exécution. Il ouvre « %1 » dans sa fenêtre.</translation>
-    </message>
-    <message id="second-start-imports-database">
-        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
-        <translation>Kivo est déjà en cours d’exécution. Il importe les documents de la base de données « %1 ».</translation>
-    </message>
     <message id="second-start-still-opening">
         <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
         <translation>Kivo est déjà en cours d’exécution et ouvre encore sa base de données. Sa fenêtre apparaît dès que la base de données est ouverte.</translation>
@@ -2232,6 +2224,94 @@
     <message id="confirm-quit-edit-refused">
         <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
         <translation>La valeur en cours de saisie n’est pas une valeur que son champ peut accepter. Si vous quittez maintenant, elle sera perdue.</translation>
+    </message>
+    <message id="database-import-missing">
+        <source>There is no database there.</source>
+        <translation>Il n’y a pas de base de données à cet endroit.</translation>
+    </message>
+    <message id="database-import-own">
+        <source>It is Kivo&apos;s own database.</source>
+        <translation>Il s’agit de la base de données de Kivo lui-même.</translation>
+    </message>
+    <message id="database-import-damaged">
+        <source>The database is damaged; the log names what could not be read.</source>
+        <translation>La base de données est endommagée ; le journal indique ce qui n’a pas pu être lu.</translation>
+    </message>
+    <message id="database-import-disk-full">
+        <source>The disk is full. Free some space on it, then import the database again.</source>
+        <translation>Le disque est plein. Libérez de l’espace, puis importez à nouveau la base de données.</translation>
+    </message>
+    <message id="database-import-no-permission">
+        <source>Kivo may not read it. Ask whoever looks after this computer for access to it.</source>
+        <translation>Kivo n’a pas le droit de la lire. Demandez-en l’accès à la personne qui gère cet ordinateur.</translation>
+    </message>
+    <message id="database-import-foreign">
+        <source>It is no Kivo database, or one of a newer version of Kivo.</source>
+        <translation>Ce n’est pas une base de données de Kivo, ou elle provient d’une version plus récente de Kivo.</translation>
+    </message>
+    <message id="database-import-other">
+        <source>The log names the reason.</source>
+        <translation>Le journal en indique la raison.</translation>
+    </message>
+    <message id="notification-database-partly-imported">
+        <source>Not every document of the database &apos;%1&apos; was imported.</source>
+        <translation>Tous les documents de la base de données « %1 » n’ont pas été importés.</translation>
+    </message>
+    <message id="notification-database-not-imported">
+        <source>The documents of the database &apos;%1&apos; were not imported.</source>
+        <translation>Les documents de la base de données « %1 » n’ont pas été importés.</translation>
+    </message>
+    <message id="second-start-cannot-take-file">
+        <source>Kivo is already running, but it cannot take files from other starts now, so &apos;%1&apos; was not opened. Open the file from Kivo&apos;s window, or quit Kivo and open the file again.</source>
+        <translation>Kivo est déjà en cours d’exécution, mais il ne peut pas recevoir de fichiers d’autres lancements pour le moment : « %1 » n’a donc pas été ouvert. Ouvrez le fichier depuis la fenêtre de Kivo, ou quittez Kivo et ouvrez à nouveau le fichier.</translation>
+    </message>
+    <message id="second-start-cannot-take-database">
+        <source>Kivo is already running, but it cannot take files from other starts now, so the documents of the database &apos;%1&apos; were not imported. Quit Kivo, then start it again with the database.</source>
+        <translation>Kivo est déjà en cours d’exécution, mais il ne peut pas recevoir de fichiers d’autres lancements pour le moment : les documents de la base de données « %1 » n’ont donc pas été importés. Quittez Kivo, puis relancez-le avec la base de données.</translation>
+    </message>
+    <message id="second-start-cannot-reach">
+        <source>Kivo is already running, but other starts cannot reach it now. Use its window, or quit Kivo and start it again.</source>
+        <translation>Kivo est déjà en cours d’exécution, mais les autres lancements ne peuvent pas le joindre pour le moment. Utilisez sa fenêtre, ou quittez Kivo et relancez-le.</translation>
+    </message>
+    <message id="second-start-ended-file">
+        <source>Kivo ended before it opened &apos;%1&apos;. Start Kivo, then open the file again.</source>
+        <translation>Kivo s’est arrêté avant d’ouvrir « %1 ». Lancez Kivo, puis ouvrez à nouveau le fichier.</translation>
+    </message>
+    <message id="second-start-ended-database">
+        <source>Kivo ended before it imported the documents of the database &apos;%1&apos;. Start Kivo again with the database.</source>
+        <translation>Kivo s’est arrêté avant d’importer les documents de la base de données « %1 ». Relancez Kivo avec la base de données.</translation>
+    </message>
+    <message id="second-start-repairing-file">
+        <source>Kivo is already running and is repairing its database. It opens &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo est déjà en cours d’exécution et répare sa base de données. Il ouvrira « %1 » dès que la réparation sera terminée.</translation>
+    </message>
+    <message id="second-start-repairing-database">
+        <source>Kivo is already running and is repairing its database. It imports the documents of the database &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo est déjà en cours d’exécution et répare sa base de données. Il importera les documents de la base de données « %1 » dès que la réparation sera terminée.</translation>
+    </message>
+    <message id="second-start-repairing">
+        <source>Kivo is already running and is repairing its database. Its window comes up once the repair is done.</source>
+        <translation>Kivo est déjà en cours d’exécution et répare sa base de données. Sa fenêtre apparaîtra dès que la réparation sera terminée.</translation>
+    </message>
+    <message id="second-start-opened-file">
+        <source>Kivo is already running. It opened &apos;%1&apos; in its window.</source>
+        <translation>Kivo est déjà en cours d’exécution. Il a ouvert « %1 » dans sa fenêtre.</translation>
+    </message>
+    <message id="second-start-file-not-opened">
+        <source>Kivo is already running, but &apos;%1&apos; was not opened. %2</source>
+        <translation>Kivo est déjà en cours d’exécution, mais « %1 » n’a pas été ouvert. %2</translation>
+    </message>
+    <message id="second-start-imported-database">
+        <source>Kivo is already running. It imported the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo est déjà en cours d’exécution. Il a importé les documents de la base de données « %1 ».</translation>
+    </message>
+    <message id="second-start-database-partly-imported">
+        <source>Kivo is already running, but not every document of the database &apos;%1&apos; was imported. %2</source>
+        <translation>Kivo est déjà en cours d’exécution, mais tous les documents de la base de données « %1 » n’ont pas été importés. %2</translation>
+    </message>
+    <message id="second-start-database-not-imported">
+        <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
+        <translation>Kivo est déjà en cours d’exécution, mais les documents de la base de données « %1 » n’ont pas été importés. %2</translation>
     </message>
 </context>
 </TS>

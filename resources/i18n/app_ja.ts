@@ -2173,14 +2173,6 @@
         <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
         <translation>Kivo はすでに起動していますが、この起動から渡された内容を受け取りませんでした。理由は Kivo のログに記録されています。</translation>
     </message>
-    <message id="second-start-opens-file">
-        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
-        <translation>Kivo はすでに起動しています。「%1」を Kivo のウィンドウで開きます。</translation>
-    </message>
-    <message id="second-start-imports-database">
-        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
-        <translation>Kivo はすでに起動しています。データベース「%1」のドキュメントをインポートします。</translation>
-    </message>
     <message id="second-start-still-opening">
         <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
         <translation>Kivo はすでに起動しており、データベースを開いている途中です。データベースが開くとウィンドウが表示されます。</translation>
@@ -2226,6 +2218,94 @@
     <message id="confirm-quit-edit-refused">
         <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
         <translation>入力中の値はその欄で受け付けられません。今終了すると、その値は失われます。</translation>
+    </message>
+    <message id="database-import-missing">
+        <source>There is no database there.</source>
+        <translation>そこにはデータベースがありません。</translation>
+    </message>
+    <message id="database-import-own">
+        <source>It is Kivo&apos;s own database.</source>
+        <translation>これは Kivo 自身のデータベースです。</translation>
+    </message>
+    <message id="database-import-damaged">
+        <source>The database is damaged; the log names what could not be read.</source>
+        <translation>データベースが破損しています。読み取れなかった内容はログに記録されています。</translation>
+    </message>
+    <message id="database-import-disk-full">
+        <source>The disk is full. Free some space on it, then import the database again.</source>
+        <translation>ディスクがいっぱいです。空き容量を確保してから、もう一度データベースをインポートしてください。</translation>
+    </message>
+    <message id="database-import-no-permission">
+        <source>Kivo may not read it. Ask whoever looks after this computer for access to it.</source>
+        <translation>Kivo にはこのデータベースを読み取る権限がありません。このコンピューターの管理者にアクセス権を依頼してください。</translation>
+    </message>
+    <message id="database-import-foreign">
+        <source>It is no Kivo database, or one of a newer version of Kivo.</source>
+        <translation>Kivo のデータベースではないか、より新しいバージョンの Kivo のデータベースです。</translation>
+    </message>
+    <message id="database-import-other">
+        <source>The log names the reason.</source>
+        <translation>理由はログに記録されています。</translation>
+    </message>
+    <message id="notification-database-partly-imported">
+        <source>Not every document of the database &apos;%1&apos; was imported.</source>
+        <translation>データベース「%1」のドキュメントの一部はインポートされませんでした。</translation>
+    </message>
+    <message id="notification-database-not-imported">
+        <source>The documents of the database &apos;%1&apos; were not imported.</source>
+        <translation>データベース「%1」のドキュメントはインポートされませんでした。</translation>
+    </message>
+    <message id="second-start-cannot-take-file">
+        <source>Kivo is already running, but it cannot take files from other starts now, so &apos;%1&apos; was not opened. Open the file from Kivo&apos;s window, or quit Kivo and open the file again.</source>
+        <translation>Kivo はすでに起動していますが、現在ほかの起動からファイルを受け取れないため「%1」は開かれませんでした。Kivo のウィンドウからファイルを開くか、Kivo を終了してからもう一度ファイルを開いてください。</translation>
+    </message>
+    <message id="second-start-cannot-take-database">
+        <source>Kivo is already running, but it cannot take files from other starts now, so the documents of the database &apos;%1&apos; were not imported. Quit Kivo, then start it again with the database.</source>
+        <translation>Kivo はすでに起動していますが、現在ほかの起動からファイルを受け取れないため、データベース「%1」のドキュメントはインポートされませんでした。Kivo を終了してから、このデータベースを指定してもう一度起動してください。</translation>
+    </message>
+    <message id="second-start-cannot-reach">
+        <source>Kivo is already running, but other starts cannot reach it now. Use its window, or quit Kivo and start it again.</source>
+        <translation>Kivo はすでに起動していますが、現在ほかの起動から接続できません。Kivo のウィンドウを使うか、Kivo を終了してからもう一度起動してください。</translation>
+    </message>
+    <message id="second-start-ended-file">
+        <source>Kivo ended before it opened &apos;%1&apos;. Start Kivo, then open the file again.</source>
+        <translation>Kivo は「%1」を開く前に終了しました。Kivo を起動してから、もう一度ファイルを開いてください。</translation>
+    </message>
+    <message id="second-start-ended-database">
+        <source>Kivo ended before it imported the documents of the database &apos;%1&apos;. Start Kivo again with the database.</source>
+        <translation>Kivo はデータベース「%1」のドキュメントをインポートする前に終了しました。このデータベースを指定して Kivo をもう一度起動してください。</translation>
+    </message>
+    <message id="second-start-repairing-file">
+        <source>Kivo is already running and is repairing its database. It opens &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo はすでに起動しており、データベースを修復しています。修復が終わると「%1」を開きます。</translation>
+    </message>
+    <message id="second-start-repairing-database">
+        <source>Kivo is already running and is repairing its database. It imports the documents of the database &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo はすでに起動しており、データベースを修復しています。修復が終わるとデータベース「%1」のドキュメントをインポートします。</translation>
+    </message>
+    <message id="second-start-repairing">
+        <source>Kivo is already running and is repairing its database. Its window comes up once the repair is done.</source>
+        <translation>Kivo はすでに起動しており、データベースを修復しています。修復が終わるとウィンドウが表示されます。</translation>
+    </message>
+    <message id="second-start-opened-file">
+        <source>Kivo is already running. It opened &apos;%1&apos; in its window.</source>
+        <translation>Kivo はすでに起動しています。ウィンドウで「%1」を開きました。</translation>
+    </message>
+    <message id="second-start-file-not-opened">
+        <source>Kivo is already running, but &apos;%1&apos; was not opened. %2</source>
+        <translation>Kivo はすでに起動していますが、「%1」は開かれませんでした。%2</translation>
+    </message>
+    <message id="second-start-imported-database">
+        <source>Kivo is already running. It imported the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo はすでに起動しています。データベース「%1」のドキュメントをインポートしました。</translation>
+    </message>
+    <message id="second-start-database-partly-imported">
+        <source>Kivo is already running, but not every document of the database &apos;%1&apos; was imported. %2</source>
+        <translation>Kivo はすでに起動していますが、データベース「%1」のドキュメントの一部はインポートされませんでした。%2</translation>
+    </message>
+    <message id="second-start-database-not-imported">
+        <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
+        <translation>Kivo はすでに起動していますが、データベース「%1」のドキュメントはインポートされませんでした。%2</translation>
     </message>
 </context>
 </TS>

@@ -2173,14 +2173,6 @@
         <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
         <translation>Kivo가 이미 실행 중이지만 이번 시작에서 넘겨준 내용을 받지 않았습니다. 이유는 Kivo 로그에 기록되어 있습니다.</translation>
     </message>
-    <message id="second-start-opens-file">
-        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
-        <translation>Kivo가 이미 실행 중입니다. Kivo 창에서 &apos;%1&apos;을(를) 엽니다.</translation>
-    </message>
-    <message id="second-start-imports-database">
-        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
-        <translation>Kivo가 이미 실행 중입니다. 데이터베이스 &apos;%1&apos;의 문서를 가져옵니다.</translation>
-    </message>
     <message id="second-start-still-opening">
         <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
         <translation>Kivo가 이미 실행 중이며 아직 데이터베이스를 여는 중입니다. 데이터베이스가 열리면 창이 나타납니다.</translation>
@@ -2226,6 +2218,94 @@
     <message id="confirm-quit-edit-refused">
         <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
         <translation>입력 중인 값은 해당 필드에서 받을 수 없습니다. 지금 종료하면 이 값은 사라집니다.</translation>
+    </message>
+    <message id="database-import-missing">
+        <source>There is no database there.</source>
+        <translation>그곳에 데이터베이스가 없습니다.</translation>
+    </message>
+    <message id="database-import-own">
+        <source>It is Kivo&apos;s own database.</source>
+        <translation>Kivo 자체의 데이터베이스입니다.</translation>
+    </message>
+    <message id="database-import-damaged">
+        <source>The database is damaged; the log names what could not be read.</source>
+        <translation>데이터베이스가 손상되었습니다. 읽지 못한 내용은 로그에 기록되어 있습니다.</translation>
+    </message>
+    <message id="database-import-disk-full">
+        <source>The disk is full. Free some space on it, then import the database again.</source>
+        <translation>디스크가 가득 찼습니다. 공간을 확보한 다음 데이터베이스를 다시 가져오십시오.</translation>
+    </message>
+    <message id="database-import-no-permission">
+        <source>Kivo may not read it. Ask whoever looks after this computer for access to it.</source>
+        <translation>Kivo에 이 데이터베이스를 읽을 권한이 없습니다. 이 컴퓨터의 관리자에게 접근 권한을 요청하십시오.</translation>
+    </message>
+    <message id="database-import-foreign">
+        <source>It is no Kivo database, or one of a newer version of Kivo.</source>
+        <translation>Kivo 데이터베이스가 아니거나 더 새로운 버전의 Kivo 데이터베이스입니다.</translation>
+    </message>
+    <message id="database-import-other">
+        <source>The log names the reason.</source>
+        <translation>이유는 로그에 기록되어 있습니다.</translation>
+    </message>
+    <message id="notification-database-partly-imported">
+        <source>Not every document of the database &apos;%1&apos; was imported.</source>
+        <translation>데이터베이스 &apos;%1&apos;의 문서 중 일부를 가져오지 못했습니다.</translation>
+    </message>
+    <message id="notification-database-not-imported">
+        <source>The documents of the database &apos;%1&apos; were not imported.</source>
+        <translation>데이터베이스 &apos;%1&apos;의 문서를 가져오지 못했습니다.</translation>
+    </message>
+    <message id="second-start-cannot-take-file">
+        <source>Kivo is already running, but it cannot take files from other starts now, so &apos;%1&apos; was not opened. Open the file from Kivo&apos;s window, or quit Kivo and open the file again.</source>
+        <translation>Kivo가 이미 실행 중이지만 지금은 다른 실행에서 파일을 받을 수 없어 &apos;%1&apos;을(를) 열지 못했습니다. Kivo 창에서 파일을 열거나, Kivo를 종료한 다음 파일을 다시 여십시오.</translation>
+    </message>
+    <message id="second-start-cannot-take-database">
+        <source>Kivo is already running, but it cannot take files from other starts now, so the documents of the database &apos;%1&apos; were not imported. Quit Kivo, then start it again with the database.</source>
+        <translation>Kivo가 이미 실행 중이지만 지금은 다른 실행에서 파일을 받을 수 없어 데이터베이스 &apos;%1&apos;의 문서를 가져오지 못했습니다. Kivo를 종료한 다음 이 데이터베이스로 다시 시작하십시오.</translation>
+    </message>
+    <message id="second-start-cannot-reach">
+        <source>Kivo is already running, but other starts cannot reach it now. Use its window, or quit Kivo and start it again.</source>
+        <translation>Kivo가 이미 실행 중이지만 지금은 다른 실행에서 연결할 수 없습니다. Kivo 창을 사용하거나, Kivo를 종료한 다음 다시 시작하십시오.</translation>
+    </message>
+    <message id="second-start-ended-file">
+        <source>Kivo ended before it opened &apos;%1&apos;. Start Kivo, then open the file again.</source>
+        <translation>Kivo가 &apos;%1&apos;을(를) 열기 전에 종료되었습니다. Kivo를 시작한 다음 파일을 다시 여십시오.</translation>
+    </message>
+    <message id="second-start-ended-database">
+        <source>Kivo ended before it imported the documents of the database &apos;%1&apos;. Start Kivo again with the database.</source>
+        <translation>Kivo가 데이터베이스 &apos;%1&apos;의 문서를 가져오기 전에 종료되었습니다. 이 데이터베이스로 Kivo를 다시 시작하십시오.</translation>
+    </message>
+    <message id="second-start-repairing-file">
+        <source>Kivo is already running and is repairing its database. It opens &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo가 이미 실행 중이며 데이터베이스를 복구하고 있습니다. 복구가 끝나면 &apos;%1&apos;을(를) 엽니다.</translation>
+    </message>
+    <message id="second-start-repairing-database">
+        <source>Kivo is already running and is repairing its database. It imports the documents of the database &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo가 이미 실행 중이며 데이터베이스를 복구하고 있습니다. 복구가 끝나면 데이터베이스 &apos;%1&apos;의 문서를 가져옵니다.</translation>
+    </message>
+    <message id="second-start-repairing">
+        <source>Kivo is already running and is repairing its database. Its window comes up once the repair is done.</source>
+        <translation>Kivo가 이미 실행 중이며 데이터베이스를 복구하고 있습니다. 복구가 끝나면 창이 나타납니다.</translation>
+    </message>
+    <message id="second-start-opened-file">
+        <source>Kivo is already running. It opened &apos;%1&apos; in its window.</source>
+        <translation>Kivo가 이미 실행 중입니다. 창에서 &apos;%1&apos;을(를) 열었습니다.</translation>
+    </message>
+    <message id="second-start-file-not-opened">
+        <source>Kivo is already running, but &apos;%1&apos; was not opened. %2</source>
+        <translation>Kivo가 이미 실행 중이지만 &apos;%1&apos;을(를) 열지 못했습니다. %2</translation>
+    </message>
+    <message id="second-start-imported-database">
+        <source>Kivo is already running. It imported the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo가 이미 실행 중입니다. 데이터베이스 &apos;%1&apos;의 문서를 가져왔습니다.</translation>
+    </message>
+    <message id="second-start-database-partly-imported">
+        <source>Kivo is already running, but not every document of the database &apos;%1&apos; was imported. %2</source>
+        <translation>Kivo가 이미 실행 중이지만 데이터베이스 &apos;%1&apos;의 문서 중 일부를 가져오지 못했습니다. %2</translation>
+    </message>
+    <message id="second-start-database-not-imported">
+        <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
+        <translation>Kivo가 이미 실행 중이지만 데이터베이스 &apos;%1&apos;의 문서를 가져오지 못했습니다. %2</translation>
     </message>
 </context>
 </TS>

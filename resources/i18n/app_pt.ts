@@ -2178,14 +2178,6 @@
         <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
         <translation>O Kivo já está em execução, mas não aceitou o que esta inicialização lhe entregou. O registo do Kivo indica o motivo.</translation>
     </message>
-    <message id="second-start-opens-file">
-        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
-        <translation>O Kivo já está em execução. Abre “%1” na sua janela.</translation>
-    </message>
-    <message id="second-start-imports-database">
-        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
-        <translation>O Kivo já está em execução. Importa os documentos da base de dados “%1”.</translation>
-    </message>
     <message id="second-start-still-opening">
         <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
         <translation>O Kivo já está em execução e ainda está a abrir a sua base de dados. A sua janela aparece assim que a base de dados estiver aberta.</translation>
@@ -2232,6 +2224,94 @@
     <message id="confirm-quit-edit-refused">
         <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
         <translation>O valor que está sendo digitado não é um valor que seu campo aceite. Se sair agora, ele será perdido.</translation>
+    </message>
+    <message id="database-import-missing">
+        <source>There is no database there.</source>
+        <translation>Não existe nenhuma base de dados nesse local.</translation>
+    </message>
+    <message id="database-import-own">
+        <source>It is Kivo&apos;s own database.</source>
+        <translation>É a própria base de dados do Kivo.</translation>
+    </message>
+    <message id="database-import-damaged">
+        <source>The database is damaged; the log names what could not be read.</source>
+        <translation>A base de dados está danificada; o registo indica o que não foi possível ler.</translation>
+    </message>
+    <message id="database-import-disk-full">
+        <source>The disk is full. Free some space on it, then import the database again.</source>
+        <translation>O disco está cheio. Liberte espaço no disco e volte a importar a base de dados.</translation>
+    </message>
+    <message id="database-import-no-permission">
+        <source>Kivo may not read it. Ask whoever looks after this computer for access to it.</source>
+        <translation>O Kivo não tem permissão para a ler. Peça acesso a quem gere este computador.</translation>
+    </message>
+    <message id="database-import-foreign">
+        <source>It is no Kivo database, or one of a newer version of Kivo.</source>
+        <translation>Não é uma base de dados do Kivo, ou é de uma versão mais recente do Kivo.</translation>
+    </message>
+    <message id="database-import-other">
+        <source>The log names the reason.</source>
+        <translation>O registo indica o motivo.</translation>
+    </message>
+    <message id="notification-database-partly-imported">
+        <source>Not every document of the database &apos;%1&apos; was imported.</source>
+        <translation>Nem todos os documentos da base de dados “%1” foram importados.</translation>
+    </message>
+    <message id="notification-database-not-imported">
+        <source>The documents of the database &apos;%1&apos; were not imported.</source>
+        <translation>Os documentos da base de dados “%1” não foram importados.</translation>
+    </message>
+    <message id="second-start-cannot-take-file">
+        <source>Kivo is already running, but it cannot take files from other starts now, so &apos;%1&apos; was not opened. Open the file from Kivo&apos;s window, or quit Kivo and open the file again.</source>
+        <translation>O Kivo já está em execução, mas de momento não pode receber ficheiros de outros arranques, pelo que “%1” não foi aberto. Abra o ficheiro na janela do Kivo, ou feche o Kivo e volte a abrir o ficheiro.</translation>
+    </message>
+    <message id="second-start-cannot-take-database">
+        <source>Kivo is already running, but it cannot take files from other starts now, so the documents of the database &apos;%1&apos; were not imported. Quit Kivo, then start it again with the database.</source>
+        <translation>O Kivo já está em execução, mas de momento não pode receber ficheiros de outros arranques, pelo que os documentos da base de dados “%1” não foram importados. Feche o Kivo e volte a iniciá-lo com a base de dados.</translation>
+    </message>
+    <message id="second-start-cannot-reach">
+        <source>Kivo is already running, but other starts cannot reach it now. Use its window, or quit Kivo and start it again.</source>
+        <translation>O Kivo já está em execução, mas de momento outros arranques não o conseguem contactar. Use a janela dele, ou feche o Kivo e volte a iniciá-lo.</translation>
+    </message>
+    <message id="second-start-ended-file">
+        <source>Kivo ended before it opened &apos;%1&apos;. Start Kivo, then open the file again.</source>
+        <translation>O Kivo terminou antes de abrir “%1”. Inicie o Kivo e volte a abrir o ficheiro.</translation>
+    </message>
+    <message id="second-start-ended-database">
+        <source>Kivo ended before it imported the documents of the database &apos;%1&apos;. Start Kivo again with the database.</source>
+        <translation>O Kivo terminou antes de importar os documentos da base de dados “%1”. Volte a iniciar o Kivo com a base de dados.</translation>
+    </message>
+    <message id="second-start-repairing-file">
+        <source>Kivo is already running and is repairing its database. It opens &apos;%1&apos; once the repair is done.</source>
+        <translation>O Kivo já está em execução e está a reparar a sua base de dados. Abrirá “%1” assim que a reparação terminar.</translation>
+    </message>
+    <message id="second-start-repairing-database">
+        <source>Kivo is already running and is repairing its database. It imports the documents of the database &apos;%1&apos; once the repair is done.</source>
+        <translation>O Kivo já está em execução e está a reparar a sua base de dados. Importará os documentos da base de dados “%1” assim que a reparação terminar.</translation>
+    </message>
+    <message id="second-start-repairing">
+        <source>Kivo is already running and is repairing its database. Its window comes up once the repair is done.</source>
+        <translation>O Kivo já está em execução e está a reparar a sua base de dados. A sua janela aparece assim que a reparação terminar.</translation>
+    </message>
+    <message id="second-start-opened-file">
+        <source>Kivo is already running. It opened &apos;%1&apos; in its window.</source>
+        <translation>O Kivo já está em execução. Abriu “%1” na sua janela.</translation>
+    </message>
+    <message id="second-start-file-not-opened">
+        <source>Kivo is already running, but &apos;%1&apos; was not opened. %2</source>
+        <translation>O Kivo já está em execução, mas “%1” não foi aberto. %2</translation>
+    </message>
+    <message id="second-start-imported-database">
+        <source>Kivo is already running. It imported the documents of the database &apos;%1&apos;.</source>
+        <translation>O Kivo já está em execução. Importou os documentos da base de dados “%1”.</translation>
+    </message>
+    <message id="second-start-database-partly-imported">
+        <source>Kivo is already running, but not every document of the database &apos;%1&apos; was imported. %2</source>
+        <translation>O Kivo já está em execução, mas nem todos os documentos da base de dados “%1” foram importados. %2</translation>
+    </message>
+    <message id="second-start-database-not-imported">
+        <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
+        <translation>O Kivo já está em execução, mas os documentos da base de dados “%1” não foram importados. %2</translation>
     </message>
 </context>
 </TS>

@@ -2173,14 +2173,6 @@
         <source>Kivo is already running, but it did not take what this start handed it. Kivo&apos;s log names the reason.</source>
         <translation>Kivo 已在运行，但它没有接收此次启动交给它的内容。Kivo 的日志中记录了原因。</translation>
     </message>
-    <message id="second-start-opens-file">
-        <source>Kivo is already running. It opens &apos;%1&apos; in its window.</source>
-        <translation>Kivo 已在运行。它会在其窗口中打开“%1”。</translation>
-    </message>
-    <message id="second-start-imports-database">
-        <source>Kivo is already running. It imports the documents of the database &apos;%1&apos;.</source>
-        <translation>Kivo 已在运行。它会导入数据库“%1”中的文档。</translation>
-    </message>
     <message id="second-start-still-opening">
         <source>Kivo is already running and is still opening its database. Its window comes up once the database is open.</source>
         <translation>Kivo 已在运行，仍在打开其数据库。数据库打开后，其窗口就会显示。</translation>
@@ -2226,6 +2218,94 @@
     <message id="confirm-quit-edit-refused">
         <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
         <translation>正在输入的值不是其字段可接受的值。如果现在退出，该值将丢失。</translation>
+    </message>
+    <message id="database-import-missing">
+        <source>There is no database there.</source>
+        <translation>该处没有数据库。</translation>
+    </message>
+    <message id="database-import-own">
+        <source>It is Kivo&apos;s own database.</source>
+        <translation>这是 Kivo 自己的数据库。</translation>
+    </message>
+    <message id="database-import-damaged">
+        <source>The database is damaged; the log names what could not be read.</source>
+        <translation>该数据库已损坏；日志中列出了无法读取的内容。</translation>
+    </message>
+    <message id="database-import-disk-full">
+        <source>The disk is full. Free some space on it, then import the database again.</source>
+        <translation>磁盘已满。请释放一些空间，然后再次导入该数据库。</translation>
+    </message>
+    <message id="database-import-no-permission">
+        <source>Kivo may not read it. Ask whoever looks after this computer for access to it.</source>
+        <translation>Kivo 无权读取该数据库。请向管理此计算机的人员申请访问权限。</translation>
+    </message>
+    <message id="database-import-foreign">
+        <source>It is no Kivo database, or one of a newer version of Kivo.</source>
+        <translation>它不是 Kivo 数据库，或者属于更新版本的 Kivo。</translation>
+    </message>
+    <message id="database-import-other">
+        <source>The log names the reason.</source>
+        <translation>日志中记录了原因。</translation>
+    </message>
+    <message id="notification-database-partly-imported">
+        <source>Not every document of the database &apos;%1&apos; was imported.</source>
+        <translation>数据库“%1”中的文档未全部导入。</translation>
+    </message>
+    <message id="notification-database-not-imported">
+        <source>The documents of the database &apos;%1&apos; were not imported.</source>
+        <translation>数据库“%1”中的文档未导入。</translation>
+    </message>
+    <message id="second-start-cannot-take-file">
+        <source>Kivo is already running, but it cannot take files from other starts now, so &apos;%1&apos; was not opened. Open the file from Kivo&apos;s window, or quit Kivo and open the file again.</source>
+        <translation>Kivo 已在运行，但目前无法接收其他启动传来的文件，因此未打开“%1”。请在 Kivo 的窗口中打开该文件，或退出 Kivo 后再次打开该文件。</translation>
+    </message>
+    <message id="second-start-cannot-take-database">
+        <source>Kivo is already running, but it cannot take files from other starts now, so the documents of the database &apos;%1&apos; were not imported. Quit Kivo, then start it again with the database.</source>
+        <translation>Kivo 已在运行，但目前无法接收其他启动传来的文件，因此数据库“%1”中的文档未导入。请退出 Kivo，然后使用该数据库重新启动它。</translation>
+    </message>
+    <message id="second-start-cannot-reach">
+        <source>Kivo is already running, but other starts cannot reach it now. Use its window, or quit Kivo and start it again.</source>
+        <translation>Kivo 已在运行，但目前其他启动无法与其联系。请使用它的窗口，或退出 Kivo 后重新启动。</translation>
+    </message>
+    <message id="second-start-ended-file">
+        <source>Kivo ended before it opened &apos;%1&apos;. Start Kivo, then open the file again.</source>
+        <translation>Kivo 在打开“%1”之前已结束。请启动 Kivo，然后再次打开该文件。</translation>
+    </message>
+    <message id="second-start-ended-database">
+        <source>Kivo ended before it imported the documents of the database &apos;%1&apos;. Start Kivo again with the database.</source>
+        <translation>Kivo 在导入数据库“%1”中的文档之前已结束。请使用该数据库重新启动 Kivo。</translation>
+    </message>
+    <message id="second-start-repairing-file">
+        <source>Kivo is already running and is repairing its database. It opens &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo 已在运行，正在修复其数据库。修复完成后将打开“%1”。</translation>
+    </message>
+    <message id="second-start-repairing-database">
+        <source>Kivo is already running and is repairing its database. It imports the documents of the database &apos;%1&apos; once the repair is done.</source>
+        <translation>Kivo 已在运行，正在修复其数据库。修复完成后将导入数据库“%1”中的文档。</translation>
+    </message>
+    <message id="second-start-repairing">
+        <source>Kivo is already running and is repairing its database. Its window comes up once the repair is done.</source>
+        <translation>Kivo 已在运行，正在修复其数据库。修复完成后，其窗口就会显示。</translation>
+    </message>
+    <message id="second-start-opened-file">
+        <source>Kivo is already running. It opened &apos;%1&apos; in its window.</source>
+        <translation>Kivo 已在运行。它已在其窗口中打开“%1”。</translation>
+    </message>
+    <message id="second-start-file-not-opened">
+        <source>Kivo is already running, but &apos;%1&apos; was not opened. %2</source>
+        <translation>Kivo 已在运行，但未打开“%1”。%2</translation>
+    </message>
+    <message id="second-start-imported-database">
+        <source>Kivo is already running. It imported the documents of the database &apos;%1&apos;.</source>
+        <translation>Kivo 已在运行。它已导入数据库“%1”中的文档。</translation>
+    </message>
+    <message id="second-start-database-partly-imported">
+        <source>Kivo is already running, but not every document of the database &apos;%1&apos; was imported. %2</source>
+        <translation>Kivo 已在运行，但数据库“%1”中的文档未全部导入。%2</translation>
+    </message>
+    <message id="second-start-database-not-imported">
+        <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
+        <translation>Kivo 已在运行，但数据库“%1”中的文档未导入。%2</translation>
     </message>
 </context>
 </TS>

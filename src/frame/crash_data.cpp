@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace frame {
@@ -52,6 +53,20 @@ void prune_dumps(QDir const& backup_folder)
 }
 
 } // namespace
+
+CrashData::CrashData(QString log_directory) : log_directory_(std::move(log_directory)) {}
+
+void CrashData::take()
+{
+    backup_crash_data(log_directory_);
+    reporter_started_ = init_sentry();
+}
+
+void CrashData::close()
+{
+    if (std::exchange(reporter_started_, false))
+        osr::foundation::crash::close();
+}
 
 bool init_sentry()
 {

@@ -11,6 +11,26 @@ namespace frame {
 
 // Crash data: the crash reporter's configuration and the housekeeping of the dumps it left.
 
+// The crash data of the run, beside the database in the data folder: the run takes it once it
+// holds that folder, since a start that leaves it to the Kivo that holds it must neither move the
+// dumps nor run the reporter over them. `main` closes the reporter after its last line.
+class CrashData {
+public:
+    // The crash data of the log file's folder `log_directory`; nothing is touched yet.
+    explicit CrashData(QString log_directory);
+    CrashData(CrashData const&) = delete;
+    CrashData& operator=(CrashData const&) = delete;
+
+    // Moves the dumps an earlier run left aside (backup_crash_data) and starts the reporter.
+    void take();
+    // Closes the reporter, when it was started.
+    void close();
+
+private:
+    QString log_directory_;
+    bool reporter_started_ = false;
+};
+
 // Configures and starts the crash reporter: consent required, database "sentry" in the data folder
 // "Ostrel/Kivo", release "Kivo@<version>", debug output into the "sentry" log. Returns the start
 // marker that tells `main` to close the reporter at exit; it is always set.

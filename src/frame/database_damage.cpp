@@ -6,14 +6,11 @@
 #include "data/database/integrity_check.h"
 
 #include "log/identity.h"
-#include "utility/unix_signal_handler.h"
 
 #include "foundation/data/database/database.h"
 #include "foundation/data/database/database_modifier.h"
 #include "foundation/data/registry/data_manager_registry.h"
 
-#include <QGuiApplication>
-#include <QMessageBox>
 #include <QStringList>
 
 #include <algorithm>
@@ -135,26 +132,12 @@ void on_pages_checked(osr::foundation::data::DatabaseCheckResult const& result, 
 
 } // namespace
 
-void show_start_failure_window(QString const& reason, utility::UnixSignalHandler const& handler)
-{
-    // Where nothing is shown (a run without a screen), no one could close the window and the
-    // process would never end: stderr and the log tell it there.
-    auto const platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return;
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(identity::application), reason, QMessageBox::Ok);
-    // The box runs a loop of its own, which the application's quit does not end.
-    QObject::connect(&handler, &utility::UnixSignalHandler::terminate_requested, &box, &QMessageBox::reject);
-    box.exec();
-}
-
-DatabaseOpening open_database(std::string const& name, std::filesystem::path const& directory,
-                              data::database::CarryProgress const& progress)
+DatabaseOpening open_database(data::database::DataFolder const& folder, data::database::CarryProgress const& progress)
 {
     return data::database::open_application_database(
-        name,
+        folder,
         osr::foundation::data::DatabaseModifier{std::string(identity::application), std::string(identity::version)},
-        directory, progress);
+        progress);
 }
 
 std::expected<data::database::OpenedDatabase, int> opened_or_tell(DatabaseOpening opening, ShowStartFailure const& show)
@@ -166,33 +149,32 @@ std::expected<data::database::OpenedDatabase, int> opened_or_tell(DatabaseOpenin
     return std::unexpected(1);
 }
 
-std::expected<data::database::OpenedDatabase, int> open_database_or_tell(std::string const& name,
-                                                                         std::filesystem::path const& directory,
+std::expected<data::database::OpenedDatabase, int> open_database_or_tell(data::database::DataFolder const& folder,
                                                                          ShowStartFailure const& show)
 {
-    return opened_or_tell(open_database(name, directory), show);
+    return opened_or_tell(open_database(folder), show);
 }
 
 void tell_database_set_aside(data::database::OpenedDatabase const& opened, AppController& app,
-                             std::string const& name, std::filesystem::path const& directory)
+                             data::database::DataFolder const& folder)
 {
     if (opened.damaged_kept_at.empty())
         return;
     app.add_notification(damaged_database_notification(opened));
-    QObject::connect(&app, &AppController::notification_closed_by_id, &app, [name, directory](QString const& id) {
+    QObject::connect(&app, &AppController::notification_closed_by_id, &app, [folder](QString const& id) {
         if (id == carry_notice_id)
-            data::database::forget_carry_notice(name, directory);
+            data::database::forget_carry_notice(folder);
     });
 }
 
-std::unique_ptr<data::database::IntegrityCheck> check_pages_once_loaded(Database const& database,
+std::unique_ptr<data::database::IntegrityCheck> check_pages_once_loaded(data::database::DataFolder const& folder,
+                                                                        Database const& database,
                                                                         DataManagerRegistry const& protocols,
                                                                         DataManagerRegistry const& assays,
                                                                         AppController& app)
 {
     auto check = std::make_unique<data::database::IntegrityCheck>(
-        std::string(data::database::application_database_name), data::database::application_database_directory(),
-        [&database, &protocols, &assays, &app](auto const& result) {
+        folder, [&database, &protocols, &assays, &app](auto const& result) {
             on_pages_checked(result, database, protocols, assays, app);
         });
     auto const start_once_loaded = [&protocols, &assays, &check = *check] {

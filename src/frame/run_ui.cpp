@@ -1,75 +1,28 @@
 #include "frame/run_ui.h"
 
-#include "controllers/app_controller.h"
-#include "data/assay/evaluation/assay_evaluation_coordinator.h"
-#include "data/assay/evaluation/factory/evaluation_graph_factory.h"
-#include "data/settings/application_settings.h"
 #include "data/database/application_database.h"
-#include "data/database/carry_notice.h"
-#include "data/database/database_migration.h"
-#include "data/database/integrity_check.h"
-#include "data/persistence/default_protocols.h"
-#include "data/persistence/persistence_managers.h"
-#include "data/protocol/errors/protocol_error_detection.h"
-#include "data/protocol/protocol_list_model.h"
-#include "frame/data_managers.h"
+#include "data/database/data_folder.h"
+#include "frame/activation_token.h"
+#include "frame/crash_data.h"
 #include "frame/database_damage.h"
 #include "frame/database_opening.h"
-#include "frame/deletion_notices.h"
-#include "frame/exit_watch.h"
-#include "controllers/home_controller.h"
-#include "log/identity.h"
-#include "frame/first_loads.h"
 #include "frame/hand_over.h"
 #include "frame/later_starts.h"
-#include "frame/load_fonts.h"
-#include "frame/migration_progress.h"
-#include "frame/plate_pictures.h"
-#include "frame/plate_warning_notices.h"
-#include "log/log_categories.h"
-#include "controllers/protocol/protocol_controller.h"
-#include "readout/jobs/job_manager.h"
-#include "controllers/readout/readout_controller.h"
 #include "frame/reader_registration.h"
-#include "frame/readout_jobs_of.h"
-#include "controllers/result/result_controller.h"
-#include "frame/startup_file.h"
-#include "frame/translation.h"
-#include "update/software_update_handler.h"
+#include "frame/run_window.h"
+#include "frame/start_frame.h"
+#include "log/identity.h"
+#include "log/log_categories.h"
 #include "utility/cli_parser.h"
-#include "readout/plate_warning_service.h"
-#include "readout/readout_kinds.h"
-#include "utility/udev_rules.h"
-#include "utility/unix_signal_handler.h"
-#include "frame/window_fit.h"
 
-#include "devices/device.h"
-#include "devices/devices.h"
-#include "foundation/device/device_manager.h"
-#include "foundation/device/device_model.h"
-#include "foundation/device/firmware_update_cache.h"
-#include "foundation/device/register_qml_types.h"
-#include "foundation/data/database/database.h"
-#include "foundation/data/registry/data_manager_registry.h"
-#include "foundation/plot/register_qml_types.h"
 #include "foundation/logging/logger.h"
 
 #include <QApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QScopeGuard>
-#include <QTranslator>
-#include <QWindow>
-#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <expected>
-#include <functional>
-#include <future>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
+#include <utility>
 
 #include <unistd.h>
 
@@ -80,52 +33,6 @@ namespace frame {
 
 namespace {
 
-using controllers::AppController;
-using controllers::HomeController;
-using controllers::protocol::ProtocolController;
-using controllers::readout::ReadoutController;
-using controllers::result::ResultController;
-using osr::foundation::data::Database;
-using osr::foundation::data::DataManagerRegistry;
-using osr::foundation::device::DeviceManager;
-
-QString const main_qml = QStringLiteral("qrc:/qt/qml/Ostrel/App/Main.qml");
-
-// The documents' two registries; every step that concerns the documents concerns both, protocols first.
-struct Registries {
-    std::shared_ptr<DataManagerRegistry> protocols = std::make_shared<DataManagerRegistry>();
-    std::shared_ptr<DataManagerRegistry> assays = std::make_shared<DataManagerRegistry>();
-
-    template <class Step>
-    void each(Step const& step) const
-    {
-        std::invoke(step, *protocols);
-        std::invoke(step, *assays);
-    }
-};
-
-// The shared services below the controllers, in the order of their creation.
-struct Services {
-    std::shared_ptr<data::persistence::ProtocolPersistenceManager> protocol_files;
-    std::shared_ptr<data::persistence::AssayPersistenceManager> assay_files;
-    // The readout's job manager and the result controller ask it for evaluations.
-    std::shared_ptr<data::assay::evaluation::AssayEvaluationCoordinator> evaluation_coordinator;
-    // The plate workflows report their measuring to it; the application shows its warnings.
-    std::shared_ptr<readout::PlateWarningService> plate_warnings;
-    std::shared_ptr<readout::JobManager> job_manager;
-    std::shared_ptr<update::SoftwareUpdateHandler> update_handler;
-};
-
-// The interface's singletons, in the order of their creation.
-struct Controllers {
-    std::shared_ptr<ProtocolController> protocol;
-    std::shared_ptr<ReadoutController> readout;
-    std::shared_ptr<ResultController> result;
-    std::shared_ptr<HomeController> home;
-    std::shared_ptr<utility::UdevRules> udev_rules;
-    std::shared_ptr<AppController> app;
-};
-
 void set_identity()
 {
     QApplication::setApplicationName(QString::fromUtf8(identity::application));
@@ -133,300 +40,79 @@ void set_identity()
     QApplication::setApplicationVersion(QString::fromUtf8(identity::version));
 }
 
-// The application's fonts load beside the start below; the interface waits for them before it
-// lays out its first text.
-std::future<void> load_fonts_aside()
-{
-    return std::async(std::launch::async, [] { load_fonts(QStringLiteral(":/fonts")); });
-}
-
-// `terminated` tells the end of the run that SIGTERM ended it, not the user in the window.
-void quit_on_sigterm(utility::UnixSignalHandler const& handler, QApplication const& application, bool& terminated)
-{
-    QObject::connect(&handler, &utility::UnixSignalHandler::terminate_requested, &application, [&terminated] {
-        app_log()->info("Received SIGTERM, shutting down gracefully.");
-        terminated = true;
-        QCoreApplication::quit();
-    });
-}
-
-void apply_locale(data::settings::ApplicationSettings const& settings, QTranslator& translator)
-{
-    QLocale::setDefault(settings.locale());
-    install_translation(translator, settings.locale());
-}
-
-// The device library, and the types the interface names of it and of the foundation library.
-void register_library_types()
-{
-    osr::devices::init();
-    osr::devices::register_qml_types();
-    osr::foundation::device::register_qml_types();
-    osr::foundation::plot::register_qml_types();
-}
-
-// The window's types load on the engine's thread while the rest starts: the load of the same file
-// in show_window waits for what is left of it. The component is the engine's.
-void begin_window_load(QQmlApplicationEngine& engine)
-{
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    add_plate_pictures(engine);
-    new QQmlComponent(&engine, QUrl(main_qml), QQmlComponent::Asynchronous, &engine);
-}
-
-// The drivers of the readers the registered device models list, in the order they were registered.
-std::vector<std::string> listed_drivers()
-{
-    std::vector<std::string> drivers;
-    for (auto const* kind : readout::readout_kinds())
-        if (auto const* listed = kind->capabilities.find<readout::ListedReaders>())
-            drivers.emplace_back(listed->driver);
-    return drivers;
-}
-
-// The device manager lists the readers of the registered device models.
-std::shared_ptr<DeviceManager> make_device_manager()
-{
-    return std::make_shared<DeviceManager>(DeviceManager::Configuration{2, listed_drivers(), {}});
-}
-
 // The open counts the documents, which reads the whole index of them (on a lab's archive read
 // cold, a quarter of a second): it runs beside the steps of the start that need no database. The
 // opening's thread catches what the open raises.
-std::unique_ptr<DatabaseOpeningAside> open_database_aside(std::filesystem::path const& directory)
+std::unique_ptr<DatabaseOpeningAside> open_database_aside(data::database::DataFolder const& folder)
 {
-    return std::make_unique<DatabaseOpeningAside>([directory](data::database::CarryProgress const& progress) {
-        return open_database(std::string(data::database::application_database_name), directory, progress);
-    });
+    return std::make_unique<DatabaseOpeningAside>(
+        [folder](data::database::CarryProgress const& progress) { return open_database(folder, progress); });
 }
 
 // The opening, unless SIGTERM or the user who closes the repair window ends the run first: with
-// `leave`, at once; without, once the opening is done, with nothing to run.
+// `leave`, at once; without, once the opening is done, with nothing to run. Later starts whose
+// requests wait for the window are told that Kivo ends.
 std::optional<DatabaseOpening> opening_or_leave(DatabaseOpeningAside& opening, utility::UnixSignalHandler const& handler,
-                                                LeaveProcess const& leave)
+                                                LaterStarts& later_starts, LeaveProcess const& leave)
 {
     if (auto opened = opening.wait(handler))
         return opened;
     app_log()->info("The run ends while the database was opened; the next start finishes what the opening began.");
+    later_starts.close();
     if (leave)
         leave(0);
     static_cast<void>(opening.get());
     return std::nullopt;
 }
 
-// Each registry with its data managers; the lists' first loads wait for the window's first frame
-// (show_window).
-Registries make_registries(std::shared_ptr<Database> const& database)
-{
-    Registries registries;
-    data::protocol::ProtocolListModel::set_error_check(&data::protocol::errors::has_protocol_errors);
-    register_data_managers(*registries.protocols, *registries.assays, database);
-    registries.each(&DataManagerRegistry::defer_first_loads);
-    return registries;
-}
-
-Services make_services(Registries const& registries, std::shared_ptr<DeviceManager> const& device_manager)
-{
-    Services services;
-    services.protocol_files = data::persistence::create_protocol_persistence_manager(registries.protocols);
-    services.assay_files = data::persistence::create_assay_persistence_manager(registries.assays);
-    services.evaluation_coordinator = std::make_shared<data::assay::evaluation::AssayEvaluationCoordinator>(
-        &data::assay::evaluation::factory::make_evaluation_graph);
-    services.plate_warnings = std::make_shared<readout::PlateWarningService>(device_manager);
-    services.job_manager = std::make_shared<readout::JobManager>(registries.assays, services.plate_warnings,
-                                                                 services.evaluation_coordinator);
-    services.update_handler = std::make_shared<update::SoftwareUpdateHandler>();
-    return services;
-}
-
-template <class T>
-std::shared_ptr<T> published(std::shared_ptr<T> singleton)
-{
-    singleton->register_qml_instance();
-    return singleton;
-}
-
-// Each controller is published as the interface's singleton as soon as it is made.
-Controllers publish_controllers(std::shared_ptr<DeviceManager> const& device_manager,
-                                std::shared_ptr<Database> const& database, Registries const& registries,
-                                Services const& services, std::shared_ptr<data::settings::ApplicationSettings> const& settings,
-                                osr::foundation::logging::Manager& logging_manager)
-{
-    Controllers controllers;
-    controllers.protocol = published(std::make_shared<ProtocolController>(
-        device_manager, registries.protocols, registries.assays, readout_jobs_of(services.job_manager),
-        services.protocol_files, settings.get()));
-    controllers.readout =
-        published(std::make_shared<ReadoutController>(device_manager, registries.protocols, services.job_manager));
-    controllers.result = published(std::make_shared<ResultController>(registries.assays, settings, services.assay_files,
-                                                                      services.evaluation_coordinator));
-    controllers.home = published(
-        std::make_shared<HomeController>(device_manager, services.update_handler, logging_manager, settings));
-    controllers.udev_rules = published(std::make_shared<utility::UdevRules>());
-    controllers.app =
-        published(std::make_shared<AppController>(database, device_manager, settings, controllers.udev_rules));
-    return controllers;
-}
-
-// What the controllers follow of the services and of the documents.
-void connect_controllers(Controllers const& controllers, Services const& services, Registries const& registries)
-{
-    QObject::connect(services.job_manager.get(), &readout::JobManager::has_job_changed, controllers.protocol.get(),
-                     &ProtocolController::on_readout_jobs_changed);
-    show_plate_warnings(*services.plate_warnings, *controllers.app);
-    show_failed_deletions(*controllers.protocol, *controllers.result, *controllers.app);
-    controllers.app->follow_unsaved_changes(*registries.protocols, *registries.assays);
-}
-
-// The legacy single-cuvette database, then the database the command line names.
-void migrate_databases(QApplication& application, utility::CLIParser const& command_line,
-                       std::shared_ptr<Database> const& database, std::shared_ptr<AppController> const& app)
-{
-    data::database::legacy_plq_db_migration(&application, migration_progress(app), database,
-                                            std::string(identity::organisation));
-    data::database::import_database_from_path(&application, migration_progress(app), database,
-                                              command_line.import_database_arg());
-}
-
-// What a later start's user sees first: the window, also when it was minimised.
-void bring_to_front(QObject* root)
-{
-    auto* window = qobject_cast<QWindow*>(root);
-    if (window == nullptr)
-        return;
-    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->requestActivate();
-}
-
-// A later start's command line, once the window is up: the database and the file it names are
-// imported as the run's own command line's are.
-void take_later_start(StartRequest const& request, QQmlApplicationEngine const& engine, QApplication& application,
-                      std::shared_ptr<Database> const& database, Controllers const& controllers)
-{
-    bring_to_front(engine.rootObjects().value(0));
-    data::database::import_database_from_path(&application, migration_progress(controllers.app), database,
-                                              request.import_database);
-    load_file(handed_over_file(request.file), *controllers.protocol, *controllers.result, *controllers.app);
-}
-
-// A root object that could not be created ends the event loop with -1. Qt 6.4 announces that
-// failure also through QQmlApplicationEngine::objectCreationFailed; the null root of objectCreated
-// tells the same and keeps both outcomes in one place. (The UI kit loads its icon font itself.)
-void on_root_object_created(QObject* root, QUrl const& url)
-{
-    if (root == nullptr) {
-        app_log()->error("The user interface could not be created from {}", url.toString().toStdString());
-        QCoreApplication::exit(-1);
-        return;
-    }
-    app_log()->info("User interface created from {}", url.toString().toStdString());
-    if (auto* window = qobject_cast<QWindow*>(root))
-        fit_to_screen(*window);
-}
-
-// Once the application's fonts are in: loads the window, whose first frame starts the lists'
-// first loads.
-void show_window(QQmlApplicationEngine& engine, QApplication const& application, std::future<void>& fonts,
-                 Registries const& registries)
-{
-    fonts.get();
-    register_reader_font_family();
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, &on_root_object_created,
-                     Qt::QueuedConnection);
-    engine.load(QUrl(main_qml));
-    start_first_loads_after_first_frame(engine.rootObjects().value(0),
-                                        {registries.protocols.get(), registries.assays.get()});
-}
-
-void follow_locale_changes(data::settings::ApplicationSettings const& settings, QTranslator& translator,
-                           QQmlApplicationEngine& engine)
-{
-    QObject::connect(&settings, &data::settings::ApplicationSettings::locale_changed, &engine,
-                     [&settings, &translator, &engine] { follow_locale_change(settings, translator, engine); });
-}
-
-void check_for_updates(data::settings::ApplicationSettings const& settings, update::SoftwareUpdateHandler& handler,
-                       DeviceManager& device_manager)
-{
-    if (!settings.auto_update())
-        return;
-    handler.refresh(true);
-    device_manager.device_model().firmware_update_cache().refresh_infos();
-}
-
-// How a process that leaves answers SIGTERM while the window is kept from its loop.
-ExitWatch::Leaving leaving(Registries const& registries, LeaveProcess const& leave)
-{
-    return {
-        .changes_noted = [&registries] { return registries.protocols->changes_noted() || registries.assays->changes_noted(); },
-        // The database stays open: the window's thread may still read it, and what was written
-        // is committed.
-        .finish_queued_writes = [&registries] { registries.each(&DataManagerRegistry::finish_queued_writes); },
-        .leave = [&leave] { leave(0); }};
-}
-
-// The readouts end and everything that waits is stored before the process leaves with `code`.
-void leave_after_loop(int code, readout::JobManager& job_manager,
-                                   data::database::IntegrityCheck& integrity_check, Registries const& registries,
-                                   Database& database, LeaveProcess const& leave)
-{
-    job_manager.end_jobs();
-    integrity_check.stop();
-    registries.each(&DataManagerRegistry::finish_writes);
-    database.close();
-    leave(code);
-}
-
 } // namespace
 
 // One local per step's objects, in the order of creation: C++ destroys them in the reverse order
-// when run_ui returns, which is the order shut-down releases them in (the application last). The
-// QML engine is the one exception: it is made early, so that the interface's types load on its own
-// thread while the rest starts, and it is released first, since its objects use the controllers.
-int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv, RunHooks const& hooks)
+// when run_ui returns, which is the order shut-down releases them in (the application last). What
+// the window begins while the database opens is made before the database is open: the engine, which
+// loads the interface's types on its own thread meanwhile, is released first all the same, since
+// its objects use the controllers (run_window).
+int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** argv, Process const& process)
 {
-    auto const& leave = hooks.leave;
+    // The command line: help, the version and a wrong option are answered before anything is
+    // touched, not the lock, not the database. The desktop's activation token is read before the
+    // platform takes it.
+    auto const activation_token = given_activation_token();
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication application(argc, argv);
     set_identity();
-    // Help, the version and a wrong option touch nothing: not the lock, not the database.
     utility::CLIParser const command_line(application);
     if (auto const code = command_line.exit_code())
         return *code;
-    utility::UnixSignalHandler sigterm_handler;
-    bool terminated = false;
-    quit_on_sigterm(sigterm_handler, application, terminated);
-    auto const settings = std::make_shared<data::settings::ApplicationSettings>();
-    QTranslator translator;
-    apply_locale(*settings, translator);
+    StartFrame frame(application);
 
-    // Nothing beside the database is touched before the run holds the data folder: a start that
-    // finds another Kivo there hands it its command line and leaves.
-    auto const directory = data::database::application_database_directory();
-    auto const show_failure = [&sigterm_handler](QString const& reason) {
-        show_start_failure_window(reason, sigterm_handler);
-    };
-    auto held = hold_or_hand_over(command_line, directory, show_failure);
+    // The data folder held, or handed over: nothing beside the database is touched before the run
+    // holds the folder, and a start that finds another Kivo there hands it its command line and
+    // leaves.
+    auto const folder = data::database::DataFolder::application();
+    auto const show_failure = frame.failure_window();
+    auto held = hold_or_hand_over(start_request_of(command_line, activation_token), folder, show_failure);
     if (!held)
         return held.error();
     auto const folder_lock = std::move(*held);
-    LaterStarts later_starts(later_starts_socket(directory), ::geteuid());
-    if (hooks.folder_held)
-        hooks.folder_held();
-    auto fonts = load_fonts_aside();
+    LaterStarts later_starts(folder, SocketFolders::of_this_process(), ::geteuid());
 
-    // The device models first: nothing may ask about one before, and the database's carry of a
-    // damaged database keeps the collections they register.
+    // The crash data beside the database: this run's, now that it holds the folder.
+    if (process.crash_data != nullptr)
+        process.crash_data->take();
+
+    // The opening: the database opens on a thread of its own while the window's first steps go on.
+    // The device models come first: nothing may ask about one before, and the carry of a damaged
+    // database keeps the collections they register.
+    WindowBeginnings beginnings{.fonts = load_fonts_aside()};
     register_readers();
-    auto opening = open_database_aside(directory);
+    auto opening = open_database_aside(folder);
     QObject::connect(&later_starts, &LaterStarts::request_waits, opening.get(), &DatabaseOpeningAside::bring_to_front);
-    register_library_types();
-    std::optional<QQmlApplicationEngine> engine;
-    begin_window_load(engine.emplace());
-    auto const device_manager = make_device_manager();
-    auto opening_done = opening_or_leave(*opening, sigterm_handler, leave);
+    QObject::connect(
+        opening.get(), &DatabaseOpeningAside::carried, &later_starts, [&later_starts] { later_starts.repairing(); },
+        Qt::DirectConnection);
+    begin_window(beginnings);
+    auto opening_done = opening_or_leave(*opening, frame.sigterm_handler(), later_starts, process.leave);
     if (!opening_done)
         return 0;
     auto const opened = opened_or_tell(std::move(*opening_done), [&later_starts, &show_failure](QString const& reason) {
@@ -435,51 +121,17 @@ int run_ui(osr::foundation::logging::Manager& logging_manager, int argc, char** 
     });
     if (!opened)
         return opened.error();
-    auto const& database = opened->database;
 
-    auto const registries = make_registries(database);
-    auto const services = make_services(registries, device_manager);
-    auto const controllers =
-        publish_controllers(device_manager, database, registries, services, settings, logging_manager);
-    connect_controllers(controllers, services, registries);
-    tell_database_set_aside(*opened, *controllers.app, std::string(data::database::application_database_name),
-                            directory);
-    auto const integrity_check =
-        check_pages_once_loaded(*database, *registries.protocols, *registries.assays, *controllers.app);
-    auto const engine_goes_first = qScopeGuard([&engine] { engine.reset(); });
-
-    migrate_databases(application, command_line, database, controllers.app);
-
-    show_window(*engine, application, fonts, registries);
-    follow_locale_changes(*settings, translator, *engine);
-
-    data::persistence::import_protocols_from_directory(data::persistence::bundled_default_protocols_directory(),
-                                                       *services.protocol_files, data::persistence::ImportMode::KeepId);
-    device_manager->start_polling();
-    load_from_argument(command_line, *controllers.protocol, *controllers.result, *controllers.app);
-    later_starts.window_shown([&](StartRequest const& request) {
-        take_later_start(request, *engine, application, database, controllers);
-    });
-    check_for_updates(*settings, *services.update_handler, *device_manager);
-
-    std::optional<ExitWatch> exit_watch;
-    if (leave)
-        exit_watch.emplace(sigterm_handler, leaving(registries, leave));
-    auto const code = QApplication::exec();
-    later_starts.close();
-    if (exit_watch)
-        exit_watch->loop_ended();
-    // A run the user ended from the window showed what it told of a carry; one SIGTERM ended may
-    // have ended before the user saw it.
-    if (code == 0 && !terminated)
-        data::database::forget_carry_notice(std::string(data::database::application_database_name), directory);
-    if (controllers.app->changes_not_saved())
-        app_log()->error("Kivo ends with changes of documents that could not be saved");
-    if (leave)
-        leave_after_loop(code, *services.job_manager, *integrity_check, registries, *database, leave);
-    // The managers store what waits as they go; the documents they hold are the exit's to free.
-    registries.each(&DataManagerRegistry::leave_documents_to_exit);
-    return code;
+    // The window, until the run ends.
+    return run_window({.application = application,
+                       .logging_manager = logging_manager,
+                       .command_line = command_line,
+                       .frame = frame,
+                       .folder = folder,
+                       .later_starts = later_starts,
+                       .beginnings = beginnings,
+                       .opened = *opened,
+                       .leave = process.leave});
 }
 
 } // namespace frame

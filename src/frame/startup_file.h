@@ -5,6 +5,9 @@
 
 #include <QUrl>
 
+#include <functional>
+#include <optional>
+
 namespace frame {
 
 // The file named on the command line, routed by its name's ending (letter case significant):
@@ -25,28 +28,39 @@ StartupFile handed_over_file(QString const& filename);
 // empty for a name that names no Kivo file.
 controllers::AppNotification startup_file_failure(QUrl const& url, QString const& reason);
 
+// What became of a file `load_file` was handed: nothing once it is open, else the reason the
+// window shows.
+using FileTold = std::function<void(std::optional<QString> const& failure)>;
+
 // Imports `file` through the protocol or the result import. A file that is not opened, or a name
 // that names no Kivo file, is told to the user as an error notification with its reason: started
 // from a file, nothing else would show why the window shows none. The file is read in the
-// background and told once it has failed; `notices` outlives that.
+// background and told once it has failed; `notices` outlives that. `told`, when given, hears what
+// became of it.
 template <class Protocols, class Results, class Notices>
-void load_file(StartupFile const& file, Protocols& protocols, Results& results, Notices& notices)
+void load_file(StartupFile const& file, Protocols& protocols, Results& results, Notices& notices, FileTold told = {})
 {
     if (file.url.isEmpty())
         return;
+    auto const end = [&notices, url = file.url, told = std::move(told)](std::optional<QString> const& failure) {
+        std::optional<QString> shown;
+        if (failure) {
+            auto notification = startup_file_failure(url, *failure);
+            shown = notification.extended_message;
+            notices.add_notification(std::move(notification));
+        }
+        if (told)
+            told(shown);
+    };
     switch (file.kind) {
     case StartupFile::Kind::Protocol:
-        protocols.import_protocol(file.url, [&notices, url = file.url](QString const& reason) {
-            notices.add_notification(startup_file_failure(url, reason));
-        });
+        protocols.import_protocol(file.url, end);
         return;
     case StartupFile::Kind::Result:
-        results.import_assay(file.url, [&notices, url = file.url](QString const& reason) {
-            notices.add_notification(startup_file_failure(url, reason));
-        });
+        results.import_assay(file.url, end);
         return;
     case StartupFile::Kind::None:
-        notices.add_notification(startup_file_failure(file.url, {}));
+        end(QString());
         return;
     }
 }

@@ -131,7 +131,7 @@ TEST_F(DataManagers, EachReaderModelAddsItsProtocolsThenItsResults)
 {
     auto const database = std::make_shared<foundation::Database>(
         std::string(data::database::application_database_name), foundation::DatabaseModifier{"Kivo", "test"},
-        data::database::application_database_directory());
+        data::database::DataFolder::application().directory());
     auto const both = std::make_shared<foundation::DataManagerRegistry>();
     register_data_managers(*both, *both, database);
     EXPECT_TRUE(kivo::test::wait_for([&both] { return !both->loading(); }, 10000));
@@ -151,7 +151,7 @@ TEST_F(DataManagers, EachReaderModelAddsItsProtocolsThenItsResults)
 // before listed. The four are only in the kept database.
 TEST_F(DataManagers, ADamagedDatabaseSetAsideKeepsItsReadableProtocolsListed)
 {
-    auto const directory = data::database::application_database_directory();
+    auto const directory = data::database::DataFolder::application().directory();
     std::filesystem::create_directories(directory);
     std::filesystem::copy(kivo::test::beside_executable(KIVO_DAMAGED_DATABASE), directory,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -162,9 +162,8 @@ TEST_F(DataManagers, ADamagedDatabaseSetAsideKeepsItsReadableProtocolsListed)
     }
     ASSERT_EQ(listed_before.size(), 10U);
     {
-        auto const opened = data::database::open_application_database(
-            std::string(data::database::application_database_name), foundation::DatabaseModifier{"Kivo", "test"},
-            directory);
+        auto const opened = data::database::open_application_database(data::database::DataFolder(directory),
+                                                                      foundation::DatabaseModifier{"Kivo", "test"});
         ASSERT_TRUE(opened.has_value()) << opened.error();
         ASSERT_FALSE(opened->damaged_kept_at.empty());
         EXPECT_EQ(opened->carried.documents, 10U);

@@ -23,8 +23,7 @@ namespace kivo::test {
 // starts without documents.
 inline void forget_application_database()
 {
-    std::filesystem::remove_all(data::database::application_database_directory()
-                                / (std::string(data::database::application_database_name) + ".cblite2"));
+    std::filesystem::remove_all(data::database::DataFolder::application().database());
 }
 
 struct DocumentSide {
@@ -40,7 +39,7 @@ struct DocumentSide {
 
     std::shared_ptr<osr::foundation::data::Database> database = std::make_shared<osr::foundation::data::Database>(
         std::string(data::database::application_database_name), osr::foundation::data::DatabaseModifier{"Kivo", "test"},
-        data::database::application_database_directory());
+        data::database::DataFolder::application().directory());
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> protocols =
         std::make_shared<osr::foundation::data::DataManagerRegistry>();
     std::shared_ptr<osr::foundation::data::DataManagerRegistry> assays =

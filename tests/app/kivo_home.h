@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/database/data_folder.h"
+#include "frame/later_start_socket.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,6 +31,14 @@ struct KivoHome {
     }
     QTemporaryDir folder;
 };
+
+// Where the Kivo that runs over `data` listens for later starts, as it noted in its data folder;
+// empty while none does.
+inline std::filesystem::path later_start_socket(std::filesystem::path const& data)
+{
+    auto const reached = frame::reached_at(data::database::DataFolder(data));
+    return reached ? reached->socket.value_or(std::filesystem::path()) : std::filesystem::path();
+}
 
 // What a start appends to the log file of its data folder, where the notices are logged.
 class StartLog {

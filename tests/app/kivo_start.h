@@ -16,6 +16,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kivo::test {
 
@@ -23,10 +25,12 @@ namespace kivo::test {
 // same home is the next start of the application on the same machine.
 class KivoStart {
 public:
-    // The command line, and the folder it is given in (the test's own when empty).
+    // The command line, the folder it is given in (the test's own when empty), and variables of
+    // the environment set apart from the home's (an empty value removes the variable).
     struct Command {
         QStringList arguments;
         QString folder;
+        std::vector<std::pair<QString, QString>> environment;
     };
 
     // `program`: the executable's path relative to the test's own (kivo_path_definitions).
@@ -39,6 +43,12 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         for (auto const& [variable, path] : make_private_folders(home))
             environment.insert(variable, path);
+        for (auto const& [variable, value] : command.environment) {
+            if (value.isEmpty())
+                environment.remove(variable);
+            else
+                environment.insert(variable, value);
+        }
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.setWorkingDirectory(command.folder);

@@ -1,8 +1,9 @@
 // One Kivo per database, in real starts of the application: a second start while another holds the
 // database (here, while it carries a damaged lab database into a new one) hands that Kivo its
-// command line and leaves, touching nothing; of two starts at the same instant exactly one opens;
-// a Kivo that was killed keeps no later start out; and a start that could not open its database,
-// showing why in a window of its own, ends when the system ends it.
+// command line, touching nothing, and is told what became of it, also when the repair is quit
+// first; of two starts at the same instant exactly one opens; a Kivo that was killed keeps no
+// later start out; and a start that could not open its database, showing why in a window of its
+// own, ends when the system ends it.
 
 #include "damaged_files.h"
 #include "document_files.h"
@@ -52,14 +53,19 @@ TEST(OneKivo, ASecondStartDuringACarryLeavesTheCarryAlone)
     ASSERT_TRUE(first.wait_until([&] { return kivo::test::any_entry_starting_with(home.data(), "kivo_db.carrying-"); }))
         << first.output().toStdString();
 
-    // While the first still carries, its window is not up: the later starts are told so, and the
-    // file one names waits for the window.
+    // While the first still repairs its database, its window is not up: the later starts are told
+    // so, and the file one names opens once the window is up, which its later start waits for.
     EXPECT_TRUE(second_start_hands_over(home).contains(QStringLiteral(
-        "Kivo is already running and is still opening its database. Its window comes up once the database is open.")));
+        "Kivo is already running and is repairing its database. Its window comes up once the repair is done.")));
     QTemporaryDir const files;
     auto const protocol = files.filePath(QStringLiteral("during the carry.kvp"));
     ASSERT_TRUE(kivo::test::write_protocol_file(protocol, "Handed over during the carry"));
-    EXPECT_TRUE(second_start_hands_over(home, {protocol}).contains(QStringLiteral("Kivo is already running. It opens ")));
+    auto const printed = second_start_hands_over(home, {protocol});
+    EXPECT_TRUE(printed.contains(QStringLiteral(
+        "Kivo is already running and is repairing its database. It opens '%1' once the repair is done.").arg(protocol)))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Kivo is already running. It opened '%1' in its window.").arg(protocol)))
+        << printed.toStdString();
     EXPECT_TRUE(first.wait_until([&] {
         return log.text().contains(QStringLiteral("A later start handed over its command line: file '%1', database to "
                                                   "import ''; it is taken once the window is up")
@@ -109,18 +115,51 @@ TEST(OneKivo, OfTwoStartsAtTheSameInstantExactlyOneOpens)
 TEST(OneKivo, AKivoKilledKeepsNoStartOut)
 {
     KivoHome const home;
+    fs::path socket;
     {
         KivoStart killed(KIVO_BINARY, home.folder.path());
         ASSERT_TRUE(killed.wait_for_output(window_up)) << killed.output().toStdString();
+        socket = kivo::test::later_start_socket(home.data());
         killed.kill();
     }
-    // The socket later starts reached it by is left behind.
-    ASSERT_TRUE(fs::exists(home.data() / "kivo.socket"));
+    // The socket later starts reached it by is left behind, and the note of where it is.
+    ASSERT_TRUE(fs::exists(socket));
+    ASSERT_TRUE(fs::exists(data::database::DataFolder(home.data()).later_starts_note()));
 
     KivoStart next(KIVO_BINARY, home.folder.path());
 
     EXPECT_TRUE(next.wait_for_output(window_up)) << next.output().toStdString();
     EXPECT_EQ(next.terminate(), 0) << next.output().toStdString();
+}
+
+// A file handed over while the running Kivo repairs its database waits for the repair; the user who
+// quits the repair (or a log-out, which ends it alike) is told by the later start that the file was
+// not opened, since nothing keeps it for the next start.
+TEST(OneKivo, AFileHandedOverDuringARepairThatIsQuitIsToldNotOpened)
+{
+    auto const& lab = kivo::test::lab::lab_database();
+    KivoHome const home(lab.closed());
+    kivo::test::damaged::overwrite_at(kivo::test::damaged::file_in(home.data()), 0, 100);
+    KivoStart first(KIVO_BINARY, home.folder.path());
+    ASSERT_TRUE(first.wait_until([&] { return kivo::test::any_entry_starting_with(home.data(), "kivo_db.carrying-"); }))
+        << first.output().toStdString();
+    QTemporaryDir const files;
+    auto const protocol = files.filePath(QStringLiteral("during the repair.kvp"));
+    ASSERT_TRUE(kivo::test::write_protocol_file(protocol, "Handed over during the repair"));
+    KivoStart later(KIVO_BINARY, home.folder.path(), {.arguments = {protocol}});
+    ASSERT_TRUE(later.wait_for_output(
+        QStringLiteral("Kivo is already running and is repairing its database. It opens '%1' once the repair is done.")
+            .arg(protocol)))
+        << later.output().toStdString();
+
+    // Quit in the repair window and SIGTERM end the start alike.
+    EXPECT_EQ(first.terminate(), 0) << first.output().toStdString();
+
+    ASSERT_TRUE(later.wait_until([&] { return later.ended(); })) << later.output().toStdString();
+    EXPECT_EQ(later.terminate(), 1) << later.output().toStdString();
+    EXPECT_TRUE(later.output().contains(
+        QStringLiteral("Kivo ended before it opened '%1'. Start Kivo, then open the file again.").arg(protocol)))
+        << later.output().toStdString();
 }
 
 // On a screen, a start that cannot open its database tells why in a box the user closes; a log-out

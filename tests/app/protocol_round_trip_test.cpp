@@ -215,7 +215,7 @@ struct Start : kivo::test::DocumentSide {
         if (sources.legacy)
             data::database::legacy_plq_db_migration(&context, migration_progress(app_controller), database, "Ostrel");
         data::database::import_database_from_path(&context, migration_progress(app_controller), database,
-                                                  sources.import_database);
+                                                  data::database::DataFolder::application(), sources.import_database);
         if (sources.default_protocols)
             data::persistence::import_protocols_from_directory(*sources.default_protocols, *files, ImportMode::KeepId);
         EXPECT_TRUE(kivo::test::wait_for(
@@ -547,7 +547,7 @@ TEST_F(ProtocolRoundTrip, ProtocolsOfAnImportedDatabaseReplaceOlderListedCopies)
         // Imported while the older copies are listed, so that the copies reach the listed protocols.
         Start importing({}, expected.size());
         data::database::import_database_from_path(&importing.context, migration_progress(importing.app_controller),
-                                                  importing.database,
+                                                  importing.database, data::database::DataFolder::application(),
                                                   QString::fromStdString((folder() / "other.cblite2").string()));
         importing.wait_until_listed(expected);
         auto const edit = [&]<class Manager>(std::type_identity<Manager>, Records<Manager> const& records) {

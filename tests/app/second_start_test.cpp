@@ -1,9 +1,12 @@
 // Later starts over a data folder that a running Kivo holds, in real starts of the application:
 // help, the version and a wrong option are answered without asking for the folder; a file or a
-// database a later start names is handed to the running Kivo and imported there; what is no well-formed request is
-// refused; whatever stands where a lock file once stood keeps no start out, and a removed one lets
-// no second Kivo in; a later start touches none of the crash data; and one that finds the folder
-// held by a Kivo that does not answer says so.
+// database a later start names is handed to the running Kivo, and the later start tells what
+// became of it, with the reason the running Kivo's window shows when it was not opened; what is no
+// well-formed request is refused, and what a later start gave up on is never carried out; whatever
+// stands where a lock file once stood keeps no start out, and a removed one lets no second Kivo
+// in; a later start touches none of the crash data; one that finds the folder held by a Kivo that
+// does not answer, or that can make no socket, says so; and the socket is reached from a long data
+// folder and whatever stood in its place.
 
 #include "document_files.h"
 #include "file_bytes.h"
@@ -12,6 +15,7 @@
 
 #include "foundation/data/database/database.h"
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,8 +27,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -55,9 +61,10 @@ struct Later {
     QString output;
 };
 
-Later later_start(KivoHome const& home, QStringList const& arguments = {}, QString const& folder = {})
+Later later_start(KivoHome const& home, QStringList const& arguments = {}, QString const& folder = {},
+                  std::vector<std::pair<QString, QString>> const& environment = {})
 {
-    KivoStart later(KIVO_BINARY, home.folder.path(), {.arguments = arguments, .folder = folder});
+    KivoStart later(KIVO_BINARY, home.folder.path(), {.arguments = arguments, .folder = folder, .environment = environment});
     later.wait_until([&] { return later.ended() || later.output().contains(window_up); });
     if (!later.ended())
         return {.code = -1, .output = later.output()};
@@ -143,13 +150,19 @@ TEST_P(HandedOver, TheFileALaterStartNamesIsImportedByTheRunningKivo)
     auto const path = files.filePath(QString::fromUtf8(GetParam().name));
     ASSERT_TRUE(GetParam().write(path, "Handed over"));
 
-    auto const later = later_start(home, {QString::fromUtf8(GetParam().name)}, files.path());
+    auto const later = later_start(home, {QString::fromUtf8(GetParam().name)}, files.path(),
+                                   {{QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("the-desktops-token")}});
 
     EXPECT_EQ(later.code, 0) << later.output.toStdString();
-    EXPECT_TRUE(later.output.contains(QStringLiteral("Kivo is already running. It opens "))) << later.output.toStdString();
-    EXPECT_TRUE(later.output.contains(path)) << later.output.toStdString();
+    // Told once it is open, the path as it is: no marks set it apart in a terminal.
+    EXPECT_TRUE(later.output.contains(QStringLiteral("Kivo is already running. It opened '%1' in its window.").arg(path)))
+        << later.output.toStdString();
     EXPECT_FALSE(later.output.contains(window_up)) << later.output.toStdString();
     EXPECT_TRUE(first.kivo.wait_for_output(QString::fromUtf8(GetParam().imported))) << first.kivo.output().toStdString();
+    // The desktop's token came along; offscreen takes none.
+    EXPECT_TRUE(first.kivo.output().contains(
+        QStringLiteral("The window is brought to the front; the platform 'offscreen' takes no activation token from Kivo")))
+        << first.kivo.output().toStdString();
     EXPECT_EQ(first.kivo.terminate(), 0) << first.kivo.output().toStdString();
 }
 
@@ -174,7 +187,8 @@ TEST(LaterStart, TheDatabaseALaterStartNamesIsImportedByTheRunningKivo)
         later_start(home, {QStringLiteral("--import-database"), QStringLiteral("other.cblite2")}, other.path());
 
     EXPECT_EQ(later.code, 0) << later.output.toStdString();
-    EXPECT_TRUE(later.output.contains(QStringLiteral("Kivo is already running. It imports the documents of the database ")))
+    EXPECT_TRUE(later.output.contains(QStringLiteral("Kivo is already running. It imported the documents of the database '%1'.")
+                                          .arg(other.filePath(QStringLiteral("other.cblite2")))))
         << later.output.toStdString();
     EXPECT_TRUE(first.kivo.wait_for_output(QStringLiteral("Migrated 1 of 1 documents of protocol/mvx from database 'other'")))
         << first.kivo.output().toStdString();
@@ -194,7 +208,7 @@ TEST(LaterStart, ARequestThatIsNotWellFormedIsRefused)
     Running first(home);
     ASSERT_TRUE(first.up) << first.kivo.output().toStdString();
     QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString((home.data() / "kivo.socket").string()));
+    socket.connectToServer(QString::fromStdString(kivo::test::later_start_socket(home.data()).string()));
     ASSERT_TRUE(socket.waitForConnected(10000)) << socket.errorString().toStdString();
 
     socket.write("{\"request\":\"open\",\"file\":\"relative.kvp\"}\n");
@@ -312,6 +326,208 @@ TEST(LaterStart, ARunningKivoThatDoesNotAnswerIsTold)
     static QRegularExpression const told(
         QStringLiteral("Kivo is already running, but it does not answer, so .*/data/unanswered.kvp.* was not opened."));
     EXPECT_TRUE(told.match(later.output).hasMatch()) << later.output.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A data folder whose path is 150 characters long, far over a local socket's 107: the later start
+// reaches the running Kivo all the same and hands it its file.
+TEST(LaterStart, AFileIsHandedOverFromADataFolderOfAHundredAndFiftyCharacters)
+{
+    KivoHome const home;
+    auto const data_home = home.folder.filePath(QStringLiteral("data/"));
+    auto const deep = data_home + QString(150 - data_home.size() - QStringLiteral("/Ostrel/Kivo").size(), QLatin1Char('d'));
+    auto const data = fs::path((deep + QStringLiteral("/Ostrel/Kivo")).toStdString());
+    ASSERT_EQ(data.string().size(), 150U);
+    KivoStart::Command const deep_data{.environment = {{QStringLiteral("XDG_DATA_HOME"), deep}}};
+    KivoStart first(KIVO_BINARY, home.folder.path(), deep_data);
+    ASSERT_TRUE(first.wait_for_output(window_up)) << first.output().toStdString();
+    QTemporaryDir const files;
+    auto const path = files.filePath(QStringLiteral("deep.kvp"));
+    ASSERT_TRUE(kivo::test::write_protocol_file(path, "From deep down"));
+
+    KivoStart later(KIVO_BINARY, home.folder.path(),
+                    {.arguments = {path}, .environment = deep_data.environment});
+    ASSERT_TRUE(later.wait_until([&] { return later.ended(); })) << later.output().toStdString();
+
+    EXPECT_EQ(later.terminate(), 0) << later.output().toStdString();
+    EXPECT_TRUE(later.output().contains(QStringLiteral("Kivo is already running. It opened"))) << later.output().toStdString();
+    EXPECT_TRUE(first.wait_for_output(QStringLiteral("Currently active protocol changed: (none) -> From deep down")))
+        << first.output().toStdString();
+    EXPECT_TRUE(fs::exists(data / "kivo_db.cblite2"));
+    EXPECT_EQ(first.terminate(), 0) << first.output().toStdString();
+}
+
+// Whatever stands where a socket goes, a folder with something in it, is cleared: where a killed
+// run's socket lay, and where the socket of earlier versions lay in the data folder.
+TEST(LaterStart, AFolderNamedLikeTheSocketKeepsNoLaterStartOut)
+{
+    KivoHome const home;
+    fs::path socket;
+    {
+        Running killed(home);
+        ASSERT_TRUE(killed.up) << killed.kivo.output().toStdString();
+        socket = kivo::test::later_start_socket(home.data());
+        killed.kivo.kill();
+    }
+    for (auto const& place : {socket, home.data() / "kivo.socket"}) {
+        if (place.empty())
+            continue;
+        fs::remove_all(place);
+        fs::create_directories(place / "inside");
+        std::ofstream(place / "inside" / "a file") << "in the way";
+    }
+    Running first(home);
+    ASSERT_TRUE(first.up) << first.kivo.output().toStdString();
+    QTemporaryDir const files;
+    auto const path = files.filePath(QStringLiteral("after the folder.kvp"));
+    ASSERT_TRUE(kivo::test::write_protocol_file(path, "After the folder"));
+
+    auto const later = later_start(home, {path});
+
+    EXPECT_EQ(later.code, 0) << later.output.toStdString();
+    EXPECT_TRUE(first.kivo.wait_for_output(QStringLiteral("Currently active protocol changed: (none) -> After the folder")))
+        << first.kivo.output().toStdString();
+    EXPECT_EQ(first.kivo.terminate(), 0) << first.kivo.output().toStdString();
+}
+
+// The running Kivo has no runtime folder and a temporary folder whose path leaves no room for a
+// socket's name: a later start is told at once that it cannot take the file, and what to do.
+TEST(LaterStart, WhereNoSocketCanBeMadeALaterStartIsToldAtOnce)
+{
+    KivoHome const home;
+    auto const long_temporary = home.folder.filePath(QStringLiteral("t/") + QString(110, QLatin1Char('t')));
+    ASSERT_TRUE(QDir().mkpath(long_temporary));
+    KivoStart first(KIVO_BINARY, home.folder.path(),
+                    {.environment = {{QStringLiteral("XDG_RUNTIME_DIR"), QString()},
+                                     {QStringLiteral("TMPDIR"), long_temporary}}});
+    ASSERT_TRUE(first.wait_for_output(window_up)) << first.output().toStdString();
+
+    auto const later = later_start(home, {QStringLiteral("/data/not taken.kvp")});
+
+    EXPECT_EQ(later.code, 1) << later.output.toStdString();
+    EXPECT_TRUE(later.output.contains(QStringLiteral(
+        "Kivo is already running, but it cannot take files from other starts now, so '/data/not taken.kvp' was not "
+        "opened. Open the file from Kivo's window, or quit Kivo and open the file again.")))
+        << later.output.toStdString();
+    EXPECT_FALSE(later.output.contains(QStringLiteral("does not answer"))) << later.output.toStdString();
+    EXPECT_EQ(first.terminate(), 0) << first.output().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+struct NotDoneCase {
+    char const* what;
+    // Makes what the later start names in `folder`; the arguments naming it.
+    std::function<QStringList(QString const& folder)> make;
+    // What the later start prints, with "%1" for the path it names.
+    char const* printed;
+    // The window's notification: its message, with "%1" for the path, and its reason.
+    char const* message;
+    char const* reason;
+    friend void PrintTo(NotDoneCase const& c, std::ostream* os) { *os << c.what; }
+};
+
+class HandedOverNotDone : public testing::TestWithParam<NotDoneCase> {};
+
+// What the running Kivo cannot open or import, the later start tells with the reason the running
+// Kivo's window shows, and ends with 1.
+TEST_P(HandedOverNotDone, IsToldWithTheReasonTheWindowShows)
+{
+    KivoHome const home;
+    Running first(home);
+    ASSERT_TRUE(first.up) << first.kivo.output().toStdString();
+    kivo::test::StartLog const log(home.data());
+    QTemporaryDir const files;
+    auto const arguments = GetParam().make(files.path());
+    auto const path = arguments.last();
+
+    auto const later = later_start(home, arguments);
+
+    EXPECT_EQ(later.code, 1) << later.output.toStdString();
+    EXPECT_TRUE(later.output.contains(QString::fromUtf8(GetParam().printed).arg(path))) << later.output.toStdString();
+    auto const shown = QStringLiteral("Message: \t%1\nExtended:\t%2")
+                           .arg(QString::fromUtf8(GetParam().message).arg(QStringLiteral("\u2068%1\u2069").arg(path)),
+                                QString::fromUtf8(GetParam().reason).arg(path));
+    EXPECT_TRUE(first.kivo.wait_until([&] { return log.text().contains(shown); })) << log.text().toStdString();
+    EXPECT_EQ(first.kivo.terminate(), 0) << first.kivo.output().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandedOverNotDone,
+    testing::Values(
+        NotDoneCase{"missing_file",
+                    [](QString const& folder) { return QStringList{QDir(folder).filePath(QStringLiteral("missing.kvp"))}; },
+                    "Kivo is already running, but '%1' was not opened. The file '%1' does not exist.",
+                    "'%1' could not be opened.", "The file '%1' does not exist."},
+        NotDoneCase{"text_file",
+                    [](QString const& folder) {
+                        auto const path = QDir(folder).filePath(QStringLiteral("notes.txt"));
+                        std::ofstream(path.toStdString()) << "a note, no protocol";
+                        return QStringList{path};
+                    },
+                    "Kivo is already running, but '%1' was not opened. Kivo opens protocol files (.kvp, .osr1p) and "
+                    "result files (.kvr, .osr1a).",
+                    "'%1' could not be opened.", "Kivo opens protocol files (.kvp, .osr1p) and result files (.kvr, .osr1a)."},
+        NotDoneCase{"missing_database",
+                    [](QString const& folder) {
+                        return QStringList{QStringLiteral("--import-database"),
+                                           QDir(folder).filePath(QStringLiteral("nowhere.cblite2"))};
+                    },
+                    "Kivo is already running, but the documents of the database '%1' were not imported. There is no "
+                    "database there.",
+                    "The documents of the database '%1' were not imported.", "There is no database there."},
+        NotDoneCase{"damaged_database",
+                    [](QString const& folder) {
+                        EXPECT_TRUE(kivo::test::write_protocol_database(folder.toStdString(), "damaged", "Damaged"));
+                        kivo::test::overwrite_bytes(fs::path(folder.toStdString()) / "damaged.cblite2" / "db.sqlite3", 0,
+                                                    std::string(100, '\x55'));
+                        return QStringList{QStringLiteral("--import-database"),
+                                           QDir(folder).filePath(QStringLiteral("damaged.cblite2"))};
+                    },
+                    "Kivo is already running, but the documents of the database '%1' were not imported. The database is "
+                    "damaged; the log names what could not be read.",
+                    "The documents of the database '%1' were not imported.",
+                    "The database is damaged; the log names what could not be read."}),
+    [](auto const& info) { return std::string(info.param.what); });
+
+// A later start gives up on a running Kivo that was stopped: once that Kivo goes on, it never
+// carries out what the later start gave up on, which a user who opens the file again would get
+// twice.
+TEST(LaterStart, ARequestGivenUpOnWhileKivoWasStoppedIsNotCarriedOut)
+{
+    KivoHome const home;
+    Running first(home);
+    ASSERT_TRUE(first.up) << first.kivo.output().toStdString();
+    kivo::test::StartLog const log(home.data());
+    QTemporaryDir const files;
+    auto const path = files.filePath(QStringLiteral("given up.kvp"));
+    ASSERT_TRUE(kivo::test::write_protocol_file(path, "Given up"));
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.kivo.id()), SIGSTOP), 0);
+
+    auto const later = later_start(home, {path});
+
+    ::kill(static_cast<pid_t>(first.kivo.id()), SIGCONT);
+    EXPECT_EQ(later.code, 1) << later.output.toStdString();
+    EXPECT_TRUE(later.output.contains(QStringLiteral(
+        "Kivo is already running, but it does not answer, so '%1' was not opened. Wait until Kivo answers, then open the "
+        "file again.").arg(path)))
+        << later.output.toStdString();
+    auto const given_up = QStringLiteral("A later start gave up before its request was carried out; it is not carried "
+                                         "out: file '%1', database to import ''").arg(path);
+    auto const carried_out = QStringLiteral("A later start named the file: %1").arg(path);
+    ASSERT_TRUE(first.kivo.wait_until([&] { return log.text().contains(given_up) || log.text().contains(carried_out); }))
+        << log.text().toStdString();
+    // The next later start is carried out; the one given up on never was.
+    EXPECT_EQ(later_start(home).code, 0);
+    EXPECT_TRUE(log.text().contains(given_up)) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(carried_out)) << log.text().toStdString();
+    EXPECT_EQ(first.kivo.terminate(), 0) << first.kivo.output().toStdString();
+    EXPECT_FALSE(first.kivo.output().contains(QStringLiteral("-> Given up"))) << first.kivo.output().toStdString();
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(DatabaseDamage, ADatabaseThatCannotBeOpenedIsShownInAWindowBeforeTheExit)
     kivo::test::LogCapture const log;
     testing::internal::CaptureStderr();
 
-    auto const opened = frame::open_database_or_tell("kivo_db", directory, [&](QString const& reason) { shown.append(reason); });
+    auto const opened = frame::open_database_or_tell(data::database::DataFolder(directory), [&](QString const& reason) { shown.append(reason); });
 
     auto const printed = testing::internal::GetCapturedStderr();
     ASSERT_FALSE(opened.has_value());
@@ -55,7 +55,7 @@ TEST(DatabaseDamage, AnOpenedDatabaseShowsNoWindow)
     QTemporaryDir const dir;
     bool shown = false;
     auto const opened =
-        frame::open_database_or_tell("kivo_db", dir.path().toStdString(), [&](QString const&) { shown = true; });
+        frame::open_database_or_tell(data::database::DataFolder(dir.path().toStdString()), [&](QString const&) { shown = true; });
     ASSERT_TRUE(opened.has_value());
     EXPECT_NE(opened->database, nullptr);
     EXPECT_FALSE(shown);
@@ -81,7 +81,7 @@ TEST_P(DatabaseSetAside, TellsWhatWasCarriedAndWhereTheRestIs)
     opened.damaged_kept_at = "/data/kivo_db.damaged-20270101T000000Z.cblite2";
     opened.carried = GetParam().carried;
 
-    frame::tell_database_set_aside(opened, app, "kivo_db", "/data");
+    frame::tell_database_set_aside(opened, app, data::database::DataFolder("/data"));
 
     auto const notifications = app.notifications();
     ASSERT_EQ(notifications.size(), 1);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DatabaseDamage, ASoundStartTellsNothing)
 {
     AppController app;
-    frame::tell_database_set_aside(data::database::OpenedDatabase{}, app, "kivo_db", "/data");
+    frame::tell_database_set_aside(data::database::OpenedDatabase{}, app, data::database::DataFolder("/data"));
     EXPECT_TRUE(app.notifications().empty());
 }
 
@@ -157,15 +157,15 @@ TEST(DatabaseDamage, TheNoticeOfACarryIsToldAgainUntilTheUserClosesIt)
     fs::path const directory(dir.path().toStdString());
     auto const kept = directory / "kivo_db.damaged-20270101T000000Z.cblite2";
     fs::create_directories(kept);
-    data::database::keep_carry_notice("kivo_db", directory, {kept, {.documents = 3}});
-    auto const next_start = [&directory] { return data::database::unseen_carry_notice("kivo_db", directory); };
+    data::database::keep_carry_notice(data::database::DataFolder(directory), {kept, {.documents = 3}});
+    auto const next_start = [&directory] { return data::database::unseen_carry_notice(data::database::DataFolder(directory)); };
     ASSERT_TRUE(next_start().has_value());
     EXPECT_EQ(next_start()->carried.documents, 3U);
     AppController app;
     data::database::OpenedDatabase opened;
     opened.damaged_kept_at = kept;
     opened.carried = next_start()->carried;
-    frame::tell_database_set_aside(opened, app, "kivo_db", directory);
+    frame::tell_database_set_aside(opened, app, data::database::DataFolder(directory));
     EXPECT_TRUE(next_start().has_value());
 
     app.close_notification(0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using controllers::AppNotification;
 using frame::StartupFile;
@@ -14,17 +15,15 @@ using frame::load_from_argument;
 namespace {
 
 struct Imports {
-    void import_protocol(QUrl const& url, std::function<void(QString const&)> const& failed)
+    void import_protocol(QUrl const& url, std::function<void(std::optional<QString> const&)> const& told)
     {
         protocols.append(url);
-        if (!succeed)
-            failed(QStringLiteral("the reason"));
+        told(succeed ? std::nullopt : std::optional(QStringLiteral("the reason")));
     }
-    void import_assay(QUrl const& url, std::function<void(QString const&)> const& failed)
+    void import_assay(QUrl const& url, std::function<void(std::optional<QString> const&)> const& told)
     {
         results.append(url);
-        if (!succeed)
-            failed(QStringLiteral("the reason"));
+        told(succeed ? std::nullopt : std::optional(QStringLiteral("the reason")));
     }
     QList<QUrl> protocols;
     QList<QUrl> results;

@@ -39,6 +39,8 @@ QSet<QString> const not_ids{
     QStringLiteral("database-damaged"),    // id of a notification
     QStringLiteral("help-all"),        // command-line option
     QStringLiteral("import-database"), // command-line option
+    QStringLiteral("activation-token"), // name in a later start's request
+    QStringLiteral("not-done"),        // word in the answer to a later start
     QStringLiteral("mvx-alt"),         // folder of reader pictures
     QStringLiteral("update-config"),   // file name in the drop-in directory
     QStringLiteral("zorvane-auto"),    // key of a simulated reader

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace data::assay {
 class BaseAssay;
@@ -136,8 +137,9 @@ public:
     void set_current_protocol(std::shared_ptr<data::protocol::BaseProtocol> protocol);
     // Turns the current undecided protocol into a protocol of the device model `type`.
     void set_current_protocol_type(Type type);
-    // As the slot import_protocol, with a failure told to `failed` instead of protocol_import_failed.
-    void import_protocol(QUrl const& filename, std::function<void(QString const& reason)> failed);
+    // As the slot import_protocol, with its end told to `told` instead of protocol_import_failed:
+    // nothing once the protocol is current, the reason when it was not imported.
+    void import_protocol(QUrl const& filename, std::function<void(std::optional<QString> const& failure)> told);
 
 public Q_SLOTS:
     void set_current_protocol(data::protocol::BaseProtocol* protocol);

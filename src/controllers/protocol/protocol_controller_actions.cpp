@@ -201,28 +201,31 @@ bool ProtocolController::export_current_protocol(QUrl const& filename)
 
 void ProtocolController::import_protocol(QUrl const& filename)
 {
-    import_protocol(filename,
-                    [this, filename](QString const& reason) { Q_EMIT protocol_import_failed(filename, reason); });
+    import_protocol(filename, [this, filename](std::optional<QString> const& failure) {
+        if (failure)
+            Q_EMIT protocol_import_failed(filename, *failure);
+    });
 }
 
-void ProtocolController::import_protocol(QUrl const& filename, std::function<void(QString const& reason)> failed)
+void ProtocolController::import_protocol(QUrl const& filename, std::function<void(std::optional<QString> const& failure)> told)
 {
     d_->last_file_error.clear();
     if (!d_->protocol_files) {
         app_log()->error("Protocol files cannot be read: there is no persistence manager.");
-        failed({});
+        told(QString());
         return;
     }
     controllers::detail::import_document_file_in_background(
         this, d_->protocol_files, filename,
-        [this, failed = std::move(failed)](std::expected<std::shared_ptr<data::protocol::BaseProtocol>, QString> imported) {
+        [this, told = std::move(told)](std::expected<std::shared_ptr<data::protocol::BaseProtocol>, QString> imported) {
             if (!imported) {
                 d_->last_file_error = imported.error();
-                failed(imported.error());
+                told(imported.error());
                 return;
             }
             set_current_protocol(std::move(*imported));
             Q_EMIT protocol_imported();
+            told(std::nullopt);
         });
 }
 

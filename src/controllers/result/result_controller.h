@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace data::assay {
 class BaseAssay;
@@ -155,8 +156,9 @@ public:
     // Why the last export or import failed, in the user's language; empty after a success and
     // after a skipped export.
     Q_INVOKABLE QString last_file_error() const;
-    // As the slot import_assay, with a failure told to `failed` instead of assay_import_failed.
-    void import_assay(QUrl const& filename, std::function<void(QString const& reason)> failed);
+    // As the slot import_assay, with its end told to `told` instead of assay_import_failed: nothing
+    // once the result is current, the reason when it was not imported.
+    void import_assay(QUrl const& filename, std::function<void(std::optional<QString> const& failure)> told);
 
 public Q_SLOTS:
     // Writes the current assay as CSV or as a result file to the local file the URL names (a URL

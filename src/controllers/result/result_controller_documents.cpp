@@ -87,27 +87,31 @@ bool ResultControllerPrivate::export_result_file(data::assay::BaseAssay const& a
 
 void ResultController::import_assay(QUrl const& filename)
 {
-    import_assay(filename, [this, filename](QString const& reason) { Q_EMIT assay_import_failed(filename, reason); });
+    import_assay(filename, [this, filename](std::optional<QString> const& failure) {
+        if (failure)
+            Q_EMIT assay_import_failed(filename, *failure);
+    });
 }
 
-void ResultController::import_assay(QUrl const& filename, std::function<void(QString const& reason)> failed)
+void ResultController::import_assay(QUrl const& filename, std::function<void(std::optional<QString> const& failure)> told)
 {
     d_->last_file_error.clear();
     if (!d_->assay_files) {
         app_log()->error("Result files cannot be read: there is no persistence manager.");
-        failed({});
+        told(QString());
         return;
     }
     controllers::detail::import_document_file_in_background(
         this, d_->assay_files, filename,
-        [this, failed = std::move(failed)](std::expected<std::shared_ptr<data::assay::BaseAssay>, QString> imported) {
+        [this, told = std::move(told)](std::expected<std::shared_ptr<data::assay::BaseAssay>, QString> imported) {
             if (!imported) {
                 d_->last_file_error = imported.error();
-                failed(imported.error());
+                told(imported.error());
                 return;
             }
             set_current_assay(std::move(*imported));
             Q_EMIT assay_imported();
+            told(std::nullopt);
         });
 }
 

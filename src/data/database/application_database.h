@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database/carry_over.h"
+#include "data/database/data_folder.h"
 #include "data/database/database_lock.h"
 
 #include <expected>
@@ -8,8 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
 namespace osr::foundation::data {
 class Database;
@@ -17,14 +16,6 @@ struct DatabaseModifier;
 } // namespace osr::foundation::data
 
 namespace data::database {
-
-// The application's own document database: "kivo_db" in the data location "Ostrel/Kivo".
-inline constexpr std::string_view application_database_name = "kivo_db";
-std::filesystem::path application_database_directory();
-
-// The folder a database opened on `path` lives in: "<parent>/<stem>.cblite2", for the database
-// named by the path's stem in the path's folder.
-std::filesystem::path database_folder_of(std::filesystem::path const& path);
 
 struct OpenedDatabase {
     std::shared_ptr<osr::foundation::data::Database> database;
@@ -37,14 +28,14 @@ struct OpenedDatabase {
     bool told_again = false;
 };
 
-// The lock of the data folder `directory` for the application's run (DatabaseLock); nothing while
-// another Kivo holds it. A folder that cannot be locked gives a translated text that names it and
+// The lock of the data folder for the application's run (DatabaseLock); nothing while another
+// Kivo holds it. A folder that cannot be locked gives a translated text that names it and
 // the kind of failure, as a database that cannot be opened does; the log has the system's words.
-std::expected<std::optional<DatabaseLock>, std::string> lock_data_folder(std::filesystem::path const& directory);
+std::expected<std::optional<DatabaseLock>, std::string> lock_data_folder(DataFolder const& folder);
 
-// Opens the database `name` in `directory` for the application's run, whose caller holds the lock
-// of the folder (lock_data_folder) for as long as the run uses it. A damaged one is moved
-// aside whole as "<name>.damaged-<UTC time>.cblite2", never written to, and a fresh one is
+// Opens the database of the data folder `folder` for the application's run, whose caller holds the
+// lock of the folder (lock_data_folder) for as long as the run uses it. A damaged one is moved
+// aside whole into its kept folder, "<name>.damaged-<UTC time>.cblite2", never written to, and a fresh one is
 // started with every document that could still be read of it (carry_readable_documents); the log
 // and the result say where the old one went and what was carried. The carry is marked on the disk
 // before the old one is moved and until it has ended (carry_mark.h): a start after a kill or a
@@ -58,11 +49,11 @@ std::expected<std::optional<DatabaseLock>, std::string> lock_data_folder(std::fi
 // that names the folder and the kind of failure; the log has SQLite's or the system's own words.
 // `progress` hears how far a carry is (carry_readable_documents).
 std::expected<OpenedDatabase, std::string>
-open_application_database(std::string const& name, osr::foundation::data::DatabaseModifier const& modifier,
-                          std::filesystem::path const& directory, CarryProgress const& progress = {});
+open_application_database(DataFolder const& folder, osr::foundation::data::DatabaseModifier const& modifier,
+                          CarryProgress const& progress = {});
 
-// Notes beside the database `name` in `directory` that a check of its pages found it damaged for
-// `reason`, so that the next open moves it aside; the database itself is not touched. Logged.
-void note_damage_found(std::string const& name, std::filesystem::path const& directory, std::string const& reason);
+// Notes beside the database of `folder` that a check of its pages found it damaged for `reason`, so
+// that the next open moves it aside; the database itself is not touched. Logged.
+void note_damage_found(DataFolder const& folder, std::string const& reason);
 
 } // namespace data::database

@@ -2,46 +2,29 @@
 
 #include "data/database/note_files.h"
 
-#include <string_view>
-
 namespace data::database {
 
-namespace {
-
-std::filesystem::path mark_of(std::string const& name, std::filesystem::path const& directory)
+void mark_carry(DataFolder const& folder, std::filesystem::path const& kept)
 {
-    return directory / (name + ".carry-unfinished");
+    write_note(folder.carry_mark(), kept.filename().string() + '\n');
 }
 
-} // namespace
-
-bool is_kept_folder_name(std::string const& name, std::string const& folder)
+std::optional<std::filesystem::path> marked_carry(DataFolder const& folder)
 {
-    return folder.starts_with(name + ".damaged-") && folder.ends_with(".cblite2")
-        && folder.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
-}
-
-void mark_carry(std::string const& name, std::filesystem::path const& directory, std::filesystem::path const& kept)
-{
-    write_note(mark_of(name, directory), kept.filename().string() + '\n');
-}
-
-std::optional<std::filesystem::path> marked_carry(std::string const& name, std::filesystem::path const& directory)
-{
-    auto const text = read_note(mark_of(name, directory));
+    auto const text = read_note(folder.carry_mark());
     if (!text)
         return std::nullopt;
     // Only a whole mark ends in its line's end; the folder is moved only once it is whole.
-    if (!text->ends_with('\n') || !is_kept_folder_name(name, text->substr(0, text->size() - 1))) {
-        clear_carry_mark(name, directory);
+    if (!text->ends_with('\n') || !folder.is_kept_folder_name(text->substr(0, text->size() - 1))) {
+        clear_carry_mark(folder);
         return std::nullopt;
     }
-    return directory / text->substr(0, text->size() - 1);
+    return folder.directory() / text->substr(0, text->size() - 1);
 }
 
-void clear_carry_mark(std::string const& name, std::filesystem::path const& directory)
+void clear_carry_mark(DataFolder const& folder)
 {
-    remove_note(mark_of(name, directory));
+    remove_note(folder.carry_mark());
 }
 
 } // namespace data::database

@@ -1,6 +1,5 @@
 #include "data/database/carry_notice.h"
 
-#include "data/database/carry_mark.h"
 #include "data/database/note_files.h"
 #include "log/log_categories.h"
 
@@ -21,11 +20,6 @@ auto notice_log()
     return osr::foundation::logging::detail::logger(log_c_app());
 }
 
-std::filesystem::path notice_of(std::string const& name, std::filesystem::path const& directory)
-{
-    return directory / (name + ".carry-told");
-}
-
 // The kept folder's name on the first line; on the second the counts carried and left behind, the
 // flag of an uncounted rest, that of a full disk, and the count waiting for room. A notice kept
 // before that count was kept counts those waiting as left behind, with the flag.
@@ -36,17 +30,17 @@ std::string text_of(ToldCarry const& told)
                        carried.left_behind, carried.uncounted, carried.waiting_for_room > 0, carried.waiting_for_room);
 }
 
-std::optional<ToldCarry> told_of(std::string const& name, std::filesystem::path const& directory, std::string const& text)
+std::optional<ToldCarry> told_of(DataFolder const& data_folder, std::string const& text)
 {
     std::istringstream lines(text);
     std::string folder;
     ToldCarry told;
     bool uncounted = false;
     bool disk_full = false;
-    if (!std::getline(lines, folder) || !is_kept_folder_name(name, folder)
+    if (!std::getline(lines, folder) || !data_folder.is_kept_folder_name(folder)
         || !(lines >> told.carried.documents >> told.carried.left_behind >> uncounted >> disk_full))
         return std::nullopt;
-    told.kept = directory / folder;
+    told.kept = data_folder.directory() / folder;
     told.carried.uncounted = uncounted;
     if (!(lines >> told.carried.waiting_for_room) && disk_full)
         told.carried.waiting_for_room = std::exchange(told.carried.left_behind, 0);
@@ -56,24 +50,24 @@ std::optional<ToldCarry> told_of(std::string const& name, std::filesystem::path 
 
 } // namespace
 
-void keep_carry_notice(std::string const& name, std::filesystem::path const& directory, ToldCarry const& told)
+void keep_carry_notice(DataFolder const& folder, ToldCarry const& told)
 {
     try {
-        write_note(notice_of(name, directory), text_of(told));
+        write_note(folder.carry_notice(), text_of(told));
     } catch (std::exception const& error) {
         notice_log()->error("What the user is told of the carry could not be kept for a later start: {}", error.what());
     }
 }
 
-std::optional<ToldCarry> unseen_carry_notice(std::string const& name, std::filesystem::path const& directory)
+std::optional<ToldCarry> unseen_carry_notice(DataFolder const& folder)
 {
-    auto const text = read_note(notice_of(name, directory));
+    auto const text = read_note(folder.carry_notice());
     if (!text)
         return std::nullopt;
-    auto told = text->size() <= note_size_limit ? told_of(name, directory, *text) : std::nullopt;
+    auto told = text->size() <= note_size_limit ? told_of(folder, *text) : std::nullopt;
     if (!told) {
-        notice_log()->warn("'{}' holds no notice of a carry; it is removed", notice_of(name, directory).string());
-        forget_carry_notice(name, directory);
+        notice_log()->warn("'{}' holds no notice of a carry; it is removed", folder.carry_notice().string());
+        forget_carry_notice(folder);
         return std::nullopt;
     }
     notice_log()->info("The user has not seen what a start told of the carry from '{}': it is told again",
@@ -81,9 +75,9 @@ std::optional<ToldCarry> unseen_carry_notice(std::string const& name, std::files
     return told;
 }
 
-void forget_carry_notice(std::string const& name, std::filesystem::path const& directory)
+void forget_carry_notice(DataFolder const& folder)
 {
-    remove_note(notice_of(name, directory));
+    remove_note(folder.carry_notice());
 }
 
 } // namespace data::database

@@ -240,15 +240,12 @@ std::shared_ptr<Database> open_source(std::string const& name, std::filesystem::
     }
 }
 
-std::string scratch_prefix(std::string const& name)
-{
-    return name + ".carrying-";
-}
-
 // A copy of the kept folder to read from, in a scratch folder beside it that goes with the copy.
 struct ScratchCopy {
     explicit ScratchCopy(std::string const& name, std::filesystem::path const& damaged)
-        : folder(QString::fromStdString((damaged.parent_path() / (scratch_prefix(name) + "XXXXXX")).string()))
+        : folder(QString::fromStdString(
+              (damaged.parent_path() / (DataFolder(damaged.parent_path(), name).scratch_copy_prefix() + "XXXXXX"))
+                  .string()))
     {
         if (!folder.isValid())
             throw std::runtime_error("no scratch folder could be made: " + folder.errorString().toStdString());
@@ -377,11 +374,11 @@ CarriedOver carry_readable_documents(std::string const& name, std::filesystem::p
     return carried;
 }
 
-void remove_scratch_copies(std::string const& name, std::filesystem::path const& directory)
+void remove_scratch_copies(DataFolder const& folder)
 {
     std::error_code error;
-    for (auto const& entry : std::filesystem::directory_iterator(directory, error)) {
-        if (!entry.path().filename().string().starts_with(scratch_prefix(name)) || !entry.is_directory(error))
+    for (auto const& entry : std::filesystem::directory_iterator(folder.directory(), error)) {
+        if (!entry.path().filename().string().starts_with(folder.scratch_copy_prefix()) || !entry.is_directory(error))
             continue;
         carry_log()->info("Removing '{}', left by a carry-over that was cut short", entry.path().string());
         std::filesystem::remove_all(entry.path(), error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/database/data_folder.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -52,8 +54,8 @@ using CarryProgress = std::function<void(std::size_t documents)>;
 CarriedOver carry_readable_documents(std::string const& name, std::filesystem::path const& damaged,
                                      osr::foundation::data::Database& into, CarryProgress const& progress = {});
 
-// Removes the scratch copies of the database `name` that a carry killed on its way left in
-// `directory`.
-void remove_scratch_copies(std::string const& name, std::filesystem::path const& directory);
+// Removes the scratch copies of the data folder's database that a carry killed on its way left in
+// the folder.
+void remove_scratch_copies(DataFolder const& folder);
 
 } // namespace data::database

@@ -1,9 +1,9 @@
 #include "data/database/database_migration.h"
 
-#include "data/database/application_database.h"
 #include "log/log_categories.h"
 
 #include "foundation/data/database/database.h"
+#include "foundation/data/database/database_check.h"
 #include "foundation/data/database/stored_collections.h"
 #include "foundation/data/database/database_migration_spec.h"
 #include "foundation/data/database/database_migrator.h"
@@ -58,11 +58,39 @@ std::shared_ptr<Database> open_source(fs::path const& path)
 
 void migrate(QObject* context, MigrationProgress const& progress,
              std::shared_ptr<Database> const& database, fs::path const& source_path,
-             std::vector<DatabaseMigrationSpec> specs, std::string key)
+             std::vector<DatabaseMigrationSpec> specs, std::string key, detail::MigrationEnded ended = {})
 {
     auto migrator = std::make_unique<DatabaseMigrator>(database, open_source(source_path), std::move(specs),
                                                        std::move(key), nullptr);
-    detail::start_migration(context, progress, database, std::move(migrator));
+    detail::start_migration(context, progress, database, std::move(migrator), std::move(ended));
+}
+
+DatabaseImport::Failure import_failure(osr::foundation::data::DatabaseFailure failure)
+{
+    using osr::foundation::data::DatabaseFailure;
+    switch (failure) {
+    case DatabaseFailure::Damaged:
+        return DatabaseImport::Failure::Damaged;
+    case DatabaseFailure::DiskFull:
+        return DatabaseImport::Failure::DiskFull;
+    case DatabaseFailure::NoPermission:
+        return DatabaseImport::Failure::NoPermission;
+    case DatabaseFailure::ForeignLayout:
+        return DatabaseImport::Failure::ForeignLayout;
+    case DatabaseFailure::Other:
+        break;
+    }
+    return DatabaseImport::Failure::Other;
+}
+
+// Why the checks at open find the database at `source` damaged; nothing when they do not. They
+// read it without writing anything, at a cost that does not grow with it.
+std::optional<std::string> damage_found(fs::path const& source)
+{
+    auto const check = osr::foundation::data::check_database_at_open(source.stem().string(), source.parent_path());
+    if (check.state == osr::foundation::data::DatabaseCheck::Damaged)
+        return check.reason;
+    return std::nullopt;
 }
 
 // A folder named with a separator at its end ("other.cblite2/", as a shell completes it) is the
@@ -74,12 +102,17 @@ fs::path without_trailing_separators(fs::path path)
     return path;
 }
 
-bool is_application_database(fs::path const& path)
+// The folder a database opened on `path` lives in: "<parent>/<stem>.cblite2", for the database
+// named by the path's stem in the path's folder.
+fs::path database_folder_of(fs::path const& path)
+{
+    return path.parent_path() / (path.stem().string() + ".cblite2");
+}
+
+bool is_own_database(fs::path const& path, DataFolder const& own)
 {
     std::error_code error;
-    return fs::equivalent(database_folder_of(path),
-                          application_database_directory() / (std::string(application_database_name) + ".cblite2"),
-                          error);
+    return fs::equivalent(database_folder_of(path), own.database(), error);
 }
 
 // On the window's thread: a count that fails is only logged. A damaged page the migration's
@@ -98,13 +131,17 @@ void log_count(Database const& database)
 namespace detail {
 
 void start_migration(QObject* context, MigrationProgress const& progress,
-                     std::shared_ptr<Database> const& database, std::unique_ptr<DatabaseMigrator> migrator)
+                     std::shared_ptr<Database> const& database, std::unique_ptr<DatabaseMigrator> migrator,
+                     MigrationEnded ended)
 {
     auto const owner = std::make_shared<MigratorOwner>(std::move(migrator));
-    auto const connection =
-        QObject::connect(owner->get(), &DatabaseMigrator::finished, context, [owner, database, end = progress.end] {
+    auto const connection = QObject::connect(
+        owner->get(), &DatabaseMigrator::finished, context,
+        [owner, database, end = progress.end, ended = std::move(ended)] {
             end();
             log_count(*database);
+            if (ended)
+                ended(owner->get()->failure());
             owner->release_later();
         });
     progress.begin();
@@ -136,28 +173,46 @@ void legacy_plq_db_migration(QObject* context, MigrationProgress const& progress
 }
 
 void import_database_from_path(QObject* context, MigrationProgress const& progress,
-                               std::shared_ptr<Database> const& database, QString const& path)
+                               std::shared_ptr<Database> const& database, DataFolder const& own, QString const& path,
+                               ImportTold const& told)
 {
     if (path.isEmpty())
         return;
+    auto const tell = [&told](DatabaseImport const& outcome) {
+        if (told)
+            told(outcome);
+    };
     auto const bytes = path.toUtf8();
     auto const source = without_trailing_separators(fs::path(bytes.toStdString()));
     std::error_code error;
     if (!fs::exists(fs::status(source, error))) {
         log()->error("Database import path does not exist: {}", bytes.toStdString());
+        tell({.failure = DatabaseImport::Failure::Missing});
         return;
     }
-    if (is_application_database(source)) {
+    if (is_own_database(source, own)) {
         log()->error("Refusing to import the application's own database: {}", bytes.toStdString());
+        tell({.failure = DatabaseImport::Failure::OwnDatabase});
         return;
     }
     try {
+        if (auto const damage = damage_found(source)) {
+            log()->error("Could not import database from {}: it is damaged: {}", bytes.toStdString(), *damage);
+            tell({.failure = DatabaseImport::Failure::Damaged});
+            return;
+        }
         std::vector<DatabaseMigrationSpec> specs;
         for (auto const& collection : osr::foundation::data::stored_collections())
             specs.push_back({collection.scope, collection.type});
-        migrate(context, progress, database, source, std::move(specs), {});
+        migrate(context, progress, database, source, std::move(specs), {},
+                [told](std::optional<osr::foundation::data::DatabaseFailure> failure) {
+                    if (told)
+                        told({.failure = failure ? std::optional(import_failure(*failure)) : std::nullopt,
+                              .begun = true});
+                });
     } catch (std::exception const& e) {
         log()->error("Could not import database from {}: {}", bytes.toStdString(), e.what());
+        tell({.failure = import_failure(osr::foundation::data::failure_of(e))});
     }
 }
 

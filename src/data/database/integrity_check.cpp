@@ -34,11 +34,10 @@ void lower_this_threads_priority()
 
 // A check that fails on its own account tells as one that could not read the file: the thread
 // never ends the process.
-osr::foundation::data::DatabaseCheckResult checked_pages(std::string const& name, std::filesystem::path const& directory,
-                                                         std::stop_token const& stop)
+osr::foundation::data::DatabaseCheckResult checked_pages(DataFolder const& folder, std::stop_token const& stop)
 {
     try {
-        return osr::foundation::data::check_database_pages(name, directory, stop);
+        return osr::foundation::data::check_database_pages(folder.database_name(), folder.directory(), stop);
     } catch (std::exception const& error) {
         return {osr::foundation::data::DatabaseCheck::Unknown, error.what()};
     }
@@ -46,9 +45,8 @@ osr::foundation::data::DatabaseCheckResult checked_pages(std::string const& name
 
 } // namespace
 
-IntegrityCheck::IntegrityCheck(std::string name, std::filesystem::path directory, Done done)
-    : name_(std::move(name))
-    , directory_(std::move(directory))
+IntegrityCheck::IntegrityCheck(DataFolder folder, Done done)
+    : folder_(std::move(folder))
     , done_(std::move(done))
 {
 }
@@ -68,19 +66,20 @@ void IntegrityCheck::start()
     thread_ = std::jthread([this](std::stop_token const& stop) {
         lower_this_threads_priority();
         auto const started = std::chrono::steady_clock::now();
-        auto result = checked_pages(name_, directory_, stop);
+        auto result = checked_pages(folder_, stop);
         auto const took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         switch (result.state) {
         case osr::foundation::data::DatabaseCheck::Damaged:
-            note_damage_found(name_, directory_, result.reason);
+            note_damage_found(folder_, result.reason);
             break;
         case osr::foundation::data::DatabaseCheck::Sound:
-            integrity_log()->info("The check of every page of the database '{}' found it sound in {:.1f} s", name_, took);
+            integrity_log()->info("The check of every page of the database '{}' found it sound in {:.1f} s", folder_.database_name(), took);
             break;
         case osr::foundation::data::DatabaseCheck::Absent:
         case osr::foundation::data::DatabaseCheck::Unknown:
             if (!stop.stop_requested())
-                integrity_log()->warn("The pages of the database '{}' could not be checked: {}", name_, result.reason);
+                integrity_log()->warn("The pages of the database '{}' could not be checked: {}",
+                                      folder_.database_name(), result.reason);
             break;
         }
         if (stop.stop_requested())

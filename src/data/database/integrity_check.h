@@ -1,17 +1,17 @@
 #pragma once
 
+#include "data/database/data_folder.h"
+
 #include "foundation/data/database/database_check.h"
 
-#include <filesystem>
 #include <functional>
-#include <string>
 #include <thread>
 
 #include <QObject>
 
 namespace data::database {
 
-// Checks every page of the database `name` in `directory` while the application runs, on a thread
+// Checks every page of the database of a data folder while the application runs, on a thread
 // of its own at a low priority: the check reads the whole file, long for a large archive, so it is
 // no part of the start (the checks at open are). A damaged database is noted for the next start to
 // move aside (note_damage_found) before `done` hears of it; `done` runs on the check's thread (the
@@ -23,7 +23,7 @@ class IntegrityCheck : public QObject {
 public:
     using Done = std::function<void(osr::foundation::data::DatabaseCheckResult const& result)>;
 
-    IntegrityCheck(std::string name, std::filesystem::path directory, Done done);
+    IntegrityCheck(DataFolder folder, Done done);
     ~IntegrityCheck() override;
     IntegrityCheck(IntegrityCheck const&) = delete;
     IntegrityCheck& operator=(IntegrityCheck const&) = delete;
@@ -36,8 +36,7 @@ public:
     void stop();
 
 private:
-    std::string name_;
-    std::filesystem::path directory_;
+    DataFolder folder_;
     Done done_;
     bool stopped_ = false;
     // Last: stopped and joined first.

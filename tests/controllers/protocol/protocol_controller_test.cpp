@@ -710,7 +710,7 @@ TEST_F(ProtocolControllerTest, TheCommandLinesProtocolFileBecomesCurrent)
     ASSERT_TRUE(controller->export_current_protocol(QUrl::fromLocalFile(file(QStringLiteral("started.kvp")))));
     make_current(nullptr);
     struct NoResults {
-        void import_assay(QUrl const&, std::function<void(QString const&)> const&)
+        void import_assay(QUrl const&, std::function<void(std::optional<QString> const&)> const&)
         {
             ADD_FAILURE() << "a protocol file is no result";
         }

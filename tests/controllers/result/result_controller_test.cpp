@@ -482,7 +482,7 @@ TEST_F(ResultControllerTest, TheCommandLinesResultFileOpensAsTheCurrentResult)
     controller->set_current_assay(std::shared_ptr<BaseAssay>());
 
     struct NoProtocols {
-        void import_protocol(QUrl const&, std::function<void(QString const&)> const&)
+        void import_protocol(QUrl const&, std::function<void(std::optional<QString> const&)> const&)
         {
             ADD_FAILURE() << "a result file is no protocol";
         }

@@ -155,7 +155,7 @@ TEST_P(DamagedDatabase, IsMovedAsideAndANewOneStarts)
     auto const before = kivo::test::folder_contents(directory / "kivo_db.cblite2");
     kivo::test::LogCapture const log;
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     // What could still be read of it is in the new one.
@@ -195,19 +195,19 @@ TEST(ApplicationDatabase, DamagedPagesAreFoundBesideTheRunAndTheNextStartSetsThe
     write_database_with_damaged_pages(directory);
     kivo::test::LogCapture const log;
     {
-        auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+        auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
         ASSERT_TRUE(opened.has_value()) << opened.error();
         EXPECT_TRUE(opened->damaged_kept_at.empty());
 
         std::optional<osr::foundation::data::DatabaseCheckResult> checked;
-        data::database::IntegrityCheck check("kivo_db", directory, [&](auto const& result) { checked = result; });
+        data::database::IntegrityCheck check(data::database::DataFolder(directory), [&](auto const& result) { checked = result; });
         check.start();
         ASSERT_TRUE(kivo::test::wait_for([&] { return checked.has_value(); }, 60'000));
         EXPECT_EQ(checked->state, osr::foundation::data::DatabaseCheck::Damaged);
     }
     auto const before = kivo::test::folder_contents(directory / "kivo_db.cblite2");
 
-    auto next = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto next = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(next.has_value()) << next.error();
     ASSERT_FALSE(next->damaged_kept_at.empty());
@@ -224,8 +224,8 @@ TEST(ApplicationDatabase, DamagedPagesAreFoundBesideTheRunAndTheNextStartSetsThe
     // The note has done its work: once the user has seen what was told, the start after opens the
     // new database as it is.
     next = std::unexpected(std::string());
-    data::database::forget_carry_notice("kivo_db", directory);
-    EXPECT_TRUE(data::database::open_application_database("kivo_db", test_modifier, directory)->damaged_kept_at.empty());
+    data::database::forget_carry_notice(data::database::DataFolder(directory));
+    EXPECT_TRUE(data::database::open_application_database(data::database::DataFolder(directory), test_modifier)->damaged_kept_at.empty());
 }
 
 // What stands beside the database where a note of Kivo's goes (a damage found, a carry unfinished,
@@ -260,7 +260,7 @@ TEST_P(NoteOfAnyShape, NeverStopsAStart)
     put_in_place(directory / (std::string("kivo_db.") + GetParam().note), GetParam());
     kivo::test::LogCapture const log;
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     EXPECT_EQ(opened->database->load(max_count, "s", "t", "last_user_modified").size(), 200U);
@@ -277,7 +277,7 @@ TEST(ApplicationDatabase, ACarryIsMarkedWhereAFolderStoodInTheMarksPlace)
     write_file(directory / "kivo_db.damage-found", "a test says so");
     fs::create_directories(directory / "kivo_db.carry-unfinished" / "inside");
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     EXPECT_FALSE(opened->damaged_kept_at.empty());
@@ -304,7 +304,7 @@ TEST(ApplicationDatabase, ASoundDatabaseIsOpenedAsItIs)
     fs::path const directory(dir.path().toStdString());
     osr::foundation::data::Database("kivo_db", test_modifier, directory).store(nlohmann::json{{"id", "kept"}}, "s", "t");
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value());
     EXPECT_TRUE(opened->database->contains("kept", "s", "t"));
@@ -320,20 +320,21 @@ TEST(ApplicationDatabase, TheDataFolderIsHeldByOneRunAtATime)
     QTemporaryDir dir;
     fs::path const directory = fs::path(dir.path().toStdString()) / "Kivo";
     {
-        auto const held = data::database::lock_data_folder(directory);
+        auto const held = data::database::lock_data_folder(data::database::DataFolder(directory));
         ASSERT_TRUE(held.has_value()) << held.error();
         ASSERT_TRUE(held->has_value());
-        auto const second = data::database::lock_data_folder(directory);
+        auto const second = data::database::lock_data_folder(data::database::DataFolder(directory));
         ASSERT_TRUE(second.has_value()) << second.error();
         EXPECT_FALSE(second->has_value());
         EXPECT_TRUE(kivo::test::entries_of(directory).empty());
     }
-    auto const next = data::database::lock_data_folder(directory);
+    auto const next = data::database::lock_data_folder(data::database::DataFolder(directory));
     ASSERT_TRUE(next.has_value()) << next.error();
     EXPECT_TRUE(next->has_value());
 
     write_file(fs::path(dir.path().toStdString()) / "a file", "in the way");
-    auto const in_the_way = data::database::lock_data_folder(fs::path(dir.path().toStdString()) / "a file");
+    auto const in_the_way = data::database::lock_data_folder(
+        data::database::DataFolder(fs::path(dir.path().toStdString()) / "a file"));
     ASSERT_FALSE(in_the_way.has_value());
     // Untranslated here: the id stands for the text.
     EXPECT_EQ(in_the_way.error(), "database-cannot-open");
@@ -349,7 +350,7 @@ TEST(ApplicationDatabase, ADatabaseThatCannotBeOpenedIsAnErrorWithItsReason)
     write_file(directory / "kivo_db.cblite2", "in the way");
     kivo::test::LogCapture const log;
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_FALSE(opened.has_value());
     // Untranslated here: the id stands for the text. What stands in the folder's place is no
@@ -374,7 +375,7 @@ TEST(ApplicationDatabase, AFullDiskIsToldAsAFullDisk)
     {
         kivo::test::FullFileDisk const full(1024);
         // A newer version records itself: the open writes.
-        opened = data::database::open_application_database("kivo_db", {"Kivo", "newer"}, directory);
+        opened = data::database::open_application_database(data::database::DataFolder(directory), {"Kivo", "newer"});
     }
 
     ASSERT_FALSE(opened.has_value());

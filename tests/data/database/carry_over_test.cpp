@@ -112,7 +112,7 @@ void leave_as_killed(fs::path const& directory, KilledAt at, fs::path const& kep
         std::ofstream(directory / "kivo_db.carry-unfinished") << kept.filename().string().substr(0, 10);
         return;
     }
-    data::database::mark_carry("kivo_db", directory, kept);
+    data::database::mark_carry(data::database::DataFolder(directory), kept);
     if (at == KilledAt::Marked)
         return;
     fs::remove(directory / "kivo_db.damage-found");
@@ -142,7 +142,7 @@ TEST_P(CutShortCarry, IsFinishedByTheNextOpen)
     auto const kept = directory / "kivo_db.damaged-20270101T000000Z.cblite2";
     leave_as_killed(directory, GetParam().at, kept);
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
@@ -178,7 +178,7 @@ TEST(CarryOver, TellsHowManyDocumentsItHasCarriedAsItGoes)
     std::vector<std::size_t> told;
 
     auto const opened = data::database::open_application_database(
-        "kivo_db", test_modifier, directory, [&told](std::size_t documents) { told.push_back(documents); });
+        data::database::DataFolder(directory), test_modifier, [&told](std::size_t documents) { told.push_back(documents); });
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_GE(told.size(), 3U);
@@ -196,10 +196,10 @@ TEST(CarryOver, AFinishedCarryIsNotCarriedAgain)
     fs::path const directory(dir.path().toStdString());
     write_documents(directory);
     note_damage(directory);
-    ASSERT_FALSE(data::database::open_application_database("kivo_db", test_modifier, directory)->damaged_kept_at.empty());
-    data::database::forget_carry_notice("kivo_db", directory);
+    ASSERT_FALSE(data::database::open_application_database(data::database::DataFolder(directory), test_modifier)->damaged_kept_at.empty());
+    data::database::forget_carry_notice(data::database::DataFolder(directory));
 
-    auto const next = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const next = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(next.has_value()) << next.error();
     EXPECT_TRUE(next->damaged_kept_at.empty());
@@ -216,12 +216,12 @@ TEST(CarryOver, ACarryTheUserHasNotSeenIsToldAgainAsItWas)
     note_damage(directory);
     fs::path kept;
     {
-        auto const first = data::database::open_application_database("kivo_db", test_modifier, directory);
+        auto const first = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
         ASSERT_TRUE(first.has_value()) << first.error();
         kept = first->damaged_kept_at;
     }
 
-    auto const next = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const next = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(next.has_value()) << next.error();
     EXPECT_TRUE(next->told_again);
@@ -261,7 +261,7 @@ void carry_onto_a_disk_that_fills(double room)
     ASSERT_TRUE(disk.mounted());
     fs::copy(written, directory, fs::copy_options::recursive);
     std::expected<data::database::OpenedDatabase, std::string> opened =
-        data::database::open_application_database("kivo_db", test_modifier, directory);
+        data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
     ASSERT_TRUE(opened.has_value()) << opened.error();
     auto const kept = opened->damaged_kept_at;
     std::cout << opened->carried.documents << " carried, " << opened->carried.waiting_for_room << " waiting for room"
@@ -270,7 +270,7 @@ void carry_onto_a_disk_that_fills(double room)
     EXPECT_EQ(opened->carried.left_behind, 0U);
     EXPECT_EQ(opened->carried.documents + opened->carried.waiting_for_room, 2000U);
     EXPECT_EQ(opened->carried.documents, documents_of(*opened->database));
-    EXPECT_EQ(data::database::marked_carry("kivo_db", directory), kept);
+    EXPECT_EQ(data::database::marked_carry(data::database::DataFolder(directory)), kept);
     // The user removes some of what was carried before the carry is finished, with room for that
     // alone.
     ASSERT_TRUE(disk.grow_to(disk_size + (256U << 10)));
@@ -281,14 +281,14 @@ void carry_onto_a_disk_that_fills(double room)
 
     {
         // Still no room: the count is what the carry put into the new database.
-        auto const still_full = data::database::open_application_database("kivo_db", test_modifier, directory);
+        auto const still_full = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
         ASSERT_TRUE(still_full.has_value()) << still_full.error();
         EXPECT_EQ(still_full->carried.documents, documents_of(*still_full->database) + removed.size());
         EXPECT_EQ(still_full->carried.documents + still_full->carried.waiting_for_room, 2000U);
     }
 
     ASSERT_TRUE(disk.grow_to(4 * size + (1U << 20)));
-    auto const next = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const next = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(next.has_value()) << next.error();
     EXPECT_EQ(next->damaged_kept_at, kept);
@@ -298,7 +298,7 @@ void carry_onto_a_disk_that_fills(double room)
     EXPECT_EQ(documents_of(*next->database), 2000U - removed.size());
     for (auto const& text : removed)
         EXPECT_FALSE(next->database->contains(osr::foundation::data::Database::keyed(text).id, "protocol", "mvx"));
-    EXPECT_FALSE(data::database::marked_carry("kivo_db", directory).has_value());
+    EXPECT_FALSE(data::database::marked_carry(data::database::DataFolder(directory)).has_value());
 }
 
 class CarryOntoAFullDisk : public testing::TestWithParam<FullDiskCase> {};
@@ -463,7 +463,7 @@ TEST_P(DamagedKeptFile, IsCarriedAsFarAsItCanBeReadAndTheRestCounted)
     // Damage SQLite meets only on a read of every page was found by an earlier run.
     note_damage(directory);
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
@@ -506,7 +506,7 @@ TEST(CarryOver, ATextOnIntactPagesItsKindRefusesIsLeftBehind)
     }
     damage_schema(directory / "kivo_db.cblite2");
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     EXPECT_EQ(opened->carried.documents, 8U);
@@ -532,7 +532,7 @@ TEST(CarryOver, DocumentsOnlyInALogWithADamagedHeaderAreCarried)
     }
     kivo::test::overwrite_bytes(log_in(directory / "kivo_db.cblite2"), 8, std::string(16, '\xEE'));
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
@@ -572,7 +572,7 @@ TEST(CarryOver, ALogReusedWithADamagedHeaderGivesTheLatestCommits)
     }
     kivo::test::overwrite_bytes(log_in(directory / "kivo_db.cblite2"), 0, std::string(8, '\xEE'));
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
@@ -677,7 +677,7 @@ TEST_P(ALogReusedAfterRemovals, GivesNoRemovedDocumentBack)
     }
     kivo::test::overwrite_bytes(log_in(directory / "kivo_db.cblite2"), GetParam().second, std::string(8, '\xEE'));
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
@@ -724,7 +724,7 @@ TEST_P(FreedPagesKeptAsTheyWere, GiveNoRemovedDocumentBack)
     GetParam().damage(directory / "kivo_db.cblite2");
     note_damage(directory);
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     auto const texts = opened->database->load(max_count, "protocol", "mvx", "last_user_modified");
@@ -773,7 +773,7 @@ TEST_P(DocumentsOfOneSize, UnderADamagedHeaderAreAllCarried)
     }
     damage_header(directory / "kivo_db.cblite2");
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
@@ -824,7 +824,7 @@ TEST(CarryOver, ADamagedFrameBringsBackNothingTheCommitsAfterItRemoved)
                                 kivo::test::frame_at(damaged_commit, 4096) + kivo::test::frame_header_size + 200,
                                 std::string(64, '\x55'));
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
@@ -877,7 +877,7 @@ TEST(CarryOver, AFirstFrameDroppedOverAnIndexLeafBringsBackNothingRemoved)
     kivo::test::overwrite_bytes(log, 0, std::string(32, '\0'));
     kivo::test::overwrite_bytes(log, kivo::test::frame_at(0, 4096), std::string("\x01\xc9\xc3\x80", 4));
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());
@@ -912,7 +912,7 @@ TEST(CarryOver, ADocumentWhoseLastOverflowPageIsDamagedIsCountedAndNamed)
     note_damage(directory);
     kivo::test::LogCapture const log;
 
-    auto const opened = data::database::open_application_database("kivo_db", test_modifier, directory);
+    auto const opened = data::database::open_application_database(data::database::DataFolder(directory), test_modifier);
 
     ASSERT_TRUE(opened.has_value()) << opened.error();
     ASSERT_FALSE(opened->damaged_kept_at.empty());

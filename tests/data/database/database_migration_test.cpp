@@ -3,6 +3,7 @@
 #include "controllers/app_controller.h"
 #include "data/database/application_database.h"
 
+#include "file_bytes.h"
 #include "folder_contents.h"
 #include "log_capture.h"
 
@@ -114,6 +115,8 @@ protected:
     }
 
     [[nodiscard]] fs::path folder() const { return fs::path(work.path().toStdString()); }
+    // The data folder whose database the imports go into.
+    [[nodiscard]] data::database::DataFolder target() const { return data::database::DataFolder(folder(), "target_db"); }
     bool wait_until_migrated() const
     {
         return kivo::test::wait_for([this] { return !app_controller->database_migrating(); }, 10000);
@@ -140,7 +143,7 @@ TEST_F(DatabaseMigration, NothingToMigrateStartsNothingAndSaysNothing)
     kivo::test::LogCapture const log;
 
     data::database::legacy_plq_db_migration(&context, progress, database, "Ostrel");
-    data::database::import_database_from_path(&context, progress, database, {});
+    data::database::import_database_from_path(&context, progress, database, target(), {});
 
     EXPECT_EQ(migrating.count(), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -152,7 +155,7 @@ TEST_F(DatabaseMigration, AMissingImportPathIsOnlyLogged)
     kivo::test::LogCapture const log;
     auto const missing = QString::fromStdString((folder() / "missing.cblite2").string());
 
-    data::database::import_database_from_path(&context, progress, database, missing);
+    data::database::import_database_from_path(&context, progress, database, target(), missing);
 
     EXPECT_EQ(log.texts(), std::vector<std::string>{"Database import path does not exist: " + missing.toStdString()});
     EXPECT_EQ(migrating.count(), 0);
@@ -167,7 +170,7 @@ TEST_F(DatabaseMigration, ImportCopiesTheRegisteredCollectionsWhileMigrating)
                                     {"protocol", "undecided"}, {"protocol", "zrv"}, {"protocol", "a-later-model"}});
     QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
 
-    data::database::import_database_from_path(&context, progress, database,
+    data::database::import_database_from_path(&context, progress, database, target(),
                                               QString::fromStdString((folder() / "other.cblite2").string()));
 
     EXPECT_TRUE(app_controller->database_migrating());
@@ -190,7 +193,7 @@ TEST_F(DatabaseMigration, ADatabaseFolderNamedWithATrailingSeparatorIsImported)
     make_source(folder(), "other", {{"protocol", "plq"}});
     kivo::test::LogCapture const log;
 
-    data::database::import_database_from_path(&context, progress, database,
+    data::database::import_database_from_path(&context, progress, database, target(),
                                               QString::fromStdString((folder() / "other.cblite2").string() + "/"));
 
     ASSERT_TRUE(wait_until_migrated());
@@ -204,7 +207,7 @@ TEST_F(DatabaseMigration, AnImportLeavesItsSourceAsItWas)
     auto const source = folder() / "other.cblite2";
     auto const before = kivo::test::folder_contents(source);
 
-    data::database::import_database_from_path(&context, progress, database, QString::fromStdString(source.string()));
+    data::database::import_database_from_path(&context, progress, database, target(), QString::fromStdString(source.string()));
     ASSERT_TRUE(wait_until_migrated());
     let_the_migrator_go();
 
@@ -221,7 +224,7 @@ TEST_F(DatabaseMigration, ADatabaseOnReadOnlyMediaIsImported)
         GTEST_SKIP() << "a read-only view needs the right to mount: " << std::strerror(errno);
     kivo::test::LogCapture const log;
 
-    data::database::import_database_from_path(&context, progress, database,
+    data::database::import_database_from_path(&context, progress, database, target(),
                                               QString::fromStdString((folder() / "mounted" / "other.cblite2").string()));
     ASSERT_TRUE(wait_until_migrated());
     let_the_migrator_go();
@@ -238,7 +241,7 @@ TEST_F(DatabaseMigration, LegacyAndImportTogetherMigrateUntilBothHaveFinished)
     QSignalSpy const migrating(app_controller.get(), &AppController::database_migrating_changed);
 
     data::database::legacy_plq_db_migration(&context, progress, database, "Maker");
-    data::database::import_database_from_path(&context, progress, database,
+    data::database::import_database_from_path(&context, progress, database, target(),
                                               QString::fromStdString((folder() / "other.cblite2").string()));
 
     EXPECT_EQ(migrating.count(), 1);
@@ -255,7 +258,7 @@ TEST_F(DatabaseMigration, LegacyAndImportTogetherMigrateUntilBothHaveFinished)
 
 TEST_F(DatabaseMigration, ThingsThatAreNoOtherDatabaseAreRefused)
 {
-    auto const own_folder = data::database::application_database_directory();
+    auto const own_folder = data::database::DataFolder::application().directory();
     auto const own = std::make_shared<Database>(std::string(data::database::application_database_name), modifier,
                                                 own_folder);
     auto const plain_file = folder() / "notes.txt";
@@ -274,13 +277,42 @@ TEST_F(DatabaseMigration, ThingsThatAreNoOtherDatabaseAreRefused)
     };
     for (auto const& [path, log_line] : cases) {
         kivo::test::LogCapture const log;
-        data::database::import_database_from_path(&context, progress, own,
+        data::database::import_database_from_path(&context, progress, own, data::database::DataFolder::application(),
                                                   QString::fromStdString(path.string()));
         ASSERT_EQ(log.texts().size(), 1U) << path;
         EXPECT_TRUE(log.texts().front().starts_with(log_line + path.string())) << log.texts().front();
     }
     EXPECT_EQ(migrating.count(), 0);
     EXPECT_FALSE(fs::exists(folder() / "notes.cblite2"));
+}
+
+// What became of an import is told once: at once where it never began (nothing there, the
+// application's own database, one the checks at open find damaged, of which nothing is read), else
+// when the copy ended.
+TEST_F(DatabaseMigration, WhatBecameOfAnImportIsTold)
+{
+    using Failure = data::database::DatabaseImport::Failure;
+    make_source(folder(), "whole", {{"protocol", "mvx"}});
+    make_source(folder(), "damaged", {{"protocol", "plq"}});
+    kivo::test::overwrite_bytes(folder() / "damaged.cblite2" / "db.sqlite3", 0, std::string(100, '\x55'));
+    struct Case {
+        fs::path path;
+        data::database::DatabaseImport told;
+    };
+    for (auto const& [path, expected] :
+         {Case{folder() / "whole.cblite2", {.begun = true}}, Case{folder() / "missing.cblite2", {.failure = Failure::Missing}},
+          Case{target().database(), {.failure = Failure::OwnDatabase}},
+          Case{folder() / "damaged.cblite2", {.failure = Failure::Damaged}}}) {
+        std::vector<data::database::DatabaseImport> told;
+        data::database::import_database_from_path(&context, progress, database, target(),
+                                                  QString::fromStdString(path.string()),
+                                                  [&told](data::database::DatabaseImport const& outcome) { told.push_back(outcome); });
+        ASSERT_TRUE(kivo::test::wait_for([&told] { return !told.empty(); }, 10000)) << path;
+        ASSERT_TRUE(wait_until_migrated());
+        EXPECT_EQ(told, std::vector<data::database::DatabaseImport>{expected}) << path;
+    }
+    EXPECT_TRUE(database->contains("00000000-0000-0000-0000-000000000001", "protocol", "mvx"));
+    EXPECT_FALSE(database->contains("00000000-0000-0000-0000-000000000001", "protocol", "plq"));
 }
 
 TEST_F(DatabaseMigration, AMigratorThatFailsToStartLowersTheCountAgain)

@@ -133,11 +133,13 @@ struct DatabaseMigratorPrivate {
     std::vector<DatabaseMigrationSpec> specs;
     std::string key;
     bool started = false;
+    // Written on the migrator's thread before `finished()` is queued, read after it came.
+    std::optional<DatabaseFailure> failure;
     // Declared last: joined first when the migrator goes.
     std::jthread worker;
 
     // False when stopped before every collection was copied.
-    bool run(std::stop_token const& stop, DatabasePrivate& target_d, DatabasePrivate& source_d) const
+    bool run(std::stop_token const& stop, DatabasePrivate& target_d, DatabasePrivate& source_d)
     {
         auto const writer = new_writer_name();
         for (auto const& spec : specs) {
@@ -154,6 +156,8 @@ struct DatabaseMigratorPrivate {
                 logging::detail::logger(log_c_foundation())
                     ->error("Migrating {}/{} from database '{}' failed: {}", spec.scope, spec.type, source_d.name,
                             error.what());
+                if (!failure)
+                    failure = failure_of(error);
             }
         }
         return true;
@@ -162,14 +166,18 @@ struct DatabaseMigratorPrivate {
     // As run, on the migrator's own thread, which nothing may end: what the copies do not take
     // themselves (a failure outside them, an exception outside the standard family) is logged,
     // and the migration ends as one whose collections failed.
-    bool run_guarded(std::stop_token const& stop, DatabasePrivate& target_d, DatabasePrivate& source_d) const
+    bool run_guarded(std::stop_token const& stop, DatabasePrivate& target_d, DatabasePrivate& source_d)
     {
         try {
             return run(stop, target_d, source_d);
         } catch (std::exception const& error) {
             log_failure(source_d, error.what());
+            if (!failure)
+                failure = failure_of(error);
         } catch (...) {
             log_failure(source_d, "an exception outside the standard family");
+            if (!failure)
+                failure = DatabaseFailure::Other;
         }
         return !stop.stop_requested();
     }
@@ -194,6 +202,11 @@ DatabaseMigrator::DatabaseMigrator(std::shared_ptr<Database> target, std::shared
 }
 
 DatabaseMigrator::~DatabaseMigrator() = default;
+
+std::optional<DatabaseFailure> DatabaseMigrator::failure() const
+{
+    return d_->failure;
+}
 
 void DatabaseMigrator::start()
 {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "foundation/data/database/database_error.h"
 #include "foundation/data/database/database_migration_spec.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,10 @@ public:
 
     // Starts copying and returns at once. A migrator runs once; a second call is a programming error.
     void start();
+
+    // Once `finished()` came: what failed the first collection that failed (or the copying as a
+    // whole), nothing when every collection was copied.
+    [[nodiscard]] std::optional<DatabaseFailure> failure() const;
 
 Q_SIGNALS:
     void finished();
