@@ -2223,6 +2223,7 @@
     </message>
     <message id="confirm-quit-edit-refused">
         <source>The value being typed is not one its field can take. If you quit now, it is lost.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message id="database-import-missing">
         <source>There is no database there.</source>
