@@ -79,6 +79,17 @@ std::string frame_bytes(std::string const& log, std::size_t frame, std::size_t p
     return log.substr(frame_at(frame, page_size), frame_header_size + page_size);
 }
 
+// A few bytes at a place the input tells: where, how many, then the bytes, each read in turn (the
+// order a call's arguments are computed in is the compiler's, and a case must be the same whichever
+// built it).
+std::string few_bytes(Input& input, std::string& bytes, std::string_view where, std::size_t from, std::size_t within,
+                      std::size_t most)
+{
+    auto const at = from + input.number() % within;
+    auto const count = 1 + input.byte() % most;
+    return overwritten(bytes, where, at, input.bytes(count));
+}
+
 // The page of a frame alone: all of it, or a few bytes of it.
 std::string damage_frame_page(Input& input, std::string& log, std::size_t frame, std::size_t page_size)
 {
@@ -87,8 +98,7 @@ std::string damage_frame_page(Input& input, std::string& log, std::size_t frame,
         overwrite(log, at, fill_of(input, page_size));
         return fmt::format("the page of frame {}", frame);
     }
-    return fmt::format("frame {}: {}", frame,
-                       overwritten(log, "page", at + input.number() % page_size, input.bytes(1 + input.byte() % 32)));
+    return fmt::format("frame {}: {}", frame, few_bytes(input, log, "page", at, page_size, 32));
 }
 
 std::string big_endian_bytes(std::uint32_t value)
@@ -108,9 +118,11 @@ std::string damage_frame_header(Input& input, std::string& log, std::size_t fram
         overwrite(log, at, big_endian_bytes(page) + std::string(frame_header_size - 4, '\0'));
         return fmt::format("the header of frame {} zeroed, naming page {}", frame, page);
     }
-    case 1:
-        return fmt::format("frame {}: {}", frame,
-                           overwritten(log, "header", at + input.byte() % frame_header_size, input.bytes(1 + input.byte() % 8)));
+    case 1: {
+        auto const within = input.byte() % frame_header_size;
+        auto const count = 1 + input.byte() % 8;
+        return fmt::format("frame {}: {}", frame, overwritten(log, "header", at + within, input.bytes(count)));
+    }
     case 2: {
         auto const page = input.number();
         overwrite(log, at, big_endian_bytes(page));
@@ -191,15 +203,16 @@ std::string document_page_damaged(Input& input, std::string& file, std::string& 
     auto const& pages = aim.documents[input.number() % aim.documents.size()];
     auto const choice = input.byte();
     auto const copy = choice % 2 == 0 ? pages.back() : pages[choice / 2 % pages.size()];
+    auto const how = input.byte();
     if (copy.in_log)
-        return input.byte() % 3 == 0 ? damage_frame_header(input, log, copy.number, aim.page_size)
-                                     : damage_frame_page(input, log, copy.number, aim.page_size);
+        return how % 3 == 0 ? damage_frame_header(input, log, copy.number, aim.page_size)
+                            : damage_frame_page(input, log, copy.number, aim.page_size);
     auto const at = (copy.number - 1) * aim.page_size;
-    if (input.byte() % 2 == 0) {
+    if (how % 2 == 0) {
         overwrite(file, at, fill_of(input, aim.page_size));
         return fmt::format("page {} of the file", copy.number);
     }
-    return overwritten(file, "file", at + input.number() % aim.page_size, input.bytes(1 + input.byte() % 32));
+    return few_bytes(input, file, "file", at, aim.page_size, 32);
 }
 
 // A commit frame, or the sums of the frame before it, that prove it.
@@ -232,7 +245,8 @@ std::string cut_at_boundary(Input& input, std::string& file, std::string& log, A
         return fmt::format("the file cut to {} bytes", file.size());
     }
     auto const frame = frame_of(input, log, aim);
-    auto const inside = input.byte() % 2 == 0 ? 0 : 1 + input.number() % (frame_header_size + aim.page_size - 1);
+    auto const within = input.byte() % 2 == 0;
+    auto const inside = within ? 0 : 1 + input.number() % (frame_header_size + aim.page_size - 1);
     log.resize(std::min(log.size(), frame_at(frame, aim.page_size) + inside));
     return fmt::format("the log cut to {} bytes", log.size());
 }
@@ -247,11 +261,11 @@ std::string damage_once(Input& input, std::string& file, std::string& log, Aim c
     case 0:
         if (file.empty())
             return "nothing";
-        return overwritten(file, "file", input.number() % file.size(), input.bytes(1 + input.byte() % 32));
+        return few_bytes(input, file, "file", 0, file.size(), 32);
     case 1:
         if (log.empty())
             return "nothing";
-        return overwritten(log, "log", input.number() % log.size(), input.bytes(1 + input.byte() % 32));
+        return few_bytes(input, log, "log", 0, log.size(), 32);
     case 2: {
         if (file.size() < page_size)
             return "nothing";
@@ -265,28 +279,34 @@ std::string damage_once(Input& input, std::string& file, std::string& log, Aim c
         auto const frame = input.number() % frames;
         auto const at = frame_at(frame, page_size);
         auto const part = input.byte() % 3;
-        if (part == 0)
-            return fmt::format("frame {}: {}", frame,
-                               overwritten(log, "header", at + input.byte() % frame_header_size, input.bytes(1 + input.byte() % 8)));
+        if (part == 0) {
+            auto const within = input.byte() % frame_header_size;
+            auto const count = 1 + input.byte() % 8;
+            return fmt::format("frame {}: {}", frame, overwritten(log, "header", at + within, input.bytes(count)));
+        }
         if (part == 1)
-            return fmt::format("frame {}: {}", frame,
-                               overwritten(log, "page", at + frame_header_size + input.number() % page_size,
-                                           input.bytes(1 + input.byte() % 32)));
+            return fmt::format("frame {}: {}", frame, few_bytes(input, log, "page", at + frame_header_size, page_size, 32));
         overwrite(log, at + frame_header_size, fill_of(input, page_size));
         return fmt::format("the page of frame {}", frame);
     }
-    case 4:
-        return overwritten(file, "file's header", input.byte() % 100, input.bytes(1 + input.byte() % 100).substr(0, 100));
+    case 4: {
+        auto const at = input.byte() % 100;
+        auto const count = 1 + input.byte() % 100;
+        return overwritten(file, "file's header", at, input.bytes(count).substr(0, 100));
+    }
     case 5:
         file.resize(file.empty() ? 0 : input.number() % (file.size() + 1));
         return fmt::format("the file cut to {} bytes", file.size());
     case 6:
         log.resize(log.empty() ? 0 : input.number() % (log.size() + 1));
         return fmt::format("the log cut to {} bytes", log.size());
-    case 7:
+    case 7: {
         if (log.empty())
             return "nothing";
-        return overwritten(log, "log's header", input.byte() % log_header_size, input.bytes(1 + input.byte() % log_header_size));
+        auto const at = input.byte() % log_header_size;
+        auto const count = 1 + input.byte() % log_header_size;
+        return overwritten(log, "log's header", at, input.bytes(count));
+    }
     case 8:
         return frames == 0 ? "nothing" : damage_frame_page(input, log, frame_of(input, log, aim), page_size);
     case 9:

@@ -53,44 +53,62 @@ private:
     std::uint64_t state_;
 };
 
-constexpr std::array<std::string_view, 12> wells_of_column{"A", "B", "C", "D", "E", "F", "G", "H"};
+constexpr std::array<std::string_view, 8> wells_of_column{"A", "B", "C", "D", "E", "F", "G", "H"};
 
+// Each number is drawn in a statement of its own: the order a call's arguments are computed in is
+// the compiler's, and a text must be the same whichever built it.
 std::string common_of(Kind kind, std::string const& id, std::string const& mark, Numbers& numbers)
 {
     auto const name = kind == Kind::Result ? fmt::format("Run {}", numbers.below(100000))
                                            : fmt::format("Protein assay {}", numbers.below(100000));
+    auto const name_entry = numbers.uuid();
+    auto const author_entry = numbers.uuid();
     return fmt::format(
         R"({{"derived_version":"{}","common":{{"id":"{}","created":"2026-01-01T08:00:00.000000Z","last_user_modified":"{}",)"
         R"("last_system_modified":"{}","type":{},"creator_name":"Kivo","creator_version":"2026.1.0","meta_entries":[)"
         R"({{"id":"{}","key":"osr.foundation.data.common.name","value":"{}"}},{{"id":"{}","key":"author","value":"J. Laboratory"}}]}})",
-        kind == Kind::Result ? 4 : 8, id, mark, mark, kind == Kind::CuvetteProtocol ? 1 : 4, numbers.uuid(), name,
-        numbers.uuid());
+        kind == Kind::Result ? 4 : 8, id, mark, mark, kind == Kind::CuvetteProtocol ? 1 : 4, name_entry, name,
+        author_entry);
 }
 
 // What comes between the envelope and the items of the kind, and the items' array.
 std::string settings_of(Kind kind, Numbers& numbers)
 {
     switch (kind) {
-    case Kind::CuvetteProtocol:
+    case Kind::CuvetteProtocol: {
+        auto const minutes = 5 + numbers.below(20);
+        auto const config = numbers.uuid();
+        auto const first = 540 + numbers.below(40);
+        auto const second = 600 + numbers.below(50);
         return fmt::format(
             R"(,"description":"Total protein in cell lysates against a BSA standard series, read after {} min.",)"
             R"("readout_config":{{"id":"{}","urn":"osr.plq.protocol.readout_config","wavelengths":[{},{}],"bandwidth":5}},)"
             R"("steps":[)",
-            5 + numbers.below(20), numbers.uuid(), 540 + numbers.below(40), 600 + numbers.below(50));
-    case Kind::PlateProtocol:
+            minutes, config, first, second);
+    }
+    case Kind::PlateProtocol: {
+        auto const starred = numbers.below(2) == 0;
+        auto const kinetic = numbers.uuid();
+        auto const interval = 10 + numbers.below(50);
+        auto const readout = numbers.uuid();
+        auto const excitation = 470 + numbers.below(30);
+        auto const emission = 510 + numbers.below(30);
         return fmt::format(
             R"(,"starred":{},"kinetic_config":{{"id":"{}","urn":"osr.mvx.protocol.kinetic_config","interval_seconds":{},)"
             R"("duration_seconds":600,"is_infinite_duration":false}},"readout_config":{{"id":"{}",)"
             R"("urn":"osr.mvx.protocol.readout_config","filter_sets":[{{"excitation_wavelength":{},"measurement_wavelength":{}}}]}},)"
             R"("fitting":{{"algorithm":"FourPL","unit":"ng/mL"}},"plate_layout":[)",
-            numbers.below(2) == 0 ? "true" : "false", numbers.uuid(), 10 + numbers.below(50), numbers.uuid(),
-            470 + numbers.below(30), 510 + numbers.below(30));
-    case Kind::Result:
+            starred ? "true" : "false", kinetic, interval, readout, excitation, emission);
+    }
+    case Kind::Result: {
+        auto const protocol = numbers.uuid();
+        auto const passed = numbers.below(4) != 0;
         return fmt::format(
             R"(,"protocol":{{"derived_version":"4","common":{{"id":"{}","type":4,"creator_name":"Kivo"}},)"
             R"("measurement_method":"Kinetic","filter_sets":[{{"excitation_wavelength":485,"measurement_wavelength":520}}]}},)"
             R"("workflow_state":"Finished","validation":{{"passed":{}}},"kinetic":{{"measurements":[)",
-            numbers.uuid(), numbers.below(4) == 0 ? "false" : "true");
+            protocol, passed ? "true" : "false");
+    }
     }
     return {};
 }
@@ -99,17 +117,25 @@ std::string settings_of(Kind kind, Numbers& numbers)
 std::string item_of(Kind kind, std::size_t index, Numbers& numbers)
 {
     switch (kind) {
-    case Kind::CuvetteProtocol:
+    case Kind::CuvetteProtocol: {
+        auto const step = numbers.uuid();
+        auto const first = 540 + numbers.below(40);
+        auto const factor = static_cast<double>(numbers.below(100000)) / 1000.0;
+        auto const second = 600 + numbers.below(50);
         return fmt::format(
             R"({{"id":"{}","urn":"osr.plq.protocol.step","name":"Step {}","formula":{{"text":"A{} - {:.3f} * B{}"}},)"
             R"("note":"Mix gently, avoid bubbles; check the blank stays below 0.05 OD before accepting cuvette {}."}})",
-            numbers.uuid(), index + 1, 540 + numbers.below(40), static_cast<double>(numbers.below(100000)) / 1000.0,
-            600 + numbers.below(50), index + 1);
-    case Kind::PlateProtocol:
+            step, index + 1, first, factor, second, index + 1);
+    }
+    case Kind::PlateProtocol: {
+        auto const component = std::array{"BK", "ST", "SA", "CT"}[numbers.below(4)];
+        auto const replicate = 1 + numbers.below(3);
+        auto const concentration = static_cast<double>(numbers.below(10000000)) / 10000.0;
+        auto const dilution = 1 + numbers.below(20);
         return fmt::format(
             R"({{"well":"{}{}","component":"{}","replicate":{},"concentration":{:.4f},"dilution":{}}})",
-            wells_of_column[index % 8], 1 + index / 8 % 12, std::array{"BK", "ST", "SA", "CT"}[numbers.below(4)],
-            1 + numbers.below(3), static_cast<double>(numbers.below(10000000)) / 10000.0, 1 + numbers.below(20));
+            wells_of_column[index % 8], 1 + index / 8 % 12, component, replicate, concentration, dilution);
+    }
     case Kind::Result: {
         auto cycle = fmt::format(R"({{"at":"2026-01-01T09:{:02}:{:02}.000000Z","plates":[{{"values":[)", index / 60 % 60,
                                  index % 60);
@@ -147,7 +173,8 @@ std::string document_text(Kind kind, std::string const& id, std::string const& m
                           std::size_t size)
 {
     Numbers numbers(variant);
-    auto body = common_of(kind, id, mark, numbers) + settings_of(kind, numbers);
+    auto body = common_of(kind, id, mark, numbers);
+    body += settings_of(kind, numbers);
     auto const closing = comment_key.size() + 1 + (kind == Kind::Result ? 2 : 0);
     for (std::size_t index = 0;; ++index) {
         auto item = (index == 0 ? "" : ",") + item_of(kind, index, numbers);

@@ -69,7 +69,7 @@ class Script {
 public:
     Script(std::size_t index, fs::path const& folder)
         : index_(index), plan_(plan_of(index)), random_(index * 7919 + 17),
-          writer_(folder, {.page_size = plan_.page_size, .cache_pages = plan_.cache_pages})
+          writer_(folder, {.page_size = plan_.page_size, .cache_pages = plan_.cache_pages, .seed = static_cast<unsigned>(index + 1)})
     {
         made_.description = description_of(plan_);
         made_.page_size = plan_.page_size;

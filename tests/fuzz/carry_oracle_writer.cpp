@@ -95,6 +95,7 @@ void start_writing(fs::path const& folder, Knobs const& knobs)
 Writer::Writer(fs::path folder, Knobs knobs) : folder_(std::move(folder))
 {
     start_writing(folder_, knobs);
+    sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, static_cast<int>(knobs.seed), nullptr);
     try {
         database_ = std::make_unique<Database>("kivo_db", osr::foundation::data::DatabaseModifier{"Kivo", "oracle"}, folder_);
     } catch (...) {

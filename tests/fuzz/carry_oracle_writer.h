@@ -26,6 +26,8 @@ struct Knobs {
     std::size_t page_size = 4096;
     // Pages SQLite's cache of each connection holds; the library's own default where none.
     std::optional<int> cache_pages;
+    // Seeds SQLite's randomness, which salts the log's rounds: the same writes make the same bytes.
+    unsigned seed = 0;
 };
 
 struct Files {
