@@ -93,6 +93,17 @@ struct Carried {
     std::map<Name, std::string> documents;
 };
 
+// How many of the documents carried the carry told as possibly older than their last save, where
+// it tells it: those it could not decide from the pages, which it carries rather than leaves behind.
+template<class Over>
+std::size_t possibly_older_of(Over const& over)
+{
+    if constexpr (requires { over.possibly_older; })
+        return over.possibly_older;
+    else
+        return 0;
+}
+
 Carried carry(std::string const& file, std::string const& log, fs::path const& folder)
 {
     auto const damaged = folder / "damaged" / "kivo_db.cblite2";
@@ -139,6 +150,7 @@ public:
     std::optional<std::string> finding(Carried const& carried) const
     {
         std::size_t garbled_elsewhere = 0;
+        std::vector<Name> older;
         for (auto const& [document, text] : carried.documents) {
             if (problem_of(text)) {
                 if (auto const unexplained = unexplained_garbling(document, text))
@@ -148,9 +160,17 @@ public:
                 garbled_elsewhere += held_somewhere(document) ? 0 : 1;
                 continue;
             }
-            if (auto const wrong = wrong_version(document, text))
+            if (held_as(document, text))
+                continue;
+            if (auto const wrong = foreign_text(document, text))
                 return wrong;
+            older.push_back(document);
         }
+        auto const possibly_older = possibly_older_of(carried.over);
+        if (older.size() > possibly_older)
+            return fmt::format("{} documents were carried in an older version than their newest committed one, {} "
+                               "told as possibly older, among them {}",
+                               older.size(), possibly_older, name_of(older.front()));
         if (carried.over.documents != carried.documents.size())
             return fmt::format("the notice tells {} documents carried, the new database holds {}", carried.over.documents,
                                carried.documents.size());
@@ -159,10 +179,11 @@ public:
         if (auto const left = intact_left_behind(carried))
             return left;
         if (undamaged_
-            && (carried.documents.size() != whole_.states.back().size() || carried.over.left_behind != 0 || carried.over.uncounted))
-            return fmt::format("an undamaged database: {} of {} documents carried, {}{} told left behind",
+            && (carried.documents.size() != whole_.states.back().size() || carried.over.left_behind != 0
+                || carried.over.uncounted || possibly_older != 0))
+            return fmt::format("an undamaged database: {} of {} documents carried, {}{} told left behind, {} possibly older",
                                carried.documents.size(), whole_.states.back().size(),
-                               carried.over.uncounted ? "at least " : "", carried.over.left_behind);
+                               carried.over.uncounted ? "at least " : "", carried.over.left_behind, possibly_older);
         return std::nullopt;
     }
 
@@ -238,18 +259,23 @@ private:
             return fmt::format("{} bytes; the newest committed state does not hold it", text.size());
         auto const& truth = whole_.texts[newest->second];
         auto const parted = std::ranges::mismatch(text, truth).in1 - text.begin();
-        return fmt::format("{} bytes against the newest version's {}, parting from it at byte {}, on the page of "
-                           "the text's byte {} of {} bytes",
-                           text.size(), truth.size(), parted, parted / whole_.page_size, whole_.page_size);
+        return fmt::format("{} bytes against the newest version's {}, parting from it at byte {}", text.size(),
+                           truth.size(), parted);
     }
 
-    std::optional<std::string> wrong_version(Name const& document, std::string const& text) const
+    // Whether a state the damage leaves possible holds the document with the text.
+    bool held_as(Name const& document, std::string const& text) const
     {
-        if (std::ranges::any_of(states(), [&](State const& state) {
-                auto const held = state.find(document);
-                return held != state.end() && whole_.texts[held->second] == text;
-            }))
-            return std::nullopt;
+        return std::ranges::any_of(states(), [&](State const& state) {
+            auto const held = state.find(document);
+            return held != state.end() && whole_.texts[held->second] == text;
+        });
+    }
+
+    // What is wrong with a text no such state holds, unless it is an older version of a document
+    // they hold.
+    std::optional<std::string> foreign_text(Name const& document, std::string const& text) const
+    {
         auto const versions = whole_.versions.find(document);
         auto const is_text = [&](TextId id) { return whole_.texts[id] == text; };
         if (std::ranges::any_of(whole_.uncommitted, is_text))
@@ -258,8 +284,7 @@ private:
             return fmt::format("{} was carried with a text it never had", name_of(document));
         if (!held_somewhere(document))
             return fmt::format("{} was carried, which the newest committed state removed", name_of(document));
-        return fmt::format("{} was carried in an older version than the newest committed one, told as whole",
-                           name_of(document));
+        return std::nullopt;
     }
 
     // Missing: held by every state the damage leaves possible, and not carried; may be missing:
@@ -338,13 +363,20 @@ private:
     std::vector<std::size_t> changed_file_pages_;
 };
 
+template<Kind kind>
+void register_collection()
+{
+    osr::foundation::data::register_stored_collection(
+        {std::string(oracle_scope), std::string(type_of(kind)), [](std::string const& text) { return shape_problem_of(kind, text); }});
+}
+
 } // namespace
 
 void register_collections()
 {
-    for (auto const kind : kinds)
-        osr::foundation::data::register_stored_collection(
-            {std::string(oracle_scope), std::string(type_of(kind)), [](std::string const& text) { return problem_of(text); }});
+    register_collection<Kind::CuvetteProtocol>();
+    register_collection<Kind::PlateProtocol>();
+    register_collection<Kind::Result>();
 }
 
 std::optional<std::string> finding_of(std::span<std::uint8_t const> input)

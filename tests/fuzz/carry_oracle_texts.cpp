@@ -1,6 +1,7 @@
 #include "carry_oracle_texts.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 
@@ -210,6 +211,19 @@ std::optional<std::string> problem_of(std::string_view text)
         || text.substr(at + digest_key.size(), text.size() - at - digest_key.size() - 2)
                != fmt::format("{:016x}", digest(text.substr(0, at))))
         return "its digest does not match";
+    return std::nullopt;
+}
+
+std::optional<std::string> shape_problem_of(Kind kind, std::string_view text)
+{
+    constexpr std::string_view envelope = R"({"derived_version":")";
+    auto const items = kind == Kind::CuvetteProtocol ? R"("steps":[)"
+                     : kind == Kind::PlateProtocol   ? R"("plate_layout":[)"
+                                                     : R"("kinetic":{"measurements":[)";
+    if (!text.starts_with(envelope) || !nlohmann::json::accept(text))
+        return "it is no JSON object of a stored document";
+    if (text.find(items) == std::string_view::npos)
+        return fmt::format("it has no {}", items);
     return std::nullopt;
 }
 

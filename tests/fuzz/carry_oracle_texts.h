@@ -34,4 +34,10 @@ enum class Kind { CuvetteProtocol, PlateProtocol, Result };
 // Why the text is no text the oracle wrote; nothing when its digest holds.
 [[nodiscard]] std::optional<std::string> problem_of(std::string_view text);
 
+// Why the text is no document of the kind as the application reads one (a JSON object of the
+// kind's shape); nothing when it reads as one. The check the carry holds the texts to: like the
+// application's own kinds, it takes a text spliced from two versions of one shape, which only the
+// digest tells apart.
+[[nodiscard]] std::optional<std::string> shape_problem_of(Kind kind, std::string_view text);
+
 } // namespace kivo::test::carry_oracle
