@@ -2221,5 +2221,12 @@
             <numerusform>%n Dokumente bisher in die neue Datenbank übernommen.</numerusform>
         </translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n Dokument ist vielleicht nicht so, wie es zuletzt gespeichert wurde: Die beschädigte Datenbank kann es nicht sagen, die Logdatei nennt es.</numerusform>
+            <numerusform>%n Dokumente sind vielleicht nicht so, wie sie zuletzt gespeichert wurden: Die beschädigte Datenbank kann es nicht sagen, die Logdatei nennt sie.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

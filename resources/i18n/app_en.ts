@@ -2221,5 +2221,12 @@
             <numerusform>%n documents carried into the new database so far.</numerusform>
         </translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n document may not be as it was last saved: the damaged database cannot tell, and the log names it.</numerusform>
+            <numerusform>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

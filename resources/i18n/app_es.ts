@@ -2221,5 +2221,12 @@
             <numerusform>%n documentos trasladados a la nueva base de datos hasta ahora.</numerusform>
         </translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>Puede que %n documento no esté como se guardó por última vez: la base de datos dañada no puede saberlo, y el registro lo nombra.</numerusform>
+            <numerusform>Puede que %n documentos no estén como se guardaron por última vez: la base de datos dañada no puede saberlo, y el registro los nombra.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

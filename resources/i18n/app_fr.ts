@@ -2221,5 +2221,12 @@
             <numerusform>%n documents transférés dans la nouvelle base de données jusqu’ici.</numerusform>
         </translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n document n’est peut-être pas tel qu’il a été enregistré la dernière fois : la base de données endommagée ne peut pas le dire, et le journal le nomme.</numerusform>
+            <numerusform>%n documents ne sont peut-être pas tels qu’ils ont été enregistrés la dernière fois : la base de données endommagée ne peut pas le dire, et le journal les nomme.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

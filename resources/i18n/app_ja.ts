@@ -2215,5 +2215,11 @@
             <numerusform>これまでに %n 件のドキュメントを新しいデータベースに移しました。</numerusform>
         </translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n 件のドキュメントは、最後に保存したときの内容ではない可能性があります。破損したデータベースからは判別できません。ログにその名前が記録されています。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2215,5 +2215,11 @@
             <numerusform>지금까지 문서 %n개를 새 데이터베이스로 옮겼습니다.</numerusform>
         </translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>문서 %n개가 마지막으로 저장한 내용과 다를 수 있습니다. 손상된 데이터베이스로는 판별할 수 없으며 로그에 기록되어 있습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

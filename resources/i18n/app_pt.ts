@@ -2221,5 +2221,12 @@
             <numerusform>%n documentos transferidos para a nova base de dados até agora.</numerusform>
         </translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n documento pode não estar como foi guardado pela última vez: a base de dados danificada não o consegue dizer, e o registo indica-o.</numerusform>
+            <numerusform>%n documentos podem não estar como foram guardados pela última vez: a base de dados danificada não o consegue dizer, e o registo indica-os.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

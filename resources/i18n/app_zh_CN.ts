@@ -2215,5 +2215,11 @@
             <numerusform>目前已有 %n 个文档转入新数据库。</numerusform>
         </translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n 个文档可能不是最后一次保存时的内容：已损坏的数据库无法判断，日志中记录了它们。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

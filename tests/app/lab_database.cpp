@@ -224,40 +224,18 @@ void write_reused(LabDatabase& lab, Seeds const& seeded)
         throw std::runtime_error("the log was not begun again with an older round's frames after the current one's");
 }
 
-// Rows in rowid order fill the table's leaves in the tree's order, so many to each; an overflow
-// page's path names its leaf and the cell on it.
+// The pages each document lies on, as SQLite's own page statistics of the undamaged file find them.
 void note_pages(LabDatabase& lab)
 {
     auto const file = damaged::file_in(lab.closed());
-    std::vector<DocumentKey> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT scope, type, id FROM documents ORDER BY rowid", -1, &statement, nullptr);
-        while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW)
-            rows.push_back({reinterpret_cast<char const*>(sqlite3_column_text(statement, 0)),
-                            reinterpret_cast<char const*>(sqlite3_column_text(statement, 1)),
-                            reinterpret_cast<char const*>(sqlite3_column_text(statement, 2))});
-        sqlite3_finalize(statement);
+    for (auto const& [row, pages] : kivo::test::pages_of_rows(file)) {
+        auto const& [scope, type, id] = row;
+        lab.pages[{scope, type, id}] = pages;
     }
-    sqlite3_close(db);
-
-    std::map<std::string, std::size_t> first_row_of_leaf;
-    std::size_t next_row = 0;
-    for (auto const& stat : damaged::page_stats(file, "documents")) {
+    for (auto const& stat : kivo::test::page_stats(file, "documents"))
         lab.page_size = stat.size;
-        if (stat.kind == "leaf") {
-            first_row_of_leaf[stat.path] = next_row;
-            for (int cell = 0; cell < stat.cells && next_row < rows.size(); ++cell)
-                lab.pages[rows[next_row++]].insert(stat.page);
-        } else if (stat.kind == "overflow") {
-            auto const leaf_end = stat.path.rfind('/') + 1;
-            auto const cell = std::stoul(stat.path.substr(leaf_end, stat.path.find('+') - leaf_end), nullptr, 16);
-            lab.pages[rows.at(first_row_of_leaf.at(stat.path.substr(0, leaf_end)) + cell)].insert(stat.page);
-        }
-    }
     lab.page_count = static_cast<std::uint32_t>(fs::file_size(file) / lab.page_size);
-    if (next_row != rows.size() || rows.size() != lab.closed_texts.size())
+    if (lab.pages.size() != lab.closed_texts.size())
         throw std::runtime_error("the pages of the lab's documents were not all found");
 }
 

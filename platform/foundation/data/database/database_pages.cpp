@@ -70,8 +70,17 @@ struct RowPlace {
     std::optional<std::string> mark;
     std::uint64_t version = 0;
     bool chain_whole = true;
+    // Its page or a page of its chain may be older than a frame whose page nothing tells.
+    bool in_doubt = false;
 
     [[nodiscard]] auto recency() const { return std::tie(mark, version); }
+};
+
+// A document's entry in the index of the lists' order: its mark, and the number of its row.
+struct OrderEntry {
+    StoredDocumentName name;
+    std::optional<std::string> mark;
+    std::optional<std::int64_t> row;
 };
 
 // A b-tree page with the documents it names: by their rows, or by their entries in the index of
@@ -80,9 +89,12 @@ struct TreePage {
     Tree tree = Tree::Unknown;
     BtreePage page;
     std::vector<PageRow> rows;
-    std::vector<StoredDocumentName> entries;
-    // Of each cell: whether its overflow chain is whole and no other cell's.
+    std::vector<OrderEntry> entries;
+    // Of each cell: whether its overflow chain is whole and no other cell's, and whether pages of
+    // it are in doubt, and whether others are not.
     std::vector<bool> chain_whole;
+    std::vector<bool> chain_in_doubt;
+    std::vector<bool> chain_current;
 };
 
 // The page's cells as one tree's, with the documents they name; nothing for no b-tree page, or one
@@ -116,11 +128,15 @@ std::optional<TreePage> read_tree_page(std::span<unsigned char const> bytes, std
                                  .payload = payload,
                                  .cell = index});
         if (of_cell == Tree::Order && holds_columns(*columns, 4, payload.local))
-            read.entries.push_back({text_of_column(local, (*columns)[0]), text_of_column(local, (*columns)[1]),
-                                    text_of_column(local, (*columns)[3])});
+            read.entries.push_back({.name = {text_of_column(local, (*columns)[0]), text_of_column(local, (*columns)[1]),
+                                             text_of_column(local, (*columns)[3])},
+                                    .mark = optional_text_of_column(local, (*columns)[2]),
+                                    .row = integer_of(local, (*columns)[4])});
     }
     read.tree = tree.value_or(Tree::Unknown);
     read.chain_whole.assign(read.page.cells.size(), true);
+    read.chain_in_doubt.assign(read.page.cells.size(), false);
+    read.chain_current.assign(read.page.cells.size(), false);
     return read;
 }
 
@@ -131,7 +147,8 @@ std::optional<TreePage> read_tree_page(std::span<unsigned char const> bytes, std
 // beyond the pages the file and the log hold.
 class PagesAtSize {
 public:
-    PagesAtSize(std::filesystem::path const& file, std::size_t page_size) : pages_(file, page_size)
+    PagesAtSize(std::filesystem::path const& file, std::size_t page_size)
+        : pages_(file, page_size), doubt_(pages_.undecided_frames() > 0)
     {
         auto const last = pages_.last_page();
         roles_.assign(last + 1, PageRole::Unknown);
@@ -145,12 +162,14 @@ public:
         take_documents(tree_from_root(Tree::Documents));
         bool const table_whole = whole(Tree::Documents);
         every_named_ = !pages_.log_may_have_lost_commits()
-                    && (table_whole || whole(Tree::Order) || all_pages_known(last));
+                    && (table_whole || whole(Tree::Order) || (!doubt_ && all_pages_known(last)));
         // Where the table is whole, every document of the newest state is on it; else the documents
-        // of the pages whose newest copy is lost may be among those their older copies name.
-        if (!table_whole)
-            named_.insert(named_on_older_copies_.begin(), named_on_older_copies_.end());
-        named_on_older_copies_.clear();
+        // of the pages whose newest copy is lost or in doubt may be among those their older copies
+        // name, which that state may have removed.
+        if (table_whole)
+            possibly_named_.clear();
+        for (auto const& name : named_)
+            possibly_named_.erase(name);
     }
 
     std::optional<std::string> text_of(StoredDocumentName const& name)
@@ -167,21 +186,16 @@ public:
         return text_of_column(record.bytes, (*columns)[4]);
     }
 
-    // The text's bytes that the pages hold must be its own: the record up to the first page of its
-    // chain that is not intact.
-    bool holds(StoredDocumentName const& name, std::string_view text)
+    // The newest row decides: its mark, and its text read whole. A same-size edit rewrites only the
+    // overflow pages whose bytes changed, so an older text matches the newest on every page but
+    // those: a chain that runs through a page not intact tells nothing of it.
+    bool holds(StoredDocumentName const& name, std::optional<std::string> const& mark, std::string_view text)
     {
         auto const place = rows_.find(name);
-        if (place == rows_.end())
+        if (place == rows_.end() || place->second.mark != mark)
             return false;
-        auto const record = record_of(place->second);
-        auto const columns = record_columns(record.bytes, place->second.payload.size);
-        if (!columns || !is_document_row(*columns) || (*columns)[4].size != text.size())
-            return false;
-        auto const at = static_cast<std::size_t>((*columns)[4].at);
-        auto const known = std::min(text.size(), record.bytes.size() > at ? record.bytes.size() - at : 0);
-        return std::equal(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(known),
-                          record.bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        auto const newest = text_of(name);
+        return newest && *newest == text;
     }
 
     [[nodiscard]] bool read_whole_by_sqlite() const { return pages_.replayed_whole_by_sqlite(); }
@@ -193,6 +207,9 @@ public:
     std::map<std::uint64_t, TreePage> trees_;
     std::map<StoredDocumentName, RowPlace> rows_;
     std::set<StoredDocumentName> named_;
+    // Named only where the newest committed state may no longer hold them: by the older copies of
+    // pages whose newest copy is lost, by pages in doubt.
+    std::set<StoredDocumentName> possibly_named_;
     std::uint64_t highest_pointed_to_ = 0;
     bool every_named_ = false;
 
@@ -203,13 +220,17 @@ private:
         bool whole = false;
     };
 
+    // Whether the page's copy may be older than a frame whose page nothing tells: what it holds
+    // counts only where pages of the newest committed state confirm it.
+    [[nodiscard]] bool in_doubt(std::uint64_t number) const { return doubt_ && pages_.in_doubt(number); }
+
     void read_page(std::uint64_t number)
     {
         auto const bytes = pages_.page(number);
         if (pages_.lost(number)) {
             roles_[number] = PageRole::Lost;
             if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
-                note_names(*older, named_on_older_copies_);
+                note_names(*older, possibly_named_);
             return;
         }
         if (bytes.size() < pages_.page_size())
@@ -274,10 +295,11 @@ private:
         }
     }
 
-    // A freed page's rows are of documents that were removed or written elsewhere since.
+    // A freed page's rows are of documents that were removed or written elsewhere since. A page
+    // written after the copy of the first page that lists it was taken from the list since.
     void free_page(std::uint64_t number)
     {
-        if (roles_[number] == PageRole::Lost)
+        if (roles_[number] == PageRole::Lost || pages_.version(number) > pages_.version(1))
             return;
         roles_[number] = PageRole::Free;
         trees_.erase(number);
@@ -295,15 +317,20 @@ private:
         for (auto& [number, tree_page] : trees_) {
             for (std::size_t index = 0; index < tree_page.page.cells.size(); ++index) {
                 auto const& payload = tree_page.page.cells[index].payload;
-                if (payload && payload->first_overflow != 0)
-                    tree_page.chain_whole[index] = follow_chain(*payload, last);
+                if (payload && payload->first_overflow != 0) {
+                    bool in_doubt = false;
+                    bool current = false;
+                    tree_page.chain_whole[index] = follow_chain(*payload, last, in_doubt, current);
+                    tree_page.chain_in_doubt[index] = in_doubt;
+                    tree_page.chain_current[index] = current;
+                }
             }
             for (auto const child : tree_page.page.children())
                 point_to(child);
         }
     }
 
-    bool follow_chain(CellPayload const& payload, std::uint64_t last)
+    bool follow_chain(CellPayload const& payload, std::uint64_t last, bool& in_doubt, bool& current)
     {
         auto number = std::uint64_t{payload.first_overflow};
         point_to(number);
@@ -311,6 +338,7 @@ private:
             if (!on_chain(number, last))
                 return false;
             roles_[number] = PageRole::Overflow;
+            (this->in_doubt(number) ? in_doubt : current) = true;
             number = next_[number];
             if (left > 1)
                 point_to(number);
@@ -348,7 +376,7 @@ private:
     }
 
     // The pages of the tree from the root the schema names, where every page it leads to is an
-    // intact page of it, each reached once; nothing where the schema names no root.
+    // intact page of it, each reached once and none in doubt; nothing where the schema names no root.
     std::optional<std::set<std::uint64_t>> tree_from_root(Tree tree) const
     {
         auto const root = roots_.find(tree);
@@ -360,7 +388,7 @@ private:
             auto const number = to_read.back();
             to_read.pop_back();
             auto const found = trees_.find(number);
-            if (!pages.insert(number).second || found == trees_.end()
+            if (!pages.insert(number).second || found == trees_.end() || in_doubt(number)
                 || found->second.page.of_table() != (tree == Tree::Documents)
                 || (found->second.tree != tree && found->second.tree != Tree::Unknown))
                 return std::nullopt;
@@ -373,29 +401,127 @@ private:
     // The documents the newest committed state holds, each by its latest version: the newest mark,
     // then the newest page. A page freed is zeroed as our files are written, so a leaf of the table
     // off its tree holds rows of that state that a damaged page hides; where the tree is whole, no
-    // row off it is.
+    // row off it is. A row on a page in doubt counts where the index of the lists' order confirms it
+    // (confirmed); else it only names its document, as an entry on a page in doubt does.
     void take_documents(std::optional<std::set<std::uint64_t>> const& table)
     {
         auto const committed = pages_.committed_pages();
+        auto const entries = doubt_ ? order_entries() : OrderEntries{};
         for (auto const& [number, tree_page] : trees_) {
             if (committed && number > *committed)
                 continue;
-            named_.insert(tree_page.entries.begin(), tree_page.entries.end());
+            bool const doubted = in_doubt(number);
+            for (auto const& entry : tree_page.entries)
+                (doubted ? possibly_named_ : named_).insert(entry.name);
             if (table && !table->contains(number))
                 continue;
-            for (auto const& row : tree_page.rows)
-                add_row(number, row, tree_page.chain_whole[row.cell]);
+            for (auto const& row : tree_page.rows) {
+                if (doubted && !confirmed(row, number, entries)) {
+                    possibly_named_.insert(row.name);
+                    continue;
+                }
+                auto const doubt = doubt_of(number, row);
+                if (doubt == RowDoubt::TwoVersions) {
+                    named_.insert(row.name);
+                    continue;
+                }
+                add_row(number, row, tree_page.chain_whole[row.cell], doubt == RowDoubt::PossiblyOlder);
+            }
         }
     }
 
-    void add_row(std::uint64_t page, PageRow const& row, bool chain_whole)
+    // How far a document's record lies on pages in doubt: not at all; or so that it reads as a
+    // version at worst older than its last save, where the frames nothing tells held pages of it;
+    // or so that it reads as two versions' pages: its row was written again after the pages in
+    // doubt, on a page not in doubt, while every page of its chain is in doubt, so that what the
+    // edit changed past the row lay on pages that are lost.
+    enum class RowDoubt : unsigned char { None, PossiblyOlder, TwoVersions };
+
+    RowDoubt doubt_of(std::uint64_t page, PageRow const& row)
+    {
+        auto const& tree_page = trees_.at(page);
+        bool const row_doubted = in_doubt(page);
+        if (!row_doubted && !tree_page.chain_in_doubt[row.cell])
+            return RowDoubt::None;
+        if (!row_doubted && !tree_page.chain_current[row.cell] && row.payload.first_overflow != 0
+            && !row_as_in_doubt(page, row))
+            return RowDoubt::TwoVersions;
+        return RowDoubt::PossiblyOlder;
+    }
+
+    // A row's bytes on its page: its record's first part, and where its chain begins.
+    static PageBytes row_bytes(std::span<unsigned char const> page, CellPayload const& payload)
+    {
+        auto const bytes = page.subspan(payload.at, payload.local + (payload.first_overflow != 0 ? 4 : 0));
+        return {bytes.begin(), bytes.end()};
+    }
+
+    // Whether the row is as the state before the undecided frames' transactions held it, on whichever
+    // page it lay then: the pages written since are read as they were then, the others as they are.
+    bool row_as_in_doubt(std::uint64_t page, PageRow const& row)
+    {
+        if (!rows_in_doubt_) {
+            auto& rows = rows_in_doubt_.emplace();
+            auto const take = [&rows](std::span<unsigned char const> bytes, TreePage const& tree_page) {
+                if (tree_page.tree == Tree::Documents)
+                    for (auto const& was : tree_page.rows)
+                        rows.emplace(was.name, row_bytes(bytes, was.payload));
+            };
+            for (auto const& [number, tree_page] : trees_)
+                if (in_doubt(number))
+                    take(pages_.page(number), tree_page);
+            for (auto const number : pages_.written_since_doubt()) {
+                auto const bytes = pages_.page_in_doubt(number);
+                if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
+                    take(bytes, *older);
+            }
+        }
+        auto const was = rows_in_doubt_->find(row.name);
+        return was != rows_in_doubt_->end() && was->second == row_bytes(pages_.page(page), row.payload);
+    }
+
+    // Of each document, the entries of the index of the lists' order, with the pages they lie on.
+    using OrderEntries = std::map<StoredDocumentName, std::vector<std::pair<OrderEntry const*, std::uint64_t>>>;
+
+    OrderEntries order_entries() const
+    {
+        OrderEntries entries;
+        for (auto const& [number, tree_page] : trees_)
+            for (auto const& entry : tree_page.entries)
+                entries[entry.name].emplace_back(&entry, number);
+        return entries;
+    }
+
+    // Whether the row on the page in doubt `page` is of the newest committed state: an entry of the
+    // index, with its mark and the number of its row, says so on a page not in doubt, or on more
+    // pages in doubt, the row's own among them, than there are frames whose page nothing tells. Each
+    // such frame held one page: of two pages that agree, one at least is of that state.
+    bool confirmed(PageRow const& row, std::uint64_t page, OrderEntries const& entries) const
+    {
+        auto const found = entries.find(row.name);
+        if (found == entries.end())
+            return false;
+        auto const& cell = trees_.at(page).page.cells[row.cell];
+        std::set<std::uint64_t> agreeing{page};
+        for (auto const& [entry, entry_page] : found->second) {
+            if (entry->mark != row.mark || entry->row != static_cast<std::int64_t>(cell.row))
+                continue;
+            if (!in_doubt(entry_page))
+                return true;
+            agreeing.insert(entry_page);
+        }
+        return agreeing.size() > pages_.undecided_frames();
+    }
+
+    void add_row(std::uint64_t page, PageRow const& row, bool chain_whole, bool in_doubt)
     {
         named_.insert(row.name);
         RowPlace place{.page = page,
                        .payload = row.payload,
                        .mark = row.mark,
                        .version = pages_.version(page),
-                       .chain_whole = chain_whole};
+                       .chain_whole = chain_whole,
+                       .in_doubt = in_doubt};
         auto const [held, added] = rows_.try_emplace(row.name, place);
         if (!added && held->second.recency() < place.recency())
             held->second = std::move(place);
@@ -403,7 +529,8 @@ private:
 
     static void note_names(TreePage const& page, std::set<StoredDocumentName>& names)
     {
-        names.insert(page.entries.begin(), page.entries.end());
+        for (auto const& entry : page.entries)
+            names.insert(entry.name);
         for (auto const& row : page.rows)
             names.insert(row.name);
     }
@@ -422,6 +549,8 @@ private:
         for (auto const& [number, tree_page] : trees_) {
             if (tree_page.tree != tree)
                 continue;
+            if (in_doubt(number))
+                return false;
             members.insert(number);
             for (auto const child : tree_page.page.children())
                 pointed_to.insert(child);
@@ -503,7 +632,11 @@ private:
     std::map<Tree, std::optional<std::uint64_t>> roots_;
     // Of every table and index; none where the schema cannot be read.
     std::optional<std::vector<std::uint64_t>> schema_root_pages_;
-    std::set<StoredDocumentName> named_on_older_copies_;
+    // A frame of the log whose page nothing tells puts pages in doubt.
+    bool doubt_ = false;
+    // Of each document, its row's bytes in the state before the undecided frames' transactions;
+    // read once, where needed.
+    std::optional<std::map<StoredDocumentName, PageBytes>> rows_in_doubt_;
 };
 
 } // namespace
@@ -522,6 +655,7 @@ public:
         for (std::size_t index = 0; index < readers_.size(); ++index) {
             auto const& reader = *readers_[index];
             named_.insert(reader.named_.begin(), reader.named_.end());
+            possibly_named_.insert(reader.possibly_named_.begin(), reader.possibly_named_.end());
             for (auto const& [name, place] : reader.rows_) {
                 auto const [taken, added] = reader_of.try_emplace(name, index);
                 if (!added && !readers_[taken->second]->rows_.at(name).chain_whole && place.chain_whole)
@@ -529,9 +663,14 @@ public:
             }
         }
         for (auto const& [name, index] : reader_of) {
-            documents_.push_back({name, readers_[index]->rows_.at(name).mark});
+            auto const& place = readers_[index]->rows_.at(name);
+            documents_.push_back({name, place.mark});
             reader_of_.emplace(name, readers_[index].get());
+            if (place.in_doubt)
+                possibly_older_.insert(name);
         }
+        for (auto const& name : named_)
+            possibly_named_.erase(name);
         // A size not proven names nothing for sure, and neither does a file of no page: a database
         // always has its layout's pages, so one that lost them all may have lost documents too.
         every_named_ = page_size_ && readers_.front()->every_named_;
@@ -548,6 +687,8 @@ public:
     std::map<StoredDocumentName, PagesAtSize*> reader_of_;
     std::vector<DocumentOnPage> documents_;
     std::set<StoredDocumentName> named_;
+    std::set<StoredDocumentName> possibly_named_;
+    std::set<StoredDocumentName> possibly_older_;
     std::optional<std::size_t> page_size_;
     bool every_named_ = false;
     bool read_whole_by_sqlite_ = false;
@@ -574,6 +715,16 @@ std::set<StoredDocumentName> const& DatabasePages::named() const
     return d_->named_;
 }
 
+std::set<StoredDocumentName> const& DatabasePages::possibly_named() const
+{
+    return d_->possibly_named_;
+}
+
+bool DatabasePages::possibly_older(StoredDocumentName const& name) const
+{
+    return d_->possibly_older_.contains(name);
+}
+
 bool DatabasePages::names_every_document() const
 {
     return d_->every_named_;
@@ -590,10 +741,11 @@ std::optional<std::string> DatabasePages::text_of(StoredDocumentName const& name
     return reader != nullptr ? reader->text_of(name) : std::nullopt;
 }
 
-bool DatabasePages::holds(StoredDocumentName const& name, std::string_view text) const
+bool DatabasePages::holds(StoredDocumentName const& name, std::optional<std::string> const& mark,
+                          std::string_view text) const
 {
     auto* const reader = d_->reader_of(name);
-    return reader != nullptr && reader->holds(name, text);
+    return reader != nullptr && reader->holds(name, mark, text);
 }
 
 std::optional<std::size_t> DatabasePages::page_size() const

@@ -75,6 +75,16 @@ public:
     // Whether a frame of a committed transaction that cannot be proven may hold the page's newest
     // copy: `page` then gives an older one.
     [[nodiscard]] bool lost(std::uint64_t number) const;
+    // Whether a frame of a committed transaction, whose page nothing tells, may hold a newer copy of
+    // the page than `page` gives: its copy is older than that frame's transaction (LogFrames).
+    [[nodiscard]] bool in_doubt(std::uint64_t number) const;
+    // How many such frames there are; each holds one page.
+    [[nodiscard]] std::size_t undecided_frames() const;
+    // The newest copy of the page that is in doubt: as the state before those frames' transactions
+    // left it.
+    PageBytes page_in_doubt(std::uint64_t number);
+    // The pages whose newest copy is not in doubt but whose older copies are.
+    [[nodiscard]] std::vector<std::uint64_t> written_since_doubt() const;
     // The page's version among those read: 0 for the file's, else its frame's place in the log from 1.
     [[nodiscard]] std::uint64_t version(std::uint64_t number) const;
     // Whether SQLite reads the same newest committed state of the file: it replays every proven

@@ -4,8 +4,8 @@
 #include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <algorithm>
-#include <numeric>
 #include <ranges>
+#include <set>
 
 namespace osr::foundation::data::detail {
 
@@ -50,6 +50,7 @@ LogFrames::LogFrames(std::filesystem::path const& file, std::size_t page_size, s
     }
     most_pages_ = pages_in_file + (size - log_header_size) / (frame_header_size + page_size);
     read_frames(header);
+    mend_frames(header);
     auto const last_commit = prove_frames(round_salt(header));
     replayed_whole_by_sqlite_ = last_commit_sqlite_replays(header) == last_commit;
 }
@@ -65,6 +66,27 @@ bool LogFrames::newest_lost(std::uint64_t page) const
         return false;
     auto const newest = newest_.find(page);
     return newest == newest_.end() || newest->second + 1 < lost_up_to_[page];
+}
+
+// A page's copy of the transaction of an undecided frame, or of one after it, is of its state: a
+// transaction writes each page once but for its commit, whose page comes last.
+bool LogFrames::in_doubt(std::uint64_t version) const
+{
+    return std::ranges::any_of(undecided_, [&](std::uint64_t frame) { return version <= transaction_of_.at(frame); });
+}
+
+std::optional<std::uint64_t> LogFrames::newest_in_doubt(std::uint64_t page) const
+{
+    std::uint64_t before = 0;
+    for (auto const frame : undecided_)
+        before = std::max(before, transaction_of_.at(frame));
+    auto const copies = copies_.find(page);
+    if (copies == copies_.end())
+        return std::nullopt;
+    auto const after = std::ranges::lower_bound(copies->second, before);
+    if (after == copies->second.begin())
+        return std::nullopt;
+    return *std::prev(after);
 }
 
 // Each frame is checked against the sum the frame before it stored, so that one damaged frame
@@ -83,7 +105,8 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
             break;
         Frame frame{.page = big_endian_at(bytes, 0, 4),
                     .pages_after_commit = big_endian_at(bytes, 4, 4),
-                    .salt = big_endian_64(bytes, 8)};
+                    .salt = big_endian_64(bytes, 8),
+                    .sum = big_endian_64(bytes, 16)};
         for (bool const order : {true, false})
             if (!frame.checks_out && (!order_told || big_endian_words == order)
                 && frame_checks_out(sum_before, bytes, order)) {
@@ -96,6 +119,85 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
         frames_.push_back(frame);
         std::copy(bytes.begin() + 16, bytes.begin() + frame_header_size, sum_before.begin());
     }
+    if (order_told)
+        big_endian_words_ = big_endian_words;
+}
+
+// Frames that do not check out in their place, told by their own bytes: a frame whose stored sum
+// alone was damaged checks out where the frame after it checks out against the sum its bytes add up
+// to, and so does that frame; a frame whose page and stored sum are whole checks out with the header
+// words they give back, where those name a page of the database (a frame whose page number or
+// commit count alone was damaged); the first frame under
+// a damaged log header checks out where the sum it follows on is one a header of its salt stores;
+// and a frame copied over another checks out against the sum before the place it was copied from,
+// whose page it then tells. Where no frame told the byte order of the sums, either may.
+void LogFrames::mend_frames(std::span<unsigned char const> header)
+{
+    std::map<std::uint64_t, std::uint64_t> places_of_sums;
+    std::set<std::uint64_t> sums_of_several_places;
+    auto const place_sum = [&](std::uint64_t sum, std::uint64_t place) {
+        if (sum != 0 && !places_of_sums.emplace(sum, place).second)
+            sums_of_several_places.insert(sum);
+    };
+    place_sum(big_endian_64(header, 24), 0);
+    for (std::uint64_t index = 0; index + 1 < frames_.size(); ++index)
+        place_sum(frames_[index].sum, index + 1);
+    for (auto const sum : sums_of_several_places)
+        places_of_sums.erase(sum);
+    for (std::uint64_t index = 0; index < frames_.size(); ++index) {
+        if (frames_[index].checks_out)
+            continue;
+        for (bool const order : {true, false})
+            if ((!big_endian_words_ || *big_endian_words_ == order) && mend_frame(index, header, order, places_of_sums)) {
+                big_endian_words_ = order;
+                break;
+            }
+    }
+}
+
+PageBytes LogFrames::frame_bytes(std::uint64_t frame)
+{
+    return log_->read(log_header_size + frame * (frame_header_size + page_size_), frame_header_size + page_size_);
+}
+
+bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words,
+                           std::map<std::uint64_t, std::uint64_t> const& places_of_sums)
+{
+    auto& frame = frames_[index];
+    auto const bytes = frame_bytes(index);
+    PageBytes sum_before(header.begin() + 24, header.end());
+    if (index > 0)
+        for (std::size_t at = 0; at < 8; ++at)
+            sum_before[at] = static_cast<unsigned char>(frames_[index - 1].sum >> (56 - 8 * at));
+    // Its stored sum alone damaged: the frame after it checks out against the sum its bytes add up to.
+    if (auto const sum = sum_of_frame(sum_before, bytes, big_endian_words); sum && index + 1 < frames_.size()
+        && !frames_[index + 1].checks_out && frame_checks_out(*sum, frame_bytes(index + 1), big_endian_words)) {
+        frame.sum = big_endian_64(*sum, 0);
+        frame.checks_out = frame.mended = true;
+        frames_[index + 1].checks_out = frames_[index + 1].mended = true;
+        return true;
+    }
+    auto const words = frame_words_checking_out(sum_before, bytes, big_endian_words);
+    if (words.page >= 1 && words.page <= most_pages_ && words.pages_after_commit <= most_pages_) {
+        frame.page = words.page;
+        frame.pages_after_commit = words.pages_after_commit;
+        frame.checks_out = frame.mended = true;
+        return true;
+    }
+    auto const follows_on = sum_before_frame(bytes, big_endian_words);
+    if (index == 0 && !is_sound_log_header(header)
+        && log_header_may_store(follows_on, static_cast<std::uint32_t>(page_size_), std::span(bytes).subspan(8, 8),
+                                big_endian_words)) {
+        frame.checks_out = frame.mended = true;
+        return true;
+    }
+    auto const place = places_of_sums.find(big_endian_64(follows_on, 0));
+    if (place == places_of_sums.end() || place->second == index)
+        return false;
+    frame.copied = true;
+    if (auto& original = frames_[place->second]; !original.checks_out && frame.page >= 1 && frame.page <= most_pages_)
+        original.page_of_copy = frame.page;
+    return true;
 }
 
 // The current round's salt: a sound header's. Of a damaged header, the salt its own bytes or the
@@ -154,87 +256,50 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
     });
     if (!last_commit)
         return std::nullopt;
-    std::vector<LostPages> lost;
+    std::uint64_t transaction = 0;
     for (std::uint64_t index = 0; index <= *last_commit; ++index) {
-        if (frames_[index].proven) {
+        auto const& frame = frames_[index];
+        if (frame.proven) {
             // A page past the bound is one the file, cut short, no longer reaches: missing.
-            if (frames_[index].page <= most_pages_)
-                newest_[frames_[index].page] = index;
+            if (frame.page <= most_pages_) {
+                newest_[frame.page] = index;
+                copies_[frame.page].push_back(index);
+            }
+            if (frame.pages_after_commit != 0)
+                transaction = index + 1;
             continue;
         }
-        auto last = index;
-        while (!frames_[last + 1].proven)
-            ++last;
-        for (auto lost_frame = index; lost_frame <= last; ++lost_frame)
-            lost_frames_.push_back(lost_frame);
-        std::ranges::copy(lost_pages_of(index, last), std::back_inserter(lost));
-        index = last;
+        transaction_of_[index] = transaction;
+        if (auto const page = page_named(frame, salt))
+            may_hold(index, *page);
+        else
+            undecided_.push_back(index);
     }
     committed_pages_ = frames_[*last_commit].pages_after_commit;
-    note_lost(lost);
     return last_commit;
 }
 
-// The pages that frames `first` to `last`, none proven, between proven ones, may hold. A
-// transaction writes its pages in the order of their numbers: after the page of the frame before
-// them where that one commits nothing, before the page of the frame after them where none of them
-// commits. Their headers tell their pages where those follow that order (the first page is told by
-// its own bytes); otherwise every page the order leaves them may be one of theirs, and where the
-// order leaves none, any page.
-std::vector<LogFrames::LostPages> LogFrames::lost_pages_of(std::uint64_t first, std::uint64_t last) const
+// The page a frame that cannot be proven names: that of its copy found at another place; else, where
+// it is no copy itself, that of its header, where the header has the round's salt and names a page of
+// the database; else the first page, where it begins as that one does.
+std::optional<std::uint64_t> LogFrames::page_named(Frame const& frame, std::optional<std::uint64_t> salt) const
 {
-    auto const before = first > 0 && frames_[first - 1].pages_after_commit == 0 ? frames_[first - 1].page : 0;
-    bool const none_commits = std::ranges::all_of(frames_.begin() + static_cast<std::ptrdiff_t>(first),
-                                                  frames_.begin() + static_cast<std::ptrdiff_t>(last + 1),
-                                                  [](Frame const& frame) { return frame.pages_after_commit == 0; });
-    std::uint64_t const after = none_commits ? frames_[last + 1].page : most_pages_ + 1;
-    std::vector<LostPages> lost;
-    auto previous = std::uint64_t{before};
-    for (auto index = first; index <= last; ++index) {
-        std::uint64_t const page = frames_[index].first_page ? 1 : frames_[index].page;
-        if (page <= previous || page >= after) {
-            lost.clear();
-            break;
-        }
-        lost.push_back({index, page, page});
-        previous = page;
-    }
-    if (lost.empty())
-        lost.push_back(before + 1 < after ? LostPages{last, before + 1, std::min(after - 1, most_pages_)}
-                                          : LostPages{last, 1, most_pages_});
-    return lost;
-}
-
-// Each page takes the last lost frame that may hold it: the frames are painted from the last one
-// back, each page once.
-void LogFrames::note_lost(std::vector<LostPages> const& lost)
-{
-    if (lost.empty())
-        return;
-    lost_up_to_.assign(most_pages_ + 1, 0);
-    std::vector<std::uint64_t> next_unpainted(most_pages_ + 2);
-    std::iota(next_unpainted.begin(), next_unpainted.end(), std::uint64_t{0});
-    auto const unpainted_from = [&](std::uint64_t page) {
-        while (next_unpainted[page] != page) {
-            next_unpainted[page] = next_unpainted[next_unpainted[page]];
-            page = next_unpainted[page];
-        }
-        return page;
-    };
-    auto sorted = lost;
-    std::ranges::sort(sorted, std::greater{}, &LostPages::frame);
-    for (auto const& pages : sorted)
-        for (auto page = unpainted_from(std::min(pages.first, most_pages_ + 1)); page <= std::min(pages.last, most_pages_);
-             page = unpainted_from(page + 1)) {
-            lost_up_to_[page] = pages.frame + 1;
-            next_unpainted[page] = page + 1;
-        }
+    if (frame.page_of_copy)
+        return *frame.page_of_copy;
+    if (frame.copied)
+        return std::nullopt;
+    if (salt && frame.salt == *salt && frame.page >= 1 && frame.page <= most_pages_)
+        return frame.page;
+    if (frame.first_page)
+        return 1;
+    return std::nullopt;
 }
 
 void LogFrames::may_hold(std::uint64_t frame, std::uint64_t page)
 {
     if (page == 0 || page > most_pages_)
         return;
+    std::erase(undecided_, frame);
     if (lost_up_to_.empty())
         lost_up_to_.assign(most_pages_ + 1, 0);
     lost_up_to_[page] = std::max(lost_up_to_[page], frame + 1);
@@ -250,7 +315,7 @@ std::optional<std::uint64_t> LogFrames::last_commit_sqlite_replays(std::span<uns
     std::optional<std::uint64_t> last_commit;
     for (std::size_t index = 0; index < frames_.size(); ++index) {
         auto const& frame = frames_[index];
-        if (!frame.checks_out || frame.salt != salt || frame.page == 0)
+        if (!frame.checks_out || frame.mended || frame.salt != salt || frame.page == 0)
             break;
         if (frame.pages_after_commit != 0)
             last_commit = index;

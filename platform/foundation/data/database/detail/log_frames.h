@@ -23,11 +23,18 @@ namespace osr::foundation::data::detail {
 // from the sum the frame before it stored, whatever happened to the frames around it, so the
 // transactions committed after a damaged frame still count. A frame that does not check out but
 // lies before a commit that does is of a committed transaction whose copy of a page is lost: the
-// older copies of that page are no longer its newest. Which page it held is told by its header
-// where that header is consistent with the frames beside it (a transaction writes its pages in the
-// order of their numbers), by its page where that is the first page (which alone begins with the
-// file's header), and otherwise every page it might have held counts as lost; the reader of the
-// pages adds those whose older copies share the frame's rows or children (may_hold).
+// older copies of that page are no longer its newest.
+//
+// Which page such a frame held is told by evidence, never by the order of its transaction: SQLite
+// writes the pages of a transaction larger than its cache as the cache lets them go, before the
+// commit, and only the rest in the order of their numbers. Its own bytes tell it where only its
+// header words were damaged (its page and stored sum give them back), or where it was copied over
+// another frame (it checks out against the sum before that frame's place, and tells that place's
+// page); a header of the round's salt that names a page of the database names it; the first page
+// begins as no other does. Of a frame nothing of the log tells, the reader of the pages adds the
+// pages whose older copies share its rows, entries or children (may_hold); where nothing tells at
+// all, the frame stays undecided, and every page whose newest copy is older than its transaction
+// is in doubt: the reader holds what those pages give to what the pages of the newer state confirm.
 class LogFrames {
 public:
     // Reads the log `file` of a database of pages of `page_size` bytes whose file holds
@@ -39,6 +46,14 @@ public:
     // Whether a committed frame that cannot be proven may hold a newer copy of the page than
     // `newest` gives, or than the file where it gives none.
     [[nodiscard]] bool newest_lost(std::uint64_t page) const;
+    // Whether a page whose newest copy read is `version` (0 the file's, else its frame's place from
+    // 1) is older than the transaction of an undecided frame, which may have written it anew.
+    [[nodiscard]] bool in_doubt(std::uint64_t version) const;
+    // How many undecided frames there are: none of them holds more than one page.
+    [[nodiscard]] std::size_t undecided_count() const { return undecided_.size(); }
+    // The newest copy of the page that is in doubt, as the state before the transactions of the
+    // undecided frames left it: the frame that holds it, or nothing for the file's.
+    [[nodiscard]] std::optional<std::uint64_t> newest_in_doubt(std::uint64_t page) const;
     // How many pages the database has after the last commit that checks out; nothing without one.
     [[nodiscard]] std::optional<std::uint64_t> committed_pages() const { return committed_pages_; }
     // Whether SQLite, which replays a log only up to its first frame that fails and drops the whole
@@ -50,9 +65,11 @@ public:
     [[nodiscard]] bool may_have_lost_commits() const { return tail_damaged_; }
     // The page a frame holds.
     [[nodiscard]] PageBytes page_of(std::uint64_t frame);
-    // The frames of committed transactions that cannot be proven.
-    [[nodiscard]] std::vector<std::uint64_t> const& lost_frames() const { return lost_frames_; }
-    // Counts `page` among those the lost frame `frame` may hold.
+    // The committed frames that cannot be proven and whose page nothing of the log tells.
+    [[nodiscard]] std::vector<std::uint64_t> const& undecided_frames() const { return undecided_; }
+    // Whether the frame is a copy of another place's frame, whose page tells nothing of its own.
+    [[nodiscard]] bool copied(std::uint64_t frame) const { return frames_[frame].copied; }
+    // Counts `page` among those the lost frame `frame` may hold, which then is no longer undecided.
     void may_hold(std::uint64_t frame, std::uint64_t page);
 
 private:
@@ -61,26 +78,32 @@ private:
         std::uint32_t page = 0;
         std::uint32_t pages_after_commit = 0;
         std::uint64_t salt = 0;
+        // The sum it stores, which the frame after it follows on.
+        std::uint64_t sum = 0;
         // It checks out against the sum stored before it.
         bool checks_out = false;
+        // Only once its own bytes mended it (mend_frames): SQLite stops at it.
+        bool mended = false;
         // Of the current round and checks out.
         bool proven = false;
         // Its page begins as the first page does.
         bool first_page = false;
-    };
-    // Pages from `first` to `last` whose newest copy may be in frame `frame`, which cannot be proven.
-    struct LostPages {
-        std::uint64_t frame = 0;
-        std::uint64_t first = 0;
-        std::uint64_t last = 0;
+        // It checks out at another frame's place: a copy, which tells nothing of its own place.
+        bool copied = false;
+        // The page a copy of this place's frame, found at another place, names.
+        std::optional<std::uint32_t> page_of_copy;
     };
 
     void read_frames(std::span<unsigned char const> header);
+    // A frame's header and page.
+    [[nodiscard]] PageBytes frame_bytes(std::uint64_t frame);
+    void mend_frames(std::span<unsigned char const> header);
+    [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words,
+                                  std::map<std::uint64_t, std::uint64_t> const& places_of_sums);
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
     // The last proven commit, where there is one.
     std::optional<std::uint64_t> prove_frames(std::optional<std::uint64_t> salt);
-    [[nodiscard]] std::vector<LostPages> lost_pages_of(std::uint64_t first, std::uint64_t last) const;
-    void note_lost(std::vector<LostPages> const& lost);
+    [[nodiscard]] std::optional<std::uint64_t> page_named(Frame const& frame, std::optional<std::uint64_t> salt) const;
     [[nodiscard]] std::optional<std::uint64_t> last_commit_sqlite_replays(std::span<unsigned char const> header) const;
 
     std::optional<FileBytes> log_;
@@ -88,10 +111,16 @@ private:
     // No page number beyond the file's pages and one for each frame is taken.
     std::uint64_t most_pages_ = 0;
     std::vector<Frame> frames_;
+    // The byte order of the sums' words, once a sound header or a frame that checks out tells it.
+    std::optional<bool> big_endian_words_;
     std::map<std::uint64_t, std::uint64_t> newest_;
+    // Of each page, every committed frame that holds it and checks out, in the log's order.
+    std::map<std::uint64_t, std::vector<std::uint64_t>> copies_;
     // Of each page, one more than the last frame that cannot be proven and may hold it; 0 for none.
     std::vector<std::uint64_t> lost_up_to_;
-    std::vector<std::uint64_t> lost_frames_;
+    std::vector<std::uint64_t> undecided_;
+    // Of each lost frame, the place where its transaction begins: after the last proven commit before it.
+    std::map<std::uint64_t, std::uint64_t> transaction_of_;
     std::optional<std::uint64_t> committed_pages_;
     bool replayed_whole_by_sqlite_ = true;
     bool tail_damaged_ = false;

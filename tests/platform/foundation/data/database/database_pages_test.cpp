@@ -151,6 +151,57 @@ Made damaged_frame_before_a_commit()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// A transaction that removed a document from the file's leaf, then one that added a leaf, the log
+// damaged as `damage` says. The file holds the removed document still.
+Made removal_then_a_new_leaf(void (*damage)(pages::Bytes& log))
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}), 2).frame(3, pages::table_leaf({row("c")}, 3), 3);
+    auto bytes = log.bytes();
+    damage(bytes);
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
+// The first frame's page number alone damaged: its page and stored sum give its header words back.
+void damage_first_page_number(pages::Bytes& log)
+{
+    pages::put(log, pages::Log::frame_at(0), 4, 30'000'000);
+}
+
+// The first frame's stored sum alone damaged: the second frame checks out against the sum its bytes
+// add up to.
+void damage_first_stored_sum(pages::Bytes& log)
+{
+    pages::put(log, pages::Log::frame_at(0) + 16, 4, 0x5a5a5a5a);
+}
+
+// The log's header alone damaged: the sum the first frame follows on is one a header of its salt
+// stores.
+void damage_log_header(pages::Bytes& log)
+{
+    std::mt19937 noise(11);
+    for (std::size_t at = 0; at < 32; ++at)
+        log[at] = static_cast<unsigned char>(noise());
+}
+
+// A transaction of four frames, a new leaf each after the first, whose first frame was copied over
+// its second: the copy checks out at the first's place, not its own, and names no page of the
+// second's. The page the first frame holds stays the newest; the frame after the copy, which no
+// longer checks out, names its own page, which is lost.
+Made frame_copied_over_the_next()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}))
+        .frame(3, pages::table_leaf({row("c")}, 3))
+        .frame(4, pages::table_leaf({row("d")}, 4))
+        .frame(5, pages::table_leaf({row("e")}, 5), 5);
+    auto bytes = log.bytes();
+    auto const frame_size = pages::Log::frame_at(1) - pages::Log::frame_at(0);
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0)), frame_size,
+                bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(1)));
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
 class DamagedPages : public testing::TestWithParam<PagesCase> {};
 
 TEST_P(DamagedPages, GiveTheNewestCommittedStateWithinTheBytesOnDisk)
@@ -196,7 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"removed_in_a_sound_log", [] { return removed_in_the_log(false); }, {"a"}, {"a"},
                               {"gone"}, true, true},
                     PagesCase{"removed_in_a_log_with_a_damaged_header", [] { return removed_in_the_log(true); }, {"a"},
-                              {"a"}, {"gone"}, true, false}),
+                              {"a"}, {"gone"}, true, false},
+                    PagesCase{"frame_whose_page_number_alone_is_damaged",
+                              [] { return removal_then_a_new_leaf(&damage_first_page_number); }, {"a", "c"}, {"a", "c"},
+                              {"gone"}, true, false},
+                    PagesCase{"frame_whose_stored_sum_alone_is_damaged",
+                              [] { return removal_then_a_new_leaf(&damage_first_stored_sum); }, {"a", "c"}, {"a", "c"},
+                              {"gone"}, true, false},
+                    PagesCase{"first_frame_under_a_damaged_log_header",
+                              [] { return removal_then_a_new_leaf(&damage_log_header); }, {"a", "c"}, {"a", "c"},
+                              {"gone"}, true, false},
+                    PagesCase{"frame_copied_over_the_next", &frame_copied_over_the_next, {"a", "e"}, {"a", "e"},
+                              {"gone"}, false, false}),
     [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
