@@ -251,7 +251,8 @@ private:
                            name_of(document), where_it_differs(document, text));
     }
 
-    // Where the text parts from the document's newest version, to tell a splice of two versions.
+    // Where the text parts from the document's newest version, and the pages that version lies on,
+    // to tell a splice of two versions.
     std::string where_it_differs(Name const& document, std::string const& text) const
     {
         auto const newest = whole_.states.back().find(document);
@@ -259,8 +260,31 @@ private:
             return fmt::format("{} bytes; the newest committed state does not hold it", text.size());
         auto const& truth = whole_.texts[newest->second];
         auto const parted = std::ranges::mismatch(text, truth).in1 - text.begin();
-        return fmt::format("{} bytes against the newest version's {}, parting from it at byte {}", text.size(),
-                           truth.size(), parted);
+        return fmt::format("{} bytes against the newest version's {}, parting from it at byte {}; {}", text.size(),
+                           truth.size(), parted, pages_of(whole_.states.size() - 1, document));
+    }
+
+    // The copies on disk of the pages a state lays the document on.
+    std::string pages_of(std::size_t state, Name const& document) const
+    {
+        auto const& chains = whole_.chains[state];
+        if (!chains || !chains->contains(document))
+            return "its pages unknown";
+        std::vector<std::string> copies;
+        for (auto const& copy : chains->at(document))
+            copies.push_back(copy.in_log ? fmt::format("frame {} (page {}{})", copy.number, page_in_frame(copy.number),
+                                                       intact(copy) ? "" : ", damaged")
+                                         : fmt::format("page {} of the file{}", copy.number, intact(copy) ? "" : " (damaged)"));
+        return fmt::format("state {} lays it on {}", state, fmt::join(copies, ", "));
+    }
+
+    std::uint32_t page_in_frame(std::size_t frame) const
+    {
+        auto const at = kivo::test::frame_at(frame, whole_.page_size);
+        std::uint32_t page = 0;
+        for (std::size_t index = 0; index < 4; ++index)
+            page = page << 8 | static_cast<unsigned char>(whole_.log[at + index]);
+        return page;
     }
 
     // Whether a state the damage leaves possible holds the document with the text.
@@ -293,7 +317,7 @@ private:
     std::optional<std::string> miscount(Carried const& carried, std::size_t garbled_elsewhere) const
     {
         std::size_t missing = 0;
-        std::size_t may_be_missing = 0;
+        std::vector<std::string> may_be_missing;
         std::set<Name> candidates;
         for (auto const& state : states())
             for (auto const& [document, text] : state)
@@ -301,16 +325,17 @@ private:
         for (auto const& document : candidates) {
             if (carried.documents.contains(document))
                 continue;
-            ++may_be_missing;
+            may_be_missing.push_back(name_of(document));
             missing += held_throughout(document) ? 1 : 0;
         }
         auto const left = carried.over.left_behind;
         auto const told = fmt::format("{}{}", carried.over.uncounted ? "at least " : "", left);
         if (!carried.over.uncounted && left + garbled_elsewhere < missing)
-            return fmt::format("{} documents are missing, the notice tells {} could not be read", missing, told);
-        if (left > may_be_missing + cells_on_changed_file_pages())
-            return fmt::format("at most {} documents may be missing, the notice tells {} could not be read",
-                               may_be_missing, told);
+            return fmt::format("{} documents are missing, the notice tells {} could not be read ({})", missing, told,
+                               fmt::join(may_be_missing, ", "));
+        if (left > may_be_missing.size() + cells_on_changed_file_pages())
+            return fmt::format("at most {} documents may be missing ({}), the notice tells {} could not be read",
+                               may_be_missing.size(), fmt::join(may_be_missing, ", "), told);
         return std::nullopt;
     }
 
@@ -332,26 +357,35 @@ private:
         return cells;
     }
 
-    // A document of the last proven state, held by every later one, whose pages in that state all
-    // lie on intact copies, is carried: as that state or a later one holds it, or named as older.
+    // A document whose pages all lie on intact copies, both in the newest committed state and in
+    // the last the damage leaves proven, and which every state between holds, is carried: as one of
+    // them holds it, or named as possibly older. Where the two differ, the newest pages alone could
+    // be of a transaction that never committed, and the proven ones alone superseded.
     std::optional<std::string> intact_left_behind(Carried const& carried) const
     {
-        auto const& chains = whole_.chains[first_];
-        if (!chains)
+        auto const& proven = whole_.chains[first_];
+        auto const& newest = whole_.chains.back();
+        if (!proven || !newest)
             return std::nullopt;
-        std::vector<std::string> left;
+        auto const intact_in = [&](Chains const& chains, Name const& document) {
+            auto const pages = chains.find(document);
+            return pages != chains.end()
+                && std::ranges::all_of(pages->second, [&](PageCopy const& copy) { return intact(copy); });
+        };
+        std::vector<Name> left;
         std::size_t intact_documents = 0;
-        for (auto const& [document, pages] : *chains) {
-            if (!held_throughout(document) || !std::ranges::all_of(pages, [&](PageCopy const& copy) { return intact(copy); }))
+        for (auto const& [document, pages] : *newest) {
+            if (!held_throughout(document) || !intact_in(*newest, document) || !intact_in(*proven, document))
                 continue;
             ++intact_documents;
             if (!carried.documents.contains(document))
-                left.push_back(name_of(document));
+                left.push_back(document);
         }
         if (left.empty())
             return std::nullopt;
-        return fmt::format("{} of {} documents whose newest pages are all intact were left behind, among them {}",
-                           left.size(), intact_documents, left.front());
+        return fmt::format("{} of {} documents whose newest pages are all intact were left behind, among them {} ({})",
+                           left.size(), intact_documents, name_of(left.front()),
+                           pages_of(whole_.states.size() - 1, left.front()));
     }
 
     Workload const& whole_;
