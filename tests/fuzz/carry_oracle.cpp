@@ -73,7 +73,7 @@ Workload const& workload(std::size_t index)
 Aim aim_of(Workload const& whole)
 {
     Aim aim{.page_size = whole.page_size,
-            .round_frames = whole.log.empty() ? 0 : kivo::test::frames_of_current_round(whole.log, whole.page_size),
+            .round_frames = whole.round_frames,
             .commits = whole.commits};
     if (whole.chains.back())
         for (auto const& [name, pages] : *whole.chains.back())
@@ -92,17 +92,6 @@ struct Carried {
     data::database::CarriedOver over;
     std::map<Name, std::string> documents;
 };
-
-// How many of the documents carried the carry told as possibly older than their last save, where
-// it tells it: those it could not decide from the pages, which it carries rather than leaves behind.
-template<class Over>
-std::size_t possibly_older_of(Over const& over)
-{
-    if constexpr (requires { over.possibly_older; })
-        return over.possibly_older;
-    else
-        return 0;
-}
 
 Carried carry(std::string const& file, std::string const& log, fs::path const& folder)
 {
@@ -166,7 +155,8 @@ public:
                 return wrong;
             older.push_back(document);
         }
-        auto const possibly_older = possibly_older_of(carried.over);
+        // What the carry could not tell apart from the last save it carries, named as possibly older.
+        auto const possibly_older = carried.over.possibly_older;
         if (older.size() > possibly_older)
             return fmt::format("{} documents were carried in an older version than their newest committed one, {} "
                                "told as possibly older, among them {}",

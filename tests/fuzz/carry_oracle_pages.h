@@ -43,8 +43,6 @@ public:
     [[nodiscard]] std::size_t round_frames() const { return frame_pages_.size(); }
     // The frames of the round that end a transaction, in order.
     [[nodiscard]] std::vector<std::size_t> const& commits() const { return commits_; }
-    // The page number frame `frame` of the round holds.
-    [[nodiscard]] std::uint32_t page_of_frame(std::size_t frame) const { return frame_pages_.at(frame); }
 
     // The documents' table as the state its frames up to `commit` leave holds it (none: the file
     // alone); nothing where those pages are no whole tree of it.

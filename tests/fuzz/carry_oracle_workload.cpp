@@ -337,6 +337,7 @@ private:
     void place_documents(std::size_t file_state)
     {
         UndamagedFiles const files(made_.file, made_.log, made_.page_size);
+        made_.round_frames = files.round_frames();
         for (std::size_t state = 0; state < made_.states.size(); ++state) {
             if (state < file_state) {
                 made_.chains.emplace_back();

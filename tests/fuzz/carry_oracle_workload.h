@@ -46,6 +46,8 @@ struct Workload {
     // `states[k]` after the commit in frame `commits[k - 1]`.
     std::vector<State> states;
     std::vector<std::size_t> commits;
+    // The frames of the log's current round, committed or not.
+    std::size_t round_frames = 0;
     // Where the documents of each state lie; nothing for a state the files no longer hold whole (a
     // checkpoint since wrote later pages into the file).
     std::vector<std::optional<Chains>> chains;
