@@ -140,6 +140,7 @@ public:
     {
         std::size_t garbled_elsewhere = 0;
         std::vector<Name> older;
+        std::vector<Name> removed;
         for (auto const& [document, text] : carried.documents) {
             if (problem_of(text)) {
                 if (auto const unexplained = unexplained_garbling(document, text))
@@ -153,14 +154,17 @@ public:
                 continue;
             if (auto const wrong = foreign_text(document, text))
                 return wrong;
-            older.push_back(document);
+            (held_somewhere(document) ? older : removed).push_back(document);
         }
-        // What the carry could not tell apart from the last save it carries, named as possibly older.
+        // What the carry could not tell apart from the last save it carries, named as possibly older:
+        // where nothing on disk tells whether a page was written anew, a document the newest state
+        // removed cannot be told from one it kept either.
         auto const possibly_older = carried.over.possibly_older;
-        if (older.size() > possibly_older)
-            return fmt::format("{} documents were carried in an older version than their newest committed one, {} "
-                               "told as possibly older, among them {}",
-                               older.size(), possibly_older, name_of(older.front()));
+        if (older.size() + removed.size() > possibly_older)
+            return fmt::format("{} documents were carried in an older version than their newest committed one and {} "
+                               "that it removed, {} told as possibly older, among them {}",
+                               older.size(), removed.size(), possibly_older,
+                               name_of(removed.empty() ? older.front() : removed.front()));
         if (carried.over.documents != carried.documents.size())
             return fmt::format("the notice tells {} documents carried, the new database holds {}", carried.over.documents,
                                carried.documents.size());
@@ -286,8 +290,7 @@ private:
         });
     }
 
-    // What is wrong with a text no such state holds, unless it is an older version of a document
-    // they hold.
+    // What is wrong with a text no such state holds, unless it is an older committed version.
     std::optional<std::string> foreign_text(Name const& document, std::string const& text) const
     {
         auto const versions = whole_.versions.find(document);
@@ -296,8 +299,6 @@ private:
             return fmt::format("{} was carried with a text of a transaction that never committed", name_of(document));
         if (versions == whole_.versions.end() || !std::ranges::any_of(versions->second, is_text))
             return fmt::format("{} was carried with a text it never had", name_of(document));
-        if (!held_somewhere(document))
-            return fmt::format("{} was carried, which the newest committed state removed", name_of(document));
         return std::nullopt;
     }
 

@@ -6,13 +6,14 @@
 // commit, edits in place, several rounds of the log, logs begun again over older frames, open
 // transactions), damaged a step at a time (carry_oracle_damage.h), carried into a new database and
 // checked against what the undamaged files committed:
-// - nothing is carried that the newest committed state does not hold, and no text that is not
-//   exactly one committed version's;
-// - no document is carried older than its newest committed version;
+// - no text is carried that is not exactly one committed version's;
+// - nothing is carried that the newest committed state does not hold, and no document older than
+//   its newest committed version, but as many as the carry counts possibly older than their last
+//   save (what the bytes cannot decide: whether a page was written anew);
 // - the count of documents that could not be read is never below what is missing, and never above
 //   what may be missing (a least count too);
-// - no document whose newest pages are all intact on disk (no damage touched the bytes of the
-//   copies that state has of them) is left behind.
+// - no document is left behind whose pages are all intact on disk (no damage touched the bytes of
+//   the copies of them) in the newest committed state and in the last one the damage leaves proven.
 // What the damaged bytes still prove is the newest committed state the carry answers to: a commit
 // whose frame, and the sum before it, are whole, and whose round its salt or the frame before it
 // tells. Commits after the last of those cannot be told from transactions that never committed,
