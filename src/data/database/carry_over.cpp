@@ -91,8 +91,9 @@ public:
 
     void name(StoredDocumentName document) { named_.insert(std::move(document)); }
     void name_all(std::set<StoredDocumentName> const& documents) { named_.insert(documents.begin(), documents.end()); }
-    // Named only where the newest committed state may no longer hold them: counted where the count
-    // is exact, never in a least count, which must not stand above what is missing.
+    // Named only where the newest committed state may no longer hold them: logged, never counted. An
+    // exact count has every document of that state named without them, and a least count must not
+    // stand above what is missing.
     void name_possibly(std::set<StoredDocumentName> const& documents)
     {
         possibly_named_.insert(documents.begin(), documents.end());
@@ -116,8 +117,11 @@ public:
             }
         std::set<StoredDocumentName> known = named_;
         known.insert(readable_.begin(), readable_.end());
-        if (every_document_named)
-            known.insert(possibly_named_.begin(), possibly_named_.end());
+        for (auto const& document : possibly_named_)
+            if (!known.contains(document) && !carried.contains(document))
+                carry_log()->info("Document {} of collection {}/{} may be only in the damaged database: an older copy "
+                                  "of a page names it, which the last save may have removed",
+                                  document.id, document.scope, document.type);
         for (auto const& document : known) {
             if (carried.contains(document) || into_.contains(document.id, document.scope, document.type))
                 continue;

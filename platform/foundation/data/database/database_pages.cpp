@@ -383,30 +383,62 @@ private:
         if (root == roots_.end() || !root->second)
             return std::nullopt;
         std::set<std::uint64_t> pages;
-        std::vector<std::uint64_t> to_read{*root->second};
+        std::vector<TreeStep> to_read{{*root->second}};
         while (!to_read.empty()) {
-            auto const number = to_read.back();
+            auto const step = to_read.back();
             to_read.pop_back();
-            auto const found = trees_.find(number);
-            if (!pages.insert(number).second || found == trees_.end() || in_doubt(number)
+            auto const found = trees_.find(step.page);
+            if (!pages.insert(step.page).second || found == trees_.end() || in_doubt(step.page)
                 || found->second.page.of_table() != (tree == Tree::Documents)
-                || (found->second.tree != tree && found->second.tree != Tree::Unknown))
+                || (found->second.tree != tree && found->second.tree != Tree::Unknown)
+                || !within(found->second.page, step))
                 return std::nullopt;
-            for (auto const child : found->second.page.children())
-                to_read.push_back(child);
+            auto const& page = found->second.page;
+            if (!page.interior())
+                continue;
+            // A table's interior cell holds the highest row number of its left child.
+            auto low = step.low;
+            for (auto const& cell : page.cells) {
+                to_read.push_back({cell.left_child, low, page.of_table() ? std::optional(cell.row) : step.high});
+                low = page.of_table() ? std::optional(cell.row) : step.low;
+            }
+            to_read.push_back({page.right_child, low, step.high});
         }
         return pages;
+    }
+
+    // A page reached in a tree, with the row numbers its place in a table's tree leaves it: above
+    // `low`, up to `high`.
+    struct TreeStep {
+        std::uint64_t page = 0;
+        std::optional<std::uint64_t> low;
+        std::optional<std::uint64_t> high;
+    };
+
+    // Whether a table's page holds only row numbers its place leaves it: a page damaged into a copy
+    // of another holds others.
+    static bool within(BtreePage const& page, TreeStep const& step)
+    {
+        return !page.of_table() || std::ranges::all_of(page.cells, [&](BtreeCell const& cell) {
+            return (!step.low || cell.row > *step.low) && (!step.high || cell.row <= *step.high);
+        });
     }
 
     // The documents the newest committed state holds, each by its latest version: the newest mark,
     // then the newest page. A page freed is zeroed as our files are written, so a leaf of the table
     // off its tree holds rows of that state that a damaged page hides; where the tree is whole, no
     // row off it is. A row on a page in doubt counts where the index of the lists' order confirms it
-    // (confirmed); else it only names its document, as an entry on a page in doubt does.
+    // (confirmed); else it only names its document, as an entry on a page in doubt does. Where the
+    // index is whole, it confirms every row off a whole tree: a page of the file damaged into an
+    // older copy of another holds rows no longer of that state.
     void take_documents(std::optional<std::set<std::uint64_t>> const& table)
     {
-        auto const committed = pages_.committed_pages();
-        auto const entries = doubt_ ? order_entries() : OrderEntries{};
+        // A count of pages that pages of the trees point past is damaged: it bounds nothing.
+        auto committed = pages_.committed_pages();
+        if (committed && highest_pointed_to_ > *committed)
+            committed.reset();
+        bool const index_whole = !table && whole(Tree::Order);
+        auto const entries = doubt_ || index_whole ? order_entries() : OrderEntries{};
         for (auto const& [number, tree_page] : trees_) {
             if (committed && number > *committed)
                 continue;
@@ -416,7 +448,7 @@ private:
             if (table && !table->contains(number))
                 continue;
             for (auto const& row : tree_page.rows) {
-                if (doubted && !confirmed(row, number, entries)) {
+                if ((doubted || index_whole) && !confirmed(row, number, entries)) {
                     possibly_named_.insert(row.name);
                     continue;
                 }
@@ -430,11 +462,14 @@ private:
         }
     }
 
-    // How far a document's record lies on pages in doubt: not at all; or so that it reads as a
-    // version at worst older than its last save, where the frames nothing tells held pages of it;
-    // or so that it reads as two versions' pages: its row was written again after the pages in
-    // doubt, on a page not in doubt, while every page of its chain is in doubt, so that what the
-    // edit changed past the row lay on pages that are lost.
+    // How far a document's record lies on pages in doubt: not at all; so that it may not read as its
+    // last save, as the frames nothing tells may have held pages of it (it is told as possibly
+    // older); or so that it most likely reads as two versions' pages: its row was written again
+    // after the pages in doubt, on a page not in doubt, while every page of its chain is in doubt,
+    // so that whatever the edit changed past the row lay on pages that are lost. Where its chain has
+    // pages the undecided frames' transactions or later ones wrote too, those are the edit's, and
+    // nothing tells whether it changed a page in doubt as well: the document is not left behind for
+    // a doubt alone.
     enum class RowDoubt : unsigned char { None, PossiblyOlder, TwoVersions };
 
     RowDoubt doubt_of(std::uint64_t page, PageRow const& row)
@@ -443,8 +478,7 @@ private:
         bool const row_doubted = in_doubt(page);
         if (!row_doubted && !tree_page.chain_in_doubt[row.cell])
             return RowDoubt::None;
-        if (!row_doubted && !tree_page.chain_current[row.cell] && row.payload.first_overflow != 0
-            && !row_as_in_doubt(page, row))
+        if (!row_doubted && !tree_page.chain_current[row.cell] && !row_as_in_doubt(page, row))
             return RowDoubt::TwoVersions;
         return RowDoubt::PossiblyOlder;
     }
@@ -492,10 +526,10 @@ private:
         return entries;
     }
 
-    // Whether the row on the page in doubt `page` is of the newest committed state: an entry of the
-    // index, with its mark and the number of its row, says so on a page not in doubt, or on more
-    // pages in doubt, the row's own among them, than there are frames whose page nothing tells. Each
-    // such frame held one page: of two pages that agree, one at least is of that state.
+    // Whether the row on `page` is of the newest committed state: an entry of the index, with its
+    // mark and the number of its row, says so on a page not in doubt, or, the row's page in doubt,
+    // on more pages in doubt, the row's own among them, than there are frames whose page nothing
+    // tells. Each such frame held one page: of two pages that agree, one at least is of that state.
     bool confirmed(PageRow const& row, std::uint64_t page, OrderEntries const& entries) const
     {
         auto const found = entries.find(row.name);
@@ -510,7 +544,7 @@ private:
                 return true;
             agreeing.insert(entry_page);
         }
-        return agreeing.size() > pages_.undecided_frames();
+        return in_doubt(page) && agreeing.size() > pages_.undecided_frames();
     }
 
     void add_row(std::uint64_t page, PageRow const& row, bool chain_whole, bool in_doubt)

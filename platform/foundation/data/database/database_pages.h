@@ -49,7 +49,8 @@ public:
     [[nodiscard]] std::set<StoredDocumentName> const& named() const;
     // The documents named only where that state may no longer hold them, where the documents'
     // table is not whole: by the older copies of the pages whose newest copy is lost, by pages in
-    // doubt. A count of what could not be read holds them, a least count does not.
+    // doubt. No count of what could not be read holds them: where `named` holds every document,
+    // these are none of that state's, and a least count must not stand above what is missing.
     [[nodiscard]] std::set<StoredDocumentName> const& possibly_named() const;
     // Whether `named` holds every document the newest committed state held: the documents' table or
     // the index of their order is whole on the pages, or no page of the file is damaged or missing.

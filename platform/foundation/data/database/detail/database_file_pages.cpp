@@ -117,7 +117,44 @@ std::optional<PageKeys> keys_of(std::span<unsigned char const> bytes, std::uint6
     return keys;
 }
 
+template<typename Keys>
+bool intersect(Keys const& one, Keys const& other)
+{
+    return std::ranges::any_of(one, [&](auto const& key) { return other.contains(key); });
+}
+
+// Whether a frame's page, read as page `number`, is a newer copy of `older`: it shares its rows,
+// entries or children, or, a page of no tree, goes on to the same page.
+bool continues(std::span<unsigned char const> frame_page, std::span<unsigned char const> older, std::uint64_t number,
+               std::size_t usable)
+{
+    auto const keys = keys_of(frame_page, number, usable);
+    auto const older_keys = keys_of(older, number, usable);
+    if (keys && older_keys)
+        return intersect(keys->rows, older_keys->rows) || intersect(keys->entries, older_keys->entries)
+            || intersect(keys->children, older_keys->children);
+    if (keys || older_keys || frame_page.size() < 4 || older.size() < 4)
+        return false;
+    auto const next = big_endian_at(frame_page, 0, 4);
+    return next != 0 && next == big_endian_at(older, 0, 4);
+}
+
 } // namespace
+
+// A lost frame that its bytes and header leave a few pages holds the one whose older copy its page
+// continues, where a single one does: it was written anew from it. Else it may hold any of them.
+void DatabaseFilePages::note_pages_of_told_frames()
+{
+    for (auto const& [frame, pages] : log_->candidates()) {
+        auto const bytes = log_->page_of(frame);
+        std::vector<std::uint64_t> continued;
+        for (auto const page : pages)
+            if (continues(bytes, this->page(page), page, usable_size_))
+                continued.push_back(page);
+        for (auto const page : continued.size() == 1 ? continued : pages)
+            log_->may_hold(frame, page);
+    }
+}
 
 // An undecided frame's page may still be told by its bytes, where they are whole and its own (no
 // copy of another place's frame): the page it held was written anew from its older copy, whose
@@ -125,6 +162,7 @@ std::optional<PageKeys> keys_of(std::span<unsigned char const> bytes, std::uint6
 // is decided.
 void DatabaseFilePages::note_pages_of_lost_frames()
 {
+    note_pages_of_told_frames();
     if (log_->undecided_frames().empty())
         return;
     std::map<std::pair<bool, std::uint64_t>, std::vector<std::uint64_t>> pages_of_row;

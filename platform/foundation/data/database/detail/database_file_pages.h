@@ -97,6 +97,7 @@ private:
     // The pages the file holds, a page it holds in part counted.
     [[nodiscard]] std::uint64_t pages_in_file() const;
     void note_pages_of_lost_frames();
+    void note_pages_of_told_frames();
 
     FileBytes file_;
     std::size_t page_size_ = 0;

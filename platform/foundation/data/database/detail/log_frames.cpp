@@ -4,8 +4,8 @@
 #include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <algorithm>
-#include <ranges>
 #include <set>
+#include <string_view>
 
 namespace osr::foundation::data::detail {
 
@@ -20,6 +20,15 @@ std::uint64_t big_endian_64(std::span<unsigned char const> bytes, std::size_t at
 std::uint32_t salt_count(std::uint64_t salt)
 {
     return static_cast<std::uint32_t>(salt >> 32);
+}
+
+// How many times the pages the file and the log hold the pages a proven commit counts may be.
+constexpr std::uint64_t pages_beyond_disk = 64;
+
+// Tells frames of the same bytes, copies of one another, apart from the others.
+std::uint64_t hash_of(std::span<unsigned char const> bytes)
+{
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<char const*>(bytes.data()), bytes.size()));
 }
 
 // The first page begins with the file's header, which no other page has.
@@ -72,18 +81,26 @@ bool LogFrames::newest_lost(std::uint64_t page) const
 // transaction writes each page once but for its commit, whose page comes last.
 bool LogFrames::in_doubt(std::uint64_t version) const
 {
-    return std::ranges::any_of(undecided_, [&](std::uint64_t frame) { return version <= transaction_of_.at(frame); });
+    auto const before = doubted_before();
+    return before && version <= *before;
+}
+
+// The latest place where the transaction of an undecided frame begins; nothing without one.
+std::optional<std::uint64_t> LogFrames::doubted_before() const
+{
+    std::optional<std::uint64_t> before;
+    for (auto const frame : undecided_)
+        before = std::max(before.value_or(0), transaction_of_.at(frame));
+    return before;
 }
 
 std::optional<std::uint64_t> LogFrames::newest_in_doubt(std::uint64_t page) const
 {
-    std::uint64_t before = 0;
-    for (auto const frame : undecided_)
-        before = std::max(before, transaction_of_.at(frame));
+    auto const before = doubted_before();
     auto const copies = copies_.find(page);
-    if (copies == copies_.end())
+    if (!before || copies == copies_.end())
         return std::nullopt;
-    auto const after = std::ranges::lower_bound(copies->second, before);
+    auto const after = std::ranges::lower_bound(copies->second, *before);
     if (after == copies->second.begin())
         return std::nullopt;
     return *std::prev(after);
@@ -106,7 +123,8 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
         Frame frame{.page = big_endian_at(bytes, 0, 4),
                     .pages_after_commit = big_endian_at(bytes, 4, 4),
                     .salt = big_endian_64(bytes, 8),
-                    .sum = big_endian_64(bytes, 16)};
+                    .sum = big_endian_64(bytes, 16),
+                    .bytes = hash_of(bytes)};
         for (bool const order : {true, false})
             if (!frame.checks_out && (!order_told || big_endian_words == order)
                 && frame_checks_out(sum_before, bytes, order)) {
@@ -123,35 +141,86 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
         big_endian_words_ = big_endian_words;
 }
 
-// Frames that do not check out in their place, told by their own bytes: a frame whose stored sum
-// alone was damaged checks out where the frame after it checks out against the sum its bytes add up
-// to, and so does that frame; a frame whose page and stored sum are whole checks out with the header
-// words they give back, where those name a page of the database (a frame whose page number or
-// commit count alone was damaged); the first frame under
-// a damaged log header checks out where the sum it follows on is one a header of its salt stores;
-// and a frame copied over another checks out against the sum before the place it was copied from,
-// whose page it then tells. Where no frame told the byte order of the sums, either may.
+// Frames that do not check out in their place, told by their own bytes. Checks out:
+// - a frame whose stored sum alone was damaged, where the frame after it checks out against the sum
+//   its bytes add up to, and so does that frame;
+// - a frame whose header words and stored sum were damaged (a header zeroed), with the words that
+//   make its page add up to the sum the frame after it follows on, where those keep its commit
+//   count, commit nothing or name a commit that holds its page: and so does that frame;
+// - the first frame under a damaged log header whose stored sum the second frame proves, where the
+//   sum it follows on is one a header of the round's salt stores;
+// - the frame after a place whose own frame was found elsewhere, against the sum that one stores.
+// Tells the pages it may hold, never checking out (its bytes may be what was damaged):
+// - a frame whose page number was damaged: the one that makes its page add up to its stored sum;
+// - the first frame under a damaged log header whose page number was damaged too: the ones that
+//   make it follow on a header's sum.
+// Tells nothing of its own place: a frame copied over another, which checks out against the sum
+// before the place it was copied from (whose page it tells), or has the same bytes as another.
+// Where no frame told the byte order of the sums, either may.
 void LogFrames::mend_frames(std::span<unsigned char const> header)
 {
-    std::map<std::uint64_t, std::uint64_t> places_of_sums;
-    std::set<std::uint64_t> sums_of_several_places;
-    auto const place_sum = [&](std::uint64_t sum, std::uint64_t place) {
-        if (sum != 0 && !places_of_sums.emplace(sum, place).second)
-            sums_of_several_places.insert(sum);
-    };
-    place_sum(big_endian_64(header, 24), 0);
-    for (std::uint64_t index = 0; index + 1 < frames_.size(); ++index)
-        place_sum(frames_[index].sum, index + 1);
-    for (auto const sum : sums_of_several_places)
-        places_of_sums.erase(sum);
     for (std::uint64_t index = 0; index < frames_.size(); ++index) {
         if (frames_[index].checks_out)
             continue;
         for (bool const order : {true, false})
-            if ((!big_endian_words_ || *big_endian_words_ == order) && mend_frame(index, header, order, places_of_sums)) {
+            if ((!big_endian_words_ || *big_endian_words_ == order) && mend_frame(index, header, order)) {
                 big_endian_words_ = order;
                 break;
             }
+    }
+    if (big_endian_words_)
+        note_moved_frames(header, *big_endian_words_);
+    note_copies();
+}
+
+// Where frames were moved (copied over others, swapped), each frame's own place is told by the sum
+// it follows on: the place after that of the frame that stores it, or the first where the log's
+// header stores it. A frame that does not check out where it is but whose own place that is, is
+// whole where it is (the frame before its place was moved) and checks out; one whose own place is
+// another tells that place's page, and nothing of its own place. Each sum tells one place.
+void LogFrames::note_moved_frames(std::span<unsigned char const> header, bool big_endian_words)
+{
+    std::map<std::uint64_t, std::optional<std::uint64_t>> place_storing;
+    place_storing[big_endian_64(header, 24)] = std::nullopt;
+    std::set<std::uint64_t> stored_twice;
+    for (std::uint64_t index = 0; index < frames_.size(); ++index)
+        if (!place_storing.emplace(frames_[index].sum, index).second)
+            stored_twice.insert(frames_[index].sum);
+    for (auto const sum : stored_twice)
+        place_storing.erase(sum);
+    std::map<std::uint64_t, std::uint64_t> follows_on;
+    for (std::uint64_t index = 0; index < frames_.size(); ++index)
+        if (!frames_[index].checks_out)
+            follows_on[index] = big_endian_64(sum_before_frame(frame_bytes(index), big_endian_words), 0);
+    // The own place of the frame at `place`, as far as the sums tell it.
+    std::map<std::uint64_t, std::optional<std::uint64_t>> own_places;
+    auto const own_place = [&](auto const& self, std::uint64_t place, std::size_t depth) -> std::optional<std::uint64_t> {
+        if (frames_[place].checks_out)
+            return place;
+        if (auto const known = own_places.find(place); known != own_places.end())
+            return known->second;
+        auto& told = own_places[place];
+        auto const storing = place_storing.find(follows_on.at(place));
+        if (storing == place_storing.end() || depth > frames_.size())
+            return told;
+        if (!storing->second)
+            return told = 0;
+        if (auto const before = self(self, *storing->second, depth + 1))
+            told = *before + 1;
+        return told;
+    };
+    for (auto const& [index, sum] : follows_on) {
+        auto const place = own_place(own_place, index, 0);
+        if (!place || *place >= frames_.size())
+            continue;
+        auto& frame = frames_[index];
+        if (*place == index) {
+            mend(index, {frame.page, frame.pages_after_commit});
+            continue;
+        }
+        frame.copied = true;
+        if (auto& original = frames_[*place]; !original.checks_out && frame.page >= 1 && frame.page <= most_pages_)
+            original.page_of_copy = frame.page;
     }
 }
 
@@ -160,8 +229,20 @@ PageBytes LogFrames::frame_bytes(std::uint64_t frame)
     return log_->read(log_header_size + frame * (frame_header_size + page_size_), frame_header_size + page_size_);
 }
 
-bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words,
-                           std::map<std::uint64_t, std::uint64_t> const& places_of_sums)
+bool LogFrames::names_a_page(FrameWords const& words) const
+{
+    return words.page >= 1 && words.page <= most_pages_ && words.pages_after_commit <= most_pages_;
+}
+
+void LogFrames::mend(std::uint64_t index, FrameWords const& words)
+{
+    auto& frame = frames_[index];
+    frame.page = words.page;
+    frame.pages_after_commit = words.pages_after_commit;
+    frame.checks_out = frame.mended = true;
+}
+
+bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words)
 {
     auto& frame = frames_[index];
     auto const bytes = frame_bytes(index);
@@ -169,35 +250,89 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
     if (index > 0)
         for (std::size_t at = 0; at < 8; ++at)
             sum_before[at] = static_cast<unsigned char>(frames_[index - 1].sum >> (56 - 8 * at));
-    // Its stored sum alone damaged: the frame after it checks out against the sum its bytes add up to.
-    if (auto const sum = sum_of_frame(sum_before, bytes, big_endian_words); sum && index + 1 < frames_.size()
-        && !frames_[index + 1].checks_out && frame_checks_out(*sum, frame_bytes(index + 1), big_endian_words)) {
+    bool const has_next = index + 1 < frames_.size();
+    if (auto const sum = sum_of_frame(sum_before, bytes, big_endian_words);
+        sum && has_next && !frames_[index + 1].checks_out && frame_checks_out(*sum, frame_bytes(index + 1), big_endian_words)) {
         frame.sum = big_endian_64(*sum, 0);
-        frame.checks_out = frame.mended = true;
-        frames_[index + 1].checks_out = frames_[index + 1].mended = true;
+        mend(index, {frame.page, frame.pages_after_commit});
+        mend(index + 1, {frames_[index + 1].page, frames_[index + 1].pages_after_commit});
         return true;
     }
-    auto const words = frame_words_checking_out(sum_before, bytes, big_endian_words);
-    if (words.page >= 1 && words.page <= most_pages_ && words.pages_after_commit <= most_pages_) {
-        frame.page = words.page;
-        frame.pages_after_commit = words.pages_after_commit;
-        frame.checks_out = frame.mended = true;
+    // Its stored sum is whole where the frame after it checks out against it.
+    bool const sum_whole = has_next && frames_[index + 1].checks_out;
+    if (index == 0 && !is_sound_log_header(header) && sum_whole && tell_first_frame(bytes, big_endian_words))
+        return true;
+    // Its header words damaged: the words that make its page add up to its stored sum tell its page,
+    // where they name a commit that holds the page or none. Its page may have been damaged instead, a
+    // byte of which adds to the high bytes of the sum's words alone, and so to the words' low bytes:
+    // the page its header names counts too.
+    if (auto const words = frame_words_checking_out(sum_before, bytes, big_endian_words);
+        sum_whole && names_a_page(words) && (words.pages_after_commit == 0 || words.page <= words.pages_after_commit)) {
+        frame.pages_told.push_back(words.page);
         return true;
     }
-    auto const follows_on = sum_before_frame(bytes, big_endian_words);
-    if (index == 0 && !is_sound_log_header(header)
-        && log_header_may_store(follows_on, static_cast<std::uint32_t>(page_size_), std::span(bytes).subspan(8, 8),
-                                big_endian_words)) {
-        frame.checks_out = frame.mended = true;
+    // Its header words damaged with its stored sum (its header zeroed), where the frame after it does
+    // not check out for that alone: the words that make its page add up to the sum that frame follows
+    // on keep its commit count, commit nothing, or name a commit of the database's pages that holds
+    // the page. Both then check out.
+    if (has_next && !frames_[index + 1].checks_out) {
+        PageBytes with_sum(bytes.begin(), bytes.end());
+        auto const next_follows_on = sum_before_frame(frame_bytes(index + 1), big_endian_words);
+        std::copy(next_follows_on.begin(), next_follows_on.end(), with_sum.begin() + 16);
+        if (auto const words = frame_words_checking_out(sum_before, with_sum, big_endian_words); names_a_page(words)
+            && (words.pages_after_commit == frame.pages_after_commit || words.pages_after_commit == 0
+                || words.page <= words.pages_after_commit)) {
+            frame.sum = big_endian_64(next_follows_on, 0);
+            mend(index, words);
+            mend(index + 1, {frames_[index + 1].page, frames_[index + 1].pages_after_commit});
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first frame under a damaged log header whose stored sum the second frame proves whole: the
+// sum it follows on is one a header of the round's salt stores. Its page number damaged too, the
+// header's checkpoint count, which nothing else tells, leaves two page numbers that make it so where
+// it commits nothing, as the first frame of a transaction that spilled does: it may hold either
+// that falls within the database. The round's salt is that of the first frame that checks out: the
+// first frame's may be damaged.
+bool LogFrames::tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words)
+{
+    PageBytes salt(bytes.begin() + 8, bytes.begin() + 16);
+    if (auto const told = std::ranges::find_if(frames_, &Frame::checks_out); told != frames_.end())
+        for (std::size_t at = 0; at < 8; ++at)
+            salt[at] = static_cast<unsigned char>(told->salt >> (56 - 8 * at));
+    auto const page_size = static_cast<std::uint32_t>(page_size_);
+    auto& first = frames_.front();
+    if (log_header_may_store(sum_before_frame(bytes, big_endian_words), page_size, salt, big_endian_words)) {
+        mend(0, {first.page, first.pages_after_commit});
         return true;
     }
-    auto const place = places_of_sums.find(big_endian_64(follows_on, 0));
-    if (place == places_of_sums.end() || place->second == index)
-        return false;
-    frame.copied = true;
-    if (auto& original = frames_[place->second]; !original.checks_out && frame.page >= 1 && frame.page <= most_pages_)
-        original.page_of_copy = frame.page;
-    return true;
+    for (auto const page : first_frame_pages(bytes, page_size, salt, big_endian_words))
+        if (names_a_page({page, 0}))
+            first.pages_told.push_back(page);
+    return !first.pages_told.empty();
+}
+
+// Frames of the same bytes as another: one of them at least is a copy, whose place's own page is
+// not told. Where the other checks out, this one is the copy; else either may be, and each of them
+// both names its page and stays undecided.
+void LogFrames::note_copies()
+{
+    std::map<std::uint64_t, std::vector<std::uint64_t>> places_of_bytes;
+    for (std::uint64_t index = 0; index < frames_.size(); ++index)
+        places_of_bytes[frames_[index].bytes].push_back(index);
+    for (auto const& [bytes, places] : places_of_bytes) {
+        if (places.size() < 2)
+            continue;
+        bool const original_checks_out = std::ranges::any_of(places, [&](std::uint64_t place) { return frames_[place].checks_out; });
+        for (auto const place : places)
+            if (auto& frame = frames_[place]; !frame.checks_out) {
+                frame.copied = true;
+                frame.maybe_copied = !original_checks_out;
+            }
+    }
 }
 
 // The current round's salt: a sound header's. Of a damaged header, the salt its own bytes or the
@@ -256,6 +391,10 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
     });
     if (!last_commit)
         return std::nullopt;
+    // A file cut short leaves in the log what its lost pages held: the pages the last proven commit
+    // counts are taken too, within a few times the pages on disk.
+    most_pages_ = std::max(most_pages_, std::min<std::uint64_t>(frames_[*last_commit].pages_after_commit,
+                                                                 pages_beyond_disk * most_pages_));
     std::uint64_t transaction = 0;
     for (std::uint64_t index = 0; index <= *last_commit; ++index) {
         auto const& frame = frames_[index];
@@ -270,10 +409,20 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
             continue;
         }
         transaction_of_[index] = transaction;
-        if (auto const page = page_named(frame, salt))
-            may_hold(index, *page);
-        else
+        if (frame.maybe_copied) {
             undecided_.push_back(index);
+            if (frame.page >= 1 && frame.page <= most_pages_)
+                note_lost(index, frame.page);
+        } else if (!frame.pages_told.empty()) {
+            auto& candidates = candidates_[index];
+            candidates.assign(frame.pages_told.begin(), frame.pages_told.end());
+            if (frame.page >= 1 && frame.page <= most_pages_ && std::ranges::find(candidates, frame.page) == candidates.end())
+                candidates.push_back(frame.page);
+        } else if (auto const page = page_named(frame, salt)) {
+            may_hold(index, *page);
+        } else {
+            undecided_.push_back(index);
+        }
     }
     committed_pages_ = frames_[*last_commit].pages_after_commit;
     return last_commit;
@@ -300,6 +449,11 @@ void LogFrames::may_hold(std::uint64_t frame, std::uint64_t page)
     if (page == 0 || page > most_pages_)
         return;
     std::erase(undecided_, frame);
+    note_lost(frame, page);
+}
+
+void LogFrames::note_lost(std::uint64_t frame, std::uint64_t page)
+{
     if (lost_up_to_.empty())
         lost_up_to_.assign(most_pages_ + 1, 0);
     lost_up_to_[page] = std::max(lost_up_to_[page], frame + 1);

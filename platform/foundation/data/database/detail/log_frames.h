@@ -4,6 +4,7 @@
 // is made of, read byte for byte without SQLite, for a file SQLite refuses or reads only in part.
 
 #include "foundation/data/database/detail/database_file_pages.h"
+#include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,14 +28,18 @@ namespace osr::foundation::data::detail {
 //
 // Which page such a frame held is told by evidence, never by the order of its transaction: SQLite
 // writes the pages of a transaction larger than its cache as the cache lets them go, before the
-// commit, and only the rest in the order of their numbers. Its own bytes tell it where only its
-// header words were damaged (its page and stored sum give them back), or where it was copied over
-// another frame (it checks out against the sum before that frame's place, and tells that place's
-// page); a header of the round's salt that names a page of the database names it; the first page
-// begins as no other does. Of a frame nothing of the log tells, the reader of the pages adds the
-// pages whose older copies share its rows, entries or children (may_hold); where nothing tells at
-// all, the frame stays undecided, and every page whose newest copy is older than its transaction
-// is in doubt: the reader holds what those pages give to what the pages of the newer state confirm.
+// commit, and only the rest in the order of their numbers, and may write the commit's page twice.
+// Its own bytes prove it whole where only its stored sum was damaged, or its header words with the
+// sum (the frame after it proves them), or the log's header (its sum is one a header of the round's
+// salt stores), or where it was moved and the frame after its place follows on it. They tell the
+// pages it may hold where its page number may have been damaged (the words that make its page add
+// up to its stored sum, and the one its header names), or where it was copied over another frame
+// (it checks out against the sum before that frame's place, and tells that place's page); a header
+// of the round's salt that names a page of the database names it; the first page begins as no
+// other does. Of a frame nothing of the log tells, the reader of the pages adds the pages whose
+// older copies share its rows, entries or children (may_hold); where nothing tells at all, the
+// frame stays undecided, and every page whose newest copy is older than its transaction is in
+// doubt: the reader holds what those pages give to what the pages of the newer state confirm.
 class LogFrames {
 public:
     // Reads the log `file` of a database of pages of `page_size` bytes whose file holds
@@ -69,8 +74,12 @@ public:
     [[nodiscard]] std::vector<std::uint64_t> const& undecided_frames() const { return undecided_; }
     // Whether the frame is a copy of another place's frame, whose page tells nothing of its own.
     [[nodiscard]] bool copied(std::uint64_t frame) const { return frames_[frame].copied; }
+
     // Counts `page` among those the lost frame `frame` may hold, which then is no longer undecided.
     void may_hold(std::uint64_t frame, std::uint64_t page);
+    // Of the lost frames whose own bytes and header tell a few pages they may hold, those pages: the
+    // reader of the pages keeps those their bytes single out (may_hold), else all.
+    [[nodiscard]] std::map<std::uint64_t, std::vector<std::uint64_t>> const& candidates() const { return candidates_; }
 
 private:
     // What the log tells of one frame.
@@ -88,18 +97,32 @@ private:
         bool proven = false;
         // Its page begins as the first page does.
         bool first_page = false;
-        // It checks out at another frame's place: a copy, which tells nothing of its own place.
+        // Its bytes, to tell copies of one frame apart.
+        std::uint64_t bytes = 0;
+        // It checks out at another frame's place, or has another frame's bytes: a copy, which tells
+        // nothing of its own place.
         bool copied = false;
+        // It has the bytes of another frame that does not check out either: this one or that one is
+        // the copy.
+        bool maybe_copied = false;
         // The page a copy of this place's frame, found at another place, names.
         std::optional<std::uint32_t> page_of_copy;
+        // The pages its own bytes leave it, besides the one its header may name: it holds one of them.
+        std::vector<std::uint32_t> pages_told;
     };
 
     void read_frames(std::span<unsigned char const> header);
     // A frame's header and page.
     [[nodiscard]] PageBytes frame_bytes(std::uint64_t frame);
     void mend_frames(std::span<unsigned char const> header);
-    [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words,
-                                  std::map<std::uint64_t, std::uint64_t> const& places_of_sums);
+    [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words);
+    void note_moved_frames(std::span<unsigned char const> header, bool big_endian_words);
+    [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
+    [[nodiscard]] bool names_a_page(FrameWords const& words) const;
+    void mend(std::uint64_t index, FrameWords const& words);
+    void note_copies();
+    void note_lost(std::uint64_t frame, std::uint64_t page);
+    [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
     // The last proven commit, where there is one.
     std::optional<std::uint64_t> prove_frames(std::optional<std::uint64_t> salt);
@@ -108,7 +131,8 @@ private:
 
     std::optional<FileBytes> log_;
     std::size_t page_size_ = 0;
-    // No page number beyond the file's pages and one for each frame is taken.
+    // No page number beyond the file's pages and one for each frame is taken, or beyond what the
+    // last proven commit counts, within a few times those.
     std::uint64_t most_pages_ = 0;
     std::vector<Frame> frames_;
     // The byte order of the sums' words, once a sound header or a frame that checks out tells it.
@@ -119,6 +143,7 @@ private:
     // Of each page, one more than the last frame that cannot be proven and may hold it; 0 for none.
     std::vector<std::uint64_t> lost_up_to_;
     std::vector<std::uint64_t> undecided_;
+    std::map<std::uint64_t, std::vector<std::uint64_t>> candidates_;
     // Of each lost frame, the place where its transaction begins: after the last proven commit before it.
     std::map<std::uint64_t, std::uint64_t> transaction_of_;
     std::optional<std::uint64_t> committed_pages_;

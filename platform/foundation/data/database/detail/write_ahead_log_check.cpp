@@ -125,6 +125,28 @@ private:
     std::unique_ptr<std::FILE, CloseFile> file_;
 };
 
+bool is_whole_frame(std::span<unsigned char const> frame)
+{
+    return frame.size() >= frame_header_size && (frame.size() - frame_header_size) % 8 == 0;
+}
+
+// The sum a log header of pages of `page_size` bytes whose salt is `salt` stores with a checkpoint
+// count of 0. The count is the one word of a header nothing else tells: a count of k adds k to the
+// first word of the sum and 2k to the second.
+Checksum header_sum_without_count(std::uint32_t page_size, std::span<unsigned char const> salt, bool big_endian_words)
+{
+    std::array<unsigned char, log_header_size - 8> header{};
+    auto const put = [&header](std::size_t at, std::uint32_t number) {
+        for (std::size_t index = 0; index < 4; ++index)
+            header[at + index] = static_cast<unsigned char>(number >> (24 - 8 * index));
+    };
+    put(0, log_magic | (big_endian_words ? 1U : 0U));
+    put(4, log_format_version);
+    put(8, page_size);
+    std::copy(salt.begin(), salt.begin() + 8, header.begin() + 16);
+    return add_up({}, header.data(), header.size(), big_endian_words);
+}
+
 bool is_page_size(std::uint32_t size)
 {
     return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
@@ -195,11 +217,6 @@ std::optional<std::string> write_ahead_log_damage(std::filesystem::path const& f
     return std::nullopt;
 }
 
-bool is_whole_frame(std::span<unsigned char const> frame)
-{
-    return frame.size() >= frame_header_size && (frame.size() - frame_header_size) % 8 == 0;
-}
-
 std::array<unsigned char, 8> sum_before_frame(std::span<unsigned char const> frame, bool big_endian_words)
 {
     if (!is_whole_frame(frame))
@@ -224,21 +241,29 @@ bool log_header_may_store(std::span<unsigned char const> sum, std::uint32_t page
 {
     if (sum.size() < 8 || salt.size() < 8)
         return false;
-    // The checkpoint count is the one word not known: it adds k to the first word of the sum and 2k to
-    // the second, so the sum with a count of 0 tells k from the first and checks it on the second.
-    std::array<unsigned char, log_header_size - 8> header{};
-    auto const put = [&header](std::size_t at, std::uint32_t number) {
-        for (std::size_t index = 0; index < 4; ++index)
-            header[at + index] = static_cast<unsigned char>(number >> (24 - 8 * index));
-    };
-    put(0, log_magic | (big_endian_words ? 1U : 0U));
-    put(4, log_format_version);
-    put(8, page_size);
-    std::copy(salt.begin(), salt.begin() + 8, header.begin() + 16);
-    auto const without_count = add_up({}, header.data(), header.size(), big_endian_words);
+    auto const without_count = header_sum_without_count(page_size, salt, big_endian_words);
     auto const stored = stored_checksum(sum.data());
     auto const count = stored.first - without_count.first;
     return stored.second == without_count.second + 2 * count;
+}
+
+std::vector<std::uint32_t> first_frame_pages(std::span<unsigned char const> frame, std::uint32_t page_size,
+                                             std::span<unsigned char const> salt, bool big_endian_words)
+{
+    if (!is_whole_frame(frame) || salt.size() < 8)
+        return {};
+    // After the header's sum (c1, c2) the frame's words (page, 0) give (c1 + page + c2, c2 + that):
+    // what its page leaves before it tells c2, so 2k, and then the page.
+    auto const without_count = header_sum_without_count(page_size, salt, big_endian_words);
+    auto const before_page = sum_before_page(frame, big_endian_words);
+    auto const second = before_page.second - before_page.first;
+    auto const twice_count = second - without_count.second;
+    if (twice_count % 2 != 0)
+        return {};
+    std::vector<std::uint32_t> pages;
+    for (std::uint32_t const count : {twice_count / 2, twice_count / 2 + 0x80000000U})
+        pages.push_back(as_stored(before_page.first - (without_count.first + count) - second, big_endian_words));
+    return pages;
 }
 
 std::optional<std::array<unsigned char, 8>> sum_of_frame(std::span<unsigned char const> sum_before,

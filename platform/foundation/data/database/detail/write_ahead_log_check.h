@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace osr::foundation::data::detail {
 
@@ -59,6 +60,13 @@ struct FrameWords {
 [[nodiscard]] std::optional<std::array<unsigned char, 8>> sum_of_frame(std::span<unsigned char const> sum_before,
                                                                        std::span<unsigned char const> frame,
                                                                        bool big_endian_words);
+
+// The page numbers that make `frame`, the first frame of a log whose header is damaged, check out
+// against a header of pages of `page_size` bytes and of the salt `salt` (8 bytes) whose magic names
+// `big_endian_words`, where the frame commits nothing: its page and its stored sum whole, its page
+// number not. Two at most, or none.
+[[nodiscard]] std::vector<std::uint32_t> first_frame_pages(std::span<unsigned char const> frame, std::uint32_t page_size,
+                                                           std::span<unsigned char const> salt, bool big_endian_words);
 
 // Whether `frame`, a frame's 24-byte header with its page, checks out against the sum stored before
 // it (the 8 bytes at 24 of the log's header for the first frame, at 16 of the frame header before

@@ -162,7 +162,9 @@ Made removal_then_a_new_leaf(void (*damage)(pages::Bytes& log))
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
-// The first frame's page number alone damaged: its page and stored sum give its header words back.
+// The first frame's page number alone damaged: its page and its stored sum, which the second frame
+// proves, give its header words back. They tell the page whose newest copy is lost, not read as its
+// older copy: the page and the sum might have been damaged instead.
 void damage_first_page_number(pages::Bytes& log)
 {
     pages::put(log, pages::Log::frame_at(0), 4, 30'000'000);
@@ -200,6 +202,32 @@ Made frame_copied_over_the_next()
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0)), frame_size,
                 bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(1)));
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
+// A transaction of four frames, each a leaf of its own, of which the second and the third were
+// swapped: each checks out against the sum before the other's place, which tells that place's
+// page, and the frame after each follows on the sum the moved frame stores.
+Made frames_swapped()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}))
+        .frame(3, pages::table_leaf({row("c")}, 3))
+        .frame(4, pages::table_leaf({row("d")}, 4))
+        .frame(5, pages::table_leaf({row("e")}, 5), 5);
+    auto bytes = log.bytes();
+    auto const frame_size = pages::Log::frame_at(1) - pages::Log::frame_at(0);
+    std::swap_ranges(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(1)),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(1) + frame_size),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(2)));
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
+// The first frame's header zeroed but for its salt: the second frame, which no longer checks out,
+// follows on the sum the first one's page adds up to with its header words, which that tells.
+void zero_first_header(pages::Bytes& log)
+{
+    std::fill_n(log.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0)), 8, 0);
+    std::fill_n(log.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0) + 16), 8, 0);
 }
 
 class DamagedPages : public testing::TestWithParam<PagesCase> {};
@@ -249,8 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"removed_in_a_log_with_a_damaged_header", [] { return removed_in_the_log(true); }, {"a"},
                               {"a"}, {"gone"}, true, false},
                     PagesCase{"frame_whose_page_number_alone_is_damaged",
-                              [] { return removal_then_a_new_leaf(&damage_first_page_number); }, {"a", "c"}, {"a", "c"},
-                              {"gone"}, true, false},
+                              [] { return removal_then_a_new_leaf(&damage_first_page_number); }, {"c"}, {"c"}, {"gone"},
+                              false, false},
                     PagesCase{"frame_whose_stored_sum_alone_is_damaged",
                               [] { return removal_then_a_new_leaf(&damage_first_stored_sum); }, {"a", "c"}, {"a", "c"},
                               {"gone"}, true, false},
@@ -258,7 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { return removal_then_a_new_leaf(&damage_log_header); }, {"a", "c"}, {"a", "c"},
                               {"gone"}, true, false},
                     PagesCase{"frame_copied_over_the_next", &frame_copied_over_the_next, {"a", "e"}, {"a", "e"},
-                              {"gone"}, false, false}),
+                              {"gone"}, false, false},
+                    PagesCase{"frames_swapped", &frames_swapped, {"a", "e"}, {"a", "e"}, {"gone"}, false, false},
+                    PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
+                              {"a", "c"}, {"a", "c"}, {"gone"}, true, false}),
     [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
