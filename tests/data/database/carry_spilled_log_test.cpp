@@ -98,11 +98,6 @@ struct Truth {
     std::map<std::string, std::set<std::string>> versions;
 };
 
-Truth truth_of(SpillingWriter const& writer)
-{
-    return {writer.newest(), writer.versions()};
-}
-
 // What a carry gave against the truth: the documents carried, each as its newest text, as an older
 // version, as a text no version had, or one the last commit removed; what the notice told left
 // behind; and the documents whose pages are intact that it left behind.
@@ -232,6 +227,59 @@ std::string noise(std::size_t size, unsigned seed)
     return bytes;
 }
 
+// A database a spilling writer writes in a scratch folder, and the folder the test damages: a copy of
+// it as a crash leaves it, with the truth its commits left.
+class SpilledDatabase {
+public:
+    explicit SpilledDatabase(std::size_t page_size)
+        : page_size_(page_size), writer_(fs::path(scratch_.path().toStdString()), page_size, cache_pages)
+    {
+    }
+
+    SpillingWriter& writer() { return writer_; }
+
+    // Writes documents numbered up to `count`, every other one of a fraction of a page and the others
+    // of two and a half, sizes as given by `pages` where that names any, and moves the log into the
+    // file; the texts.
+    std::vector<std::string> write_into_the_file(int count, double (*pages)(int index) = nullptr)
+    {
+        std::vector<std::string> texts;
+        for (int index = 0; index < count; ++index)
+            texts.push_back(text_of(index, 0, page_size_, pages != nullptr ? pages(index) : index % 2 == 0 ? 0.1 : 2.5));
+        writer_.write(texts);
+        writer_.checkpoint("TRUNCATE");
+        return texts;
+    }
+
+    // Copies the file and its log as they are now.
+    void copy()
+    {
+        writer_.copy_to(directory());
+        truth_ = {writer_.newest(), writer_.versions()};
+    }
+
+    [[nodiscard]] fs::path directory() const { return fs::path(copy_.path().toStdString()); }
+    [[nodiscard]] fs::path log() const { return log_in(directory()); }
+    [[nodiscard]] Truth const& truth() const { return truth_; }
+    [[nodiscard]] std::vector<LogFrame> frames() const { return frames_of(kivo::test::file_bytes(log()), page_size_); }
+
+    // The carry once the frame, header and all, is noise: the documents on its page are lost.
+    Verdict carry_over_noise_frame(LogFrame const& frame, unsigned seed, char const* name) const
+    {
+        auto const lost = documents_on(pages_of_documents(directory()), frame.frame.page);
+        kivo::test::overwrite_bytes(log(), kivo::test::frame_at(frame.index, page_size_),
+                                    noise(kivo::test::frame_header_size + page_size_, seed));
+        return carry_from(directory(), truth_, lost, name);
+    }
+
+private:
+    std::size_t page_size_;
+    QTemporaryDir const copy_;
+    QTemporaryDir const scratch_;
+    SpillingWriter writer_;
+    Truth truth_;
+};
+
 struct BodyCase {
     char const* name;
     std::size_t page_size;
@@ -249,39 +297,27 @@ class ASpilledFrameWithADamagedBody : public testing::TestWithParam<BodyCase> {}
 TEST_P(ASpilledFrameWithADamagedBody, LosesItsPageWhateverTheOrder)
 {
     auto const page_size = GetParam().page_size;
-    QTemporaryDir const dir;
-    fs::path const directory(dir.path().toStdString());
-    Truth truth;
-    {
-        QTemporaryDir const scratch;
-        SpillingWriter writer(fs::path(scratch.path().toStdString()), page_size, cache_pages);
-        std::vector<std::string> texts;
-        for (int index = 0; index < 40; ++index)
-            texts.push_back(text_of(index, 0, page_size, index % 2 == 0 ? 0.1 : 2.5));
-        writer.write(texts);
-        writer.checkpoint("TRUNCATE");
-        // Edited in an order of their own: each edit dirties the row's leaf and the one overflow
-        // page that holds the bytes it changed.
-        std::ranges::shuffle(texts, std::mt19937(7));
-        for (auto& text : texts)
-            text = edited(text, mark_of(1));
-        writer.write(texts);
-        writer.copy_to(directory);
-        truth = truth_of(writer);
-    }
-    auto const pages = pages_of_documents(directory);
-    auto const frame = out_of_order(frames_of(kivo::test::file_bytes(log_in(directory)), page_size), GetParam().kind);
+    SpilledDatabase database(page_size);
+    auto texts = database.write_into_the_file(40);
+    // Edited in an order of their own: each edit dirties the row's leaf and the one overflow page
+    // that holds the bytes it changed.
+    std::ranges::shuffle(texts, std::mt19937(7));
+    for (auto& text : texts)
+        text = edited(text, mark_of(1));
+    database.writer().write(texts);
+    database.copy();
+    auto const frame = out_of_order(database.frames(), GetParam().kind);
     ASSERT_TRUE(frame.has_value());
-    auto const lost = documents_on(pages, frame->frame.page);
+    auto const lost = documents_on(pages_of_documents(database.directory()), frame->frame.page);
     ASSERT_FALSE(lost.empty());
-    kivo::test::overwrite_bytes(log_in(directory),
+    kivo::test::overwrite_bytes(database.log(),
                                 kivo::test::frame_at(frame->index, page_size) + kivo::test::frame_header_size,
                                 std::string(32, '\x55'));
 
-    auto const verdict = carry_from(directory, truth, lost, GetParam().name);
+    auto const verdict = carry_from(database.directory(), database.truth(), lost, GetParam().name);
 
     expect_newest_and_counted(verdict);
-    EXPECT_EQ(verdict.carried, truth.newest.size() - lost.size());
+    EXPECT_EQ(verdict.carried, database.truth().newest.size() - lost.size());
     EXPECT_EQ(verdict.left_behind, lost.size());
     EXPECT_FALSE(verdict.at_least);
 }
@@ -300,38 +336,23 @@ INSTANTIATE_TEST_SUITE_P(Pages, ASpilledFrameWithADamagedBody,
 TEST(CarryOfASpilledLog, ANoiseFrameOfAPageWrittenOutOfOrderBringsNothingRemovedBack)
 {
     constexpr std::size_t page_size = 4096;
-    QTemporaryDir const dir;
-    fs::path const directory(dir.path().toStdString());
-    Truth truth;
-    std::uint64_t pages_in_file = 0;
-    {
-        QTemporaryDir const scratch;
-        SpillingWriter writer(fs::path(scratch.path().toStdString()), page_size, cache_pages);
-        std::vector<std::string> texts;
-        for (int index = 0; index < 60; ++index)
-            texts.push_back(text_of(index, 0, page_size, index % 2 == 0 ? 0.1 : 2.5));
-        writer.write(texts);
-        writer.checkpoint("TRUNCATE");
-        pages_in_file = fs::file_size(writer.file()) / page_size;
-        texts.clear();
-        for (int index = 60; index < 80; ++index)
-            texts.push_back(text_of(index, 1, page_size, 2.5));
-        std::vector<std::string> removed;
-        for (int index = 0; index < 60; index += 3)
-            removed.push_back(id_of(index));
-        writer.write(texts, removed);
-        writer.copy_to(directory);
-        truth = truth_of(writer);
-    }
-    auto const pages = pages_of_documents(directory);
-    auto const frame = out_of_order(frames_of(kivo::test::file_bytes(log_in(directory)), page_size),
-                                    [&](LogFrame const& frame) { return is_table_leaf(frame) && frame.frame.page <= pages_in_file; });
+    SpilledDatabase database(page_size);
+    database.write_into_the_file(60);
+    auto const pages_in_file = fs::file_size(database.writer().file()) / page_size;
+    std::vector<std::string> texts;
+    for (int index = 60; index < 80; ++index)
+        texts.push_back(text_of(index, 1, page_size, 2.5));
+    std::vector<std::string> removed;
+    for (int index = 0; index < 60; index += 3)
+        removed.push_back(id_of(index));
+    database.writer().write(texts, removed);
+    database.copy();
+    auto const frame = out_of_order(database.frames(), [&](LogFrame const& frame) {
+        return is_table_leaf(frame) && frame.frame.page <= pages_in_file;
+    });
     ASSERT_TRUE(frame.has_value());
-    auto const lost = documents_on(pages, frame->frame.page);
-    kivo::test::overwrite_bytes(log_in(directory), kivo::test::frame_at(frame->index, page_size),
-                                noise(kivo::test::frame_header_size + page_size, 3));
 
-    auto const verdict = carry_from(directory, truth, lost, "noise_frame");
+    auto const verdict = database.carry_over_noise_frame(*frame, 3, "noise_frame");
 
     expect_newest_and_counted(verdict);
 }
@@ -341,32 +362,21 @@ TEST(CarryOfASpilledLog, ANoiseFrameOfAPageWrittenOutOfOrderBringsNothingRemoved
 TEST(CarryOfASpilledLog, TheLogHeaderAloneDamagedOverASpilledFirstTransactionLeavesNothingBehind)
 {
     constexpr std::size_t page_size = 4096;
-    QTemporaryDir const dir;
-    fs::path const directory(dir.path().toStdString());
-    Truth truth;
-    {
-        QTemporaryDir const scratch;
-        SpillingWriter writer(fs::path(scratch.path().toStdString()), page_size, cache_pages);
-        std::vector<std::string> texts;
-        for (int index = 0; index < 20; ++index)
-            texts.push_back(text_of(index, 0, page_size, index % 2 == 0 ? 0.1 : 2.5));
-        writer.write(texts);
-        writer.checkpoint("TRUNCATE");
-        std::ranges::shuffle(texts, std::mt19937(5));
-        for (auto& text : texts)
-            text = edited(text, mark_of(1));
-        for (int index = 20; index < 50; ++index)
-            texts.push_back(text_of(index, 1, page_size, index % 2 == 0 ? 0.1 : 2.5));
-        writer.write(texts);
-        writer.copy_to(directory);
-        truth = truth_of(writer);
-    }
-    kivo::test::overwrite_bytes(log_in(directory), 0, noise(kivo::test::log_header_size, 4));
+    SpilledDatabase database(page_size);
+    auto texts = database.write_into_the_file(20);
+    std::ranges::shuffle(texts, std::mt19937(5));
+    for (auto& text : texts)
+        text = edited(text, mark_of(1));
+    for (int index = 20; index < 50; ++index)
+        texts.push_back(text_of(index, 1, page_size, index % 2 == 0 ? 0.1 : 2.5));
+    database.writer().write(texts);
+    database.copy();
+    kivo::test::overwrite_bytes(database.log(), 0, noise(kivo::test::log_header_size, 4));
 
-    auto const verdict = carry_from(directory, truth, {}, "log_header");
+    auto const verdict = carry_from(database.directory(), database.truth(), {}, "log_header");
 
     expect_newest_and_counted(verdict);
-    EXPECT_EQ(verdict.carried, truth.newest.size());
+    EXPECT_EQ(verdict.carried, database.truth().newest.size());
     EXPECT_EQ(verdict.left_behind, 0U);
     EXPECT_FALSE(verdict.at_least);
 }
@@ -377,43 +387,29 @@ TEST(CarryOfASpilledLog, TheLogHeaderAloneDamagedOverASpilledFirstTransactionLea
 TEST(CarryOfASpilledLog, AReusedLogWhoseFirstFrameIsNoiseLeavesNothingIntactBehind)
 {
     constexpr std::size_t page_size = 4096;
-    QTemporaryDir const dir;
-    fs::path const directory(dir.path().toStdString());
-    Truth truth;
-    {
-        QTemporaryDir const scratch;
-        SpillingWriter writer(fs::path(scratch.path().toStdString()), page_size, cache_pages);
-        std::vector<std::string> texts;
-        for (int index = 0; index < 60; ++index)
-            texts.push_back(text_of(index, 0, page_size, index % 2 == 0 ? 0.1 : 2.5));
-        writer.write(texts);
-        writer.checkpoint("TRUNCATE");
-        std::vector<std::string> older_round;
-        for (int index = 0; index < 60; index += 2)
-            older_round.push_back(edited(texts[static_cast<std::size_t>(index)], mark_of(1)));
-        writer.write(older_round);
-        writer.checkpoint("RESTART");
-        std::vector<std::string> removed;
-        std::vector<std::string> current_round;
-        for (int index = 0; index < 60; ++index) {
-            if (index % 4 == 1)
-                removed.push_back(id_of(index));
-            else if (index % 4 == 3)
-                current_round.push_back(edited(texts[static_cast<std::size_t>(index)], mark_of(2)));
-        }
-        std::ranges::shuffle(current_round, std::mt19937(9));
-        writer.write(current_round, removed);
-        writer.write({text_of(0, 3, page_size, 0.1), text_of(100, 3, page_size, 0.1)});
-        writer.copy_to(directory);
-        truth = truth_of(writer);
+    SpilledDatabase database(page_size);
+    auto const texts = database.write_into_the_file(60);
+    std::vector<std::string> older_round;
+    for (int index = 0; index < 60; index += 2)
+        older_round.push_back(edited(texts[static_cast<std::size_t>(index)], mark_of(1)));
+    database.writer().write(older_round);
+    database.writer().checkpoint("RESTART");
+    std::vector<std::string> removed;
+    std::vector<std::string> current_round;
+    for (int index = 0; index < 60; ++index) {
+        if (index % 4 == 1)
+            removed.push_back(id_of(index));
+        else if (index % 4 == 3)
+            current_round.push_back(edited(texts[static_cast<std::size_t>(index)], mark_of(2)));
     }
-    auto const frames = frames_of(kivo::test::file_bytes(log_in(directory)), page_size);
+    std::ranges::shuffle(current_round, std::mt19937(9));
+    database.writer().write(current_round, removed);
+    database.writer().write({text_of(0, 3, page_size, 0.1), text_of(100, 3, page_size, 0.1)});
+    database.copy();
+    auto const frames = database.frames();
     ASSERT_GT(frames.size(), 2U);
-    auto const lost = documents_on(pages_of_documents(directory), frames.front().frame.page);
-    kivo::test::overwrite_bytes(log_in(directory), kivo::test::frame_at(0, page_size),
-                                noise(kivo::test::frame_header_size + page_size, 6));
 
-    auto const verdict = carry_from(directory, truth, lost, "reused_log_first_frame");
+    auto const verdict = database.carry_over_noise_frame(frames.front(), 6, "reused_log_first_frame");
 
     expect_newest_and_counted(verdict);
 }
@@ -425,42 +421,30 @@ TEST(CarryOfASpilledLog, AReusedLogWhoseFirstFrameIsNoiseLeavesNothingIntactBehi
 TEST(CarryOfASpilledLog, ASameSizeEditWhoseNewestChainRunsThroughADamagedPageIsNotCarriedAsNewest)
 {
     constexpr std::size_t page_size = 4096;
-    QTemporaryDir const dir;
-    fs::path const directory(dir.path().toStdString());
-    Truth truth;
-    std::string newest;
-    {
-        QTemporaryDir const scratch;
-        SpillingWriter writer(fs::path(scratch.path().toStdString()), page_size, cache_pages);
-        std::vector<std::string> texts;
-        for (int index = 0; index < 10; ++index)
-            texts.push_back(text_of(index, 0, page_size, index == 0 ? 6.5 : 0.1));
-        writer.write(texts);
-        writer.checkpoint("TRUNCATE");
-        auto second = edited(texts.front(), mark_of(1));
-        writer.write({second});
-        newest = second;
-        newest.replace(newest.size() - 40, 8, "ONCEMORE");
-        // With a document of its own, so that the frame of the edited page is not the commit.
-        writer.write({newest, text_of(50, 2, page_size, 0.1)});
-        writer.copy_to(directory);
-        truth = truth_of(writer);
-    }
-    auto const pages = pages_of_documents(directory);
-    auto const frames = frames_of(kivo::test::file_bytes(log_in(directory)), page_size);
+    SpilledDatabase database(page_size);
+    auto const texts = database.write_into_the_file(10, [](int index) { return index == 0 ? 6.5 : 0.1; });
+    auto const second = edited(texts.front(), mark_of(1));
+    database.writer().write({second});
+    auto newest = second;
+    newest.replace(newest.size() - 40, 8, "ONCEMORE");
+    // With a document of its own, so that the frame of the edited page is not the commit.
+    database.writer().write({newest, text_of(50, 2, page_size, 0.1)});
+    database.copy();
+    auto const pages = pages_of_documents(database.directory());
+    auto const frames = database.frames();
     // The last transaction's frame of the page the second edit changed.
     auto const edited_page = std::ranges::find_if(frames | std::views::reverse, [&](LogFrame const& frame) {
         return frame.frame.commit == 0 && is_overflow_page(frame) && pages.at(id_of(0)).contains(frame.frame.page);
     });
     ASSERT_NE(edited_page, (frames | std::views::reverse).end());
-    kivo::test::overwrite_bytes(log_in(directory),
+    kivo::test::overwrite_bytes(database.log(),
                                 kivo::test::frame_at(edited_page->index, page_size) + kivo::test::frame_header_size + 100,
                                 std::string(16, '\x55'));
 
-    auto const verdict = carry_from(directory, truth, {id_of(0)}, "same_size_edit");
+    auto const verdict = carry_from(database.directory(), database.truth(), {id_of(0)}, "same_size_edit");
 
     expect_newest_and_counted(verdict);
-    EXPECT_EQ(verdict.carried, truth.newest.size() - 1);
+    EXPECT_EQ(verdict.carried, database.truth().newest.size() - 1);
     EXPECT_EQ(verdict.left_behind, 1U);
 }
 

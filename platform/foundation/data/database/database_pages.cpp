@@ -438,6 +438,7 @@ private:
         if (committed && highest_pointed_to_ > *committed)
             committed.reset();
         bool const index_whole = !table && whole(Tree::Order);
+        index_whole_without_doubt_ = tree_from_root(Tree::Order).has_value();
         auto const entries = doubt_ || index_whole ? order_entries() : OrderEntries{};
         for (auto const& [number, tree_page] : trees_) {
             if (committed && number > *committed)
@@ -467,9 +468,8 @@ private:
     // older); or so that it most likely reads as two versions' pages: its row was written again
     // after the pages in doubt, on a page not in doubt, while every page of its chain is in doubt,
     // so that whatever the edit changed past the row lay on pages that are lost. Where its chain has
-    // pages the undecided frames' transactions or later ones wrote too, those are the edit's, and
-    // nothing tells whether it changed a page in doubt as well: the document is not left behind for
-    // a doubt alone.
+    // pages written after the undecided frames too, those are the edit's, and nothing tells whether
+    // it changed a page in doubt as well: the document is not left behind for a doubt alone.
     enum class RowDoubt : unsigned char { None, PossiblyOlder, TwoVersions };
 
     RowDoubt doubt_of(std::uint64_t page, PageRow const& row)
@@ -490,8 +490,8 @@ private:
         return {bytes.begin(), bytes.end()};
     }
 
-    // Whether the row is as the state before the undecided frames' transactions held it, on whichever
-    // page it lay then: the pages written since are read as they were then, the others as they are.
+    // Whether the row is as the state before the undecided frames held it, on whichever page it lay
+    // then: the pages written since are read as they were then, the others as they are.
     bool row_as_in_doubt(std::uint64_t page, PageRow const& row)
     {
         if (!rows_in_doubt_) {
@@ -526,25 +526,29 @@ private:
         return entries;
     }
 
-    // Whether the row on `page` is of the newest committed state: an entry of the index, with its
-    // mark and the number of its row, says so on a page not in doubt, or, the row's page in doubt,
-    // on more pages in doubt, the row's own among them, than there are frames whose page nothing
-    // tells. Each such frame held one page: of two pages that agree, one at least is of that state.
+    // Whether the row on `page` is taken as of the newest committed state: an entry of the index,
+    // with its mark and the number of its row, says so on a page not in doubt. A row on a page in
+    // doubt is taken too where nothing not in doubt says otherwise: no entry of the document on such
+    // a page has another mark or row, and the index is not whole on pages not in doubt without it.
+    // Each frame whose page nothing tells held one page, so that of two pages that agree one at
+    // least is of that state where there is one such frame; where there are more, or where no
+    // entry agrees, the row's page may be an older copy, and the document is carried as possibly
+    // not its last save (which may be its removal): left behind, it would be lost to the user for a
+    // doubt alone.
     bool confirmed(PageRow const& row, std::uint64_t page, OrderEntries const& entries) const
     {
-        auto const found = entries.find(row.name);
-        if (found == entries.end())
-            return false;
         auto const& cell = trees_.at(page).page.cells[row.cell];
-        std::set<std::uint64_t> agreeing{page};
-        for (auto const& [entry, entry_page] : found->second) {
-            if (entry->mark != row.mark || entry->row != static_cast<std::int64_t>(cell.row))
-                continue;
-            if (!in_doubt(entry_page))
-                return true;
-            agreeing.insert(entry_page);
-        }
-        return in_doubt(page) && agreeing.size() > pages_.undecided_frames();
+        bool contradicted = false;
+        if (auto const found = entries.find(row.name); found != entries.end())
+            for (auto const& [entry, entry_page] : found->second) {
+                bool const agrees = entry->mark == row.mark && entry->row == static_cast<std::int64_t>(cell.row);
+                if (!in_doubt(entry_page)) {
+                    if (agrees)
+                        return true;
+                    contradicted = true;
+                }
+            }
+        return in_doubt(page) && !contradicted && !index_whole_without_doubt_;
     }
 
     void add_row(std::uint64_t page, PageRow const& row, bool chain_whole, bool in_doubt)
@@ -668,7 +672,9 @@ private:
     std::optional<std::vector<std::uint64_t>> schema_root_pages_;
     // A frame of the log whose page nothing tells puts pages in doubt.
     bool doubt_ = false;
-    // Of each document, its row's bytes in the state before the undecided frames' transactions;
+    // The index of the lists' order is whole on pages not in doubt: it names every document.
+    bool index_whole_without_doubt_ = false;
+    // Of each document, its row's bytes in the state before the undecided frames;
     // read once, where needed.
     std::optional<std::map<StoredDocumentName, PageBytes>> rows_in_doubt_;
 };

@@ -29,8 +29,8 @@ struct DocumentOnPage {
 // round that its checksum proves, also those after a damaged frame. A page whose newest copy lies in
 // a frame that cannot be proven holds nothing of that state: its older copies only name the
 // documents it may hold. Where nothing tells which page such a frame held, every page older than
-// its transaction is in doubt: a row on one counts only where the index of the lists' order confirms
-// it, and a document read from one may be older than its last save. The documents held are the rows
+// that frame is in doubt: a row on one counts where no page not in doubt contradicts it, and a
+// document read from one may not be as it was last saved. The documents held are the rows
 // of the documents' table, on its tree where that is whole; index pages only name documents.
 class DatabasePages {
 public:

@@ -76,12 +76,11 @@ public:
     // copy: `page` then gives an older one.
     [[nodiscard]] bool lost(std::uint64_t number) const;
     // Whether a frame of a committed transaction, whose page nothing tells, may hold a newer copy of
-    // the page than `page` gives: its copy is older than that frame's transaction (LogFrames).
+    // the page than `page` gives: its copy is older than that frame (LogFrames).
     [[nodiscard]] bool in_doubt(std::uint64_t number) const;
     // How many such frames there are; each holds one page.
     [[nodiscard]] std::size_t undecided_frames() const;
-    // The newest copy of the page that is in doubt: as the state before those frames' transactions
-    // left it.
+    // The newest copy of the page that is in doubt: as the state before those frames left it.
     PageBytes page_in_doubt(std::uint64_t number);
     // The pages whose newest copy is not in doubt but whose older copies are.
     [[nodiscard]] std::vector<std::uint64_t> written_since_doubt() const;

@@ -77,21 +77,21 @@ bool LogFrames::newest_lost(std::uint64_t page) const
     return newest == newest_.end() || newest->second + 1 < lost_up_to_[page];
 }
 
-// A page's copy of the transaction of an undecided frame, or of one after it, is of its state: a
-// transaction writes each page once but for its commit, whose page comes last.
+// A page's copy older than an undecided frame may be older than the page's newest: not only one of
+// an earlier transaction, as a transaction writes each page once, but one of its own, as it writes
+// the page of its commit again, and nothing tells whether that frame commits.
 bool LogFrames::in_doubt(std::uint64_t version) const
 {
     auto const before = doubted_before();
     return before && version <= *before;
 }
 
-// The latest place where the transaction of an undecided frame begins; nothing without one.
+// The place of the last undecided frame; nothing without one.
 std::optional<std::uint64_t> LogFrames::doubted_before() const
 {
-    std::optional<std::uint64_t> before;
-    for (auto const frame : undecided_)
-        before = std::max(before.value_or(0), transaction_of_.at(frame));
-    return before;
+    if (undecided_.empty())
+        return std::nullopt;
+    return std::ranges::max(undecided_);
 }
 
 std::optional<std::uint64_t> LogFrames::newest_in_doubt(std::uint64_t page) const
@@ -395,7 +395,6 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
     // counts are taken too, within a few times the pages on disk.
     most_pages_ = std::max(most_pages_, std::min<std::uint64_t>(frames_[*last_commit].pages_after_commit,
                                                                  pages_beyond_disk * most_pages_));
-    std::uint64_t transaction = 0;
     for (std::uint64_t index = 0; index <= *last_commit; ++index) {
         auto const& frame = frames_[index];
         if (frame.proven) {
@@ -404,11 +403,8 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
                 newest_[frame.page] = index;
                 copies_[frame.page].push_back(index);
             }
-            if (frame.pages_after_commit != 0)
-                transaction = index + 1;
             continue;
         }
-        transaction_of_[index] = transaction;
         if (frame.maybe_copied) {
             undecided_.push_back(index);
             if (frame.page >= 1 && frame.page <= most_pages_)

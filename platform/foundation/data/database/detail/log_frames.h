@@ -38,8 +38,8 @@ namespace osr::foundation::data::detail {
 // of the round's salt that names a page of the database names it; the first page begins as no
 // other does. Of a frame nothing of the log tells, the reader of the pages adds the pages whose
 // older copies share its rows, entries or children (may_hold); where nothing tells at all, the
-// frame stays undecided, and every page whose newest copy is older than its transaction is in
-// doubt: the reader holds what those pages give to what the pages of the newer state confirm.
+// frame stays undecided, and every page whose newest copy is older than it is in doubt: the reader
+// holds what those pages give to what the pages of the newer state confirm.
 class LogFrames {
 public:
     // Reads the log `file` of a database of pages of `page_size` bytes whose file holds
@@ -52,12 +52,12 @@ public:
     // `newest` gives, or than the file where it gives none.
     [[nodiscard]] bool newest_lost(std::uint64_t page) const;
     // Whether a page whose newest copy read is `version` (0 the file's, else its frame's place from
-    // 1) is older than the transaction of an undecided frame, which may have written it anew.
+    // 1) is older than an undecided frame, which may have written it anew.
     [[nodiscard]] bool in_doubt(std::uint64_t version) const;
     // How many undecided frames there are: none of them holds more than one page.
     [[nodiscard]] std::size_t undecided_count() const { return undecided_.size(); }
-    // The newest copy of the page that is in doubt, as the state before the transactions of the
-    // undecided frames left it: the frame that holds it, or nothing for the file's.
+    // The newest copy of the page that is in doubt, as the state before the undecided frames left
+    // it: the frame that holds it, or nothing for the file's.
     [[nodiscard]] std::optional<std::uint64_t> newest_in_doubt(std::uint64_t page) const;
     // How many pages the database has after the last commit that checks out; nothing without one.
     [[nodiscard]] std::optional<std::uint64_t> committed_pages() const { return committed_pages_; }
@@ -144,8 +144,6 @@ private:
     std::vector<std::uint64_t> lost_up_to_;
     std::vector<std::uint64_t> undecided_;
     std::map<std::uint64_t, std::vector<std::uint64_t>> candidates_;
-    // Of each lost frame, the place where its transaction begins: after the last proven commit before it.
-    std::map<std::uint64_t, std::uint64_t> transaction_of_;
     std::optional<std::uint64_t> committed_pages_;
     bool replayed_whole_by_sqlite_ = true;
     bool tail_damaged_ = false;

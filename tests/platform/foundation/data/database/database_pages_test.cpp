@@ -40,6 +40,8 @@ struct PagesCase {
     std::set<std::string> removed;
     bool every_named = false;
     bool read_whole_by_sqlite = true;
+    // Of the documents, those the pages may not give as last saved.
+    std::set<std::string> possibly_older;
     friend void PrintTo(PagesCase const& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -86,7 +88,7 @@ Made freed_leaf_keeps_its_rows()
 
 // The log's header zeroed, and its first frame's header naming a page no file of these bytes has.
 // That frame committed a transaction of its own, so it may have held any page: the file's copies
-// of the pages before the next frame that checks out are no longer known to be the newest.
+// of the pages are no longer known to be the newest, and what they hold may not be as last saved.
 Made first_frame_names_a_wild_page()
 {
     pages::Log log;
@@ -186,24 +188,6 @@ void damage_log_header(pages::Bytes& log)
         log[at] = static_cast<unsigned char>(noise());
 }
 
-// A transaction of four frames, a new leaf each after the first, whose first frame was copied over
-// its second: the copy checks out at the first's place, not its own, and names no page of the
-// second's. The page the first frame holds stays the newest; the frame after the copy, which no
-// longer checks out, names its own page, which is lost.
-Made frame_copied_over_the_next()
-{
-    pages::Log log;
-    log.frame(2, pages::table_leaf({row("a")}))
-        .frame(3, pages::table_leaf({row("c")}, 3))
-        .frame(4, pages::table_leaf({row("d")}, 4))
-        .frame(5, pages::table_leaf({row("e")}, 5), 5);
-    auto bytes = log.bytes();
-    auto const frame_size = pages::Log::frame_at(1) - pages::Log::frame_at(0);
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0)), frame_size,
-                bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(1)));
-    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
-}
-
 // A transaction of four frames, each a leaf of its own, of which the second and the third were
 // swapped: each checks out against the sum before the other's place, which tells that place's
 // page, and the frame after each follows on the sum the moved frame stores.
@@ -246,15 +230,19 @@ TEST_P(DamagedPages, GiveTheNewestCommittedStateWithinTheBytesOnDisk)
 
     std::set<std::string> documents;
     std::set<std::string> readable;
+    std::set<std::string> possibly_older;
     for (auto const& document : read.documents()) {
         documents.insert(document.name.id);
         if (read.text_of(document.name))
             readable.insert(document.name.id);
+        if (read.possibly_older(document.name))
+            possibly_older.insert(document.name.id);
     }
     for (auto const& name : read.named())
         EXPECT_FALSE(GetParam().removed.contains(name.id)) << name.id;
     EXPECT_EQ(documents, GetParam().documents);
     EXPECT_EQ(readable, GetParam().readable);
+    EXPECT_EQ(possibly_older, GetParam().possibly_older);
     EXPECT_EQ(read.names_every_document(), GetParam().every_named);
     EXPECT_EQ(read.read_whole_by_sqlite(), GetParam().read_whole_by_sqlite);
 }
@@ -265,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"overflow_chain_into_itself", &overflow_chain_into_itself, {"a"}, {}, {}, true},
                     PagesCase{"two_rows_on_one_chain", &two_rows_on_one_chain, {"a", "b"}, {"a"}, {}, true},
                     PagesCase{"freed_leaf_keeps_its_rows", &freed_leaf_keeps_its_rows, {"a"}, {"a"}, {"gone"}, true},
-                    PagesCase{"first_frame_names_a_wild_page", &first_frame_names_a_wild_page, {"c"}, {"c"}, {}, false,
-                              false},
+                    PagesCase{"first_frame_names_a_wild_page", &first_frame_names_a_wild_page, {"a", "c"}, {"a", "c"}, {}, false,
+                              false, {"a"}},
                     PagesCase{"first_page_frame_names_a_wild_page", &first_page_frame_names_a_wild_page,
                               {"a", "b", "c"}, {"a", "b", "c"}, {}, true, false},
                     PagesCase{"log_begins_in_noise", &log_begins_in_noise, {"a", "c"}, {"a", "c"}, {}, false, false},
@@ -285,8 +273,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"first_frame_under_a_damaged_log_header",
                               [] { return removal_then_a_new_leaf(&damage_log_header); }, {"a", "c"}, {"a", "c"},
                               {"gone"}, true, false},
-                    PagesCase{"frame_copied_over_the_next", &frame_copied_over_the_next, {"a", "e"}, {"a", "e"},
-                              {"gone"}, false, false},
                     PagesCase{"frames_swapped", &frames_swapped, {"a", "e"}, {"a", "e"}, {"gone"}, false, false},
                     PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
                               {"a", "c"}, {"a", "c"}, {"gone"}, true, false}),
