@@ -202,10 +202,10 @@ std::optional<KeyedText> keyed_or_log(std::string text, StoredDocumentName const
 
 // What SQLite reads of the collection, each text that reads as its document. Where SQLite reads an
 // older state than the newest committed one (the file alone under a log whose header is damaged, or
-// the commits before a damaged frame), a document goes only as the newest state's pages hold it:
-// that state may have removed it, or written it again since. A text that reads as no document is
-// named, to be counted, where SQLite reads the newest state; of an older one, the pages tell what
-// the newest state holds.
+// the commits before a damaged frame), a document goes only as the newest state's pages hold it
+// whole: that state may have removed it, or written it again since, at the same size and in a few
+// bytes. A text that reads as no document is named, to be counted, where SQLite reads the newest
+// state; of an older one, the pages tell what the newest state holds.
 void carry_collection(Database const& source, Collection const& collection, DatabasePages const* pages, Carry& carry)
 {
     bool const newest = pages == nullptr || pages->read_whole_by_sqlite();
