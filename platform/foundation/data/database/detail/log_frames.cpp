@@ -149,6 +149,9 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
 //   count, commit nothing or name a commit that holds its page: and so does that frame;
 // - the first frame under a damaged log header whose stored sum the second frame proves, where the
 //   sum it follows on is one a header of the round's salt stores;
+// - the second frame, where the first one's stored sum and header words were damaged under a
+//   damaged log header, and some page number makes the first one's page add up from a header's
+//   sum to the sum the second follows on;
 // - the frame after a place whose own frame was found elsewhere, against the sum that one stores.
 // Tells the pages it may hold, never checking out (its bytes may be what was damaged):
 // - a frame whose page number was damaged: the one that makes its page add up to its stored sum;
@@ -262,6 +265,21 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
     bool const sum_whole = has_next && frames_[index + 1].checks_out;
     if (index == 0 && !is_sound_log_header(header) && sum_whole && tell_first_frame(bytes, big_endian_words))
         return true;
+    // Under a damaged log header, the first frame's stored sum damaged with its header words: the
+    // second frame follows on the sum it stored, where a header's sum and page numbers make its page
+    // add up to that. The second frame then checks out, and the first may hold those pages.
+    if (index == 0 && !is_sound_log_header(header) && has_next && !frames_[1].checks_out) {
+        PageBytes with_sum(bytes.begin(), bytes.end());
+        auto const second_follows_on = sum_before_frame(frame_bytes(1), big_endian_words);
+        std::copy(second_follows_on.begin(), second_follows_on.end(), with_sum.begin() + 16);
+        frame.pages_told.clear();
+        if (tell_first_frame(with_sum, big_endian_words) && !frame.checks_out) {
+            frame.sum = big_endian_64(second_follows_on, 0);
+            mend(1, {frames_[1].page, frames_[1].pages_after_commit});
+            return true;
+        }
+        frame.pages_told.clear();
+    }
     // Its header words damaged: the words that make its page add up to its stored sum tell its page,
     // where they name a commit that holds the page or none. Its page may have been damaged instead, a
     // byte of which adds to the high bytes of the sum's words alone, and so to the words' low bytes:

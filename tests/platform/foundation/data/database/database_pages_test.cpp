@@ -206,6 +206,21 @@ Made frames_swapped()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// One transaction that removes a document from the file's leaf and adds a leaf, under a log header
+// damaged with the first frame's page number and stored sum: a header's sum and a page number make
+// the first frame's page add up to the sum the second frame follows on, which then checks out. The
+// first frame's page is lost.
+Made log_header_with_the_first_page_number_and_sum()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")})).frame(3, pages::table_leaf({row("c")}, 3), 3);
+    auto bytes = log.bytes();
+    damage_log_header(bytes);
+    pages::put(bytes, pages::Log::frame_at(0), 4, 30'000'000);
+    bytes[pages::Log::frame_at(0) + 16] ^= 0x5a;
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
 // The first frame's header zeroed but for its salt: the second frame, which no longer checks out,
 // follows on the sum the first one's page adds up to with its header words, which that tells.
 void zero_first_header(pages::Bytes& log)
@@ -274,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { return removal_then_a_new_leaf(&damage_log_header); }, {"a", "c"}, {"a", "c"},
                               {"gone"}, true, false},
                     PagesCase{"frames_swapped", &frames_swapped, {"a", "e"}, {"a", "e"}, {"gone"}, false, false},
+                    PagesCase{"log_header_with_the_first_page_number_and_sum",
+                              &log_header_with_the_first_page_number_and_sum, {"c"}, {"c"}, {"gone"}, false, false},
                     PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
                               {"a", "c"}, {"a", "c"}, {"gone"}, true, false}),
     [](auto const& info) { return std::string(info.param.name); });
