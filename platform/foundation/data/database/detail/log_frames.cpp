@@ -4,7 +4,6 @@
 #include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <algorithm>
-#include <set>
 #include <string_view>
 
 namespace osr::foundation::data::detail {
@@ -180,17 +179,22 @@ void LogFrames::mend_frames(std::span<unsigned char const> header)
 // it follows on: the place after that of the frame that stores it, or the first where the log's
 // header stores it. A frame that does not check out where it is but whose own place that is, is
 // whole where it is (the frame before its place was moved) and checks out; one whose own place is
-// another tells that place's page, and nothing of its own place. Each sum tells one place.
+// another tells that place's page, and nothing of its own place. Each sum tells one place: of the
+// frames that store it, the one that checks out where it is where the others do not (copies of it).
 void LogFrames::note_moved_frames(std::span<unsigned char const> header, bool big_endian_words)
 {
+    std::map<std::uint64_t, std::vector<std::uint64_t>> places_storing;
+    for (std::uint64_t index = 0; index < frames_.size(); ++index)
+        places_storing[frames_[index].sum].push_back(index);
     std::map<std::uint64_t, std::optional<std::uint64_t>> place_storing;
     place_storing[big_endian_64(header, 24)] = std::nullopt;
-    std::set<std::uint64_t> stored_twice;
-    for (std::uint64_t index = 0; index < frames_.size(); ++index)
-        if (!place_storing.emplace(frames_[index].sum, index).second)
-            stored_twice.insert(frames_[index].sum);
-    for (auto const sum : stored_twice)
-        place_storing.erase(sum);
+    for (auto const& [sum, places] : places_storing) {
+        auto const in_place = std::ranges::count_if(places, [&](std::uint64_t place) { return frames_[place].checks_out; });
+        if (places.size() == 1)
+            place_storing.emplace(sum, places.front());
+        else if (in_place == 1)
+            place_storing.emplace(sum, *std::ranges::find_if(places, [&](std::uint64_t place) { return frames_[place].checks_out; }));
+    }
     std::map<std::uint64_t, std::uint64_t> follows_on;
     for (std::uint64_t index = 0; index < frames_.size(); ++index)
         if (!frames_[index].checks_out)
@@ -281,11 +285,11 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
         frame.pages_told.clear();
     }
     // Its header words damaged: the words that make its page add up to its stored sum tell its page,
-    // where they name a commit that holds the page or none. Its page may have been damaged instead, a
-    // byte of which adds to the high bytes of the sum's words alone, and so to the words' low bytes:
-    // the page its header names counts too.
+    // where they name a commit that may be its own (may_be_own_words) or none. Its page may have been
+    // damaged instead, a byte of which adds to the high bytes of the sum's words alone, and so to the
+    // words' low bytes: the page its header names counts too.
     if (auto const words = frame_words_checking_out(sum_before, bytes, big_endian_words);
-        sum_whole && names_a_page(words) && (words.pages_after_commit == 0 || words.page <= words.pages_after_commit)) {
+        sum_whole && may_be_own_words(index, words)) {
         frame.pages_told.push_back(words.page);
         return true;
     }
@@ -307,6 +311,31 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
         }
     }
     return false;
+}
+
+// Whether the words a frame's sums tell may be its own: they name a page of the database, and where
+// they name a commit, one that holds every page its transaction wrote before it and no fewer pages
+// than the commit before it, as the application's database is never vacuumed and so never shrinks.
+// The frames before it that check out and commit nothing are of its transaction.
+bool LogFrames::may_be_own_words(std::uint64_t index, FrameWords const& words) const
+{
+    if (!names_a_page(words))
+        return false;
+    auto const pages = words.pages_after_commit;
+    if (pages == 0)
+        return true;
+    if (words.page > pages)
+        return false;
+    for (auto before = index; before > 0; --before) {
+        auto const& frame = frames_[before - 1];
+        if (!frame.checks_out || frame.salt != frames_[index].salt)
+            break;
+        if (frame.pages_after_commit != 0)
+            return frame.pages_after_commit <= pages;
+        if (frame.page > pages)
+            return false;
+    }
+    return true;
 }
 
 // The first frame under a damaged log header whose stored sum the second frame proves whole: the
@@ -430,7 +459,10 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
         } else if (!frame.pages_told.empty()) {
             auto& candidates = candidates_[index];
             candidates.assign(frame.pages_told.begin(), frame.pages_told.end());
-            if (frame.page >= 1 && frame.page <= most_pages_ && std::ranges::find(candidates, frame.page) == candidates.end())
+            // The page its header names, unless the header's words cannot be its own: then they were
+            // damaged, not its page.
+            if (may_be_own_words(index, {frame.page, frame.pages_after_commit})
+                && std::ranges::find(candidates, frame.page) == candidates.end())
                 candidates.push_back(frame.page);
         } else if (auto const page = page_named(frame, salt)) {
             may_hold(index, *page);

@@ -33,7 +33,9 @@ namespace osr::foundation::data::detail {
 // sum (the frame after it proves them), or the log's header (its sum is one a header of the round's
 // salt stores), or where it was moved and the frame after its place follows on it. They tell the
 // pages it may hold where its page number may have been damaged (the words that make its page add
-// up to its stored sum, and the one its header names), or where it was copied over another frame
+// up to its stored sum, and the one its header names, each where it may be the frame's own: a commit
+// never counts fewer pages than its transaction wrote or than the commit before it, as the
+// application's database is never vacuumed), or where it was copied over another frame
 // (it checks out against the sum before that frame's place, and tells that place's page); a header
 // of the round's salt that names a page of the database names it; the first page begins as no
 // other does. Of a frame nothing of the log tells, the reader of the pages adds the pages whose
@@ -119,6 +121,7 @@ private:
     void note_moved_frames(std::span<unsigned char const> header, bool big_endian_words);
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
     [[nodiscard]] bool names_a_page(FrameWords const& words) const;
+    [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
     void mend(std::uint64_t index, FrameWords const& words);
     void note_copies();
     void note_lost(std::uint64_t frame, std::uint64_t page);

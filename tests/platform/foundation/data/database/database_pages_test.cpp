@@ -221,6 +221,61 @@ Made log_header_with_the_first_page_number_and_sum()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// The first frame's page number and commit count damaged as one run of bytes: the count names more
+// pages than any database of these bytes has, so the header's words are not the frame's own, and
+// its page and stored sum, which the second frame proves, give them back. Its leaf shares no row
+// with an older copy of either page; the page its header names keeps its document.
+Made header_words_not_its_own()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("x")}, 5), 3).frame(4, pages::table_leaf({row("c")}, 4), 4);
+    auto bytes = log.bytes();
+    pages::put(bytes, pages::Log::frame_at(0), 4, 3);
+    pages::put(bytes, pages::Log::frame_at(0) + 4, 4, 0x03030000);
+    return {pages::joined({pages::first_page(3, 0, 0, true), pages::table_leaf({row("a"), row("gone")}),
+                           pages::table_leaf({row("b")}, 3)}),
+            bytes};
+}
+
+// A transaction that writes a new leaf, then one the frame after does not prove: its page and
+// stored sum tell words that commit fewer pages than the first frame of its transaction wrote. A
+// database that is never vacuumed never commits so, so the page its header names is the one lost,
+// and the page those words name keeps its document. (The frame is made with those words, then its
+// header given others: its page may as well have been damaged.)
+Made words_commit_fewer_pages_than_the_transaction_wrote()
+{
+    pages::Log log;
+    log.frame(5, pages::table_leaf({row("e")}, 5)).frame(2, pages::table_leaf({row("c")}, 4), 3).frame(
+        6, pages::table_leaf({row("f")}, 6), 6);
+    auto bytes = log.bytes();
+    pages::put(bytes, pages::Log::frame_at(1), 4, 4);
+    pages::put(bytes, pages::Log::frame_at(1) + 4, 4, 0);
+    return {pages::joined({pages::first_page(3, 0, 0, true), pages::table_leaf({row("a")}),
+                           pages::table_leaf({row("b")}, 3)}),
+            bytes};
+}
+
+// A transaction of eight frames, each a leaf of its own, of which the sixth was copied over the
+// fourth and the second and the seventh were swapped. The seventh, at the second's place, follows on
+// the sum the sixth stores, which its copy stores too: the sixth, which checks out where it lies,
+// tells the seventh's own place, so the commit after it checks out. The pages of the frames whose
+// own place holds another are lost, and the copy leaves its place's page undecided: the pages
+// written before it are in doubt.
+Made frames_swapped_around_a_copy()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}));
+    for (std::uint32_t page = 3; page <= 8; ++page)
+        log.frame(page, pages::table_leaf({row(std::string(1, static_cast<char>('a' + page)))}, page));
+    log.frame(9, pages::table_leaf({row("j")}, 9), 9);
+    auto bytes = log.bytes();
+    auto const frame_size = pages::Log::frame_at(1) - pages::Log::frame_at(0);
+    auto const at = [&](std::size_t index) { return bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(index)); };
+    std::copy_n(at(5), frame_size, at(3));
+    std::swap_ranges(at(1), at(1) + static_cast<std::ptrdiff_t>(frame_size), at(6));
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
 // The first frame's header zeroed but for its salt: the second frame, which no longer checks out,
 // follows on the sum the first one's page adds up to with its header words, which that tells.
 void zero_first_header(pages::Bytes& log)
@@ -291,6 +346,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"frames_swapped", &frames_swapped, {"a", "e"}, {"a", "e"}, {"gone"}, false, false},
                     PagesCase{"log_header_with_the_first_page_number_and_sum",
                               &log_header_with_the_first_page_number_and_sum, {"c"}, {"c"}, {"gone"}, false, false},
+                    PagesCase{"header_words_not_its_own", &header_words_not_its_own, {"b", "c"}, {"b", "c"}, {"a", "gone"},
+                              false, false},
+                    PagesCase{"words_commit_fewer_pages_than_the_transaction_wrote",
+                              &words_commit_fewer_pages_than_the_transaction_wrote, {"a", "b", "e", "f"},
+                              {"a", "b", "e", "f"}, {}, false, false},
+                    PagesCase{"frames_swapped_around_a_copy", &frames_swapped_around_a_copy, {"a", "e", "h", "j"},
+                              {"a", "e", "h", "j"}, {"gone"}, false, false, {"a", "e"}},
                     PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
                               {"a", "c"}, {"a", "c"}, {"gone"}, true, false}),
     [](auto const& info) { return std::string(info.param.name); });
