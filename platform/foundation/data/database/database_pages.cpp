@@ -95,6 +95,8 @@ struct TreePage {
     std::vector<bool> chain_whole;
     std::vector<bool> chain_in_doubt;
     std::vector<bool> chain_current;
+    // Of each cell: whether a page of its overflow chain lies in a frame that cannot be proven.
+    std::vector<bool> chain_unproven;
 };
 
 // The page's cells as one tree's, with the documents they name; nothing for no b-tree page, or one
@@ -137,6 +139,7 @@ std::optional<TreePage> read_tree_page(std::span<unsigned char const> bytes, std
     read.chain_whole.assign(read.page.cells.size(), true);
     read.chain_in_doubt.assign(read.page.cells.size(), false);
     read.chain_current.assign(read.page.cells.size(), false);
+    read.chain_unproven.assign(read.page.cells.size(), false);
     return read;
 }
 
@@ -223,6 +226,9 @@ private:
     // Whether the page's copy may be older than a frame whose page nothing tells: what it holds
     // counts only where pages of the newest committed state confirm it.
     [[nodiscard]] bool in_doubt(std::uint64_t number) const { return doubt_ && pages_.in_doubt(number); }
+    // Whether the page tells the newest committed state for sure: not in doubt, and not read from a
+    // frame that cannot be proven. Only such pages tell the trees' shape and confirm rows.
+    [[nodiscard]] bool sure(std::uint64_t number) const { return !in_doubt(number) && !pages_.unproven(number); }
 
     void read_page(std::uint64_t number)
     {
@@ -318,11 +324,11 @@ private:
             for (std::size_t index = 0; index < tree_page.page.cells.size(); ++index) {
                 auto const& payload = tree_page.page.cells[index].payload;
                 if (payload && payload->first_overflow != 0) {
-                    bool in_doubt = false;
-                    bool current = false;
-                    tree_page.chain_whole[index] = follow_chain(*payload, last, in_doubt, current);
-                    tree_page.chain_in_doubt[index] = in_doubt;
-                    tree_page.chain_current[index] = current;
+                    auto const chain = follow_chain(*payload, last);
+                    tree_page.chain_whole[index] = chain.whole;
+                    tree_page.chain_in_doubt[index] = chain.in_doubt;
+                    tree_page.chain_current[index] = chain.current;
+                    tree_page.chain_unproven[index] = chain.unproven;
                 }
             }
             for (auto const child : tree_page.page.children())
@@ -330,20 +336,32 @@ private:
         }
     }
 
-    bool follow_chain(CellPayload const& payload, std::uint64_t last, bool& in_doubt, bool& current)
+    // What a cell's overflow chain is: whole, and whether pages of it are in doubt, whether others
+    // are not, and whether one lies in a frame that cannot be proven.
+    struct Chain {
+        bool whole = false;
+        bool in_doubt = false;
+        bool current = false;
+        bool unproven = false;
+    };
+
+    Chain follow_chain(CellPayload const& payload, std::uint64_t last)
     {
+        Chain chain;
         auto number = std::uint64_t{payload.first_overflow};
         point_to(number);
         for (auto left = overflow_pages_of(payload, pages_.usable_size()); left > 0; --left) {
             if (!on_chain(number, last))
-                return false;
+                return chain;
             roles_[number] = PageRole::Overflow;
-            (this->in_doubt(number) ? in_doubt : current) = true;
+            (in_doubt(number) ? chain.in_doubt : chain.current) = true;
+            chain.unproven = chain.unproven || pages_.unproven(number);
             number = next_[number];
             if (left > 1)
                 point_to(number);
         }
-        return true;
+        chain.whole = true;
+        return chain;
     }
 
     // A table's interior page is of the tree its children are of: named from the pages whose
@@ -388,7 +406,7 @@ private:
             auto const step = to_read.back();
             to_read.pop_back();
             auto const found = trees_.find(step.page);
-            if (!pages.insert(step.page).second || found == trees_.end() || in_doubt(step.page)
+            if (!pages.insert(step.page).second || found == trees_.end() || !sure(step.page)
                 || found->second.page.of_table() != (tree == Tree::Documents)
                 || (found->second.tree != tree && found->second.tree != Tree::Unknown)
                 || !within(found->second.page, step))
@@ -445,7 +463,7 @@ private:
                 continue;
             bool const doubted = in_doubt(number);
             for (auto const& entry : tree_page.entries)
-                (doubted ? possibly_named_ : named_).insert(entry.name);
+                (sure(number) ? named_ : possibly_named_).insert(entry.name);
             if (table && !table->contains(number))
                 continue;
             for (auto const& row : tree_page.rows) {
@@ -458,7 +476,8 @@ private:
                     named_.insert(row.name);
                     continue;
                 }
-                add_row(number, row, tree_page.chain_whole[row.cell], doubt == RowDoubt::PossiblyOlder);
+                bool const unproven = pages_.unproven(number) || tree_page.chain_unproven[row.cell];
+                add_row(number, row, tree_page.chain_whole[row.cell], doubt == RowDoubt::PossiblyOlder || unproven);
             }
         }
     }
@@ -542,7 +561,7 @@ private:
         if (auto const found = entries.find(row.name); found != entries.end())
             for (auto const& [entry, entry_page] : found->second) {
                 bool const agrees = entry->mark == row.mark && entry->row == static_cast<std::int64_t>(cell.row);
-                if (!in_doubt(entry_page)) {
+                if (sure(entry_page)) {
                     if (agrees)
                         return true;
                     contradicted = true;
@@ -587,7 +606,7 @@ private:
         for (auto const& [number, tree_page] : trees_) {
             if (tree_page.tree != tree)
                 continue;
-            if (in_doubt(number))
+            if (!sure(number))
                 return false;
             members.insert(number);
             for (auto const child : tree_page.page.children())
@@ -613,7 +632,7 @@ private:
     bool every_page_read(std::uint64_t last) const
     {
         for (std::uint64_t number = 2; number <= last; ++number)
-            if (roles_[number] == PageRole::Unknown || roles_[number] == PageRole::Lost)
+            if (roles_[number] == PageRole::Unknown || roles_[number] == PageRole::Lost || pages_.unproven(number))
                 return false;
         return true;
     }

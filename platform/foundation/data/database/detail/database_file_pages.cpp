@@ -233,6 +233,11 @@ bool DatabaseFilePages::lost(std::uint64_t number) const
     return log_->newest_lost(number);
 }
 
+bool DatabaseFilePages::unproven(std::uint64_t number) const
+{
+    return log_->unproven(number);
+}
+
 bool DatabaseFilePages::in_doubt(std::uint64_t number) const
 {
     return log_->in_doubt(version(number));

@@ -75,6 +75,9 @@ public:
     // Whether a frame of a committed transaction that cannot be proven may hold the page's newest
     // copy: `page` then gives an older one.
     [[nodiscard]] bool lost(std::uint64_t number) const;
+    // Whether the page's newest copy lies in a frame that may be whole but cannot be proven
+    // (LogFrames::unproven): what it holds may not be as last saved.
+    [[nodiscard]] bool unproven(std::uint64_t number) const;
     // Whether a frame of a committed transaction, whose page nothing tells, may hold a newer copy of
     // the page than `page` gives: its copy is older than that frame (LogFrames).
     [[nodiscard]] bool in_doubt(std::uint64_t number) const;

@@ -363,21 +363,26 @@ bool LogFrames::tell_first_frame(std::span<unsigned char const> bytes, bool big_
 }
 
 // Frames of the same bytes as another: one of them at least is a copy, whose place's own page is
-// not told. Where the other checks out, this one is the copy; else either may be, and each of them
-// both names its page and stays undecided.
+// not told. Where the other checks out, this one is the copy; so it is where the frame after the
+// other's place checks out against the sum the other stores, which a copy from another place does
+// not store. Else either may be, and each of them both names its page and stays undecided.
 void LogFrames::note_copies()
 {
     std::map<std::uint64_t, std::vector<std::uint64_t>> places_of_bytes;
     for (std::uint64_t index = 0; index < frames_.size(); ++index)
         places_of_bytes[frames_[index].bytes].push_back(index);
+    auto const sum_own = [&](std::uint64_t place) {
+        return place + 1 < frames_.size() && frames_[place + 1].checks_out;
+    };
     for (auto const& [bytes, places] : places_of_bytes) {
         if (places.size() < 2)
             continue;
         bool const original_checks_out = std::ranges::any_of(places, [&](std::uint64_t place) { return frames_[place].checks_out; });
+        bool const original_told = !original_checks_out && std::ranges::count_if(places, sum_own) == 1;
         for (auto const place : places)
-            if (auto& frame = frames_[place]; !frame.checks_out) {
+            if (auto& frame = frames_[place]; !frame.checks_out && !(original_told && sum_own(place))) {
                 frame.copied = true;
-                frame.maybe_copied = !original_checks_out;
+                frame.maybe_copied = !original_checks_out && !original_told;
             }
     }
 }
@@ -465,7 +470,10 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
                 && std::ranges::find(candidates, frame.page) == candidates.end())
                 candidates.push_back(frame.page);
         } else if (auto const page = page_named(frame, salt)) {
-            may_hold(index, *page);
+            if (may_be_whole(index, salt))
+                read_unproven(index, *page);
+            else
+                may_hold(index, *page);
         } else {
             undecided_.push_back(index);
         }
@@ -488,6 +496,33 @@ std::optional<std::uint64_t> LogFrames::page_named(Frame const& frame, std::opti
     if (frame.first_page)
         return 1;
     return std::nullopt;
+}
+
+// Whether a frame that does not check out may still be whole: its header is of the round and names
+// a page of the database, it is no copy of another place's frame, and the frame before it does not
+// check out either. The sum the frame before stored is then the one that may have been damaged (its
+// header zeroed, noise, a copy of another frame over it) as well as this frame: nothing tells which,
+// and leaving its page behind as lost would lose what may be intact for a doubt alone.
+bool LogFrames::may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const
+{
+    auto const& frame = frames_[index];
+    return index > 0 && !frames_[index - 1].checks_out && !frame.copied && !frame.page_of_copy && salt
+        && frame.salt == *salt && frame.page >= 1 && frame.page <= most_pages_;
+}
+
+// The frame is read as its page's newest copy, which cannot be proven: what it holds may not be as
+// last saved.
+void LogFrames::read_unproven(std::uint64_t frame, std::uint64_t page)
+{
+    newest_[page] = frame;
+    copies_[page].push_back(frame);
+    unproven_.insert(frame);
+}
+
+bool LogFrames::unproven(std::uint64_t page) const
+{
+    auto const newest = newest_.find(page);
+    return newest != newest_.end() && unproven_.contains(newest->second);
 }
 
 void LogFrames::may_hold(std::uint64_t frame, std::uint64_t page)

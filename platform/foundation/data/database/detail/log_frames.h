@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -24,7 +25,9 @@ namespace osr::foundation::data::detail {
 // from the sum the frame before it stored, whatever happened to the frames around it, so the
 // transactions committed after a damaged frame still count. A frame that does not check out but
 // lies before a commit that does is of a committed transaction whose copy of a page is lost: the
-// older copies of that page are no longer its newest.
+// older copies of that page are no longer its newest. Such a frame after one that does not check out
+// either may be whole, as the sum it follows on may be what was damaged: it is read as its page's
+// newest copy, which cannot be proven (unproven).
 //
 // Which page such a frame held is told by evidence, never by the order of its transaction: SQLite
 // writes the pages of a transaction larger than its cache as the cache lets them go, before the
@@ -53,6 +56,9 @@ public:
     // Whether a committed frame that cannot be proven may hold a newer copy of the page than
     // `newest` gives, or than the file where it gives none.
     [[nodiscard]] bool newest_lost(std::uint64_t page) const;
+    // Whether the page's newest copy read lies in a frame that may be whole but cannot be proven:
+    // the frame before it does not check out either, so that its own sum cannot be checked.
+    [[nodiscard]] bool unproven(std::uint64_t page) const;
     // Whether a page whose newest copy read is `version` (0 the file's, else its frame's place from
     // 1) is older than an undecided frame, which may have written it anew.
     [[nodiscard]] bool in_doubt(std::uint64_t version) const;
@@ -125,6 +131,8 @@ private:
     void mend(std::uint64_t index, FrameWords const& words);
     void note_copies();
     void note_lost(std::uint64_t frame, std::uint64_t page);
+    [[nodiscard]] bool may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const;
+    void read_unproven(std::uint64_t frame, std::uint64_t page);
     [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
     // The last proven commit, where there is one.
@@ -146,6 +154,8 @@ private:
     // Of each page, one more than the last frame that cannot be proven and may hold it; 0 for none.
     std::vector<std::uint64_t> lost_up_to_;
     std::vector<std::uint64_t> undecided_;
+    // The frames read as their pages' newest copies that cannot be proven (may_be_whole).
+    std::set<std::uint64_t> unproven_;
     std::map<std::uint64_t, std::vector<std::uint64_t>> candidates_;
     std::optional<std::uint64_t> committed_pages_;
     bool replayed_whole_by_sqlite_ = true;

@@ -120,8 +120,9 @@ Made first_page_frame_names_a_wild_page()
 }
 
 // The log's first 64 bytes overwritten: its header and its first frame's header are noise, so the
-// second frame checks out against nothing. The first frame's bytes still tell it is the first page,
-// and the second's header, in the order of the transaction's pages, names the page that is lost.
+// second frame checks out against nothing. The first frame's bytes still tell it is the first page;
+// the second's header names its page, and as the frame before it fails too, nothing tells whether
+// the second is whole: it is read, its document possibly not as last saved.
 Made log_begins_in_noise()
 {
     auto bytes = round_growing_the_file().bytes();
@@ -260,7 +261,8 @@ Made words_commit_fewer_pages_than_the_transaction_wrote()
 // the sum the sixth stores, which its copy stores too: the sixth, which checks out where it lies,
 // tells the seventh's own place, so the commit after it checks out. The pages of the frames whose
 // own place holds another are lost, and the copy leaves its place's page undecided: the pages
-// written before it are in doubt.
+// written before it are in doubt. The fifth, after the copy, cannot be checked but may be whole:
+// its document is read as possibly not its last save.
 Made frames_swapped_around_a_copy()
 {
     pages::Log log;
@@ -327,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                               false, {"a"}},
                     PagesCase{"first_page_frame_names_a_wild_page", &first_page_frame_names_a_wild_page,
                               {"a", "b", "c"}, {"a", "b", "c"}, {}, true, false},
-                    PagesCase{"log_begins_in_noise", &log_begins_in_noise, {"a", "c"}, {"a", "c"}, {}, false, false},
+                    PagesCase{"log_begins_in_noise", &log_begins_in_noise, {"a", "b", "c"}, {"a", "b", "c"}, {}, false, false,
+                              {"b"}},
                     PagesCase{"damaged_frame_before_a_commit", &damaged_frame_before_a_commit, {"c"}, {"c"}, {}, false,
                               false},
                     PagesCase{"removed_in_a_sound_log", [] { return removed_in_the_log(false); }, {"a"}, {"a"},
@@ -351,8 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"words_commit_fewer_pages_than_the_transaction_wrote",
                               &words_commit_fewer_pages_than_the_transaction_wrote, {"a", "b", "e", "f"},
                               {"a", "b", "e", "f"}, {}, false, false},
-                    PagesCase{"frames_swapped_around_a_copy", &frames_swapped_around_a_copy, {"a", "e", "h", "j"},
-                              {"a", "e", "h", "j"}, {"gone"}, false, false, {"a", "e"}},
+                    PagesCase{"frames_swapped_around_a_copy", &frames_swapped_around_a_copy, {"a", "e", "g", "h", "j"},
+                              {"a", "e", "g", "h", "j"}, {"gone"}, false, false, {"a", "e", "g"}},
                     PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
                               {"a", "c"}, {"a", "c"}, {"gone"}, true, false}),
     [](auto const& info) { return std::string(info.param.name); });
