@@ -317,9 +317,12 @@ private:
     }
 
     // Each page is on one chain at most: a chain that runs into a page of another, or into itself,
-    // is broken, and no chain is followed further than the pages it can have.
+    // or does not end where its last page says so, is broken, and no chain is followed further than
+    // the pages it can have. A page damaged into a copy of another chain's page leads its chain into
+    // the rest of that one: a broken chain takes its pages only once every whole chain has its own.
     void follow_overflow_chains(std::uint64_t last)
     {
+        std::vector<CellPayload> broken;
         for (auto& [number, tree_page] : trees_) {
             for (std::size_t index = 0; index < tree_page.page.cells.size(); ++index) {
                 auto const& payload = tree_page.page.cells[index].payload;
@@ -329,11 +332,15 @@ private:
                     tree_page.chain_in_doubt[index] = chain.in_doubt;
                     tree_page.chain_current[index] = chain.current;
                     tree_page.chain_unproven[index] = chain.unproven;
+                    if (!chain.whole)
+                        broken.push_back(*payload);
                 }
             }
             for (auto const child : tree_page.page.children())
                 point_to(child);
         }
+        for (auto const& payload : broken)
+            take_chain(payload, last);
     }
 
     // What a cell's overflow chain is: whole, and whether pages of it are in doubt, whether others
@@ -345,23 +352,40 @@ private:
         bool unproven = false;
     };
 
+    // The last page of a chain goes on to no page. A chain that breaks gives back the pages it took.
     Chain follow_chain(CellPayload const& payload, std::uint64_t last)
     {
         Chain chain;
+        std::vector<std::uint64_t> taken;
         auto number = std::uint64_t{payload.first_overflow};
         point_to(number);
         for (auto left = overflow_pages_of(payload, pages_.usable_size()); left > 0; --left) {
             if (!on_chain(number, last))
-                return chain;
+                break;
             roles_[number] = PageRole::Overflow;
+            taken.push_back(number);
             (in_doubt(number) ? chain.in_doubt : chain.current) = true;
             chain.unproven = chain.unproven || pages_.unproven(number);
             number = next_[number];
             if (left > 1)
                 point_to(number);
+            else
+                chain.whole = number == 0;
         }
-        chain.whole = true;
+        if (!chain.whole)
+            for (auto const page : taken)
+                roles_[page] = PageRole::Unknown;
         return chain;
+    }
+
+    // The pages of a broken chain that no whole chain took, as far as it goes: most likely its own.
+    void take_chain(CellPayload const& payload, std::uint64_t last)
+    {
+        auto number = std::uint64_t{payload.first_overflow};
+        for (auto left = overflow_pages_of(payload, pages_.usable_size()); left > 0 && on_chain(number, last); --left) {
+            roles_[number] = PageRole::Overflow;
+            number = next_[number];
+        }
     }
 
     // A table's interior page is of the tree its children are of: named from the pages whose
@@ -486,9 +510,12 @@ private:
     // last save, as the frames nothing tells may have held pages of it (it is told as possibly
     // older); or so that it most likely reads as two versions' pages: its row was written again
     // after the pages in doubt, on a page not in doubt, while every page of its chain is in doubt,
-    // so that whatever the edit changed past the row lay on pages that are lost. Where its chain has
-    // pages written after the undecided frames too, those are the edit's, and nothing tells whether
-    // it changed a page in doubt as well: the document is not left behind for a doubt alone.
+    // so that whatever the edit changed past the row lay on pages that are lost. An edit writes its
+    // row's page in the transaction it writes the rest in: where no transaction of an undecided frame
+    // wrote the row's page too (LogFrames::written_beside_undecided), the undecided frames hold no
+    // page of an edit of it. Where its chain has pages written after the undecided frames too, those
+    // are the edit's, and nothing tells whether it changed a page in doubt as well: the document is
+    // not left behind for a doubt alone.
     enum class RowDoubt : unsigned char { None, PossiblyOlder, TwoVersions };
 
     RowDoubt doubt_of(std::uint64_t page, PageRow const& row)
@@ -497,7 +524,8 @@ private:
         bool const row_doubted = in_doubt(page);
         if (!row_doubted && !tree_page.chain_in_doubt[row.cell])
             return RowDoubt::None;
-        if (!row_doubted && !tree_page.chain_current[row.cell] && !row_as_in_doubt(page, row))
+        if (!row_doubted && !tree_page.chain_current[row.cell] && pages_.written_beside_undecided(page)
+            && !row_as_in_doubt(page, row))
             return RowDoubt::TwoVersions;
         return RowDoubt::PossiblyOlder;
     }

@@ -243,6 +243,11 @@ bool DatabaseFilePages::in_doubt(std::uint64_t number) const
     return log_->in_doubt(version(number));
 }
 
+bool DatabaseFilePages::written_beside_undecided(std::uint64_t number) const
+{
+    return log_->written_beside_undecided(number);
+}
+
 std::size_t DatabaseFilePages::undecided_frames() const
 {
     return log_->undecided_count();

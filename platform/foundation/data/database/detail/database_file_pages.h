@@ -81,6 +81,8 @@ public:
     // Whether a frame of a committed transaction, whose page nothing tells, may hold a newer copy of
     // the page than `page` gives: its copy is older than that frame (LogFrames).
     [[nodiscard]] bool in_doubt(std::uint64_t number) const;
+    // Whether a transaction of such a frame also wrote the page (LogFrames).
+    [[nodiscard]] bool written_beside_undecided(std::uint64_t number) const;
     // How many such frames there are; each holds one page.
     [[nodiscard]] std::size_t undecided_frames() const;
     // The newest copy of the page that is in doubt: as the state before those frames left it.

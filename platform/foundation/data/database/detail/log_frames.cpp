@@ -93,6 +93,31 @@ std::optional<std::uint64_t> LogFrames::doubted_before() const
     return std::ranges::max(undecided_);
 }
 
+bool LogFrames::written_beside_undecided(std::uint64_t page) const
+{
+    return std::ranges::any_of(undecided_, [&](std::uint64_t undecided) {
+        auto const [begin, end] = transaction_of(undecided);
+        for (auto index = begin; index < end; ++index)
+            if (index != undecided && (!frames_[index].proven || frames_[index].page == page))
+                return true;
+        return false;
+    });
+}
+
+// The places of the frames of the frame's transaction, from its first to after its commit: after the
+// proven commit before it, up to the first proven one at or after it, or to the log's end.
+std::pair<std::uint64_t, std::uint64_t> LogFrames::transaction_of(std::uint64_t frame) const
+{
+    auto const commits = [&](std::uint64_t index) { return frames_[index].proven && frames_[index].pages_after_commit != 0; };
+    auto begin = frame;
+    while (begin > 0 && !commits(begin - 1))
+        --begin;
+    auto end = frame;
+    while (end < frames_.size() && !commits(end))
+        ++end;
+    return {begin, std::min<std::uint64_t>(end + 1, frames_.size())};
+}
+
 std::optional<std::uint64_t> LogFrames::newest_in_doubt(std::uint64_t page) const
 {
     auto const before = doubted_before();

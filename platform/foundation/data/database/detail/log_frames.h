@@ -62,6 +62,10 @@ public:
     // Whether a page whose newest copy read is `version` (0 the file's, else its frame's place from
     // 1) is older than an undecided frame, which may have written it anew.
     [[nodiscard]] bool in_doubt(std::uint64_t version) const;
+    // Whether a transaction that holds an undecided frame wrote `page` in a frame that is proven, or
+    // holds another frame that is not: it may have written that page and, in the undecided frame,
+    // another page of the same edit.
+    [[nodiscard]] bool written_beside_undecided(std::uint64_t page) const;
     // How many undecided frames there are: none of them holds more than one page.
     [[nodiscard]] std::size_t undecided_count() const { return undecided_.size(); }
     // The newest copy of the page that is in doubt, as the state before the undecided frames left
@@ -134,6 +138,7 @@ private:
     [[nodiscard]] bool may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const;
     void read_unproven(std::uint64_t frame, std::uint64_t page);
     [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;
+    [[nodiscard]] std::pair<std::uint64_t, std::uint64_t> transaction_of(std::uint64_t frame) const;
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
     // The last proven commit, where there is one.
     std::optional<std::uint64_t> prove_frames(std::optional<std::uint64_t> salt);
