@@ -95,6 +95,9 @@ struct TreePage {
     std::vector<bool> chain_whole;
     std::vector<bool> chain_in_doubt;
     std::vector<bool> chain_current;
+    // Of each cell: whether a page of its chain in doubt lies before the transaction of an
+    // undecided frame after it, which may have written it anew.
+    std::vector<bool> chain_unsettled;
     // Of each cell: whether a page of its overflow chain lies in a frame that cannot be proven.
     std::vector<bool> chain_unproven;
 };
@@ -139,6 +142,7 @@ std::optional<TreePage> read_tree_page(std::span<unsigned char const> bytes, std
     read.chain_whole.assign(read.page.cells.size(), true);
     read.chain_in_doubt.assign(read.page.cells.size(), false);
     read.chain_current.assign(read.page.cells.size(), false);
+    read.chain_unsettled.assign(read.page.cells.size(), false);
     read.chain_unproven.assign(read.page.cells.size(), false);
     return read;
 }
@@ -331,6 +335,7 @@ private:
                     tree_page.chain_whole[index] = chain.whole;
                     tree_page.chain_in_doubt[index] = chain.in_doubt;
                     tree_page.chain_current[index] = chain.current;
+                    tree_page.chain_unsettled[index] = chain.unsettled;
                     tree_page.chain_unproven[index] = chain.unproven;
                     if (!chain.whole)
                         broken.push_back(*payload);
@@ -349,6 +354,7 @@ private:
         bool whole = false;
         bool in_doubt = false;
         bool current = false;
+        bool unsettled = false;
         bool unproven = false;
     };
 
@@ -365,6 +371,7 @@ private:
             roles_[number] = PageRole::Overflow;
             taken.push_back(number);
             (in_doubt(number) ? chain.in_doubt : chain.current) = true;
+            chain.unsettled = chain.unsettled || (in_doubt(number) && !pages_.settled(number));
             chain.unproven = chain.unproven || pages_.unproven(number);
             number = next_[number];
             if (left > 1)
@@ -513,7 +520,8 @@ private:
     // so that whatever the edit changed past the row lay on pages that are lost. An edit writes its
     // row's page in the transaction it writes the rest in: where no transaction of an undecided frame
     // wrote the row's page too (LogFrames::written_beside_undecided), the undecided frames hold no
-    // page of an edit of it. Where its chain has pages written after the undecided frames too, those
+    // page of an edit of it; where every page of its chain was written in the transaction of the
+    // undecided frames after it (settled), they are that edit's own. Where its chain has pages written after the undecided frames too, those
     // are the edit's, and nothing tells whether it changed a page in doubt as well: the document is
     // not left behind for a doubt alone.
     enum class RowDoubt : unsigned char { None, PossiblyOlder, TwoVersions };
@@ -524,7 +532,8 @@ private:
         bool const row_doubted = in_doubt(page);
         if (!row_doubted && !tree_page.chain_in_doubt[row.cell])
             return RowDoubt::None;
-        if (!row_doubted && !tree_page.chain_current[row.cell] && pages_.written_beside_undecided(page)
+        if (!row_doubted && !tree_page.chain_current[row.cell] && tree_page.chain_unsettled[row.cell]
+            && pages_.written_beside_undecided(page)
             && !row_as_in_doubt(page, row))
             return RowDoubt::TwoVersions;
         return RowDoubt::PossiblyOlder;

@@ -248,6 +248,11 @@ bool DatabaseFilePages::written_beside_undecided(std::uint64_t number) const
     return log_->written_beside_undecided(number);
 }
 
+bool DatabaseFilePages::settled(std::uint64_t number) const
+{
+    return log_->settled(version(number));
+}
+
 std::size_t DatabaseFilePages::undecided_frames() const
 {
     return log_->undecided_count();

@@ -83,6 +83,8 @@ public:
     [[nodiscard]] bool in_doubt(std::uint64_t number) const;
     // Whether a transaction of such a frame also wrote the page (LogFrames).
     [[nodiscard]] bool written_beside_undecided(std::uint64_t number) const;
+    // Whether the page's copy lies in the transaction of every such frame after it (LogFrames).
+    [[nodiscard]] bool settled(std::uint64_t number) const;
     // How many such frames there are; each holds one page.
     [[nodiscard]] std::size_t undecided_frames() const;
     // The newest copy of the page that is in doubt: as the state before those frames left it.

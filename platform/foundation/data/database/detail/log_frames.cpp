@@ -104,6 +104,14 @@ bool LogFrames::written_beside_undecided(std::uint64_t page) const
     });
 }
 
+bool LogFrames::settled(std::uint64_t version) const
+{
+    return version > 0 && std::ranges::all_of(undecided_, [&](std::uint64_t undecided) {
+        auto const [begin, end] = transaction_of(undecided);
+        return version - 1 > undecided || (version - 1 >= begin && version - 1 < end);
+    });
+}
+
 // The places of the frames of the frame's transaction, from its first to after its commit: after the
 // proven commit before it, up to the first proven one at or after it, or to the log's end.
 std::pair<std::uint64_t, std::uint64_t> LogFrames::transaction_of(std::uint64_t frame) const

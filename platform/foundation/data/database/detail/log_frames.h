@@ -66,6 +66,10 @@ public:
     // holds another frame that is not: it may have written that page and, in the undecided frame,
     // another page of the same edit.
     [[nodiscard]] bool written_beside_undecided(std::uint64_t page) const;
+    // Whether the copy `version` of a page (as in_doubt) lies in the transaction of every undecided
+    // frame after it: it is of the same transaction, which writes a page of a document again only
+    // where it writes the document twice, as the application never does.
+    [[nodiscard]] bool settled(std::uint64_t version) const;
     // How many undecided frames there are: none of them holds more than one page.
     [[nodiscard]] std::size_t undecided_count() const { return undecided_.size(); }
     // The newest copy of the page that is in doubt, as the state before the undecided frames left
