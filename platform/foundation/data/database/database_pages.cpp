@@ -327,7 +327,8 @@ private:
     void follow_overflow_chains(std::uint64_t last)
     {
         std::vector<CellPayload> broken;
-        for (auto& [number, tree_page] : trees_) {
+        for (auto const number : in_chain_order()) {
+            auto& tree_page = trees_.at(number);
             for (std::size_t index = 0; index < tree_page.page.cells.size(); ++index) {
                 auto const& payload = tree_page.page.cells[index].payload;
                 if (payload && payload->first_overflow != 0) {
@@ -346,6 +347,22 @@ private:
         }
         for (auto const& payload : broken)
             take_chain(payload, last);
+    }
+
+    // The b-tree pages in the order their cells' chains are followed: those of the trees whole from
+    // their roots first. A page damaged into an older copy of another, or left off its tree, may hold
+    // a row whose chain runs into the chain the row's newest copy has.
+    std::vector<std::uint64_t> in_chain_order() const
+    {
+        std::set<std::uint64_t> on_trees;
+        for (auto const tree : {Tree::Documents, Tree::Order})
+            if (auto const pages = tree_from_root(tree))
+                on_trees.insert(pages->begin(), pages->end());
+        std::vector<std::uint64_t> order;
+        for (auto const& [number, tree_page] : trees_)
+            order.push_back(number);
+        std::ranges::stable_partition(order, [&](std::uint64_t number) { return on_trees.contains(number); });
+        return order;
     }
 
     // What a cell's overflow chain is: whole, and whether pages of it are in doubt, whether others

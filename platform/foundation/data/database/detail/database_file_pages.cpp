@@ -142,7 +142,9 @@ bool continues(std::span<unsigned char const> frame_page, std::span<unsigned cha
 } // namespace
 
 // A lost frame that its bytes and header leave a few pages holds the one whose older copy its page
-// continues, where a single one does: it was written anew from it. Else it may hold any of them.
+// continues, where a single one does: it was written anew from it. Else it holds one of them, and
+// nothing tells which: it is undecided, so that the older copies of the others are not lost for a
+// doubt alone but read where the pages of the newer state confirm them.
 void DatabaseFilePages::note_pages_of_told_frames()
 {
     for (auto const& [frame, pages] : log_->candidates()) {
@@ -151,8 +153,10 @@ void DatabaseFilePages::note_pages_of_told_frames()
         for (auto const page : pages)
             if (continues(bytes, this->page(page), page, usable_size_))
                 continued.push_back(page);
-        for (auto const page : continued.size() == 1 ? continued : pages)
-            log_->may_hold(frame, page);
+        if (continued.size() != 1 && pages.size() > 1)
+            log_->undecide(frame);
+        else
+            log_->may_hold(frame, continued.size() == 1 ? continued.front() : pages.front());
     }
 }
 

@@ -558,6 +558,12 @@ bool LogFrames::unproven(std::uint64_t page) const
     return newest != newest_.end() && unproven_.contains(newest->second);
 }
 
+void LogFrames::undecide(std::uint64_t frame)
+{
+    if (std::ranges::find(undecided_, frame) == undecided_.end())
+        undecided_.push_back(frame);
+}
+
 void LogFrames::may_hold(std::uint64_t frame, std::uint64_t page)
 {
     if (page == 0 || page > most_pages_)

@@ -91,6 +91,8 @@ public:
     // Whether the frame is a copy of another place's frame, whose page tells nothing of its own.
     [[nodiscard]] bool copied(std::uint64_t frame) const { return frames_[frame].copied; }
 
+    // Counts the lost frame `frame` undecided: it may hold one of several pages, and nothing tells which.
+    void undecide(std::uint64_t frame);
     // Counts `page` among those the lost frame `frame` may hold, which then is no longer undecided.
     void may_hold(std::uint64_t frame, std::uint64_t page);
     // Of the lost frames whose own bytes and header tell a few pages they may hold, those pages: the
