@@ -386,12 +386,16 @@ CarriedOver carry_readable_documents(std::string const& name, std::filesystem::p
     Carry carry(into, progress);
     auto const pages = pages_of(damaged);
     carry_through_sqlite(name, damaged, pages ? &*pages : nullptr, carry);
+    // A damaged page of a tree may hide documents from SQLite without an error: every document the
+    // intact pages name, by a row or an entry of the index of the lists' order, is then not read.
     bool const sqlite_whole =
         carry.sqlite_read_whole()
         && (!pages
             || (pages->read_whole_by_sqlite()
                 && std::ranges::all_of(pages->documents(),
-                                       [&](DocumentOnPage const& document) { return carry.taken_from_sqlite(document.name); })));
+                                       [&](DocumentOnPage const& document) { return carry.taken_from_sqlite(document.name); })
+                && std::ranges::all_of(pages->named(),
+                                       [&](StoredDocumentName const& document) { return carry.taken_from_sqlite(document); })));
     if (pages && !sqlite_whole) {
         carry.name_all(pages->named());
         carry.name_possibly(pages->possibly_named());

@@ -494,7 +494,7 @@ private:
     // then the newest page. A page freed is zeroed as our files are written, so a leaf of the table
     // off its tree holds rows of that state that a damaged page hides; where the tree is whole, no
     // row off it is. A row on a page in doubt counts where the index of the lists' order confirms it
-    // (confirmed); else it only names its document, as an entry on a page in doubt does. Where the
+    // (confirmation_of); else it only names its document, as an entry on a page in doubt does. Where the
     // index is whole, it confirms every row off a whole tree: a page of the file damaged into an
     // older copy of another holds rows no longer of that state.
     void take_documents(std::optional<std::set<std::uint64_t>> const& table)
@@ -504,18 +504,22 @@ private:
         if (committed && highest_pointed_to_ > *committed)
             committed.reset();
         bool const index_whole = !table && whole(Tree::Order);
-        index_whole_without_doubt_ = tree_from_root(Tree::Order).has_value();
+        auto const index = tree_from_root(Tree::Order);
+        index_whole_without_doubt_ = index.has_value();
         auto const entries = doubt_ || index_whole ? order_entries() : OrderEntries{};
         for (auto const& [number, tree_page] : trees_) {
             if (committed && number > *committed)
                 continue;
             bool const doubted = in_doubt(number);
+            // Where the index is whole from its root, an entry off it lies on a page freed since.
+            bool const on_index = sure(number) && (!index || index->contains(number));
             for (auto const& entry : tree_page.entries)
-                (sure(number) ? named_ : possibly_named_).insert(entry.name);
+                (on_index ? named_ : possibly_named_).insert(entry.name);
             if (table && !table->contains(number))
                 continue;
             for (auto const& row : tree_page.rows) {
-                if ((doubted || index_whole) && !confirmed(row, number, entries)) {
+                auto const confirmation = doubted || index_whole ? confirmation_of(row, number, entries) : Confirmation::Confirmed;
+                if (confirmation == Confirmation::Not) {
                     possibly_named_.insert(row.name);
                     continue;
                 }
@@ -525,7 +529,8 @@ private:
                     continue;
                 }
                 bool const unproven = pages_.unproven(number) || tree_page.chain_unproven[row.cell];
-                add_row(number, row, tree_page.chain_whole[row.cell], doubt == RowDoubt::PossiblyOlder || unproven);
+                add_row(number, row, tree_page.chain_whole[row.cell],
+                        doubt == RowDoubt::PossiblyOlder || unproven || confirmation == Confirmation::EntryDamaged);
             }
         }
     }
@@ -550,8 +555,7 @@ private:
         if (!row_doubted && !tree_page.chain_in_doubt[row.cell])
             return RowDoubt::None;
         if (!row_doubted && !tree_page.chain_current[row.cell] && tree_page.chain_unsettled[row.cell]
-            && pages_.written_beside_undecided(page)
-            && !row_as_in_doubt(page, row))
+            && pages_.written_beside_undecided(page) && row_written_again(page, row))
             return RowDoubt::TwoVersions;
         return RowDoubt::PossiblyOlder;
     }
@@ -563,9 +567,11 @@ private:
         return {bytes.begin(), bytes.end()};
     }
 
-    // Whether the row is as the state before the undecided frames held it, on whichever page it lay
-    // then: the pages written since are read as they were then, the others as they are.
-    bool row_as_in_doubt(std::uint64_t page, PageRow const& row)
+    // Whether the state before the undecided frames holds the document's row otherwise than now, on
+    // whichever page it lay then (the pages written since read as they were then, the others as they
+    // are): it was written again since. Where no page of that state read holds it, nothing tells an
+    // edit.
+    bool row_written_again(std::uint64_t page, PageRow const& row)
     {
         if (!rows_in_doubt_) {
             auto& rows = rows_in_doubt_.emplace();
@@ -584,7 +590,7 @@ private:
             }
         }
         auto const was = rows_in_doubt_->find(row.name);
-        return was != rows_in_doubt_->end() && was->second == row_bytes(pages_.page(page), row.payload);
+        return was != rows_in_doubt_->end() && was->second != row_bytes(pages_.page(page), row.payload);
     }
 
     // Of each document, the entries of the index of the lists' order, with the pages they lie on.
@@ -608,20 +614,39 @@ private:
     // entry agrees, the row's page may be an older copy, and the document is carried as possibly
     // not its last save (which may be its removal): left behind, it would be lost to the user for a
     // doubt alone.
-    bool confirmed(PageRow const& row, std::uint64_t page, OrderEntries const& entries) const
+    // An entry of the row's number whose mark holds a byte no mark has was damaged: it neither
+    // confirms the row nor says otherwise, and the row is carried as possibly not its last save.
+    enum class Confirmation : unsigned char { Confirmed, EntryDamaged, Not };
+
+    Confirmation confirmation_of(PageRow const& row, std::uint64_t page, OrderEntries const& entries) const
     {
         auto const& cell = trees_.at(page).page.cells[row.cell];
         bool contradicted = false;
+        bool damaged = false;
         if (auto const found = entries.find(row.name); found != entries.end())
             for (auto const& [entry, entry_page] : found->second) {
-                bool const agrees = entry->mark == row.mark && entry->row == static_cast<std::int64_t>(cell.row);
-                if (sure(entry_page)) {
-                    if (agrees)
-                        return true;
+                if (!sure(entry_page))
+                    continue;
+                bool const same_row = entry->row == static_cast<std::int64_t>(cell.row);
+                if (same_row && entry->mark == row.mark)
+                    return Confirmation::Confirmed;
+                if (same_row && garbled(entry->mark))
+                    damaged = true;
+                else
                     contradicted = true;
-                }
             }
-        return in_doubt(page) && !contradicted && !index_whole_without_doubt_;
+        if (damaged && !contradicted)
+            return Confirmation::EntryDamaged;
+        return in_doubt(page) && !contradicted && !index_whole_without_doubt_ ? Confirmation::Confirmed : Confirmation::Not;
+    }
+
+    // Whether a mark holds a byte that is no printable character: marks are times written as text.
+    static bool garbled(std::optional<std::string> const& mark)
+    {
+        return mark && std::ranges::any_of(*mark, [](char byte) {
+                   auto const code = static_cast<unsigned char>(byte);
+                   return code < 0x20 || code > 0x7e;
+               });
     }
 
     void add_row(std::uint64_t page, PageRow const& row, bool chain_whole, bool in_doubt)
