@@ -555,7 +555,7 @@ private:
         if (!row_doubted && !tree_page.chain_in_doubt[row.cell])
             return RowDoubt::None;
         if (!row_doubted && !tree_page.chain_current[row.cell] && tree_page.chain_unsettled[row.cell]
-            && pages_.written_beside_undecided(page) && row_written_again(page, row))
+            && pages_.written_beside_undecided(page) && !row_as_in_doubt(page, row))
             return RowDoubt::TwoVersions;
         return RowDoubt::PossiblyOlder;
     }
@@ -567,11 +567,10 @@ private:
         return {bytes.begin(), bytes.end()};
     }
 
-    // Whether the state before the undecided frames holds the document's row otherwise than now, on
-    // whichever page it lay then (the pages written since read as they were then, the others as they
-    // are): it was written again since. Where no page of that state read holds it, nothing tells an
-    // edit.
-    bool row_written_again(std::uint64_t page, PageRow const& row)
+    // Whether the row is as the state before the undecided frames held it, on whichever page it lay
+    // then: the pages written since are read as they were then, the others as they are. Where no
+    // page of that state read holds it, nothing tells that no edit split its text.
+    bool row_as_in_doubt(std::uint64_t page, PageRow const& row)
     {
         if (!rows_in_doubt_) {
             auto& rows = rows_in_doubt_.emplace();
@@ -590,7 +589,7 @@ private:
             }
         }
         auto const was = rows_in_doubt_->find(row.name);
-        return was != rows_in_doubt_->end() && was->second != row_bytes(pages_.page(page), row.payload);
+        return was != rows_in_doubt_->end() && was->second == row_bytes(pages_.page(page), row.payload);
     }
 
     // Of each document, the entries of the index of the lists' order, with the pages they lie on.
