@@ -2313,5 +2313,12 @@
         <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
         <translation>Kivo läuft bereits, aber die Dokumente der Datenbank „%1“ wurden nicht importiert. %2</translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n Dokument ist vielleicht nicht so, wie es zuletzt gespeichert wurde: Die beschädigte Datenbank kann es nicht sagen, die Logdatei nennt es.</numerusform>
+            <numerusform>%n Dokumente sind vielleicht nicht so, wie sie zuletzt gespeichert wurden: Die beschädigte Datenbank kann es nicht sagen, die Logdatei nennt sie.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2313,5 +2313,12 @@
         <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n document may not be as it was last saved: the damaged database cannot tell, and the log names it.</numerusform>
+            <numerusform>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

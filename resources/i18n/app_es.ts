@@ -2313,5 +2313,12 @@
         <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
         <translation>Kivo ya se está ejecutando, pero los documentos de la base de datos «%1» no se han importado. %2</translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>Puede que %n documento no esté como se guardó por última vez: la base de datos dañada no puede saberlo, y el registro lo nombra.</numerusform>
+            <numerusform>Puede que %n documentos no estén como se guardaron por última vez: la base de datos dañada no puede saberlo, y el registro los nombra.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2313,5 +2313,12 @@
         <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
         <translation>Kivo est déjà en cours d’exécution, mais les documents de la base de données « %1 » n’ont pas été importés. %2</translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n document n’est peut-être pas tel qu’il a été enregistré la dernière fois : la base de données endommagée ne peut pas le dire, et le journal le nomme.</numerusform>
+            <numerusform>%n documents ne sont peut-être pas tels qu’ils ont été enregistrés la dernière fois : la base de données endommagée ne peut pas le dire, et le journal les nomme.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

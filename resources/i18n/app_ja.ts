@@ -2307,5 +2307,11 @@
         <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
         <translation>Kivo はすでに起動していますが、データベース「%1」のドキュメントはインポートされませんでした。%2</translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n 件のドキュメントは、最後に保存したときの内容ではない可能性があります。破損したデータベースからは判別できません。ログにその名前が記録されています。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2307,5 +2307,11 @@
         <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
         <translation>Kivo가 이미 실행 중이지만 데이터베이스 &apos;%1&apos;의 문서를 가져오지 못했습니다. %2</translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>문서 %n개가 마지막으로 저장한 내용과 다를 수 있습니다. 손상된 데이터베이스로는 판별할 수 없으며 로그에 기록되어 있습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

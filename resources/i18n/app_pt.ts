@@ -2313,5 +2313,12 @@
         <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
         <translation>O Kivo já está em execução, mas os documentos da base de dados “%1” não foram importados. %2</translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n documento pode não estar como foi guardado pela última vez: a base de dados danificada não o consegue dizer, e o registo indica-o.</numerusform>
+            <numerusform>%n documentos podem não estar como foram guardados pela última vez: a base de dados danificada não o consegue dizer, e o registo indica-os.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2307,5 +2307,11 @@
         <source>Kivo is already running, but the documents of the database &apos;%1&apos; were not imported. %2</source>
         <translation>Kivo 已在运行，但数据库“%1”中的文档未导入。%2</translation>
     </message>
+    <message id="database-damaged-documents-possibly-older" numerus="yes">
+        <source>%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them.</source>
+        <translation>
+            <numerusform>%n 个文档可能不是最后一次保存时的内容：已损坏的数据库无法判断，日志中记录了它们。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

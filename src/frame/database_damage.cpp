@@ -59,6 +59,15 @@ QString left_behind_text(data::database::CarriedOver const& carried)
     return qtTrId("database-damaged-documents-left-behind", count_of(carried.left_behind));
 }
 
+// What was carried as the damaged file holds it, though it cannot tell whether that is the last save.
+QString possibly_older_text(data::database::CarriedOver const& carried)
+{
+    if (carried.possibly_older == 0)
+        return {};
+    //% "%n documents may not be as they were last saved: the damaged database cannot tell, and the log names them."
+    return qtTrId("database-damaged-documents-possibly-older", count_of(carried.possibly_older));
+}
+
 // Where the damaged database is kept; that some documents remain there only when damage may have
 // hidden documents that no count holds.
 QString kept_at_text(data::database::CarriedOver const& carried, QString const& kept_at)
@@ -82,7 +91,7 @@ AppNotification damaged_database_notification(data::database::OpenedDatabase con
     else
         //% "Kivo's database was damaged. Kivo started a new one."
         notification.message = qtTrId("database-damaged-set-aside");
-    QStringList extended{waiting_text(carried), left_behind_text(carried),
+    QStringList extended{waiting_text(carried), left_behind_text(carried), possibly_older_text(carried),
                          kept_at_text(carried, QString::fromStdString(opened.damaged_kept_at.string()))};
     extended.removeAll(QString());
     notification.extended_message = extended.join(QLatin1Char(' '));

@@ -1,11 +1,10 @@
 #pragma once
 
 // What the damaged-start tests share: where the database's file and log are in a data folder,
-// SQLite's own statistics of the file's pages, and the writes that damage them.
+// the pages of a tree as SQLite's own statistics find them, and the writes that damage them.
 
 #include "file_bytes.h"
-
-#include <sqlite3.h>
+#include "row_pages.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,38 +35,6 @@ inline std::uint32_t big_endian(std::string const& bytes, std::size_t at)
     return number;
 }
 
-// A page of SQLite's statistics of a file: the path names the page's place in its tree
-// ("/003/" a child of the root, "/003/001+000002" the third overflow page of its second cell).
-struct PageStat {
-    std::uint32_t page = 0;
-    std::string path;
-    std::string kind;
-    std::uintmax_t size = 0;
-    int cells = 0;
-};
-
-// Every page of `tree` in the tree's own order, as SQLite's page statistics find them.
-inline std::vector<PageStat> page_stats(std::filesystem::path const& file, char const* tree)
-{
-    sqlite3* db = nullptr;
-    std::vector<PageStat> pages;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT pageno, path, pagetype, pgsize, ncell FROM dbstat WHERE name = ?1", -1,
-                           &statement, nullptr);
-        sqlite3_bind_text(statement, 1, tree, -1, SQLITE_STATIC);
-        while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW)
-            pages.push_back({static_cast<std::uint32_t>(sqlite3_column_int64(statement, 0)),
-                             reinterpret_cast<char const*>(sqlite3_column_text(statement, 1)),
-                             reinterpret_cast<char const*>(sqlite3_column_text(statement, 2)),
-                             static_cast<std::uintmax_t>(sqlite3_column_int64(statement, 3)),
-                             sqlite3_column_int(statement, 4)});
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return pages;
-}
-
 // The file's page size and the pages of `tree` of SQLite's `kind` ("internal", "leaf",
 // "overflow") in page order.
 inline std::pair<std::uintmax_t, std::vector<std::uint32_t>> pages_of(std::filesystem::path const& file, char const* tree,
@@ -75,7 +42,7 @@ inline std::pair<std::uintmax_t, std::vector<std::uint32_t>> pages_of(std::files
 {
     std::uintmax_t page_size = 0;
     std::vector<std::uint32_t> pages;
-    for (auto const& stat : page_stats(file, tree))
+    for (auto const& stat : kivo::test::page_stats(file, tree))
         if (stat.kind == kind) {
             pages.push_back(stat.page);
             page_size = stat.size;

@@ -1,9 +1,10 @@
 // Real starts of the application on a lab's database damaged where damage hides most from
 // SQLite: the file's header, its schema page, an interior page of the documents' table, half the
-// file, every page after the first, the log's header after the log was begun again. Each start
-// ends normally within a few times the time and the memory of an undamaged start of the same
-// database, the new database holds every document whose pages are intact, text for
-// text, and the notice never tells fewer documents left behind than were. A carry that fills the
+// file, every page after the first, the log's header and its first frames after the log was begun
+// again over a transaction that spilled. Each start ends normally within a few times the time and
+// the memory of an undamaged start of the same database, the new database holds every document
+// whose pages are intact, text for text but for those the notice tells may not be as last saved,
+// and the notice never tells fewer documents left behind than were. A carry that fills the
 // disk is finished by a start once there is room, bringing back none of what the user removed in
 // between, and one the system ends (a log-out) is told at the next start.
 
@@ -56,6 +57,8 @@ struct Told {
     // Whether it says that the count is a least one, or that some are left without a count.
     bool at_least = false;
     bool disk_full = false;
+    // How many documents it says may not be as they were last saved.
+    int possibly_older = 0;
 };
 
 // The last damaged-database notice in a run's output.
@@ -74,8 +77,11 @@ std::optional<Told> told_in(QString const& output)
         told.at_least = match.captured(1) == QLatin1String("At least ");
         told.disk_full = match.captured(1).startsWith(QLatin1String("The disk"));
     } else {
-        told.at_least = extended->startsWith(QLatin1String("Some documents could not be read"));
+        told.at_least = extended->contains(QLatin1String("Some documents could not be read"));
     }
+    static QRegularExpression const possibly_older(QStringLiteral("(\\d+) documents? may not be as"));
+    if (auto const match = possibly_older.match(*extended); match.hasMatch())
+        told.possibly_older = match.captured(1).toInt();
     return told;
 }
 
@@ -173,9 +179,9 @@ enum class Reused {
     No,
     // Every one: the frames of the log's current round count through their checksums.
     AllIntact,
-    // Those of the file: the log's first frame, which the current round's first transaction wrote,
-    // is damaged, and the documents that transaction wrote may be lost with it.
-    FileIntact,
+    // Those that lie on no page its first frames hold: those frames are damaged, and the frame after
+    // the last of them, whose sum was damaged with them, no sum proves.
+    AllButOnFirstFrames,
 };
 
 struct LabCase {
@@ -183,15 +189,19 @@ struct LabCase {
     // Damages the copy in the data folder; the pages of the main file it damaged.
     std::function<std::set<std::uint32_t>(fs::path const& data, LabDatabase const& lab)> damage;
     Reused reused = Reused::No;
+    // Of a reused copy whose first frames are damaged, how many are lost.
+    std::size_t frames_lost = 0;
     friend void PrintTo(LabCase const& c, std::ostream* os) { *os << c.kind; }
 };
 
-// The reused copy's documents that lie in its main file, as it was before the log's current round.
-std::set<DocumentKey> in_the_file(LabDatabase const& lab)
+// The reused copy's documents that lie on no page its log's first `frames` frames hold.
+std::set<DocumentKey> off_first_frames(LabDatabase const& lab, std::size_t frames)
 {
+    std::set<std::uint32_t> lost(lab.reused_frame_pages.begin(),
+                                 lab.reused_frame_pages.begin() + static_cast<std::ptrdiff_t>(frames));
     std::set<DocumentKey> documents;
-    for (auto const& [document, text] : lab.reused_texts)
-        if (!lab.written_in_current_round.contains(document))
+    for (auto const& [document, pages] : lab.reused_pages)
+        if (std::ranges::none_of(pages, [&](auto const page) { return lost.contains(page); }))
             documents.insert(document);
     return documents;
 }
@@ -217,8 +227,8 @@ TEST_P(LabDamagedStart, CarriesEveryDocumentOnIntactPagesAndNeverUndercounts)
     if (GetParam().reused == Reused::AllIntact)
         for (auto const& [document, text] : written)
             intact.insert(document);
-    else if (GetParam().reused == Reused::FileIntact)
-        intact = in_the_file(lab);
+    else if (GetParam().reused == Reused::AllButOnFirstFrames)
+        intact = off_first_frames(lab, GetParam().frames_lost);
     else
         intact = kivo::test::lab::intact(lab, damaged);
 
@@ -233,12 +243,16 @@ TEST_P(LabDamagedStart, CarriesEveryDocumentOnIntactPagesAndNeverUndercounts)
             ++missing;
     }
     EXPECT_EQ(missing, 0U) << "of " << intact.size() << " intact documents";
-    for (auto const& [document, text] : carried)
-        EXPECT_EQ(written.count(document) == 1 ? written.at(document) : std::string(), text) << document.id;
-
-    auto const left_behind = static_cast<int>(written.size() - carried.size());
     auto const told = told_in(*output);
     ASSERT_TRUE(told.has_value());
+    // A text not as last written is one the notice tells may not be as last saved.
+    int not_as_written = 0;
+    for (auto const& [document, text] : carried)
+        if (written.count(document) == 0 || written.at(document) != text)
+            ++not_as_written;
+    EXPECT_LE(not_as_written, told->possibly_older);
+
+    auto const left_behind = static_cast<int>(written.size() - carried.size());
     if (left_behind > 0) {
         EXPECT_TRUE(told->at_least || told->count.value_or(0) >= left_behind)
             << left_behind << " left behind, told " << told->count.value_or(-1) << " (" << output->toStdString() << ")";
@@ -247,9 +261,10 @@ TEST_P(LabDamagedStart, CarriesEveryDocumentOnIntactPagesAndNeverUndercounts)
     RecordProperty("intact", static_cast<int>(intact.size()));
     RecordProperty("carried", static_cast<int>(carried.size()));
     RecordProperty("told_left_behind", (told->at_least ? "at least " : "") + std::to_string(told->count.value_or(0)));
+    RecordProperty("told_possibly_older", told->possibly_older);
     std::cout << GetParam().kind << ": " << written.size() << " documents, " << intact.size() << " intact, "
-              << carried.size() << " carried, " << left_behind << " left behind, told "
-              << (told->at_least ? "at least " : "") << told->count.value_or(0) << std::endl;
+              << carried.size() << " carried (" << told->possibly_older << " told possibly older), " << left_behind
+              << " left behind, told " << (told->at_least ? "at least " : "") << told->count.value_or(0) << std::endl;
 
     // The next start over the new database lists the same.
     KivoStart next(KIVO_BINARY, home.folder.path());
@@ -308,20 +323,27 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::set<std::uint32_t>{};
                 },
                 Reused::AllIntact},
-        // A page number no file of these bytes holds, where nothing checks the frame.
+        // A page number no file of these bytes holds under a header zeroed: the frame's sum, which
+        // the second frame proves, tells its page from the header's a few at most.
         LabCase{"log_first_frame_names_a_wild_page",
                 [](fs::path const& data, LabDatabase const&) {
                     kivo::test::overwrite_bytes(log_in(data), 0, std::string(32, '\0'));
                     kivo::test::overwrite_bytes(log_in(data), 32, std::string("\x01\xc9\xc3\x80", 4));
                     return std::set<std::uint32_t>{};
                 },
-                Reused::FileIntact},
+                Reused::AllButOnFirstFrames, 1},
         LabCase{"log_begins_in_noise",
                 [](fs::path const& data, LabDatabase const&) {
                     overwrite_at(log_in(data), 0, 64);
                     return std::set<std::uint32_t>{};
                 },
-                Reused::FileIntact}),
+                Reused::AllButOnFirstFrames, 2},
+        LabCase{"log_header_and_three_frames_noise",
+                [](fs::path const& data, LabDatabase const& lab) {
+                    overwrite_at(log_in(data), 0, 32 + 3 * (24 + lab.page_size));
+                    return std::set<std::uint32_t>{};
+                },
+                Reused::AllButOnFirstFrames, 4}),
     [](auto const& info) { return std::string(info.param.kind); });
 
 // A log-out ends the run while it carries: the notice of what was carried is shown at the next start.

@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <limits>
@@ -51,6 +52,8 @@ constexpr int protocols_in_current_round = 40;
 // Removed in the log's current round: the file keeps them on the older copies of the pages the
 // round wrote anew.
 constexpr int protocols_removed_in_current_round = 500;
+// Written again in the same transaction as the removal: the two spill before they commit.
+constexpr int protocols_written_again_in_current_round = 200;
 // A plate read every 30 s: the stored results span 120-250 KB.
 constexpr int short_run_cycles = 15;
 constexpr int long_run_cycles = 28;
@@ -150,7 +153,10 @@ void write_copies(Database& database, Collection const& collection, std::vector<
     flush();
 }
 
-void remove_documents(Database& database, Collection const& collection, int first, int count, Texts& texts)
+// Removes `count` documents numbered from `first` and writes those of `written` again, in one
+// transaction.
+void remove_documents(Database& database, Collection const& collection, int first, int count, Texts& texts,
+                      std::vector<osr::foundation::data::KeyedText> const& written = {})
 {
     std::vector<std::string> ids;
     for (int index = 0; index < count; ++index) {
@@ -158,7 +164,26 @@ void remove_documents(Database& database, Collection const& collection, int firs
         texts.erase({collection.scope, collection.type, id});
         ids.push_back(id);
     }
-    database.write({}, ids, collection.scope, collection.type);
+    for (auto const& text : written)
+        texts[{collection.scope, collection.type, text.id}] = text.text;
+    database.write(written, ids, collection.scope, collection.type);
+}
+
+// The documents numbered from `first` written again: a standard's name changed deep in the text,
+// and a new mark.
+std::vector<osr::foundation::data::KeyedText> written_again(Texts const& texts, Collection const& collection, int first,
+                                                            int count)
+{
+    std::vector<osr::foundation::data::KeyedText> written;
+    for (int index = 0; index < count; ++index) {
+        auto text = texts.at({collection.scope, collection.type, fmt::format("00000000-0000-4000-8000-{:012}", first + index)});
+        text.replace(text.rfind("Nullstandard"), 12, "Zero point 0");
+        auto keyed = Database::keyed(std::move(text));
+        auto const mark = *keyed.last_user_modified;
+        keyed.text.replace(keyed.text.find(mark), mark.size(), "2030-01-01T00:00:00.000000Z");
+        written.push_back(Database::keyed(std::move(keyed.text)));
+    }
+    return written;
 }
 
 void write_closed(LabDatabase& lab, Seeds const& seeded)
@@ -200,6 +225,32 @@ bool older_round_follows(fs::path const& folder)
     return false;
 }
 
+// Where the reused copy lays its documents, read through its log from a copy of it, and which page
+// each frame of the log's current round holds. A transaction that spilled holds its pages out of
+// their order: the removal's does.
+void note_reused_pages(LabDatabase& lab)
+{
+    QTemporaryDir const scratch;
+    fs::path const copy(scratch.path().toStdString());
+    fs::copy(lab.reused(), copy, fs::copy_options::recursive);
+    for (auto const& [row, pages] : kivo::test::pages_of_rows(damaged::file_in(copy))) {
+        auto const& [scope, type, id] = row;
+        lab.reused_pages[{scope, type, id}] = pages;
+    }
+    auto const log = file_bytes(damaged::log_in(lab.reused()));
+    auto const frame_size = 24 + std::size_t{damaged::big_endian(log, 8)};
+    bool spilled = false;
+    bool commits = true;
+    for (auto at = std::size_t{32}; at + frame_size <= log.size() && log.compare(at + 8, 8, log, 16, 8) == 0; at += frame_size) {
+        auto const page = damaged::big_endian(log, at);
+        spilled = spilled || (!commits && page < lab.reused_frame_pages.back());
+        commits = damaged::big_endian(log, at + 4) != 0;
+        lab.reused_frame_pages.push_back(page);
+    }
+    if (!spilled)
+        throw std::runtime_error("no transaction of the log's current round spilled its pages out of their order");
+}
+
 void write_reused(LabDatabase& lab, Seeds const& seeded)
 {
     QTemporaryDir const scratch;
@@ -211,53 +262,29 @@ void write_reused(LabDatabase& lab, Seeds const& seeded)
     // Another connection checkpoints the whole log: the next write begins it again from its start.
     if (!execute(damaged::file_in(open_folder), "PRAGMA wal_checkpoint(RESTART)"))
         throw std::runtime_error("the log could not be checkpointed");
-    Texts current_round;
     write_copies(database, pelquin_protocols, {seeded.pelquin_protocol}, 40000, protocols_in_current_round,
-                 current_round);
-    for (auto& [document, text] : current_round) {
-        lab.written_in_current_round.insert(document);
-        lab.reused_texts[document] = std::move(text);
-    }
-    remove_documents(database, pelquin_protocols, 0, protocols_removed_in_current_round, lab.reused_texts);
+                 lab.reused_texts);
+    remove_documents(database, pelquin_protocols, 0, protocols_removed_in_current_round, lab.reused_texts,
+                     written_again(lab.reused_texts, pelquin_protocols, protocols_removed_in_current_round,
+                                   protocols_written_again_in_current_round));
     fs::copy(open_folder, lab.reused(), fs::copy_options::recursive);
     if (log_rounds(lab.reused()) == 0 || !older_round_follows(lab.reused()))
         throw std::runtime_error("the log was not begun again with an older round's frames after the current one's");
+    note_reused_pages(lab);
 }
 
-// Rows in rowid order fill the table's leaves in the tree's order, so many to each; an overflow
-// page's path names its leaf and the cell on it.
+// The pages each document lies on, as SQLite's own page statistics of the undamaged file find them.
 void note_pages(LabDatabase& lab)
 {
     auto const file = damaged::file_in(lab.closed());
-    std::vector<DocumentKey> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT scope, type, id FROM documents ORDER BY rowid", -1, &statement, nullptr);
-        while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW)
-            rows.push_back({reinterpret_cast<char const*>(sqlite3_column_text(statement, 0)),
-                            reinterpret_cast<char const*>(sqlite3_column_text(statement, 1)),
-                            reinterpret_cast<char const*>(sqlite3_column_text(statement, 2))});
-        sqlite3_finalize(statement);
+    for (auto const& [row, pages] : kivo::test::pages_of_rows(file)) {
+        auto const& [scope, type, id] = row;
+        lab.pages[{scope, type, id}] = pages;
     }
-    sqlite3_close(db);
-
-    std::map<std::string, std::size_t> first_row_of_leaf;
-    std::size_t next_row = 0;
-    for (auto const& stat : damaged::page_stats(file, "documents")) {
+    for (auto const& stat : kivo::test::page_stats(file, "documents"))
         lab.page_size = stat.size;
-        if (stat.kind == "leaf") {
-            first_row_of_leaf[stat.path] = next_row;
-            for (int cell = 0; cell < stat.cells && next_row < rows.size(); ++cell)
-                lab.pages[rows[next_row++]].insert(stat.page);
-        } else if (stat.kind == "overflow") {
-            auto const leaf_end = stat.path.rfind('/') + 1;
-            auto const cell = std::stoul(stat.path.substr(leaf_end, stat.path.find('+') - leaf_end), nullptr, 16);
-            lab.pages[rows.at(first_row_of_leaf.at(stat.path.substr(0, leaf_end)) + cell)].insert(stat.page);
-        }
-    }
     lab.page_count = static_cast<std::uint32_t>(fs::file_size(file) / lab.page_size);
-    if (next_row != rows.size() || rows.size() != lab.closed_texts.size())
+    if (lab.pages.size() != lab.closed_texts.size())
         throw std::runtime_error("the pages of the lab's documents were not all found");
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace kivo::test::lab {
 
@@ -29,14 +30,18 @@ struct LabDatabase {
     // The closed database: everything in its main file.
     std::filesystem::path closed() const;
     // The same copied while a handle was open whose log was checkpointed and then begun again: its
-    // latest documents, and the removal of 500 older ones, are only in the log's current round,
-    // whose frames came first in the file while an older round's frames follow them.
+    // latest documents, and the removal of 500 older ones with 200 others written again in one
+    // transaction larger than SQLite's page cache, which spills its pages out of their order, are
+    // only in the log's current round, whose frames came first in the file while an older round's
+    // frames follow them.
     std::filesystem::path reused() const;
     // Every document of each, as written.
     Texts closed_texts;
     Texts reused_texts;
-    // The documents the reused copy's log holds only in its current round.
-    std::set<DocumentKey> written_in_current_round;
+    // The pages of the reused copy's newest committed state that each document lies on.
+    std::map<DocumentKey, std::set<std::uint32_t>> reused_pages;
+    // The pages the frames of the reused copy's log's current round hold, in their order.
+    std::vector<std::uint32_t> reused_frame_pages;
     // The pages of the closed file that each document lies on: its row's page and those its text
     // overflows onto, as SQLite's own page statistics of the undamaged file find them.
     std::map<DocumentKey, std::set<std::uint32_t>> pages;

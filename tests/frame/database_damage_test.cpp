@@ -117,6 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "At least 130 documents could not be read: they are only in the damaged database, and the log "
                      "names those it could find. The damaged database is kept unchanged in "
                      "/data/kivo_db.damaged-20270101T000000Z.cblite2."},
+        // Carried as the damaged file holds them, though it cannot tell whether that is their last save.
+        SetAsideCase{"some possibly older", {.documents = 45, .left_behind = 1, .possibly_older = 14},
+                     "Kivo's database was damaged. Kivo started a new one with the 45 documents it could read.",
+                     "1 document could not be read: it is only in the damaged database, and the log names it. 14 "
+                     "documents may not be as they were last saved: the damaged database cannot tell, and the log names "
+                     "them. The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."},
+        SetAsideCase{"one possibly older", {.documents = 5, .possibly_older = 1},
+                     "Kivo's database was damaged. Kivo started a new one with the 5 documents it could read.",
+                     "1 document may not be as it was last saved: the damaged database cannot tell, and the log names "
+                     "it. The damaged database is kept unchanged in /data/kivo_db.damaged-20270101T000000Z.cblite2."},
         SetAsideCase{"disk full", {.documents = 200, .waiting_for_room = 4800},
                      "Kivo's database was damaged. Kivo started a new one with the 200 documents it could read.",
                      "The disk is full: 4800 documents of the damaged database are not in the new one yet. Free some "
@@ -157,10 +167,12 @@ TEST(DatabaseDamage, TheNoticeOfACarryIsToldAgainUntilTheUserClosesIt)
     fs::path const directory(dir.path().toStdString());
     auto const kept = directory / "kivo_db.damaged-20270101T000000Z.cblite2";
     fs::create_directories(kept);
-    data::database::keep_carry_notice(data::database::DataFolder(directory), {kept, {.documents = 3}});
+    data::database::keep_carry_notice(data::database::DataFolder(directory), {kept, {.documents = 3, .left_behind = 2, .possibly_older = 1}});
     auto const next_start = [&directory] { return data::database::unseen_carry_notice(data::database::DataFolder(directory)); };
     ASSERT_TRUE(next_start().has_value());
     EXPECT_EQ(next_start()->carried.documents, 3U);
+    EXPECT_EQ(next_start()->carried.left_behind, 2U);
+    EXPECT_EQ(next_start()->carried.possibly_older, 1U);
     AppController app;
     data::database::OpenedDatabase opened;
     opened.damaged_kept_at = kept;

@@ -63,9 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t siz
         osr::foundation::data::DatabasePages const pages(folder);
         for (auto const& document : pages.documents()) {
             auto const text = pages.text_of(document.name);
-            static_cast<void>(pages.holds(document.name, text.value_or(std::string(3, 'x'))));
+            static_cast<void>(pages.holds(document.name, document.last_user_modified, text.value_or(std::string(3, 'x'))));
+            static_cast<void>(pages.possibly_older(document.name));
         }
-        static_cast<void>(pages.named().size());
+        static_cast<void>(pages.named().size() + pages.possibly_named().size());
         static_cast<void>(pages.names_every_document() && pages.read_whole_by_sqlite());
         page_size = pages.page_size();
     } catch (std::exception const&) {

@@ -26,7 +26,10 @@ set(kivo_fuzz_targets
 # The carry of a damaged database held against the undamaged truth: the fuzz target's and the
 # fixed cases' oracle (test_data_database).
 find_package(SQLite3 REQUIRED)
-add_library(kivo_carry_oracle STATIC ${CMAKE_CURRENT_LIST_DIR}/carry_oracle.cpp)
+add_library(kivo_carry_oracle STATIC ${CMAKE_CURRENT_LIST_DIR}/carry_oracle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/carry_oracle_damage.cpp ${CMAKE_CURRENT_LIST_DIR}/carry_oracle_pages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/carry_oracle_texts.cpp ${CMAKE_CURRENT_LIST_DIR}/carry_oracle_workload.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/carry_oracle_writer.cpp)
 target_include_directories(kivo_carry_oracle PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/support)
 target_link_libraries(kivo_carry_oracle PUBLIC kivo_data_database PRIVATE SQLite::SQLite3 kivo_warnings)
 set_target_properties(kivo_carry_oracle PROPERTIES AUTOMOC OFF)

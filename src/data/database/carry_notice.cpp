@@ -21,13 +21,16 @@ auto notice_log()
 }
 
 // The kept folder's name on the first line; on the second the counts carried and left behind, the
-// flag of an uncounted rest, that of a full disk, and the count waiting for room. A notice kept
-// before that count was kept counts those waiting as left behind, with the flag.
+// flag of an uncounted rest, that of a full disk, the count waiting for room and that of the
+// documents possibly older than their last save. A notice kept before the count waiting for room
+// was kept counts those waiting as left behind, with the flag; one kept before the last count
+// tells none possibly older.
 std::string text_of(ToldCarry const& told)
 {
     auto const& carried = told.carried;
-    return fmt::format("{}\n{} {} {:d} {:d} {}\n", told.kept.filename().string(), carried.documents,
-                       carried.left_behind, carried.uncounted, carried.waiting_for_room > 0, carried.waiting_for_room);
+    return fmt::format("{}\n{} {} {:d} {:d} {} {}\n", told.kept.filename().string(), carried.documents,
+                       carried.left_behind, carried.uncounted, carried.waiting_for_room > 0, carried.waiting_for_room,
+                       carried.possibly_older);
 }
 
 std::optional<ToldCarry> told_of(DataFolder const& data_folder, std::string const& text)
@@ -44,6 +47,8 @@ std::optional<ToldCarry> told_of(DataFolder const& data_folder, std::string cons
     told.carried.uncounted = uncounted;
     if (!(lines >> told.carried.waiting_for_room) && disk_full)
         told.carried.waiting_for_room = std::exchange(told.carried.left_behind, 0);
+    else if (!(lines >> told.carried.possibly_older))
+        told.carried.possibly_older = 0;
     std::error_code error;
     return std::filesystem::is_directory(told.kept, error) ? std::optional(told) : std::nullopt;
 }

@@ -91,6 +91,15 @@ public:
 
     void name(StoredDocumentName document) { named_.insert(std::move(document)); }
     void name_all(std::set<StoredDocumentName> const& documents) { named_.insert(documents.begin(), documents.end()); }
+    // Named only where the newest committed state may no longer hold them: logged, never counted. An
+    // exact count has every document of that state named without them, and a least count must not
+    // stand above what is missing.
+    void name_possibly(std::set<StoredDocumentName> const& documents)
+    {
+        possibly_named_.insert(documents.begin(), documents.end());
+    }
+    // A document read as the pages hold it, where they cannot tell whether that is its last save.
+    void read_possibly_older(StoredDocumentName document) { possibly_older_.insert(std::move(document)); }
 
     // Counted against what the new database lists as carried, whichever start carried it.
     [[nodiscard]] CarriedOver result(bool every_document_named) const
@@ -99,8 +108,20 @@ public:
         for (auto const& [document, mark] : into_.carried())
             carried.insert(document);
         CarriedOver over{.documents = carried.size(), .uncounted = !every_document_named};
+        for (auto const& document : possibly_older_)
+            if (carried.contains(document)) {
+                carry_log()->warn("Document {} of collection {}/{} was carried as the damaged database holds it, which "
+                                  "may not be as it was last saved",
+                                  document.id, document.scope, document.type);
+                ++over.possibly_older;
+            }
         std::set<StoredDocumentName> known = named_;
         known.insert(readable_.begin(), readable_.end());
+        for (auto const& document : possibly_named_)
+            if (!known.contains(document) && !carried.contains(document))
+                carry_log()->info("Document {} of collection {}/{} may be only in the damaged database: an older copy "
+                                  "of a page names it, which the last save may have removed",
+                                  document.id, document.scope, document.type);
         for (auto const& document : known) {
             if (carried.contains(document) || into_.contains(document.id, document.scope, document.type))
                 continue;
@@ -154,6 +175,8 @@ private:
     std::map<StoredDocumentName, Mark> carried_before_;
     std::set<StoredDocumentName> readable_;
     std::set<StoredDocumentName> named_;
+    std::set<StoredDocumentName> possibly_named_;
+    std::set<StoredDocumentName> possibly_older_;
     std::set<StoredDocumentName> taken_from_sqlite_;
     bool disk_full_ = false;
     bool writes_refused_ = false;
@@ -179,10 +202,10 @@ std::optional<KeyedText> keyed_or_log(std::string text, StoredDocumentName const
 
 // What SQLite reads of the collection, each text that reads as its document. Where SQLite reads an
 // older state than the newest committed one (the file alone under a log whose header is damaged, or
-// the commits before a damaged frame), a document goes only as the newest state's pages hold it:
-// that state may have removed it, or written it again since. A text that reads as no document is
-// named, to be counted, where SQLite reads the newest state; of an older one, the pages tell what
-// the newest state holds.
+// the commits before a damaged frame), a document goes only as the newest state's pages hold it
+// whole: that state may have removed it, or written it again since, at the same size and in a few
+// bytes. A text that reads as no document is named, to be counted, where SQLite reads the newest
+// state; of an older one, the pages tell what the newest state holds.
 void carry_collection(Database const& source, Collection const& collection, DatabasePages const* pages, Carry& carry)
 {
     bool const newest = pages == nullptr || pages->read_whole_by_sqlite();
@@ -197,8 +220,10 @@ void carry_collection(Database const& source, Collection const& collection, Data
                     carry.name(std::move(document));
                 continue;
             }
-            if (!newest && !pages->holds(document, read->text))
+            if (!newest && !pages->holds(document, read->last_user_modified, read->text))
                 continue;
+            if (pages != nullptr && pages->possibly_older(document))
+                carry.read_possibly_older(document);
             carry.take_from_sqlite(std::move(document));
             keyed.push_back(std::move(*read));
         }
@@ -325,6 +350,8 @@ void carry_from_pages(DatabasePages const& pages, Carry& carry)
                                document.name.id, collection.first, collection.second, *problem);
             continue;
         }
+        if (pages.possibly_older(document.name))
+            carry.read_possibly_older(document.name);
         auto& batch = batches[collection];
         batch.push_back(std::move(*keyed));
         if (batch.size() == batch_size)
@@ -356,21 +383,26 @@ CarriedOver carry_readable_documents(std::string const& name, std::filesystem::p
     Carry carry(into, progress);
     auto const pages = pages_of(damaged);
     carry_through_sqlite(name, damaged, pages ? &*pages : nullptr, carry);
+    // A damaged page of a tree may hide documents from SQLite without an error: every document the
+    // intact pages name, by a row or an entry of the index of the lists' order, is then not read.
     bool const sqlite_whole =
         carry.sqlite_read_whole()
         && (!pages
             || (pages->read_whole_by_sqlite()
                 && std::ranges::all_of(pages->documents(),
-                                       [&](DocumentOnPage const& document) { return carry.taken_from_sqlite(document.name); })));
+                                       [&](DocumentOnPage const& document) { return carry.taken_from_sqlite(document.name); })
+                && std::ranges::all_of(pages->named(),
+                                       [&](StoredDocumentName const& document) { return carry.taken_from_sqlite(document); })));
     if (pages && !sqlite_whole) {
         carry.name_all(pages->named());
+        carry.name_possibly(pages->possibly_named());
         carry_from_pages(*pages, carry);
     }
     auto const carried = carry.result(sqlite_whole || (pages && pages->names_every_document()));
-    carry_log()->info("{} documents of the damaged database were carried into the new one; {}{} could not be read; "
-                      "{} wait for room on the disk",
-                      carried.documents, carried.uncounted ? "at least " : "", carried.left_behind,
-                      carried.waiting_for_room);
+    carry_log()->info("{} documents of the damaged database were carried into the new one, {} of them possibly not as "
+                      "last saved; {}{} could not be read; {} wait for room on the disk",
+                      carried.documents, carried.possibly_older, carried.uncounted ? "at least " : "",
+                      carried.left_behind, carried.waiting_for_room);
     return carried;
 }
 

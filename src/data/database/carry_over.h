@@ -22,8 +22,13 @@ struct CarriedOver {
     // They are only in the kept folder.
     std::size_t left_behind = 0;
     // Whether more documents may be left behind than `left_behind` counts: pages of the kept file
-    // are missing, damaged or unreadable where no intact page names what they held.
+    // are missing, damaged or unreadable where no intact page names what they held. `left_behind`
+    // then counts only those the newest committed state surely holds.
     bool uncounted = false;
+    // Of `documents`, those carried as the damaged file holds them though it cannot tell whether
+    // that is as they were last saved: a frame of its log that cannot be proven, and whose page
+    // nothing tells, may have written one of their pages anew. The log names each.
+    std::size_t possibly_older = 0;
     // Read, but not copied as the disk is full: a later start carries them once there is room.
     std::size_t waiting_for_room = 0;
 };
@@ -36,13 +41,17 @@ using CarryProgress = std::function<void(std::size_t documents)>;
 // `damaged` into `into`, so that the lists show what they showed before: the newest committed state
 // of each document the file still holds. What SQLite reads of it text for text where SQLite reads
 // that state; where it reads an older one (the file alone under a log whose header is damaged, the
-// commits before a damaged frame), a document only as the pages of the newest state hold it, so
-// that nothing a later commit removed or wrote again comes back. Where SQLite's read falls short of
-// that state (it met damage, or left out a document the pages hold), what only the intact pages
-// still hold, once each such text reads as a document of its collection, as an imported file must
-// (osr::foundation::data::stored_collections). A text that reads as no document, or as another
-// document than its row names, is not carried but counted, and the log names it. A carry cut short
-// is finished by carrying again: what an earlier start carried is not written again (a document
+// commits before a damaged frame), a document only as the pages of the newest state hold it whole,
+// its mark and every byte, so that nothing a later commit removed or wrote again comes back. Where
+// SQLite's read falls short of that state (it met damage, or left out a document the pages hold),
+// what only the intact pages still hold, once each such text reads as a document of its
+// collection, as an imported file must (osr::foundation::data::stored_collections). A text that
+// reads as no document, or as another document than its row names, is not carried but counted, and
+// the log names it. A document the pages hold only where they cannot tell whether it is as last
+// saved is carried, named in the log and counted as possibly older: left behind, it would be lost
+// to the user for a doubt alone. Documents only older copies of pages name are logged, never
+// counted: an exact count names every document without them, and a least count must not stand
+// above what is missing. A carry cut short is finished by carrying again: what an earlier start carried is not written again (a document
 // removed in the new database since stays removed), and a document `into` holds with a newer mark
 // is kept. The kept folder is never written to: SQLite reads a copy in a scratch folder beside it
 // ("<name>.carrying-*"), since reading a database through its write-ahead log writes beside the

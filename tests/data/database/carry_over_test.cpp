@@ -835,9 +835,11 @@ TEST(CarryOver, ADamagedFrameBringsBackNothingTheCommitsAfterItRemoved)
         EXPECT_GE(id, 200U);
         EXPECT_EQ(text, text_of(id));
     }
+    // The damaged frame's header names its page, a leaf of the table: two documents of 2 KB at most.
     auto const remaining = count + 10 - removed.size();
-    EXPECT_TRUE(opened->carried.uncounted || opened->carried.documents + opened->carried.left_behind >= remaining)
-        << opened->carried.documents << " carried, " << opened->carried.left_behind << " left behind";
+    EXPECT_EQ(opened->carried.documents + opened->carried.left_behind, remaining);
+    EXPECT_LE(opened->carried.left_behind, 2U);
+    EXPECT_FALSE(opened->carried.uncounted);
 }
 
 std::string ordered_text(std::size_t index)
@@ -854,7 +856,8 @@ std::string ordered_text(std::size_t index)
 // A log begun again whose round removed documents, its header zeroed and its first frame's header
 // naming a page no file of these bytes has: that frame is the leaf of the index of the lists'
 // order the removed documents lay on first. Its page's older copy in the file names them still,
-// and the file holds their rows: none of them comes back.
+// and the file holds their rows: none of them comes back. The entries the frame shares with that
+// older copy tell its page, so every other document is carried.
 TEST(CarryOver, AFirstFrameDroppedOverAnIndexLeafBringsBackNothingRemoved)
 {
     QTemporaryDir const dir;
@@ -886,7 +889,11 @@ TEST(CarryOver, AFirstFrameDroppedOverAnIndexLeafBringsBackNothingRemoved)
     auto const texts = opened->database->load(max_count, "protocol", "mvx", "last_user_modified");
     for (auto const& text : texts)
         EXPECT_EQ(text, ordered_text(std::stoul(osr::foundation::data::Database::keyed(text).id.substr(1)) - 10000));
-    EXPECT_TRUE(opened->carried.uncounted || opened->carried.documents + opened->carried.left_behind >= count - removed.size());
+    // The frame's entries tell the index leaf it held: every other page is the newest.
+    EXPECT_EQ(opened->carried.documents, count - removed.size());
+    EXPECT_EQ(opened->carried.left_behind, 0U);
+    EXPECT_EQ(opened->carried.possibly_older, 0U);
+    EXPECT_FALSE(opened->carried.uncounted);
 }
 
 // A text of several overflow pages, the last of which its end tells.

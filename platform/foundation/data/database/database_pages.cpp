@@ -70,8 +70,17 @@ struct RowPlace {
     std::optional<std::string> mark;
     std::uint64_t version = 0;
     bool chain_whole = true;
+    // Its page or a page of its chain may be older than a frame whose page nothing tells.
+    bool in_doubt = false;
 
     [[nodiscard]] auto recency() const { return std::tie(mark, version); }
+};
+
+// A document's entry in the index of the lists' order: its mark, and the number of its row.
+struct OrderEntry {
+    StoredDocumentName name;
+    std::optional<std::string> mark;
+    std::optional<std::int64_t> row;
 };
 
 // A b-tree page with the documents it names: by their rows, or by their entries in the index of
@@ -80,9 +89,17 @@ struct TreePage {
     Tree tree = Tree::Unknown;
     BtreePage page;
     std::vector<PageRow> rows;
-    std::vector<StoredDocumentName> entries;
-    // Of each cell: whether its overflow chain is whole and no other cell's.
+    std::vector<OrderEntry> entries;
+    // Of each cell: whether its overflow chain is whole and no other cell's, and whether pages of
+    // it are in doubt, and whether others are not.
     std::vector<bool> chain_whole;
+    std::vector<bool> chain_in_doubt;
+    std::vector<bool> chain_current;
+    // Of each cell: whether a page of its chain in doubt lies before the transaction of an
+    // undecided frame after it, which may have written it anew.
+    std::vector<bool> chain_unsettled;
+    // Of each cell: whether a page of its overflow chain lies in a frame that cannot be proven.
+    std::vector<bool> chain_unproven;
 };
 
 // The page's cells as one tree's, with the documents they name; nothing for no b-tree page, or one
@@ -116,11 +133,17 @@ std::optional<TreePage> read_tree_page(std::span<unsigned char const> bytes, std
                                  .payload = payload,
                                  .cell = index});
         if (of_cell == Tree::Order && holds_columns(*columns, 4, payload.local))
-            read.entries.push_back({text_of_column(local, (*columns)[0]), text_of_column(local, (*columns)[1]),
-                                    text_of_column(local, (*columns)[3])});
+            read.entries.push_back({.name = {text_of_column(local, (*columns)[0]), text_of_column(local, (*columns)[1]),
+                                             text_of_column(local, (*columns)[3])},
+                                    .mark = optional_text_of_column(local, (*columns)[2]),
+                                    .row = integer_of(local, (*columns)[4])});
     }
     read.tree = tree.value_or(Tree::Unknown);
     read.chain_whole.assign(read.page.cells.size(), true);
+    read.chain_in_doubt.assign(read.page.cells.size(), false);
+    read.chain_current.assign(read.page.cells.size(), false);
+    read.chain_unsettled.assign(read.page.cells.size(), false);
+    read.chain_unproven.assign(read.page.cells.size(), false);
     return read;
 }
 
@@ -131,7 +154,8 @@ std::optional<TreePage> read_tree_page(std::span<unsigned char const> bytes, std
 // beyond the pages the file and the log hold.
 class PagesAtSize {
 public:
-    PagesAtSize(std::filesystem::path const& file, std::size_t page_size) : pages_(file, page_size)
+    PagesAtSize(std::filesystem::path const& file, std::size_t page_size)
+        : pages_(file, page_size), doubt_(pages_.undecided_frames() > 0)
     {
         auto const last = pages_.last_page();
         roles_.assign(last + 1, PageRole::Unknown);
@@ -145,12 +169,14 @@ public:
         take_documents(tree_from_root(Tree::Documents));
         bool const table_whole = whole(Tree::Documents);
         every_named_ = !pages_.log_may_have_lost_commits()
-                    && (table_whole || whole(Tree::Order) || all_pages_known(last));
+                    && (table_whole || whole(Tree::Order) || (!doubt_ && all_pages_known(last)));
         // Where the table is whole, every document of the newest state is on it; else the documents
-        // of the pages whose newest copy is lost may be among those their older copies name.
-        if (!table_whole)
-            named_.insert(named_on_older_copies_.begin(), named_on_older_copies_.end());
-        named_on_older_copies_.clear();
+        // of the pages whose newest copy is lost or in doubt may be among those their older copies
+        // name, which that state may have removed.
+        if (table_whole)
+            possibly_named_.clear();
+        for (auto const& name : named_)
+            possibly_named_.erase(name);
     }
 
     std::optional<std::string> text_of(StoredDocumentName const& name)
@@ -167,21 +193,16 @@ public:
         return text_of_column(record.bytes, (*columns)[4]);
     }
 
-    // The text's bytes that the pages hold must be its own: the record up to the first page of its
-    // chain that is not intact.
-    bool holds(StoredDocumentName const& name, std::string_view text)
+    // The newest row decides: its mark, and its text read whole. A same-size edit rewrites only the
+    // overflow pages whose bytes changed, so an older text matches the newest on every page but
+    // those: a chain that runs through a page not intact tells nothing of it.
+    bool holds(StoredDocumentName const& name, std::optional<std::string> const& mark, std::string_view text)
     {
         auto const place = rows_.find(name);
-        if (place == rows_.end())
+        if (place == rows_.end() || place->second.mark != mark)
             return false;
-        auto const record = record_of(place->second);
-        auto const columns = record_columns(record.bytes, place->second.payload.size);
-        if (!columns || !is_document_row(*columns) || (*columns)[4].size != text.size())
-            return false;
-        auto const at = static_cast<std::size_t>((*columns)[4].at);
-        auto const known = std::min(text.size(), record.bytes.size() > at ? record.bytes.size() - at : 0);
-        return std::equal(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(known),
-                          record.bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        auto const newest = text_of(name);
+        return newest && *newest == text;
     }
 
     [[nodiscard]] bool read_whole_by_sqlite() const { return pages_.replayed_whole_by_sqlite(); }
@@ -193,6 +214,9 @@ public:
     std::map<std::uint64_t, TreePage> trees_;
     std::map<StoredDocumentName, RowPlace> rows_;
     std::set<StoredDocumentName> named_;
+    // Named only where the newest committed state may no longer hold them: by the older copies of
+    // pages whose newest copy is lost, by pages in doubt.
+    std::set<StoredDocumentName> possibly_named_;
     std::uint64_t highest_pointed_to_ = 0;
     bool every_named_ = false;
 
@@ -203,13 +227,20 @@ private:
         bool whole = false;
     };
 
+    // Whether the page's copy may be older than a frame whose page nothing tells: what it holds
+    // counts only where pages of the newest committed state confirm it.
+    [[nodiscard]] bool in_doubt(std::uint64_t number) const { return doubt_ && pages_.in_doubt(number); }
+    // Whether the page tells the newest committed state for sure: not in doubt, and not read from a
+    // frame that cannot be proven. Only such pages tell the trees' shape and confirm rows.
+    [[nodiscard]] bool sure(std::uint64_t number) const { return !in_doubt(number) && !pages_.unproven(number); }
+
     void read_page(std::uint64_t number)
     {
         auto const bytes = pages_.page(number);
         if (pages_.lost(number)) {
             roles_[number] = PageRole::Lost;
             if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
-                note_names(*older, named_on_older_copies_);
+                note_names(*older, possibly_named_);
             return;
         }
         if (bytes.size() < pages_.page_size())
@@ -274,10 +305,11 @@ private:
         }
     }
 
-    // A freed page's rows are of documents that were removed or written elsewhere since.
+    // A freed page's rows are of documents that were removed or written elsewhere since. A page
+    // written after the copy of the first page that lists it was taken from the list since.
     void free_page(std::uint64_t number)
     {
-        if (roles_[number] == PageRole::Lost)
+        if (roles_[number] == PageRole::Lost || pages_.version(number) > pages_.version(1))
             return;
         roles_[number] = PageRole::Free;
         trees_.erase(number);
@@ -289,33 +321,95 @@ private:
     }
 
     // Each page is on one chain at most: a chain that runs into a page of another, or into itself,
-    // is broken, and no chain is followed further than the pages it can have.
+    // or does not end where its last page says so, is broken, and no chain is followed further than
+    // the pages it can have. A page damaged into a copy of another chain's page leads its chain into
+    // the rest of that one: a broken chain takes its pages only once every whole chain has its own.
     void follow_overflow_chains(std::uint64_t last)
     {
-        for (auto& [number, tree_page] : trees_) {
+        std::vector<CellPayload> broken;
+        for (auto const number : in_chain_order()) {
+            auto& tree_page = trees_.at(number);
             for (std::size_t index = 0; index < tree_page.page.cells.size(); ++index) {
                 auto const& payload = tree_page.page.cells[index].payload;
-                if (payload && payload->first_overflow != 0)
-                    tree_page.chain_whole[index] = follow_chain(*payload, last);
+                if (payload && payload->first_overflow != 0) {
+                    auto const chain = follow_chain(*payload, last);
+                    tree_page.chain_whole[index] = chain.whole;
+                    tree_page.chain_in_doubt[index] = chain.in_doubt;
+                    tree_page.chain_current[index] = chain.current;
+                    tree_page.chain_unsettled[index] = chain.unsettled;
+                    tree_page.chain_unproven[index] = chain.unproven;
+                    if (!chain.whole)
+                        broken.push_back(*payload);
+                }
             }
             for (auto const child : tree_page.page.children())
                 point_to(child);
         }
+        for (auto const& payload : broken)
+            take_chain(payload, last);
     }
 
-    bool follow_chain(CellPayload const& payload, std::uint64_t last)
+    // The b-tree pages in the order their cells' chains are followed: those of the trees whole from
+    // their roots first. A page damaged into an older copy of another, or left off its tree, may hold
+    // a row whose chain runs into the chain the row's newest copy has.
+    std::vector<std::uint64_t> in_chain_order() const
     {
+        std::set<std::uint64_t> on_trees;
+        for (auto const tree : {Tree::Documents, Tree::Order})
+            if (auto const pages = tree_from_root(tree))
+                on_trees.insert(pages->begin(), pages->end());
+        std::vector<std::uint64_t> order;
+        for (auto const& [number, tree_page] : trees_)
+            order.push_back(number);
+        std::ranges::stable_partition(order, [&](std::uint64_t number) { return on_trees.contains(number); });
+        return order;
+    }
+
+    // What a cell's overflow chain is: whole, and whether pages of it are in doubt, whether others
+    // are not, and whether one lies in a frame that cannot be proven.
+    struct Chain {
+        bool whole = false;
+        bool in_doubt = false;
+        bool current = false;
+        bool unsettled = false;
+        bool unproven = false;
+    };
+
+    // The last page of a chain goes on to no page. A chain that breaks gives back the pages it took.
+    Chain follow_chain(CellPayload const& payload, std::uint64_t last)
+    {
+        Chain chain;
+        std::vector<std::uint64_t> taken;
         auto number = std::uint64_t{payload.first_overflow};
         point_to(number);
         for (auto left = overflow_pages_of(payload, pages_.usable_size()); left > 0; --left) {
             if (!on_chain(number, last))
-                return false;
+                break;
             roles_[number] = PageRole::Overflow;
+            taken.push_back(number);
+            (in_doubt(number) ? chain.in_doubt : chain.current) = true;
+            chain.unsettled = chain.unsettled || (in_doubt(number) && !pages_.settled(number));
+            chain.unproven = chain.unproven || pages_.unproven(number);
             number = next_[number];
             if (left > 1)
                 point_to(number);
+            else
+                chain.whole = number == 0;
         }
-        return true;
+        if (!chain.whole)
+            for (auto const page : taken)
+                roles_[page] = PageRole::Unknown;
+        return chain;
+    }
+
+    // The pages of a broken chain that no whole chain took, as far as it goes: most likely its own.
+    void take_chain(CellPayload const& payload, std::uint64_t last)
+    {
+        auto number = std::uint64_t{payload.first_overflow};
+        for (auto left = overflow_pages_of(payload, pages_.usable_size()); left > 0 && on_chain(number, last); --left) {
+            roles_[number] = PageRole::Overflow;
+            number = next_[number];
+        }
     }
 
     // A table's interior page is of the tree its children are of: named from the pages whose
@@ -348,54 +442,221 @@ private:
     }
 
     // The pages of the tree from the root the schema names, where every page it leads to is an
-    // intact page of it, each reached once; nothing where the schema names no root.
+    // intact page of it, each reached once and none in doubt; nothing where the schema names no root.
     std::optional<std::set<std::uint64_t>> tree_from_root(Tree tree) const
     {
         auto const root = roots_.find(tree);
         if (root == roots_.end() || !root->second)
             return std::nullopt;
         std::set<std::uint64_t> pages;
-        std::vector<std::uint64_t> to_read{*root->second};
+        std::vector<TreeStep> to_read{{*root->second}};
         while (!to_read.empty()) {
-            auto const number = to_read.back();
+            auto const step = to_read.back();
             to_read.pop_back();
-            auto const found = trees_.find(number);
-            if (!pages.insert(number).second || found == trees_.end()
+            auto const found = trees_.find(step.page);
+            if (!pages.insert(step.page).second || found == trees_.end() || !sure(step.page)
                 || found->second.page.of_table() != (tree == Tree::Documents)
-                || (found->second.tree != tree && found->second.tree != Tree::Unknown))
+                || (found->second.tree != tree && found->second.tree != Tree::Unknown)
+                || !within(found->second.page, step))
                 return std::nullopt;
-            for (auto const child : found->second.page.children())
-                to_read.push_back(child);
+            auto const& page = found->second.page;
+            if (!page.interior())
+                continue;
+            // A table's interior cell holds the highest row number of its left child.
+            auto low = step.low;
+            for (auto const& cell : page.cells) {
+                to_read.push_back({cell.left_child, low, page.of_table() ? std::optional(cell.row) : step.high});
+                low = page.of_table() ? std::optional(cell.row) : step.low;
+            }
+            to_read.push_back({page.right_child, low, step.high});
         }
         return pages;
+    }
+
+    // A page reached in a tree, with the row numbers its place in a table's tree leaves it: above
+    // `low`, up to `high`.
+    struct TreeStep {
+        std::uint64_t page = 0;
+        std::optional<std::uint64_t> low;
+        std::optional<std::uint64_t> high;
+    };
+
+    // Whether a table's page holds only row numbers its place leaves it: a page damaged into a copy
+    // of another holds others.
+    static bool within(BtreePage const& page, TreeStep const& step)
+    {
+        return !page.of_table() || std::ranges::all_of(page.cells, [&](BtreeCell const& cell) {
+            return (!step.low || cell.row > *step.low) && (!step.high || cell.row <= *step.high);
+        });
     }
 
     // The documents the newest committed state holds, each by its latest version: the newest mark,
     // then the newest page. A page freed is zeroed as our files are written, so a leaf of the table
     // off its tree holds rows of that state that a damaged page hides; where the tree is whole, no
-    // row off it is.
+    // row off it is. A row on a page in doubt counts where the index of the lists' order confirms it
+    // (confirmation_of); else it only names its document, as an entry on a page in doubt does. Where the
+    // index is whole, it confirms every row off a whole tree: a page of the file damaged into an
+    // older copy of another holds rows no longer of that state.
     void take_documents(std::optional<std::set<std::uint64_t>> const& table)
     {
-        auto const committed = pages_.committed_pages();
+        // A count of pages that pages of the trees point past is damaged: it bounds nothing.
+        auto committed = pages_.committed_pages();
+        if (committed && highest_pointed_to_ > *committed)
+            committed.reset();
+        bool const index_whole = !table && whole(Tree::Order);
+        auto const index = tree_from_root(Tree::Order);
+        index_whole_without_doubt_ = index.has_value();
+        auto const entries = doubt_ || index_whole ? order_entries() : OrderEntries{};
         for (auto const& [number, tree_page] : trees_) {
             if (committed && number > *committed)
                 continue;
-            named_.insert(tree_page.entries.begin(), tree_page.entries.end());
+            bool const doubted = in_doubt(number);
+            // Where the index is whole from its root, an entry off it lies on a page freed since.
+            bool const on_index = sure(number) && (!index || index->contains(number));
+            for (auto const& entry : tree_page.entries)
+                (on_index ? named_ : possibly_named_).insert(entry.name);
             if (table && !table->contains(number))
                 continue;
-            for (auto const& row : tree_page.rows)
-                add_row(number, row, tree_page.chain_whole[row.cell]);
+            for (auto const& row : tree_page.rows) {
+                auto const confirmation = doubted || index_whole ? confirmation_of(row, number, entries) : Confirmation::Confirmed;
+                if (confirmation == Confirmation::Not) {
+                    possibly_named_.insert(row.name);
+                    continue;
+                }
+                auto const doubt = doubt_of(number, row);
+                if (doubt == RowDoubt::TwoVersions) {
+                    named_.insert(row.name);
+                    continue;
+                }
+                bool const unproven = pages_.unproven(number) || tree_page.chain_unproven[row.cell];
+                add_row(number, row, tree_page.chain_whole[row.cell],
+                        doubt == RowDoubt::PossiblyOlder || unproven || confirmation == Confirmation::EntryDamaged);
+            }
         }
     }
 
-    void add_row(std::uint64_t page, PageRow const& row, bool chain_whole)
+    // How far a document's record lies on pages in doubt: not at all; so that it may not read as its
+    // last save, as the frames nothing tells may have held pages of it (it is told as possibly
+    // older); or so that it most likely reads as two versions' pages: its row was written again
+    // after the pages in doubt, on a page not in doubt, while every page of its chain is in doubt,
+    // so that whatever the edit changed past the row lay on pages that are lost. An edit writes its
+    // row's page in the transaction it writes the rest in: where no transaction of an undecided frame
+    // wrote the row's page too (LogFrames::written_beside_undecided), the undecided frames hold no
+    // page of an edit of it; where every page of its chain was written in the transaction of the
+    // undecided frames after it (settled), they are that edit's own. Where its chain has pages written after the undecided frames too, those
+    // are the edit's, and nothing tells whether it changed a page in doubt as well: the document is
+    // not left behind for a doubt alone.
+    enum class RowDoubt : unsigned char { None, PossiblyOlder, TwoVersions };
+
+    RowDoubt doubt_of(std::uint64_t page, PageRow const& row)
+    {
+        auto const& tree_page = trees_.at(page);
+        bool const row_doubted = in_doubt(page);
+        if (!row_doubted && !tree_page.chain_in_doubt[row.cell])
+            return RowDoubt::None;
+        if (!row_doubted && !tree_page.chain_current[row.cell] && tree_page.chain_unsettled[row.cell]
+            && pages_.written_beside_undecided(page) && !row_as_in_doubt(page, row))
+            return RowDoubt::TwoVersions;
+        return RowDoubt::PossiblyOlder;
+    }
+
+    // A row's bytes on its page: its record's first part, and where its chain begins.
+    static PageBytes row_bytes(std::span<unsigned char const> page, CellPayload const& payload)
+    {
+        auto const bytes = page.subspan(payload.at, payload.local + (payload.first_overflow != 0 ? 4 : 0));
+        return {bytes.begin(), bytes.end()};
+    }
+
+    // Whether the row is as the state before the undecided frames held it, on whichever page it lay
+    // then: the pages written since are read as they were then, the others as they are. Where no
+    // page of that state read holds it, nothing tells that no edit split its text.
+    bool row_as_in_doubt(std::uint64_t page, PageRow const& row)
+    {
+        if (!rows_in_doubt_) {
+            auto& rows = rows_in_doubt_.emplace();
+            auto const take = [&rows](std::span<unsigned char const> bytes, TreePage const& tree_page) {
+                if (tree_page.tree == Tree::Documents)
+                    for (auto const& was : tree_page.rows)
+                        rows.emplace(was.name, row_bytes(bytes, was.payload));
+            };
+            for (auto const& [number, tree_page] : trees_)
+                if (in_doubt(number))
+                    take(pages_.page(number), tree_page);
+            for (auto const number : pages_.written_since_doubt()) {
+                auto const bytes = pages_.page_in_doubt(number);
+                if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
+                    take(bytes, *older);
+            }
+        }
+        auto const was = rows_in_doubt_->find(row.name);
+        return was != rows_in_doubt_->end() && was->second == row_bytes(pages_.page(page), row.payload);
+    }
+
+    // Of each document, the entries of the index of the lists' order, with the pages they lie on.
+    using OrderEntries = std::map<StoredDocumentName, std::vector<std::pair<OrderEntry const*, std::uint64_t>>>;
+
+    OrderEntries order_entries() const
+    {
+        OrderEntries entries;
+        for (auto const& [number, tree_page] : trees_)
+            for (auto const& entry : tree_page.entries)
+                entries[entry.name].emplace_back(&entry, number);
+        return entries;
+    }
+
+    // Whether the row on `page` is taken as of the newest committed state: an entry of the index,
+    // with its mark and the number of its row, says so on a page not in doubt. A row on a page in
+    // doubt is taken too where nothing not in doubt says otherwise: no entry of the document on such
+    // a page has another mark or row, and the index is not whole on pages not in doubt without it.
+    // Each frame whose page nothing tells held one page, so that of two pages that agree one at
+    // least is of that state where there is one such frame; where there are more, or where no
+    // entry agrees, the row's page may be an older copy, and the document is carried as possibly
+    // not its last save (which may be its removal): left behind, it would be lost to the user for a
+    // doubt alone.
+    // An entry of the row's number whose mark holds a byte no mark has was damaged: it neither
+    // confirms the row nor says otherwise, and the row is carried as possibly not its last save.
+    enum class Confirmation : unsigned char { Confirmed, EntryDamaged, Not };
+
+    Confirmation confirmation_of(PageRow const& row, std::uint64_t page, OrderEntries const& entries) const
+    {
+        auto const& cell = trees_.at(page).page.cells[row.cell];
+        bool contradicted = false;
+        bool damaged = false;
+        if (auto const found = entries.find(row.name); found != entries.end())
+            for (auto const& [entry, entry_page] : found->second) {
+                if (!sure(entry_page))
+                    continue;
+                bool const same_row = entry->row == static_cast<std::int64_t>(cell.row);
+                if (same_row && entry->mark == row.mark)
+                    return Confirmation::Confirmed;
+                if (same_row && garbled(entry->mark))
+                    damaged = true;
+                else
+                    contradicted = true;
+            }
+        if (damaged && !contradicted)
+            return Confirmation::EntryDamaged;
+        return in_doubt(page) && !contradicted && !index_whole_without_doubt_ ? Confirmation::Confirmed : Confirmation::Not;
+    }
+
+    // Whether a mark holds a byte that is no printable character: marks are times written as text.
+    static bool garbled(std::optional<std::string> const& mark)
+    {
+        return mark && std::ranges::any_of(*mark, [](char byte) {
+                   auto const code = static_cast<unsigned char>(byte);
+                   return code < 0x20 || code > 0x7e;
+               });
+    }
+
+    void add_row(std::uint64_t page, PageRow const& row, bool chain_whole, bool in_doubt)
     {
         named_.insert(row.name);
         RowPlace place{.page = page,
                        .payload = row.payload,
                        .mark = row.mark,
                        .version = pages_.version(page),
-                       .chain_whole = chain_whole};
+                       .chain_whole = chain_whole,
+                       .in_doubt = in_doubt};
         auto const [held, added] = rows_.try_emplace(row.name, place);
         if (!added && held->second.recency() < place.recency())
             held->second = std::move(place);
@@ -403,7 +664,8 @@ private:
 
     static void note_names(TreePage const& page, std::set<StoredDocumentName>& names)
     {
-        names.insert(page.entries.begin(), page.entries.end());
+        for (auto const& entry : page.entries)
+            names.insert(entry.name);
         for (auto const& row : page.rows)
             names.insert(row.name);
     }
@@ -422,6 +684,8 @@ private:
         for (auto const& [number, tree_page] : trees_) {
             if (tree_page.tree != tree)
                 continue;
+            if (!sure(number))
+                return false;
             members.insert(number);
             for (auto const child : tree_page.page.children())
                 pointed_to.insert(child);
@@ -446,7 +710,7 @@ private:
     bool every_page_read(std::uint64_t last) const
     {
         for (std::uint64_t number = 2; number <= last; ++number)
-            if (roles_[number] == PageRole::Unknown || roles_[number] == PageRole::Lost)
+            if (roles_[number] == PageRole::Unknown || roles_[number] == PageRole::Lost || pages_.unproven(number))
                 return false;
         return true;
     }
@@ -503,7 +767,13 @@ private:
     std::map<Tree, std::optional<std::uint64_t>> roots_;
     // Of every table and index; none where the schema cannot be read.
     std::optional<std::vector<std::uint64_t>> schema_root_pages_;
-    std::set<StoredDocumentName> named_on_older_copies_;
+    // A frame of the log whose page nothing tells puts pages in doubt.
+    bool doubt_ = false;
+    // The index of the lists' order is whole on pages not in doubt: it names every document.
+    bool index_whole_without_doubt_ = false;
+    // Of each document, its row's bytes in the state before the undecided frames;
+    // read once, where needed.
+    std::optional<std::map<StoredDocumentName, PageBytes>> rows_in_doubt_;
 };
 
 } // namespace
@@ -522,6 +792,7 @@ public:
         for (std::size_t index = 0; index < readers_.size(); ++index) {
             auto const& reader = *readers_[index];
             named_.insert(reader.named_.begin(), reader.named_.end());
+            possibly_named_.insert(reader.possibly_named_.begin(), reader.possibly_named_.end());
             for (auto const& [name, place] : reader.rows_) {
                 auto const [taken, added] = reader_of.try_emplace(name, index);
                 if (!added && !readers_[taken->second]->rows_.at(name).chain_whole && place.chain_whole)
@@ -529,9 +800,14 @@ public:
             }
         }
         for (auto const& [name, index] : reader_of) {
-            documents_.push_back({name, readers_[index]->rows_.at(name).mark});
+            auto const& place = readers_[index]->rows_.at(name);
+            documents_.push_back({name, place.mark});
             reader_of_.emplace(name, readers_[index].get());
+            if (place.in_doubt)
+                possibly_older_.insert(name);
         }
+        for (auto const& name : named_)
+            possibly_named_.erase(name);
         // A size not proven names nothing for sure, and neither does a file of no page: a database
         // always has its layout's pages, so one that lost them all may have lost documents too.
         every_named_ = page_size_ && readers_.front()->every_named_;
@@ -548,6 +824,8 @@ public:
     std::map<StoredDocumentName, PagesAtSize*> reader_of_;
     std::vector<DocumentOnPage> documents_;
     std::set<StoredDocumentName> named_;
+    std::set<StoredDocumentName> possibly_named_;
+    std::set<StoredDocumentName> possibly_older_;
     std::optional<std::size_t> page_size_;
     bool every_named_ = false;
     bool read_whole_by_sqlite_ = false;
@@ -574,6 +852,16 @@ std::set<StoredDocumentName> const& DatabasePages::named() const
     return d_->named_;
 }
 
+std::set<StoredDocumentName> const& DatabasePages::possibly_named() const
+{
+    return d_->possibly_named_;
+}
+
+bool DatabasePages::possibly_older(StoredDocumentName const& name) const
+{
+    return d_->possibly_older_.contains(name);
+}
+
 bool DatabasePages::names_every_document() const
 {
     return d_->every_named_;
@@ -590,10 +878,11 @@ std::optional<std::string> DatabasePages::text_of(StoredDocumentName const& name
     return reader != nullptr ? reader->text_of(name) : std::nullopt;
 }
 
-bool DatabasePages::holds(StoredDocumentName const& name, std::string_view text) const
+bool DatabasePages::holds(StoredDocumentName const& name, std::optional<std::string> const& mark,
+                          std::string_view text) const
 {
     auto* const reader = d_->reader_of(name);
-    return reader != nullptr && reader->holds(name, text);
+    return reader != nullptr && reader->holds(name, mark, text);
 }
 
 std::optional<std::size_t> DatabasePages::page_size() const

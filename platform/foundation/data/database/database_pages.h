@@ -28,8 +28,10 @@ struct DocumentOnPage {
 // newest committed state leaves them: the file under every committed frame of the log's current
 // round that its checksum proves, also those after a damaged frame. A page whose newest copy lies in
 // a frame that cannot be proven holds nothing of that state: its older copies only name the
-// documents it may hold. The documents held are the rows of the documents' table, on its tree where
-// that is whole; index pages only name documents.
+// documents it may hold. Where nothing tells which page such a frame held, every page older than
+// that frame is in doubt: a row on one counts where no page not in doubt contradicts it, and a
+// document read from one may not be as it was last saved. The documents held are the rows
+// of the documents' table, on its tree where that is whole; index pages only name documents.
 class DatabasePages {
 public:
     // Reads every page of the database whose folder is `folder` (a "<name>.cblite2" as it is, or
@@ -43,9 +45,13 @@ public:
     // Each document the newest committed state holds on an intact page, once.
     [[nodiscard]] std::vector<DocumentOnPage> const& documents() const;
     // Every document an intact page of that state names, by its row or by its entry in the index of
-    // the lists' order, and, where the documents' table is not whole, what the older copies of the
-    // pages whose newest copy is lost name.
+    // the lists' order.
     [[nodiscard]] std::set<StoredDocumentName> const& named() const;
+    // The documents named only where that state may no longer hold them, where the documents'
+    // table is not whole: by the older copies of the pages whose newest copy is lost, by pages in
+    // doubt. No count of what could not be read holds them: where `named` holds every document,
+    // these are none of that state's, and a least count must not stand above what is missing.
+    [[nodiscard]] std::set<StoredDocumentName> const& possibly_named() const;
     // Whether `named` holds every document the newest committed state held: the documents' table or
     // the index of their order is whole on the pages, or no page of the file is damaged or missing.
     // Where not, documents may have lain on damaged or missing pages that no intact page names.
@@ -57,9 +63,13 @@ public:
     // The text of one of `documents`, whole as its pages hold it; nothing when its chain of
     // overflow pages breaks off, or the name is none of them.
     [[nodiscard]] std::optional<std::string> text_of(StoredDocumentName const& name) const;
-    // Whether `text` is the text of one of `documents` as far as its pages hold it: of its length,
-    // with the bytes of it that its row's page and the intact pages of its overflow chain hold.
-    [[nodiscard]] bool holds(StoredDocumentName const& name, std::string_view text) const;
+    // Whether `text`, marked `mark`, is the text of one of `documents` as its pages hold it whole:
+    // its row's mark, and every byte.
+    [[nodiscard]] bool holds(StoredDocumentName const& name, std::optional<std::string> const& mark,
+                             std::string_view text) const;
+    // Whether one of `documents` lies on a page in doubt, or has one on its chain: its text may be
+    // older than its last save, as a frame that cannot be told may have written that page anew.
+    [[nodiscard]] bool possibly_older(StoredDocumentName const& name) const;
     // The file's page size where it is proven (see detail::PageSizes).
     [[nodiscard]] std::optional<std::size_t> page_size() const;
 

@@ -86,66 +86,123 @@ DatabaseFilePages::DatabaseFilePages(std::filesystem::path const& file, std::siz
 
 namespace {
 
-// What ties a table's page to its newer copies: the rows of a leaf, of the documents' table or of
-// another, and the children of an interior page.
+// What ties a b-tree page to its newer copies: the rows of a table's leaf, of the documents' table or
+// of another, the entries of an index's page, and the children of an interior page.
 struct PageKeys {
     std::set<std::pair<bool, std::uint64_t>> rows;
+    std::set<PageBytes> entries;
     std::set<std::uint64_t> children;
 };
 
 std::optional<PageKeys> keys_of(std::span<unsigned char const> bytes, std::uint64_t number, std::size_t usable)
 {
     auto const page = read_btree_page(bytes, number, usable);
-    if (!page || !page->of_table())
+    if (!page)
         return std::nullopt;
     PageKeys keys;
-    if (page->interior()) {
-        auto const children = page->children();
-        keys.children.insert(children.begin(), children.end());
+    auto const children = page->children();
+    keys.children.insert(children.begin(), children.end());
+    if (!page->of_table()) {
+        for (auto const& cell : page->cells)
+            if (cell.payload)
+                keys.entries.emplace(bytes.begin() + static_cast<std::ptrdiff_t>(cell.payload->at),
+                                     bytes.begin() + static_cast<std::ptrdiff_t>(cell.payload->at + cell.payload->local));
         return keys;
     }
+    if (page->interior())
+        return keys;
     bool const documents = holds_document_rows(bytes, *page);
     for (auto const& cell : page->cells)
         keys.rows.emplace(documents, cell.row);
     return keys;
 }
 
+template<typename Keys>
+bool intersect(Keys const& one, Keys const& other)
+{
+    return std::ranges::any_of(one, [&](auto const& key) { return other.contains(key); });
+}
+
+// Whether a frame's page, read as page `number`, is a newer copy of `older`: it shares its rows,
+// entries or children, or, a page of no tree, goes on to the same page.
+bool continues(std::span<unsigned char const> frame_page, std::span<unsigned char const> older, std::uint64_t number,
+               std::size_t usable)
+{
+    auto const keys = keys_of(frame_page, number, usable);
+    auto const older_keys = keys_of(older, number, usable);
+    if (keys && older_keys)
+        return intersect(keys->rows, older_keys->rows) || intersect(keys->entries, older_keys->entries)
+            || intersect(keys->children, older_keys->children);
+    if (keys || older_keys || frame_page.size() < 4 || older.size() < 4)
+        return false;
+    auto const next = big_endian_at(frame_page, 0, 4);
+    return next != 0 && next == big_endian_at(older, 0, 4);
+}
+
 } // namespace
 
-// A lost frame's header may name another page than the one it held, but its bytes, where they are
-// whole, tell it too: the page it held was written anew from its older copy, whose rows or children
-// it shares. Those pages count among the ones it may hold.
+// A lost frame that its bytes and header leave a few pages holds the one whose older copy its page
+// continues, where a single one does: it was written anew from it. Else it holds one of them, and
+// nothing tells which: it is undecided, so that the older copies of the others are not lost for a
+// doubt alone but read where the pages of the newer state confirm them.
+void DatabaseFilePages::note_pages_of_told_frames()
+{
+    for (auto const& [frame, pages] : log_->candidates()) {
+        auto const bytes = log_->page_of(frame);
+        std::vector<std::uint64_t> continued;
+        for (auto const page : pages)
+            if (continues(bytes, this->page(page), page, usable_size_))
+                continued.push_back(page);
+        if (continued.size() != 1 && pages.size() > 1)
+            log_->undecide(frame);
+        else
+            log_->may_hold(frame, continued.size() == 1 ? continued.front() : pages.front());
+    }
+}
+
+// An undecided frame's page may still be told by its bytes, where they are whole and its own (no
+// copy of another place's frame): the page it held was written anew from its older copy, whose
+// rows, entries or children it shares. Those pages count among the ones it may hold, and the frame
+// is decided.
 void DatabaseFilePages::note_pages_of_lost_frames()
 {
-    if (log_->lost_frames().empty())
+    note_pages_of_told_frames();
+    if (log_->undecided_frames().empty())
         return;
     std::map<std::pair<bool, std::uint64_t>, std::vector<std::uint64_t>> pages_of_row;
+    std::map<PageBytes, std::vector<std::uint64_t>> pages_of_entry;
     std::map<std::uint64_t, std::vector<std::uint64_t>> pages_of_child;
     for (std::uint64_t number = 1; number <= last_page(); ++number)
         if (auto const keys = keys_of(page(number), number, usable_size_)) {
             for (auto const& row : keys->rows)
                 pages_of_row[row].push_back(number);
+            for (auto const& entry : keys->entries)
+                pages_of_entry[entry].push_back(number);
             for (auto const child : keys->children)
                 pages_of_child[child].push_back(number);
         }
-    for (auto const frame : log_->lost_frames()) {
+    auto const undecided = log_->undecided_frames();
+    for (auto const frame : undecided) {
+        if (log_->copied(frame))
+            continue;
         auto const bytes = log_->page_of(frame);
         // Read as any page but the first, and as the first, whose b-tree begins after the header.
         for (std::uint64_t const number : {2, 1}) {
             auto const keys = keys_of(bytes, number, usable_size_);
             if (!keys)
                 continue;
-            auto const may_hold = [&](std::vector<std::uint64_t> const& pages) {
-                for (auto const page : pages)
-                    if (version(page) <= frame)
-                        log_->may_hold(frame, page);
+            auto const may_hold = [&](auto const& pages_of, auto const& key) {
+                if (auto const found = pages_of.find(key); found != pages_of.end())
+                    for (auto const page : found->second)
+                        if (version(page) <= frame)
+                            log_->may_hold(frame, page);
             };
             for (auto const& row : keys->rows)
-                if (auto const found = pages_of_row.find(row); found != pages_of_row.end())
-                    may_hold(found->second);
+                may_hold(pages_of_row, row);
+            for (auto const& entry : keys->entries)
+                may_hold(pages_of_entry, entry);
             for (auto const child : keys->children)
-                if (auto const found = pages_of_child.find(child); found != pages_of_child.end())
-                    may_hold(found->second);
+                may_hold(pages_of_child, child);
         }
     }
 }
@@ -178,6 +235,49 @@ PageBytes DatabaseFilePages::page(std::uint64_t number)
 bool DatabaseFilePages::lost(std::uint64_t number) const
 {
     return log_->newest_lost(number);
+}
+
+bool DatabaseFilePages::unproven(std::uint64_t number) const
+{
+    return log_->unproven(number);
+}
+
+bool DatabaseFilePages::in_doubt(std::uint64_t number) const
+{
+    return log_->in_doubt(version(number));
+}
+
+bool DatabaseFilePages::written_beside_undecided(std::uint64_t number) const
+{
+    return log_->written_beside_undecided(number);
+}
+
+bool DatabaseFilePages::settled(std::uint64_t number) const
+{
+    return log_->settled(version(number));
+}
+
+std::size_t DatabaseFilePages::undecided_frames() const
+{
+    return log_->undecided_count();
+}
+
+std::vector<std::uint64_t> DatabaseFilePages::written_since_doubt() const
+{
+    std::vector<std::uint64_t> pages;
+    for (auto const& [page, frame] : log_->newest())
+        if (!log_->in_doubt(frame + 1))
+            pages.push_back(page);
+    return pages;
+}
+
+PageBytes DatabaseFilePages::page_in_doubt(std::uint64_t number)
+{
+    if (number == 0)
+        return {};
+    if (auto const frame = log_->newest_in_doubt(number))
+        return log_->page_of(*frame);
+    return file_.read((number - 1) * page_size_, page_size_);
 }
 
 std::uint64_t DatabaseFilePages::version(std::uint64_t number) const

@@ -75,6 +75,22 @@ public:
     // Whether a frame of a committed transaction that cannot be proven may hold the page's newest
     // copy: `page` then gives an older one.
     [[nodiscard]] bool lost(std::uint64_t number) const;
+    // Whether the page's newest copy lies in a frame that may be whole but cannot be proven
+    // (LogFrames::unproven): what it holds may not be as last saved.
+    [[nodiscard]] bool unproven(std::uint64_t number) const;
+    // Whether a frame of a committed transaction, whose page nothing tells, may hold a newer copy of
+    // the page than `page` gives: its copy is older than that frame (LogFrames).
+    [[nodiscard]] bool in_doubt(std::uint64_t number) const;
+    // Whether a transaction of such a frame also wrote the page (LogFrames).
+    [[nodiscard]] bool written_beside_undecided(std::uint64_t number) const;
+    // Whether the page's copy lies in the transaction of every such frame after it (LogFrames).
+    [[nodiscard]] bool settled(std::uint64_t number) const;
+    // How many such frames there are; each holds one page.
+    [[nodiscard]] std::size_t undecided_frames() const;
+    // The newest copy of the page that is in doubt: as the state before those frames left it.
+    PageBytes page_in_doubt(std::uint64_t number);
+    // The pages whose newest copy is not in doubt but whose older copies are.
+    [[nodiscard]] std::vector<std::uint64_t> written_since_doubt() const;
     // The page's version among those read: 0 for the file's, else its frame's place in the log from 1.
     [[nodiscard]] std::uint64_t version(std::uint64_t number) const;
     // Whether SQLite reads the same newest committed state of the file: it replays every proven
@@ -87,6 +103,7 @@ private:
     // The pages the file holds, a page it holds in part counted.
     [[nodiscard]] std::uint64_t pages_in_file() const;
     void note_pages_of_lost_frames();
+    void note_pages_of_told_frames();
 
     FileBytes file_;
     std::size_t page_size_ = 0;

@@ -4,8 +4,7 @@
 #include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <algorithm>
-#include <numeric>
-#include <ranges>
+#include <string_view>
 
 namespace osr::foundation::data::detail {
 
@@ -20,6 +19,15 @@ std::uint64_t big_endian_64(std::span<unsigned char const> bytes, std::size_t at
 std::uint32_t salt_count(std::uint64_t salt)
 {
     return static_cast<std::uint32_t>(salt >> 32);
+}
+
+// How many times the pages the file and the log hold the pages a proven commit counts may be.
+constexpr std::uint64_t pages_beyond_disk = 64;
+
+// Tells frames of the same bytes, copies of one another, apart from the others.
+std::uint64_t hash_of(std::span<unsigned char const> bytes)
+{
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<char const*>(bytes.data()), bytes.size()));
 }
 
 // The first page begins with the file's header, which no other page has.
@@ -50,6 +58,7 @@ LogFrames::LogFrames(std::filesystem::path const& file, std::size_t page_size, s
     }
     most_pages_ = pages_in_file + (size - log_header_size) / (frame_header_size + page_size);
     read_frames(header);
+    mend_frames(header);
     auto const last_commit = prove_frames(round_salt(header));
     replayed_whole_by_sqlite_ = last_commit_sqlite_replays(header) == last_commit;
 }
@@ -65,6 +74,68 @@ bool LogFrames::newest_lost(std::uint64_t page) const
         return false;
     auto const newest = newest_.find(page);
     return newest == newest_.end() || newest->second + 1 < lost_up_to_[page];
+}
+
+// A page's copy older than an undecided frame may be older than the page's newest: not only one of
+// an earlier transaction, as a transaction writes each page once, but one of its own, as it writes
+// the page of its commit again, and nothing tells whether that frame commits.
+bool LogFrames::in_doubt(std::uint64_t version) const
+{
+    auto const before = doubted_before();
+    return before && version <= *before;
+}
+
+// The place of the last undecided frame; nothing without one.
+std::optional<std::uint64_t> LogFrames::doubted_before() const
+{
+    if (undecided_.empty())
+        return std::nullopt;
+    return std::ranges::max(undecided_);
+}
+
+bool LogFrames::written_beside_undecided(std::uint64_t page) const
+{
+    return std::ranges::any_of(undecided_, [&](std::uint64_t undecided) {
+        auto const [begin, end] = transaction_of(undecided);
+        for (auto index = begin; index < end; ++index)
+            if (index != undecided && (!frames_[index].proven || frames_[index].page == page))
+                return true;
+        return false;
+    });
+}
+
+bool LogFrames::settled(std::uint64_t version) const
+{
+    return version > 0 && std::ranges::all_of(undecided_, [&](std::uint64_t undecided) {
+        auto const [begin, end] = transaction_of(undecided);
+        return version - 1 > undecided || (version - 1 >= begin && version - 1 < end);
+    });
+}
+
+// The places of the frames of the frame's transaction, from its first to after its commit: after the
+// proven commit before it, up to the first proven one at or after it, or to the log's end.
+std::pair<std::uint64_t, std::uint64_t> LogFrames::transaction_of(std::uint64_t frame) const
+{
+    auto const commits = [&](std::uint64_t index) { return frames_[index].proven && frames_[index].pages_after_commit != 0; };
+    auto begin = frame;
+    while (begin > 0 && !commits(begin - 1))
+        --begin;
+    auto end = frame;
+    while (end < frames_.size() && !commits(end))
+        ++end;
+    return {begin, std::min<std::uint64_t>(end + 1, frames_.size())};
+}
+
+std::optional<std::uint64_t> LogFrames::newest_in_doubt(std::uint64_t page) const
+{
+    auto const before = doubted_before();
+    auto const copies = copies_.find(page);
+    if (!before || copies == copies_.end())
+        return std::nullopt;
+    auto const after = std::ranges::lower_bound(copies->second, *before);
+    if (after == copies->second.begin())
+        return std::nullopt;
+    return *std::prev(after);
 }
 
 // Each frame is checked against the sum the frame before it stored, so that one damaged frame
@@ -83,7 +154,9 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
             break;
         Frame frame{.page = big_endian_at(bytes, 0, 4),
                     .pages_after_commit = big_endian_at(bytes, 4, 4),
-                    .salt = big_endian_64(bytes, 8)};
+                    .salt = big_endian_64(bytes, 8),
+                    .sum = big_endian_64(bytes, 16),
+                    .bytes = hash_of(bytes)};
         for (bool const order : {true, false})
             if (!frame.checks_out && (!order_told || big_endian_words == order)
                 && frame_checks_out(sum_before, bytes, order)) {
@@ -95,6 +168,255 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
             frame.first_page = looks_like_first_page(std::span(bytes).subspan(frame_header_size), page_size_);
         frames_.push_back(frame);
         std::copy(bytes.begin() + 16, bytes.begin() + frame_header_size, sum_before.begin());
+    }
+    if (order_told)
+        big_endian_words_ = big_endian_words;
+}
+
+// Frames that do not check out in their place, told by their own bytes. Checks out:
+// - a frame whose stored sum alone was damaged, where the frame after it checks out against the sum
+//   its bytes add up to, and so does that frame;
+// - a frame whose header words and stored sum were damaged (a header zeroed), with the words that
+//   make its page add up to the sum the frame after it follows on, where those keep its commit
+//   count, commit nothing or name a commit that holds its page: and so does that frame;
+// - the first frame under a damaged log header whose stored sum the second frame proves, where the
+//   sum it follows on is one a header of the round's salt stores;
+// - the second frame, where the first one's stored sum and header words were damaged under a
+//   damaged log header, and some page number makes the first one's page add up from a header's
+//   sum to the sum the second follows on;
+// - the frame after a place whose own frame was found elsewhere, against the sum that one stores.
+// Tells the pages it may hold, never checking out (its bytes may be what was damaged):
+// - a frame whose page number was damaged: the one that makes its page add up to its stored sum;
+// - the first frame under a damaged log header whose page number was damaged too: the ones that
+//   make it follow on a header's sum.
+// Tells nothing of its own place: a frame copied over another, which checks out against the sum
+// before the place it was copied from (whose page it tells), or has the same bytes as another.
+// Where no frame told the byte order of the sums, either may.
+void LogFrames::mend_frames(std::span<unsigned char const> header)
+{
+    for (std::uint64_t index = 0; index < frames_.size(); ++index) {
+        if (frames_[index].checks_out)
+            continue;
+        for (bool const order : {true, false})
+            if ((!big_endian_words_ || *big_endian_words_ == order) && mend_frame(index, header, order)) {
+                big_endian_words_ = order;
+                break;
+            }
+    }
+    if (big_endian_words_)
+        note_moved_frames(header, *big_endian_words_);
+    note_copies();
+}
+
+// Where frames were moved (copied over others, swapped), each frame's own place is told by the sum
+// it follows on: the place after that of the frame that stores it, or the first where the log's
+// header stores it. A frame that does not check out where it is but whose own place that is, is
+// whole where it is (the frame before its place was moved) and checks out; one whose own place is
+// another tells that place's page, and nothing of its own place. Each sum tells one place: of the
+// frames that store it, the one that checks out where it is where the others do not (copies of it).
+void LogFrames::note_moved_frames(std::span<unsigned char const> header, bool big_endian_words)
+{
+    std::map<std::uint64_t, std::vector<std::uint64_t>> places_storing;
+    for (std::uint64_t index = 0; index < frames_.size(); ++index)
+        places_storing[frames_[index].sum].push_back(index);
+    std::map<std::uint64_t, std::optional<std::uint64_t>> place_storing;
+    place_storing[big_endian_64(header, 24)] = std::nullopt;
+    for (auto const& [sum, places] : places_storing) {
+        auto const in_place = std::ranges::count_if(places, [&](std::uint64_t place) { return frames_[place].checks_out; });
+        if (places.size() == 1)
+            place_storing.emplace(sum, places.front());
+        else if (in_place == 1)
+            place_storing.emplace(sum, *std::ranges::find_if(places, [&](std::uint64_t place) { return frames_[place].checks_out; }));
+    }
+    std::map<std::uint64_t, std::uint64_t> follows_on;
+    for (std::uint64_t index = 0; index < frames_.size(); ++index)
+        if (!frames_[index].checks_out)
+            follows_on[index] = big_endian_64(sum_before_frame(frame_bytes(index), big_endian_words), 0);
+    // The own place of the frame at `place`, as far as the sums tell it.
+    std::map<std::uint64_t, std::optional<std::uint64_t>> own_places;
+    auto const own_place = [&](auto const& self, std::uint64_t place, std::size_t depth) -> std::optional<std::uint64_t> {
+        if (frames_[place].checks_out)
+            return place;
+        if (auto const known = own_places.find(place); known != own_places.end())
+            return known->second;
+        auto& told = own_places[place];
+        auto const storing = place_storing.find(follows_on.at(place));
+        if (storing == place_storing.end() || depth > frames_.size())
+            return told;
+        if (!storing->second)
+            return told = 0;
+        if (auto const before = self(self, *storing->second, depth + 1))
+            told = *before + 1;
+        return told;
+    };
+    for (auto const& [index, sum] : follows_on) {
+        auto const place = own_place(own_place, index, 0);
+        if (!place || *place >= frames_.size())
+            continue;
+        auto& frame = frames_[index];
+        if (*place == index) {
+            mend(index, {frame.page, frame.pages_after_commit});
+            continue;
+        }
+        frame.copied = true;
+        if (auto& original = frames_[*place]; !original.checks_out && frame.page >= 1 && frame.page <= most_pages_)
+            original.page_of_copy = frame.page;
+    }
+}
+
+PageBytes LogFrames::frame_bytes(std::uint64_t frame)
+{
+    return log_->read(log_header_size + frame * (frame_header_size + page_size_), frame_header_size + page_size_);
+}
+
+bool LogFrames::names_a_page(FrameWords const& words) const
+{
+    return words.page >= 1 && words.page <= most_pages_ && words.pages_after_commit <= most_pages_;
+}
+
+void LogFrames::mend(std::uint64_t index, FrameWords const& words)
+{
+    auto& frame = frames_[index];
+    frame.page = words.page;
+    frame.pages_after_commit = words.pages_after_commit;
+    frame.checks_out = frame.mended = true;
+}
+
+bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words)
+{
+    auto& frame = frames_[index];
+    auto const bytes = frame_bytes(index);
+    PageBytes sum_before(header.begin() + 24, header.end());
+    if (index > 0)
+        for (std::size_t at = 0; at < 8; ++at)
+            sum_before[at] = static_cast<unsigned char>(frames_[index - 1].sum >> (56 - 8 * at));
+    bool const has_next = index + 1 < frames_.size();
+    if (auto const sum = sum_of_frame(sum_before, bytes, big_endian_words);
+        sum && has_next && !frames_[index + 1].checks_out && frame_checks_out(*sum, frame_bytes(index + 1), big_endian_words)) {
+        frame.sum = big_endian_64(*sum, 0);
+        mend(index, {frame.page, frame.pages_after_commit});
+        mend(index + 1, {frames_[index + 1].page, frames_[index + 1].pages_after_commit});
+        return true;
+    }
+    // Its stored sum is whole where the frame after it checks out against it.
+    bool const sum_whole = has_next && frames_[index + 1].checks_out;
+    if (index == 0 && !is_sound_log_header(header) && sum_whole && tell_first_frame(bytes, big_endian_words))
+        return true;
+    // Under a damaged log header, the first frame's stored sum damaged with its header words: the
+    // second frame follows on the sum it stored, where a header's sum and page numbers make its page
+    // add up to that. The second frame then checks out, and the first may hold those pages.
+    if (index == 0 && !is_sound_log_header(header) && has_next && !frames_[1].checks_out) {
+        PageBytes with_sum(bytes.begin(), bytes.end());
+        auto const second_follows_on = sum_before_frame(frame_bytes(1), big_endian_words);
+        std::copy(second_follows_on.begin(), second_follows_on.end(), with_sum.begin() + 16);
+        frame.pages_told.clear();
+        if (tell_first_frame(with_sum, big_endian_words) && !frame.checks_out) {
+            frame.sum = big_endian_64(second_follows_on, 0);
+            mend(1, {frames_[1].page, frames_[1].pages_after_commit});
+            return true;
+        }
+        frame.pages_told.clear();
+    }
+    // Its header words damaged: the words that make its page add up to its stored sum tell its page,
+    // where they name a commit that may be its own (may_be_own_words) or none. Its page may have been
+    // damaged instead, a byte of which adds to the high bytes of the sum's words alone, and so to the
+    // words' low bytes: the page its header names counts too.
+    if (auto const words = frame_words_checking_out(sum_before, bytes, big_endian_words);
+        sum_whole && may_be_own_words(index, words)) {
+        frame.pages_told.push_back(words.page);
+        return true;
+    }
+    // Its header words damaged with its stored sum (its header zeroed), where the frame after it does
+    // not check out for that alone: the words that make its page add up to the sum that frame follows
+    // on keep its commit count, commit nothing, or name a commit of the database's pages that holds
+    // the page. Both then check out.
+    if (has_next && !frames_[index + 1].checks_out) {
+        PageBytes with_sum(bytes.begin(), bytes.end());
+        auto const next_follows_on = sum_before_frame(frame_bytes(index + 1), big_endian_words);
+        std::copy(next_follows_on.begin(), next_follows_on.end(), with_sum.begin() + 16);
+        if (auto const words = frame_words_checking_out(sum_before, with_sum, big_endian_words); names_a_page(words)
+            && (words.pages_after_commit == frame.pages_after_commit || words.pages_after_commit == 0
+                || words.page <= words.pages_after_commit)) {
+            frame.sum = big_endian_64(next_follows_on, 0);
+            mend(index, words);
+            mend(index + 1, {frames_[index + 1].page, frames_[index + 1].pages_after_commit});
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the words a frame's sums tell may be its own: they name a page of the database, and where
+// they name a commit, one that holds every page its transaction wrote before it and no fewer pages
+// than the commit before it, as the application's database is never vacuumed and so never shrinks.
+// The frames before it that check out and commit nothing are of its transaction.
+bool LogFrames::may_be_own_words(std::uint64_t index, FrameWords const& words) const
+{
+    if (!names_a_page(words))
+        return false;
+    auto const pages = words.pages_after_commit;
+    if (pages == 0)
+        return true;
+    if (words.page > pages)
+        return false;
+    for (auto before = index; before > 0; --before) {
+        auto const& frame = frames_[before - 1];
+        if (!frame.checks_out || frame.salt != frames_[index].salt)
+            break;
+        if (frame.pages_after_commit != 0)
+            return frame.pages_after_commit <= pages;
+        if (frame.page > pages)
+            return false;
+    }
+    return true;
+}
+
+// The first frame under a damaged log header whose stored sum the second frame proves whole: the
+// sum it follows on is one a header of the round's salt stores. Its page number damaged too, the
+// header's checkpoint count, which nothing else tells, leaves two page numbers that make it so where
+// it commits nothing, as the first frame of a transaction that spilled does: it may hold either
+// that falls within the database. The round's salt is that of the first frame that checks out: the
+// first frame's may be damaged.
+bool LogFrames::tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words)
+{
+    PageBytes salt(bytes.begin() + 8, bytes.begin() + 16);
+    if (auto const told = std::ranges::find_if(frames_, &Frame::checks_out); told != frames_.end())
+        for (std::size_t at = 0; at < 8; ++at)
+            salt[at] = static_cast<unsigned char>(told->salt >> (56 - 8 * at));
+    auto const page_size = static_cast<std::uint32_t>(page_size_);
+    auto& first = frames_.front();
+    if (log_header_may_store(sum_before_frame(bytes, big_endian_words), page_size, salt, big_endian_words)) {
+        mend(0, {first.page, first.pages_after_commit});
+        return true;
+    }
+    for (auto const page : first_frame_pages(bytes, page_size, salt, big_endian_words))
+        if (names_a_page({page, 0}))
+            first.pages_told.push_back(page);
+    return !first.pages_told.empty();
+}
+
+// Frames of the same bytes as another: one of them at least is a copy, whose place's own page is
+// not told. Where the other checks out, this one is the copy; so it is where the frame after the
+// other's place checks out against the sum the other stores, which a copy from another place does
+// not store. Else either may be, and each of them both names its page and stays undecided.
+void LogFrames::note_copies()
+{
+    std::map<std::uint64_t, std::vector<std::uint64_t>> places_of_bytes;
+    for (std::uint64_t index = 0; index < frames_.size(); ++index)
+        places_of_bytes[frames_[index].bytes].push_back(index);
+    auto const sum_own = [&](std::uint64_t place) {
+        return place + 1 < frames_.size() && frames_[place + 1].checks_out;
+    };
+    for (auto const& [bytes, places] : places_of_bytes) {
+        if (places.size() < 2)
+            continue;
+        bool const original_checks_out = std::ranges::any_of(places, [&](std::uint64_t place) { return frames_[place].checks_out; });
+        bool const original_told = !original_checks_out && std::ranges::count_if(places, sum_own) == 1;
+        for (auto const place : places)
+            if (auto& frame = frames_[place]; !frame.checks_out && !(original_told && sum_own(place))) {
+                frame.copied = true;
+                frame.maybe_copied = !original_checks_out && !original_told;
+            }
     }
 }
 
@@ -154,87 +476,104 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
     });
     if (!last_commit)
         return std::nullopt;
-    std::vector<LostPages> lost;
+    // A file cut short leaves in the log what its lost pages held: the pages the last proven commit
+    // counts are taken too, within a few times the pages on disk.
+    most_pages_ = std::max(most_pages_, std::min<std::uint64_t>(frames_[*last_commit].pages_after_commit,
+                                                                 pages_beyond_disk * most_pages_));
     for (std::uint64_t index = 0; index <= *last_commit; ++index) {
-        if (frames_[index].proven) {
+        auto const& frame = frames_[index];
+        if (frame.proven) {
             // A page past the bound is one the file, cut short, no longer reaches: missing.
-            if (frames_[index].page <= most_pages_)
-                newest_[frames_[index].page] = index;
+            if (frame.page <= most_pages_) {
+                newest_[frame.page] = index;
+                copies_[frame.page].push_back(index);
+            }
             continue;
         }
-        auto last = index;
-        while (!frames_[last + 1].proven)
-            ++last;
-        for (auto lost_frame = index; lost_frame <= last; ++lost_frame)
-            lost_frames_.push_back(lost_frame);
-        std::ranges::copy(lost_pages_of(index, last), std::back_inserter(lost));
-        index = last;
+        if (frame.maybe_copied) {
+            undecided_.push_back(index);
+            if (frame.page >= 1 && frame.page <= most_pages_)
+                note_lost(index, frame.page);
+        } else if (!frame.pages_told.empty()) {
+            auto& candidates = candidates_[index];
+            candidates.assign(frame.pages_told.begin(), frame.pages_told.end());
+            // The page its header names, unless the header's words cannot be its own: then they were
+            // damaged, not its page.
+            if (may_be_own_words(index, {frame.page, frame.pages_after_commit})
+                && std::ranges::find(candidates, frame.page) == candidates.end())
+                candidates.push_back(frame.page);
+        } else if (auto const page = page_named(frame, salt)) {
+            if (may_be_whole(index, salt))
+                read_unproven(index, *page);
+            else
+                may_hold(index, *page);
+        } else {
+            undecided_.push_back(index);
+        }
     }
     committed_pages_ = frames_[*last_commit].pages_after_commit;
-    note_lost(lost);
     return last_commit;
 }
 
-// The pages that frames `first` to `last`, none proven, between proven ones, may hold. A
-// transaction writes its pages in the order of their numbers: after the page of the frame before
-// them where that one commits nothing, before the page of the frame after them where none of them
-// commits. Their headers tell their pages where those follow that order (the first page is told by
-// its own bytes); otherwise every page the order leaves them may be one of theirs, and where the
-// order leaves none, any page.
-std::vector<LogFrames::LostPages> LogFrames::lost_pages_of(std::uint64_t first, std::uint64_t last) const
+// The page a frame that cannot be proven names: that of its copy found at another place; else, where
+// it is no copy itself, that of its header, where the header has the round's salt and names a page of
+// the database; else the first page, where it begins as that one does.
+std::optional<std::uint64_t> LogFrames::page_named(Frame const& frame, std::optional<std::uint64_t> salt) const
 {
-    auto const before = first > 0 && frames_[first - 1].pages_after_commit == 0 ? frames_[first - 1].page : 0;
-    bool const none_commits = std::ranges::all_of(frames_.begin() + static_cast<std::ptrdiff_t>(first),
-                                                  frames_.begin() + static_cast<std::ptrdiff_t>(last + 1),
-                                                  [](Frame const& frame) { return frame.pages_after_commit == 0; });
-    std::uint64_t const after = none_commits ? frames_[last + 1].page : most_pages_ + 1;
-    std::vector<LostPages> lost;
-    auto previous = std::uint64_t{before};
-    for (auto index = first; index <= last; ++index) {
-        std::uint64_t const page = frames_[index].first_page ? 1 : frames_[index].page;
-        if (page <= previous || page >= after) {
-            lost.clear();
-            break;
-        }
-        lost.push_back({index, page, page});
-        previous = page;
-    }
-    if (lost.empty())
-        lost.push_back(before + 1 < after ? LostPages{last, before + 1, std::min(after - 1, most_pages_)}
-                                          : LostPages{last, 1, most_pages_});
-    return lost;
+    if (frame.page_of_copy)
+        return *frame.page_of_copy;
+    if (frame.copied)
+        return std::nullopt;
+    if (salt && frame.salt == *salt && frame.page >= 1 && frame.page <= most_pages_)
+        return frame.page;
+    if (frame.first_page)
+        return 1;
+    return std::nullopt;
 }
 
-// Each page takes the last lost frame that may hold it: the frames are painted from the last one
-// back, each page once.
-void LogFrames::note_lost(std::vector<LostPages> const& lost)
+// Whether a frame that does not check out may still be whole: its header is of the round and names
+// a page of the database, it is no copy of another place's frame, and the frame before it does not
+// check out either. The sum the frame before stored is then the one that may have been damaged (its
+// header zeroed, noise, a copy of another frame over it) as well as this frame: nothing tells which,
+// and leaving its page behind as lost would lose what may be intact for a doubt alone.
+bool LogFrames::may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const
 {
-    if (lost.empty())
-        return;
-    lost_up_to_.assign(most_pages_ + 1, 0);
-    std::vector<std::uint64_t> next_unpainted(most_pages_ + 2);
-    std::iota(next_unpainted.begin(), next_unpainted.end(), std::uint64_t{0});
-    auto const unpainted_from = [&](std::uint64_t page) {
-        while (next_unpainted[page] != page) {
-            next_unpainted[page] = next_unpainted[next_unpainted[page]];
-            page = next_unpainted[page];
-        }
-        return page;
-    };
-    auto sorted = lost;
-    std::ranges::sort(sorted, std::greater{}, &LostPages::frame);
-    for (auto const& pages : sorted)
-        for (auto page = unpainted_from(std::min(pages.first, most_pages_ + 1)); page <= std::min(pages.last, most_pages_);
-             page = unpainted_from(page + 1)) {
-            lost_up_to_[page] = pages.frame + 1;
-            next_unpainted[page] = page + 1;
-        }
+    auto const& frame = frames_[index];
+    return index > 0 && !frames_[index - 1].checks_out && !frame.copied && !frame.page_of_copy && salt
+        && frame.salt == *salt && frame.page >= 1 && frame.page <= most_pages_;
+}
+
+// The frame is read as its page's newest copy, which cannot be proven: what it holds may not be as
+// last saved.
+void LogFrames::read_unproven(std::uint64_t frame, std::uint64_t page)
+{
+    newest_[page] = frame;
+    copies_[page].push_back(frame);
+    unproven_.insert(frame);
+}
+
+bool LogFrames::unproven(std::uint64_t page) const
+{
+    auto const newest = newest_.find(page);
+    return newest != newest_.end() && unproven_.contains(newest->second);
+}
+
+void LogFrames::undecide(std::uint64_t frame)
+{
+    if (std::ranges::find(undecided_, frame) == undecided_.end())
+        undecided_.push_back(frame);
 }
 
 void LogFrames::may_hold(std::uint64_t frame, std::uint64_t page)
 {
     if (page == 0 || page > most_pages_)
         return;
+    std::erase(undecided_, frame);
+    note_lost(frame, page);
+}
+
+void LogFrames::note_lost(std::uint64_t frame, std::uint64_t page)
+{
     if (lost_up_to_.empty())
         lost_up_to_.assign(most_pages_ + 1, 0);
     lost_up_to_[page] = std::max(lost_up_to_[page], frame + 1);
@@ -250,7 +589,7 @@ std::optional<std::uint64_t> LogFrames::last_commit_sqlite_replays(std::span<uns
     std::optional<std::uint64_t> last_commit;
     for (std::size_t index = 0; index < frames_.size(); ++index) {
         auto const& frame = frames_[index];
-        if (!frame.checks_out || frame.salt != salt || frame.page == 0)
+        if (!frame.checks_out || frame.mended || frame.salt != salt || frame.page == 0)
             break;
         if (frame.pages_after_commit != 0)
             last_commit = index;

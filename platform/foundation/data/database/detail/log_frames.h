@@ -4,12 +4,14 @@
 // is made of, read byte for byte without SQLite, for a file SQLite refuses or reads only in part.
 
 #include "foundation/data/database/detail/database_file_pages.h"
+#include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -23,11 +25,26 @@ namespace osr::foundation::data::detail {
 // from the sum the frame before it stored, whatever happened to the frames around it, so the
 // transactions committed after a damaged frame still count. A frame that does not check out but
 // lies before a commit that does is of a committed transaction whose copy of a page is lost: the
-// older copies of that page are no longer its newest. Which page it held is told by its header
-// where that header is consistent with the frames beside it (a transaction writes its pages in the
-// order of their numbers), by its page where that is the first page (which alone begins with the
-// file's header), and otherwise every page it might have held counts as lost; the reader of the
-// pages adds those whose older copies share the frame's rows or children (may_hold).
+// older copies of that page are no longer its newest. Such a frame after one that does not check out
+// either may be whole, as the sum it follows on may be what was damaged: it is read as its page's
+// newest copy, which cannot be proven (unproven).
+//
+// Which page such a frame held is told by evidence, never by the order of its transaction: SQLite
+// writes the pages of a transaction larger than its cache as the cache lets them go, before the
+// commit, and only the rest in the order of their numbers, and may write the commit's page twice.
+// Its own bytes prove it whole where only its stored sum was damaged, or its header words with the
+// sum (the frame after it proves them), or the log's header (its sum is one a header of the round's
+// salt stores), or where it was moved and the frame after its place follows on it. They tell the
+// pages it may hold where its page number may have been damaged (the words that make its page add
+// up to its stored sum, and the one its header names, each where it may be the frame's own: a commit
+// never counts fewer pages than its transaction wrote or than the commit before it, as the
+// application's database is never vacuumed), or where it was copied over another frame
+// (it checks out against the sum before that frame's place, and tells that place's page); a header
+// of the round's salt that names a page of the database names it; the first page begins as no
+// other does. Of a frame nothing of the log tells, the reader of the pages adds the pages whose
+// older copies share its rows, entries or children (may_hold); where nothing tells at all, the
+// frame stays undecided, and every page whose newest copy is older than it is in doubt: the reader
+// holds what those pages give to what the pages of the newer state confirm.
 class LogFrames {
 public:
     // Reads the log `file` of a database of pages of `page_size` bytes whose file holds
@@ -39,6 +56,25 @@ public:
     // Whether a committed frame that cannot be proven may hold a newer copy of the page than
     // `newest` gives, or than the file where it gives none.
     [[nodiscard]] bool newest_lost(std::uint64_t page) const;
+    // Whether the page's newest copy read lies in a frame that may be whole but cannot be proven:
+    // the frame before it does not check out either, so that its own sum cannot be checked.
+    [[nodiscard]] bool unproven(std::uint64_t page) const;
+    // Whether a page whose newest copy read is `version` (0 the file's, else its frame's place from
+    // 1) is older than an undecided frame, which may have written it anew.
+    [[nodiscard]] bool in_doubt(std::uint64_t version) const;
+    // Whether a transaction that holds an undecided frame wrote `page` in a frame that is proven, or
+    // holds another frame that is not: it may have written that page and, in the undecided frame,
+    // another page of the same edit.
+    [[nodiscard]] bool written_beside_undecided(std::uint64_t page) const;
+    // Whether the copy `version` of a page (as in_doubt) lies in the transaction of every undecided
+    // frame after it: it is of the same transaction, which writes a page of a document again only
+    // where it writes the document twice, as the application never does.
+    [[nodiscard]] bool settled(std::uint64_t version) const;
+    // How many undecided frames there are: none of them holds more than one page.
+    [[nodiscard]] std::size_t undecided_count() const { return undecided_.size(); }
+    // The newest copy of the page that is in doubt, as the state before the undecided frames left
+    // it: the frame that holds it, or nothing for the file's.
+    [[nodiscard]] std::optional<std::uint64_t> newest_in_doubt(std::uint64_t page) const;
     // How many pages the database has after the last commit that checks out; nothing without one.
     [[nodiscard]] std::optional<std::uint64_t> committed_pages() const { return committed_pages_; }
     // Whether SQLite, which replays a log only up to its first frame that fails and drops the whole
@@ -50,10 +86,18 @@ public:
     [[nodiscard]] bool may_have_lost_commits() const { return tail_damaged_; }
     // The page a frame holds.
     [[nodiscard]] PageBytes page_of(std::uint64_t frame);
-    // The frames of committed transactions that cannot be proven.
-    [[nodiscard]] std::vector<std::uint64_t> const& lost_frames() const { return lost_frames_; }
-    // Counts `page` among those the lost frame `frame` may hold.
+    // The committed frames that cannot be proven and whose page nothing of the log tells.
+    [[nodiscard]] std::vector<std::uint64_t> const& undecided_frames() const { return undecided_; }
+    // Whether the frame is a copy of another place's frame, whose page tells nothing of its own.
+    [[nodiscard]] bool copied(std::uint64_t frame) const { return frames_[frame].copied; }
+
+    // Counts the lost frame `frame` undecided: it may hold one of several pages, and nothing tells which.
+    void undecide(std::uint64_t frame);
+    // Counts `page` among those the lost frame `frame` may hold, which then is no longer undecided.
     void may_hold(std::uint64_t frame, std::uint64_t page);
+    // Of the lost frames whose own bytes and header tell a few pages they may hold, those pages: the
+    // reader of the pages keeps those their bytes single out (may_hold), else all.
+    [[nodiscard]] std::map<std::uint64_t, std::vector<std::uint64_t>> const& candidates() const { return candidates_; }
 
 private:
     // What the log tells of one frame.
@@ -61,37 +105,69 @@ private:
         std::uint32_t page = 0;
         std::uint32_t pages_after_commit = 0;
         std::uint64_t salt = 0;
+        // The sum it stores, which the frame after it follows on.
+        std::uint64_t sum = 0;
         // It checks out against the sum stored before it.
         bool checks_out = false;
+        // Only once its own bytes mended it (mend_frames): SQLite stops at it.
+        bool mended = false;
         // Of the current round and checks out.
         bool proven = false;
         // Its page begins as the first page does.
         bool first_page = false;
-    };
-    // Pages from `first` to `last` whose newest copy may be in frame `frame`, which cannot be proven.
-    struct LostPages {
-        std::uint64_t frame = 0;
-        std::uint64_t first = 0;
-        std::uint64_t last = 0;
+        // Its bytes, to tell copies of one frame apart.
+        std::uint64_t bytes = 0;
+        // It checks out at another frame's place, or has another frame's bytes: a copy, which tells
+        // nothing of its own place.
+        bool copied = false;
+        // It has the bytes of another frame that does not check out either: this one or that one is
+        // the copy.
+        bool maybe_copied = false;
+        // The page a copy of this place's frame, found at another place, names.
+        std::optional<std::uint32_t> page_of_copy;
+        // The pages its own bytes leave it, besides the one its header may name: it holds one of them.
+        std::vector<std::uint32_t> pages_told;
     };
 
     void read_frames(std::span<unsigned char const> header);
+    // A frame's header and page.
+    [[nodiscard]] PageBytes frame_bytes(std::uint64_t frame);
+    void mend_frames(std::span<unsigned char const> header);
+    [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words);
+    void note_moved_frames(std::span<unsigned char const> header, bool big_endian_words);
+    [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
+    [[nodiscard]] bool names_a_page(FrameWords const& words) const;
+    [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
+    void mend(std::uint64_t index, FrameWords const& words);
+    void note_copies();
+    void note_lost(std::uint64_t frame, std::uint64_t page);
+    [[nodiscard]] bool may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const;
+    void read_unproven(std::uint64_t frame, std::uint64_t page);
+    [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;
+    [[nodiscard]] std::pair<std::uint64_t, std::uint64_t> transaction_of(std::uint64_t frame) const;
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
     // The last proven commit, where there is one.
     std::optional<std::uint64_t> prove_frames(std::optional<std::uint64_t> salt);
-    [[nodiscard]] std::vector<LostPages> lost_pages_of(std::uint64_t first, std::uint64_t last) const;
-    void note_lost(std::vector<LostPages> const& lost);
+    [[nodiscard]] std::optional<std::uint64_t> page_named(Frame const& frame, std::optional<std::uint64_t> salt) const;
     [[nodiscard]] std::optional<std::uint64_t> last_commit_sqlite_replays(std::span<unsigned char const> header) const;
 
     std::optional<FileBytes> log_;
     std::size_t page_size_ = 0;
-    // No page number beyond the file's pages and one for each frame is taken.
+    // No page number beyond the file's pages and one for each frame is taken, or beyond what the
+    // last proven commit counts, within a few times those.
     std::uint64_t most_pages_ = 0;
     std::vector<Frame> frames_;
+    // The byte order of the sums' words, once a sound header or a frame that checks out tells it.
+    std::optional<bool> big_endian_words_;
     std::map<std::uint64_t, std::uint64_t> newest_;
+    // Of each page, every committed frame that holds it and checks out, in the log's order.
+    std::map<std::uint64_t, std::vector<std::uint64_t>> copies_;
     // Of each page, one more than the last frame that cannot be proven and may hold it; 0 for none.
     std::vector<std::uint64_t> lost_up_to_;
-    std::vector<std::uint64_t> lost_frames_;
+    std::vector<std::uint64_t> undecided_;
+    // The frames read as their pages' newest copies that cannot be proven (may_be_whole).
+    std::set<std::uint64_t> unproven_;
+    std::map<std::uint64_t, std::vector<std::uint64_t>> candidates_;
     std::optional<std::uint64_t> committed_pages_;
     bool replayed_whole_by_sqlite_ = true;
     bool tail_damaged_ = false;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -63,6 +64,47 @@ Checksum stored_checksum(unsigned char const* bytes)
     return {big_endian(bytes), big_endian(bytes + 4)};
 }
 
+// The sum before `size` bytes (a multiple of 8) that adds up to `sum` over them: each step of the
+// running sum is undone from the last pair of words back.
+template<std::endian Words>
+Checksum take_off_words(Checksum sum, unsigned char const* bytes, std::size_t size)
+{
+    for (auto at = size; at >= 8; at -= 8) {
+        sum.second -= word_at<Words>(bytes + at - 4) + sum.first;
+        sum.first -= word_at<Words>(bytes + at - 8) + sum.second;
+    }
+    return sum;
+}
+
+Checksum take_off(Checksum sum, unsigned char const* bytes, std::size_t size, bool big_endian_words)
+{
+    return big_endian_words ? take_off_words<std::endian::big>(sum, bytes, size)
+                            : take_off_words<std::endian::little>(sum, bytes, size);
+}
+
+// The sum a frame's header words and page follow on: what its stored sum less its page gives.
+Checksum sum_before_page(std::span<unsigned char const> frame, bool big_endian_words)
+{
+    return take_off(stored_checksum(frame.data() + 16), frame.data() + frame_header_size,
+                    frame.size() - frame_header_size, big_endian_words);
+}
+
+// A word of the sums read back as the bytes it was added up from: a big-endian number.
+std::uint32_t as_stored(std::uint32_t word, bool big_endian_words)
+{
+    return big_endian_words ? word : std::byteswap(word);
+}
+
+std::array<unsigned char, 8> stored_bytes(Checksum sum)
+{
+    std::array<unsigned char, 8> bytes{};
+    for (std::size_t index = 0; index < 4; ++index) {
+        bytes[index] = static_cast<unsigned char>(sum.first >> (24 - 8 * index));
+        bytes[4 + index] = static_cast<unsigned char>(sum.second >> (24 - 8 * index));
+    }
+    return bytes;
+}
+
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -82,6 +124,28 @@ public:
 private:
     std::unique_ptr<std::FILE, CloseFile> file_;
 };
+
+bool is_whole_frame(std::span<unsigned char const> frame)
+{
+    return frame.size() >= frame_header_size && (frame.size() - frame_header_size) % 8 == 0;
+}
+
+// The sum a log header of pages of `page_size` bytes whose salt is `salt` stores with a checkpoint
+// count of 0. The count is the one word of a header nothing else tells: a count of k adds k to the
+// first word of the sum and 2k to the second.
+Checksum header_sum_without_count(std::uint32_t page_size, std::span<unsigned char const> salt, bool big_endian_words)
+{
+    std::array<unsigned char, log_header_size - 8> header{};
+    auto const put = [&header](std::size_t at, std::uint32_t number) {
+        for (std::size_t index = 0; index < 4; ++index)
+            header[at + index] = static_cast<unsigned char>(number >> (24 - 8 * index));
+    };
+    put(0, log_magic | (big_endian_words ? 1U : 0U));
+    put(4, log_format_version);
+    put(8, page_size);
+    std::copy(salt.begin(), salt.begin() + 8, header.begin() + 16);
+    return add_up({}, header.data(), header.size(), big_endian_words);
+}
 
 bool is_page_size(std::uint32_t size)
 {
@@ -153,14 +217,69 @@ std::optional<std::string> write_ahead_log_damage(std::filesystem::path const& f
     return std::nullopt;
 }
 
+std::array<unsigned char, 8> sum_before_frame(std::span<unsigned char const> frame, bool big_endian_words)
+{
+    if (!is_whole_frame(frame))
+        return {};
+    return stored_bytes(take_off(sum_before_page(frame, big_endian_words), frame.data(), 8, big_endian_words));
+}
+
+FrameWords frame_words_checking_out(std::span<unsigned char const> sum_before, std::span<unsigned char const> frame,
+                                    bool big_endian_words)
+{
+    if (sum_before.size() < 8 || !is_whole_frame(frame))
+        return {};
+    // Each pair of words adds to the running sum as first += a + second, second += b + first.
+    auto const before = stored_checksum(sum_before.data());
+    auto const after = sum_before_page(frame, big_endian_words);
+    return {.page = as_stored(after.first - before.first - before.second, big_endian_words),
+            .pages_after_commit = as_stored(after.second - before.second - after.first, big_endian_words)};
+}
+
+bool log_header_may_store(std::span<unsigned char const> sum, std::uint32_t page_size, std::span<unsigned char const> salt,
+                          bool big_endian_words)
+{
+    if (sum.size() < 8 || salt.size() < 8)
+        return false;
+    auto const without_count = header_sum_without_count(page_size, salt, big_endian_words);
+    auto const stored = stored_checksum(sum.data());
+    auto const count = stored.first - without_count.first;
+    return stored.second == without_count.second + 2 * count;
+}
+
+std::vector<std::uint32_t> first_frame_pages(std::span<unsigned char const> frame, std::uint32_t page_size,
+                                             std::span<unsigned char const> salt, bool big_endian_words)
+{
+    if (!is_whole_frame(frame) || salt.size() < 8)
+        return {};
+    // After the header's sum (c1, c2) the frame's words (page, 0) give (c1 + page + c2, c2 + that):
+    // what its page leaves before it tells c2, so 2k, and then the page.
+    auto const without_count = header_sum_without_count(page_size, salt, big_endian_words);
+    auto const before_page = sum_before_page(frame, big_endian_words);
+    auto const second = before_page.second - before_page.first;
+    auto const twice_count = second - without_count.second;
+    if (twice_count % 2 != 0)
+        return {};
+    std::vector<std::uint32_t> pages;
+    for (std::uint32_t const count : {twice_count / 2, twice_count / 2 + 0x80000000U})
+        pages.push_back(as_stored(before_page.first - (without_count.first + count) - second, big_endian_words));
+    return pages;
+}
+
+std::optional<std::array<unsigned char, 8>> sum_of_frame(std::span<unsigned char const> sum_before,
+                                                         std::span<unsigned char const> frame, bool big_endian_words)
+{
+    if (sum_before.size() < 8 || !is_whole_frame(frame))
+        return std::nullopt;
+    auto sum = add_up(stored_checksum(sum_before.data()), frame.data(), 8, big_endian_words);
+    return stored_bytes(add_up(sum, frame.data() + frame_header_size, frame.size() - frame_header_size, big_endian_words));
+}
+
 bool frame_checks_out(std::span<unsigned char const> sum_before, std::span<unsigned char const> frame,
                       bool big_endian_words)
 {
-    if (sum_before.size() < 8 || frame.size() < frame_header_size || (frame.size() - frame_header_size) % 8 != 0)
-        return false;
-    auto sum = add_up(stored_checksum(sum_before.data()), frame.data(), 8, big_endian_words);
-    sum = add_up(sum, frame.data() + frame_header_size, frame.size() - frame_header_size, big_endian_words);
-    return sum == stored_checksum(frame.data() + 16);
+    auto const sum = sum_of_frame(sum_before, frame, big_endian_words);
+    return sum && std::equal(sum->begin(), sum->end(), frame.begin() + 16);
 }
 
 } // namespace osr::foundation::data::detail

@@ -40,6 +40,8 @@ struct PagesCase {
     std::set<std::string> removed;
     bool every_named = false;
     bool read_whole_by_sqlite = true;
+    // Of the documents, those the pages may not give as last saved.
+    std::set<std::string> possibly_older;
     friend void PrintTo(PagesCase const& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -86,7 +88,7 @@ Made freed_leaf_keeps_its_rows()
 
 // The log's header zeroed, and its first frame's header naming a page no file of these bytes has.
 // That frame committed a transaction of its own, so it may have held any page: the file's copies
-// of the pages before the next frame that checks out are no longer known to be the newest.
+// of the pages are no longer known to be the newest, and what they hold may not be as last saved.
 Made first_frame_names_a_wild_page()
 {
     pages::Log log;
@@ -118,8 +120,9 @@ Made first_page_frame_names_a_wild_page()
 }
 
 // The log's first 64 bytes overwritten: its header and its first frame's header are noise, so the
-// second frame checks out against nothing. The first frame's bytes still tell it is the first page,
-// and the second's header, in the order of the transaction's pages, names the page that is lost.
+// second frame checks out against nothing. The first frame's bytes still tell it is the first page;
+// the second's header names its page, and as the frame before it fails too, nothing tells whether
+// the second is whole: it is read, its document possibly not as last saved.
 Made log_begins_in_noise()
 {
     auto bytes = round_growing_the_file().bytes();
@@ -151,6 +154,138 @@ Made damaged_frame_before_a_commit()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// A transaction that removed a document from the file's leaf, then one that added a leaf, the log
+// damaged as `damage` says. The file holds the removed document still.
+Made removal_then_a_new_leaf(void (*damage)(pages::Bytes& log))
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}), 2).frame(3, pages::table_leaf({row("c")}, 3), 3);
+    auto bytes = log.bytes();
+    damage(bytes);
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
+// The first frame's page number alone damaged: its page and its stored sum, which the second frame
+// proves, give its header words back. They tell the page whose newest copy is lost, not read as its
+// older copy: the page and the sum might have been damaged instead.
+void damage_first_page_number(pages::Bytes& log)
+{
+    pages::put(log, pages::Log::frame_at(0), 4, 30'000'000);
+}
+
+// The first frame's stored sum alone damaged: the second frame checks out against the sum its bytes
+// add up to.
+void damage_first_stored_sum(pages::Bytes& log)
+{
+    pages::put(log, pages::Log::frame_at(0) + 16, 4, 0x5a5a5a5a);
+}
+
+// The log's header alone damaged: the sum the first frame follows on is one a header of its salt
+// stores.
+void damage_log_header(pages::Bytes& log)
+{
+    std::mt19937 noise(11);
+    for (std::size_t at = 0; at < 32; ++at)
+        log[at] = static_cast<unsigned char>(noise());
+}
+
+// A transaction of four frames, each a leaf of its own, of which the second and the third were
+// swapped: each checks out against the sum before the other's place, which tells that place's
+// page, and the frame after each follows on the sum the moved frame stores.
+Made frames_swapped()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}))
+        .frame(3, pages::table_leaf({row("c")}, 3))
+        .frame(4, pages::table_leaf({row("d")}, 4))
+        .frame(5, pages::table_leaf({row("e")}, 5), 5);
+    auto bytes = log.bytes();
+    auto const frame_size = pages::Log::frame_at(1) - pages::Log::frame_at(0);
+    std::swap_ranges(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(1)),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(1) + frame_size),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(2)));
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
+// One transaction that removes a document from the file's leaf and adds a leaf, under a log header
+// damaged with the first frame's page number and stored sum: a header's sum and a page number make
+// the first frame's page add up to the sum the second frame follows on, which then checks out. The
+// first frame's page is lost.
+Made log_header_with_the_first_page_number_and_sum()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")})).frame(3, pages::table_leaf({row("c")}, 3), 3);
+    auto bytes = log.bytes();
+    damage_log_header(bytes);
+    pages::put(bytes, pages::Log::frame_at(0), 4, 30'000'000);
+    bytes[pages::Log::frame_at(0) + 16] ^= 0x5a;
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
+// The first frame's page number and commit count damaged as one run of bytes: the count names more
+// pages than any database of these bytes has, so the header's words are not the frame's own, and
+// its page and stored sum, which the second frame proves, give them back. Its leaf shares no row
+// with an older copy of either page; the page its header names keeps its document.
+Made header_words_not_its_own()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("x")}, 5), 3).frame(4, pages::table_leaf({row("c")}, 4), 4);
+    auto bytes = log.bytes();
+    pages::put(bytes, pages::Log::frame_at(0), 4, 3);
+    pages::put(bytes, pages::Log::frame_at(0) + 4, 4, 0x03030000);
+    return {pages::joined({pages::first_page(3, 0, 0, true), pages::table_leaf({row("a"), row("gone")}),
+                           pages::table_leaf({row("b")}, 3)}),
+            bytes};
+}
+
+// A transaction that writes a new leaf, then one the frame after does not prove: its page and
+// stored sum tell words that commit fewer pages than the first frame of its transaction wrote. A
+// database that is never vacuumed never commits so, so the page its header names is the one lost,
+// and the page those words name keeps its document. (The frame is made with those words, then its
+// header given others: its page may as well have been damaged.)
+Made words_commit_fewer_pages_than_the_transaction_wrote()
+{
+    pages::Log log;
+    log.frame(5, pages::table_leaf({row("e")}, 5)).frame(2, pages::table_leaf({row("c")}, 4), 3).frame(
+        6, pages::table_leaf({row("f")}, 6), 6);
+    auto bytes = log.bytes();
+    pages::put(bytes, pages::Log::frame_at(1), 4, 4);
+    pages::put(bytes, pages::Log::frame_at(1) + 4, 4, 0);
+    return {pages::joined({pages::first_page(3, 0, 0, true), pages::table_leaf({row("a")}),
+                           pages::table_leaf({row("b")}, 3)}),
+            bytes};
+}
+
+// A transaction of eight frames, each a leaf of its own, of which the sixth was copied over the
+// fourth and the second and the seventh were swapped. The seventh, at the second's place, follows on
+// the sum the sixth stores, which its copy stores too: the sixth, which checks out where it lies,
+// tells the seventh's own place, so the commit after it checks out. The pages of the frames whose
+// own place holds another are lost, and the copy leaves its place's page undecided: the pages
+// written before it are in doubt. The fifth, after the copy, cannot be checked but may be whole:
+// its document is read as possibly not its last save.
+Made frames_swapped_around_a_copy()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}));
+    for (std::uint32_t page = 3; page <= 8; ++page)
+        log.frame(page, pages::table_leaf({row(std::string(1, static_cast<char>('a' + page)))}, page));
+    log.frame(9, pages::table_leaf({row("j")}, 9), 9);
+    auto bytes = log.bytes();
+    auto const frame_size = pages::Log::frame_at(1) - pages::Log::frame_at(0);
+    auto const at = [&](std::size_t index) { return bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(index)); };
+    std::copy_n(at(5), frame_size, at(3));
+    std::swap_ranges(at(1), at(1) + static_cast<std::ptrdiff_t>(frame_size), at(6));
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
+// The first frame's header zeroed but for its salt: the second frame, which no longer checks out,
+// follows on the sum the first one's page adds up to with its header words, which that tells.
+void zero_first_header(pages::Bytes& log)
+{
+    std::fill_n(log.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0)), 8, 0);
+    std::fill_n(log.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0) + 16), 8, 0);
+}
+
 class DamagedPages : public testing::TestWithParam<PagesCase> {};
 
 TEST_P(DamagedPages, GiveTheNewestCommittedStateWithinTheBytesOnDisk)
@@ -167,15 +302,19 @@ TEST_P(DamagedPages, GiveTheNewestCommittedStateWithinTheBytesOnDisk)
 
     std::set<std::string> documents;
     std::set<std::string> readable;
+    std::set<std::string> possibly_older;
     for (auto const& document : read.documents()) {
         documents.insert(document.name.id);
         if (read.text_of(document.name))
             readable.insert(document.name.id);
+        if (read.possibly_older(document.name))
+            possibly_older.insert(document.name.id);
     }
     for (auto const& name : read.named())
         EXPECT_FALSE(GetParam().removed.contains(name.id)) << name.id;
     EXPECT_EQ(documents, GetParam().documents);
     EXPECT_EQ(readable, GetParam().readable);
+    EXPECT_EQ(possibly_older, GetParam().possibly_older);
     EXPECT_EQ(read.names_every_document(), GetParam().every_named);
     EXPECT_EQ(read.read_whole_by_sqlite(), GetParam().read_whole_by_sqlite);
 }
@@ -186,17 +325,39 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"overflow_chain_into_itself", &overflow_chain_into_itself, {"a"}, {}, {}, true},
                     PagesCase{"two_rows_on_one_chain", &two_rows_on_one_chain, {"a", "b"}, {"a"}, {}, true},
                     PagesCase{"freed_leaf_keeps_its_rows", &freed_leaf_keeps_its_rows, {"a"}, {"a"}, {"gone"}, true},
-                    PagesCase{"first_frame_names_a_wild_page", &first_frame_names_a_wild_page, {"c"}, {"c"}, {}, false,
-                              false},
+                    PagesCase{"first_frame_names_a_wild_page", &first_frame_names_a_wild_page, {"a", "c"}, {"a", "c"}, {}, false,
+                              false, {"a"}},
                     PagesCase{"first_page_frame_names_a_wild_page", &first_page_frame_names_a_wild_page,
                               {"a", "b", "c"}, {"a", "b", "c"}, {}, true, false},
-                    PagesCase{"log_begins_in_noise", &log_begins_in_noise, {"a", "c"}, {"a", "c"}, {}, false, false},
+                    PagesCase{"log_begins_in_noise", &log_begins_in_noise, {"a", "b", "c"}, {"a", "b", "c"}, {}, false, false,
+                              {"b"}},
                     PagesCase{"damaged_frame_before_a_commit", &damaged_frame_before_a_commit, {"c"}, {"c"}, {}, false,
                               false},
                     PagesCase{"removed_in_a_sound_log", [] { return removed_in_the_log(false); }, {"a"}, {"a"},
                               {"gone"}, true, true},
                     PagesCase{"removed_in_a_log_with_a_damaged_header", [] { return removed_in_the_log(true); }, {"a"},
-                              {"a"}, {"gone"}, true, false}),
+                              {"a"}, {"gone"}, true, false},
+                    PagesCase{"frame_whose_page_number_alone_is_damaged",
+                              [] { return removal_then_a_new_leaf(&damage_first_page_number); }, {"c"}, {"c"}, {"gone"},
+                              false, false},
+                    PagesCase{"frame_whose_stored_sum_alone_is_damaged",
+                              [] { return removal_then_a_new_leaf(&damage_first_stored_sum); }, {"a", "c"}, {"a", "c"},
+                              {"gone"}, true, false},
+                    PagesCase{"first_frame_under_a_damaged_log_header",
+                              [] { return removal_then_a_new_leaf(&damage_log_header); }, {"a", "c"}, {"a", "c"},
+                              {"gone"}, true, false},
+                    PagesCase{"frames_swapped", &frames_swapped, {"a", "e"}, {"a", "e"}, {"gone"}, false, false},
+                    PagesCase{"log_header_with_the_first_page_number_and_sum",
+                              &log_header_with_the_first_page_number_and_sum, {"c"}, {"c"}, {"gone"}, false, false},
+                    PagesCase{"header_words_not_its_own", &header_words_not_its_own, {"b", "c"}, {"b", "c"}, {"a", "gone"},
+                              false, false},
+                    PagesCase{"words_commit_fewer_pages_than_the_transaction_wrote",
+                              &words_commit_fewer_pages_than_the_transaction_wrote, {"a", "b", "e", "f"},
+                              {"a", "b", "e", "f"}, {}, false, false},
+                    PagesCase{"frames_swapped_around_a_copy", &frames_swapped_around_a_copy, {"a", "e", "g", "h", "j"},
+                              {"a", "e", "g", "h", "j"}, {"gone"}, false, false, {"a", "e", "g"}},
+                    PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
+                              {"a", "c"}, {"a", "c"}, {"gone"}, true, false}),
     [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
