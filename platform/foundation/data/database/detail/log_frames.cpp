@@ -298,8 +298,7 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
         mend(index + 1, {frames_[index + 1].page, frames_[index + 1].pages_after_commit});
         return true;
     }
-    // Its stored sum is whole where the frame after it checks out against it.
-    bool const sum_whole = has_next && frames_[index + 1].checks_out;
+    bool const sum_whole = stores_whole_sum(index, big_endian_words);
     if (index == 0 && !is_sound_log_header(header) && sum_whole && tell_first_frame(bytes, big_endian_words))
         return true;
     // Under a damaged log header, the first frame's stored sum damaged with its header words: the
@@ -322,7 +321,7 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
     // damaged instead, a byte of which adds to the high bytes of the sum's words alone, and so to the
     // words' low bytes: the page its header names counts too.
     if (auto const words = frame_words_checking_out(sum_before, bytes, big_endian_words);
-        sum_whole && may_be_own_words(index, words)) {
+        sum_whole && (index == 0 || keeps_salt(index - 1)) && may_be_own_words(index, words)) {
         frame.pages_told.push_back(words.page);
         return true;
     }
@@ -344,6 +343,32 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
         }
     }
     return false;
+}
+
+// Whether the sum a frame stores is whole: the frame after it checks out against it, or would with
+// words of its own where its header was damaged too, the frame after that proving its stored sum.
+// Damage to this frame's sum leaves words that name no page of the database.
+bool LogFrames::stores_whole_sum(std::uint64_t index, bool big_endian_words)
+{
+    if (index + 1 >= frames_.size())
+        return false;
+    if (frames_[index + 1].checks_out)
+        return true;
+    if (index + 2 >= frames_.size() || !frames_[index + 2].checks_out || !keeps_salt(index))
+        return false;
+    PageBytes sum(8);
+    for (std::size_t at = 0; at < 8; ++at)
+        sum[at] = static_cast<unsigned char>(frames_[index].sum >> (56 - 8 * at));
+    return may_be_own_words(index + 1, frame_words_checking_out(sum, frame_bytes(index + 1), big_endian_words));
+}
+
+// Whether a frame keeps the salt of the first frame after it that checks out: where it does not, its
+// header was damaged, and the sum it stores, which tells the words of the frame after it, may be too.
+bool LogFrames::keeps_salt(std::uint64_t index) const
+{
+    auto const later = std::find_if(frames_.begin() + static_cast<std::ptrdiff_t>(index) + 1, frames_.end(),
+                                    [](Frame const& frame) { return frame.checks_out; });
+    return later == frames_.end() || later->salt == frames_[index].salt;
 }
 
 // Whether the words a frame's sums tell may be its own: they name a page of the database, and where
@@ -426,7 +451,8 @@ void LogFrames::note_copies()
 // the header and the frames before it agree on the salt of the round after it (SQLite counts the
 // salt's first word up by one each time it begins the log again): the current round then ended
 // before that frame, which is of an older round left after it, and the current round cannot be
-// told. Bytes all zero check out against a zero sum, but name no page.
+// told. Bytes all zero check out against a zero sum, but name no page; a salt of zero is one of
+// zeroed bytes, which a frame whose header was zeroed and its own bytes mended carries too.
 std::optional<std::uint64_t> LogFrames::round_salt(std::span<unsigned char const> header) const
 {
     if (is_sound_log_header(header))
@@ -436,7 +462,7 @@ std::optional<std::uint64_t> LogFrames::round_salt(std::span<unsigned char const
     if (!frames_.empty())
         before.push_back(frames_.front().salt);
     for (auto const witness : before)
-        if (std::ranges::any_of(frames_, [&](Frame const& frame) { return checks_out(frame) && frame.salt == witness; }))
+        if (witness != 0 && std::ranges::any_of(frames_, [&](Frame const& frame) { return checks_out(frame) && frame.salt == witness; }))
             return witness;
     auto const first = std::ranges::find_if(frames_, checks_out);
     if (first == frames_.end())
@@ -481,7 +507,9 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
     most_pages_ = std::max(most_pages_, std::min<std::uint64_t>(frames_[*last_commit].pages_after_commit,
                                                                  pages_beyond_disk * most_pages_));
     for (std::uint64_t index = 0; index <= *last_commit; ++index) {
-        auto const& frame = frames_[index];
+        auto& frame = frames_[index];
+        if (!frame.proven && of_older_round(frame, salt))
+            frame.copied = true;
         if (frame.proven) {
             // A page past the bound is one the file, cut short, no longer reaches: missing.
             if (frame.page <= most_pages_) {
@@ -513,6 +541,14 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
     }
     committed_pages_ = frames_[*last_commit].pages_after_commit;
     return last_commit;
+}
+
+// Whether a frame amid the round carries the salt of an older round, which frames that check out
+// carry too: it was moved there from past the round's end, and tells nothing of its place's page.
+bool LogFrames::of_older_round(Frame const& frame, std::optional<std::uint64_t> salt) const
+{
+    return salt && frame.salt != *salt && salt_count(frame.salt) < salt_count(*salt)
+        && std::ranges::any_of(frames_, [&](Frame const& other) { return other.checks_out && other.salt == frame.salt; });
 }
 
 // The page a frame that cannot be proven names: that of its copy found at another place; else, where

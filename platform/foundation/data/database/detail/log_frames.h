@@ -136,6 +136,8 @@ private:
     [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words);
     void note_moved_frames(std::span<unsigned char const> header, bool big_endian_words);
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
+    [[nodiscard]] bool stores_whole_sum(std::uint64_t index, bool big_endian_words);
+    [[nodiscard]] bool keeps_salt(std::uint64_t index) const;
     [[nodiscard]] bool names_a_page(FrameWords const& words) const;
     [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
     void mend(std::uint64_t index, FrameWords const& words);
@@ -148,6 +150,7 @@ private:
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
     // The last proven commit, where there is one.
     std::optional<std::uint64_t> prove_frames(std::optional<std::uint64_t> salt);
+    [[nodiscard]] bool of_older_round(Frame const& frame, std::optional<std::uint64_t> salt) const;
     [[nodiscard]] std::optional<std::uint64_t> page_named(Frame const& frame, std::optional<std::uint64_t> salt) const;
     [[nodiscard]] std::optional<std::uint64_t> last_commit_sqlite_replays(std::span<unsigned char const> header) const;
 
