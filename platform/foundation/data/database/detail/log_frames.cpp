@@ -194,6 +194,9 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
 // Where no frame told the byte order of the sums, either may.
 void LogFrames::mend_frames(std::span<unsigned char const> header)
 {
+    for (auto const& frame : frames_)
+        if (frame.checks_out)
+            salts_checking_out_.insert(frame.salt);
     for (std::uint64_t index = 0; index < frames_.size(); ++index) {
         if (frames_[index].checks_out)
             continue;
@@ -328,8 +331,9 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
     // Its header words damaged with its stored sum (its header zeroed), where the frame after it does
     // not check out for that alone: the words that make its page add up to the sum that frame follows
     // on keep its commit count, commit nothing, or name a commit of the database's pages that holds
-    // the page. Both then check out.
-    if (has_next && !frames_[index + 1].checks_out) {
+    // the page. Both then check out. Never where the frame after it is of an older round than this
+    // one: SQLite begins a round over the older one, and no older frame follows on a newer one.
+    if (has_next && !frames_[index + 1].checks_out && !leads_into_older_round(index)) {
         PageBytes with_sum(bytes.begin(), bytes.end());
         auto const next_follows_on = sum_before_frame(frame_bytes(index + 1), big_endian_words);
         std::copy(next_follows_on.begin(), next_follows_on.end(), with_sum.begin() + 16);
@@ -343,6 +347,16 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
         }
     }
     return false;
+}
+
+// Whether the frame and the one after it carry salts of rounds that frames which check out carry,
+// the one after it an older round's.
+bool LogFrames::leads_into_older_round(std::uint64_t index) const
+{
+    auto const salt = frames_[index].salt;
+    auto const next_salt = frames_[index + 1].salt;
+    return salt_count(next_salt) < salt_count(salt) && salts_checking_out_.contains(salt)
+        && salts_checking_out_.contains(next_salt);
 }
 
 // Whether the sum a frame stores is whole: the frame after it checks out against it, or would with
@@ -485,13 +499,17 @@ std::optional<std::uint64_t> LogFrames::round_salt(std::span<unsigned char const
 // checks out names a page of the database, which a file cut short may no longer reach; its commit
 // counts those pages too. A frame of another salt belongs to the round where it checks out against a frame of the
 // round before it: its salt was damaged, as the frames of an older round after the current one
-// check out against none of it.
+// check out against none of it. Never where the salt is an older round's: that frame checks out
+// only against one of its own round moved into the current one, and what it holds may be older than
+// the file's pages.
 std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t> salt)
 {
     std::optional<std::uint64_t> last_commit;
+    auto const older_salts = older_round_salts(salt);
     for (std::size_t index = 0; index < frames_.size(); ++index) {
         auto& frame = frames_[index];
-        bool const in_round = index == 0 || frame.salt == salt || frames_[index - 1].proven;
+        bool const in_round = index == 0 || frame.salt == salt
+                           || (frames_[index - 1].proven && !older_salts.contains(frame.salt));
         frame.proven = frame.checks_out && in_round && frame.page >= 1;
         if (frame.proven && frame.pages_after_commit != 0)
             last_commit = index;
@@ -508,7 +526,7 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
                                                                  pages_beyond_disk * most_pages_));
     for (std::uint64_t index = 0; index <= *last_commit; ++index) {
         auto& frame = frames_[index];
-        if (!frame.proven && of_older_round(frame, salt))
+        if (!frame.proven && older_salts.contains(frame.salt))
             frame.copied = true;
         if (frame.proven) {
             // A page past the bound is one the file, cut short, no longer reaches: missing.
@@ -543,12 +561,21 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
     return last_commit;
 }
 
-// Whether a frame amid the round carries the salt of an older round, which frames that check out
-// carry too: it was moved there from past the round's end, and tells nothing of its place's page.
-bool LogFrames::of_older_round(Frame const& frame, std::optional<std::uint64_t> salt) const
+// The salts of older rounds that frames which check out carry, two at least, as one frame whose
+// salt alone was damaged does not: a frame amid the round with one was moved there from past the
+// round's end, and tells nothing of its place's page.
+std::set<std::uint64_t> LogFrames::older_round_salts(std::optional<std::uint64_t> salt) const
 {
-    return salt && frame.salt != *salt && salt_count(frame.salt) < salt_count(*salt)
-        && std::ranges::any_of(frames_, [&](Frame const& other) { return other.checks_out && other.salt == frame.salt; });
+    std::map<std::uint64_t, std::size_t> carrying;
+    if (salt)
+        for (auto const& frame : frames_)
+            if (frame.checks_out && salt_count(frame.salt) < salt_count(*salt))
+                ++carrying[frame.salt];
+    std::set<std::uint64_t> salts;
+    for (auto const& [older, frames] : carrying)
+        if (frames > 1)
+            salts.insert(older);
+    return salts;
 }
 
 // The page a frame that cannot be proven names: that of its copy found at another place; else, where

@@ -138,6 +138,7 @@ private:
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
     [[nodiscard]] bool stores_whole_sum(std::uint64_t index, bool big_endian_words);
     [[nodiscard]] bool keeps_salt(std::uint64_t index) const;
+    [[nodiscard]] bool leads_into_older_round(std::uint64_t index) const;
     [[nodiscard]] bool names_a_page(FrameWords const& words) const;
     [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
     void mend(std::uint64_t index, FrameWords const& words);
@@ -150,7 +151,7 @@ private:
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
     // The last proven commit, where there is one.
     std::optional<std::uint64_t> prove_frames(std::optional<std::uint64_t> salt);
-    [[nodiscard]] bool of_older_round(Frame const& frame, std::optional<std::uint64_t> salt) const;
+    [[nodiscard]] std::set<std::uint64_t> older_round_salts(std::optional<std::uint64_t> salt) const;
     [[nodiscard]] std::optional<std::uint64_t> page_named(Frame const& frame, std::optional<std::uint64_t> salt) const;
     [[nodiscard]] std::optional<std::uint64_t> last_commit_sqlite_replays(std::span<unsigned char const> header) const;
 
@@ -162,6 +163,8 @@ private:
     std::vector<Frame> frames_;
     // The byte order of the sums' words, once a sound header or a frame that checks out tells it.
     std::optional<bool> big_endian_words_;
+    // The salts of the frames that check out where they lie, each of a round.
+    std::set<std::uint64_t> salts_checking_out_;
     std::map<std::uint64_t, std::uint64_t> newest_;
     // Of each page, every committed frame that holds it and checks out, in the log's order.
     std::map<std::uint64_t, std::vector<std::uint64_t>> copies_;
