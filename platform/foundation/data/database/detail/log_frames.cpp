@@ -324,7 +324,7 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
     // damaged instead, a byte of which adds to the high bytes of the sum's words alone, and so to the
     // words' low bytes: the page its header names counts too.
     if (auto const words = frame_words_checking_out(sum_before, bytes, big_endian_words);
-        sum_whole && (index == 0 || keeps_salt(index - 1)) && may_be_own_words(index, words)) {
+        sum_whole && may_be_own_words(index, words)) {
         frame.pages_told.push_back(words.page);
         return true;
     }
