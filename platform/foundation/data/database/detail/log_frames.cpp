@@ -16,6 +16,15 @@ std::uint64_t big_endian_64(std::span<unsigned char const> bytes, std::size_t at
 }
 
 // The first word of a round's salt.
+// The eight bytes `big_endian_64` reads back as `value`.
+PageBytes big_endian_bytes(std::uint64_t value)
+{
+    PageBytes bytes(8);
+    for (std::size_t at = 0; at < 8; ++at)
+        bytes[at] = static_cast<unsigned char>(value >> (56 - 8 * at));
+    return bytes;
+}
+
 std::uint32_t salt_count(std::uint64_t salt)
 {
     return static_cast<std::uint32_t>(salt >> 32);
@@ -289,10 +298,7 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
 {
     auto& frame = frames_[index];
     auto const bytes = frame_bytes(index);
-    PageBytes sum_before(header.begin() + 24, header.end());
-    if (index > 0)
-        for (std::size_t at = 0; at < 8; ++at)
-            sum_before[at] = static_cast<unsigned char>(frames_[index - 1].sum >> (56 - 8 * at));
+    auto const sum_before = index > 0 ? big_endian_bytes(frames_[index - 1].sum) : PageBytes(header.begin() + 24, header.end());
     bool const has_next = index + 1 < frames_.size();
     if (auto const sum = sum_of_frame(sum_before, bytes, big_endian_words);
         sum && has_next && !frames_[index + 1].checks_out && frame_checks_out(*sum, frame_bytes(index + 1), big_endian_words)) {
@@ -370,10 +376,7 @@ bool LogFrames::stores_whole_sum(std::uint64_t index, bool big_endian_words)
         return true;
     if (index + 2 >= frames_.size() || !frames_[index + 2].checks_out || !keeps_salt(index))
         return false;
-    PageBytes sum(8);
-    for (std::size_t at = 0; at < 8; ++at)
-        sum[at] = static_cast<unsigned char>(frames_[index].sum >> (56 - 8 * at));
-    return may_be_own_words(index + 1, frame_words_checking_out(sum, frame_bytes(index + 1), big_endian_words));
+    return may_be_own_words(index + 1, frame_words_checking_out(big_endian_bytes(frames_[index].sum), frame_bytes(index + 1), big_endian_words));
 }
 
 // Whether a frame keeps the salt of the first frame after it that checks out: where it does not, its
@@ -418,10 +421,8 @@ bool LogFrames::may_be_own_words(std::uint64_t index, FrameWords const& words) c
 // first frame's may be damaged.
 bool LogFrames::tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words)
 {
-    PageBytes salt(bytes.begin() + 8, bytes.begin() + 16);
-    if (auto const told = std::ranges::find_if(frames_, &Frame::checks_out); told != frames_.end())
-        for (std::size_t at = 0; at < 8; ++at)
-            salt[at] = static_cast<unsigned char>(told->salt >> (56 - 8 * at));
+    auto const told = std::ranges::find_if(frames_, &Frame::checks_out);
+    auto const salt = told != frames_.end() ? big_endian_bytes(told->salt) : PageBytes(bytes.begin() + 8, bytes.begin() + 16);
     auto const page_size = static_cast<std::uint32_t>(page_size_);
     auto& first = frames_.front();
     if (log_header_may_store(sum_before_frame(bytes, big_endian_words), page_size, salt, big_endian_words)) {
