@@ -204,8 +204,10 @@ std::optional<KeyedText> keyed_or_log(std::string text, StoredDocumentName const
 // older state than the newest committed one (the file alone under a log whose header is damaged, or
 // the commits before a damaged frame), a document goes only as the newest state's pages hold it
 // whole: that state may have removed it, or written it again since, at the same size and in a few
-// bytes. A text that reads as no document is named, to be counted, where SQLite reads the newest
-// state; of an older one, the pages tell what the newest state holds.
+// bytes. A document whose newest pages may join two of its versions goes as SQLite reads it, one
+// committed version, told as possibly older. A text that reads as no document is named, to be
+// counted, where SQLite reads the newest state; of an older one, the pages tell what the newest
+// state holds.
 void carry_collection(Database const& source, Collection const& collection, DatabasePages const* pages, Carry& carry)
 {
     bool const newest = pages == nullptr || pages->read_whole_by_sqlite();
@@ -220,9 +222,12 @@ void carry_collection(Database const& source, Collection const& collection, Data
                     carry.name(std::move(document));
                 continue;
             }
-            if (!newest && !pages->holds(document, read->last_user_modified, read->text))
+            // Where the pages hold an older state's text of it, that one goes (carry_from_pages).
+            bool const older_of_two =
+                !newest && pages->may_join_two_versions(document) && !pages->text_of(document).has_value();
+            if (!newest && !older_of_two && !pages->holds(document, read->last_user_modified, read->text))
                 continue;
-            if (pages != nullptr && pages->possibly_older(document))
+            if (pages != nullptr && (older_of_two || pages->possibly_older(document)))
                 carry.read_possibly_older(document);
             carry.take_from_sqlite(std::move(document));
             keyed.push_back(std::move(*read));

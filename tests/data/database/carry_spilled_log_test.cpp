@@ -150,11 +150,12 @@ Verdict carry_from(fs::path const& folder, Truth const& truth, std::set<std::str
     return verdict;
 }
 
-// Nothing carried but the newest, nothing intact left behind, and no count below what is missing,
-// no "at least" above it.
-void expect_newest_and_counted(Verdict const& verdict)
+// Nothing carried but committed versions of what the newest state holds, each older one told as
+// possibly older, nothing intact left behind, and no count below what is missing, no "at least"
+// above it.
+void expect_committed_and_counted(Verdict const& verdict)
 {
-    EXPECT_EQ(verdict.older, 0U);
+    EXPECT_LE(verdict.older, verdict.told_possibly_older);
     EXPECT_EQ(verdict.never_written, 0U);
     EXPECT_EQ(verdict.removed_back, 0U);
     EXPECT_EQ(verdict.intact_left_behind, 0U);
@@ -163,6 +164,13 @@ void expect_newest_and_counted(Verdict const& verdict)
     } else {
         EXPECT_GE(verdict.left_behind, verdict.missing);
     }
+}
+
+// As expect_committed_and_counted, and nothing carried but the newest.
+void expect_newest_and_counted(Verdict const& verdict)
+{
+    EXPECT_EQ(verdict.older, 0U);
+    expect_committed_and_counted(verdict);
 }
 
 // The text with a new mark, and 8 bytes changed four fifths into it: of the same size, as an edit
@@ -383,7 +391,10 @@ TEST(CarryOfASpilledLog, TheLogHeaderAloneDamagedOverASpilledFirstTransactionLea
 
 // A log begun again, whose current round removes documents and writes others again in a transaction
 // that spills, then writes a few more: its first frame is noise. No removed document comes back, and
-// every document whose newest pages are intact is carried.
+// every document whose newest pages are intact is carried. The noise may have held a page of any
+// document the spilled transaction edited: one whose pages lie both in the file and in that
+// transaction after the noise goes as the file holds it, a committed version told as possibly
+// older, never joined from the two.
 TEST(CarryOfASpilledLog, AReusedLogWhoseFirstFrameIsNoiseLeavesNothingIntactBehind)
 {
     constexpr std::size_t page_size = 4096;
@@ -411,7 +422,7 @@ TEST(CarryOfASpilledLog, AReusedLogWhoseFirstFrameIsNoiseLeavesNothingIntactBehi
 
     auto const verdict = database.carry_over_noise_frame(frames.front(), 6, "reused_log_first_frame");
 
-    expect_newest_and_counted(verdict);
+    expect_committed_and_counted(verdict);
 }
 
 // A document of many overflow pages edited twice at the same size: the second edit keeps the mark

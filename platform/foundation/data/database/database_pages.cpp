@@ -167,6 +167,7 @@ public:
         follow_overflow_chains(last);
         name_table_interiors();
         take_documents(tree_from_root(Tree::Documents));
+        read_two_versions_before_doubt();
         bool const table_whole = whole(Tree::Documents);
         every_named_ = !pages_.log_may_have_lost_commits()
                     && (table_whole || whole(Tree::Order) || (!doubt_ && all_pages_known(last)));
@@ -181,6 +182,8 @@ public:
 
     std::optional<std::string> text_of(StoredDocumentName const& name)
     {
+        if (auto const before = before_doubt_.find(name); before != before_doubt_.end())
+            return before->second.second;
         auto const place = rows_.find(name);
         if (place == rows_.end() || !place->second.chain_whole)
             return std::nullopt;
@@ -217,6 +220,12 @@ public:
     // Named only where the newest committed state may no longer hold them: by the older copies of
     // pages whose newest copy is lost, by pages in doubt.
     std::set<StoredDocumentName> possibly_named_;
+    // Named by a row whose pages may join two versions (RowDoubt::TwoVersions), with its page: not
+    // read as they lie.
+    std::map<StoredDocumentName, std::uint64_t> two_versions_;
+    // Of those, the documents the committed state before the undecided frames holds whole: their
+    // mark and text then.
+    std::map<StoredDocumentName, std::pair<std::optional<std::string>, std::string>> before_doubt_;
     std::uint64_t highest_pointed_to_ = 0;
     bool every_named_ = false;
 
@@ -526,6 +535,7 @@ private:
                 auto const doubt = doubt_of(number, row);
                 if (doubt == RowDoubt::TwoVersions) {
                     named_.insert(row.name);
+                    two_versions_.emplace(row.name, number);
                     continue;
                 }
                 bool const unproven = pages_.unproven(number) || tree_page.chain_unproven[row.cell];
@@ -543,9 +553,10 @@ private:
     // row's page in the transaction it writes the rest in: where no transaction of an undecided frame
     // wrote the row's page too (LogFrames::written_beside_undecided), the undecided frames hold no
     // page of an edit of it; where every page of its chain was written in the transaction of the
-    // undecided frames after it (settled), they are that edit's own. Where its chain has pages written after the undecided frames too, those
-    // are the edit's, and nothing tells whether it changed a page in doubt as well: the document is
-    // not left behind for a doubt alone.
+    // undecided frames after it (settled), they are that edit's own. Where its chain has pages
+    // written after the undecided frames beside pages in doubt that are not settled, the edit that
+    // wrote those may have changed a page in doubt as well, in an undecided frame: read as they lie,
+    // its pages may join two versions.
     enum class RowDoubt : unsigned char { None, PossiblyOlder, TwoVersions };
 
     RowDoubt doubt_of(std::uint64_t page, PageRow const& row)
@@ -557,6 +568,9 @@ private:
         if (!row_doubted && !tree_page.chain_current[row.cell] && tree_page.chain_unsettled[row.cell]
             && pages_.written_beside_undecided(page) && !row_as_in_doubt(page, row))
             return RowDoubt::TwoVersions;
+        bool const unsettled = tree_page.chain_unsettled[row.cell] || (row_doubted && !pages_.settled(page));
+        if (tree_page.chain_current[row.cell] && unsettled)
+            return RowDoubt::TwoVersions;
         return RowDoubt::PossiblyOlder;
     }
 
@@ -565,6 +579,69 @@ private:
     {
         auto const bytes = page.subspan(payload.at, payload.local + (payload.first_overflow != 0 ? 4 : 0));
         return {bytes.begin(), bytes.end()};
+    }
+
+    // The documents whose pages may join two versions, as the committed state before the undecided
+    // frames' transactions held them: on the page their row lies on now, else on whichever page of
+    // that state holds it, as the edits since may have moved it. Each page is read once.
+    void read_two_versions_before_doubt()
+    {
+        std::set<StoredDocumentName> moved;
+        for (auto const& [name, page] : two_versions_) {
+            std::set<StoredDocumentName> one{name};
+            read_before_doubt(page, one);
+            moved.insert(one.begin(), one.end());
+        }
+        for (std::uint64_t number = 1; !moved.empty() && number <= pages_.last_page(); ++number)
+            read_before_doubt(number, moved);
+    }
+
+    // Of the documents `names`, those whose row lay on page `number` in the committed state before
+    // the undecided frames' transactions, with every page of it readable: their mark and text then,
+    // one committed version whole, which may be older than the last save. Those read leave `names`.
+    void read_before_doubt(std::uint64_t number, std::set<StoredDocumentName>& names)
+    {
+        auto const bytes = pages_.page_before_doubt(number);
+        if (bytes.size() < pages_.page_size())
+            return;
+        auto const older = read_tree_page(bytes, number, pages_.usable_size());
+        if (!older || older->tree != Tree::Documents)
+            return;
+        for (auto const& row : older->rows) {
+            if (!names.contains(row.name))
+                continue;
+            auto const& payload = row.payload;
+            PageBytes record(bytes.begin() + static_cast<std::ptrdiff_t>(payload.at),
+                             bytes.begin() + static_cast<std::ptrdiff_t>(payload.at + payload.local));
+            if (!add_overflow_before_doubt(record, payload))
+                continue;
+            auto const columns = record_columns(record, payload.size);
+            if (!columns || !is_document_row(*columns))
+                continue;
+            before_doubt_.emplace(row.name, std::pair{row.mark, text_of_column(record, (*columns)[4])});
+            names.erase(row.name);
+        }
+    }
+
+    // Appends the rest of the record from its overflow chain as that state left it: each page once,
+    // and the last going on to none.
+    bool add_overflow_before_doubt(PageBytes& record, CellPayload const& payload)
+    {
+        auto const per_page = pages_.usable_size() - 4;
+        std::set<std::uint64_t> seen;
+        auto number = std::uint64_t{payload.first_overflow};
+        for (auto left = payload.size - payload.local; left > 0;) {
+            if (number == 0 || number > pages_.last_page() || !seen.insert(number).second)
+                return false;
+            auto const page = pages_.page_before_doubt(number);
+            if (page.size() < pages_.usable_size())
+                return false;
+            auto const take = static_cast<std::size_t>(std::min<std::uint64_t>(left, per_page));
+            record.insert(record.end(), page.begin() + 4, page.begin() + 4 + static_cast<std::ptrdiff_t>(take));
+            left -= take;
+            number = big_endian_at(page, 0, 4);
+        }
+        return number == 0;
     }
 
     // Whether the row is as the state before the undecided frames held it, on whichever page it lay
@@ -793,6 +870,8 @@ public:
             auto const& reader = *readers_[index];
             named_.insert(reader.named_.begin(), reader.named_.end());
             possibly_named_.insert(reader.possibly_named_.begin(), reader.possibly_named_.end());
+            for (auto const& [name, page] : reader.two_versions_)
+                two_versions_.insert(name);
             for (auto const& [name, place] : reader.rows_) {
                 auto const [taken, added] = reader_of.try_emplace(name, index);
                 if (!added && !readers_[taken->second]->rows_.at(name).chain_whole && place.chain_whole)
@@ -806,6 +885,13 @@ public:
             if (place.in_doubt)
                 possibly_older_.insert(name);
         }
+        // A document whose newest pages may join two versions, as an older state holds it whole.
+        for (auto const& reader : readers_)
+            for (auto const& [name, read] : reader->before_doubt_)
+                if (reader_of_.try_emplace(name, reader.get()).second) {
+                    documents_.push_back({name, read.first});
+                    possibly_older_.insert(name);
+                }
         for (auto const& name : named_)
             possibly_named_.erase(name);
         // A size not proven names nothing for sure, and neither does a file of no page: a database
@@ -826,6 +912,7 @@ public:
     std::set<StoredDocumentName> named_;
     std::set<StoredDocumentName> possibly_named_;
     std::set<StoredDocumentName> possibly_older_;
+    std::set<StoredDocumentName> two_versions_;
     std::optional<std::size_t> page_size_;
     bool every_named_ = false;
     bool read_whole_by_sqlite_ = false;
@@ -860,6 +947,11 @@ std::set<StoredDocumentName> const& DatabasePages::possibly_named() const
 bool DatabasePages::possibly_older(StoredDocumentName const& name) const
 {
     return d_->possibly_older_.contains(name);
+}
+
+bool DatabasePages::may_join_two_versions(StoredDocumentName const& name) const
+{
+    return d_->two_versions_.contains(name);
 }
 
 bool DatabasePages::names_every_document() const

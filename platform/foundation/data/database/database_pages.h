@@ -70,6 +70,11 @@ public:
     // Whether one of `documents` lies on a page in doubt, or has one on its chain: its text may be
     // older than its last save, as a frame that cannot be told may have written that page anew.
     [[nodiscard]] bool possibly_older(StoredDocumentName const& name) const;
+    // Whether the newest committed state names the document by a row whose pages, read as they lie,
+    // may join two of its versions: pages written after a frame that cannot be told beside pages
+    // older than it, which that frame may have written anew. It is none of `documents`; a read of
+    // an older committed state holds one of its versions whole.
+    [[nodiscard]] bool may_join_two_versions(StoredDocumentName const& name) const;
     // The file's page size where it is proven (see detail::PageSizes).
     [[nodiscard]] std::optional<std::size_t> page_size() const;
 

@@ -280,6 +280,16 @@ PageBytes DatabaseFilePages::page_in_doubt(std::uint64_t number)
     return file_.read((number - 1) * page_size_, page_size_);
 }
 
+PageBytes DatabaseFilePages::page_before_doubt(std::uint64_t number)
+{
+    auto const copy = log_->copy_before_doubt(number);
+    if (number == 0 || !copy.readable)
+        return {};
+    if (copy.frame)
+        return log_->page_of(*copy.frame);
+    return file_.read((number - 1) * page_size_, page_size_);
+}
+
 std::uint64_t DatabaseFilePages::version(std::uint64_t number) const
 {
     auto const frame = log_->newest().find(number);

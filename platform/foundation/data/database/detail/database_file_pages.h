@@ -89,6 +89,9 @@ public:
     [[nodiscard]] std::size_t undecided_frames() const;
     // The newest copy of the page that is in doubt: as the state before those frames left it.
     PageBytes page_in_doubt(std::uint64_t number);
+    // The page as the committed state before every transaction of such a frame left it; nothing
+    // where a frame of that state that cannot be proven may hold it (LogFrames::copy_before_doubt).
+    PageBytes page_before_doubt(std::uint64_t number);
     // The pages whose newest copy is not in doubt but whose older copies are.
     [[nodiscard]] std::vector<std::uint64_t> written_since_doubt() const;
     // The page's version among those read: 0 for the file's, else its frame's place in the log from 1.

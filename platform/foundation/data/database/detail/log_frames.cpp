@@ -79,10 +79,11 @@ PageBytes LogFrames::page_of(std::uint64_t frame)
 
 bool LogFrames::newest_lost(std::uint64_t page) const
 {
-    if (page >= lost_up_to_.size() || lost_up_to_[page] == 0)
+    auto const lost = lost_frames_.find(page);
+    if (lost == lost_frames_.end())
         return false;
     auto const newest = newest_.find(page);
-    return newest == newest_.end() || newest->second + 1 < lost_up_to_[page];
+    return newest == newest_.end() || newest->second < lost->second.back();
 }
 
 // A page's copy older than an undecided frame may be older than the page's newest: not only one of
@@ -166,8 +167,9 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
                     .salt = big_endian_64(bytes, 8),
                     .sum = big_endian_64(bytes, 16),
                     .bytes = hash_of(bytes)};
+        // Zeroed bytes add up to a zero sum in either order: a frame naming no page proves nothing.
         for (bool const order : {true, false})
-            if (!frame.checks_out && (!order_told || big_endian_words == order)
+            if (!frame.checks_out && frame.page != 0 && (!order_told || big_endian_words == order)
                 && frame_checks_out(sum_before, bytes, order)) {
                 frame.checks_out = true;
                 big_endian_words = order;
@@ -288,6 +290,9 @@ bool LogFrames::names_a_page(FrameWords const& words) const
 
 void LogFrames::mend(std::uint64_t index, FrameWords const& words)
 {
+    // Zeroed bytes add up to a zero sum: words naming no page prove nothing.
+    if (words.page == 0)
+        return;
     auto& frame = frames_[index];
     frame.page = words.page;
     frame.pages_after_commit = words.pages_after_commit;
@@ -638,9 +643,29 @@ void LogFrames::may_hold(std::uint64_t frame, std::uint64_t page)
 
 void LogFrames::note_lost(std::uint64_t frame, std::uint64_t page)
 {
-    if (lost_up_to_.empty())
-        lost_up_to_.assign(most_pages_ + 1, 0);
-    lost_up_to_[page] = std::max(lost_up_to_[page], frame + 1);
+    auto& frames = lost_frames_[page];
+    frames.insert(std::ranges::upper_bound(frames, frame), frame);
+}
+
+LogFrames::CopyBeforeDoubt LogFrames::copy_before_doubt(std::uint64_t page) const
+{
+    if (undecided_.empty())
+        return {};
+    auto const before = transaction_of(std::ranges::min(undecided_)).first;
+    CopyBeforeDoubt copy{.readable = true};
+    if (auto const copies = copies_.find(page); copies != copies_.end()) {
+        auto const after = std::ranges::lower_bound(copies->second, before);
+        if (after != copies->second.begin())
+            copy.frame = *std::prev(after);
+    }
+    if (copy.frame && unproven_.contains(*copy.frame))
+        return {};
+    if (auto const lost = lost_frames_.find(page); lost != lost_frames_.end()) {
+        auto const from = copy.frame ? *copy.frame : 0;
+        if (std::ranges::any_of(lost->second, [&](std::uint64_t frame) { return frame >= from && frame < before; }))
+            return {};
+    }
+    return copy;
 }
 
 // SQLite replays a log whose header is sound from its first frame on while each frame has the

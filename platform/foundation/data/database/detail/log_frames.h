@@ -70,6 +70,14 @@ public:
     // frame after it: it is of the same transaction, which writes a page of a document again only
     // where it writes the document twice, as the application never does.
     [[nodiscard]] bool settled(std::uint64_t version) const;
+    // Of the page's copies before the transaction of the first undecided frame, which together are
+    // a committed state no undecided frame wrote in: the frame that holds the page's, or nothing for
+    // the file's; `readable` false where a frame of that state that cannot be proven may hold it.
+    struct CopyBeforeDoubt {
+        bool readable = false;
+        std::optional<std::uint64_t> frame;
+    };
+    [[nodiscard]] CopyBeforeDoubt copy_before_doubt(std::uint64_t page) const;
     // How many undecided frames there are: none of them holds more than one page.
     [[nodiscard]] std::size_t undecided_count() const { return undecided_.size(); }
     // The newest copy of the page that is in doubt, as the state before the undecided frames left
@@ -168,8 +176,8 @@ private:
     std::map<std::uint64_t, std::uint64_t> newest_;
     // Of each page, every committed frame that holds it and checks out, in the log's order.
     std::map<std::uint64_t, std::vector<std::uint64_t>> copies_;
-    // Of each page, one more than the last frame that cannot be proven and may hold it; 0 for none.
-    std::vector<std::uint64_t> lost_up_to_;
+    // Of each page, every frame that cannot be proven and may hold it, in the log's order.
+    std::map<std::uint64_t, std::vector<std::uint64_t>> lost_frames_;
     std::vector<std::uint64_t> undecided_;
     // The frames read as their pages' newest copies that cannot be proven (may_be_whole).
     std::set<std::uint64_t> unproven_;
