@@ -441,9 +441,41 @@ private:
         }
     }
 
+    // The pages of the tree from the root the schema names, as pages_from_root finds them. The table
+    // and the index of the lists' order are written in the same transactions, so that where the
+    // index, whole from its root, names a row the table's tree does not hold, one of them is not of
+    // the newest committed state: a leaf of the table damaged onto its root reads as a whole tree of
+    // that leaf's rows alone. The table's tree then tells nothing, and the index confirms each row.
+    std::optional<std::set<std::uint64_t>> tree_from_root(Tree tree) const
+    {
+        auto pages = pages_from_root(tree);
+        if (tree == Tree::Documents && pages && index_names_rows_off(*pages))
+            return std::nullopt;
+        return pages;
+    }
+
+    // Whether an entry of the index of the lists' order, whole from its root, names a row that no
+    // leaf of the table's pages holds.
+    bool index_names_rows_off(std::set<std::uint64_t> const& table) const
+    {
+        auto const index = pages_from_root(Tree::Order);
+        if (!index)
+            return false;
+        std::set<std::uint64_t> rows;
+        for (auto const number : table)
+            if (auto const& page = trees_.at(number).page; !page.interior())
+                for (auto const& cell : page.cells)
+                    rows.insert(cell.row);
+        return std::ranges::any_of(*index, [&](std::uint64_t number) {
+            return std::ranges::any_of(trees_.at(number).entries, [&](OrderEntry const& entry) {
+                return entry.row && (*entry.row < 0 || !rows.contains(static_cast<std::uint64_t>(*entry.row)));
+            });
+        });
+    }
+
     // The pages of the tree from the root the schema names, where every page it leads to is an
     // intact page of it, each reached once and none in doubt; nothing where the schema names no root.
-    std::optional<std::set<std::uint64_t>> tree_from_root(Tree tree) const
+    std::optional<std::set<std::uint64_t>> pages_from_root(Tree tree) const
     {
         auto const root = roots_.find(tree);
         if (root == roots_.end() || !root->second)
