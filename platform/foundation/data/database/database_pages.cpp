@@ -166,6 +166,7 @@ public:
         follow_free_list(last);
         follow_overflow_chains(last);
         name_table_interiors();
+        find_unnamed_roots();
         take_documents(tree_from_root(Tree::Documents));
         bool const table_whole = whole(Tree::Documents);
         every_named_ = !pages_.log_may_have_lost_commits()
@@ -441,11 +442,11 @@ private:
         }
     }
 
-    // The pages of the tree from the root the schema names, as pages_from_root finds them. The table
-    // and the index of the lists' order are written in the same transactions, so that where the
-    // index, whole from its root, names a row the table's tree does not hold, one of them is not of
-    // the newest committed state: a leaf of the table damaged onto its root reads as a whole tree of
-    // that leaf's rows alone. The table's tree then tells nothing, and the index confirms each row.
+    // The pages of the tree from its root, as pages_from_root finds them. The table and the index of
+    // the lists' order are written in the same transactions, so that where the index, whole from its
+    // root, names a row the table's tree does not hold, one of them is not of the newest committed
+    // state: a leaf of the table damaged onto its root reads as a whole tree of that leaf's rows
+    // alone. The table's tree then tells nothing, and the index confirms each row.
     std::optional<std::set<std::uint64_t>> tree_from_root(Tree tree) const
     {
         auto pages = pages_from_root(tree);
@@ -473,8 +474,8 @@ private:
         });
     }
 
-    // The pages of the tree from the root the schema names, where every page it leads to is an
-    // intact page of it, each reached once and none in doubt; nothing where the schema names no root.
+    // The pages of the tree from its root, where every page it leads to is an intact page of it,
+    // each reached once and none in doubt; nothing where no root is known (find_unnamed_roots).
     std::optional<std::set<std::uint64_t>> pages_from_root(Tree tree) const
     {
         auto const root = roots_.find(tree);
@@ -702,29 +703,39 @@ private:
             names.insert(row.name);
     }
 
-    // Whether the tree is whole on the intact pages: from the root the schema names, else one root,
-    // and every page a page of it points to an intact page of it, where no other page is damaged
-    // or lost that might be its true root.
-    bool whole(Tree tree) const
+    // Whether the tree is whole on the intact pages, from its root.
+    bool whole(Tree tree) const { return tree_from_root(tree).has_value(); }
+
+    // A tree whose root the schema does not name (it cannot be read) is read from the one page of it
+    // no page of it points to, as from a root the schema names: where every page a page of it points
+    // to is an intact page of it, and no other page is damaged or lost that might be its true root.
+    void find_unnamed_roots()
     {
-        if (auto const root = roots_.find(tree); root != roots_.end() && root->second)
-            return tree_from_root(tree).has_value();
+        for (auto const tree : {Tree::Documents, Tree::Order})
+            if (auto& root = roots_[tree]; !root)
+                root = only_root(tree);
+    }
+
+    std::optional<std::uint64_t> only_root(Tree tree) const
+    {
         if (!every_page_read(roles_.size() - 1))
-            return false;
+            return std::nullopt;
         std::set<std::uint64_t> members;
         std::set<std::uint64_t> pointed_to;
         for (auto const& [number, tree_page] : trees_) {
             if (tree_page.tree != tree)
                 continue;
             if (!sure(number))
-                return false;
+                return std::nullopt;
             members.insert(number);
             for (auto const child : tree_page.page.children())
                 pointed_to.insert(child);
         }
-        if (members.empty() || !std::ranges::includes(members, pointed_to))
-            return false;
-        return members.size() - pointed_to.size() == 1;
+        if (members.empty() || !std::ranges::includes(members, pointed_to) || members.size() - pointed_to.size() != 1)
+            return std::nullopt;
+        std::vector<std::uint64_t> roots;
+        std::ranges::set_difference(members, pointed_to, std::back_inserter(roots));
+        return roots.front();
     }
 
     // Whether every page the database had is intact, free, empty or an overflow page of an intact
