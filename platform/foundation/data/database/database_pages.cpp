@@ -166,6 +166,7 @@ public:
         follow_free_list(last);
         follow_overflow_chains(last);
         name_table_interiors();
+        find_unnamed_roots();
         take_documents(tree_from_root(Tree::Documents));
         read_two_versions_before_doubt();
         bool const table_whole = whole(Tree::Documents);
@@ -450,9 +451,41 @@ private:
         }
     }
 
-    // The pages of the tree from the root the schema names, where every page it leads to is an
-    // intact page of it, each reached once and none in doubt; nothing where the schema names no root.
+    // The pages of the tree from its root, as pages_from_root finds them. The table and the index of
+    // the lists' order are written in the same transactions, so that where the index, whole from its
+    // root, names a row the table's tree does not hold, one of them is not of the newest committed
+    // state: a leaf of the table damaged onto its root reads as a whole tree of that leaf's rows
+    // alone. The table's tree then tells nothing, and the index confirms each row.
     std::optional<std::set<std::uint64_t>> tree_from_root(Tree tree) const
+    {
+        auto pages = pages_from_root(tree);
+        if (tree == Tree::Documents && pages && index_names_rows_off(*pages))
+            return std::nullopt;
+        return pages;
+    }
+
+    // Whether an entry of the index of the lists' order, whole from its root, names a row that no
+    // leaf of the table's pages holds.
+    bool index_names_rows_off(std::set<std::uint64_t> const& table) const
+    {
+        auto const index = pages_from_root(Tree::Order);
+        if (!index)
+            return false;
+        std::set<std::uint64_t> rows;
+        for (auto const number : table)
+            if (auto const& page = trees_.at(number).page; !page.interior())
+                for (auto const& cell : page.cells)
+                    rows.insert(cell.row);
+        return std::ranges::any_of(*index, [&](std::uint64_t number) {
+            return std::ranges::any_of(trees_.at(number).entries, [&](OrderEntry const& entry) {
+                return entry.row && (*entry.row < 0 || !rows.contains(static_cast<std::uint64_t>(*entry.row)));
+            });
+        });
+    }
+
+    // The pages of the tree from its root, where every page it leads to is an intact page of it,
+    // each reached once and none in doubt; nothing where no root is known (find_unnamed_roots).
+    std::optional<std::set<std::uint64_t>> pages_from_root(Tree tree) const
     {
         auto const root = roots_.find(tree);
         if (root == roots_.end() || !root->second)
@@ -747,29 +780,39 @@ private:
             names.insert(row.name);
     }
 
-    // Whether the tree is whole on the intact pages: from the root the schema names, else one root,
-    // and every page a page of it points to an intact page of it, where no other page is damaged
-    // or lost that might be its true root.
-    bool whole(Tree tree) const
+    // Whether the tree is whole on the intact pages, from its root.
+    bool whole(Tree tree) const { return tree_from_root(tree).has_value(); }
+
+    // A tree whose root the schema does not name (it cannot be read) is read from the one page of it
+    // no page of it points to, as from a root the schema names: where every page a page of it points
+    // to is an intact page of it, and no other page is damaged or lost that might be its true root.
+    void find_unnamed_roots()
     {
-        if (auto const root = roots_.find(tree); root != roots_.end() && root->second)
-            return tree_from_root(tree).has_value();
+        for (auto const tree : {Tree::Documents, Tree::Order})
+            if (auto& root = roots_[tree]; !root)
+                root = only_root(tree);
+    }
+
+    std::optional<std::uint64_t> only_root(Tree tree) const
+    {
         if (!every_page_read(roles_.size() - 1))
-            return false;
+            return std::nullopt;
         std::set<std::uint64_t> members;
         std::set<std::uint64_t> pointed_to;
         for (auto const& [number, tree_page] : trees_) {
             if (tree_page.tree != tree)
                 continue;
             if (!sure(number))
-                return false;
+                return std::nullopt;
             members.insert(number);
             for (auto const child : tree_page.page.children())
                 pointed_to.insert(child);
         }
-        if (members.empty() || !std::ranges::includes(members, pointed_to))
-            return false;
-        return members.size() - pointed_to.size() == 1;
+        if (members.empty() || !std::ranges::includes(members, pointed_to) || members.size() - pointed_to.size() != 1)
+            return std::nullopt;
+        std::vector<std::uint64_t> roots;
+        std::ranges::set_difference(members, pointed_to, std::back_inserter(roots));
+        return roots.front();
     }
 
     // Whether every page the database had is intact, free, empty or an overflow page of an intact

@@ -208,14 +208,12 @@ void LogFrames::mend_frames(std::span<unsigned char const> header)
     for (auto const& frame : frames_)
         if (frame.checks_out)
             salts_checking_out_.insert(frame.salt);
-    for (std::uint64_t index = 0; index < frames_.size(); ++index) {
-        if (frames_[index].checks_out)
-            continue;
-        for (bool const order : {true, false})
-            if ((!big_endian_words_ || *big_endian_words_ == order) && mend_frame(index, header, order)) {
-                big_endian_words_ = order;
-                break;
-            }
+    // A frame mended proves the sum the frame before it stores, which may tell that one's words in
+    // turn: the frames are mended again while one more checks out or tells its pages.
+    for (bool told = true; told;) {
+        told = false;
+        for (std::uint64_t index = 0; index < frames_.size(); ++index)
+            told = mend_once(index, header) || told;
     }
     if (big_endian_words_)
         note_moved_frames(header, *big_endian_words_);
@@ -276,6 +274,19 @@ void LogFrames::note_moved_frames(std::span<unsigned char const> header, bool bi
         if (auto& original = frames_[*place]; !original.checks_out && frame.page >= 1 && frame.page <= most_pages_)
             original.page_of_copy = frame.page;
     }
+}
+
+// Whether a frame that neither checks out nor has told its pages now does either.
+bool LogFrames::mend_once(std::uint64_t index, std::span<unsigned char const> header)
+{
+    if (frames_[index].checks_out || !frames_[index].pages_told.empty())
+        return false;
+    for (bool const order : {true, false})
+        if ((!big_endian_words_ || *big_endian_words_ == order) && mend_frame(index, header, order)) {
+            big_endian_words_ = order;
+            return true;
+        }
+    return false;
 }
 
 PageBytes LogFrames::frame_bytes(std::uint64_t frame)

@@ -141,6 +141,7 @@ private:
     // A frame's header and page.
     [[nodiscard]] PageBytes frame_bytes(std::uint64_t frame);
     void mend_frames(std::span<unsigned char const> header);
+    [[nodiscard]] bool mend_once(std::uint64_t index, std::span<unsigned char const> header);
     [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words);
     void note_moved_frames(std::span<unsigned char const> header, bool big_endian_words);
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
