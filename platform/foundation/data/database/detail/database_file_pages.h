@@ -89,6 +89,8 @@ public:
     [[nodiscard]] std::size_t undecided_frames() const;
     // The newest copy of the page that is in doubt: as the state before those frames left it.
     PageBytes page_in_doubt(std::uint64_t number);
+    // The page as the state before the transaction of the first of those frames left it.
+    PageBytes page_before_doubt(std::uint64_t number);
     // The pages whose newest copy is not in doubt but whose older copies are.
     [[nodiscard]] std::vector<std::uint64_t> written_since_doubt() const;
     // The page's version among those read: 0 for the file's, else its frame's place in the log from 1.
@@ -104,6 +106,7 @@ private:
     [[nodiscard]] std::uint64_t pages_in_file() const;
     void note_pages_of_lost_frames();
     void note_pages_of_told_frames();
+    PageBytes page_at(std::uint64_t number, std::optional<std::uint64_t> frame);
 
     FileBytes file_;
     std::size_t page_size_ = 0;
