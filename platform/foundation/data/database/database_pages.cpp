@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -677,29 +678,55 @@ private:
         return number == 0;
     }
 
-    // Whether the row is as the state before the undecided frames held it, on whichever page it lay
-    // then: the pages written since are read as they were then, the others as they are. Where no
-    // page of that state read holds it, nothing tells that no edit split its text.
+    // Whether the row is as a state before the undecided frames held it, on whichever page it lay
+    // then: the state just before them, the pages written since read as they were then and the
+    // others as they are; or the state before the transaction of the first of them, whose frames
+    // before it may have moved the row off its page and not yet onto its new one. Where no page of
+    // those states read holds it, nothing tells that no edit split its text.
     bool row_as_in_doubt(std::uint64_t page, PageRow const& row)
     {
-        if (!rows_in_doubt_) {
-            auto& rows = rows_in_doubt_.emplace();
-            auto const take = [&rows](std::span<unsigned char const> bytes, TreePage const& tree_page) {
-                if (tree_page.tree == Tree::Documents)
-                    for (auto const& was : tree_page.rows)
-                        rows.emplace(was.name, row_bytes(bytes, was.payload));
-            };
-            for (auto const& [number, tree_page] : trees_)
-                if (in_doubt(number))
-                    take(pages_.page(number), tree_page);
-            for (auto const number : pages_.written_since_doubt()) {
-                auto const bytes = pages_.page_in_doubt(number);
-                if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
-                    take(bytes, *older);
-            }
+        if (!rows_in_doubt_)
+            rows_in_doubt_ = {rows_just_before_doubt(), rows_before_doubt()};
+        auto const bytes = row_bytes(pages_.page(page), row.payload);
+        return std::ranges::any_of(*rows_in_doubt_, [&](RowsOfState const& rows) {
+            auto const was = rows.find(row.name);
+            return was != rows.end() && was->second == bytes;
+        });
+    }
+
+    // Of each document, its row's bytes in a state of the pages.
+    using RowsOfState = std::map<StoredDocumentName, PageBytes>;
+
+    static void take_rows(RowsOfState& rows, std::span<unsigned char const> bytes, TreePage const& tree_page)
+    {
+        if (tree_page.tree == Tree::Documents)
+            for (auto const& was : tree_page.rows)
+                rows.emplace(was.name, row_bytes(bytes, was.payload));
+    }
+
+    RowsOfState rows_just_before_doubt()
+    {
+        RowsOfState rows;
+        for (auto const& [number, tree_page] : trees_)
+            if (in_doubt(number))
+                take_rows(rows, pages_.page(number), tree_page);
+        for (auto const number : pages_.written_since_doubt()) {
+            auto const bytes = pages_.page_in_doubt(number);
+            if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
+                take_rows(rows, bytes, *older);
         }
-        auto const was = rows_in_doubt_->find(row.name);
-        return was != rows_in_doubt_->end() && was->second == row_bytes(pages_.page(page), row.payload);
+        return rows;
+    }
+
+    RowsOfState rows_before_doubt()
+    {
+        RowsOfState rows;
+        for (std::uint64_t number = 1; number <= pages_.last_page(); ++number) {
+            auto const bytes = pages_.page_before_doubt(number);
+            if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
+                take_rows(rows, bytes, *older);
+        }
+        return rows;
     }
 
     // Of each document, the entries of the index of the lists' order, with the pages they lie on.
@@ -891,9 +918,9 @@ private:
     bool doubt_ = false;
     // The index of the lists' order is whole on pages not in doubt: it names every document.
     bool index_whole_without_doubt_ = false;
-    // Of each document, its row's bytes in the state before the undecided frames;
+    // Of each document, its row's bytes in the states before the undecided frames (row_as_in_doubt);
     // read once, where needed.
-    std::optional<std::map<StoredDocumentName, PageBytes>> rows_in_doubt_;
+    std::optional<std::array<RowsOfState, 2>> rows_in_doubt_;
 };
 
 } // namespace

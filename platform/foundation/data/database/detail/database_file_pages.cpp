@@ -225,11 +225,8 @@ std::uint64_t DatabaseFilePages::last_page() const
 
 PageBytes DatabaseFilePages::page(std::uint64_t number)
 {
-    if (number == 0)
-        return {};
-    if (auto const frame = log_->newest().find(number); frame != log_->newest().end())
-        return log_->page_of(frame->second);
-    return file_.read((number - 1) * page_size_, page_size_);
+    auto const frame = log_->newest().find(number);
+    return page_at(number, frame != log_->newest().end() ? std::optional(frame->second) : std::nullopt);
 }
 
 bool DatabaseFilePages::lost(std::uint64_t number) const
@@ -273,9 +270,15 @@ std::vector<std::uint64_t> DatabaseFilePages::written_since_doubt() const
 
 PageBytes DatabaseFilePages::page_in_doubt(std::uint64_t number)
 {
+    return page_at(number, log_->newest_in_doubt(number));
+}
+
+// The page's copy in the frame, or the file's where no frame is given.
+PageBytes DatabaseFilePages::page_at(std::uint64_t number, std::optional<std::uint64_t> frame)
+{
     if (number == 0)
         return {};
-    if (auto const frame = log_->newest_in_doubt(number))
+    if (frame)
         return log_->page_of(*frame);
     return file_.read((number - 1) * page_size_, page_size_);
 }
@@ -283,11 +286,7 @@ PageBytes DatabaseFilePages::page_in_doubt(std::uint64_t number)
 PageBytes DatabaseFilePages::page_before_doubt(std::uint64_t number)
 {
     auto const copy = log_->copy_before_doubt(number);
-    if (number == 0 || !copy.readable)
-        return {};
-    if (copy.frame)
-        return log_->page_of(*copy.frame);
-    return file_.read((number - 1) * page_size_, page_size_);
+    return copy.readable ? page_at(number, copy.frame) : PageBytes{};
 }
 
 std::uint64_t DatabaseFilePages::version(std::uint64_t number) const

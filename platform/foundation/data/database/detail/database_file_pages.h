@@ -107,6 +107,7 @@ private:
     [[nodiscard]] std::uint64_t pages_in_file() const;
     void note_pages_of_lost_frames();
     void note_pages_of_told_frames();
+    PageBytes page_at(std::uint64_t number, std::optional<std::uint64_t> frame);
 
     FileBytes file_;
     std::size_t page_size_ = 0;

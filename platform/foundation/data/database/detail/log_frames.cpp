@@ -4,7 +4,7 @@
 #include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <algorithm>
-#include <string_view>
+#include <string>
 
 namespace osr::foundation::data::detail {
 
@@ -33,10 +33,17 @@ std::uint32_t salt_count(std::uint64_t salt)
 // How many times the pages the file and the log hold the pages a proven commit counts may be.
 constexpr std::uint64_t pages_beyond_disk = 64;
 
-// Tells frames of the same bytes, copies of one another, apart from the others.
-std::uint64_t hash_of(std::span<unsigned char const> bytes)
+// Tells frames of the same bytes, copies of one another, apart from the others: by all but the sum
+// a frame stores, which damage may have reached on a copy too. A frame that writes its page again
+// with the same bytes checks out against a sum of its own, and is never taken for a copy. A page of
+// zeros is told by its sum too: damage that zeroes a frame's page leaves the page of another frame
+// of the same words, which no copy made.
+std::uint64_t hash_of(std::span<unsigned char const> frame)
 {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<char const*>(bytes.data()), bytes.size()));
+    std::string bytes(reinterpret_cast<char const*>(frame.data()), frame.size());
+    if (!std::ranges::all_of(frame.subspan(frame_header_size), [](unsigned char byte) { return byte == 0; }))
+        bytes.erase(16, frame_header_size - 16);
+    return std::hash<std::string>{}(bytes);
 }
 
 // The first page begins with the file's header, which no other page has.
@@ -67,9 +74,28 @@ LogFrames::LogFrames(std::filesystem::path const& file, std::size_t page_size, s
     }
     most_pages_ = pages_in_file + (size - log_header_size) / (frame_header_size + page_size);
     read_frames(header);
+    bound_pages_by_commits();
     mend_frames(header);
     auto const last_commit = prove_frames(round_salt(header));
     replayed_whole_by_sqlite_ = last_commit_sqlite_replays(header) == last_commit;
+}
+
+// A file cut short leaves in the log what its lost pages held: the pages a commit counts are taken
+// too, within a few times the pages on disk.
+void LogFrames::take_pages_of_commit(std::uint64_t pages)
+{
+    most_pages_ = std::max(most_pages_, std::min(pages, pages_beyond_disk * most_pages_));
+}
+
+// The frames mended from their own bytes may name such pages too: the commits that check out where
+// they lie count them, before it is told which of those are the current round's.
+void LogFrames::bound_pages_by_commits()
+{
+    std::uint64_t pages = 0;
+    for (auto const& frame : frames_)
+        if (frame.checks_out)
+            pages = std::max<std::uint64_t>(pages, frame.pages_after_commit);
+    take_pages_of_commit(pages);
 }
 
 PageBytes LogFrames::page_of(std::uint64_t frame)
@@ -139,10 +165,16 @@ std::pair<std::uint64_t, std::uint64_t> LogFrames::transaction_of(std::uint64_t 
 std::optional<std::uint64_t> LogFrames::newest_in_doubt(std::uint64_t page) const
 {
     auto const before = doubted_before();
+    return before ? newest_before(page, *before) : std::nullopt;
+}
+
+// The page's newest copy at a place before `frame`; nothing for the file's.
+std::optional<std::uint64_t> LogFrames::newest_before(std::uint64_t page, std::uint64_t frame) const
+{
     auto const copies = copies_.find(page);
-    if (!before || copies == copies_.end())
+    if (copies == copies_.end())
         return std::nullopt;
-    auto const after = std::ranges::lower_bound(copies->second, *before);
+    auto const after = std::ranges::lower_bound(copies->second, frame);
     if (after == copies->second.begin())
         return std::nullopt;
     return *std::prev(after);
@@ -210,10 +242,16 @@ void LogFrames::mend_frames(std::span<unsigned char const> header)
             salts_checking_out_.insert(frame.salt);
     // A frame mended proves the sum the frame before it stores, which may tell that one's words in
     // turn: the frames are mended again while one more checks out or tells its pages.
-    for (bool told = true; told;) {
-        told = false;
+    auto const told = [&] {
+        return std::ranges::count_if(frames_, [](Frame const& frame) { return frame.checks_out || !frame.pages_told.empty(); });
+    };
+    for (auto before = told();;) {
         for (std::uint64_t index = 0; index < frames_.size(); ++index)
-            told = mend_once(index, header) || told;
+            mend_once(index, header);
+        auto const after = told();
+        if (after == before)
+            break;
+        before = after;
     }
     if (big_endian_words_)
         note_moved_frames(header, *big_endian_words_);
@@ -276,17 +314,16 @@ void LogFrames::note_moved_frames(std::span<unsigned char const> header, bool bi
     }
 }
 
-// Whether a frame that neither checks out nor has told its pages now does either.
-bool LogFrames::mend_once(std::uint64_t index, std::span<unsigned char const> header)
+// Mends a frame that neither checks out nor has told its pages, where its bytes tell.
+void LogFrames::mend_once(std::uint64_t index, std::span<unsigned char const> header)
 {
     if (frames_[index].checks_out || !frames_[index].pages_told.empty())
-        return false;
+        return;
     for (bool const order : {true, false})
         if ((!big_endian_words_ || *big_endian_words_ == order) && mend_frame(index, header, order)) {
             big_endian_words_ = order;
-            return true;
+            return;
         }
-    return false;
 }
 
 PageBytes LogFrames::frame_bytes(std::uint64_t frame)
@@ -454,7 +491,11 @@ bool LogFrames::tell_first_frame(std::span<unsigned char const> bytes, bool big_
 // Frames of the same bytes as another: one of them at least is a copy, whose place's own page is
 // not told. Where the other checks out, this one is the copy; so it is where the frame after the
 // other's place checks out against the sum the other stores, which a copy from another place does
-// not store. Else either may be, and each of them both names its page and stays undecided.
+// not store. A place whose frame before it checks out holds no whole frame of its own where its
+// bytes do not check out against it: where a single place of the same bytes follows a frame that
+// does not check out, that place may hold the original whole, which is read as such (may_be_whole)
+// and the others are copies. Else either may be, and each of them both names its page and stays
+// undecided.
 void LogFrames::note_copies()
 {
     std::map<std::uint64_t, std::vector<std::uint64_t>> places_of_bytes;
@@ -463,15 +504,20 @@ void LogFrames::note_copies()
     auto const sum_own = [&](std::uint64_t place) {
         return place + 1 < frames_.size() && frames_[place + 1].checks_out;
     };
+    auto const may_be_own = [&](std::uint64_t place) { return place == 0 || !frames_[place - 1].checks_out; };
     for (auto const& [bytes, places] : places_of_bytes) {
         if (places.size() < 2)
             continue;
         bool const original_checks_out = std::ranges::any_of(places, [&](std::uint64_t place) { return frames_[place].checks_out; });
         bool const original_told = !original_checks_out && std::ranges::count_if(places, sum_own) == 1;
+        bool const original_placed = !original_checks_out && !original_told && std::ranges::count_if(places, may_be_own) == 1;
+        auto const is_original = [&](std::uint64_t place) {
+            return (original_told && sum_own(place)) || (original_placed && may_be_own(place));
+        };
         for (auto const place : places)
-            if (auto& frame = frames_[place]; !frame.checks_out && !(original_told && sum_own(place))) {
+            if (auto& frame = frames_[place]; !frame.checks_out && !is_original(place)) {
                 frame.copied = true;
-                frame.maybe_copied = !original_checks_out && !original_told;
+                frame.maybe_copied = !original_checks_out && !original_told && !original_placed;
             }
     }
 }
@@ -537,10 +583,7 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
     });
     if (!last_commit)
         return std::nullopt;
-    // A file cut short leaves in the log what its lost pages held: the pages the last proven commit
-    // counts are taken too, within a few times the pages on disk.
-    most_pages_ = std::max(most_pages_, std::min<std::uint64_t>(frames_[*last_commit].pages_after_commit,
-                                                                 pages_beyond_disk * most_pages_));
+    take_pages_of_commit(frames_[*last_commit].pages_after_commit);
     for (std::uint64_t index = 0; index <= *last_commit; ++index) {
         auto& frame = frames_[index];
         if (!frame.proven && older_salts.contains(frame.salt))
@@ -658,17 +701,14 @@ void LogFrames::note_lost(std::uint64_t frame, std::uint64_t page)
     frames.insert(std::ranges::upper_bound(frames, frame), frame);
 }
 
+// A transaction's frames before its undecided one may already have moved rows from page to page,
+// which its later frames complete: only the state before the transaction holds every row.
 LogFrames::CopyBeforeDoubt LogFrames::copy_before_doubt(std::uint64_t page) const
 {
     if (undecided_.empty())
         return {};
     auto const before = transaction_of(std::ranges::min(undecided_)).first;
-    CopyBeforeDoubt copy{.readable = true};
-    if (auto const copies = copies_.find(page); copies != copies_.end()) {
-        auto const after = std::ranges::lower_bound(copies->second, before);
-        if (after != copies->second.begin())
-            copy.frame = *std::prev(after);
-    }
+    CopyBeforeDoubt const copy{.readable = true, .frame = newest_before(page, before)};
     if (copy.frame && unproven_.contains(*copy.frame))
         return {};
     if (auto const lost = lost_frames_.find(page); lost != lost_frames_.end()) {

@@ -39,7 +39,8 @@ namespace osr::foundation::data::detail {
 // up to its stored sum, and the one its header names, each where it may be the frame's own: a commit
 // never counts fewer pages than its transaction wrote or than the commit before it, as the
 // application's database is never vacuumed), or where it was copied over another frame
-// (it checks out against the sum before that frame's place, and tells that place's page); a header
+// (it checks out against the sum before that frame's place, and tells that place's page, or has
+// another frame's words and page, whatever sum it stores, and tells nothing of its own); a header
 // of the round's salt that names a page of the database names it; the first page begins as no
 // other does. Of a frame nothing of the log tells, the reader of the pages adds the pages whose
 // older copies share its rows, entries or children (may_hold); where nothing tells at all, the
@@ -123,7 +124,7 @@ private:
         bool proven = false;
         // Its page begins as the first page does.
         bool first_page = false;
-        // Its bytes, to tell copies of one frame apart.
+        // Its bytes but its stored sum, to tell copies of one frame apart.
         std::uint64_t bytes = 0;
         // It checks out at another frame's place, or has another frame's bytes: a copy, which tells
         // nothing of its own place.
@@ -138,10 +139,12 @@ private:
     };
 
     void read_frames(std::span<unsigned char const> header);
+    void take_pages_of_commit(std::uint64_t pages);
+    void bound_pages_by_commits();
     // A frame's header and page.
     [[nodiscard]] PageBytes frame_bytes(std::uint64_t frame);
     void mend_frames(std::span<unsigned char const> header);
-    [[nodiscard]] bool mend_once(std::uint64_t index, std::span<unsigned char const> header);
+    void mend_once(std::uint64_t index, std::span<unsigned char const> header);
     [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words);
     void note_moved_frames(std::span<unsigned char const> header, bool big_endian_words);
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
@@ -156,6 +159,7 @@ private:
     [[nodiscard]] bool may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const;
     void read_unproven(std::uint64_t frame, std::uint64_t page);
     [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;
+    [[nodiscard]] std::optional<std::uint64_t> newest_before(std::uint64_t page, std::uint64_t frame) const;
     [[nodiscard]] std::pair<std::uint64_t, std::uint64_t> transaction_of(std::uint64_t frame) const;
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
     // The last proven commit, where there is one.
@@ -166,8 +170,8 @@ private:
 
     std::optional<FileBytes> log_;
     std::size_t page_size_ = 0;
-    // No page number beyond the file's pages and one for each frame is taken, or beyond what the
-    // last proven commit counts, within a few times those.
+    // No page number beyond the file's pages and one for each frame is taken, or beyond what a
+    // commit that checks out counts, within a few times those.
     std::uint64_t most_pages_ = 0;
     std::vector<Frame> frames_;
     // The byte order of the sums' words, once a sound header or a frame that checks out tells it.
