@@ -166,10 +166,12 @@ public:
         follow_free_list(last);
         follow_overflow_chains(last);
         name_table_interiors();
-        take_documents(tree_from_root(Tree::Documents));
-        bool const table_whole = whole(Tree::Documents);
+        auto const table = tree_from_root(Tree::Documents);
+        bool const trees_agree = !trees_disagree(table);
+        take_documents(trees_agree ? table : std::nullopt);
+        bool const table_whole = trees_agree && whole(Tree::Documents);
         every_named_ = !pages_.log_may_have_lost_commits()
-                    && (table_whole || whole(Tree::Order) || (!doubt_ && all_pages_known(last)));
+                    && (table_whole || (trees_agree && whole(Tree::Order)) || (!doubt_ && all_pages_known(last)));
         // Where the table is whole, every document of the newest state is on it; else the documents
         // of the pages whose newest copy is lost or in doubt may be among those their older copies
         // name, which that state may have removed.
@@ -471,6 +473,26 @@ private:
             to_read.push_back({page.right_child, low, step.high});
         }
         return pages;
+    }
+
+    // Whether the documents' table and the index of the lists' order, each whole from its root, hold
+    // different numbers of documents: each committed state has an entry for every row, so a page of
+    // one of them is no page of the newest state (a leaf copied over the table's root reads as a
+    // table of its rows alone), and neither tells every document. The table is then read as one not
+    // whole, its rows taken where the index confirms them.
+    bool trees_disagree(std::optional<std::set<std::uint64_t>> const& table) const
+    {
+        auto const index = tree_from_root(Tree::Order);
+        if (!table || !index)
+            return false;
+        auto const records = [this](std::set<std::uint64_t> const& pages, bool leaves_only) {
+            std::size_t count = 0;
+            for (auto const number : pages)
+                if (auto const& page = trees_.at(number).page; !leaves_only || !page.interior())
+                    count += page.cells.size();
+            return count;
+        };
+        return records(*table, true) != records(*index, false);
     }
 
     // A page reached in a tree, with the row numbers its place in a table's tree leaves it: above
