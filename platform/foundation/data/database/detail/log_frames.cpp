@@ -217,11 +217,11 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
 }
 
 // Frames that do not check out in their place, told by their own bytes. Checks out:
-// - a frame whose stored sum alone was damaged, where the frame after it checks out against the sum
-//   its bytes add up to, and so does that frame;
+// - frames whose stored sums alone were damaged, one after another, where the frame after them checks
+//   out against the sum their bytes add up to, and so does that frame;
 // - a frame whose header words and stored sum were damaged (a header zeroed), with the words that
-//   make its page add up to the sum the frame after it follows on, where those keep its commit
-//   count, commit nothing or name a commit that holds its page: and so does that frame;
+//   make its page add up to the sum the frame after it follows on, where those may be its own and
+//   that frame keeps the salt of the frames after it: and so does that frame;
 // - the first frame under a damaged log header whose stored sum the second frame proves, where the
 //   sum it follows on is one a header of the round's salt stores;
 // - the second frame, where the first one's stored sum and header words were damaged under a
@@ -353,13 +353,8 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
     auto const bytes = frame_bytes(index);
     auto const sum_before = index > 0 ? big_endian_bytes(frames_[index - 1].sum) : PageBytes(header.begin() + 24, header.end());
     bool const has_next = index + 1 < frames_.size();
-    if (auto const sum = sum_of_frame(sum_before, bytes, big_endian_words);
-        sum && has_next && !frames_[index + 1].checks_out && frame_checks_out(*sum, frame_bytes(index + 1), big_endian_words)) {
-        frame.sum = big_endian_64(*sum, 0);
-        mend(index, {frame.page, frame.pages_after_commit});
-        mend(index + 1, {frames_[index + 1].page, frames_[index + 1].pages_after_commit});
+    if (mend_stored_sums(index, sum_before, big_endian_words))
         return true;
-    }
     bool const sum_whole = stores_whole_sum(index, big_endian_words);
     if (index == 0 && !is_sound_log_header(header) && sum_whole && tell_first_frame(bytes, big_endian_words))
         return true;
@@ -389,21 +384,48 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
     }
     // Its header words damaged with its stored sum (its header zeroed), where the frame after it does
     // not check out for that alone: the words that make its page add up to the sum that frame follows
-    // on keep its commit count, commit nothing, or name a commit of the database's pages that holds
-    // the page. Both then check out. Never where the frame after it is of an older round than this
-    // one: SQLite begins a round over the older one, and no older frame follows on a newer one.
-    if (has_next && !frames_[index + 1].checks_out && !leads_into_older_round(index)) {
+    // on, where they may be its own (may_be_own_words). Both then check out. Never where the frame
+    // after it is of an older round than this one: SQLite begins a round over the older one, and no
+    // older frame follows on a newer one; nor where that frame's salt was damaged: the sum beside it
+    // may be too, and then tells words that only happen to name a page.
+    if (has_next && !frames_[index + 1].checks_out && !leads_into_older_round(index) && keeps_salt(index + 1)) {
         PageBytes with_sum(bytes.begin(), bytes.end());
         auto const next_follows_on = sum_before_frame(frame_bytes(index + 1), big_endian_words);
         std::copy(next_follows_on.begin(), next_follows_on.end(), with_sum.begin() + 16);
-        if (auto const words = frame_words_checking_out(sum_before, with_sum, big_endian_words); names_a_page(words)
-            && (words.pages_after_commit == frame.pages_after_commit || words.pages_after_commit == 0
-                || words.page <= words.pages_after_commit)) {
+        if (auto const words = frame_words_checking_out(sum_before, with_sum, big_endian_words); may_be_own_words(index, words)) {
             frame.sum = big_endian_64(next_follows_on, 0);
             mend(index, words);
             mend(index + 1, {frames_[index + 1].page, frames_[index + 1].pages_after_commit});
             return true;
         }
+    }
+    return false;
+}
+
+// Frames whose stored sums alone were damaged, one after another from `index`: the sums their bytes
+// add up to, each following on the one before from the sum before `index`, make the frame after them
+// check out, and they all do. A run of more than one frame is followed only from after a frame that
+// checks out, so that each frame is read once.
+bool LogFrames::mend_stored_sums(std::uint64_t index, std::span<unsigned char const> sum_before, bool big_endian_words)
+{
+    std::vector<std::uint64_t> sums;
+    auto sum = sum_of_frame(sum_before, frame_bytes(index), big_endian_words);
+    bool const runs_on = index == 0 || frames_[index - 1].checks_out;
+    for (auto next = index + 1; sum && next < frames_.size() && !frames_[next].checks_out; ++next) {
+        sums.push_back(big_endian_64(*sum, 0));
+        auto const next_bytes = frame_bytes(next);
+        if (frame_checks_out(*sum, next_bytes, big_endian_words)) {
+            for (std::uint64_t mended = index; mended <= next; ++mended) {
+                auto& frame = frames_[mended];
+                if (mended < next)
+                    frame.sum = sums[mended - index];
+                mend(mended, {frame.page, frame.pages_after_commit});
+            }
+            return true;
+        }
+        if (!runs_on)
+            return false;
+        sum = sum_of_frame(*sum, next_bytes, big_endian_words);
     }
     return false;
 }
@@ -586,7 +608,7 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
     take_pages_of_commit(frames_[*last_commit].pages_after_commit);
     for (std::uint64_t index = 0; index <= *last_commit; ++index) {
         auto& frame = frames_[index];
-        if (!frame.proven && older_salts.contains(frame.salt))
+        if (!frame.proven && (older_salts.contains(frame.salt) || foreign(index, salt)))
             frame.copied = true;
         if (frame.proven) {
             // A page past the bound is one the file, cut short, no longer reaches: missing.
@@ -601,13 +623,7 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
             if (frame.page >= 1 && frame.page <= most_pages_)
                 note_lost(index, frame.page);
         } else if (!frame.pages_told.empty()) {
-            auto& candidates = candidates_[index];
-            candidates.assign(frame.pages_told.begin(), frame.pages_told.end());
-            // The page its header names, unless the header's words cannot be its own: then they were
-            // damaged, not its page.
-            if (may_be_own_words(index, {frame.page, frame.pages_after_commit})
-                && std::ranges::find(candidates, frame.page) == candidates.end())
-                candidates.push_back(frame.page);
+            tell_candidates(index);
         } else if (auto const page = page_named(frame, salt)) {
             if (may_be_whole(index, salt))
                 read_unproven(index, *page);
@@ -619,6 +635,58 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
     }
     committed_pages_ = frames_[*last_commit].pages_after_commit;
     return last_commit;
+}
+
+// The pages a lost frame's own bytes tell, and the one its header names, unless the header's words
+// cannot be its own: then they were damaged, not its page. None past the pages the first proven commit
+// at or after it counts: its transaction committed there or before, and the application's database,
+// never vacuumed, never shrinks, so no transaction writes a page past what it and every commit after
+// it count. Where none is left, nothing tells its page.
+void LogFrames::tell_candidates(std::uint64_t index)
+{
+    auto const& frame = frames_[index];
+    std::vector<std::uint64_t> candidates(frame.pages_told.begin(), frame.pages_told.end());
+    if (may_be_own_words(index, {frame.page, frame.pages_after_commit})
+        && std::ranges::find(candidates, frame.page) == candidates.end())
+        candidates.push_back(frame.page);
+    auto const committed = std::ranges::find_if(frames_.begin() + static_cast<std::ptrdiff_t>(index), frames_.end(),
+                                                [](Frame const& later) { return later.proven && later.pages_after_commit != 0; });
+    std::erase_if(candidates, [&](std::uint64_t page) { return page > committed->pages_after_commit; });
+    if (candidates.empty())
+        undecided_.push_back(index);
+    else
+        candidates_[index] = std::move(candidates);
+}
+
+// Whether neither the header nor the page of a frame that does not check out are its place's own:
+// its salt is not the round's, and no words that may be its own make its page add up from the sum the
+// frame before it stores (proven, as that frame checks out) to the sum the frames after it prove its
+// place ends on. It was moved there from another place or round, or damaged throughout, and what its
+// page shares with others tells nothing of the page its place held.
+bool LogFrames::foreign(std::uint64_t index, std::optional<std::uint64_t> salt)
+{
+    auto const& frame = frames_[index];
+    if (!salt || frame.salt == *salt || index == 0 || !frames_[index - 1].checks_out || !big_endian_words_)
+        return false;
+    auto const sum_after = proven_sum_after(index);
+    if (!sum_after)
+        return false;
+    PageBytes with_sum = frame_bytes(index);
+    std::copy(sum_after->begin(), sum_after->end(), with_sum.begin() + 16);
+    return !may_be_own_words(index, frame_words_checking_out(big_endian_bytes(frames_[index - 1].sum), with_sum, *big_endian_words_));
+}
+
+// The sum a frame's place ends on, as the frames after it prove it: the one it stores where the frame
+// after it checks out against it, else the one the frame after it follows on where the frame after
+// that checks out against the sum that one stores.
+std::optional<PageBytes> LogFrames::proven_sum_after(std::uint64_t index)
+{
+    if (index + 1 < frames_.size() && frames_[index + 1].checks_out)
+        return big_endian_bytes(frames_[index].sum);
+    if (index + 2 >= frames_.size() || !frames_[index + 2].checks_out)
+        return std::nullopt;
+    auto const follows_on = sum_before_frame(frame_bytes(index + 1), *big_endian_words_);
+    return PageBytes(follows_on.begin(), follows_on.end());
 }
 
 // The salts of older rounds that frames which check out carry, two at least, as one frame whose

@@ -146,6 +146,7 @@ private:
     void mend_frames(std::span<unsigned char const> header);
     void mend_once(std::uint64_t index, std::span<unsigned char const> header);
     [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words);
+    [[nodiscard]] bool mend_stored_sums(std::uint64_t index, std::span<unsigned char const> sum_before, bool big_endian_words);
     void note_moved_frames(std::span<unsigned char const> header, bool big_endian_words);
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
     [[nodiscard]] bool stores_whole_sum(std::uint64_t index, bool big_endian_words);
@@ -158,6 +159,9 @@ private:
     void note_lost(std::uint64_t frame, std::uint64_t page);
     [[nodiscard]] bool may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const;
     void read_unproven(std::uint64_t frame, std::uint64_t page);
+    void tell_candidates(std::uint64_t index);
+    [[nodiscard]] bool foreign(std::uint64_t index, std::optional<std::uint64_t> salt);
+    [[nodiscard]] std::optional<PageBytes> proven_sum_after(std::uint64_t index);
     [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;
     [[nodiscard]] std::optional<std::uint64_t> newest_before(std::uint64_t page, std::uint64_t frame) const;
     [[nodiscard]] std::pair<std::uint64_t, std::uint64_t> transaction_of(std::uint64_t frame) const;
