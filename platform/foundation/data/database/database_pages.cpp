@@ -751,7 +751,9 @@ private:
     // not its last save (which may be its removal): left behind, it would be lost to the user for a
     // doubt alone.
     // An entry of the row's number whose mark holds a byte no mark has was damaged: it neither
-    // confirms the row nor says otherwise, and the row is carried as possibly not its last save.
+    // confirms the row nor says otherwise, and the row is carried as possibly not its last save. So
+    // is one of the row's number and mark that names no document of the row's name, where none does:
+    // the damage reached its name.
     enum class Confirmation : unsigned char { Confirmed, EntryDamaged, Not };
 
     Confirmation confirmation_of(PageRow const& row, std::uint64_t page, OrderEntries const& entries) const
@@ -773,7 +775,19 @@ private:
             }
         if (damaged && !contradicted)
             return Confirmation::EntryDamaged;
+        if (!entries.contains(row.name) && entry_of_name_damaged(cell.row, row.mark))
+            return Confirmation::EntryDamaged;
         return in_doubt(page) && !contradicted && !index_whole_without_doubt_ ? Confirmation::Confirmed : Confirmation::Not;
+    }
+
+    // Whether an entry on a page that tells the newest state names the row's number and mark.
+    bool entry_of_name_damaged(std::uint64_t row, std::optional<std::string> const& mark) const
+    {
+        return std::ranges::any_of(trees_, [&](auto const& numbered) {
+            return sure(numbered.first) && std::ranges::any_of(numbered.second.entries, [&](OrderEntry const& entry) {
+                       return entry.row == static_cast<std::int64_t>(row) && entry.mark == mark;
+                   });
+        });
     }
 
     // Whether a mark holds a byte that is no printable character: marks are times written as text.
