@@ -331,9 +331,30 @@ PageBytes LogFrames::frame_bytes(std::uint64_t frame)
     return log_->read(log_header_size + frame * (frame_header_size + page_size_), frame_header_size + page_size_);
 }
 
-bool LogFrames::names_a_page(FrameWords const& words) const
+// Whether the words of the frame at `index` name a page of the database as it is there: one the
+// file and the log may hold, and none beyond what the next commit of its round counts, as the
+// application's database is never vacuumed and so never shrinks.
+bool LogFrames::names_a_page(std::uint64_t index, FrameWords const& words) const
 {
-    return words.page >= 1 && words.page <= most_pages_ && words.pages_after_commit <= most_pages_;
+    if (words.page < 1 || words.page > most_pages_ || words.pages_after_commit > most_pages_)
+        return false;
+    auto const pages = pages_of_next_commit(index);
+    return !pages || std::max(words.page, words.pages_after_commit) <= *pages;
+}
+
+// The pages the first commit after the frame in its round counts, of a frame its own sums prove:
+// words mended from sums that may have been damaged bound nothing.
+std::optional<std::uint32_t> LogFrames::pages_of_next_commit(std::uint64_t index) const
+{
+    auto const salt = frames_[index].salt;
+    auto const next = std::find_if(frames_.begin() + static_cast<std::ptrdiff_t>(index) + 1, frames_.end(),
+                                   [salt](Frame const& frame) {
+                                       return frame.checks_out && !frame.mended && frame.salt == salt
+                                           && frame.pages_after_commit != 0;
+                                   });
+    if (next == frames_.end())
+        return std::nullopt;
+    return next->pages_after_commit;
 }
 
 void LogFrames::mend(std::uint64_t index, FrameWords const& words)
@@ -469,7 +490,7 @@ bool LogFrames::keeps_salt(std::uint64_t index) const
 // The frames before it that check out and commit nothing are of its transaction.
 bool LogFrames::may_be_own_words(std::uint64_t index, FrameWords const& words) const
 {
-    if (!names_a_page(words))
+    if (!names_a_page(index, words))
         return false;
     auto const pages = words.pages_after_commit;
     if (pages == 0)
@@ -505,7 +526,7 @@ bool LogFrames::tell_first_frame(std::span<unsigned char const> bytes, bool big_
         return true;
     }
     for (auto const page : first_frame_pages(bytes, page_size, salt, big_endian_words))
-        if (names_a_page({page, 0}))
+        if (names_a_page(0, {page, 0}))
             first.pages_told.push_back(page);
     return !first.pages_told.empty();
 }

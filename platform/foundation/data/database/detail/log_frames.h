@@ -37,8 +37,9 @@ namespace osr::foundation::data::detail {
 // salt stores), or where it was moved and the frame after its place follows on it. They tell the
 // pages it may hold where its page number may have been damaged (the words that make its page add
 // up to its stored sum, and the one its header names, each where it may be the frame's own: a commit
-// never counts fewer pages than its transaction wrote or than the commit before it, as the
-// application's database is never vacuumed), or where it was copied over another frame
+// never counts fewer pages than its transaction wrote or than the commit before it, and no frame
+// names a page or a count beyond the commit after it, as the application's database is never
+// vacuumed), or where it was copied over another frame
 // (it checks out against the sum before that frame's place, and tells that place's page, or has
 // another frame's words and page, whatever sum it stores, and tells nothing of its own); a header
 // of the round's salt that names a page of the database names it; the first page begins as no
@@ -152,7 +153,8 @@ private:
     [[nodiscard]] bool stores_whole_sum(std::uint64_t index, bool big_endian_words);
     [[nodiscard]] bool keeps_salt(std::uint64_t index) const;
     [[nodiscard]] bool leads_into_older_round(std::uint64_t index) const;
-    [[nodiscard]] bool names_a_page(FrameWords const& words) const;
+    [[nodiscard]] bool names_a_page(std::uint64_t index, FrameWords const& words) const;
+    [[nodiscard]] std::optional<std::uint32_t> pages_of_next_commit(std::uint64_t index) const;
     [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
     void mend(std::uint64_t index, FrameWords const& words);
     void note_copies();
