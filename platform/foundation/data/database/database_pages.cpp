@@ -360,15 +360,16 @@ private:
             take_chain(payload, last);
     }
 
-    // The b-tree pages in the order their cells' chains are followed: those of the trees whole from
-    // their roots first. A page damaged into an older copy of another, or left off its tree, may hold
-    // a row whose chain runs into the chain the row's newest copy has.
+    // The b-tree pages in the order their cells' chains are followed: those the trees' roots lead to
+    // through intact pages first, whether or not a damaged or missing page cuts off other branches.
+    // A page damaged into an older copy of another, or left off its tree, may hold a row whose chain
+    // runs into the chain the row's newest copy has.
     std::vector<std::uint64_t> in_chain_order() const
     {
         std::set<std::uint64_t> on_trees;
         for (auto const tree : {Tree::Documents, Tree::Order})
-            if (auto const pages = tree_from_root(tree))
-                on_trees.insert(pages->begin(), pages->end());
+            if (auto const reached = reached_from_root(tree))
+                on_trees.insert(reached->pages.begin(), reached->pages.end());
         std::vector<std::uint64_t> order;
         for (auto const& [number, tree_page] : trees_)
             order.push_back(number);
@@ -488,20 +489,41 @@ private:
     // each reached once and none in doubt; nothing where no root is known (find_unnamed_roots).
     std::optional<std::set<std::uint64_t>> pages_from_root(Tree tree) const
     {
+        auto const reached = reached_from_root(tree);
+        if (!reached || !reached->whole)
+            return std::nullopt;
+        return reached->pages;
+    }
+
+    // The pages of a tree reached from its root, and whether every page they lead to was.
+    struct ReachedTree {
+        std::set<std::uint64_t> pages;
+        bool whole = true;
+    };
+
+    // The intact pages of the tree that its root leads to through intact pages of it, each reached
+    // once and none in doubt: a page damaged, missing or in doubt ends its branch, not the others.
+    // Nothing where no root is known.
+    std::optional<ReachedTree> reached_from_root(Tree tree) const
+    {
         auto const root = roots_.find(tree);
         if (root == roots_.end() || !root->second)
             return std::nullopt;
-        std::set<std::uint64_t> pages;
+        ReachedTree reached;
+        std::set<std::uint64_t> met;
         std::vector<TreeStep> to_read{{*root->second}};
         while (!to_read.empty()) {
             auto const step = to_read.back();
             to_read.pop_back();
             auto const found = trees_.find(step.page);
-            if (!pages.insert(step.page).second || found == trees_.end() || !sure(step.page)
+            if (!met.insert(step.page).second || found == trees_.end() || !sure(step.page)
                 || found->second.page.of_table() != (tree == Tree::Documents)
                 || (found->second.tree != tree && found->second.tree != Tree::Unknown)
-                || !within(found->second.page, step))
-                return std::nullopt;
+                || !within(found->second.page, step)) {
+                reached.whole = false;
+                continue;
+            }
+            reached.pages.insert(step.page);
             auto const& page = found->second.page;
             if (!page.interior())
                 continue;
@@ -513,7 +535,7 @@ private:
             }
             to_read.push_back({page.right_child, low, step.high});
         }
-        return pages;
+        return reached;
     }
 
     // A page reached in a tree, with the row numbers its place in a table's tree leaves it: above
