@@ -73,8 +73,11 @@ struct RowPlace {
     bool chain_whole = true;
     // Its page or a page of its chain may be older than a frame whose page nothing tells.
     bool in_doubt = false;
+    // Its page is one the trees' roots lead to, whose chains were followed first: of two rows of one
+    // version, a page and a copy of it, this one took the chain they share.
+    bool reached = false;
 
-    [[nodiscard]] auto recency() const { return std::tie(mark, version); }
+    [[nodiscard]] auto recency() const { return std::tie(mark, version, reached); }
 };
 
 // A document's entry in the index of the lists' order: its mark, and the number of its row.
@@ -363,17 +366,16 @@ private:
     // The b-tree pages in the order their cells' chains are followed: those the trees' roots lead to
     // through intact pages first, whether or not a damaged or missing page cuts off other branches.
     // A page damaged into an older copy of another, or left off its tree, may hold a row whose chain
-    // runs into the chain the row's newest copy has.
-    std::vector<std::uint64_t> in_chain_order() const
+    // runs into the chain the row's newest copy has. Notes the pages the roots lead to.
+    std::vector<std::uint64_t> in_chain_order()
     {
-        std::set<std::uint64_t> on_trees;
         for (auto const tree : {Tree::Documents, Tree::Order})
             if (auto const reached = reached_from_root(tree))
-                on_trees.insert(reached->pages.begin(), reached->pages.end());
+                reached_.insert(reached->pages.begin(), reached->pages.end());
         std::vector<std::uint64_t> order;
         for (auto const& [number, tree_page] : trees_)
             order.push_back(number);
-        std::ranges::stable_partition(order, [&](std::uint64_t number) { return on_trees.contains(number); });
+        std::ranges::stable_partition(order, [&](std::uint64_t number) { return reached_.contains(number); });
         return order;
     }
 
@@ -829,7 +831,8 @@ private:
                        .mark = row.mark,
                        .version = pages_.version(page),
                        .chain_whole = chain_whole,
-                       .in_doubt = in_doubt};
+                       .in_doubt = in_doubt,
+                       .reached = reached_.contains(page)};
         auto const [held, added] = rows_.try_emplace(row.name, place);
         if (!added && held->second.recency() < place.recency())
             held->second = std::move(place);
@@ -948,6 +951,8 @@ private:
     }
 
     std::map<Tree, std::optional<std::uint64_t>> roots_;
+    // The pages the trees' roots lead to through intact pages (in_chain_order).
+    std::set<std::uint64_t> reached_;
     // Of every table and index; none where the schema cannot be read.
     std::optional<std::vector<std::uint64_t>> schema_root_pages_;
     // A frame of the log whose page nothing tells puts pages in doubt.
