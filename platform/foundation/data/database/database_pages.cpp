@@ -460,12 +460,40 @@ private:
     // root, names a row the table's tree does not hold, one of them is not of the newest committed
     // state: a leaf of the table damaged onto its root reads as a whole tree of that leaf's rows
     // alone. The table's tree then tells nothing, and the index confirms each row.
+    // Likewise, an empty leaf of the index damaged onto its root reads as a whole index that names
+    // no document: where the table's intact pages prove more rows than the index holds entries, the
+    // index tells nothing.
     std::optional<std::set<std::uint64_t>> tree_from_root(Tree tree) const
     {
         auto pages = pages_from_root(tree);
         if (tree == Tree::Documents && pages && index_names_rows_off(*pages))
             return std::nullopt;
+        if (tree == Tree::Order && pages && cells_on(*pages) < rows_proven())
+            return std::nullopt;
         return pages;
+    }
+
+    // Each cell of an index's page is an entry: of its interior pages as well as its leaves.
+    std::size_t cells_on(std::set<std::uint64_t> const& pages) const
+    {
+        std::size_t cells = 0;
+        for (auto const number : pages)
+            cells += trees_.at(number).page.cells.size();
+        return cells;
+    }
+
+    // The fewest rows the table's pages that its root leads to prove: those on its leaves, and one
+    // for each branch a damaged or missing page cuts off, as SQLite leaves no page but a root empty.
+    std::size_t rows_proven() const
+    {
+        auto const reached = reached_from_root(Tree::Documents);
+        if (!reached)
+            return 0;
+        std::size_t rows = reached->cut_off;
+        for (auto const number : reached->pages)
+            if (auto const& page = trees_.at(number).page; !page.interior())
+                rows += page.cells.size();
+        return rows;
     }
 
     // Whether an entry of the index of the lists' order, whole from its root, names a row that no
@@ -501,6 +529,8 @@ private:
     struct ReachedTree {
         std::set<std::uint64_t> pages;
         bool whole = true;
+        // The branches below its intact pages that end on a page not of it, each once.
+        std::size_t cut_off = 0;
     };
 
     // The intact pages of the tree that its root leads to through intact pages of it, each reached
@@ -518,11 +548,15 @@ private:
             auto const step = to_read.back();
             to_read.pop_back();
             auto const found = trees_.find(step.page);
-            if (!met.insert(step.page).second || found == trees_.end() || !sure(step.page)
-                || found->second.page.of_table() != (tree == Tree::Documents)
+            if (!met.insert(step.page).second) {
+                reached.whole = false;
+                continue;
+            }
+            if (found == trees_.end() || !sure(step.page) || found->second.page.of_table() != (tree == Tree::Documents)
                 || (found->second.tree != tree && found->second.tree != Tree::Unknown)
                 || !within(found->second.page, step)) {
                 reached.whole = false;
+                reached.cut_off += step.page != *root->second ? 1 : 0;
                 continue;
             }
             reached.pages.insert(step.page);
@@ -590,9 +624,9 @@ private:
                     possibly_named_.insert(row.name);
                     continue;
                 }
+                (confirmation == Confirmation::Uncontradicted ? possibly_named_ : named_).insert(row.name);
                 auto const doubt = doubt_of(number, row);
                 if (doubt == RowDoubt::TwoVersions) {
-                    named_.insert(row.name);
                     two_versions_.emplace(row.name, number);
                     continue;
                 }
@@ -773,12 +807,14 @@ private:
     // least is of that state where there is one such frame; where there are more, or where no
     // entry agrees, the row's page may be an older copy, and the document is carried as possibly
     // not its last save (which may be its removal): left behind, it would be lost to the user for a
-    // doubt alone.
+    // doubt alone. Taken for want of an entry that says otherwise, it names its document only
+    // possibly: the newest state may have removed it, so that no count of what could not be read
+    // holds it.
     // An entry of the row's number whose mark holds a byte no mark has was damaged: it neither
     // confirms the row nor says otherwise, and the row is carried as possibly not its last save. So
     // is one of the row's number and mark that names no document of the row's name, where none does:
     // the damage reached its name.
-    enum class Confirmation : unsigned char { Confirmed, EntryDamaged, Not };
+    enum class Confirmation : unsigned char { Confirmed, EntryDamaged, Uncontradicted, Not };
 
     Confirmation confirmation_of(PageRow const& row, std::uint64_t page, OrderEntries const& entries) const
     {
@@ -801,7 +837,8 @@ private:
             return Confirmation::EntryDamaged;
         if (!entries.contains(row.name) && entry_of_name_damaged(cell.row, row.mark))
             return Confirmation::EntryDamaged;
-        return in_doubt(page) && !contradicted && !index_whole_without_doubt_ ? Confirmation::Confirmed : Confirmation::Not;
+        return in_doubt(page) && !contradicted && !index_whole_without_doubt_ ? Confirmation::Uncontradicted
+                                                                              : Confirmation::Not;
     }
 
     // Whether an entry on a page that tells the newest state names the row's number and mark.
@@ -825,7 +862,6 @@ private:
 
     void add_row(std::uint64_t page, PageRow const& row, bool chain_whole, bool in_doubt)
     {
-        named_.insert(row.name);
         RowPlace place{.page = page,
                        .payload = row.payload,
                        .mark = row.mark,
