@@ -719,21 +719,33 @@ private:
     // and the last going on to none.
     bool add_overflow_before_doubt(PageBytes& record, CellPayload const& payload)
     {
-        auto const per_page = pages_.usable_size() - 4;
         std::set<std::uint64_t> seen;
+        auto const after_last = append_chain(record, payload, [&](std::uint64_t number) {
+            return seen.insert(number).second ? pages_.page_before_doubt(number) : PageBytes{};
+        });
+        return after_last == 0;
+    }
+
+    // Appends the rest of the record from its overflow chain, each page as `page_of` gives it (no
+    // bytes where it may not be read), as far as it goes: the page the last one goes on to, nothing
+    // where it breaks off.
+    template<typename PageOf>
+    std::optional<std::uint64_t> append_chain(PageBytes& record, CellPayload const& payload, PageOf const& page_of)
+    {
+        auto const per_page = pages_.usable_size() - 4;
         auto number = std::uint64_t{payload.first_overflow};
         for (auto left = payload.size - payload.local; left > 0;) {
-            if (number == 0 || number > pages_.last_page() || !seen.insert(number).second)
-                return false;
-            auto const page = pages_.page_before_doubt(number);
+            if (number == 0 || number > pages_.last_page())
+                return std::nullopt;
+            auto const page = page_of(number);
             if (page.size() < pages_.usable_size())
-                return false;
+                return std::nullopt;
             auto const take = static_cast<std::size_t>(std::min<std::uint64_t>(left, per_page));
             record.insert(record.end(), page.begin() + 4, page.begin() + 4 + static_cast<std::ptrdiff_t>(take));
             left -= take;
             number = big_endian_at(page, 0, 4);
         }
-        return number == 0;
+        return number;
     }
 
     // Whether the row is as a state before the undecided frames held it, on whichever page it lay
@@ -970,20 +982,10 @@ private:
     // breaks off. A chain found whole and its own (follow_overflow_chains) ends within the file.
     bool add_overflow(PageBytes& record, CellPayload const& payload)
     {
-        auto const per_page = pages_.usable_size() - 4;
-        auto number = std::uint64_t{payload.first_overflow};
-        for (auto left = payload.size - payload.local; left > 0;) {
-            if (number == 0 || number > pages_.last_page() || roles_[number] != PageRole::Overflow)
-                return false;
-            auto const page = pages_.page(number);
-            if (page.size() < pages_.usable_size())
-                return false;
-            auto const take = static_cast<std::size_t>(std::min<std::uint64_t>(left, per_page));
-            record.insert(record.end(), page.begin() + 4, page.begin() + 4 + static_cast<std::ptrdiff_t>(take));
-            left -= take;
-            number = big_endian_at(page, 0, 4);
-        }
-        return true;
+        return append_chain(record, payload, [&](std::uint64_t number) {
+                   return roles_[number] == PageRole::Overflow ? pages_.page(number) : PageBytes{};
+               })
+            .has_value();
     }
 
     std::map<Tree, std::optional<std::uint64_t>> roots_;
