@@ -640,15 +640,17 @@ private:
     // How far a document's record lies on pages in doubt: not at all; so that it may not read as its
     // last save, as the frames nothing tells may have held pages of it (it is told as possibly
     // older); or so that it most likely reads as two versions' pages: its row was written again
-    // after the pages in doubt, on a page not in doubt, while every page of its chain is in doubt,
-    // so that whatever the edit changed past the row lay on pages that are lost. An edit writes its
+    // after the pages in doubt, on a page not in doubt or on one in the transaction of every
+    // undecided frame after it (settled), while every page of its chain is in doubt, so that
+    // whatever the edit changed past the row lay on pages that are lost. An edit writes its
     // row's page in the transaction it writes the rest in: where no transaction of an undecided frame
     // wrote the row's page too (LogFrames::written_beside_undecided), the undecided frames hold no
     // page of an edit of it; where every page of its chain was written in the transaction of the
     // undecided frames after it (settled), they are that edit's own. Where its chain has pages
     // written after the undecided frames beside pages in doubt that are not settled, the edit that
     // wrote those may have changed a page in doubt as well, in an undecided frame: read as they lie,
-    // its pages may join two versions.
+    // its pages may join two versions. So may those of a row whose page is in doubt but settled, and
+    // whose chain is not, where the state before those transactions proves that they edited it.
     enum class RowDoubt : unsigned char { None, PossiblyOlder, TwoVersions };
 
     RowDoubt doubt_of(std::uint64_t page, PageRow const& row)
@@ -657,8 +659,8 @@ private:
         bool const row_doubted = in_doubt(page);
         if (!row_doubted && !tree_page.chain_in_doubt[row.cell])
             return RowDoubt::None;
-        if (!row_doubted && !tree_page.chain_current[row.cell] && tree_page.chain_unsettled[row.cell]
-            && pages_.written_beside_undecided(page) && !row_as_in_doubt(page, row))
+        if (!tree_page.chain_current[row.cell] && tree_page.chain_unsettled[row.cell] && pages_.written_beside_undecided(page)
+            && (row_doubted ? pages_.settled(page) && row_edited_since_doubt(page, row) : !row_as_in_doubt(page, row)))
             return RowDoubt::TwoVersions;
         bool const unsettled = tree_page.chain_unsettled[row.cell] || (row_doubted && !pages_.settled(page));
         if (tree_page.chain_current[row.cell] && unsettled)
@@ -748,6 +750,9 @@ private:
         return number;
     }
 
+    // Of each document, its row's bytes in a state of the pages.
+    using RowsOfState = std::map<StoredDocumentName, PageBytes>;
+
     // Whether the row is as a state before the undecided frames held it, on whichever page it lay
     // then: the state just before them, the pages written since read as they were then and the
     // others as they are; or the state before the transaction of the first of them, whose frames
@@ -755,17 +760,32 @@ private:
     // those states read holds it, nothing tells that no edit split its text.
     bool row_as_in_doubt(std::uint64_t page, PageRow const& row)
     {
-        if (!rows_in_doubt_)
-            rows_in_doubt_ = {rows_just_before_doubt(), rows_before_doubt()};
         auto const bytes = row_bytes(pages_.page(page), row.payload);
-        return std::ranges::any_of(*rows_in_doubt_, [&](RowsOfState const& rows) {
+        return std::ranges::any_of(rows_in_doubt(), [&](RowsOfState const& rows) {
             auto const was = rows.find(row.name);
             return was != rows.end() && was->second == bytes;
         });
     }
 
-    // Of each document, its row's bytes in a state of the pages.
-    using RowsOfState = std::map<StoredDocumentName, PageBytes>;
+    // Whether the row, on a page in doubt itself, was edited in the transactions of the undecided
+    // frames: the state before the first of them holds it with other bytes. The state just before
+    // them reads its page as it lies, which tells nothing, and a state that does not hold the row
+    // tells no edit from a move.
+    bool row_edited_since_doubt(std::uint64_t page, PageRow const& row)
+    {
+        auto const& before = rows_in_doubt()[1];
+        auto const was = before.find(row.name);
+        return was != before.end() && was->second != row_bytes(pages_.page(page), row.payload);
+    }
+
+    // Of each document, its row's bytes in the state just before the undecided frames, and in the
+    // state before the first of their transactions.
+    std::array<RowsOfState, 2> const& rows_in_doubt()
+    {
+        if (!rows_in_doubt_)
+            rows_in_doubt_ = {rows_just_before_doubt(), rows_before_doubt()};
+        return *rows_in_doubt_;
+    }
 
     static void take_rows(RowsOfState& rows, std::span<unsigned char const> bytes, TreePage const& tree_page)
     {
