@@ -102,6 +102,9 @@ struct TreePage {
     // Of each cell: whether a page of its chain in doubt lies before the transaction of an
     // undecided frame after it, which may have written it anew.
     std::vector<bool> chain_unsettled;
+    // Of each cell: whether a page of its chain in doubt lies in the transaction of every undecided
+    // frame after it, which wrote it anew.
+    std::vector<bool> chain_settled;
     // Of each cell: whether a page of its overflow chain lies in a frame that cannot be proven.
     std::vector<bool> chain_unproven;
 };
@@ -147,6 +150,7 @@ std::optional<TreePage> read_tree_page(std::span<unsigned char const> bytes, std
     read.chain_in_doubt.assign(read.page.cells.size(), false);
     read.chain_current.assign(read.page.cells.size(), false);
     read.chain_unsettled.assign(read.page.cells.size(), false);
+    read.chain_settled.assign(read.page.cells.size(), false);
     read.chain_unproven.assign(read.page.cells.size(), false);
     return read;
 }
@@ -351,6 +355,7 @@ private:
                     tree_page.chain_in_doubt[index] = chain.in_doubt;
                     tree_page.chain_current[index] = chain.current;
                     tree_page.chain_unsettled[index] = chain.unsettled;
+                    tree_page.chain_settled[index] = chain.settled;
                     tree_page.chain_unproven[index] = chain.unproven;
                     if (!chain.whole)
                         broken.push_back(*payload);
@@ -386,6 +391,7 @@ private:
         bool in_doubt = false;
         bool current = false;
         bool unsettled = false;
+        bool settled = false;
         bool unproven = false;
     };
 
@@ -403,6 +409,7 @@ private:
             taken.push_back(number);
             (in_doubt(number) ? chain.in_doubt : chain.current) = true;
             chain.unsettled = chain.unsettled || (in_doubt(number) && !pages_.settled(number));
+            chain.settled = chain.settled || (in_doubt(number) && pages_.settled(number));
             chain.unproven = chain.unproven || pages_.unproven(number);
             number = next_[number];
             if (left > 1)
@@ -650,7 +657,10 @@ private:
     // written after the undecided frames beside pages in doubt that are not settled, the edit that
     // wrote those may have changed a page in doubt as well, in an undecided frame: read as they lie,
     // its pages may join two versions. So may those of a row whose page is in doubt but settled, and
-    // whose chain is not, where the state before those transactions proves that they edited it.
+    // whose chain is not, where the state before those transactions does not hold it unchanged.
+    // A page of its chain written in or after those transactions (settled, or not in doubt) tells an
+    // edit there whatever its row shows: beside one in doubt that is not settled, they may join two
+    // versions.
     enum class RowDoubt : unsigned char { None, PossiblyOlder, TwoVersions };
 
     RowDoubt doubt_of(std::uint64_t page, PageRow const& row)
@@ -659,11 +669,11 @@ private:
         bool const row_doubted = in_doubt(page);
         if (!row_doubted && !tree_page.chain_in_doubt[row.cell])
             return RowDoubt::None;
-        if (!tree_page.chain_current[row.cell] && tree_page.chain_unsettled[row.cell] && pages_.written_beside_undecided(page)
-            && (row_doubted ? pages_.settled(page) && row_edited_since_doubt(page, row) : !row_as_in_doubt(page, row)))
-            return RowDoubt::TwoVersions;
         bool const unsettled = tree_page.chain_unsettled[row.cell] || (row_doubted && !pages_.settled(page));
-        if (tree_page.chain_current[row.cell] && unsettled)
+        if (unsettled && (tree_page.chain_current[row.cell] || tree_page.chain_settled[row.cell]))
+            return RowDoubt::TwoVersions;
+        if (tree_page.chain_unsettled[row.cell] && pages_.written_beside_undecided(page)
+            && (row_doubted ? pages_.settled(page) && !row_kept_since_doubt(page, row) : !row_as_in_doubt(page, row)))
             return RowDoubt::TwoVersions;
         return RowDoubt::PossiblyOlder;
     }
@@ -767,15 +777,14 @@ private:
         });
     }
 
-    // Whether the row, on a page in doubt itself, was edited in the transactions of the undecided
-    // frames: the state before the first of them holds it with other bytes. The state just before
-    // them reads its page as it lies, which tells nothing, and a state that does not hold the row
-    // tells no edit from a move.
-    bool row_edited_since_doubt(std::uint64_t page, PageRow const& row)
+    // Whether the row, on a page in doubt itself, is as the state before the transactions of the
+    // undecided frames held it. The state just before them reads its page as it lies, which tells
+    // nothing, and one that does not hold the row tells no move from an edit.
+    bool row_kept_since_doubt(std::uint64_t page, PageRow const& row)
     {
         auto const& before = rows_in_doubt()[1];
         auto const was = before.find(row.name);
-        return was != before.end() && was->second != row_bytes(pages_.page(page), row.payload);
+        return was != before.end() && was->second == row_bytes(pages_.page(page), row.payload);
     }
 
     // Of each document, its row's bytes in the state just before the undecided frames, and in the
