@@ -257,8 +257,10 @@ private:
         auto const bytes = pages_.page(number);
         if (pages_.lost(number)) {
             roles_[number] = PageRole::Lost;
-            if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
+            if (auto const older = read_tree_page(bytes, number, pages_.usable_size())) {
                 note_names(*older, possibly_named_);
+                note_rows_rewritten(*older, *pages_.lost_version(number));
+            }
             return;
         }
         if (bytes.size() < pages_.page_size())
@@ -908,11 +910,30 @@ private:
                        .mark = row.mark,
                        .version = pages_.version(page),
                        .chain_whole = chain_whole,
-                       .in_doubt = in_doubt,
+                       .in_doubt = in_doubt || may_be_rewritten(row.name, page),
                        .reached = reached_.contains(page)};
         auto const [held, added] = rows_.try_emplace(row.name, place);
         if (!added && held->second.recency() < place.recency())
             held->second = std::move(place);
+    }
+
+    // The rows an older copy of a page holds whose newest copy is lost, with the version of the frame
+    // that may hold it: that frame may have written each of them anew, on that page.
+    void note_rows_rewritten(TreePage const& older, std::uint64_t version)
+    {
+        for (auto const& row : older.rows) {
+            auto& lost = lost_rows_[row.name];
+            lost = std::max(lost, version);
+        }
+    }
+
+    // Whether a frame that cannot be proven, newer than the page's copy, may hold a newer copy of the
+    // document's row: an older copy of the page that frame may hold holds its row too. Its row on
+    // this page may then be older than its last save, or a copy left by damage of that older copy.
+    bool may_be_rewritten(StoredDocumentName const& name, std::uint64_t page) const
+    {
+        auto const lost = lost_rows_.find(name);
+        return lost != lost_rows_.end() && pages_.version(page) < lost->second;
     }
 
     static void note_names(TreePage const& page, std::set<StoredDocumentName>& names)
@@ -1026,6 +1047,9 @@ private:
     bool doubt_ = false;
     // The index of the lists' order is whole on pages not in doubt: it names every document.
     bool index_whole_without_doubt_ = false;
+    // Of each document an older copy of a page whose newest copy is lost holds a row of, the newest
+    // version of the frames that may hold those pages (note_rows_rewritten).
+    std::map<StoredDocumentName, std::uint64_t> lost_rows_;
     // Of each document, its row's bytes in the states before the undecided frames (row_as_in_doubt);
     // read once, where needed.
     std::optional<std::array<RowsOfState, 2>> rows_in_doubt_;

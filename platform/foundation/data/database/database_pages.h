@@ -68,7 +68,9 @@ public:
     [[nodiscard]] bool holds(StoredDocumentName const& name, std::optional<std::string> const& mark,
                              std::string_view text) const;
     // Whether one of `documents` lies on a page in doubt, or has one on its chain: its text may be
-    // older than its last save, as a frame that cannot be told may have written that page anew.
+    // older than its last save, as a frame that cannot be told may have written that page anew. So
+    // may the text of one whose row an older copy of a page whose newest copy is lost holds too,
+    // where its own page is older than the frame that may hold that one.
     [[nodiscard]] bool possibly_older(StoredDocumentName const& name) const;
     // Whether the newest committed state names the document by a row whose pages, read as they lie,
     // may join two of its versions: pages written after a frame that cannot be told beside pages

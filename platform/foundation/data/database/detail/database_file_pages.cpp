@@ -234,6 +234,12 @@ bool DatabaseFilePages::lost(std::uint64_t number) const
     return log_->newest_lost(number);
 }
 
+std::optional<std::uint64_t> DatabaseFilePages::lost_version(std::uint64_t number) const
+{
+    auto const frame = log_->newest_lost_frame(number);
+    return frame ? std::optional(*frame + 1) : std::nullopt;
+}
+
 bool DatabaseFilePages::unproven(std::uint64_t number) const
 {
     return log_->unproven(number);

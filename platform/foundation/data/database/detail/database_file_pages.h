@@ -75,6 +75,8 @@ public:
     // Whether a frame of a committed transaction that cannot be proven may hold the page's newest
     // copy: `page` then gives an older one.
     [[nodiscard]] bool lost(std::uint64_t number) const;
+    // Of a page whose newest copy is lost, the version (as `version`) of the frame that may hold it.
+    [[nodiscard]] std::optional<std::uint64_t> lost_version(std::uint64_t number) const;
     // Whether the page's newest copy lies in a frame that may be whole but cannot be proven
     // (LogFrames::unproven): what it holds may not be as last saved.
     [[nodiscard]] bool unproven(std::uint64_t number) const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace osr::foundation::data::detail {
 
@@ -53,6 +54,17 @@ bool looks_like_first_page(std::span<unsigned char const> page, std::size_t page
         return false;
     return stored_page_size(big_endian_at(page, 16, 2)) == page_size && page[21] == 64 && page[22] == 32
         && page[23] == 32 && looks_like_btree_page(page, file_header_size);
+}
+
+// Tells frames of the same page apart from the others, whatever their headers hold: damage to a
+// copy's header leaves its page the copied frame's. Nothing for a page of zeros, which damage
+// leaves as well as a copy does.
+std::optional<std::uint64_t> hash_of_page(std::span<unsigned char const> frame)
+{
+    auto const page = frame.subspan(frame_header_size);
+    if (std::ranges::all_of(page, [](unsigned char byte) { return byte == 0; }))
+        return std::nullopt;
+    return std::hash<std::string_view>{}({reinterpret_cast<char const*>(page.data()), page.size()});
 }
 
 } // namespace
@@ -110,6 +122,13 @@ bool LogFrames::newest_lost(std::uint64_t page) const
         return false;
     auto const newest = newest_.find(page);
     return newest == newest_.end() || newest->second < lost->second.back();
+}
+
+std::optional<std::uint64_t> LogFrames::newest_lost_frame(std::uint64_t page) const
+{
+    if (!newest_lost(page))
+        return std::nullopt;
+    return lost_frames_.at(page).back();
 }
 
 // A page's copy older than an undecided frame may be older than the page's newest: not only one of
@@ -198,7 +217,8 @@ void LogFrames::read_frames(std::span<unsigned char const> header)
                     .pages_after_commit = big_endian_at(bytes, 4, 4),
                     .salt = big_endian_64(bytes, 8),
                     .sum = big_endian_64(bytes, 16),
-                    .bytes = hash_of(bytes)};
+                    .bytes = hash_of(bytes),
+                    .page_bytes = hash_of_page(bytes)};
         // Zeroed bytes add up to a zero sum in either order: a frame naming no page proves nothing.
         for (bool const order : {true, false})
             if (!frame.checks_out && frame.page != 0 && (!order_told || big_endian_words == order)
@@ -563,6 +583,28 @@ void LogFrames::note_copies()
                 frame.maybe_copied = !original_checks_out && !original_told && !original_placed;
             }
     }
+    note_copies_of_pages();
+}
+
+// A frame that does not check out, of the same page and salt as one of its round that does but of
+// header words that cannot be its own: a copy whose header was damaged too, or a write of the page
+// it names again with the same bytes whose header was damaged. Either may be: it names its page and
+// stays undecided. Words that may be its own tell its page as they do of any frame that does not
+// check out, and so do the pages its own sums tell: pages of the same bytes are written at several
+// places, as a document's repeated parts or a page written again unchanged give. A round begun over
+// an older one may write a page as the older round's frames left it: those tell nothing of a place
+// of the newer round.
+void LogFrames::note_copies_of_pages()
+{
+    std::set<std::pair<std::uint64_t, std::uint64_t>> checking_out;
+    for (auto const& frame : frames_)
+        if (frame.checks_out && frame.page_bytes)
+            checking_out.emplace(frame.salt, *frame.page_bytes);
+    for (std::uint64_t index = 0; index < frames_.size(); ++index)
+        if (auto& frame = frames_[index]; !frame.checks_out && !frame.copied && frame.pages_told.empty()
+            && frame.page_bytes && checking_out.contains({frame.salt, *frame.page_bytes})
+            && !may_be_own_words(index, {frame.page, frame.pages_after_commit}))
+            frame.copied = frame.maybe_copied = true;
 }
 
 // The current round's salt: a sound header's. Of a damaged header, the salt its own bytes or the

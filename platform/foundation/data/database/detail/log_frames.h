@@ -41,7 +41,8 @@ namespace osr::foundation::data::detail {
 // names a page or a count beyond the commit after it, as the application's database is never
 // vacuumed), or where it was copied over another frame
 // (it checks out against the sum before that frame's place, and tells that place's page, or has
-// another frame's words and page, whatever sum it stores, and tells nothing of its own); a header
+// another frame's words and page, whatever sum it stores, or the page of a frame of its round that
+// checks out under words that cannot be its own, and tells nothing of its own); a header
 // of the round's salt that names a page of the database names it; the first page begins as no
 // other does. Of a frame nothing of the log tells, the reader of the pages adds the pages whose
 // older copies share its rows, entries or children (may_hold); where nothing tells at all, the
@@ -58,6 +59,9 @@ public:
     // Whether a committed frame that cannot be proven may hold a newer copy of the page than
     // `newest` gives, or than the file where it gives none.
     [[nodiscard]] bool newest_lost(std::uint64_t page) const;
+    // The place of the newest frame that cannot be proven and may hold the page, where that one may
+    // hold a newer copy than `newest` gives (newest_lost).
+    [[nodiscard]] std::optional<std::uint64_t> newest_lost_frame(std::uint64_t page) const;
     // Whether the page's newest copy read lies in a frame that may be whole but cannot be proven:
     // the frame before it does not check out either, so that its own sum cannot be checked.
     [[nodiscard]] bool unproven(std::uint64_t page) const;
@@ -127,6 +131,8 @@ private:
         bool first_page = false;
         // Its bytes but its stored sum, to tell copies of one frame apart.
         std::uint64_t bytes = 0;
+        // Its page alone, to tell a copy whose header was damaged too.
+        std::optional<std::uint64_t> page_bytes;
         // It checks out at another frame's place, or has another frame's bytes: a copy, which tells
         // nothing of its own place.
         bool copied = false;
@@ -158,6 +164,7 @@ private:
     [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
     void mend(std::uint64_t index, FrameWords const& words);
     void note_copies();
+    void note_copies_of_pages();
     void note_lost(std::uint64_t frame, std::uint64_t page);
     [[nodiscard]] bool may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const;
     void read_unproven(std::uint64_t frame, std::uint64_t page);
