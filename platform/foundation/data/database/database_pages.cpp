@@ -1,5 +1,6 @@
 #include "foundation/data/database/database_pages.h"
 
+#include "foundation/data/database/database.h"
 #include "foundation/data/database/database_layout.h"
 #include "foundation/data/database/database_sql.h"
 #include "foundation/data/database/detail/btree_page.h"
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <ranges>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -340,34 +342,205 @@ private:
         return number != 0 && number <= last && roles_[number] == PageRole::Unknown;
     }
 
+    // What a cell's overflow chain is: whole, and whether pages of it are in doubt, whether others
+    // are not, and whether one lies in a frame that cannot be proven.
+    struct Chain {
+        bool whole = false;
+        bool in_doubt = false;
+        bool current = false;
+        bool unsettled = false;
+        bool settled = false;
+        bool unproven = false;
+    };
+
     // Each page is on one chain at most: a chain that runs into a page of another, or into itself,
     // or does not end where its last page says so, is broken, and no chain is followed further than
     // the pages it can have. A page damaged into a copy of another chain's page leads its chain into
     // the rest of that one: a broken chain takes its pages only once every whole chain has its own.
     void follow_overflow_chains(std::uint64_t last)
     {
-        std::vector<CellPayload> broken;
+        std::vector<CellAt> broken;
         for (auto const number : in_chain_order()) {
-            auto& tree_page = trees_.at(number);
+            auto const& tree_page = trees_.at(number);
             for (std::size_t index = 0; index < tree_page.page.cells.size(); ++index) {
                 auto const& payload = tree_page.page.cells[index].payload;
-                if (payload && payload->first_overflow != 0) {
-                    auto const chain = follow_chain(*payload, last);
-                    tree_page.chain_whole[index] = chain.whole;
-                    tree_page.chain_in_doubt[index] = chain.in_doubt;
-                    tree_page.chain_current[index] = chain.current;
-                    tree_page.chain_unsettled[index] = chain.unsettled;
-                    tree_page.chain_settled[index] = chain.settled;
-                    tree_page.chain_unproven[index] = chain.unproven;
-                    if (!chain.whole)
-                        broken.push_back(*payload);
-                }
+                if (payload && payload->first_overflow != 0 && !follow_cell_chain({number, index}, last))
+                    broken.push_back({number, index});
             }
             for (auto const child : tree_page.page.children())
                 point_to(child);
         }
-        for (auto const& payload : broken)
-            take_chain(payload, last);
+        std::erase_if(broken, [&](CellAt const& cell) { return shares_chain(cell, last); });
+        for (auto& cell : broken)
+            if (auto const gave_way = chain_given_way(cell, last))
+                cell = *gave_way;
+        for (auto const cell : broken)
+            take_chain(payload_of(cell), last);
+    }
+
+    // A cell of a b-tree page: its page and its place on it.
+    struct CellAt {
+        std::uint64_t page = 0;
+        std::size_t index = 0;
+
+        bool operator==(CellAt const&) const = default;
+    };
+
+    [[nodiscard]] CellPayload const& payload_of(CellAt cell) const { return *trees_.at(cell.page).page.cells[cell.index].payload; }
+
+    // Notes what the cell's chain is; a whole one owns its pages. True where it is whole.
+    bool follow_cell_chain(CellAt cell, std::uint64_t last)
+    {
+        auto const chain = follow_chain(payload_of(cell), last);
+        note_chain(cell, chain);
+        if (chain.whole)
+            for (auto const page : pages_of_chain(payload_of(cell)).value_or(std::vector<std::uint64_t>{}))
+                chain_owners_.insert_or_assign(page, cell);
+        return chain.whole;
+    }
+
+    // The pages a chain runs through by their next pages, as many as its record needs; nothing where
+    // it runs past the file's pages or into itself, or does not end where its last page says so.
+    [[nodiscard]] std::optional<std::vector<std::uint64_t>> pages_of_chain(CellPayload const& payload) const
+    {
+        std::vector<std::uint64_t> pages;
+        std::set<std::uint64_t> seen;
+        auto number = std::uint64_t{payload.first_overflow};
+        for (auto left = overflow_pages_of(payload, pages_.usable_size()); left > 0; --left) {
+            if (number == 0 || number >= roles_.size() || !seen.insert(number).second)
+                return std::nullopt;
+            pages.push_back(number);
+            number = next_[number];
+        }
+        if (number != 0)
+            return std::nullopt;
+        return pages;
+    }
+
+    // The whole chain a broken one runs into, where it would be whole through that one's pages: the
+    // pages it runs through are free or that chain's, and it ends where its last page says so.
+    std::optional<CellAt> chain_met(CellAt broken, std::uint64_t last)
+    {
+        auto const pages = pages_of_chain(payload_of(broken));
+        if (!pages)
+            return std::nullopt;
+        std::optional<CellAt> met;
+        for (auto const page : *pages) {
+            if (on_chain(page, last))
+                continue;
+            auto const owner = chain_owners_.find(page);
+            if (roles_[page] != PageRole::Overflow || owner == chain_owners_.end() || (met && *met != owner->second))
+                return std::nullopt;
+            met = owner->second;
+        }
+        return met;
+    }
+
+    // A row and a copy of it on another page (a page damaged into a copy of the one it is on, or an
+    // older copy left off the tree) hold one record: the chain the one took is the other's as well.
+    bool shares_chain(CellAt broken, std::uint64_t last)
+    {
+        auto const met = chain_met(broken, last);
+        auto const head = row_head(broken);
+        if (!met || !head || head != row_head(*met))
+            return false;
+        note_chain(broken, chain_of(*met));
+        return true;
+    }
+
+    [[nodiscard]] Chain chain_of(CellAt cell) const
+    {
+        auto const& tree_page = trees_.at(cell.page);
+        return {.whole = tree_page.chain_whole[cell.index],
+                .in_doubt = tree_page.chain_in_doubt[cell.index],
+                .current = tree_page.chain_current[cell.index],
+                .unsettled = tree_page.chain_unsettled[cell.index],
+                .settled = tree_page.chain_settled[cell.index],
+                .unproven = tree_page.chain_unproven[cell.index]};
+    }
+
+    void note_chain(CellAt cell, Chain const& chain)
+    {
+        auto& tree_page = trees_.at(cell.page);
+        tree_page.chain_whole[cell.index] = chain.whole;
+        tree_page.chain_in_doubt[cell.index] = chain.in_doubt;
+        tree_page.chain_current[cell.index] = chain.current;
+        tree_page.chain_unsettled[cell.index] = chain.unsettled;
+        tree_page.chain_settled[cell.index] = chain.settled;
+        tree_page.chain_unproven[cell.index] = chain.unproven;
+    }
+
+    // The cell's record as its own page holds it, with the first page of its chain and its size.
+    std::optional<PageBytes> row_head(CellAt cell)
+    {
+        auto const& payload = payload_of(cell);
+        auto const page = pages_.page(cell.page);
+        if (page.size() < payload.at + payload.local + 4)
+            return std::nullopt;
+        return row_bytes(page, payload);
+    }
+
+    // Two chains that meet run through two pages that name one next page: one of those is not the
+    // page the database wrote there, but a copy of another page or damaged, and the pages alone do
+    // not tell which. Every body the database stored is one JSON text that names its row's document
+    // and mark: where the chain that took the pages they share reads none, it is the one that runs
+    // through a page not its own, and the broken chain that reads one through them is whole. Gives
+    // the cell whose chain is broken now; nothing where the broken chain stays so.
+    std::optional<CellAt> chain_given_way(CellAt broken, std::uint64_t last)
+    {
+        auto const met = chain_met(broken, last);
+        auto const pages = pages_of_chain(payload_of(broken));
+        if (!met || !pages || holds_stored_body(*met) != false || holds_stored_body(broken, *pages) != true)
+            return std::nullopt;
+        give_back(*met);
+        follow_cell_chain(broken, last);
+        follow_cell_chain(*met, last);
+        return met;
+    }
+
+    // The pages a whole chain owns go back to no chain.
+    void give_back(CellAt cell)
+    {
+        for (auto const page : pages_of_chain(payload_of(cell)).value_or(std::vector<std::uint64_t>{})) {
+            roles_[page] = PageRole::Unknown;
+            chain_owners_.erase(page);
+        }
+    }
+
+    [[nodiscard]] std::optional<bool> holds_stored_body(CellAt cell)
+    {
+        auto const pages = pages_of_chain(payload_of(cell));
+        return pages ? holds_stored_body(cell, *pages) : std::nullopt;
+    }
+
+    // Whether the document row's record, read through `chain`, holds a body the database may have
+    // stored: one JSON text that names the row's document and mark. Nothing for a cell of no
+    // document row, or pages that do not hold it whole.
+    [[nodiscard]] std::optional<bool> holds_stored_body(CellAt cell, std::vector<std::uint64_t> const& chain)
+    {
+        auto const& payload = payload_of(cell);
+        auto const page = pages_.page(cell.page);
+        if (page.size() < payload.at + payload.local)
+            return std::nullopt;
+        PageBytes record(page.begin() + static_cast<std::ptrdiff_t>(payload.at),
+                         page.begin() + static_cast<std::ptrdiff_t>(payload.at + payload.local));
+        for (auto const number : chain) {
+            auto const bytes = pages_.page(number);
+            if (bytes.size() < pages_.usable_size())
+                return std::nullopt;
+            auto const take = std::min<std::uint64_t>(payload.size - record.size(), pages_.usable_size() - 4);
+            record.insert(record.end(), bytes.begin() + 4, bytes.begin() + 4 + static_cast<std::ptrdiff_t>(take));
+        }
+        auto const columns = record_columns(record, payload.size);
+        if (!columns || !is_document_row(*columns) || record.size() != payload.size)
+            return std::nullopt;
+        try {
+            auto const keyed = Database::keyed(text_of_column(record, (*columns)[4]));
+            return keyed.id == text_of_column(record, (*columns)[2])
+                && keyed.last_user_modified == optional_text_of_column(record, (*columns)[3]);
+        } catch (std::exception const&) {
+            return false;
+        }
     }
 
     // The b-tree pages in the order their cells' chains are followed: those the trees' roots lead to
@@ -385,17 +558,6 @@ private:
         std::ranges::stable_partition(order, [&](std::uint64_t number) { return reached_.contains(number); });
         return order;
     }
-
-    // What a cell's overflow chain is: whole, and whether pages of it are in doubt, whether others
-    // are not, and whether one lies in a frame that cannot be proven.
-    struct Chain {
-        bool whole = false;
-        bool in_doubt = false;
-        bool current = false;
-        bool unsettled = false;
-        bool settled = false;
-        bool unproven = false;
-    };
 
     // The last page of a chain goes on to no page. A chain that breaks gives back the pages it took.
     Chain follow_chain(CellPayload const& payload, std::uint64_t last)
@@ -1039,6 +1201,8 @@ private:
     }
 
     std::map<Tree, std::optional<std::uint64_t>> roots_;
+    // Of each page a whole overflow chain took, the cell whose chain it is.
+    std::map<std::uint64_t, CellAt> chain_owners_;
     // The pages the trees' roots lead to through intact pages (in_chain_order).
     std::set<std::uint64_t> reached_;
     // Of every table and index; none where the schema cannot be read.
