@@ -78,7 +78,7 @@ DatabaseFilePages::DatabaseFilePages(std::filesystem::path const& file, std::siz
     }
     auto log = file;
     log += "-wal";
-    log_ = std::make_unique<LogFrames>(log, page_size, pages_in_file());
+    log_ = std::make_unique<LogFrames>(log, page_size, pages_in_file(), committed_pages_);
     if (auto const pages = log_->committed_pages())
         committed_pages_ = pages;
     note_pages_of_lost_frames();

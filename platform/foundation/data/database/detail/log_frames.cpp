@@ -4,8 +4,10 @@
 #include "foundation/data/database/detail/write_ahead_log_check.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace osr::foundation::data::detail {
 
@@ -69,7 +71,8 @@ std::optional<std::uint64_t> hash_of_page(std::span<unsigned char const> frame)
 
 } // namespace
 
-LogFrames::LogFrames(std::filesystem::path const& file, std::size_t page_size, std::uint64_t pages_in_file)
+LogFrames::LogFrames(std::filesystem::path const& file, std::size_t page_size, std::uint64_t pages_in_file,
+                     std::optional<std::uint64_t> pages_in_header)
     : page_size_(page_size)
 {
     std::error_code error;
@@ -90,6 +93,62 @@ LogFrames::LogFrames(std::filesystem::path const& file, std::size_t page_size, s
     mend_frames(header);
     auto const last_commit = prove_frames(round_salt(header));
     replayed_whole_by_sqlite_ = last_commit_sqlite_replays(header) == last_commit;
+    tell_added_pages(pages_in_header);
+}
+
+// A transaction that makes the database grow writes every page it adds, and the database never
+// shrinks. The pages before a commit's transaction are those the proven commit before it counts,
+// or, before the round's first, at most those the file's header counts: a round begins only once
+// the file holds every page of the rounds before it, and the file's first page is of that state or
+// a newer one. A page the commit counts beyond those, which no other frame of its transaction
+// holds, lies in its one frame nothing tells. Where the other frames tell too few pages, or
+// not which, nothing does.
+void LogFrames::tell_added_pages(std::optional<std::uint64_t> pages_in_header)
+{
+    for (auto const frame : std::vector(undecided_)) {
+        auto const [begin, end] = transaction_of(frame);
+        if (!frames_[end - 1].proven || frames_[end - 1].pages_after_commit == 0)
+            continue;
+        auto const before =
+            begin > 0 ? std::optional<std::uint64_t>(frames_[begin - 1].pages_after_commit) : pages_in_header;
+        auto const after = std::uint64_t{frames_[end - 1].pages_after_commit};
+        // Each frame holds one page: a count that adds more than the transaction has frames was damaged.
+        if (!before || after <= *before || after - *before > end - begin)
+            continue;
+        std::set<std::uint64_t> added;
+        for (auto page = *before + 1; page <= after; ++page)
+            added.insert(page);
+        bool told = true;
+        for (auto index = begin; index < end && told; ++index) {
+            if (index == frame)
+                continue;
+            auto const page = page_told(index);
+            told = page.has_value();
+            if (page)
+                added.erase(*page);
+        }
+        if (told && added.size() == 1)
+            may_hold(frame, *added.begin());
+    }
+}
+
+// The one page a frame of a committed transaction holds as the log tells it: its own where it is
+// proven, else the one it is read as or may alone hold; nothing where it may hold several or none
+// is told.
+std::optional<std::uint64_t> LogFrames::page_told(std::uint64_t index) const
+{
+    if (frames_[index].proven || unproven_.contains(index))
+        return frames_[index].page;
+    if (std::ranges::find(undecided_, index) != undecided_.end())
+        return std::nullopt;
+    std::optional<std::uint64_t> told;
+    for (auto const& [page, frames] : lost_frames_)
+        if (std::ranges::binary_search(frames, index)) {
+            if (told)
+                return std::nullopt;
+            told = page;
+        }
+    return told;
 }
 
 // A file cut short leaves in the log what its lost pages held: the pages a commit counts are taken

@@ -51,8 +51,10 @@ namespace osr::foundation::data::detail {
 class LogFrames {
 public:
     // Reads the log `file` of a database of pages of `page_size` bytes whose file holds
-    // `pages_in_file` pages. No log, or none of that page size, gives no frames.
-    LogFrames(std::filesystem::path const& file, std::size_t page_size, std::uint64_t pages_in_file);
+    // `pages_in_file` pages, and whose header counts `pages_in_header` where it tells a count. No
+    // log, or none of that page size, gives no frames.
+    LogFrames(std::filesystem::path const& file, std::size_t page_size, std::uint64_t pages_in_file,
+              std::optional<std::uint64_t> pages_in_header = std::nullopt);
 
     // Of each page the committed frames hold, the newest that checks out.
     [[nodiscard]] std::map<std::uint64_t, std::uint64_t> const& newest() const { return newest_; }
@@ -169,6 +171,8 @@ private:
     [[nodiscard]] bool may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const;
     void read_unproven(std::uint64_t frame, std::uint64_t page);
     void tell_candidates(std::uint64_t index);
+    void tell_added_pages(std::optional<std::uint64_t> pages_in_header);
+    [[nodiscard]] std::optional<std::uint64_t> page_told(std::uint64_t index) const;
     [[nodiscard]] bool foreign(std::uint64_t index, std::optional<std::uint64_t> salt);
     [[nodiscard]] std::optional<PageBytes> proven_sum_after(std::uint64_t index);
     [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;

@@ -87,8 +87,8 @@ Made freed_leaf_keeps_its_rows()
 }
 
 // The log's header zeroed, and its first frame's header naming a page no file of these bytes has.
-// That frame committed a transaction of its own, so it may have held any page: the file's copies
-// of the pages are no longer known to be the newest, and what they hold may not be as last saved.
+// The file's header counts the two pages the database had before the log's round: the round's two
+// frames made it grow to four, so that the first, as the second holds the fourth, holds the third.
 Made first_frame_names_a_wild_page()
 {
     pages::Log log;
@@ -97,6 +97,18 @@ Made first_frame_names_a_wild_page()
     std::fill(bytes.begin(), bytes.begin() + 32, 0);
     pages::put(bytes, pages::Log::frame_at(0), 4, 30'000'000);
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
+}
+
+// As made, but the file's header no longer tells how many pages the database had before the log's
+// round: its count is not current. A frame whose page nothing else tells may then have held any
+// page: the file's copies of the pages are no longer known to be the newest, and what they hold
+// may not be as last saved.
+template<Made (*make)()>
+Made without_a_current_count()
+{
+    auto made = make();
+    pages::put(made.file, 92, 4, 0);
+    return made;
 }
 
 // A round whose first transaction writes the first page (the count of pages grew) and a new leaf.
@@ -260,9 +272,11 @@ Made words_commit_fewer_pages_than_the_transaction_wrote()
 // fourth and the second and the seventh were swapped. The seventh, at the second's place, follows on
 // the sum the sixth stores, which its copy stores too: the sixth, which checks out where it lies,
 // tells the seventh's own place, so the commit after it checks out. The pages of the frames whose
-// own place holds another are lost, and the copy leaves its place's page undecided: the pages
-// written before it are in doubt. The fifth, after the copy, cannot be checked but may be whole:
-// its document is read as possibly not its last save.
+// own place holds another are lost. The copy leaves its place's page to what the transaction
+// added: of the pages the file's header does not count, the one no other frame holds. Where the
+// header tells no count, that page is undecided, and the pages written before it are in doubt.
+// The fifth, after the copy, cannot be checked but may be whole: its document is read as possibly
+// not its last save.
 Made frames_swapped_around_a_copy()
 {
     pages::Log log;
@@ -326,7 +340,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"two_rows_on_one_chain", &two_rows_on_one_chain, {"a", "b"}, {"a"}, {}, true},
                     PagesCase{"freed_leaf_keeps_its_rows", &freed_leaf_keeps_its_rows, {"a"}, {"a"}, {"gone"}, true},
                     PagesCase{"first_frame_names_a_wild_page", &first_frame_names_a_wild_page, {"a", "c"}, {"a", "c"}, {}, false,
-                              false, {"a"}},
+                              false},
+                    PagesCase{"first_frame_names_a_wild_page_past_no_count",
+                              &without_a_current_count<&first_frame_names_a_wild_page>, {"a", "c"}, {"a", "c"}, {},
+                              false, false, {"a"}},
                     PagesCase{"first_page_frame_names_a_wild_page", &first_page_frame_names_a_wild_page,
                               {"a", "b", "c"}, {"a", "b", "c"}, {}, true, false},
                     PagesCase{"log_begins_in_noise", &log_begins_in_noise, {"a", "b", "c"}, {"a", "b", "c"}, {}, false, false,
@@ -355,6 +372,9 @@ INSTANTIATE_TEST_SUITE_P(
                               &words_commit_fewer_pages_than_the_transaction_wrote, {"a", "b", "e", "f"},
                               {"a", "b", "e", "f"}, {}, false, false},
                     PagesCase{"frames_swapped_around_a_copy", &frames_swapped_around_a_copy, {"a", "e", "g", "h", "j"},
+                              {"a", "e", "g", "h", "j"}, {"gone"}, false, false, {"g"}},
+                    PagesCase{"frames_swapped_around_a_copy_past_no_count",
+                              &without_a_current_count<&frames_swapped_around_a_copy>, {"a", "e", "g", "h", "j"},
                               {"a", "e", "g", "h", "j"}, {"gone"}, false, false, {"a", "e", "g"}},
                     PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
                               {"a", "c"}, {"a", "c"}, {"gone"}, true, false}),
