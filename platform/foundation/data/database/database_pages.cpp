@@ -696,12 +696,22 @@ private:
         return reached->pages;
     }
 
+    // A page reached in a tree, with the row numbers its place in a table's tree leaves it: above
+    // `low`, up to `high`.
+    struct TreeStep {
+        std::uint64_t page = 0;
+        std::optional<std::uint64_t> low;
+        std::optional<std::uint64_t> high;
+    };
+
     // The pages of a tree reached from its root, and whether every page they lead to was.
     struct ReachedTree {
         std::set<std::uint64_t> pages;
         bool whole = true;
         // The branches below its intact pages that end on a page not of it, each once.
         std::size_t cut_off = 0;
+        // Where its branches end: on a leaf of it, or on the page that cuts the branch off.
+        std::vector<TreeStep> ends;
     };
 
     // The intact pages of the tree that its root leads to through intact pages of it, each reached
@@ -728,12 +738,15 @@ private:
                 || !within(found->second.page, step)) {
                 reached.whole = false;
                 reached.cut_off += step.page != *root->second ? 1 : 0;
+                reached.ends.push_back(step);
                 continue;
             }
             reached.pages.insert(step.page);
             auto const& page = found->second.page;
-            if (!page.interior())
+            if (!page.interior()) {
+                reached.ends.push_back(step);
                 continue;
+            }
             // A table's interior cell holds the highest row number of its left child.
             auto low = step.low;
             for (auto const& cell : page.cells) {
@@ -744,14 +757,6 @@ private:
         }
         return reached;
     }
-
-    // A page reached in a tree, with the row numbers its place in a table's tree leaves it: above
-    // `low`, up to `high`.
-    struct TreeStep {
-        std::uint64_t page = 0;
-        std::optional<std::uint64_t> low;
-        std::optional<std::uint64_t> high;
-    };
 
     // Whether a table's page holds only row numbers its place leaves it: a page damaged into a copy
     // of another holds others.
@@ -779,6 +784,7 @@ private:
         auto const index = tree_from_root(Tree::Order);
         index_whole_without_doubt_ = index.has_value();
         auto const entries = doubt_ || index_whole ? order_entries() : OrderEntries{};
+        auto const places = table ? std::nullopt : reached_from_root(Tree::Documents);
         for (auto const& [number, tree_page] : trees_) {
             if (committed && number > *committed)
                 continue;
@@ -802,10 +808,31 @@ private:
                     continue;
                 }
                 bool const unproven = pages_.unproven(number) || tree_page.chain_unproven[row.cell];
+                bool const off_place = places && off_its_place(*places, number, tree_page.page.cells[row.cell].row);
                 add_row(number, row, tree_page.chain_whole[row.cell],
-                        doubt == RowDoubt::PossiblyOlder || unproven || confirmation == Confirmation::EntryDamaged);
+                        doubt == RowDoubt::PossiblyOlder || unproven || off_place
+                            || confirmation == Confirmation::EntryDamaged);
             }
         }
+    }
+
+    // Whether a row lies off the place the table's tree, from its root through intact pages, leads
+    // its number to, where that place tells the newest committed state holds no such row there:
+    // an intact leaf of the tree, which holds every row of its numbers, or a page whose newest copy
+    // is lost, in a frame newer than the row's page. The row's page, left off the tree or damaged
+    // into a copy of another, may then hold a copy of an older state's page: the row may be older
+    // than its last save, or of a document removed since.
+    bool off_its_place(ReachedTree const& places, std::uint64_t page, std::uint64_t row) const
+    {
+        auto const place = std::ranges::find_if(places.ends, [&](TreeStep const& step) {
+            return (!step.low || row > *step.low) && (!step.high || row <= *step.high);
+        });
+        if (place == places.ends.end() || place->page == page)
+            return false;
+        if (places.pages.contains(place->page))
+            return true;
+        auto const lost = pages_.lost_version(place->page);
+        return lost && pages_.version(page) < *lost;
     }
 
     // How far a document's record lies on pages in doubt: not at all; so that it may not read as its
