@@ -278,6 +278,27 @@ Made frames_swapped_around_a_copy()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// A transaction of five frames, each a leaf of its own, whose third frame had the second one's
+// header copied over its own and its page damaged: it stores the sum the second one stores where
+// that one checks out, so its header names no page of its own, and its place's page stays
+// undecided rather than taking the second one's page for lost. The pages written before it in its
+// transaction are read as possibly not their last save; the fourth, after it, cannot be checked.
+Made header_copied_over_a_damaged_frame()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}))
+        .frame(3, pages::table_leaf({row("c")}, 3))
+        .frame(4, pages::table_leaf({row("d")}, 4))
+        .frame(5, pages::table_leaf({row("e")}, 5))
+        .frame(6, pages::table_leaf({row("f")}, 6), 6);
+    auto bytes = log.bytes();
+    auto const at = [&](std::size_t index) { return bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(index)); };
+    std::copy_n(at(1), 24, at(2));
+    std::mt19937 noise(5);
+    std::generate(at(2) + 24, at(3), [&] { return static_cast<unsigned char>(noise()); });
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
 // The first frame's header zeroed but for its salt: the second frame, which no longer checks out,
 // follows on the sum the first one's page adds up to with its header words, which that tells.
 void zero_first_header(pages::Bytes& log)
@@ -356,6 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {"a", "b", "e", "f"}, {}, false, false},
                     PagesCase{"frames_swapped_around_a_copy", &frames_swapped_around_a_copy, {"a", "e", "g", "h", "j"},
                               {"a", "e", "g", "h", "j"}, {"gone"}, false, false, {"a", "e", "g"}},
+                    PagesCase{"header_copied_over_a_damaged_frame", &header_copied_over_a_damaged_frame,
+                              {"a", "c", "e", "f"}, {"a", "c", "e", "f"}, {"gone"}, false, false, {"a", "c", "e"}},
                     PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
                               {"a", "c"}, {"a", "c"}, {"gone"}, true, false}),
     [](auto const& info) { return std::string(info.param.name); });
