@@ -234,8 +234,8 @@ public:
     // Named by a row whose pages may join two versions (RowDoubt::TwoVersions), with its page: not
     // read as they lie.
     std::map<StoredDocumentName, std::uint64_t> two_versions_;
-    // Of those, the documents the committed state before the undecided frames holds whole: their
-    // mark and text then.
+    // Of those, the documents a committed state before an undecided frame's transaction holds whole
+    // (the newest that does): their mark and text then.
     std::map<StoredDocumentName, std::pair<std::optional<std::string>, std::string>> before_doubt_;
     std::uint64_t highest_pointed_to_ = 0;
     bool every_named_ = false;
@@ -876,27 +876,37 @@ private:
         return {bytes.begin(), bytes.end()};
     }
 
-    // The documents whose pages may join two versions, as the committed state before the undecided
-    // frames' transactions held them: on the page their row lies on now, else on whichever page of
-    // that state holds it, as the edits since may have moved it. Each page is read once.
+    // The documents whose pages may join two versions, as the newest committed state before the
+    // transaction of an undecided frame that holds them whole: on the page their row lies on now,
+    // else on whichever page of that state holds it, as the edits since may have moved it. A state
+    // after an undecided frame counts only where no page of the record may be newer in that frame
+    // (LogFrames::copy_in_state), so that what it holds is one committed version, older or not.
+    // Each page is read once in each state.
     void read_two_versions_before_doubt()
     {
-        std::set<StoredDocumentName> moved;
-        for (auto const& [name, page] : two_versions_) {
-            std::set<StoredDocumentName> one{name};
-            read_before_doubt(page, one);
-            moved.insert(one.begin(), one.end());
+        std::set<StoredDocumentName> left;
+        for (auto const& [name, page] : two_versions_)
+            left.insert(name);
+        for (auto const state : pages_.states_before_undecided()) {
+            for (auto const& [name, page] : two_versions_)
+                if (left.contains(name)) {
+                    std::set<StoredDocumentName> one{name};
+                    read_before_doubt(page, one, state);
+                    if (one.empty())
+                        left.erase(name);
+                }
+            for (std::uint64_t number = 1; !left.empty() && number <= pages_.last_page(); ++number)
+                read_before_doubt(number, left, state);
         }
-        for (std::uint64_t number = 1; !moved.empty() && number <= pages_.last_page(); ++number)
-            read_before_doubt(number, moved);
     }
 
-    // Of the documents `names`, those whose row lay on page `number` in the committed state before
-    // the undecided frames' transactions, with every page of it readable: their mark and text then,
-    // one committed version whole, which may be older than the last save. Those read leave `names`.
-    void read_before_doubt(std::uint64_t number, std::set<StoredDocumentName>& names)
+    // Of the documents `names`, those whose row lay on page `number` in a committed state before
+    // an undecided frame's transaction (`state`), with every page of it readable: their mark and
+    // text then, one committed version whole, which may be older than the last save. Those read
+    // leave `names`.
+    void read_before_doubt(std::uint64_t number, std::set<StoredDocumentName>& names, std::uint64_t state)
     {
-        auto const bytes = pages_.page_before_doubt(number);
+        auto const bytes = pages_.page_in_state(number, state);
         if (bytes.size() < pages_.page_size())
             return;
         auto const older = read_tree_page(bytes, number, pages_.usable_size());
@@ -908,7 +918,7 @@ private:
             auto const& payload = row.payload;
             PageBytes record(bytes.begin() + static_cast<std::ptrdiff_t>(payload.at),
                              bytes.begin() + static_cast<std::ptrdiff_t>(payload.at + payload.local));
-            if (!add_overflow_before_doubt(record, payload))
+            if (!add_overflow_in_state(record, payload, state))
                 continue;
             auto const columns = record_columns(record, payload.size);
             if (!columns || !is_document_row(*columns))
@@ -920,11 +930,11 @@ private:
 
     // Appends the rest of the record from its overflow chain as that state left it: each page once,
     // and the last going on to none.
-    bool add_overflow_before_doubt(PageBytes& record, CellPayload const& payload)
+    bool add_overflow_in_state(PageBytes& record, CellPayload const& payload, std::uint64_t state)
     {
         std::set<std::uint64_t> seen;
         auto const after_last = append_chain(record, payload, [&](std::uint64_t number) {
-            return seen.insert(number).second ? pages_.page_before_doubt(number) : PageBytes{};
+            return seen.insert(number).second ? pages_.page_in_state(number, state) : PageBytes{};
         });
         return after_last == 0;
     }

@@ -295,6 +295,17 @@ PageBytes DatabaseFilePages::page_before_doubt(std::uint64_t number)
     return copy.readable ? page_at(number, copy.frame) : PageBytes{};
 }
 
+std::vector<std::uint64_t> DatabaseFilePages::states_before_undecided() const
+{
+    return log_->states_before_undecided();
+}
+
+PageBytes DatabaseFilePages::page_in_state(std::uint64_t number, std::uint64_t state)
+{
+    auto const copy = log_->copy_in_state(number, state);
+    return copy.readable ? page_at(number, copy.frame) : PageBytes{};
+}
+
 std::uint64_t DatabaseFilePages::version(std::uint64_t number) const
 {
     auto const frame = log_->newest().find(number);

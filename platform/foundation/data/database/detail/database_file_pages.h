@@ -94,6 +94,11 @@ public:
     // The page as the committed state before every transaction of such a frame left it; nothing
     // where a frame of that state that cannot be proven may hold it (LogFrames::copy_before_doubt).
     PageBytes page_before_doubt(std::uint64_t number);
+    // The committed states before the transactions of such frames, newest first (LogFrames).
+    [[nodiscard]] std::vector<std::uint64_t> states_before_undecided() const;
+    // The page as one of those states left it; nothing where a frame that cannot be proven, or such
+    // a frame that may hold a newer copy, lies in that state after its copy (LogFrames::copy_in_state).
+    PageBytes page_in_state(std::uint64_t number, std::uint64_t state);
     // The pages whose newest copy is not in doubt but whose older copies are.
     [[nodiscard]] std::vector<std::uint64_t> written_since_doubt() const;
     // The page's version among those read: 0 for the file's, else its frame's place in the log from 1.

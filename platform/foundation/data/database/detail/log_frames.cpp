@@ -642,7 +642,23 @@ void LogFrames::note_copies()
                 frame.maybe_copied = !original_checks_out && !original_told && !original_placed;
             }
     }
+    note_copied_headers();
     note_copies_of_pages();
+}
+
+// The sum a frame stores follows on every frame of its round before it, so that no two places of a
+// round store one sum. A frame that does not check out but stores the salt and sum of one that
+// does carries that frame's header, copied over its own with its page or without it, and its page
+// word tells nothing of its place's page.
+void LogFrames::note_copied_headers()
+{
+    std::set<std::pair<std::uint64_t, std::uint64_t>> stored_where_checking_out;
+    for (auto const& frame : frames_)
+        if (frame.checks_out)
+            stored_where_checking_out.emplace(frame.salt, frame.sum);
+    for (auto& frame : frames_)
+        if (!frame.checks_out && stored_where_checking_out.contains({frame.salt, frame.sum}))
+            frame.copied = true;
 }
 
 // A frame that does not check out, of the same page and salt as one of its round that does but of
@@ -897,16 +913,36 @@ LogFrames::CopyBeforeDoubt LogFrames::copy_before_doubt(std::uint64_t page) cons
 {
     if (undecided_.empty())
         return {};
-    auto const before = transaction_of(std::ranges::min(undecided_)).first;
-    CopyBeforeDoubt const copy{.readable = true, .frame = newest_before(page, before)};
+    return copy_in_state(page, transaction_of(std::ranges::min(undecided_)).first);
+}
+
+std::vector<std::uint64_t> LogFrames::states_before_undecided() const
+{
+    std::vector<std::uint64_t> states;
+    for (auto const undecided : undecided_)
+        states.push_back(transaction_of(undecided).first);
+    std::ranges::sort(states, std::ranges::greater{});
+    auto const repeated = std::ranges::unique(states);
+    states.erase(repeated.begin(), repeated.end());
+    return states;
+}
+
+LogFrames::CopyBeforeDoubt LogFrames::copy_in_state(std::uint64_t page, std::uint64_t state) const
+{
+    CopyBeforeDoubt const copy{.readable = true, .frame = newest_before(page, state)};
     if (copy.frame && unproven_.contains(*copy.frame))
         return {};
-    if (auto const lost = lost_frames_.find(page); lost != lost_frames_.end()) {
-        auto const from = copy.frame ? *copy.frame : 0;
-        if (std::ranges::any_of(lost->second, [&](std::uint64_t frame) { return frame >= from && frame < before; }))
+    auto const from = copy.frame ? *copy.frame : 0;
+    if (auto const lost = lost_frames_.find(page); lost != lost_frames_.end())
+        if (std::ranges::any_of(lost->second, [&](std::uint64_t frame) { return frame >= from && frame < state; }))
             return {};
-    }
-    return copy;
+    bool const may_be_newer = std::ranges::any_of(undecided_, [&](std::uint64_t undecided) {
+        if (undecided >= state || (copy.frame && undecided < *copy.frame))
+            return false;
+        auto const [begin, end] = transaction_of(undecided);
+        return !copy.frame || *copy.frame < begin || *copy.frame >= end;
+    });
+    return may_be_newer ? CopyBeforeDoubt{} : copy;
 }
 
 // SQLite replays a log whose header is sound from its first frame on while each frame has the

@@ -86,6 +86,14 @@ public:
         std::optional<std::uint64_t> frame;
     };
     [[nodiscard]] CopyBeforeDoubt copy_before_doubt(std::uint64_t page) const;
+    // The committed states before the transactions of the undecided frames, newest first: each the
+    // place of the first frame of such a transaction, which the state is made of the frames before.
+    [[nodiscard]] std::vector<std::uint64_t> states_before_undecided() const;
+    // The page's copy in the committed state made of the frames before `state` (one of
+    // states_before_undecided), as copy_before_doubt; `readable` false also where an undecided frame
+    // of that state after the copy may hold a newer one: one outside the copy's transaction, which
+    // writes a page of a document once (settled).
+    [[nodiscard]] CopyBeforeDoubt copy_in_state(std::uint64_t page, std::uint64_t state) const;
     // How many undecided frames there are: none of them holds more than one page.
     [[nodiscard]] std::size_t undecided_count() const { return undecided_.size(); }
     // The newest copy of the page that is in doubt, as the state before the undecided frames left
@@ -166,6 +174,7 @@ private:
     [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
     void mend(std::uint64_t index, FrameWords const& words);
     void note_copies();
+    void note_copied_headers();
     void note_copies_of_pages();
     void note_lost(std::uint64_t frame, std::uint64_t page);
     [[nodiscard]] bool may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const;

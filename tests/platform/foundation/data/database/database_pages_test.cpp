@@ -292,12 +292,81 @@ Made frames_swapped_around_a_copy()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// A transaction of five frames, each a leaf of its own, whose third frame had the second one's
+// header copied over its own and its page damaged: it stores the sum the second one stores where
+// that one checks out, so its header names no page of its own, and its place's page stays
+// undecided rather than taking the second one's page for lost. The pages written before it in its
+// transaction are read as possibly not their last save; the fourth, after it, cannot be checked.
+Made header_copied_over_a_damaged_frame()
+{
+    pages::Log log;
+    log.frame(2, pages::table_leaf({row("a")}))
+        .frame(3, pages::table_leaf({row("c")}, 3))
+        .frame(4, pages::table_leaf({row("d")}, 4))
+        .frame(5, pages::table_leaf({row("e")}, 5))
+        .frame(6, pages::table_leaf({row("f")}, 6), 6);
+    auto bytes = log.bytes();
+    auto const at = [&](std::size_t index) { return bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(index)); };
+    std::copy_n(at(1), 24, at(2));
+    std::mt19937 noise(5);
+    std::generate(at(2) + 24, at(3), [&] { return static_cast<unsigned char>(noise()); });
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
+// Three transactions, each of a frame damaged throughout (nothing tells its page) but the last, whose
+// frame after it cannot be checked: the first writes a long document's row and chain, the last
+// rewrites the chain's last page. Read as they lie, the row and the rest of the chain, older than
+// the second transaction's damaged frame, may join two versions; the committed state after the
+// first transaction holds the document whole, as its own damaged frame came after every page of
+// it: the document is read as that state held it, possibly not as last saved. The first commit
+// counts the pages the second transaction writes, so that no page it adds tells its damaged frame.
+Made chain_edited_after_two_undecided_transactions()
+{
+    auto const long_row = row("b", 4, 1200);
+    auto edited = long_row;
+    std::fill_n(edited.text.end() - 8, 4, 'q');
+    auto const chain = pages::overflow_chain(long_row);
+    pages::Log log;
+    log.frame(3, pages::table_leaf({long_row}, 2))
+        .frame(4, chain.at(0))
+        .frame(5, chain.at(1))
+        .frame(6, pages::table_leaf({row("c")}, 3))
+        .frame(7, pages::table_leaf({row("d")}, 4))
+        .frame(8, pages::table_leaf({row("e")}, 5), 11)
+        .frame(9, pages::table_leaf({row("f")}, 6))
+        .frame(10, pages::table_leaf({row("g")}, 7))
+        .frame(11, pages::table_leaf({row("h")}, 8), 11)
+        .frame(5, pages::overflow_chain(edited).at(1))
+        .frame(12, pages::table_leaf({row("i")}, 9), 12);
+    auto bytes = log.bytes();
+    std::mt19937 noise(3);
+    for (std::size_t const frame : {3, 6})
+        std::generate(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(frame)),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(frame + 1)),
+                      [&] { return static_cast<unsigned char>(noise()); });
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
+}
+
 // The first frame's header zeroed but for its salt: the second frame, which no longer checks out,
 // follows on the sum the first one's page adds up to with its header words, which that tells.
 void zero_first_header(pages::Bytes& log)
 {
     std::fill_n(log.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0)), 8, 0);
     std::fill_n(log.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0) + 16), 8, 0);
+}
+
+// The document whose pages may join two versions reads as the first transaction wrote it, never
+// with the chain's last page as the third one rewrote it.
+TEST(DamagedPagesOfTwoVersions, ReadAsTheNewestCommittedStateThatHoldsThemWhole)
+{
+    QTemporaryDir const dir;
+    auto const made = without_a_current_count<&chain_edited_after_two_undecided_transactions>();
+    osr::foundation::data::DatabasePages const read(pages::write_database(dir.path().toStdString(), made.file, made.log));
+
+    auto const text = read.text_of({"protocol", "mvx", "b"});
+
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, row("b", 4, 1200).text);
 }
 
 class DamagedPages : public testing::TestWithParam<PagesCase> {};
@@ -376,6 +445,14 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"frames_swapped_around_a_copy_past_no_count",
                               &without_a_current_count<&frames_swapped_around_a_copy>, {"a", "e", "g", "h", "j"},
                               {"a", "e", "g", "h", "j"}, {"gone"}, false, false, {"a", "e", "g"}},
+                    PagesCase{"header_copied_over_a_damaged_frame", &header_copied_over_a_damaged_frame,
+                              {"a", "c", "e", "f"}, {"a", "c", "e", "f"}, {"gone"}, false, false, {"e"}},
+                    PagesCase{"header_copied_over_a_damaged_frame_past_no_count",
+                              &without_a_current_count<&header_copied_over_a_damaged_frame>,
+                              {"a", "c", "e", "f"}, {"a", "c", "e", "f"}, {"gone"}, false, false, {"a", "c", "e"}},
+                    PagesCase{"chain_edited_after_two_undecided_transactions",
+                              &without_a_current_count<&chain_edited_after_two_undecided_transactions>, {"a", "b", "d", "e", "g", "h", "i"},
+                              {"a", "b", "d", "e", "g", "h", "i"}, {}, false, false, {"a", "b", "d", "e", "g"}},
                     PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
                               {"a", "c"}, {"a", "c"}, {"gone"}, true, false}),
     [](auto const& info) { return std::string(info.param.name); });
