@@ -335,6 +335,34 @@ void LogFrames::mend_frames(std::span<unsigned char const> header)
     if (big_endian_words_)
         note_moved_frames(header, *big_endian_words_);
     note_copies();
+    if (big_endian_words_)
+        for (std::uint64_t index = 0; index < frames_.size(); ++index)
+            tell_pages_of_damaged_header(index, header, *big_endian_words_);
+}
+
+// A frame whose header words cannot be its own had its header damaged, which may have reached its
+// page number too: the words that make its page add up to the sum it stores tell its page where they
+// may be its own, even where no frame after it proves that sum (the frame after it damaged as
+// well). A damaged sum tells words that name a page of the database and a commit of its own only by
+// chance, and damage to its page instead leaves the header's page number whole: it may hold either,
+// and only its page's bytes decide between them (DatabaseFilePages::note_pages_of_told_frames).
+void LogFrames::tell_pages_of_damaged_header(std::uint64_t index, std::span<unsigned char const> header,
+                                             bool big_endian_words)
+{
+    auto& frame = frames_[index];
+    if (frame.checks_out || frame.copied || frame.page_of_copy || !frame.pages_told.empty()
+        || may_be_own_words(index, {frame.page, frame.pages_after_commit}))
+        return;
+    bool const sum_before_proven = index > 0 ? frames_[index - 1].checks_out : is_sound_log_header(header);
+    if (!sum_before_proven)
+        return;
+    auto const sum_before = index > 0 ? big_endian_bytes(frames_[index - 1].sum) : PageBytes(header.begin() + 24, header.end());
+    auto const words = frame_words_checking_out(sum_before, frame_bytes(index), big_endian_words);
+    if (!may_be_own_words(index, words))
+        return;
+    frame.pages_told.push_back(words.page);
+    if (frame.page != words.page && names_a_page(index, {frame.page, 0}))
+        frame.pages_told.push_back(frame.page);
 }
 
 // Where frames were moved (copied over others, swapped), each frame's own place is told by the sum

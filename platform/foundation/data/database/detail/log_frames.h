@@ -161,6 +161,7 @@ private:
     // A frame's header and page.
     [[nodiscard]] PageBytes frame_bytes(std::uint64_t frame);
     void mend_frames(std::span<unsigned char const> header);
+    void tell_pages_of_damaged_header(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words);
     void mend_once(std::uint64_t index, std::span<unsigned char const> header);
     [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words);
     [[nodiscard]] bool mend_stored_sums(std::uint64_t index, std::span<unsigned char const> sum_before, bool big_endian_words);
