@@ -141,14 +141,20 @@ bool continues(std::span<unsigned char const> frame_page, std::span<unsigned cha
 
 } // namespace
 
-// A lost frame that its bytes and header leave a few pages holds the one whose older copy its page
-// continues, where a single one does: it was written anew from it. Else it holds one of them, and
-// nothing tells which: it is undecided, so that the older copies of the others are not lost for a
-// doubt alone but read where the pages of the newer state confirm them.
+// A lost frame that its bytes and header leave a few pages holds, of those its page may be, the one
+// whose older copy its page continues, where a single one does: it was written anew from it; or the
+// only one it may be. Else it holds one of them, and nothing tells which: it is undecided, so that
+// the older copies of the others are not lost for a doubt alone but read where the pages of the
+// newer state confirm them.
 void DatabaseFilePages::note_pages_of_told_frames()
 {
-    for (auto const& [frame, pages] : log_->candidates()) {
+    for (auto const& [frame, told] : log_->candidates()) {
         auto const bytes = log_->page_of(frame);
+        auto const pages = pages_bytes_may_be(frame, bytes, told);
+        if (pages.empty()) {
+            log_->undecide(frame);
+            continue;
+        }
         std::vector<std::uint64_t> continued;
         for (auto const page : pages)
             if (continues(bytes, this->page(page), page, usable_size_))
@@ -158,6 +164,27 @@ void DatabaseFilePages::note_pages_of_told_frames()
         else
             log_->may_hold(frame, continued.size() == 1 ? continued.front() : pages.front());
     }
+}
+
+// Of the pages a lost frame may hold, those its bytes may be: never the root of a tree the state
+// before it holds, where they read as no b-tree page of it. No table of ours is ever dropped and the
+// database is never vacuumed, so a root stays its tree's page from the state that names it on, and
+// every copy of it is a b-tree page.
+std::vector<std::uint64_t> DatabaseFilePages::pages_bytes_may_be(std::uint64_t frame, std::span<unsigned char const> bytes,
+                                                                 std::vector<std::uint64_t> const& pages)
+{
+    auto const roots = schema_roots([&](std::uint64_t number) { return page_at(number, log_->newest_before(number, frame)); },
+                                    usable_size_);
+    if (!roots)
+        return pages;
+    auto const is_root = [&](std::uint64_t page) {
+        return std::ranges::any_of(*roots, [page](auto const& root) { return root.second.page == page; });
+    };
+    std::vector<std::uint64_t> may_be;
+    for (auto const page : pages)
+        if (!is_root(page) || read_btree_page(bytes, page, usable_size_))
+            may_be.push_back(page);
+    return may_be;
 }
 
 // An undecided frame's page may still be told by its bytes, where they are whole and its own (no

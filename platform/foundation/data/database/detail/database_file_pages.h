@@ -114,6 +114,8 @@ private:
     [[nodiscard]] std::uint64_t pages_in_file() const;
     void note_pages_of_lost_frames();
     void note_pages_of_told_frames();
+    [[nodiscard]] std::vector<std::uint64_t> pages_bytes_may_be(std::uint64_t frame, std::span<unsigned char const> bytes,
+                                                                std::vector<std::uint64_t> const& pages);
     PageBytes page_at(std::uint64_t number, std::optional<std::uint64_t> frame);
 
     FileBytes file_;

@@ -246,7 +246,6 @@ std::optional<std::uint64_t> LogFrames::newest_in_doubt(std::uint64_t page) cons
     return before ? newest_before(page, *before) : std::nullopt;
 }
 
-// The page's newest copy at a place before `frame`; nothing for the file's.
 std::optional<std::uint64_t> LogFrames::newest_before(std::uint64_t page, std::uint64_t frame) const
 {
     auto const copies = copies_.find(page);

@@ -108,6 +108,9 @@ public:
     // Whether a frame of the current round after its last proven commit cannot be proven, so that
     // commits after it may be lost with what they wrote.
     [[nodiscard]] bool may_have_lost_commits() const { return tail_damaged_; }
+    // The page's newest copy read at a place before `frame`: the frame that holds it, or nothing for
+    // the file's.
+    [[nodiscard]] std::optional<std::uint64_t> newest_before(std::uint64_t page, std::uint64_t frame) const;
     // The page a frame holds.
     [[nodiscard]] PageBytes page_of(std::uint64_t frame);
     // The committed frames that cannot be proven and whose page nothing of the log tells.
@@ -186,7 +189,6 @@ private:
     [[nodiscard]] bool foreign(std::uint64_t index, std::optional<std::uint64_t> salt);
     [[nodiscard]] std::optional<PageBytes> proven_sum_after(std::uint64_t index);
     [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;
-    [[nodiscard]] std::optional<std::uint64_t> newest_before(std::uint64_t page, std::uint64_t frame) const;
     [[nodiscard]] std::pair<std::uint64_t, std::uint64_t> transaction_of(std::uint64_t frame) const;
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
     // The last proven commit, where there is one.
