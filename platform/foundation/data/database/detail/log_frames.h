@@ -169,6 +169,8 @@ private:
     [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words);
     [[nodiscard]] bool mend_stored_sums(std::uint64_t index, std::span<unsigned char const> sum_before, bool big_endian_words);
     void note_moved_frames(std::span<unsigned char const> header, bool big_endian_words);
+    [[nodiscard]] bool follows_on_header_of_round(std::span<unsigned char const> bytes, std::span<unsigned char const> header,
+                                                  bool big_endian_words) const;
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
     [[nodiscard]] bool stores_whole_sum(std::uint64_t index, bool big_endian_words);
     [[nodiscard]] bool keeps_salt(std::uint64_t index) const;
