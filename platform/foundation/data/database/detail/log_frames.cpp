@@ -807,7 +807,7 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
                 note_lost(index, frame.page);
         } else if (!frame.pages_told.empty()) {
             tell_candidates(index);
-        } else if (auto const page = page_named(frame, salt)) {
+        } else if (auto const page = page_named(frame, salt); page && names_own_page(index, *page)) {
             if (may_be_whole(index, salt))
                 read_unproven(index, *page);
             else
@@ -903,6 +903,15 @@ std::optional<std::uint64_t> LogFrames::page_named(Frame const& frame, std::opti
     if (frame.first_page)
         return 1;
     return std::nullopt;
+}
+
+// Whether the page a frame's header names may be its own: where the header's other words cannot be
+// its own (a commit past what the database may hold), the damage that reached them may have reached
+// its page number too, so it names no page and the frame may hold any.
+bool LogFrames::names_own_page(std::uint64_t index, std::uint64_t page) const
+{
+    auto const& frame = frames_[index];
+    return page != frame.page || may_be_own_words(index, {frame.page, frame.pages_after_commit});
 }
 
 // Whether a frame that does not check out may still be whole: its header is of the round and names

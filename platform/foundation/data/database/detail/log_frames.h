@@ -177,6 +177,7 @@ private:
     [[nodiscard]] bool leads_into_older_round(std::uint64_t index) const;
     [[nodiscard]] bool names_a_page(std::uint64_t index, FrameWords const& words) const;
     [[nodiscard]] std::optional<std::uint32_t> pages_of_next_commit(std::uint64_t index) const;
+    [[nodiscard]] bool names_own_page(std::uint64_t index, std::uint64_t page) const;
     [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
     void mend(std::uint64_t index, FrameWords const& words);
     void note_copies();
