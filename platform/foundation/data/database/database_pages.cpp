@@ -1021,8 +1021,11 @@ private:
     RowsOfState rows_before_doubt()
     {
         RowsOfState rows;
+        auto const states = pages_.states_before_undecided();
+        if (states.empty())
+            return rows;
         for (std::uint64_t number = 1; number <= pages_.last_page(); ++number) {
-            auto const bytes = pages_.page_before_doubt(number);
+            auto const bytes = pages_.page_in_state(number, states.back());
             if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
                 take_rows(rows, bytes, *older);
         }

@@ -316,12 +316,6 @@ PageBytes DatabaseFilePages::page_at(std::uint64_t number, std::optional<std::ui
     return file_.read((number - 1) * page_size_, page_size_);
 }
 
-PageBytes DatabaseFilePages::page_before_doubt(std::uint64_t number)
-{
-    auto const copy = log_->copy_before_doubt(number);
-    return copy.readable ? page_at(number, copy.frame) : PageBytes{};
-}
-
 std::vector<std::uint64_t> DatabaseFilePages::states_before_undecided() const
 {
     return log_->states_before_undecided();

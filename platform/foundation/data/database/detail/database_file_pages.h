@@ -91,9 +91,6 @@ public:
     [[nodiscard]] std::size_t undecided_frames() const;
     // The newest copy of the page that is in doubt: as the state before those frames left it.
     PageBytes page_in_doubt(std::uint64_t number);
-    // The page as the committed state before every transaction of such a frame left it; nothing
-    // where a frame of that state that cannot be proven may hold it (LogFrames::copy_before_doubt).
-    PageBytes page_before_doubt(std::uint64_t number);
     // The committed states before the transactions of such frames, newest first (LogFrames).
     [[nodiscard]] std::vector<std::uint64_t> states_before_undecided() const;
     // The page as one of those states left it; nothing where a frame that cannot be proven, or such

@@ -963,13 +963,6 @@ void LogFrames::note_lost(std::uint64_t frame, std::uint64_t page)
 
 // A transaction's frames before its undecided one may already have moved rows from page to page,
 // which its later frames complete: only the state before the transaction holds every row.
-LogFrames::CopyBeforeDoubt LogFrames::copy_before_doubt(std::uint64_t page) const
-{
-    if (undecided_.empty())
-        return {};
-    return copy_in_state(page, transaction_of(std::ranges::min(undecided_)).first);
-}
-
 std::vector<std::uint64_t> LogFrames::states_before_undecided() const
 {
     std::vector<std::uint64_t> states;
@@ -981,9 +974,9 @@ std::vector<std::uint64_t> LogFrames::states_before_undecided() const
     return states;
 }
 
-LogFrames::CopyBeforeDoubt LogFrames::copy_in_state(std::uint64_t page, std::uint64_t state) const
+LogFrames::CopyInState LogFrames::copy_in_state(std::uint64_t page, std::uint64_t state) const
 {
-    CopyBeforeDoubt const copy{.readable = true, .frame = newest_before(page, state)};
+    CopyInState const copy{.readable = true, .frame = newest_before(page, state)};
     if (copy.frame && unproven_.contains(*copy.frame))
         return {};
     auto const from = copy.frame ? *copy.frame : 0;
@@ -996,7 +989,7 @@ LogFrames::CopyBeforeDoubt LogFrames::copy_in_state(std::uint64_t page, std::uin
         auto const [begin, end] = transaction_of(undecided);
         return !copy.frame || *copy.frame < begin || *copy.frame >= end;
     });
-    return may_be_newer ? CopyBeforeDoubt{} : copy;
+    return may_be_newer ? CopyInState{} : copy;
 }
 
 // SQLite replays a log whose header is sound from its first frame on while each frame has the

@@ -78,22 +78,20 @@ public:
     // frame after it: it is of the same transaction, which writes a page of a document again only
     // where it writes the document twice, as the application never does.
     [[nodiscard]] bool settled(std::uint64_t version) const;
-    // Of the page's copies before the transaction of the first undecided frame, which together are
-    // a committed state no undecided frame wrote in: the frame that holds the page's, or nothing for
-    // the file's; `readable` false where a frame of that state that cannot be proven may hold it.
-    struct CopyBeforeDoubt {
+    // The committed states before the transactions of the undecided frames, newest first: each the
+    // place of the first frame of such a transaction, which the state is made of the frames before.
+    // The last, before the first of those transactions, is one no undecided frame wrote in.
+    [[nodiscard]] std::vector<std::uint64_t> states_before_undecided() const;
+    // The page's copy in the committed state made of the frames before `state` (one of
+    // states_before_undecided): the frame that holds it, or nothing for the file's; `readable` false
+    // where a frame of that state that cannot be proven may hold it, or an undecided frame of that
+    // state after the copy may hold a newer one: one outside the copy's transaction, which writes a
+    // page of a document once (settled).
+    struct CopyInState {
         bool readable = false;
         std::optional<std::uint64_t> frame;
     };
-    [[nodiscard]] CopyBeforeDoubt copy_before_doubt(std::uint64_t page) const;
-    // The committed states before the transactions of the undecided frames, newest first: each the
-    // place of the first frame of such a transaction, which the state is made of the frames before.
-    [[nodiscard]] std::vector<std::uint64_t> states_before_undecided() const;
-    // The page's copy in the committed state made of the frames before `state` (one of
-    // states_before_undecided), as copy_before_doubt; `readable` false also where an undecided frame
-    // of that state after the copy may hold a newer one: one outside the copy's transaction, which
-    // writes a page of a document once (settled).
-    [[nodiscard]] CopyBeforeDoubt copy_in_state(std::uint64_t page, std::uint64_t state) const;
+    [[nodiscard]] CopyInState copy_in_state(std::uint64_t page, std::uint64_t state) const;
     // How many undecided frames there are: none of them holds more than one page.
     [[nodiscard]] std::size_t undecided_count() const { return undecided_.size(); }
     // The newest copy of the page that is in doubt, as the state before the undecided frames left
