@@ -134,6 +134,9 @@ public:
         for (std::size_t page = 1; page * whole.page_size <= whole.file.size(); ++page)
             if (!intact({false, page}))
                 changed_file_pages_.push_back(page);
+        for (std::size_t frame = 0; !whole.commits.empty() && frame <= whole.commits.back(); ++frame)
+            if (tells_nothing(frame))
+                unreadable_transactions_.insert(transaction_of(frame));
     }
 
     std::optional<std::string> finding(Carried const& carried) const
@@ -213,6 +216,73 @@ private:
     }
 
     [[nodiscard]] auto states() const { return std::span(whole_.states).subspan(first_); }
+
+    // Whether the damage left nothing of a frame that tells which page it held: both the page
+    // number in its header and its page's bytes changed (noise, zeros, another frame copied over
+    // it, a cut).
+    bool tells_nothing(std::size_t frame) const
+    {
+        auto const at = kivo::test::frame_at(frame, whole_.page_size);
+        return !unchanged(log_, whole_.log, at, at + 4)
+            && !unchanged(log_, whole_.log, at + 24, kivo::test::frame_at(frame + 1, whole_.page_size));
+    }
+
+    // The state a committed frame's transaction ends in: `states[k]` for the commit in
+    // `commits[k - 1]`.
+    std::size_t transaction_of(std::size_t frame) const
+    {
+        return static_cast<std::size_t>(std::ranges::lower_bound(whole_.commits, frame) - whole_.commits.begin()) + 1;
+    }
+
+    std::size_t first_frame_of(std::size_t transaction) const
+    {
+        return transaction == 1 ? 0 : whole_.commits[transaction - 2] + 1;
+    }
+
+    // Whether a state lays the document both on pages older than the transaction and on pages it
+    // or a later one wrote.
+    bool straddles(Chains const& chains, Name const& document, std::size_t transaction) const
+    {
+        auto const pages = chains.find(document);
+        if (pages == chains.end())
+            return false;
+        auto const first = first_frame_of(transaction);
+        auto const newer = [&](PageCopy const& copy) { return copy.in_log && copy.number >= first; };
+        return std::ranges::any_of(pages->second, newer) && !std::ranges::all_of(pages->second, newer);
+    }
+
+    // The latest transaction with a frame that tells nothing, across which the state lays the
+    // document; none where there is none.
+    std::optional<std::size_t> straddled(Chains const& chains, Name const& document, std::size_t up_to) const
+    {
+        std::optional<std::size_t> latest;
+        for (auto const transaction : unreadable_transactions_)
+            if (transaction <= up_to && straddles(chains, document, transaction))
+                latest = transaction;
+        return latest;
+    }
+
+    // A document laid across a transaction with a frame that tells nothing has the same bytes on
+    // disk as one that transaction edited, its changed page in that frame: read as it lies, it
+    // would be a text joined from two versions. Only a committed state before that transaction
+    // that lays it on intact pages, across no such transaction, gives it whole; where none does,
+    // leaving it behind is what the bytes ask.
+    bool undecidable_by_the_bytes(Name const& document) const
+    {
+        auto const across = straddled(*whole_.chains.back(), document, whole_.states.size() - 1);
+        if (!across)
+            return false;
+        for (std::size_t state = 0; state < *across; ++state) {
+            auto const& chains = whole_.chains[state];
+            if (!chains)
+                continue;
+            auto const pages = chains->find(document);
+            if (pages != chains->end() && std::ranges::all_of(pages->second, [&](PageCopy const& copy) { return intact(copy); })
+                && !straddled(*chains, document, state))
+                return false;
+        }
+        return true;
+    }
 
     bool held_somewhere(Name const& document) const
     {
@@ -366,7 +436,8 @@ private:
         std::vector<Name> left;
         std::size_t intact_documents = 0;
         for (auto const& [document, pages] : *newest) {
-            if (!held_throughout(document) || !intact_in(*newest, document) || !intact_in(*proven, document))
+            if (!held_throughout(document) || !intact_in(*newest, document) || !intact_in(*proven, document)
+                || undecidable_by_the_bytes(document))
                 continue;
             ++intact_documents;
             if (!carried.documents.contains(document))
@@ -386,6 +457,7 @@ private:
     std::size_t first_ = 0;
     bool file_header_changed_ = false;
     std::vector<std::size_t> changed_file_pages_;
+    std::set<std::size_t> unreadable_transactions_;
 };
 
 template<Kind kind>
