@@ -398,6 +398,14 @@ Taken damage_header(fs::path const& folder)
     return {};
 }
 
+// The header's file format versions and the bytes it tells each page reserves: SQLite refuses the
+// file, and a reserve our layout never has would have every page read short.
+Taken damage_versions_and_reserve(fs::path const& folder)
+{
+    kivo::test::overwrite_bytes(sqlite_file_in(folder), 18, std::string(3, '\x5A'));
+    return {};
+}
+
 // The documents on a damaged leaf are named by the index of the lists' order, which stays whole.
 Taken damage_header_and_a_page(fs::path const& folder)
 {
@@ -483,6 +491,7 @@ TEST_P(DamagedKeptFile, IsCarriedAsFarAsItCanBeReadAndTheRestCounted)
 INSTANTIATE_TEST_SUITE_P(Files, DamagedKeptFile,
                          testing::Values(Damage{"damaged_header", &damage_header},
                                          Damage{"damaged_header_and_page", &damage_header_and_a_page},
+                                         Damage{"damaged_versions_and_reserve", &damage_versions_and_reserve},
                                          Damage{"damaged_schema", &damage_schema},
                                          Damage{"damaged_table_interior", &damage_table_interior},
                                          Damage{"cut_in_half", &cut_in_half},

@@ -1428,6 +1428,13 @@ detail::PageBytes sound_header(std::size_t page_size, std::uint32_t pages, bool 
     return header;
 }
 
+// SQLite's file formats: 1 of a file written through a rollback journal, 2 of one written through
+// a write-ahead log. It refuses a file of any other.
+bool is_file_format(unsigned char format)
+{
+    return format == 1 || format == 2;
+}
+
 // Whether SQLite reads the file through the header as one of our layout, with pages of
 // `page_size` bytes: the layout's marks are in the header, where damage may reach them too.
 bool is_our_sound_header(std::span<unsigned char const> header, std::size_t page_size)
@@ -1436,7 +1443,8 @@ bool is_our_sound_header(std::span<unsigned char const> header, std::size_t page
         && detail::stored_page_size(detail::big_endian_at(header, 16, 2)) == page_size
         && detail::big_endian_at(header, 68, 4) == static_cast<std::uint32_t>(detail::sql::application_id)
         && detail::big_endian_at(header, 60, 4) == static_cast<std::uint32_t>(detail::sql::layout_version)
-        && detail::big_endian_at(header, 44, 4) == 4 && detail::big_endian_at(header, 56, 4) == 1;
+        && detail::big_endian_at(header, 44, 4) == 4 && detail::big_endian_at(header, 56, 4) == 1
+        && is_file_format(header[18]) && is_file_format(header[19]) && header[20] == 0;
 }
 
 } // namespace

@@ -66,12 +66,23 @@ bool is_sound_file_header(std::span<unsigned char const> header)
         && header[23] == 32;
 }
 
+std::size_t usable_size_of(FileBytes& file, std::span<unsigned char const> header, std::size_t size)
+{
+    // Our layout reserves no bytes at a page's end. A reserve the header tells is taken only where
+    // the schema's tree reads at it: damage to that one byte would have every page read short.
+    if (!is_sound_file_header(header) || stored_page_size(big_endian_at(header, 16, 2)) != size || header[20] == 0)
+        return size;
+    auto const usable = size - header[20];
+    auto const roots = schema_roots([&](std::uint64_t number) { return file.read((number - 1) * size, size); }, usable);
+    return roots && roots->contains("documents") ? usable : size;
+}
+
 DatabaseFilePages::DatabaseFilePages(std::filesystem::path const& file, std::size_t page_size)
     : file_(file), page_size_(page_size), usable_size_(page_size)
 {
     auto const header = file_.read(0, file_header_size);
     if (is_sound_file_header(header) && stored_page_size(big_endian_at(header, 16, 2)) == page_size) {
-        usable_size_ = page_size - header[20];
+        usable_size_ = usable_size_of(file_, header, page_size);
         // The count is the header's own only while the header says it is current.
         if (big_endian_at(header, 92, 4) == big_endian_at(header, 24, 4) && big_endian_at(header, 28, 4) != 0)
             committed_pages_ = big_endian_at(header, 28, 4);

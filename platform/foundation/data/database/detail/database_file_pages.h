@@ -50,6 +50,10 @@ private:
 // file whose first transaction is still in its log has none yet.
 [[nodiscard]] bool is_sound_file_header(std::span<unsigned char const> header);
 
+// The bytes of each page of `size` that hold its content: as many as the sound `header` leaves
+// where the schema's tree reads so, else the whole page.
+[[nodiscard]] std::size_t usable_size_of(FileBytes& file, std::span<unsigned char const> header, std::size_t size);
+
 // The database file's pages of one size with the proven committed frames of its log's current
 // round over them (LogFrames).
 class DatabaseFilePages {

@@ -102,7 +102,7 @@ PageSizes page_sizes_of(std::filesystem::path const& file)
         if (std::ranges::find(candidates, size) == candidates.end())
             candidates.push_back(size);
     for (auto const size : candidates) {
-        auto const usable = size == header_size ? size - header[20] : size;
+        auto const usable = usable_size_of(bytes, header, size);
         bool const whole = bytes.size() % size == 0 || size == header_size;
         if (size == log_size || (whole && schema_proves(bytes, size, usable)))
             return {size, {size}};
