@@ -109,8 +109,10 @@ void LogFrames::tell_added_pages(std::optional<std::uint64_t> pages_in_header)
         auto const [begin, end] = transaction_of(frame);
         if (!frames_[end - 1].proven || frames_[end - 1].pages_after_commit == 0)
             continue;
-        auto const before =
-            begin > 0 ? std::optional<std::uint64_t>(frames_[begin - 1].pages_after_commit) : pages_in_header;
+        // A commit told by the pages around it (tell_commits) counts no pages its bytes prove.
+        auto const before = begin == 0                 ? pages_in_header
+                          : frames_[begin - 1].proven ? std::optional<std::uint64_t>(frames_[begin - 1].pages_after_commit)
+                                                      : std::nullopt;
         auto const after = std::uint64_t{frames_[end - 1].pages_after_commit};
         // Each frame holds one page: a count that adds more than the transaction has frames was damaged.
         if (!before || after <= *before || after - *before > end - begin)
@@ -226,11 +228,43 @@ bool LogFrames::settled(std::uint64_t version) const
     });
 }
 
+bool LogFrames::commits(std::uint64_t frame) const
+{
+    return (frames_[frame].proven && frames_[frame].pages_after_commit != 0) || commits_told_.contains(frame);
+}
+
+// SQLite writes a page once in a transaction: a page it writes again before the transaction
+// commits goes over the frame that holds it, and only the commit frame may hold a page the
+// transaction wrote before. Two proven frames of one page, the later one committing nothing, have
+// a commit between them: where no proven one is, and a single frame there may commit (it cannot be
+// proven, its bytes damaged), that frame commits, whatever its header says.
+void LogFrames::tell_commits(std::uint64_t last_commit)
+{
+    std::vector<std::uint64_t> may_commit;
+    for (std::uint64_t index = 0; index <= last_commit; ++index)
+        if (!frames_[index].proven || frames_[index].pages_after_commit != 0)
+            may_commit.push_back(index);
+    std::map<std::uint64_t, std::uint64_t> written;
+    for (std::uint64_t index = 0; index <= last_commit; ++index) {
+        auto const& frame = frames_[index];
+        if (!frame.proven)
+            continue;
+        auto const before = written.find(frame.page);
+        if (before != written.end() && frame.pages_after_commit == 0) {
+            auto const from = std::ranges::lower_bound(may_commit, before->second);
+            auto const to = std::ranges::lower_bound(may_commit, index);
+            if (to - from == 1 && !frames_[*from].proven)
+                commits_told_.insert(*from);
+        }
+        written.insert_or_assign(frame.page, index);
+    }
+}
+
 // The places of the frames of the frame's transaction, from its first to after its commit: after the
-// proven commit before it, up to the first proven one at or after it, or to the log's end.
+// commit before it, up to the first one at or after it, or to the log's end; each commit proven, or
+// told by the pages written around it (tell_commits).
 std::pair<std::uint64_t, std::uint64_t> LogFrames::transaction_of(std::uint64_t frame) const
 {
-    auto const commits = [&](std::uint64_t index) { return frames_[index].proven && frames_[index].pages_after_commit != 0; };
     auto begin = frame;
     while (begin > 0 && !commits(begin - 1))
         --begin;
@@ -816,6 +850,7 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
             undecided_.push_back(index);
         }
     }
+    tell_commits(*last_commit);
     committed_pages_ = frames_[*last_commit].pages_after_commit;
     return last_commit;
 }

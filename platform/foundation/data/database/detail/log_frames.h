@@ -191,6 +191,8 @@ private:
     [[nodiscard]] std::optional<PageBytes> proven_sum_after(std::uint64_t index);
     [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;
     [[nodiscard]] std::pair<std::uint64_t, std::uint64_t> transaction_of(std::uint64_t frame) const;
+    [[nodiscard]] bool commits(std::uint64_t frame) const;
+    void tell_commits(std::uint64_t last_commit);
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
     // The last proven commit, where there is one.
     std::optional<std::uint64_t> prove_frames(std::optional<std::uint64_t> salt);
@@ -217,6 +219,9 @@ private:
     // The frames read as their pages' newest copies that cannot be proven (may_be_whole).
     std::set<std::uint64_t> unproven_;
     std::map<std::uint64_t, std::vector<std::uint64_t>> candidates_;
+    // The frames that cannot be proven but must commit, as the pages written around them tell
+    // (tell_commits).
+    std::set<std::uint64_t> commits_told_;
     std::optional<std::uint64_t> committed_pages_;
     bool replayed_whole_by_sqlite_ = true;
     bool tail_damaged_ = false;
