@@ -299,9 +299,11 @@ class ASpilledFrameWithADamagedBody : public testing::TestWithParam<BodyCase> {}
 
 // Every document written again at the same size with a new mark, in one transaction that spills:
 // one committed frame, out of the order of its transaction's pages, has its page damaged under a
-// whole header, which names its page. The documents on that page are counted, none carried as an
-// older copy of the page gives it (an older version, or a text of two versions' pages), and every
-// other document is carried as it was last written.
+// whole header, which names its page. No document is carried as an older copy of the page gives
+// it (a text of two versions' pages), nor in an older version told as whole: a document whose text
+// runs through that page is carried as the state before the transaction holds it, told as possibly
+// older, and one whose row lay on it is counted. Every other document is carried as it was last
+// written.
 TEST_P(ASpilledFrameWithADamagedBody, LosesItsPageWhateverTheOrder)
 {
     auto const page_size = GetParam().page_size;
@@ -324,9 +326,10 @@ TEST_P(ASpilledFrameWithADamagedBody, LosesItsPageWhateverTheOrder)
 
     auto const verdict = carry_from(database.directory(), database.truth(), lost, GetParam().name);
 
-    expect_newest_and_counted(verdict);
-    EXPECT_EQ(verdict.carried, database.truth().newest.size() - lost.size());
-    EXPECT_EQ(verdict.left_behind, lost.size());
+    expect_committed_and_counted(verdict);
+    EXPECT_EQ(verdict.older, verdict.told_possibly_older);
+    EXPECT_EQ(verdict.older + verdict.left_behind, lost.size());
+    EXPECT_EQ(verdict.carried + verdict.left_behind, database.truth().newest.size());
     EXPECT_FALSE(verdict.at_least);
 }
 
@@ -428,7 +431,8 @@ TEST(CarryOfASpilledLog, AReusedLogWhoseFirstFrameIsNoiseLeavesNothingIntactBehi
 // A document of many overflow pages edited twice at the same size: the second edit keeps the mark
 // and changes a few bytes near the end, so that SQLite writes only the overflow page that holds
 // them, and that frame of the log is damaged. The version before it, which SQLite reads, is not
-// carried as the newest: its bytes on the pages before the damaged one are the newest's too.
+// carried as the newest, though its bytes on the pages before the damaged one are the newest's too:
+// it is carried told as possibly older.
 TEST(CarryOfASpilledLog, ASameSizeEditWhoseNewestChainRunsThroughADamagedPageIsNotCarriedAsNewest)
 {
     constexpr std::size_t page_size = 4096;
@@ -454,9 +458,11 @@ TEST(CarryOfASpilledLog, ASameSizeEditWhoseNewestChainRunsThroughADamagedPageIsN
 
     auto const verdict = carry_from(database.directory(), database.truth(), {id_of(0)}, "same_size_edit");
 
-    expect_newest_and_counted(verdict);
-    EXPECT_EQ(verdict.carried, database.truth().newest.size() - 1);
-    EXPECT_EQ(verdict.left_behind, 1U);
+    expect_committed_and_counted(verdict);
+    EXPECT_EQ(verdict.carried, database.truth().newest.size());
+    EXPECT_EQ(verdict.older, 1U);
+    EXPECT_EQ(verdict.told_possibly_older, 1U);
+    EXPECT_EQ(verdict.left_behind, 0U);
 }
 
 } // namespace

@@ -803,7 +803,7 @@ private:
                 }
                 (confirmation == Confirmation::Uncontradicted ? possibly_named_ : named_).insert(row.name);
                 auto const doubt = doubt_of(number, row);
-                if (doubt == RowDoubt::TwoVersions) {
+                if (doubt == RowDoubt::TwoVersions || chain_meets_lost_page(tree_page, row)) {
                     two_versions_.emplace(row.name, number);
                     continue;
                 }
@@ -833,6 +833,26 @@ private:
             return true;
         auto const lost = pages_.lost_version(place->page);
         return lost && pages_.version(page) < *lost;
+    }
+
+    // Whether the row's overflow chain breaks off on a page whose newest copy lies in a frame that
+    // cannot be proven: its older copy read in its place would join the text of the state before that
+    // frame to the newer pages of the chain. The state before that frame's transaction holds it
+    // whole, as one committed version (read_two_versions_before_doubt).
+    bool chain_meets_lost_page(TreePage const& tree_page, PageRow const& row) const
+    {
+        if (tree_page.chain_whole[row.cell])
+            return false;
+        std::set<std::uint64_t> seen;
+        auto number = std::uint64_t{row.payload.first_overflow};
+        for (auto left = overflow_pages_of(row.payload, pages_.usable_size()); left > 0; --left) {
+            if (number == 0 || number >= roles_.size() || !seen.insert(number).second)
+                return false;
+            if (roles_[number] == PageRole::Lost)
+                return true;
+            number = next_[number];
+        }
+        return false;
     }
 
     // How far a document's record lies on pages in doubt: not at all; so that it may not read as its
@@ -887,7 +907,7 @@ private:
         std::set<StoredDocumentName> left;
         for (auto const& [name, page] : two_versions_)
             left.insert(name);
-        for (auto const state : pages_.states_before_undecided()) {
+        for (auto const state : pages_.states_before_unread()) {
             for (auto const& [name, page] : two_versions_)
                 if (left.contains(name)) {
                     std::set<StoredDocumentName> one{name};

@@ -332,6 +332,11 @@ std::vector<std::uint64_t> DatabaseFilePages::states_before_undecided() const
     return log_->states_before_undecided();
 }
 
+std::vector<std::uint64_t> DatabaseFilePages::states_before_unread() const
+{
+    return log_->states_before_unread();
+}
+
 PageBytes DatabaseFilePages::page_in_state(std::uint64_t number, std::uint64_t state)
 {
     auto const copy = log_->copy_in_state(number, state);

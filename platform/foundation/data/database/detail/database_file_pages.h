@@ -97,6 +97,9 @@ public:
     PageBytes page_in_doubt(std::uint64_t number);
     // The committed states before the transactions of such frames, newest first (LogFrames).
     [[nodiscard]] std::vector<std::uint64_t> states_before_undecided() const;
+    // Those, and the committed states before the transactions of frames that may hold a page's
+    // newest copy but cannot be proven (`lost`), newest first (LogFrames).
+    [[nodiscard]] std::vector<std::uint64_t> states_before_unread() const;
     // The page as one of those states left it; nothing where a frame that cannot be proven, or such
     // a frame that may hold a newer copy, lies in that state after its copy (LogFrames::copy_in_state).
     PageBytes page_in_state(std::uint64_t number, std::uint64_t state);

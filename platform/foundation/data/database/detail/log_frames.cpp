@@ -1000,9 +1000,24 @@ void LogFrames::note_lost(std::uint64_t frame, std::uint64_t page)
 // which its later frames complete: only the state before the transaction holds every row.
 std::vector<std::uint64_t> LogFrames::states_before_undecided() const
 {
+    return states_before(undecided_);
+}
+
+// A lost frame may hold a newer copy of its page than the one read: the state before its
+// transaction holds none of that transaction's pages, whole where the frames before it are.
+std::vector<std::uint64_t> LogFrames::states_before_unread() const
+{
+    auto frames = undecided_;
+    for (auto const& [page, lost] : lost_frames_)
+        frames.insert(frames.end(), lost.begin(), lost.end());
+    return states_before(frames);
+}
+
+std::vector<std::uint64_t> LogFrames::states_before(std::span<std::uint64_t const> frames) const
+{
     std::vector<std::uint64_t> states;
-    for (auto const undecided : undecided_)
-        states.push_back(transaction_of(undecided).first);
+    for (auto const frame : frames)
+        states.push_back(transaction_of(frame).first);
     std::ranges::sort(states, std::ranges::greater{});
     auto const repeated = std::ranges::unique(states);
     states.erase(repeated.begin(), repeated.end());

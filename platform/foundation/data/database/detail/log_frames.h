@@ -82,6 +82,8 @@ public:
     // place of the first frame of such a transaction, which the state is made of the frames before.
     // The last, before the first of those transactions, is one no undecided frame wrote in.
     [[nodiscard]] std::vector<std::uint64_t> states_before_undecided() const;
+    // Those, and the committed states before the transactions of the lost frames, newest first.
+    [[nodiscard]] std::vector<std::uint64_t> states_before_unread() const;
     // The page's copy in the committed state made of the frames before `state` (one of
     // states_before_undecided): the frame that holds it, or nothing for the file's; `readable` false
     // where a frame of that state that cannot be proven may hold it, or an undecided frame of that
@@ -199,6 +201,9 @@ private:
     [[nodiscard]] std::set<std::uint64_t> older_round_salts(std::optional<std::uint64_t> salt) const;
     [[nodiscard]] std::optional<std::uint64_t> page_named(Frame const& frame, std::optional<std::uint64_t> salt) const;
     [[nodiscard]] std::optional<std::uint64_t> last_commit_sqlite_replays(std::span<unsigned char const> header) const;
+
+    // The committed states before the transactions of the frames, newest first.
+    [[nodiscard]] std::vector<std::uint64_t> states_before(std::span<std::uint64_t const> frames) const;
 
     std::optional<FileBytes> log_;
     std::size_t page_size_ = 0;
