@@ -31,6 +31,10 @@ public:
         QStringList arguments;
         QString folder;
         std::vector<std::pair<QString, QString>> environment;
+        // A process group of its own, for a run the test stops (SIGSTOP): stopped in the test's
+        // group, it would be hung up (SIGHUP), and so ended, as soon as that group is orphaned,
+        // as when the shell that started the tests in the background ends before they do.
+        bool own_process_group;
     };
 
     // `program`: the executable's path relative to the test's own (kivo_path_definitions).
@@ -52,6 +56,8 @@ public:
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.setWorkingDirectory(command.folder);
+        if (command.own_process_group)
+            process_.setChildProcessModifier([] { ::setpgid(0, 0); });
         process_.start(QString::fromStdString(beside_executable(program)), command.arguments);
     }
     // A start with a command line, as from a terminal or a file manager.

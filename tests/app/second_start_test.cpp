@@ -46,7 +46,8 @@ QString const already_running = QStringLiteral("Kivo is already running");
 
 // A Kivo over `home` with its window up.
 struct Running {
-    explicit Running(KivoHome const& home) : kivo(KIVO_BINARY, home.folder.path())
+    explicit Running(KivoHome const& home, KivoStart::Command const& command = {})
+        : kivo(KIVO_BINARY, home.folder.path(), command)
     {
         up = kivo.wait_for_output(window_up);
     }
@@ -501,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LaterStart, ARequestGivenUpOnWhileKivoWasStoppedIsNotCarriedOut)
 {
     KivoHome const home;
-    Running first(home);
+    Running first(home, {.own_process_group = true});
     ASSERT_TRUE(first.up) << first.kivo.output().toStdString();
     kivo::test::StartLog const log(home.data());
     QTemporaryDir const files;
