@@ -795,6 +795,25 @@ std::optional<std::uint64_t> LogFrames::round_salt(std::span<unsigned char const
     return first->salt;
 }
 
+// Whether the frame after `index`, with the words and sum its sums tell, checks out against the sum
+// the frame at `index` stores. No sum covers a frame's salt: where it does, the frame at `index` is
+// the one of its place in the round of the frame after it, whatever its salt, as its place's sum run
+// on over its page and words gives the one that frame follows on, which no frame of another round or
+// place does. Where its words or sum were told by its sums, the frames before and after it proved
+// them: words that random bytes give name no page of the database.
+bool LogFrames::next_follows_on(std::uint64_t index)
+{
+    if (index + 1 >= frames_.size() || !big_endian_words_)
+        return false;
+    auto const& next = frames_[index + 1];
+    auto bytes = frame_bytes(index + 1);
+    auto const words = big_endian_bytes((std::uint64_t{next.page} << 32) | next.pages_after_commit);
+    std::copy(words.begin(), words.end(), bytes.begin());
+    auto const sum = big_endian_bytes(next.sum);
+    std::copy(sum.begin(), sum.end(), bytes.begin() + 16);
+    return frame_checks_out(big_endian_bytes(frames_[index].sum), bytes, *big_endian_words_);
+}
+
 // The frames of the round up to its last commit that is proven, and the pages the others may
 // hold; and whether a frame of the round after that commit cannot be proven, where a commit after
 // it may be lost. The first frame is the round's where it checks out against the header's sum. A frame that
@@ -803,7 +822,11 @@ std::optional<std::uint64_t> LogFrames::round_salt(std::span<unsigned char const
 // round before it: its salt was damaged, as the frames of an older round after the current one
 // check out against none of it. Never where the salt is an older round's: that frame checks out
 // only against one of its own round moved into the current one, and what it holds may be older than
-// the file's pages.
+// the file's pages. Whatever its salt, a frame belongs to the round where the frame after it, of the
+// round, checks out against the sum it stores (next_follows_on); one of an older round's salt only
+// where it checks out against a frame of the round too: a frame past the round's end that the round's
+// salt proves, a header of the round moved over an older frame of the same page and words, checks
+// out against the older round's frame before it, and proves nothing of that one.
 std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t> salt)
 {
     std::optional<std::uint64_t> last_commit;
@@ -813,9 +836,17 @@ std::optional<std::uint64_t> LogFrames::prove_frames(std::optional<std::uint64_t
         bool const in_round = index == 0 || frame.salt == salt
                            || (frames_[index - 1].proven && !older_salts.contains(frame.salt));
         frame.proven = frame.checks_out && in_round && frame.page >= 1;
-        if (frame.proven && frame.pages_after_commit != 0)
-            last_commit = index;
     }
+    for (auto index = frames_.size(); index-- > 0;) {
+        auto& frame = frames_[index];
+        if (frame.proven || !frame.checks_out || frame.page < 1 || index + 1 >= frames_.size() || !frames_[index + 1].proven
+            || !next_follows_on(index))
+            continue;
+        frame.proven = !older_salts.contains(frame.salt) || (index > 0 && frames_[index - 1].proven && next_follows_on(index - 1));
+    }
+    for (std::size_t index = 0; index < frames_.size(); ++index)
+        if (frames_[index].proven && frames_[index].pages_after_commit != 0)
+            last_commit = index;
     auto const after_last_commit = frames_.begin() + static_cast<std::ptrdiff_t>(last_commit ? *last_commit + 1 : 0);
     tail_damaged_ = std::any_of(after_last_commit, frames_.end(), [salt](Frame const& frame) {
         return !frame.proven && (!salt || frame.salt == *salt);

@@ -190,6 +190,7 @@ private:
     void tell_added_pages(std::optional<std::uint64_t> pages_in_header);
     [[nodiscard]] std::optional<std::uint64_t> page_told(std::uint64_t index) const;
     [[nodiscard]] bool foreign(std::uint64_t index, std::optional<std::uint64_t> salt);
+    [[nodiscard]] bool next_follows_on(std::uint64_t index);
     [[nodiscard]] std::optional<PageBytes> proven_sum_after(std::uint64_t index);
     [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;
     [[nodiscard]] std::pair<std::uint64_t, std::uint64_t> transaction_of(std::uint64_t frame) const;

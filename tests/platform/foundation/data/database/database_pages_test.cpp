@@ -292,12 +292,8 @@ Made frames_swapped_around_a_copy()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
-// A transaction of five frames, each a leaf of its own, whose third frame had the second one's
-// header copied over its own and its page damaged: it stores the sum the second one stores where
-// that one checks out, so its header names no page of its own, and its place's page stays
-// undecided rather than taking the second one's page for lost. The pages written before it in its
-// transaction are read as possibly not their last save; the fourth, after it, cannot be checked.
-Made header_copied_over_a_damaged_frame()
+// A transaction of five frames, each a leaf of its own: "a" again, then "c" to "f" on pages 3 to 6.
+pages::Bytes five_leaves_log()
 {
     pages::Log log;
     log.frame(2, pages::table_leaf({row("a")}))
@@ -305,7 +301,17 @@ Made header_copied_over_a_damaged_frame()
         .frame(4, pages::table_leaf({row("d")}, 4))
         .frame(5, pages::table_leaf({row("e")}, 5))
         .frame(6, pages::table_leaf({row("f")}, 6), 6);
-    auto bytes = log.bytes();
+    return log.bytes();
+}
+
+// A transaction of five frames, each a leaf of its own, whose third frame had the second one's
+// header copied over its own and its page damaged: it stores the sum the second one stores where
+// that one checks out, so its header names no page of its own, and its place's page stays
+// undecided rather than taking the second one's page for lost. The pages written before it in its
+// transaction are read as possibly not their last save; the fourth, after it, cannot be checked.
+Made header_copied_over_a_damaged_frame()
+{
+    auto bytes = five_leaves_log();
     auto const at = [&](std::size_t index) { return bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(index)); };
     std::copy_n(at(1), 24, at(2));
     std::mt19937 noise(5);
@@ -353,6 +359,46 @@ void zero_first_header(pages::Bytes& log)
 {
     std::fill_n(log.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0)), 8, 0);
     std::fill_n(log.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0) + 16), 8, 0);
+}
+
+// A transaction of five frames, each a leaf of its own: the second one's page was damaged, which
+// leaves the sum it stores whole but unproven, and the third one's header (its words, its salt and
+// some of its stored sum). The third one's page tells its words from the sum the second one stores
+// to the one the fourth follows on, which the fifth proves: it is the round's, whatever its salt,
+// and only the second one's page is lost.
+Made header_damaged_after_a_damaged_page()
+{
+    auto bytes = five_leaves_log();
+    bytes[pages::Log::frame_at(2) - 1] ^= 0x5a;
+    std::mt19937 noise(7);
+    std::generate_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(2)), 18,
+                    [&] { return static_cast<unsigned char>(noise()); });
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
+// A log begun again over an older round, whose second frame was swapped with a frame of the older
+// round left after the newer one's end that holds a page of the same bytes: the second place holds
+// the older round's header over the page its own frame wrote. Its page tells the words of its place
+// from the sum the first frame stores to the one the third follows on, which the fourth proves: its
+// place's frame is whole but for its header, and the older round's salt tells nothing of it.
+Made frame_swapped_with_an_older_one_of_the_same_page()
+{
+    auto const leaf_of = [](std::uint32_t page) {
+        return pages::table_leaf({row(std::string(1, static_cast<char>('a' + page - 2)))}, page);
+    };
+    pages::Log older(0x11223343);
+    for (std::uint32_t page = 2; page <= 10; ++page)
+        older.frame(page == 8 ? 3 : page, page == 8 ? leaf_of(3) : pages::table_leaf({row("old")}, page));
+    older.frame(11, pages::table_leaf({row("old")}, 11), 11);
+    pages::Log newer(0x11223344);
+    for (std::uint32_t page = 2; page <= 5; ++page)
+        newer.frame(page, leaf_of(page));
+    newer.frame(6, leaf_of(6), 6);
+    auto bytes = older.bytes();
+    std::ranges::copy(newer.bytes(), bytes.begin());
+    auto const at = [&](std::size_t index) { return bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(index)); };
+    std::swap_ranges(at(1), at(2), at(6));
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
 // The document whose pages may join two versions reads as the first transaction wrote it, never
@@ -454,7 +500,12 @@ INSTANTIATE_TEST_SUITE_P(
                               &without_a_current_count<&chain_edited_after_two_undecided_transactions>, {"a", "b", "d", "e", "g", "h", "i"},
                               {"a", "b", "d", "e", "g", "h", "i"}, {}, false, false, {"a", "b", "d", "e", "g"}},
                     PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
-                              {"a", "c"}, {"a", "c"}, {"gone"}, true, false}),
+                              {"a", "c"}, {"a", "c"}, {"gone"}, true, false},
+                    PagesCase{"header_damaged_after_a_damaged_page", &header_damaged_after_a_damaged_page,
+                              {"a", "d", "e", "f"}, {"a", "d", "e", "f"}, {"gone"}, false, false},
+                    PagesCase{"frame_swapped_with_an_older_one_of_the_same_page",
+                              &frame_swapped_with_an_older_one_of_the_same_page, {"a", "b", "c", "d", "e"},
+                              {"a", "b", "c", "d", "e"}, {"gone"}, true, false}),
     [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
