@@ -1028,7 +1028,7 @@ private:
     {
         RowsOfState rows;
         for (auto const& [number, tree_page] : trees_)
-            if (in_doubt(number))
+            if (pages_.older_than_undecided(number))
                 take_rows(rows, pages_.page(number), tree_page);
         for (auto const number : pages_.written_since_doubt()) {
             auto const bytes = pages_.page_in_doubt(number);
