@@ -178,6 +178,7 @@ public:
         name_table_interiors();
         find_unnamed_roots();
         take_documents(tree_from_root(Tree::Documents));
+        read_older_rows_of_held_documents();
         read_two_versions_before_doubt();
         bool const table_whole = whole(Tree::Documents);
         every_named_ = !pages_.log_may_have_lost_commits()
@@ -799,6 +800,8 @@ private:
                 auto const confirmation = doubted || index_whole ? confirmation_of(row, number, entries) : Confirmation::Confirmed;
                 if (confirmation == Confirmation::Not) {
                     possibly_named_.insert(row.name);
+                    if (doubted)
+                        contradicted_in_doubt_.try_emplace(row.name, number);
                     continue;
                 }
                 (confirmation == Confirmation::Uncontradicted ? possibly_named_ : named_).insert(row.name);
@@ -887,6 +890,18 @@ private:
             && (row_doubted ? pages_.settled(page) && !row_kept_since_doubt(page, row) : !row_as_in_doubt(page, row)))
             return RowDoubt::TwoVersions;
         return RowDoubt::PossiblyOlder;
+    }
+
+    // A document the index names on pages that tell the newest committed state, of which no row is
+    // read but one on a page in doubt that the index contradicts: its newest row lies in a frame
+    // whose page nothing tells, and the one in doubt is an older version's. The newest committed
+    // state before that frame's transaction that holds it whole gives one committed version of it,
+    // told as possibly older, rather than none.
+    void read_older_rows_of_held_documents()
+    {
+        for (auto const& [name, page] : contradicted_in_doubt_)
+            if (named_.contains(name) && !rows_.contains(name))
+                two_versions_.try_emplace(name, page);
     }
 
     // A row's bytes on its page: its record's first part, and where its chain begins.
@@ -1028,7 +1043,7 @@ private:
     {
         RowsOfState rows;
         for (auto const& [number, tree_page] : trees_)
-            if (in_doubt(number))
+            if (pages_.older_than_undecided(number))
                 take_rows(rows, pages_.page(number), tree_page);
         for (auto const number : pages_.written_since_doubt()) {
             auto const bytes = pages_.page_in_doubt(number);
@@ -1274,6 +1289,8 @@ private:
     // Of each document an older copy of a page whose newest copy is lost holds a row of, the newest
     // version of the frames that may hold those pages (note_rows_rewritten).
     std::map<StoredDocumentName, std::uint64_t> lost_rows_;
+    // Of each document the index contradicts a row of on a page in doubt, that page.
+    std::map<StoredDocumentName, std::uint64_t> contradicted_in_doubt_;
     // Of each document, its row's bytes in the states before the undecided frames (row_as_in_doubt);
     // read once, where needed.
     std::optional<std::array<RowsOfState, 2>> rows_in_doubt_;

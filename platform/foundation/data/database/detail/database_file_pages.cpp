@@ -156,7 +156,7 @@ bool continues(std::span<unsigned char const> frame_page, std::span<unsigned cha
 // whose older copy its page continues, where a single one does: it was written anew from it; or the
 // only one it may be. Else it holds one of them, and nothing tells which: it is undecided, so that
 // the older copies of the others are not lost for a doubt alone but read where the pages of the
-// newer state confirm them.
+// newer state confirm them. Only those pages are in doubt: it holds no other.
 void DatabaseFilePages::note_pages_of_told_frames()
 {
     for (auto const& [frame, told] : log_->candidates()) {
@@ -171,7 +171,7 @@ void DatabaseFilePages::note_pages_of_told_frames()
             if (continues(bytes, this->page(page), page, usable_size_))
                 continued.push_back(page);
         if (continued.size() != 1 && pages.size() > 1)
-            log_->undecide(frame);
+            log_->undecide(frame, pages);
         else
             log_->may_hold(frame, continued.size() == 1 ? continued.front() : pages.front());
     }
@@ -285,7 +285,12 @@ bool DatabaseFilePages::unproven(std::uint64_t number) const
 
 bool DatabaseFilePages::in_doubt(std::uint64_t number) const
 {
-    return log_->in_doubt(version(number));
+    return log_->in_doubt(number, version(number));
+}
+
+bool DatabaseFilePages::older_than_undecided(std::uint64_t number) const
+{
+    return log_->older_than_undecided(version(number));
 }
 
 bool DatabaseFilePages::written_beside_undecided(std::uint64_t number) const
@@ -295,7 +300,7 @@ bool DatabaseFilePages::written_beside_undecided(std::uint64_t number) const
 
 bool DatabaseFilePages::settled(std::uint64_t number) const
 {
-    return log_->settled(version(number));
+    return log_->settled(number, version(number));
 }
 
 std::size_t DatabaseFilePages::undecided_frames() const
@@ -307,7 +312,7 @@ std::vector<std::uint64_t> DatabaseFilePages::written_since_doubt() const
 {
     std::vector<std::uint64_t> pages;
     for (auto const& [page, frame] : log_->newest())
-        if (!log_->in_doubt(frame + 1))
+        if (!log_->older_than_undecided(frame + 1))
             pages.push_back(page);
     return pages;
 }

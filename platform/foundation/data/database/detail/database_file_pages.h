@@ -85,8 +85,11 @@ public:
     // (LogFrames::unproven): what it holds may not be as last saved.
     [[nodiscard]] bool unproven(std::uint64_t number) const;
     // Whether a frame of a committed transaction, whose page nothing tells, may hold a newer copy of
-    // the page than `page` gives: its copy is older than that frame (LogFrames).
+    // the page than `page` gives: its copy is older than such a frame that may hold it (LogFrames).
     [[nodiscard]] bool in_doubt(std::uint64_t number) const;
+    // Whether the page's copy is older than such a frame, whichever page that one holds: the state
+    // just before those frames holds it.
+    [[nodiscard]] bool older_than_undecided(std::uint64_t number) const;
     // Whether a transaction of such a frame also wrote the page (LogFrames).
     [[nodiscard]] bool written_beside_undecided(std::uint64_t number) const;
     // Whether the page's copy lies in the transaction of every such frame after it (LogFrames).

@@ -195,10 +195,24 @@ std::optional<std::uint64_t> LogFrames::newest_lost_frame(std::uint64_t page) co
 // A page's copy older than an undecided frame may be older than the page's newest: not only one of
 // an earlier transaction, as a transaction writes each page once, but one of its own, as it writes
 // the page of its commit again, and nothing tells whether that frame commits.
-bool LogFrames::in_doubt(std::uint64_t version) const
+bool LogFrames::older_than_undecided(std::uint64_t version) const
 {
     auto const before = doubted_before();
     return before && version <= *before;
+}
+
+// Only an undecided frame that may hold the page may hold a newer copy of it.
+bool LogFrames::in_doubt(std::uint64_t page, std::uint64_t version) const
+{
+    return std::ranges::any_of(undecided_, [&](std::uint64_t undecided) {
+        return version <= undecided && undecided_may_hold(undecided, page);
+    });
+}
+
+bool LogFrames::undecided_may_hold(std::uint64_t frame, std::uint64_t page) const
+{
+    auto const pages = undecided_pages_.find(frame);
+    return pages == undecided_pages_.end() || std::ranges::find(pages->second, page) != pages->second.end();
 }
 
 // The place of the last undecided frame; nothing without one.
@@ -220,11 +234,11 @@ bool LogFrames::written_beside_undecided(std::uint64_t page) const
     });
 }
 
-bool LogFrames::settled(std::uint64_t version) const
+bool LogFrames::settled(std::uint64_t page, std::uint64_t version) const
 {
     return version > 0 && std::ranges::all_of(undecided_, [&](std::uint64_t undecided) {
         auto const [begin, end] = transaction_of(undecided);
-        return version - 1 > undecided || (version - 1 >= begin && version - 1 < end);
+        return !undecided_may_hold(undecided, page) || version - 1 > undecided || (version - 1 >= begin && version - 1 < end);
     });
 }
 
@@ -1007,10 +1021,14 @@ bool LogFrames::unproven(std::uint64_t page) const
     return newest != newest_.end() && unproven_.contains(newest->second);
 }
 
-void LogFrames::undecide(std::uint64_t frame)
+void LogFrames::undecide(std::uint64_t frame, std::vector<std::uint64_t> pages)
 {
     if (std::ranges::find(undecided_, frame) == undecided_.end())
         undecided_.push_back(frame);
+    if (pages.empty())
+        undecided_pages_.erase(frame);
+    else
+        undecided_pages_.insert_or_assign(frame, std::move(pages));
 }
 
 void LogFrames::may_hold(std::uint64_t frame, std::uint64_t page)
@@ -1018,6 +1036,7 @@ void LogFrames::may_hold(std::uint64_t frame, std::uint64_t page)
     if (page == 0 || page > most_pages_)
         return;
     std::erase(undecided_, frame);
+    undecided_pages_.erase(frame);
     note_lost(frame, page);
 }
 
@@ -1065,7 +1084,7 @@ LogFrames::CopyInState LogFrames::copy_in_state(std::uint64_t page, std::uint64_
         if (std::ranges::any_of(lost->second, [&](std::uint64_t frame) { return frame >= from && frame < state; }))
             return {};
     bool const may_be_newer = std::ranges::any_of(undecided_, [&](std::uint64_t undecided) {
-        if (undecided >= state || (copy.frame && undecided < *copy.frame))
+        if (undecided >= state || (copy.frame && undecided < *copy.frame) || !undecided_may_hold(undecided, page))
             return false;
         auto const [begin, end] = transaction_of(undecided);
         return !copy.frame || *copy.frame < begin || *copy.frame >= end;

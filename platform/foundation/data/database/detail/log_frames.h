@@ -46,8 +46,8 @@ namespace osr::foundation::data::detail {
 // of the round's salt that names a page of the database names it; the first page begins as no
 // other does. Of a frame nothing of the log tells, the reader of the pages adds the pages whose
 // older copies share its rows, entries or children (may_hold); where nothing tells at all, the
-// frame stays undecided, and every page whose newest copy is older than it is in doubt: the reader
-// holds what those pages give to what the pages of the newer state confirm.
+// frame stays undecided, and every page it may hold whose newest copy is older than it is in doubt:
+// the reader holds what those pages give to what the pages of the newer state confirm.
 class LogFrames {
 public:
     // Reads the log `file` of a database of pages of `page_size` bytes whose file holds
@@ -67,17 +67,20 @@ public:
     // Whether the page's newest copy read lies in a frame that may be whole but cannot be proven:
     // the frame before it does not check out either, so that its own sum cannot be checked.
     [[nodiscard]] bool unproven(std::uint64_t page) const;
-    // Whether a page whose newest copy read is `version` (0 the file's, else its frame's place from
-    // 1) is older than an undecided frame, which may have written it anew.
-    [[nodiscard]] bool in_doubt(std::uint64_t version) const;
+    // Whether a copy `version` (0 the file's, else its frame's place from 1) is older than an
+    // undecided frame: the state just before those frames holds it.
+    [[nodiscard]] bool older_than_undecided(std::uint64_t version) const;
+    // Whether the page whose newest copy read is `version` (as older_than_undecided) is older than an
+    // undecided frame that may hold it, which may have written it anew.
+    [[nodiscard]] bool in_doubt(std::uint64_t page, std::uint64_t version) const;
     // Whether a transaction that holds an undecided frame wrote `page` in a frame that is proven, or
     // holds another frame that is not: it may have written that page and, in the undecided frame,
     // another page of the same edit.
     [[nodiscard]] bool written_beside_undecided(std::uint64_t page) const;
-    // Whether the copy `version` of a page (as in_doubt) lies in the transaction of every undecided
-    // frame after it: it is of the same transaction, which writes a page of a document again only
-    // where it writes the document twice, as the application never does.
-    [[nodiscard]] bool settled(std::uint64_t version) const;
+    // Whether the copy `version` of the page (as in_doubt) lies in the transaction of every undecided
+    // frame after it that may hold the page: it is of the same transaction, which writes a page of a
+    // document again only where it writes the document twice, as the application never does.
+    [[nodiscard]] bool settled(std::uint64_t page, std::uint64_t version) const;
     // The committed states before the transactions of the undecided frames, newest first: each the
     // place of the first frame of such a transaction, which the state is made of the frames before.
     // The last, before the first of those transactions, is one no undecided frame wrote in.
@@ -118,8 +121,9 @@ public:
     // Whether the frame is a copy of another place's frame, whose page tells nothing of its own.
     [[nodiscard]] bool copied(std::uint64_t frame) const { return frames_[frame].copied; }
 
-    // Counts the lost frame `frame` undecided: it may hold one of several pages, and nothing tells which.
-    void undecide(std::uint64_t frame);
+    // Counts the lost frame `frame` undecided: it may hold one of `pages`, and nothing tells which;
+    // any page where none are given.
+    void undecide(std::uint64_t frame, std::vector<std::uint64_t> pages = {});
     // Counts `page` among those the lost frame `frame` may hold, which then is no longer undecided.
     void may_hold(std::uint64_t frame, std::uint64_t page);
     // Of the lost frames whose own bytes and header tell a few pages they may hold, those pages: the
@@ -193,6 +197,7 @@ private:
     [[nodiscard]] bool next_follows_on(std::uint64_t index);
     [[nodiscard]] std::optional<PageBytes> proven_sum_after(std::uint64_t index);
     [[nodiscard]] std::optional<std::uint64_t> doubted_before() const;
+    [[nodiscard]] bool undecided_may_hold(std::uint64_t frame, std::uint64_t page) const;
     [[nodiscard]] std::pair<std::uint64_t, std::uint64_t> transaction_of(std::uint64_t frame) const;
     [[nodiscard]] bool commits(std::uint64_t frame) const;
     void tell_commits(std::uint64_t last_commit);
@@ -222,6 +227,9 @@ private:
     // Of each page, every frame that cannot be proven and may hold it, in the log's order.
     std::map<std::uint64_t, std::vector<std::uint64_t>> lost_frames_;
     std::vector<std::uint64_t> undecided_;
+    // Of the undecided frames whose own bytes and header leave them a few pages, those pages: the
+    // others may hold any.
+    std::map<std::uint64_t, std::vector<std::uint64_t>> undecided_pages_;
     // The frames read as their pages' newest copies that cannot be proven (may_be_whole).
     std::set<std::uint64_t> unproven_;
     std::map<std::uint64_t, std::vector<std::uint64_t>> candidates_;
