@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include <random>
 #include <set>
 #include <span>
+#include <system_error>
 
 namespace kivo::test::carry_oracle {
 
@@ -38,15 +40,19 @@ using osr::foundation::data::Database;
 constexpr std::array<Kind, 3> kinds{Kind::CuvetteProtocol, Kind::PlateProtocol, Kind::Result};
 constexpr std::size_t most_steps = 6;
 
+// A folder no other process ever had: one named by the process id alone may be left, cases and all,
+// by a process that died in a case, and a later one given the same id would carry into the new
+// database that case left.
 fs::path const& root()
 {
     static fs::path const made = [] {
         std::error_code error;
         auto const base = fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
                                                                                                   : fs::temp_directory_path();
-        auto folder = base / fmt::format("kivo_carry_oracle.{}", ::getpid());
-        fs::create_directories(folder);
-        return folder;
+        auto folder = (base / "kivo_carry_oracle.XXXXXX").string();
+        if (::mkdtemp(folder.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "the oracle's folder could not be made");
+        return fs::path(folder);
     }();
     // Registered once the path is made, so that it runs at exit before the path is gone.
     [[maybe_unused]] static int const removed_at_exit = std::atexit([] {
