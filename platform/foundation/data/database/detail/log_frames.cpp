@@ -534,6 +534,13 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
         mend(0, {frame.page, frame.pages_after_commit});
         return true;
     }
+    // Under a damaged log header whose stored sum was damaged too, the first frame whose page, words
+    // and stored sum run back to a sum a header of the round's salt stores is whole: damage to any
+    // of them runs back to another sum, and the frame after it need not prove its stored sum.
+    if (index == 0 && !is_sound_log_header(header) && follows_on_a_header_of_round(bytes, big_endian_words)) {
+        mend(0, {frame.page, frame.pages_after_commit});
+        return true;
+    }
     bool const sum_whole = stores_whole_sum(index, big_endian_words);
     if (index == 0 && !is_sound_log_header(header) && sum_whole && tell_first_frame(bytes, big_endian_words))
         return true;
@@ -675,18 +682,32 @@ bool LogFrames::may_be_own_words(std::uint64_t index, FrameWords const& words) c
 // first frame's may be damaged.
 bool LogFrames::tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words)
 {
-    auto const told = std::ranges::find_if(frames_, &Frame::checks_out);
-    auto const salt = told != frames_.end() ? big_endian_bytes(told->salt) : PageBytes(bytes.begin() + 8, bytes.begin() + 16);
-    auto const page_size = static_cast<std::uint32_t>(page_size_);
     auto& first = frames_.front();
-    if (log_header_may_store(sum_before_frame(bytes, big_endian_words), page_size, salt, big_endian_words)) {
+    if (follows_on_a_header_of_round(bytes, big_endian_words)) {
         mend(0, {first.page, first.pages_after_commit});
         return true;
     }
-    for (auto const page : first_frame_pages(bytes, page_size, salt, big_endian_words))
+    auto const page_size = static_cast<std::uint32_t>(page_size_);
+    for (auto const page : first_frame_pages(bytes, page_size, round_salt_of_frames(bytes), big_endian_words))
         if (names_a_page(0, {page, 0}))
             first.pages_told.push_back(page);
     return !first.pages_told.empty();
+}
+
+// The round's salt under a damaged log header: that of the first frame that checks out, the first
+// frame's own (in `bytes`) being the one that may be damaged.
+PageBytes LogFrames::round_salt_of_frames(std::span<unsigned char const> bytes) const
+{
+    auto const told = std::ranges::find_if(frames_, &Frame::checks_out);
+    return told != frames_.end() ? big_endian_bytes(told->salt) : PageBytes(bytes.begin() + 8, bytes.begin() + 16);
+}
+
+// Whether the first frame's page and words run back from the sum it stores to one a header of the
+// round's salt and the file's page size stores, whatever its checkpoint count.
+bool LogFrames::follows_on_a_header_of_round(std::span<unsigned char const> bytes, bool big_endian_words) const
+{
+    return log_header_may_store(sum_before_frame(bytes, big_endian_words), static_cast<std::uint32_t>(page_size_),
+                                round_salt_of_frames(bytes), big_endian_words);
 }
 
 // Whether the first frame, of the round's salt, checks out against the sum its damaged log header

@@ -176,6 +176,8 @@ private:
     [[nodiscard]] bool follows_on_header_of_round(std::span<unsigned char const> bytes, std::span<unsigned char const> header,
                                                   bool big_endian_words) const;
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
+    [[nodiscard]] bool follows_on_a_header_of_round(std::span<unsigned char const> bytes, bool big_endian_words) const;
+    [[nodiscard]] PageBytes round_salt_of_frames(std::span<unsigned char const> bytes) const;
     [[nodiscard]] bool stores_whole_sum(std::uint64_t index, bool big_endian_words);
     [[nodiscard]] bool keeps_salt(std::uint64_t index) const;
     [[nodiscard]] bool leads_into_older_round(std::uint64_t index) const;

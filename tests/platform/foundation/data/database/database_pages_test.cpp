@@ -177,6 +177,27 @@ Made removal_then_a_new_leaf(void (*damage)(pages::Bytes& log))
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// A transaction that adds a leaf, removes a document from the file's leaf and adds another leaf,
+// under a log header damaged through the first byte of the sum it stores, the second frame's page
+// noise: nothing proves the sum the first frame stores, but its page and words run back from it to
+// the sum a header of the round's salt stores, and it is whole. Only the second frame's page is lost.
+Made first_frame_under_a_log_header_damaged_into_its_sum()
+{
+    pages::Log log;
+    log.frame(3, pages::table_leaf({row("c")}, 3))
+        .frame(2, pages::table_leaf({row("a")}))
+        .frame(4, pages::table_leaf({row("d")}, 4), 4);
+    auto bytes = log.bytes();
+    std::mt19937 noise(5);
+    auto const noisy = [&](std::size_t from, std::size_t to) {
+        std::generate(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(to),
+                      [&] { return static_cast<unsigned char>(noise()); });
+    };
+    noisy(2, 25);
+    noisy(pages::Log::frame_at(1) + 24, pages::Log::frame_at(2));
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
+}
+
 // The first frame's page number alone damaged: its page and its stored sum, which the second frame
 // proves, give its header words back. They tell the page whose newest copy is lost, not read as its
 // older copy: the page and the sum might have been damaged instead.
@@ -503,6 +524,9 @@ INSTANTIATE_TEST_SUITE_P(
                               {"a", "c"}, {"a", "c"}, {"gone"}, true, false},
                     PagesCase{"header_damaged_after_a_damaged_page", &header_damaged_after_a_damaged_page,
                               {"a", "d", "e", "f"}, {"a", "d", "e", "f"}, {"gone"}, false, false},
+                    PagesCase{"first_frame_under_a_log_header_damaged_into_its_sum",
+                              &first_frame_under_a_log_header_damaged_into_its_sum, {"c", "d"}, {"c", "d"}, {"gone"}, false,
+                              false},
                     PagesCase{"frame_swapped_with_an_older_one_of_the_same_page",
                               &frame_swapped_with_an_older_one_of_the_same_page, {"a", "b", "c", "d", "e"},
                               {"a", "b", "c", "d", "e"}, {"gone"}, true, false}),
