@@ -201,13 +201,18 @@ private:
     // header's sum), or by the salt that the log's header or its first frame still holds.
     bool commit_proven(std::size_t frame) const
     {
-        auto const at = [&](std::size_t index) { return kivo::test::frame_at(index, whole_.page_size); };
-        auto const sum_before_whole = [&](std::size_t index) {
-            return index == 0 ? unchanged(log_, whole_.log, 24, 32) : unchanged(log_, whole_.log, at(index - 1) + 16, at(index - 1) + 24);
-        };
-        if (!unchanged(log_, whole_.log, at(frame), at(frame + 1)) || !sum_before_whole(frame))
+        if (!provable({true, frame}))
             return false;
-        return frame == 0 || unchanged(log_, whole_.log, 16, 24) || unchanged(log_, whole_.log, at(0) + 8, at(0) + 16);
+        return frame == 0 || unchanged(log_, whole_.log, 16, 24)
+            || unchanged(log_, whole_.log, kivo::test::frame_at(0, whole_.page_size) + 8, kivo::test::frame_at(0, whole_.page_size) + 16);
+    }
+
+    // Whether the damage left the sum a frame follows on as SQLite stored it: the one the frame
+    // before it stores, or the log header's for the first.
+    bool sum_before_whole(std::size_t frame) const
+    {
+        auto const before = frame == 0 ? 24 : kivo::test::frame_at(frame - 1, whole_.page_size) + 16;
+        return unchanged(log_, whole_.log, before, before + 8);
     }
 
     // Whether no damage touched the bytes of the copy: the file's page, or the log's frame with its
@@ -219,6 +224,14 @@ private:
             return unchanged(log_, whole_.log, at, kivo::test::frame_at(copy.number + 1, whole_.page_size));
         }
         return unchanged(file_, whole_.file, (copy.number - 1) * whole_.page_size, copy.number * whole_.page_size);
+    }
+
+    // Whether the bytes prove the copy whole: a page of the file undamaged, or a frame undamaged
+    // whose sum follows on the one SQLite stored before it. A frame whose sum before it is gone may
+    // have had its page damaged before a copy of it was laid over that sum; nothing tells.
+    bool provable(PageCopy const& copy) const
+    {
+        return intact(copy) && (!copy.in_log || sum_before_whole(copy.number));
     }
 
     [[nodiscard]] auto states() const { return std::span(whole_.states).subspan(first_); }
@@ -238,8 +251,7 @@ private:
             return true;
         if (unchanged(log_, whole_.log, at, at + 4) && unchanged(log_, whole_.log, at + 8, at + 16))
             return false;
-        auto const before = frame == 0 ? 24 : kivo::test::frame_at(frame - 1, whole_.page_size) + 16;
-        if (!unchanged(log_, whole_.log, before, before + 8))
+        if (!sum_before_whole(frame))
             return true;
         return !unchanged(log_, whole_.log, at + 16, at + 24)
             && !unchanged(log_, whole_.log, next, kivo::test::frame_at(frame + 2, whole_.page_size));
@@ -295,7 +307,7 @@ private:
             if (!chains)
                 continue;
             auto const pages = chains->find(document);
-            if (pages != chains->end() && std::ranges::all_of(pages->second, [&](PageCopy const& copy) { return intact(copy); })
+            if (pages != chains->end() && std::ranges::all_of(pages->second, [&](PageCopy const& copy) { return provable(copy); })
                 && !straddled(*chains, document, state))
                 return false;
         }
@@ -436,10 +448,11 @@ private:
         return cells;
     }
 
-    // A document whose pages all lie on intact copies, both in the newest committed state and in
-    // the last the damage leaves proven, and which every state between holds, is carried: as one of
-    // them holds it, or named as possibly older. Where the two differ, the newest pages alone could
-    // be of a transaction that never committed, and the proven ones alone superseded.
+    // A document whose pages all lie on copies the bytes prove whole, both in the newest committed
+    // state and in the last the damage leaves proven, and which every state between holds, is
+    // carried: as one of them holds it, or named as possibly older. Where the two differ, the
+    // newest pages alone could be of a transaction that never committed, and the proven ones alone
+    // superseded.
     std::optional<std::string> intact_left_behind(Carried const& carried) const
     {
         auto const& proven = whole_.chains[first_];
@@ -449,7 +462,7 @@ private:
         auto const intact_in = [&](Chains const& chains, Name const& document) {
             auto const pages = chains.find(document);
             return pages != chains.end()
-                && std::ranges::all_of(pages->second, [&](PageCopy const& copy) { return intact(copy); });
+                && std::ranges::all_of(pages->second, [&](PageCopy const& copy) { return provable(copy); });
         };
         std::vector<Name> left;
         std::size_t intact_documents = 0;
