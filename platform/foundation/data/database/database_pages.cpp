@@ -773,8 +773,11 @@ private:
     // off its tree holds rows of that state that a damaged page hides; where the tree is whole, no
     // row off it is. A row on a page in doubt counts where the index of the lists' order confirms it
     // (confirmation_of); else it only names its document, as an entry on a page in doubt does. Where the
-    // index is whole, it confirms every row off a whole tree: a page of the file damaged into an
-    // older copy of another holds rows no longer of that state.
+    // index is whole, it confirms every row off a whole tree that the tree's root does not lead to:
+    // a page of the file damaged into an older copy of another holds rows no longer of that state.
+    // A row on a page the root leads to through pages that tell that state, within the numbers its
+    // place leaves it, is of that state as a whole tree's rows are, whatever an entry of it says:
+    // damage may reach the number an entry names as well as its mark.
     void take_documents(std::optional<std::set<std::uint64_t>> const& table)
     {
         // A count of pages that pages of the trees point past is damaged: it bounds nothing.
@@ -797,7 +800,9 @@ private:
             if (table && !table->contains(number))
                 continue;
             for (auto const& row : tree_page.rows) {
-                auto const confirmation = doubted || index_whole ? confirmation_of(row, number, entries) : Confirmation::Confirmed;
+                bool const placed = places && places->pages.contains(number);
+                auto const confirmation = doubted || (index_whole && !placed) ? confirmation_of(row, number, entries)
+                                                                              : Confirmation::Confirmed;
                 if (confirmation == Confirmation::Not) {
                     possibly_named_.insert(row.name);
                     if (doubted)
