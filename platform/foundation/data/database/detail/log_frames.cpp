@@ -776,7 +776,9 @@ void LogFrames::note_copies_of_pages()
 }
 
 // The current round's salt: a sound header's. Of a damaged header, the salt its own bytes or the
-// first frame give where a frame that checks out carries it: both are always the current round's.
+// first frame give where a frame that checks out carries it, and no later round's salt is carried
+// by frames that check out: the header and the first frame are the current round's, unless damage
+// moved a frame of an older round, from past the current one's end, to the first place.
 // Else that of the first frame that checks out, the log's first frames being noise, unless two of
 // the header and the frames before it agree on the salt of the round after it (SQLite counts the
 // salt's first word up by one each time it begins the log again): the current round then ended
@@ -792,7 +794,8 @@ std::optional<std::uint64_t> LogFrames::round_salt(std::span<unsigned char const
     if (!frames_.empty())
         before.push_back(frames_.front().salt);
     for (auto const witness : before)
-        if (witness != 0 && std::ranges::any_of(frames_, [&](Frame const& frame) { return checks_out(frame) && frame.salt == witness; }))
+        if (witness != 0 && !later_round_checks_out(witness)
+            && std::ranges::any_of(frames_, [&](Frame const& frame) { return checks_out(frame) && frame.salt == witness; }))
             return witness;
     auto const first = std::ranges::find_if(frames_, checks_out);
     if (first == frames_.end())
@@ -807,6 +810,18 @@ std::optional<std::uint64_t> LogFrames::round_salt(std::span<unsigned char const
     if (newer_agreed != before.end())
         return std::nullopt;
     return first->salt;
+}
+
+// Whether frames that check out, two at least, carry the salt of a round begun after the one of
+// `salt`: SQLite counts the salt's first word up by one each time it begins the log again, and one
+// frame whose salt alone was damaged carries no round's.
+bool LogFrames::later_round_checks_out(std::uint64_t salt) const
+{
+    std::map<std::uint64_t, std::size_t> carrying;
+    for (auto const& frame : frames_)
+        if (frame.checks_out && frame.page != 0 && salt_count(frame.salt) > salt_count(salt))
+            ++carrying[frame.salt];
+    return std::ranges::any_of(carrying, [](auto const& carried) { return carried.second > 1; });
 }
 
 // Whether the frame after `index`, with the words and sum its sums tell, checks out against the sum

@@ -202,6 +202,7 @@ private:
     [[nodiscard]] bool commits(std::uint64_t frame) const;
     void tell_commits(std::uint64_t last_commit);
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
+    [[nodiscard]] bool later_round_checks_out(std::uint64_t salt) const;
     // The last proven commit, where there is one.
     std::optional<std::uint64_t> prove_frames(std::optional<std::uint64_t> salt);
     [[nodiscard]] std::set<std::uint64_t> older_round_salts(std::optional<std::uint64_t> salt) const;
