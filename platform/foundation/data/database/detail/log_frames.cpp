@@ -534,6 +534,8 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
         mend(0, {frame.page, frame.pages_after_commit});
         return true;
     }
+    if (index == 0 && !is_sound_log_header(header) && follows_on_a_header(bytes, big_endian_words))
+        return true;
     bool const sum_whole = stores_whole_sum(index, big_endian_words);
     if (index == 0 && !is_sound_log_header(header) && sum_whole && tell_first_frame(bytes, big_endian_words))
         return true;
@@ -668,25 +670,41 @@ bool LogFrames::may_be_own_words(std::uint64_t index, FrameWords const& words) c
 }
 
 // The first frame under a damaged log header whose stored sum the second frame proves whole: the
-// sum it follows on is one a header of the round's salt stores. Its page number damaged too, the
-// header's checkpoint count, which nothing else tells, leaves two page numbers that make it so where
-// it commits nothing, as the first frame of a transaction that spilled does: it may hold either
-// that falls within the database. The round's salt is that of the first frame that checks out: the
-// first frame's may be damaged.
+// sum it follows on is one a header of the round's salt stores (follows_on_a_header). Its page
+// number damaged too, the header's checkpoint count, which nothing else tells, leaves two page
+// numbers that make it so where it commits nothing, as the first frame of a transaction that
+// spilled does: it may hold either that falls within the database.
 bool LogFrames::tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words)
 {
-    auto const told = std::ranges::find_if(frames_, &Frame::checks_out);
-    auto const salt = told != frames_.end() ? big_endian_bytes(told->salt) : PageBytes(bytes.begin() + 8, bytes.begin() + 16);
-    auto const page_size = static_cast<std::uint32_t>(page_size_);
-    auto& first = frames_.front();
-    if (log_header_may_store(sum_before_frame(bytes, big_endian_words), page_size, salt, big_endian_words)) {
-        mend(0, {first.page, first.pages_after_commit});
+    if (follows_on_a_header(bytes, big_endian_words))
         return true;
-    }
-    for (auto const page : first_frame_pages(bytes, page_size, salt, big_endian_words))
+    auto& first = frames_.front();
+    for (auto const page : first_frame_pages(bytes, static_cast<std::uint32_t>(page_size_), salt_of_round(bytes), big_endian_words))
         if (names_a_page(0, {page, 0}))
             first.pages_told.push_back(page);
     return !first.pages_told.empty();
+}
+
+// Whether the first frame's stored sum is one a header of the round's salt stores, of whatever
+// checkpoint count: its words and page, with that sum, then prove themselves as under a sound
+// header, whatever the frame after it holds, as damage to any of them leaves a sum that adds up
+// from no such header but once in four thousand million. It is mended so.
+bool LogFrames::follows_on_a_header(std::span<unsigned char const> bytes, bool big_endian_words)
+{
+    auto& first = frames_.front();
+    if (!log_header_may_store(sum_before_frame(bytes, big_endian_words), static_cast<std::uint32_t>(page_size_),
+                              salt_of_round(bytes), big_endian_words))
+        return false;
+    mend(0, {first.page, first.pages_after_commit});
+    return true;
+}
+
+// The round's salt, for its first frame: that of the first frame that checks out, as the first
+// frame's may be damaged; the first frame's where none does.
+PageBytes LogFrames::salt_of_round(std::span<unsigned char const> first_frame) const
+{
+    auto const told = std::ranges::find_if(frames_, &Frame::checks_out);
+    return told != frames_.end() ? big_endian_bytes(told->salt) : PageBytes(first_frame.begin() + 8, first_frame.begin() + 16);
 }
 
 // Whether the first frame, of the round's salt, checks out against the sum its damaged log header

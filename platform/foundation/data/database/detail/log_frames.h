@@ -176,6 +176,8 @@ private:
     [[nodiscard]] bool follows_on_header_of_round(std::span<unsigned char const> bytes, std::span<unsigned char const> header,
                                                   bool big_endian_words) const;
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
+    [[nodiscard]] bool follows_on_a_header(std::span<unsigned char const> bytes, bool big_endian_words);
+    [[nodiscard]] PageBytes salt_of_round(std::span<unsigned char const> first_frame) const;
     [[nodiscard]] bool stores_whole_sum(std::uint64_t index, bool big_endian_words);
     [[nodiscard]] bool keeps_salt(std::uint64_t index) const;
     [[nodiscard]] bool leads_into_older_round(std::uint64_t index) const;
