@@ -830,16 +830,11 @@ std::optional<std::uint64_t> LogFrames::round_salt(std::span<unsigned char const
     return first->salt;
 }
 
-// Whether frames that check out, two at least, carry the salt of a round begun after the one of
-// `salt`: SQLite counts the salt's first word up by one each time it begins the log again, and one
-// frame whose salt alone was damaged carries no round's.
+// Whether frames that check out carry the salt of a round begun after the one of `salt`
+// (salts_of_rounds): SQLite counts the salt's first word up by one each time it begins the log again.
 bool LogFrames::later_round_checks_out(std::uint64_t salt) const
 {
-    std::map<std::uint64_t, std::size_t> carrying;
-    for (auto const& frame : frames_)
-        if (frame.checks_out && frame.page != 0 && salt_count(frame.salt) > salt_count(salt))
-            ++carrying[frame.salt];
-    return std::ranges::any_of(carrying, [](auto const& carried) { return carried.second > 1; });
+    return std::ranges::any_of(salts_of_rounds(), [salt](std::uint64_t later) { return salt_count(later) > salt_count(salt); });
 }
 
 // Whether the frame after `index`, with the words and sum its sums tell, checks out against the sum
@@ -985,20 +980,27 @@ std::optional<PageBytes> LogFrames::proven_sum_after(std::uint64_t index)
     return PageBytes(follows_on.begin(), follows_on.end());
 }
 
-// The salts of older rounds that frames which check out carry, two at least, as one frame whose
-// salt alone was damaged does not: a frame amid the round with one was moved there from past the
-// round's end, and tells nothing of its place's page.
-std::set<std::uint64_t> LogFrames::older_round_salts(std::optional<std::uint64_t> salt) const
+// The salts that frames which check out carry, two at least, each a round's: one frame whose salt
+// alone was damaged carries none.
+std::set<std::uint64_t> LogFrames::salts_of_rounds() const
 {
     std::map<std::uint64_t, std::size_t> carrying;
-    if (salt)
-        for (auto const& frame : frames_)
-            if (frame.checks_out && salt_count(frame.salt) < salt_count(*salt))
-                ++carrying[frame.salt];
+    for (auto const& frame : frames_)
+        if (frame.checks_out)
+            ++carrying[frame.salt];
     std::set<std::uint64_t> salts;
-    for (auto const& [older, frames] : carrying)
+    for (auto const& [salt, frames] : carrying)
         if (frames > 1)
-            salts.insert(older);
+            salts.insert(salt);
+    return salts;
+}
+
+// The salts of rounds older than the current one (salts_of_rounds): a frame amid the round with one
+// was moved there from past the round's end, and tells nothing of its place's page.
+std::set<std::uint64_t> LogFrames::older_round_salts(std::optional<std::uint64_t> salt) const
+{
+    auto salts = salts_of_rounds();
+    std::erase_if(salts, [salt](std::uint64_t older) { return !salt || salt_count(older) >= salt_count(*salt); });
     return salts;
 }
 
