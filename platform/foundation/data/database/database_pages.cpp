@@ -773,11 +773,8 @@ private:
     // off its tree holds rows of that state that a damaged page hides; where the tree is whole, no
     // row off it is. A row on a page in doubt counts where the index of the lists' order confirms it
     // (confirmation_of); else it only names its document, as an entry on a page in doubt does. Where the
-    // index is whole, it confirms every row off a whole tree that the tree's root does not lead to:
-    // a page of the file damaged into an older copy of another holds rows no longer of that state.
-    // A row on a page the root leads to through pages that tell that state, within the numbers its
-    // place leaves it, is of that state as a whole tree's rows are, whatever an entry of it says:
-    // damage may reach the number an entry names as well as its mark.
+    // index is whole, it confirms every row off a whole tree: a page of the file damaged into an
+    // older copy of another holds rows no longer of that state.
     void take_documents(std::optional<std::set<std::uint64_t>> const& table)
     {
         // A count of pages that pages of the trees point past is damaged: it bounds nothing.
@@ -801,8 +798,8 @@ private:
                 continue;
             for (auto const& row : tree_page.rows) {
                 bool const placed = places && places->pages.contains(number);
-                auto const confirmation = doubted || (index_whole && !placed) ? confirmation_of(row, number, entries)
-                                                                              : Confirmation::Confirmed;
+                auto const confirmation =
+                    doubted || index_whole ? confirmation_of(row, number, entries, placed) : Confirmation::Confirmed;
                 if (confirmation == Confirmation::Not) {
                     possibly_named_.insert(row.name);
                     if (doubted)
@@ -1105,9 +1102,13 @@ private:
     // confirms the row nor says otherwise, and the row is carried as possibly not its last save. So
     // is one of the row's number and mark that names no document of the row's name, where none does:
     // the damage reached its name.
+    // A row `placed` on a page the table's root leads to through pages that tell that state, within
+    // the numbers its place leaves it, is confirmed by an entry of its mark whatever number that
+    // names: damage may reach the number alone, and an older copy of a page damaged into the place of
+    // another holds older marks.
     enum class Confirmation : unsigned char { Confirmed, EntryDamaged, Uncontradicted, Not };
 
-    Confirmation confirmation_of(PageRow const& row, std::uint64_t page, OrderEntries const& entries) const
+    Confirmation confirmation_of(PageRow const& row, std::uint64_t page, OrderEntries const& entries, bool placed) const
     {
         auto const& cell = trees_.at(page).page.cells[row.cell];
         bool contradicted = false;
@@ -1117,7 +1118,7 @@ private:
                 if (!sure(entry_page))
                     continue;
                 bool const same_row = entry->row == static_cast<std::int64_t>(cell.row);
-                if (same_row && entry->mark == row.mark)
+                if ((same_row || placed) && entry->mark == row.mark)
                     return Confirmation::Confirmed;
                 if (same_row && garbled(entry->mark))
                     damaged = true;
