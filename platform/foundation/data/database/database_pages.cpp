@@ -262,7 +262,7 @@ private:
             roles_[number] = PageRole::Lost;
             if (auto const older = read_tree_page(bytes, number, pages_.usable_size())) {
                 note_names(*older, possibly_named_);
-                note_rows_rewritten(*older, *pages_.lost_version(number));
+                note_rows_rewritten(*older, number, *pages_.lost_version(number));
             }
             return;
         }
@@ -797,7 +797,9 @@ private:
             if (table && !table->contains(number))
                 continue;
             for (auto const& row : tree_page.rows) {
-                auto const confirmation = doubted || index_whole ? confirmation_of(row, number, entries) : Confirmation::Confirmed;
+                bool const placed = places && places->pages.contains(number);
+                auto const confirmation =
+                    doubted || index_whole ? confirmation_of(row, number, entries, placed) : Confirmation::Confirmed;
                 if (confirmation == Confirmation::Not) {
                     possibly_named_.insert(row.name);
                     if (doubted)
@@ -894,14 +896,20 @@ private:
 
     // A document the index names on pages that tell the newest committed state, of which no row is
     // read but one on a page in doubt that the index contradicts: its newest row lies in a frame
-    // whose page nothing tells, and the one in doubt is an older version's. The newest committed
-    // state before that frame's transaction that holds it whole gives one committed version of it,
-    // told as possibly older, rather than none.
+    // whose page nothing tells, and the one in doubt is an older version's. So it may where no row
+    // is read but on an older copy of a page whose newest copy is lost. The newest committed state
+    // before that frame's transaction that holds it whole gives one committed version of it, told
+    // as possibly older, rather than none.
     void read_older_rows_of_held_documents()
     {
-        for (auto const& [name, page] : contradicted_in_doubt_)
+        auto const read_older = [&](StoredDocumentName const& name, std::uint64_t page) {
             if (named_.contains(name) && !rows_.contains(name))
                 two_versions_.try_emplace(name, page);
+        };
+        for (auto const& [name, page] : contradicted_in_doubt_)
+            read_older(name, page);
+        for (auto const& [name, lost] : lost_rows_)
+            read_older(name, lost.page);
     }
 
     // A row's bytes on its page: its record's first part, and where its chain begins.
@@ -1094,9 +1102,13 @@ private:
     // confirms the row nor says otherwise, and the row is carried as possibly not its last save. So
     // is one of the row's number and mark that names no document of the row's name, where none does:
     // the damage reached its name.
+    // A row `placed` on a page the table's root leads to through pages that tell that state, within
+    // the numbers its place leaves it, is confirmed by an entry of its mark whatever number that
+    // names: damage may reach the number alone, and an older copy of a page damaged into the place of
+    // another holds older marks.
     enum class Confirmation : unsigned char { Confirmed, EntryDamaged, Uncontradicted, Not };
 
-    Confirmation confirmation_of(PageRow const& row, std::uint64_t page, OrderEntries const& entries) const
+    Confirmation confirmation_of(PageRow const& row, std::uint64_t page, OrderEntries const& entries, bool placed) const
     {
         auto const& cell = trees_.at(page).page.cells[row.cell];
         bool contradicted = false;
@@ -1106,7 +1118,7 @@ private:
                 if (!sure(entry_page))
                     continue;
                 bool const same_row = entry->row == static_cast<std::int64_t>(cell.row);
-                if (same_row && entry->mark == row.mark)
+                if ((same_row || placed) && entry->mark == row.mark)
                     return Confirmation::Confirmed;
                 if (same_row && garbled(entry->mark))
                     damaged = true;
@@ -1154,14 +1166,13 @@ private:
             held->second = std::move(place);
     }
 
-    // The rows an older copy of a page holds whose newest copy is lost, with the version of the frame
-    // that may hold it: that frame may have written each of them anew, on that page.
-    void note_rows_rewritten(TreePage const& older, std::uint64_t version)
+    // The rows an older copy of the page `page` holds whose newest copy is lost, with the version of
+    // the frame that may hold it: that frame may have written each of them anew, on that page.
+    void note_rows_rewritten(TreePage const& older, std::uint64_t page, std::uint64_t version)
     {
-        for (auto const& row : older.rows) {
-            auto& lost = lost_rows_[row.name];
-            lost = std::max(lost, version);
-        }
+        for (auto const& row : older.rows)
+            if (auto& lost = lost_rows_[row.name]; lost.version <= version)
+                lost = {.version = version, .page = page};
     }
 
     // Whether a frame that cannot be proven, newer than the page's copy, may hold a newer copy of the
@@ -1170,7 +1181,7 @@ private:
     bool may_be_rewritten(StoredDocumentName const& name, std::uint64_t page) const
     {
         auto const lost = lost_rows_.find(name);
-        return lost != lost_rows_.end() && pages_.version(page) < lost->second;
+        return lost != lost_rows_.end() && pages_.version(page) < lost->second.version;
     }
 
     static void note_names(TreePage const& page, std::set<StoredDocumentName>& names)
@@ -1287,8 +1298,13 @@ private:
     // The index of the lists' order is whole on pages not in doubt: it names every document.
     bool index_whole_without_doubt_ = false;
     // Of each document an older copy of a page whose newest copy is lost holds a row of, the newest
-    // version of the frames that may hold those pages (note_rows_rewritten).
-    std::map<StoredDocumentName, std::uint64_t> lost_rows_;
+    // version of the frames that may hold those pages, and the page of the newest of them
+    // (note_rows_rewritten).
+    struct LostRow {
+        std::uint64_t version = 0;
+        std::uint64_t page = 0;
+    };
+    std::map<StoredDocumentName, LostRow> lost_rows_;
     // Of each document the index contradicts a row of on a page in doubt, that page.
     std::map<StoredDocumentName, std::uint64_t> contradicted_in_doubt_;
     // Of each document, its row's bytes in the states before the undecided frames (row_as_in_doubt);

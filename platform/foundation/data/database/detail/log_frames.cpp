@@ -534,13 +534,8 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
         mend(0, {frame.page, frame.pages_after_commit});
         return true;
     }
-    // Under a damaged log header whose stored sum was damaged too, the first frame whose page, words
-    // and stored sum run back to a sum a header of the round's salt stores is whole: damage to any
-    // of them runs back to another sum, and the frame after it need not prove its stored sum.
-    if (index == 0 && !is_sound_log_header(header) && follows_on_a_header_of_round(bytes, big_endian_words)) {
-        mend(0, {frame.page, frame.pages_after_commit});
+    if (index == 0 && !is_sound_log_header(header) && follows_on_a_header(bytes, big_endian_words))
         return true;
-    }
     bool const sum_whole = stores_whole_sum(index, big_endian_words);
     if (index == 0 && !is_sound_log_header(header) && sum_whole && tell_first_frame(bytes, big_endian_words))
         return true;
@@ -675,39 +670,41 @@ bool LogFrames::may_be_own_words(std::uint64_t index, FrameWords const& words) c
 }
 
 // The first frame under a damaged log header whose stored sum the second frame proves whole: the
-// sum it follows on is one a header of the round's salt stores. Its page number damaged too, the
-// header's checkpoint count, which nothing else tells, leaves two page numbers that make it so where
-// it commits nothing, as the first frame of a transaction that spilled does: it may hold either
-// that falls within the database. The round's salt is that of the first frame that checks out: the
-// first frame's may be damaged.
+// sum it follows on is one a header of the round's salt stores (follows_on_a_header). Its page
+// number damaged too, the header's checkpoint count, which nothing else tells, leaves two page
+// numbers that make it so where it commits nothing, as the first frame of a transaction that
+// spilled does: it may hold either that falls within the database.
 bool LogFrames::tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words)
 {
-    auto& first = frames_.front();
-    if (follows_on_a_header_of_round(bytes, big_endian_words)) {
-        mend(0, {first.page, first.pages_after_commit});
+    if (follows_on_a_header(bytes, big_endian_words))
         return true;
-    }
-    auto const page_size = static_cast<std::uint32_t>(page_size_);
-    for (auto const page : first_frame_pages(bytes, page_size, round_salt_of_frames(bytes), big_endian_words))
+    auto& first = frames_.front();
+    for (auto const page : first_frame_pages(bytes, static_cast<std::uint32_t>(page_size_), salt_of_round(bytes), big_endian_words))
         if (names_a_page(0, {page, 0}))
             first.pages_told.push_back(page);
     return !first.pages_told.empty();
 }
 
-// The round's salt under a damaged log header: that of the first frame that checks out, the first
-// frame's own (in `bytes`) being the one that may be damaged.
-PageBytes LogFrames::round_salt_of_frames(std::span<unsigned char const> bytes) const
+// Whether the first frame's stored sum is one a header of the round's salt stores, of whatever
+// checkpoint count: its words and page, with that sum, then prove themselves as under a sound
+// header, whatever the frame after it holds, as damage to any of them leaves a sum that adds up
+// from no such header but once in four thousand million. It is mended so.
+bool LogFrames::follows_on_a_header(std::span<unsigned char const> bytes, bool big_endian_words)
 {
-    auto const told = std::ranges::find_if(frames_, &Frame::checks_out);
-    return told != frames_.end() ? big_endian_bytes(told->salt) : PageBytes(bytes.begin() + 8, bytes.begin() + 16);
+    auto& first = frames_.front();
+    if (!log_header_may_store(sum_before_frame(bytes, big_endian_words), static_cast<std::uint32_t>(page_size_),
+                              salt_of_round(bytes), big_endian_words))
+        return false;
+    mend(0, {first.page, first.pages_after_commit});
+    return true;
 }
 
-// Whether the first frame's page and words run back from the sum it stores to one a header of the
-// round's salt and the file's page size stores, whatever its checkpoint count.
-bool LogFrames::follows_on_a_header_of_round(std::span<unsigned char const> bytes, bool big_endian_words) const
+// The round's salt, for its first frame: that of the first frame that checks out, as the first
+// frame's may be damaged; the first frame's where none does.
+PageBytes LogFrames::salt_of_round(std::span<unsigned char const> first_frame) const
 {
-    return log_header_may_store(sum_before_frame(bytes, big_endian_words), static_cast<std::uint32_t>(page_size_),
-                                round_salt_of_frames(bytes), big_endian_words);
+    auto const told = std::ranges::find_if(frames_, &Frame::checks_out);
+    return told != frames_.end() ? big_endian_bytes(told->salt) : PageBytes(first_frame.begin() + 8, first_frame.begin() + 16);
 }
 
 // Whether the first frame, of the round's salt, checks out against the sum its damaged log header
@@ -797,7 +794,9 @@ void LogFrames::note_copies_of_pages()
 }
 
 // The current round's salt: a sound header's. Of a damaged header, the salt its own bytes or the
-// first frame give where a frame that checks out carries it: both are always the current round's.
+// first frame give where a frame that checks out carries it, and no later round's salt is carried
+// by frames that check out: the header and the first frame are the current round's, unless damage
+// moved a frame of an older round, from past the current one's end, to the first place.
 // Else that of the first frame that checks out, the log's first frames being noise, unless two of
 // the header and the frames before it agree on the salt of the round after it (SQLite counts the
 // salt's first word up by one each time it begins the log again): the current round then ended
@@ -813,7 +812,8 @@ std::optional<std::uint64_t> LogFrames::round_salt(std::span<unsigned char const
     if (!frames_.empty())
         before.push_back(frames_.front().salt);
     for (auto const witness : before)
-        if (witness != 0 && std::ranges::any_of(frames_, [&](Frame const& frame) { return checks_out(frame) && frame.salt == witness; }))
+        if (witness != 0 && !later_round_checks_out(witness)
+            && std::ranges::any_of(frames_, [&](Frame const& frame) { return checks_out(frame) && frame.salt == witness; }))
             return witness;
     auto const first = std::ranges::find_if(frames_, checks_out);
     if (first == frames_.end())
@@ -828,6 +828,13 @@ std::optional<std::uint64_t> LogFrames::round_salt(std::span<unsigned char const
     if (newer_agreed != before.end())
         return std::nullopt;
     return first->salt;
+}
+
+// Whether frames that check out carry the salt of a round begun after the one of `salt`
+// (salts_of_rounds): SQLite counts the salt's first word up by one each time it begins the log again.
+bool LogFrames::later_round_checks_out(std::uint64_t salt) const
+{
+    return std::ranges::any_of(salts_of_rounds(), [salt](std::uint64_t later) { return salt_count(later) > salt_count(salt); });
 }
 
 // Whether the frame after `index`, with the words and sum its sums tell, checks out against the sum
@@ -973,20 +980,27 @@ std::optional<PageBytes> LogFrames::proven_sum_after(std::uint64_t index)
     return PageBytes(follows_on.begin(), follows_on.end());
 }
 
-// The salts of older rounds that frames which check out carry, two at least, as one frame whose
-// salt alone was damaged does not: a frame amid the round with one was moved there from past the
-// round's end, and tells nothing of its place's page.
-std::set<std::uint64_t> LogFrames::older_round_salts(std::optional<std::uint64_t> salt) const
+// The salts that frames which check out carry, two at least, each a round's: one frame whose salt
+// alone was damaged carries none.
+std::set<std::uint64_t> LogFrames::salts_of_rounds() const
 {
     std::map<std::uint64_t, std::size_t> carrying;
-    if (salt)
-        for (auto const& frame : frames_)
-            if (frame.checks_out && salt_count(frame.salt) < salt_count(*salt))
-                ++carrying[frame.salt];
+    for (auto const& frame : frames_)
+        if (frame.checks_out)
+            ++carrying[frame.salt];
     std::set<std::uint64_t> salts;
-    for (auto const& [older, frames] : carrying)
+    for (auto const& [salt, frames] : carrying)
         if (frames > 1)
-            salts.insert(older);
+            salts.insert(salt);
+    return salts;
+}
+
+// The salts of rounds older than the current one (salts_of_rounds): a frame amid the round with one
+// was moved there from past the round's end, and tells nothing of its place's page.
+std::set<std::uint64_t> LogFrames::older_round_salts(std::optional<std::uint64_t> salt) const
+{
+    auto salts = salts_of_rounds();
+    std::erase_if(salts, [salt](std::uint64_t older) { return !salt || salt_count(older) >= salt_count(*salt); });
     return salts;
 }
 

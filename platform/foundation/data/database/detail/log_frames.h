@@ -176,8 +176,8 @@ private:
     [[nodiscard]] bool follows_on_header_of_round(std::span<unsigned char const> bytes, std::span<unsigned char const> header,
                                                   bool big_endian_words) const;
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
-    [[nodiscard]] bool follows_on_a_header_of_round(std::span<unsigned char const> bytes, bool big_endian_words) const;
-    [[nodiscard]] PageBytes round_salt_of_frames(std::span<unsigned char const> bytes) const;
+    [[nodiscard]] bool follows_on_a_header(std::span<unsigned char const> bytes, bool big_endian_words);
+    [[nodiscard]] PageBytes salt_of_round(std::span<unsigned char const> first_frame) const;
     [[nodiscard]] bool stores_whole_sum(std::uint64_t index, bool big_endian_words);
     [[nodiscard]] bool keeps_salt(std::uint64_t index) const;
     [[nodiscard]] bool leads_into_older_round(std::uint64_t index) const;
@@ -204,9 +204,11 @@ private:
     [[nodiscard]] bool commits(std::uint64_t frame) const;
     void tell_commits(std::uint64_t last_commit);
     [[nodiscard]] std::optional<std::uint64_t> round_salt(std::span<unsigned char const> header) const;
+    [[nodiscard]] bool later_round_checks_out(std::uint64_t salt) const;
     // The last proven commit, where there is one.
     std::optional<std::uint64_t> prove_frames(std::optional<std::uint64_t> salt);
     [[nodiscard]] std::set<std::uint64_t> older_round_salts(std::optional<std::uint64_t> salt) const;
+    [[nodiscard]] std::set<std::uint64_t> salts_of_rounds() const;
     [[nodiscard]] std::optional<std::uint64_t> page_named(Frame const& frame, std::optional<std::uint64_t> salt) const;
     [[nodiscard]] std::optional<std::uint64_t> last_commit_sqlite_replays(std::span<unsigned char const> header) const;
 
