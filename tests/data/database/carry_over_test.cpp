@@ -429,6 +429,35 @@ Taken damage_table_interior(fs::path const& folder)
     return {};
 }
 
+// Where the index of the lists' order holds the entry of document "7", whose row is the eighth: its
+// record ends with the document's id and the row's number, of one byte.
+std::uintmax_t entry_of_the_eighth_row(fs::path const& folder)
+{
+    auto const at = kivo::test::file_bytes(sqlite_file_in(folder)).find(std::string("protocolmvx7\x08"));
+    EXPECT_NE(at, std::string::npos);
+    return at + std::string_view("protocolmvx").size();
+}
+
+// The table unreachable below its root, and the number of a row damaged in its entry of the index,
+// which stays whole: the entry names its document still, and no row.
+Taken damage_table_interior_and_an_entry_number(fs::path const& folder)
+{
+    auto const entry = entry_of_the_eighth_row(folder);
+    kivo::test::overwrite_bytes(sqlite_file_in(folder), entry + 1, "\xFF");
+    return damage_table_interior(folder);
+}
+
+// As above, the damage reaching the document's id in the entry as well: the entry names no
+// document, and its row's is carried; which document that entry named is a guess, so the count is
+// a least one.
+Taken damage_table_interior_and_an_entry_name(fs::path const& folder)
+{
+    auto const entry = entry_of_the_eighth_row(folder);
+    kivo::test::overwrite_bytes(sqlite_file_in(folder), entry, "\x01\x47");
+    damage_table_interior(folder);
+    return {.uncounted = true};
+}
+
 Taken cut_in_half(fs::path const& folder)
 {
     auto const file = sqlite_file_in(folder);
@@ -494,6 +523,10 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedKeptFile,
                                          Damage{"damaged_versions_and_reserve", &damage_versions_and_reserve},
                                          Damage{"damaged_schema", &damage_schema},
                                          Damage{"damaged_table_interior", &damage_table_interior},
+                                         Damage{"damaged_table_interior_and_entry_number",
+                                                &damage_table_interior_and_an_entry_number},
+                                         Damage{"damaged_table_interior_and_entry_name",
+                                                &damage_table_interior_and_an_entry_name},
                                          Damage{"cut_in_half", &cut_in_half},
                                          Damage{"every_page_after_the_first", &damage_every_page_after_the_first},
                                          Damage{"zero_bytes", &empty_the_file}),

@@ -181,7 +181,7 @@ public:
         read_older_rows_of_held_documents();
         read_two_versions_before_doubt();
         bool const table_whole = whole(Tree::Documents);
-        every_named_ = !pages_.log_may_have_lost_commits()
+        every_named_ = !pages_.log_may_have_lost_commits() && !names_guessed_
                     && (table_whole || whole(Tree::Order) || (!doubt_ && all_pages_known(last)));
         // Where the table is whole, every document of the newest state is on it; else the documents
         // of the pages whose newest copy is lost or in doubt may be among those their older copies
@@ -786,6 +786,7 @@ private:
         index_whole_without_doubt_ = index.has_value();
         auto const entries = doubt_ || index_whole ? order_entries() : OrderEntries{};
         auto const places = table ? std::nullopt : reached_from_root(Tree::Documents);
+        std::set<StoredDocumentName> misnamed;
         for (auto const& [number, tree_page] : trees_) {
             if (committed && number > *committed)
                 continue;
@@ -807,6 +808,9 @@ private:
                     continue;
                 }
                 (confirmation == Confirmation::Uncontradicted ? possibly_named_ : named_).insert(row.name);
+                if (confirmation == Confirmation::EntryDamaged && !entries.contains(row.name))
+                    if (auto const entry = entry_damaged_in_name(tree_page.page.cells[row.cell].row, row.mark))
+                        misnamed.insert(entry->name);
                 auto const doubt = doubt_of(number, row);
                 if (doubt == RowDoubt::TwoVersions || chain_meets_lost_page(tree_page, row)) {
                     two_versions_.emplace(row.name, number);
@@ -819,6 +823,20 @@ private:
                             || confirmation == Confirmation::EntryDamaged);
             }
         }
+        forget_damaged_names(misnamed);
+    }
+
+    // The names the damage left on the entries of rows taken by them (entry_damaged_in_name) name no
+    // document: counted as not read, they would count those rows' documents twice. An entry matched
+    // by its mark alone may have been another document's, so the count is then one of least.
+    void forget_damaged_names(std::set<StoredDocumentName> const& misnamed)
+    {
+        for (auto const& name : misnamed)
+            if (!rows_.contains(name)) {
+                named_.erase(name);
+                possibly_named_.erase(name);
+                names_guessed_ = true;
+            }
     }
 
     // Whether a row lies off the place the table's tree, from its root through intact pages, leads
@@ -1100,8 +1118,10 @@ private:
     // holds it.
     // An entry of the row's number whose mark holds a byte no mark has was damaged: it neither
     // confirms the row nor says otherwise, and the row is carried as possibly not its last save. So
-    // is one of the row's number and mark that names no document of the row's name, where none does:
-    // the damage reached its name.
+    // is one of the row's name and mark naming a number SQLite gives no row. So is one of the row's
+    // number and mark that names no document of the row's name, where none does: the damage reached
+    // its name; and one of the row's mark whose name holds a byte no name has, whatever number it
+    // names: that damage may have reached its number too (entry_damaged_in_name).
     // A row `placed` on a page the table's root leads to through pages that tell that state, within
     // the numbers its place leaves it, is confirmed by an entry of its mark whatever number that
     // names: damage may reach the number alone, and an older copy of a page damaged into the place of
@@ -1120,27 +1140,39 @@ private:
                 bool const same_row = entry->row == static_cast<std::int64_t>(cell.row);
                 if ((same_row || placed) && entry->mark == row.mark)
                     return Confirmation::Confirmed;
-                if (same_row && garbled(entry->mark))
+                if ((same_row && garbled(entry->mark)) || (entry->mark == row.mark && !numbers_a_row(entry->row)))
                     damaged = true;
                 else
                     contradicted = true;
             }
         if (damaged && !contradicted)
             return Confirmation::EntryDamaged;
-        if (!entries.contains(row.name) && entry_of_name_damaged(cell.row, row.mark))
+        if (!entries.contains(row.name) && entry_damaged_in_name(cell.row, row.mark) != nullptr)
             return Confirmation::EntryDamaged;
         return in_doubt(page) && !contradicted && !index_whole_without_doubt_ ? Confirmation::Uncontradicted
                                                                               : Confirmation::Not;
     }
 
-    // Whether an entry on a page that tells the newest state names the row's number and mark.
-    bool entry_of_name_damaged(std::uint64_t row, std::optional<std::string> const& mark) const
+    // An entry on a page that tells the newest state of the row's number and mark, or of its mark
+    // under a name holding a byte no name has, which may then name any number: the row's own entry,
+    // the damage having reached its name.
+    OrderEntry const* entry_damaged_in_name(std::uint64_t row, std::optional<std::string> const& mark) const
     {
-        return std::ranges::any_of(trees_, [&](auto const& numbered) {
-            return sure(numbered.first) && std::ranges::any_of(numbered.second.entries, [&](OrderEntry const& entry) {
-                       return entry.row == static_cast<std::int64_t>(row) && entry.mark == mark;
-                   });
-        });
+        for (auto const& [number, tree_page] : trees_)
+            if (sure(number))
+                for (auto const& entry : tree_page.entries)
+                    if (entry.mark == mark && (entry.row == static_cast<std::int64_t>(row) || garbled(entry.name)))
+                        return &entry;
+        return nullptr;
+    }
+
+    // SQLite numbers the rows it adds from 1 up: an entry naming another number was damaged.
+    static bool numbers_a_row(std::optional<std::int64_t> const& row) { return row && *row > 0; }
+
+    // Names are text as marks are.
+    static bool garbled(StoredDocumentName const& name)
+    {
+        return garbled(name.scope) || garbled(name.type) || garbled(name.id);
     }
 
     // Whether a mark holds a byte that is no printable character: marks are times written as text.
@@ -1297,6 +1329,9 @@ private:
     bool doubt_ = false;
     // The index of the lists' order is whole on pages not in doubt: it names every document.
     bool index_whole_without_doubt_ = false;
+    // A name the damage left on an entry was forgotten (forget_damaged_names): the count of what
+    // could not be read is one of least.
+    bool names_guessed_ = false;
     // Of each document an older copy of a page whose newest copy is lost holds a row of, the newest
     // version of the frames that may hold those pages, and the page of the newest of them
     // (note_rows_rewritten).
