@@ -93,16 +93,17 @@ public:
     }
 
     // With the connections that wait, whose deadlines only this thread may stop: what waits for
-    // the window, or was not carried out yet, is told that Kivo ends.
+    // the window, or was not carried out yet, is told that Kivo ends. A later start that went
+    // meanwhile is heard to go while it is told (its socket ends the write), and that ends its
+    // conversation: the conversations are taken out before they are told.
     void close()
     {
-        for (auto& [connection, talk] : talks_)
+        for (auto const& [connection, talk] : std::exchange(talks_, {}))
             if (talk.stage != Stage::Reading) {
                 app_log()->info("Kivo ends before it carried out the request of a later start: {}", described(talk.request));
                 connection->write(encoded_answer({.kind = StartAnswer::Kind::Ended}));
                 connection->flush();
             }
-        talks_.clear();
         heartbeat_->stop();
         server_->close();
         qDeleteAll(server_->findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly));

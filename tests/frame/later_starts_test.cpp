@@ -279,6 +279,26 @@ TEST(LaterStarts, ARunThatEndsTellsThoseThatWaitThatItEnded)
     EXPECT_EQ(kind_of(later.answer()), Kind::Ended);
 }
 
+// A run that ends just as the later starts that wait for it go: the farewell to one that went may
+// be what tells the run it went, and the rest are still told.
+TEST(LaterStarts, ARunThatEndsAsItsLaterStartsGoTellsTheRest)
+{
+    for (int round = 0; round < 20; ++round) {
+        Listening listening;
+        std::vector<std::unique_ptr<LaterStart>> later;
+        for (int index = 0; index < 8; ++index) {
+            later.push_back(std::make_unique<LaterStart>(listening.socket()));
+            ASSERT_EQ(kind_of(later.back()->send_and_hear(frame::encoded_request({.file = QStringLiteral("/data/a.kvp")}))),
+                      Kind::Waiting);
+        }
+        for (std::size_t index = 0; index < later.size(); index += 2)
+            later[index].reset();
+        listening.starts.close();
+        for (std::size_t index = 1; index < later.size(); index += 2)
+            EXPECT_EQ(kind_of(later[index]->answer()), Kind::Ended);
+    }
+}
+
 struct Refusal {
     char const* name;
     QByteArray bytes;
