@@ -170,7 +170,14 @@ void DatabaseFilePages::note_pages_of_told_frames()
         for (auto const page : pages)
             if (continues(bytes, this->page(page), page, usable_size_))
                 continued.push_back(page);
-        if (continued.size() != 1 && pages.size() > 1)
+        if (log_->told_by_next(frame)) {
+            if (log_->told_borne_out(frame) && std::ranges::find(pages, told.front()) != pages.end())
+                log_->read_unproven(frame, told.front());
+            else if (continued.size() == 1)
+                log_->read_unproven(frame, continued.front());
+            else
+                log_->undecide(frame);
+        } else if (continued.size() != 1 && pages.size() > 1)
             log_->undecide(frame, pages);
         else
             log_->may_hold(frame, continued.size() == 1 ? continued.front() : pages.front());

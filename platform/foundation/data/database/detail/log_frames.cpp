@@ -69,6 +69,12 @@ std::optional<std::uint64_t> hash_of_page(std::span<unsigned char const> frame)
     return std::hash<std::string_view>{}({reinterpret_cast<char const*>(page.data()), page.size()});
 }
 
+// Whether a sum a frame stores, damaged in part, kept one of its two words whole as `sum` has it.
+bool keeps_a_word_of(std::uint64_t stored, std::uint64_t sum)
+{
+    return (stored >> 32) == (sum >> 32) || (stored & 0xffffffffU) == (sum & 0xffffffffU);
+}
+
 } // namespace
 
 LogFrames::LogFrames(std::filesystem::path const& file, std::size_t page_size, std::uint64_t pages_in_file,
@@ -105,33 +111,50 @@ LogFrames::LogFrames(std::filesystem::path const& file, std::size_t page_size, s
 // not which, nothing does.
 void LogFrames::tell_added_pages(std::optional<std::uint64_t> pages_in_header)
 {
-    for (auto const frame : std::vector(undecided_)) {
-        auto const [begin, end] = transaction_of(frame);
-        if (!frames_[end - 1].proven || frames_[end - 1].pages_after_commit == 0)
-            continue;
-        // A commit told by the pages around it (tell_commits) counts no pages its bytes prove.
-        auto const before = begin == 0                 ? pages_in_header
-                          : frames_[begin - 1].proven ? std::optional<std::uint64_t>(frames_[begin - 1].pages_after_commit)
-                                                      : std::nullopt;
-        auto const after = std::uint64_t{frames_[end - 1].pages_after_commit};
-        // Each frame holds one page: a count that adds more than the transaction has frames was damaged.
-        if (!before || after <= *before || after - *before > end - begin)
-            continue;
-        std::set<std::uint64_t> added;
-        for (auto page = *before + 1; page <= after; ++page)
-            added.insert(page);
-        bool told = true;
-        for (auto index = begin; index < end && told; ++index) {
-            if (index == frame)
-                continue;
-            auto const page = page_told(index);
-            told = page.has_value();
-            if (page)
-                added.erase(*page);
-        }
-        if (told && added.size() == 1)
-            may_hold(frame, *added.begin());
+    for (auto const frame : std::vector(undecided_))
+        if (auto const page = added_page(frame, pages_in_header))
+            may_hold(frame, *page);
+    // What the sum the frame after it follows on told of a frame is borne out where what does not
+    // hang on that frame's bytes names the same page: a copy of the frame found at another place, or
+    // the page its transaction adds.
+    for (auto const& [frame, pages] : candidates_) {
+        auto const& told = frames_[frame];
+        auto const page = told.pages_told.front();
+        if (told.told_by_next && (told.page_of_copy == page || added_page(frame, pages_in_header) == page))
+            borne_out_.insert(frame);
     }
+}
+
+// The one page the frame's transaction adds that no other frame of it holds, where the frames
+// around it tell that.
+std::optional<std::uint64_t> LogFrames::added_page(std::uint64_t frame,
+                                                   std::optional<std::uint64_t> pages_in_header) const
+{
+    auto const [begin, end] = transaction_of(frame);
+    if (!frames_[end - 1].proven || frames_[end - 1].pages_after_commit == 0)
+        return std::nullopt;
+    // A commit told by the pages around it (tell_commits) counts no pages its bytes prove.
+    auto const before = begin == 0                 ? pages_in_header
+                      : frames_[begin - 1].proven ? std::optional<std::uint64_t>(frames_[begin - 1].pages_after_commit)
+                                                  : std::nullopt;
+    auto const after = std::uint64_t{frames_[end - 1].pages_after_commit};
+    // Each frame holds one page: a count that adds more than the transaction has frames was damaged.
+    if (!before || after <= *before || after - *before > end - begin)
+        return std::nullopt;
+    std::set<std::uint64_t> added;
+    for (auto page = *before + 1; page <= after; ++page)
+        added.insert(page);
+    for (auto index = begin; index < end; ++index) {
+        if (index == frame)
+            continue;
+        auto const page = page_told(index);
+        if (!page)
+            return std::nullopt;
+        added.erase(*page);
+    }
+    if (added.size() != 1)
+        return std::nullopt;
+    return *added.begin();
 }
 
 // The one page a frame of a committed transaction holds as the log tells it: its own where it is
@@ -568,17 +591,49 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
     // on, where they may be its own (may_be_own_words). Both then check out. Never where the frame
     // after it is of an older round than this one: SQLite begins a round over the older one, and no
     // older frame follows on a newer one; nor where that frame's salt was damaged: the sum beside it
-    // may be too, and then tells words that only happen to name a page.
+    // may be too, and then tells words that only happen to name a page. Nor where damage to the frame
+    // after it may have met such words as well, and the part of its own stored sum kept whole does not
+    // tell that sum: they then only tell the page it may hold (met_by_damage_to_high_bytes).
     if (has_next && !frames_[index + 1].checks_out && !leads_into_older_round(index) && keeps_salt(index + 1)) {
         PageBytes with_sum(bytes.begin(), bytes.end());
         auto const next_follows_on = sum_before_frame(frame_bytes(index + 1), big_endian_words);
         std::copy(next_follows_on.begin(), next_follows_on.end(), with_sum.begin() + 16);
         if (auto const words = frame_words_checking_out(sum_before, with_sum, big_endian_words); may_be_own_words(index, words)) {
+            if (!keeps_a_word_of(frame.sum, big_endian_64(next_follows_on, 0))
+                && met_by_damage_to_high_bytes(index, words, big_endian_words)) {
+                frame.pages_told.push_back(words.page);
+                frame.told_by_next = true;
+                return true;
+            }
             frame.sum = big_endian_64(next_follows_on, 0);
             mend(index, words);
             mend(index + 1, {frames_[index + 1].page, frames_[index + 1].pages_after_commit});
             return true;
         }
+    }
+    return false;
+}
+
+// Whether words that make a frame's page add up to the sum the frame after it follows on, which
+// that frame's own bytes alone give, may be met as well by damage to that frame: damage to the high
+// bytes of its words, in the sums' word order, shifts that sum, and so the words, in their high bytes
+// alone, as sums carry upwards only. Where words so shifted may be the frame's own too (in the
+// little-endian order they are the low bytes of its page number and commit), the words prove neither
+// frame whole: the frame holds their page only where what does not hang on the frame after it bears
+// that out (told_borne_out) or its bytes continue that page's older copy, else any page, and the one
+// after it is read as may be whole.
+bool LogFrames::met_by_damage_to_high_bytes(std::uint64_t index, FrameWords const& words, bool big_endian_words) const
+{
+    auto const shift = big_endian_words ? 24U : 0U;
+    auto const shifted = [shift](std::uint32_t word, std::uint32_t high) {
+        return (word & ~(std::uint32_t{0xff} << shift)) | high << shift;
+    };
+    for (std::uint32_t high = 0; high <= 0xff; ++high) {
+        auto const page = shifted(words.page, high);
+        auto const pages = shifted(words.pages_after_commit, high);
+        if ((page != words.page && may_be_own_words(index, {page, words.pages_after_commit}))
+            || (pages != words.pages_after_commit && may_be_own_words(index, {words.page, pages})))
+            return true;
     }
     return false;
 }
@@ -1045,8 +1100,13 @@ bool LogFrames::may_be_whole(std::uint64_t index, std::optional<std::uint64_t> s
 // last saved.
 void LogFrames::read_unproven(std::uint64_t frame, std::uint64_t page)
 {
-    newest_[page] = frame;
-    copies_[page].push_back(frame);
+    if (page == 0 || page > most_pages_)
+        return;
+    std::erase(undecided_, frame);
+    undecided_pages_.erase(frame);
+    auto& copies = copies_[page];
+    copies.insert(std::ranges::upper_bound(copies, frame), frame);
+    newest_[page] = copies.back();
     unproven_.insert(frame);
 }
 

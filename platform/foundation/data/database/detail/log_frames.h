@@ -120,12 +120,22 @@ public:
     [[nodiscard]] std::vector<std::uint64_t> const& undecided_frames() const { return undecided_; }
     // Whether the frame is a copy of another place's frame, whose page tells nothing of its own.
     [[nodiscard]] bool copied(std::uint64_t frame) const { return frames_[frame].copied; }
+    // Whether the pages told of the frame may only be what damage to the frame after it made them:
+    // nothing but its own bytes tells that it holds one of them.
+    [[nodiscard]] bool told_by_next(std::uint64_t frame) const { return frames_[frame].told_by_next; }
+    // Whether what such a frame was told to hold is borne out by what does not hang on the bytes of
+    // the frame after it: a copy of its place's frame found elsewhere names that page, or its
+    // transaction adds that page and no other of its frames holds it.
+    [[nodiscard]] bool told_borne_out(std::uint64_t frame) const { return borne_out_.contains(frame); }
 
     // Counts the lost frame `frame` undecided: it may hold one of `pages`, and nothing tells which;
     // any page where none are given.
     void undecide(std::uint64_t frame, std::vector<std::uint64_t> pages = {});
     // Counts `page` among those the lost frame `frame` may hold, which then is no longer undecided.
     void may_hold(std::uint64_t frame, std::uint64_t page);
+    // Reads the lost frame `frame` as the newest copy of `page` its bytes tell it holds, where no newer
+    // copy is read, which cannot be proven (unproven).
+    void read_unproven(std::uint64_t frame, std::uint64_t page);
     // Of the lost frames whose own bytes and header tell a few pages they may hold, those pages: the
     // reader of the pages keeps those their bytes single out (may_hold), else all.
     [[nodiscard]] std::map<std::uint64_t, std::vector<std::uint64_t>> const& candidates() const { return candidates_; }
@@ -160,6 +170,9 @@ private:
         std::optional<std::uint32_t> page_of_copy;
         // The pages its own bytes leave it, besides the one its header may name: it holds one of them.
         std::vector<std::uint32_t> pages_told;
+        // Those were told by the sum the frame after it follows on, which damage to that frame may
+        // have shifted into them (met_by_damage_to_high_bytes).
+        bool told_by_next = false;
     };
 
     void read_frames(std::span<unsigned char const> header);
@@ -185,15 +198,18 @@ private:
     [[nodiscard]] std::optional<std::uint32_t> pages_of_next_commit(std::uint64_t index) const;
     [[nodiscard]] bool names_own_page(std::uint64_t index, std::uint64_t page) const;
     [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
+    [[nodiscard]] bool met_by_damage_to_high_bytes(std::uint64_t index, FrameWords const& words,
+                                                   bool big_endian_words) const;
     void mend(std::uint64_t index, FrameWords const& words);
     void note_copies();
     void note_copied_headers();
     void note_copies_of_pages();
     void note_lost(std::uint64_t frame, std::uint64_t page);
     [[nodiscard]] bool may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const;
-    void read_unproven(std::uint64_t frame, std::uint64_t page);
     void tell_candidates(std::uint64_t index);
     void tell_added_pages(std::optional<std::uint64_t> pages_in_header);
+    [[nodiscard]] std::optional<std::uint64_t> added_page(std::uint64_t frame,
+                                                          std::optional<std::uint64_t> pages_in_header) const;
     [[nodiscard]] std::optional<std::uint64_t> page_told(std::uint64_t index) const;
     [[nodiscard]] bool foreign(std::uint64_t index, std::optional<std::uint64_t> salt);
     [[nodiscard]] bool next_follows_on(std::uint64_t index);
@@ -237,6 +253,8 @@ private:
     // The frames read as their pages' newest copies that cannot be proven (may_be_whole).
     std::set<std::uint64_t> unproven_;
     std::map<std::uint64_t, std::vector<std::uint64_t>> candidates_;
+    // The frames told by the frame after them whose page is borne out (told_borne_out).
+    std::set<std::uint64_t> borne_out_;
     // The frames that cannot be proven but must commit, as the pages written around them tell
     // (tell_commits).
     std::set<std::uint64_t> commits_told_;

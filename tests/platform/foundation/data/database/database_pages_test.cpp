@@ -397,6 +397,28 @@ Made header_damaged_after_a_damaged_page()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// A log of little-endian words, of a transaction that edits the file's two leaves and adds a third,
+// whose first frame had its header zeroed, and whose second had the high byte of a word of its page
+// damaged:
+// the words that make the first frame's page add up to the sum the second one follows on then differ
+// from its own in their high bytes alone, the low ones of its page number, and name the other leaf.
+// Nothing but the sums of the damaged frame tells that page, so neither frame is proven: the first
+// leaf, whose newest copy may lie in the first frame, is not read from its older copy as last saved
+// but left out, and the second is read as possibly not as last saved.
+Made zeroed_header_beside_a_damaged_next_page()
+{
+    pages::Log log(0x11223344, false);
+    log.frame(2, pages::table_leaf({row("a", 0, 20)}))
+        .frame(3, pages::table_leaf({row("b")}, 2))
+        .frame(4, pages::table_leaf({row("c")}, 3), 4);
+    auto bytes = log.bytes();
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(0)), 24, 0);
+    bytes[pages::Log::frame_at(1) + 24 + 243] ^= 127;
+    return {pages::joined({pages::first_page(3, 0, 0, true), pages::table_leaf({row("a")}),
+                           pages::table_leaf({row("b", 0, 5)}, 2)}),
+            bytes};
+}
+
 // A log begun again over an older round, whose second frame was swapped with a frame of the older
 // round left after the newer one's end that holds a page of the same bytes: the second place holds
 // the older round's header over the page its own frame wrote. Its page tells the words of its place
@@ -522,6 +544,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {"a", "b", "d", "e", "g", "h", "i"}, {}, false, false, {"a", "b", "d", "e", "g"}},
                     PagesCase{"first_header_zeroed", [] { return removal_then_a_new_leaf(&zero_first_header); },
                               {"a", "c"}, {"a", "c"}, {"gone"}, true, false},
+                    PagesCase{"zeroed_header_beside_a_damaged_next_page", &zeroed_header_beside_a_damaged_next_page,
+                              {"b", "c"}, {"b", "c"}, {}, false, false, {"b"}},
                     PagesCase{"header_damaged_after_a_damaged_page", &header_damaged_after_a_damaged_page,
                               {"a", "d", "e", "f"}, {"a", "d", "e", "f"}, {"gone"}, false, false},
                     PagesCase{"first_frame_under_a_log_header_damaged_into_its_sum",

@@ -211,12 +211,14 @@ inline Bytes first_page(std::uint32_t pages, std::uint32_t free_trunk = 0, std::
     return page;
 }
 
-// A write-ahead log of big-endian checksums: a header, then frames whose checksums chain from it.
+// A write-ahead log of checksums over big-endian words (or little-endian ones, as a log written on
+// a little-endian machine has them): a header, then frames whose checksums chain from it.
 class Log {
 public:
-    explicit Log(std::uint32_t salt = 0x11223344) : bytes_(32, 0)
+    explicit Log(std::uint32_t salt = 0x11223344, bool big_endian_words = true)
+        : bytes_(32, 0), big_endian_words_(big_endian_words)
     {
-        put(bytes_, 0, 4, 0x377f0683);
+        put(bytes_, 0, 4, big_endian_words ? 0x377f0683 : 0x377f0682);
         put(bytes_, 4, 4, 3007000);
         put(bytes_, 8, 4, page_size);
         put(bytes_, 16, 4, salt);
@@ -246,10 +248,12 @@ public:
 
 private:
     using Sum = std::pair<std::uint32_t, std::uint32_t>;
-    static Sum add_up(Sum sum, unsigned char const* bytes, std::size_t size)
+    Sum add_up(Sum sum, unsigned char const* bytes, std::size_t size) const
     {
-        auto const word = [](unsigned char const* at) {
-            return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
+        auto const word = [this](unsigned char const* at) {
+            return big_endian_words_
+                     ? (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3]
+                     : (std::uint32_t{at[3]} << 24) | (std::uint32_t{at[2]} << 16) | (std::uint32_t{at[1]} << 8) | at[0];
         };
         for (std::size_t at = 0; at + 8 <= size; at += 8) {
             sum.first += word(bytes + at) + sum.second;
@@ -259,6 +263,7 @@ private:
     }
 
     Bytes bytes_;
+    bool big_endian_words_ = true;
     Sum sum_;
 };
 
