@@ -429,13 +429,18 @@ Taken damage_table_interior(fs::path const& folder)
     return {};
 }
 
-// Where the index of the lists' order holds the entry of document "7", whose row is the eighth: its
-// record ends with the document's id and the row's number, of one byte.
-std::uintmax_t entry_of_the_eighth_row(fs::path const& folder)
+// Where the index of the lists' order holds the entry of a document: its record ends with the
+// document's id and the row's number, of one byte for the eighth row ("7"), of two for the 201st.
+std::uintmax_t entry_of(fs::path const& folder, std::string const& id_and_row)
 {
-    auto const at = kivo::test::file_bytes(sqlite_file_in(folder)).find(std::string("protocolmvx7\x08"));
+    auto const at = kivo::test::file_bytes(sqlite_file_in(folder)).find("protocolmvx" + id_and_row);
     EXPECT_NE(at, std::string::npos);
     return at + std::string_view("protocolmvx").size();
+}
+
+std::uintmax_t entry_of_the_eighth_row(fs::path const& folder)
+{
+    return entry_of(folder, "7\x08");
 }
 
 // The table unreachable below its root, and the number of a row damaged in its entry of the index,
@@ -444,6 +449,15 @@ Taken damage_table_interior_and_an_entry_number(fs::path const& folder)
 {
     auto const entry = entry_of_the_eighth_row(folder);
     kivo::test::overwrite_bytes(sqlite_file_in(folder), entry + 1, "\xFF");
+    return damage_table_interior(folder);
+}
+
+// As above, the entry's number damaged into one no row has, the row's own named by no entry: the
+// entry still names its document with its mark, and the damage reached its number alone.
+Taken damage_table_interior_and_an_entry_number_into_another(fs::path const& folder)
+{
+    auto const entry = entry_of(folder, std::string("200\x00\xC9", 5));
+    kivo::test::overwrite_bytes(sqlite_file_in(folder), entry + 3, "\x7F\xFF");
     return damage_table_interior(folder);
 }
 
@@ -525,6 +539,8 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedKeptFile,
                                          Damage{"damaged_table_interior", &damage_table_interior},
                                          Damage{"damaged_table_interior_and_entry_number",
                                                 &damage_table_interior_and_an_entry_number},
+                                         Damage{"damaged_table_interior_and_entry_number_into_another",
+                                                &damage_table_interior_and_an_entry_number_into_another},
                                          Damage{"damaged_table_interior_and_entry_name",
                                                 &damage_table_interior_and_an_entry_name},
                                          Damage{"cut_in_half", &cut_in_half},

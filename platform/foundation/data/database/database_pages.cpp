@@ -1118,7 +1118,8 @@ private:
     // holds it.
     // An entry of the row's number whose mark holds a byte no mark has was damaged: it neither
     // confirms the row nor says otherwise, and the row is carried as possibly not its last save. So
-    // is one of the row's name and mark naming a number SQLite gives no row. So is one of the row's
+    // is one of the row's name and mark naming a number SQLite gives no row, or one no row the pages
+    // hold has while no entry names the row's (number_damaged). So is one of the row's
     // number and mark that names no document of the row's name, where none does: the damage reached
     // its name; and one of the row's mark whose name holds a byte no name has, whatever number it
     // names: that damage may have reached its number too (entry_damaged_in_name).
@@ -1140,7 +1141,7 @@ private:
                 bool const same_row = entry->row == static_cast<std::int64_t>(cell.row);
                 if ((same_row || placed) && entry->mark == row.mark)
                     return Confirmation::Confirmed;
-                if ((same_row && garbled(entry->mark)) || (entry->mark == row.mark && !numbers_a_row(entry->row)))
+                if ((same_row && garbled(entry->mark)) || (entry->mark == row.mark && number_damaged(*entry, cell.row)))
                     damaged = true;
                 else
                     contradicted = true;
@@ -1166,8 +1167,38 @@ private:
         return nullptr;
     }
 
-    // SQLite numbers the rows it adds from 1 up: an entry naming another number was damaged.
+    // SQLite numbers the rows it adds from 1 up: an entry naming another number was damaged. So was
+    // one of the row's name and mark naming a number no row the pages hold has, where no entry names
+    // the row's: were that number's row on a page that cannot be read, the row would be a copy of the
+    // same save, which the row's being carried as possibly not its last save covers.
+    bool number_damaged(OrderEntry const& entry, std::uint64_t row) const
+    {
+        return !numbers_a_row(entry.row) || (!holds_row(*entry.row) && !names_row(static_cast<std::int64_t>(row)));
+    }
+
     static bool numbers_a_row(std::optional<std::int64_t> const& row) { return row && *row > 0; }
+
+    // Whether a table's leaf, on any page read, holds a row of the number: another table's too, so
+    // that no entry is taken as damaged that a row might have made true.
+    bool holds_row(std::int64_t number) const
+    {
+        return std::ranges::any_of(trees_, [number](auto const& numbered) {
+            auto const& page = numbered.second.page;
+            return page.of_table() && !page.interior()
+                && std::ranges::any_of(page.cells, [number](BtreeCell const& cell) {
+                       return static_cast<std::int64_t>(cell.row) == number;
+                   });
+        });
+    }
+
+    // Whether an entry of the index, on any page read, names the row of the number.
+    bool names_row(std::int64_t number) const
+    {
+        return std::ranges::any_of(trees_, [number](auto const& numbered) {
+            return std::ranges::any_of(numbered.second.entries,
+                                       [number](OrderEntry const& entry) { return entry.row == number; });
+        });
+    }
 
     // Names are text as marks are.
     static bool garbled(StoredDocumentName const& name)
