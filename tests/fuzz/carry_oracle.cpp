@@ -237,24 +237,19 @@ private:
     [[nodiscard]] auto states() const { return std::span(whole_.states).subspan(first_); }
 
     // Whether the damage left nothing of a frame that tells which page it held: neither its header
-    // whole, nor its page's bytes with what names their page (the page number and salt in its
-    // header, or the sums around it: the one it stores, or the one the whole frame after it follows
-    // on, each from the sum the frame before it stores). Noise, zeros, another frame copied over it
-    // and a cut tell nothing.
+    // whole, nor its page whole with the page number and salt in its header. Words worked out from
+    // sums tell no page for sure: in a log of little-endian sums, damage to the high bytes of a page
+    // that went into a sum shifts only the low bytes of the words it gives, which then still name a
+    // page of the database, so a world whose page was damaged so has the same bytes on disk. Noise,
+    // zeros, another frame copied over it and a cut tell nothing.
     bool tells_nothing(std::size_t frame) const
     {
         auto const at = kivo::test::frame_at(frame, whole_.page_size);
-        auto const next = kivo::test::frame_at(frame + 1, whole_.page_size);
         if (unchanged(log_, whole_.log, at, at + 24))
             return false;
-        if (!unchanged(log_, whole_.log, at + 24, next))
+        if (!unchanged(log_, whole_.log, at + 24, kivo::test::frame_at(frame + 1, whole_.page_size)))
             return true;
-        if (unchanged(log_, whole_.log, at, at + 4) && unchanged(log_, whole_.log, at + 8, at + 16))
-            return false;
-        if (!sum_before_whole(frame))
-            return true;
-        return !unchanged(log_, whole_.log, at + 16, at + 24)
-            && !unchanged(log_, whole_.log, next, kivo::test::frame_at(frame + 2, whole_.page_size));
+        return !unchanged(log_, whole_.log, at, at + 4) || !unchanged(log_, whole_.log, at + 8, at + 16);
     }
 
     // The state a committed frame's transaction ends in: `states[k]` for the commit in
