@@ -553,10 +553,6 @@ bool LogFrames::mend_frame(std::uint64_t index, std::span<unsigned char const> h
     bool const has_next = index + 1 < frames_.size();
     if (mend_stored_sums(index, sum_before, big_endian_words))
         return true;
-    if (index == 0 && !is_sound_log_header(header) && follows_on_header_of_round(bytes, header, big_endian_words)) {
-        mend(0, {frame.page, frame.pages_after_commit});
-        return true;
-    }
     if (index == 0 && !is_sound_log_header(header) && follows_on_a_header(bytes, big_endian_words))
         return true;
     bool const sum_whole = stores_whole_sum(index, big_endian_words);
@@ -760,20 +756,6 @@ PageBytes LogFrames::salt_of_round(std::span<unsigned char const> first_frame) c
 {
     auto const told = std::ranges::find_if(frames_, &Frame::checks_out);
     return told != frames_.end() ? big_endian_bytes(told->salt) : PageBytes(first_frame.begin() + 8, first_frame.begin() + 16);
-}
-
-// Whether the first frame, of the round's salt, checks out against the sum its damaged log header
-// stores once that salt is put back: the header's own words, its checkpoint count among them, then
-// tell the whole sum, and the frame proves its page and words as under a sound header, whatever
-// the frame after it holds. The round's salt is that of the first frame that checks out.
-bool LogFrames::follows_on_header_of_round(std::span<unsigned char const> bytes, std::span<unsigned char const> header,
-                                           bool big_endian_words) const
-{
-    auto const told = std::ranges::find_if(frames_, &Frame::checks_out);
-    if (told == frames_.end() || told->salt != frames_.front().salt)
-        return false;
-    auto const salt = big_endian_bytes(told->salt);
-    return log_header_stores(sum_before_frame(bytes, big_endian_words), header, salt, big_endian_words);
 }
 
 // Frames of the same bytes as another: one of them at least is a copy, whose place's own page is

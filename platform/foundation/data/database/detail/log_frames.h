@@ -186,8 +186,6 @@ private:
     [[nodiscard]] bool mend_frame(std::uint64_t index, std::span<unsigned char const> header, bool big_endian_words);
     [[nodiscard]] bool mend_stored_sums(std::uint64_t index, std::span<unsigned char const> sum_before, bool big_endian_words);
     void note_moved_frames(std::span<unsigned char const> header, bool big_endian_words);
-    [[nodiscard]] bool follows_on_header_of_round(std::span<unsigned char const> bytes, std::span<unsigned char const> header,
-                                                  bool big_endian_words) const;
     [[nodiscard]] bool tell_first_frame(std::span<unsigned char const> bytes, bool big_endian_words);
     [[nodiscard]] bool follows_on_a_header(std::span<unsigned char const> bytes, bool big_endian_words);
     [[nodiscard]] PageBytes salt_of_round(std::span<unsigned char const> first_frame) const;

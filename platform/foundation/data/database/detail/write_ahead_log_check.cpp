@@ -247,17 +247,6 @@ bool log_header_may_store(std::span<unsigned char const> sum, std::uint32_t page
     return stored.second == without_count.second + 2 * count;
 }
 
-bool log_header_stores(std::span<unsigned char const> sum, std::span<unsigned char const> header,
-                       std::span<unsigned char const> salt, bool big_endian_words)
-{
-    if (sum.size() < 8 || header.size() < 16 || salt.size() < 8)
-        return false;
-    std::array<unsigned char, log_header_size - 8> rebuilt{};
-    std::copy_n(header.begin(), 16, rebuilt.begin());
-    std::copy_n(salt.begin(), 8, rebuilt.begin() + 16);
-    return std::ranges::equal(stored_bytes(add_up({}, rebuilt.data(), rebuilt.size(), big_endian_words)), sum.first(8));
-}
-
 std::vector<std::uint32_t> first_frame_pages(std::span<unsigned char const> frame, std::uint32_t page_size,
                                              std::span<unsigned char const> salt, bool big_endian_words)
 {

@@ -55,12 +55,6 @@ struct FrameWords {
 [[nodiscard]] bool log_header_may_store(std::span<unsigned char const> sum, std::uint32_t page_size,
                                         std::span<unsigned char const> salt, bool big_endian_words);
 
-// Whether the log header `header`, damaged in its salt or its sum alone, stores the sum `sum` (8
-// bytes) once its salt is `salt` (8 bytes): its first 16 bytes, the checkpoint count among them,
-// tell the rest of the sum, so that a frame following on it proves itself as under a sound header.
-[[nodiscard]] bool log_header_stores(std::span<unsigned char const> sum, std::span<unsigned char const> header,
-                                     std::span<unsigned char const> salt, bool big_endian_words);
-
 // The sum `frame`, a frame's 24-byte header with its page, adds up to after `sum_before`: the sum it
 // stores where it checks out. Nothing for bytes that are no frame's.
 [[nodiscard]] std::optional<std::array<unsigned char, 8>> sum_of_frame(std::span<unsigned char const> sum_before,
