@@ -400,22 +400,33 @@ private:
         return chain.whole;
     }
 
-    // The pages a chain runs through by their next pages, as many as its record needs; nothing where
-    // it runs past the file's pages or into itself, or does not end where its last page says so.
-    [[nodiscard]] std::optional<std::vector<std::uint64_t>> pages_of_chain(CellPayload const& payload) const
-    {
+    // The pages a chain runs through by their next pages, as many as its record needs, up to one
+    // past the file's pages or met before; `ends` where it ends where its last page says so.
+    struct WalkedChain {
         std::vector<std::uint64_t> pages;
+        bool ends = false;
+    };
+
+    [[nodiscard]] WalkedChain walk_chain(CellPayload const& payload) const
+    {
+        WalkedChain walked;
         std::set<std::uint64_t> seen;
         auto number = std::uint64_t{payload.first_overflow};
         for (auto left = overflow_pages_of(payload, pages_.usable_size()); left > 0; --left) {
             if (number == 0 || number >= roles_.size() || !seen.insert(number).second)
-                return std::nullopt;
-            pages.push_back(number);
+                return walked;
+            walked.pages.push_back(number);
             number = next_[number];
         }
-        if (number != 0)
-            return std::nullopt;
-        return pages;
+        walked.ends = number == 0;
+        return walked;
+    }
+
+    // The pages of a chain that ends where its last page says so (walk_chain); nothing for another.
+    [[nodiscard]] std::optional<std::vector<std::uint64_t>> pages_of_chain(CellPayload const& payload) const
+    {
+        auto walked = walk_chain(payload);
+        return walked.ends ? std::optional(std::move(walked.pages)) : std::nullopt;
     }
 
     // The whole chain a broken one runs into, where it would be whole through that one's pages: the
@@ -864,18 +875,8 @@ private:
     // whole, as one committed version (read_two_versions_before_doubt).
     bool chain_meets_lost_page(TreePage const& tree_page, PageRow const& row) const
     {
-        if (tree_page.chain_whole[row.cell])
-            return false;
-        std::set<std::uint64_t> seen;
-        auto number = std::uint64_t{row.payload.first_overflow};
-        for (auto left = overflow_pages_of(row.payload, pages_.usable_size()); left > 0; --left) {
-            if (number == 0 || number >= roles_.size() || !seen.insert(number).second)
-                return false;
-            if (roles_[number] == PageRole::Lost)
-                return true;
-            number = next_[number];
-        }
-        return false;
+        auto const lost = [&](std::uint64_t number) { return roles_[number] == PageRole::Lost; };
+        return !tree_page.chain_whole[row.cell] && std::ranges::any_of(walk_chain(row.payload).pages, lost);
     }
 
     // How far a document's record lies on pages in doubt: not at all; so that it may not read as its
