@@ -314,25 +314,31 @@ private:
             return;
         auto const most_leaves = pages_.usable_size() / 4 - 2;
         std::set<std::uint64_t> seen;
+        std::uint64_t listed_by = 1;
         for (std::uint64_t trunk = big_endian_at(first, 32, 4); trunk != 0 && trunk <= last && seen.insert(trunk).second;) {
             auto const bytes = pages_.page(trunk);
             auto const leaves = bytes.size() < 8 ? 0 : big_endian_at(bytes, 4, 4);
             if (bytes.size() < pages_.usable_size() || roles_[trunk] == PageRole::Btree
                 || roles_[trunk] == PageRole::Lost || leaves > most_leaves)
                 return;
-            free_page(trunk);
+            free_page(trunk, listed_by);
             for (std::uint64_t index = 0; index < leaves; ++index)
                 if (auto const leaf = big_endian_at(bytes, 8 + 4 * index, 4); leaf > 1 && leaf <= last)
-                    free_page(leaf);
-            trunk = big_endian_at(bytes, 0, 4);
+                    free_page(leaf, trunk);
+            listed_by = std::exchange(trunk, big_endian_at(bytes, 0, 4));
         }
     }
 
     // A freed page's rows are of documents that were removed or written elsewhere since. A page
-    // written after the copy of the first page that lists it was taken from the list since.
-    void free_page(std::uint64_t number)
+    // written after the copy of the first page, or of the page of the list that names it, was taken
+    // from the list since: taking a page rewrites both, and freeing one writes it as zeros, as our
+    // files are written. A transaction larger than the cache writes its pages in any order, so the
+    // list's page may be read from an older copy where its newest lies in a frame nothing tells,
+    // though the page was taken in the same transaction as the first page was last written.
+    void free_page(std::uint64_t number, std::uint64_t listed_by)
     {
-        if (roles_[number] == PageRole::Lost || pages_.version(number) > pages_.version(1))
+        auto const version = pages_.version(number);
+        if (roles_[number] == PageRole::Lost || version > pages_.version(1) || version > pages_.version(listed_by))
             return;
         roles_[number] = PageRole::Free;
         trees_.erase(number);

@@ -444,6 +444,27 @@ Made frame_swapped_with_an_older_one_of_the_same_page()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// A transaction that takes the one page left on the free list for a new leaf, writing that leaf
+// before the list's page, as a transaction larger than the cache spills its pages: the frame of the
+// list's page had its header zeroed in a log of little-endian sums, and nothing tells its page. The
+// first page, written last, still names the list's page, whose older copy lists the new leaf: the
+// leaf, written after that copy, was taken from the list since, and its row is read, possibly not
+// as last saved, as is every page older than the frame nothing tells.
+Made page_taken_from_a_free_list_whose_newer_copy_is_undecided()
+{
+    pages::Log log(0x11223344, false);
+    log.frame(4, pages::table_leaf({row("c")}, 2))
+        .frame(5, pages::table_leaf({row("a")}))
+        .frame(3, pages::free_trunk(0, {}))
+        .frame(2, pages::table_interior({5, 4}))
+        .frame(1, pages::first_page(5, 3, 1, true), 5);
+    auto bytes = log.bytes();
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(2)), 24, 0);
+    return {pages::joined({pages::first_page(4, 3, 2, true), pages::table_leaf({row("a")}), pages::free_trunk(0, {4}),
+                           Bytes(pages::page_size, 0)}),
+            bytes};
+}
+
 // The document whose pages may join two versions reads as the first transaction wrote it, never
 // with the chain's last page as the third one rewrote it.
 TEST(DamagedPagesOfTwoVersions, ReadAsTheNewestCommittedStateThatHoldsThemWhole)
@@ -551,6 +572,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"first_frame_under_a_log_header_damaged_into_its_sum",
                               &first_frame_under_a_log_header_damaged_into_its_sum, {"c", "d"}, {"c", "d"}, {"gone"}, false,
                               false},
+                    PagesCase{"page_taken_from_a_free_list_whose_newer_copy_is_undecided",
+                              &page_taken_from_a_free_list_whose_newer_copy_is_undecided, {"a", "c"}, {"a", "c"}, {},
+                              false, false, {"a", "c"}},
                     PagesCase{"frame_swapped_with_an_older_one_of_the_same_page",
                               &frame_swapped_with_an_older_one_of_the_same_page, {"a", "b", "c", "d", "e"},
                               {"a", "b", "c", "d", "e"}, {"gone"}, true, false}),
