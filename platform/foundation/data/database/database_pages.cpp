@@ -901,7 +901,9 @@ private:
     // whose chain is not, where the state before those transactions does not hold it unchanged.
     // A page of its chain written in or after those transactions (settled, or not in doubt) tells an
     // edit there whatever its row shows: beside one in doubt that is not settled, they may join two
-    // versions.
+    // versions. So may a record whose pages lie on both sides of an undecided frame that may hold
+    // one of the older ones (LogFrames::across_undecided): a same-size edit writes only the pages it
+    // changes, so that frame may hold the one page an edit changed, and a page after it a later one.
     enum class RowDoubt : unsigned char { None, PossiblyOlder, TwoVersions };
 
     RowDoubt doubt_of(std::uint64_t page, PageRow const& row)
@@ -912,6 +914,10 @@ private:
             return RowDoubt::None;
         bool const unsettled = tree_page.chain_unsettled[row.cell] || (row_doubted && !pages_.settled(page));
         if (unsettled && (tree_page.chain_current[row.cell] || tree_page.chain_settled[row.cell]))
+            return RowDoubt::TwoVersions;
+        auto record = walk_chain(row.payload).pages;
+        record.push_back(page);
+        if (pages_.across_undecided(record))
             return RowDoubt::TwoVersions;
         if (tree_page.chain_unsettled[row.cell] && pages_.written_beside_undecided(page)
             && (row_doubted ? pages_.settled(page) && !row_kept_since_doubt(page, row) : !row_as_in_doubt(page, row)))

@@ -305,6 +305,14 @@ bool DatabaseFilePages::written_beside_undecided(std::uint64_t number) const
     return log_->written_beside_undecided(number);
 }
 
+bool DatabaseFilePages::across_undecided(std::span<std::uint64_t const> numbers) const
+{
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> copies;
+    for (auto const number : numbers)
+        copies.emplace_back(number, version(number));
+    return log_->across_undecided(copies);
+}
+
 bool DatabaseFilePages::settled(std::uint64_t number) const
 {
     return log_->settled(number, version(number));

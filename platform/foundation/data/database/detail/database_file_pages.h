@@ -92,6 +92,9 @@ public:
     [[nodiscard]] bool older_than_undecided(std::uint64_t number) const;
     // Whether a transaction of such a frame also wrote the page (LogFrames).
     [[nodiscard]] bool written_beside_undecided(std::uint64_t number) const;
+    // Whether the pages' copies lie on both sides of such a frame that may hold an older one
+    // (LogFrames::across_undecided).
+    [[nodiscard]] bool across_undecided(std::span<std::uint64_t const> numbers) const;
     // Whether the page's copy lies in the transaction of every such frame after it (LogFrames).
     [[nodiscard]] bool settled(std::uint64_t number) const;
     // How many such frames there are; each holds one page.

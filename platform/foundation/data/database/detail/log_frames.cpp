@@ -257,6 +257,22 @@ bool LogFrames::written_beside_undecided(std::uint64_t page) const
     });
 }
 
+// A same-size edit writes only the pages whose bytes it changes: the row's page may stay as it was
+// while a frame nothing tells holds a new copy of a page of its chain, and a later edit writes the
+// row anew beside the older copy of that page.
+bool LogFrames::across_undecided(std::span<std::pair<std::uint64_t, std::uint64_t> const> copies) const
+{
+    return std::ranges::any_of(undecided_, [&](std::uint64_t undecided) {
+        auto const [begin, end] = transaction_of(undecided);
+        bool const after = std::ranges::any_of(copies, [&](auto const& copy) { return copy.second > undecided + 1; });
+        return after && std::ranges::any_of(copies, [&](auto const& copy) {
+                   auto const [page, version] = copy;
+                   bool const in_its_transaction = version > 0 && version - 1 >= begin && version - 1 < end;
+                   return version <= undecided && !in_its_transaction && undecided_may_hold(undecided, page);
+               });
+    });
+}
+
 bool LogFrames::settled(std::uint64_t page, std::uint64_t version) const
 {
     return version > 0 && std::ranges::all_of(undecided_, [&](std::uint64_t undecided) {

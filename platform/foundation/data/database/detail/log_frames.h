@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace osr::foundation::data::detail {
@@ -77,6 +78,11 @@ public:
     // holds another frame that is not: it may have written that page and, in the undecided frame,
     // another page of the same edit.
     [[nodiscard]] bool written_beside_undecided(std::uint64_t page) const;
+    // Whether copies of one record's pages, each a page and its version (as in_doubt), lie on both
+    // sides of an undecided frame: one after it, and one before it that it may hold, outside its
+    // transaction. Read as they lie, they may join the version an edit in that frame replaced to
+    // pages written after it.
+    [[nodiscard]] bool across_undecided(std::span<std::pair<std::uint64_t, std::uint64_t> const> copies) const;
     // Whether the copy `version` of the page (as in_doubt) lies in the transaction of every undecided
     // frame after it that may hold the page: it is of the same transaction, which writes a page of a
     // document again only where it writes the document twice, as the application never does.

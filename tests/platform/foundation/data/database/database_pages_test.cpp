@@ -374,6 +374,37 @@ Made chain_edited_after_two_undecided_transactions()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
 }
 
+// Two transactions, each with a frame damaged throughout (nothing tells its page): the first edits
+// a long document at both ends, its damaged frame holding the chain's last page anew before the
+// row's page is written; the second adds leaves, its damaged frame rewriting one of the first's.
+// The row, newer than the first damaged frame
+// and older than the second, and its chain, older than both, would join the edit's beginning to the
+// end it replaced: the document is read as the file holds it, possibly not as last saved.
+Made row_written_between_two_undecided_frames_over_its_older_chain()
+{
+    auto const long_row = row("b", 3, 1200);
+    auto edited = long_row;
+    std::fill_n(edited.text.begin() + 20, 4, 'q');
+    std::fill_n(edited.text.end() - 8, 4, 'q');
+    auto const chain = pages::overflow_chain(long_row);
+    pages::Log log;
+    log.frame(4, pages::overflow_chain(edited).at(1))
+        .frame(2, pages::table_leaf({edited}))
+        .frame(5, pages::table_leaf({row("c")}, 2), 5)
+        .frame(6, pages::table_leaf({row("d")}, 3))
+        .frame(5, pages::table_leaf({row("c"), row("e")}, 2))
+        .frame(7, pages::table_leaf({row("f")}, 5))
+        .frame(8, pages::table_leaf({row("g")}, 6), 8);
+    auto bytes = log.bytes();
+    std::mt19937 noise(11);
+    for (std::size_t const frame : {0, 4})
+        std::generate(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(frame)),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(frame + 1)),
+                      [&] { return static_cast<unsigned char>(noise()); });
+    return {pages::joined({pages::first_page(4, 0, 0, true), pages::table_leaf({long_row}), chain.at(0), chain.at(1)}),
+            bytes};
+}
+
 // The first frame's header zeroed but for its salt: the second frame, which no longer checks out,
 // follows on the sum the first one's page adds up to with its header words, which that tells.
 void zero_first_header(pages::Bytes& log)
@@ -465,18 +496,24 @@ Made page_taken_from_a_free_list_whose_newer_copy_is_undecided()
             bytes};
 }
 
-// The document whose pages may join two versions reads as the first transaction wrote it, never
-// with the chain's last page as the third one rewrote it.
+// The document whose pages may join two versions reads as one committed state holds it whole,
+// told possibly not as last saved: never with its chain's last page from another version.
 TEST(DamagedPagesOfTwoVersions, ReadAsTheNewestCommittedStateThatHoldsThemWhole)
 {
-    QTemporaryDir const dir;
-    auto const made = without_a_current_count<&chain_edited_after_two_undecided_transactions>();
-    osr::foundation::data::DatabasePages const read(pages::write_database(dir.path().toStdString(), made.file, made.log));
+    for (auto const& [make, text] : {std::pair{&without_a_current_count<&chain_edited_after_two_undecided_transactions>,
+                                               row("b", 4, 1200).text},
+                                     std::pair{&row_written_between_two_undecided_frames_over_its_older_chain,
+                                               row("b", 3, 1200).text}}) {
+        QTemporaryDir const dir;
+        auto const made = make();
+        osr::foundation::data::DatabasePages const read(pages::write_database(dir.path().toStdString(), made.file, made.log));
 
-    auto const text = read.text_of({"protocol", "mvx", "b"});
+        auto const read_text = read.text_of({"protocol", "mvx", "b"});
 
-    ASSERT_TRUE(text);
-    EXPECT_EQ(*text, row("b", 4, 1200).text);
+        ASSERT_TRUE(read_text);
+        EXPECT_EQ(*read_text, text);
+        EXPECT_TRUE(read.possibly_older({"protocol", "mvx", "b"}));
+    }
 }
 
 class DamagedPages : public testing::TestWithParam<PagesCase> {};
