@@ -465,5 +465,50 @@ TEST(CarryOfASpilledLog, ASameSizeEditWhoseNewestChainRunsThroughADamagedPageIsN
     EXPECT_EQ(verdict.left_behind, 0U);
 }
 
+// Documents written again with a new mark in a transaction that spills, beside new ones: the frame
+// of the leaf of the index of the lists' order has a frame of a later transaction, which the log no
+// longer holds, copied over it, header and all, naming with the round's salt a page the first
+// transaction writes again after it. The order's leaf is then read from its older copy in the file,
+// which names the rows with the marks they had before: the rows, written after it, are carried.
+TEST(CarryOfASpilledLog, AFrameOfALostTransactionCopiedOverAnIndexLeafLeavesNothingIntactBehind)
+{
+    constexpr std::size_t page_size = 4096;
+    SpilledDatabase database(page_size);
+    auto texts = database.write_into_the_file(40, [](int) { return 0.1; });
+    std::ranges::shuffle(texts, std::mt19937(11));
+    texts.resize(20);
+    for (auto& text : texts)
+        text = edited(text, mark_of(1));
+    for (int index = 40; index < 60; ++index)
+        texts.push_back(text_of(index, 1, page_size, 0.1));
+    database.writer().write(texts);
+    database.copy();
+    for (auto& text : texts)
+        text = edited(text, mark_of(2));
+    texts.push_back(text_of(60, 2, page_size, 0.1));
+    database.writer().write(texts);
+    auto const writer_log = kivo::test::file_bytes(fs::path(database.writer().file().string() + "-wal"));
+    auto const frames = database.frames();
+    auto const later = frames_of(writer_log, page_size) | std::views::drop(frames.size());
+    auto const order = kivo::test::page_stats(database.writer().file(), "documents_by_last_user_modified");
+    ASSERT_EQ(order.size(), 1U);
+    auto const order_leaf = std::ranges::find_if(frames, [&](LogFrame const& frame) { return frame.frame.page == order.front().page; });
+    ASSERT_NE(order_leaf, frames.end());
+    auto const written_again = frames | std::views::drop(order_leaf->index + 1);
+    auto const copied = std::ranges::find_if(later, [&](LogFrame const& frame) {
+        return frame.frame.commit == 0
+            && std::ranges::any_of(written_again, [&](LogFrame const& after) { return after.frame.page == frame.frame.page; });
+    });
+    ASSERT_NE(copied, later.end());
+    kivo::test::overwrite_bytes(database.log(), kivo::test::frame_at(order_leaf->index, page_size),
+                                writer_log.substr(kivo::test::frame_at(copied->index, page_size),
+                                                  kivo::test::frame_header_size + page_size));
+
+    auto const verdict = carry_from(database.directory(), database.truth(), {}, "lost_frame_over_index_leaf");
+
+    expect_committed_and_counted(verdict);
+    EXPECT_EQ(verdict.carried, database.truth().newest.size());
+}
+
 } // namespace
 } // namespace carry_spilled_log_test

@@ -837,7 +837,7 @@ private:
                 bool const off_place = places && off_its_place(*places, number, tree_page.page.cells[row.cell].row);
                 add_row(number, row, tree_page.chain_whole[row.cell],
                         doubt == RowDoubt::PossiblyOlder || unproven || off_place
-                            || confirmation == Confirmation::EntryDamaged);
+                            || confirmation == Confirmation::EntryDamaged || confirmation == Confirmation::EntryOlder);
             }
         }
         forget_damaged_names(misnamed);
@@ -1140,13 +1140,19 @@ private:
     // the numbers its place leaves it, is confirmed by an entry of its mark whatever number that
     // names: damage may reach the number alone, and an older copy of a page damaged into the place of
     // another holds older marks.
-    enum class Confirmation : unsigned char { Confirmed, EntryDamaged, Uncontradicted, Not };
+    // An entry of a placed row's number on an older copy of its page than the row's, with another
+    // mark, is older than the row: the index and the table are written in one transaction, so the
+    // entry's page has a newer copy in a frame that holds some other page by what the log tells (a
+    // frame copied over its place, with that frame's header). It neither confirms the row nor says
+    // otherwise, and the row is carried as possibly not its last save.
+    enum class Confirmation : unsigned char { Confirmed, EntryDamaged, EntryOlder, Uncontradicted, Not };
 
     Confirmation confirmation_of(PageRow const& row, std::uint64_t page, OrderEntries const& entries, bool placed) const
     {
         auto const& cell = trees_.at(page).page.cells[row.cell];
         bool contradicted = false;
         bool damaged = false;
+        bool older = false;
         if (auto const found = entries.find(row.name); found != entries.end())
             for (auto const& [entry, entry_page] : found->second) {
                 if (!sure(entry_page))
@@ -1156,11 +1162,13 @@ private:
                     return Confirmation::Confirmed;
                 if ((same_row && garbled(entry->mark)) || (entry->mark == row.mark && number_damaged(*entry, cell.row)))
                     damaged = true;
+                else if (same_row && placed && sure(page) && pages_.version(entry_page) < pages_.version(page))
+                    older = true;
                 else
                     contradicted = true;
             }
-        if (damaged && !contradicted)
-            return Confirmation::EntryDamaged;
+        if ((damaged || older) && !contradicted)
+            return damaged ? Confirmation::EntryDamaged : Confirmation::EntryOlder;
         if (!entries.contains(row.name) && entry_damaged_in_name(cell.row, row.mark) != nullptr)
             return Confirmation::EntryDamaged;
         return in_doubt(page) && !contradicted && !index_whole_without_doubt_ ? Confirmation::Uncontradicted
