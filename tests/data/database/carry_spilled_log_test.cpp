@@ -32,6 +32,7 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -465,13 +466,19 @@ TEST(CarryOfASpilledLog, ASameSizeEditWhoseNewestChainRunsThroughADamagedPageIsN
     EXPECT_EQ(verdict.left_behind, 0U);
 }
 
-// Documents written again with a new mark in a transaction that spills, beside new ones: the frame
-// of the leaf of the index of the lists' order has a frame of a later transaction, which the log no
-// longer holds, copied over it, header and all, naming with the round's salt a page the first
-// transaction writes again after it. The order's leaf is then read from its older copy in the file,
-// which names the rows with the marks they had before: the rows, written after it, are carried.
-TEST(CarryOfASpilledLog, AFrameOfALostTransactionCopiedOverAnIndexLeafLeavesNothingIntactBehind)
+// A transaction that writes documents again with a new mark, beside new ones, and spills, then a
+// later one that does so again, which the log no longer holds. A frame of the later one, of a table
+// leaf the first wrote before, lies copied over a frame of an index's leaf of the first, header and
+// all. Whether it names its page or was copied over, its place's frame cannot be proven, and so
+// cannot the one after it, a leaf of the index of the lists' order. Every document is carried; one
+// of the leaf that frame names is read from the state before its transaction, told possibly older.
+// With a later frame of the first transaction's page copied over the order's leaf, the leaf is
+// read from its older copy in the file, whose marks are older than the rows': they are carried too.
+class AFrameOfALostTransactionCopiedOverAnIndexLeaf : public testing::TestWithParam<bool> {};
+
+TEST_P(AFrameOfALostTransactionCopiedOverAnIndexLeaf, LeavesNothingIntactBehind)
 {
+    bool const over_the_order = GetParam();
     constexpr std::size_t page_size = 4096;
     SpilledDatabase database(page_size);
     auto texts = database.write_into_the_file(40, [](int) { return 0.1; });
@@ -485,30 +492,41 @@ TEST(CarryOfASpilledLog, AFrameOfALostTransactionCopiedOverAnIndexLeafLeavesNoth
     database.copy();
     for (auto& text : texts)
         text = edited(text, mark_of(2));
-    texts.push_back(text_of(60, 2, page_size, 0.1));
+    if (over_the_order)
+        texts.push_back(text_of(60, 2, page_size, 0.1));
     database.writer().write(texts);
     auto const writer_log = kivo::test::file_bytes(fs::path(database.writer().file().string() + "-wal"));
     auto const frames = database.frames();
-    auto const later = frames_of(writer_log, page_size) | std::views::drop(frames.size());
+    auto const logged = frames_of(writer_log, page_size);
+    auto const later = std::span(logged).subspan(frames.size());
     auto const order = kivo::test::page_stats(database.writer().file(), "documents_by_last_user_modified");
     ASSERT_EQ(order.size(), 1U);
-    auto const order_leaf = std::ranges::find_if(frames, [&](LogFrame const& frame) { return frame.frame.page == order.front().page; });
-    ASSERT_NE(order_leaf, frames.end());
-    auto const written_again = frames | std::views::drop(order_leaf->index + 1);
+    auto const index_leaf = std::ranges::find_if(frames, [&](LogFrame const& frame) {
+        return over_the_order ? frame.frame.page == order.front().page : frame.kind == 10;
+    });
+    ASSERT_NE(index_leaf, frames.end());
+    // Over the order's leaf, a page the first transaction writes again after it; else a table leaf
+    // it wrote before.
+    auto const written = over_the_order ? std::span(frames).subspan(index_leaf->index + 1)
+                                        : std::span(frames).first(index_leaf->index);
     auto const copied = std::ranges::find_if(later, [&](LogFrame const& frame) {
-        return frame.frame.commit == 0
-            && std::ranges::any_of(written_again, [&](LogFrame const& after) { return after.frame.page == frame.frame.page; });
+        return frame.frame.commit == 0 && (over_the_order || is_table_leaf(frame))
+            && std::ranges::any_of(written, [&](LogFrame const& other) { return other.frame.page == frame.frame.page; });
     });
     ASSERT_NE(copied, later.end());
-    kivo::test::overwrite_bytes(database.log(), kivo::test::frame_at(order_leaf->index, page_size),
+    kivo::test::overwrite_bytes(database.log(), kivo::test::frame_at(index_leaf->index, page_size),
                                 writer_log.substr(kivo::test::frame_at(copied->index, page_size),
                                                   kivo::test::frame_header_size + page_size));
 
-    auto const verdict = carry_from(database.directory(), database.truth(), {}, "lost_frame_over_index_leaf");
+    auto const verdict = carry_from(database.directory(), database.truth(), {},
+                                    over_the_order ? "lost_frame_over_the_order_leaf" : "lost_frame_over_an_index_leaf");
 
     expect_committed_and_counted(verdict);
     EXPECT_EQ(verdict.carried, database.truth().newest.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Leaves, AFrameOfALostTransactionCopiedOverAnIndexLeaf, testing::Bool(),
+                         [](auto const& info) { return std::string(info.param ? "order" : "first_index_leaf"); });
 
 } // namespace
 } // namespace carry_spilled_log_test

@@ -810,8 +810,11 @@ private:
             bool const doubted = in_doubt(number);
             // Where the index is whole from its root, an entry off it lies on a page freed since.
             bool const on_index = sure(number) && (!index || index->contains(number));
-            for (auto const& entry : tree_page.entries)
+            for (auto const& entry : tree_page.entries) {
                 (on_index ? named_ : possibly_named_).insert(entry.name);
+                if (!on_index && !doubted && pages_.unproven(number))
+                    named_unproven_.emplace(entry.name, entry.mark);
+            }
             if (table && !table->contains(number))
                 continue;
             for (auto const& row : tree_page.rows) {
@@ -930,17 +933,22 @@ private:
     // whose page nothing tells, and the one in doubt is an older version's. So it may where no row
     // is read but on an older copy of a page whose newest copy is lost. The newest committed state
     // before that frame's transaction that holds it whole gives one committed version of it, told
-    // as possibly older, rather than none.
+    // as possibly older, rather than none. A row on an older copy of a lost page is read so too where
+    // an entry of its own mark names it on a page read from a frame that cannot be proven, as the
+    // frame after a lost one cannot: the two agree on the document as that row left it, and what is
+    // read is one committed version, told as possibly older.
     void read_older_rows_of_held_documents()
     {
         auto const read_older = [&](StoredDocumentName const& name, std::uint64_t page) {
-            if (named_.contains(name) && !rows_.contains(name))
+            if (!rows_.contains(name))
                 two_versions_.try_emplace(name, page);
         };
         for (auto const& [name, page] : contradicted_in_doubt_)
-            read_older(name, page);
+            if (named_.contains(name))
+                read_older(name, page);
         for (auto const& [name, lost] : lost_rows_)
-            read_older(name, lost.page);
+            if (named_.contains(name) || named_unproven_.contains({name, lost.mark}))
+                read_older(name, lost.page);
     }
 
     // A row's bytes on its page: its record's first part, and where its chain begins.
@@ -1256,7 +1264,7 @@ private:
     {
         for (auto const& row : older.rows)
             if (auto& lost = lost_rows_[row.name]; lost.version <= version)
-                lost = {.version = version, .page = page};
+                lost = {.version = version, .page = page, .mark = row.mark};
     }
 
     // Whether a frame that cannot be proven, newer than the page's copy, may hold a newer copy of the
@@ -1390,10 +1398,14 @@ private:
     struct LostRow {
         std::uint64_t version = 0;
         std::uint64_t page = 0;
+        std::optional<std::string> mark;
     };
     std::map<StoredDocumentName, LostRow> lost_rows_;
     // Of each document the index contradicts a row of on a page in doubt, that page.
     std::map<StoredDocumentName, std::uint64_t> contradicted_in_doubt_;
+    // The documents, with their marks, that entries name on pages read from frames that cannot be
+    // proven and are not in doubt.
+    std::set<std::pair<StoredDocumentName, std::optional<std::string>>> named_unproven_;
     // Of each document, its row's bytes in the states before the undecided frames (row_as_in_doubt);
     // read once, where needed.
     std::optional<std::array<RowsOfState, 2>> rows_in_doubt_;
