@@ -332,9 +332,9 @@ private:
     // A freed page's rows are of documents that were removed or written elsewhere since. A page
     // written after the copy of the first page, or of the page of the list that names it, was taken
     // from the list since: taking a page rewrites both, and freeing one writes it as zeros, as our
-    // files are written. A transaction larger than the cache writes its pages in any order, so the
-    // list's page may be read from an older copy where its newest lies in a frame nothing tells,
-    // though the page was taken in the same transaction as the first page was last written.
+    // files are written. A transaction larger than the cache writes its pages in any order: where the
+    // list's page is read from an older copy, its newest lying in a frame nothing tells, a page the
+    // transaction took may lie before the first page's copy, and only the list's copy tells it.
     void free_page(std::uint64_t number, std::uint64_t listed_by)
     {
         auto const version = pages_.version(number);
