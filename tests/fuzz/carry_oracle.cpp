@@ -142,7 +142,7 @@ public:
                 changed_file_pages_.push_back(page);
         for (std::size_t frame = 0; !whole.commits.empty() && frame <= whole.commits.back(); ++frame)
             if (tells_nothing(frame))
-                unreadable_transactions_.insert(transaction_of(frame));
+                unreadable_frames_.insert(frame);
     }
 
     std::optional<std::string> finding(Carried const& carried) const
@@ -264,16 +264,27 @@ private:
         return transaction == 1 ? 0 : whole_.commits[transaction - 2] + 1;
     }
 
-    // Whether a state lays the document both on pages older than the transaction and on pages it
+    // Whether a state lays the document both on pages older than the frame `first` and on pages it
     // or a later one wrote.
-    bool straddles(Chains const& chains, Name const& document, std::size_t transaction) const
+    bool straddles(Chains const& chains, Name const& document, std::size_t first) const
     {
         auto const pages = chains.find(document);
         if (pages == chains.end())
             return false;
-        auto const first = first_frame_of(transaction);
         auto const newer = [&](PageCopy const& copy) { return copy.in_log && copy.number >= first; };
         return std::ranges::any_of(pages->second, newer) && !std::ranges::all_of(pages->second, newer);
+    }
+
+    // The first frame of the transaction of a frame that tells nothing, as far as the bytes tell it:
+    // an earlier frame that tells nothing may have been a commit too, its header being no longer
+    // there to say it was not.
+    std::size_t first_frame_as_told(std::size_t frame) const
+    {
+        auto first = first_frame_of(transaction_of(frame));
+        for (auto const earlier : unreadable_frames_)
+            if (earlier < frame)
+                first = std::max(first, earlier + 1);
+        return first;
     }
 
     // The latest transaction with a frame that tells nothing, across which the state lays the
@@ -281,9 +292,9 @@ private:
     std::optional<std::size_t> straddled(Chains const& chains, Name const& document, std::size_t up_to) const
     {
         std::optional<std::size_t> latest;
-        for (auto const transaction : unreadable_transactions_)
-            if (transaction <= up_to && straddles(chains, document, transaction))
-                latest = transaction;
+        for (auto const frame : unreadable_frames_)
+            if (transaction_of(frame) <= up_to && straddles(chains, document, first_frame_as_told(frame)))
+                latest = std::max(latest.value_or(0), transaction_of(frame));
         return latest;
     }
 
@@ -483,7 +494,8 @@ private:
     std::size_t first_ = 0;
     bool file_header_changed_ = false;
     std::vector<std::size_t> changed_file_pages_;
-    std::set<std::size_t> unreadable_transactions_;
+    // The committed frames that tell nothing (tells_nothing).
+    std::set<std::size_t> unreadable_frames_;
 };
 
 template<Kind kind>

@@ -263,11 +263,10 @@ bool LogFrames::written_beside_undecided(std::uint64_t page) const
 bool LogFrames::across_undecided(std::span<std::pair<std::uint64_t, std::uint64_t> const> copies) const
 {
     return std::ranges::any_of(undecided_, [&](std::uint64_t undecided) {
-        auto const [begin, end] = transaction_of(undecided);
         bool const after = std::ranges::any_of(copies, [&](auto const& copy) { return copy.second > undecided + 1; });
         return after && std::ranges::any_of(copies, [&](auto const& copy) {
                    auto const [page, version] = copy;
-                   bool const in_its_transaction = version > 0 && version - 1 >= begin && version - 1 < end;
+                   bool const in_its_transaction = version > 0 && surely_in_transaction_of(version - 1, undecided);
                    return version <= undecided && !in_its_transaction && undecided_may_hold(undecided, page);
                });
     });
@@ -276,9 +275,29 @@ bool LogFrames::across_undecided(std::span<std::pair<std::uint64_t, std::uint64_
 bool LogFrames::settled(std::uint64_t page, std::uint64_t version) const
 {
     return version > 0 && std::ranges::all_of(undecided_, [&](std::uint64_t undecided) {
-        auto const [begin, end] = transaction_of(undecided);
-        return !undecided_may_hold(undecided, page) || version - 1 > undecided || (version - 1 >= begin && version - 1 < end);
+        return !undecided_may_hold(undecided, page) || version - 1 > undecided
+            || surely_in_transaction_of(version - 1, undecided);
     });
+}
+
+// A frame before an undecided one lies in its transaction for sure where no frame from it up to
+// that one may commit: none does that is proven, or whose page its header tells, as a header whole
+// enough to tell the page tells whether it commits; one that cannot be proven may otherwise be a
+// commit whose bytes the damage hid, so that the transaction read there may be two, and the
+// undecided frame may write anew a page the frame wrote.
+bool LogFrames::surely_in_transaction_of(std::uint64_t frame, std::uint64_t undecided) const
+{
+    auto const may_commit = [&](std::uint64_t at) {
+        if (commits(at))
+            return true;
+        auto const& header = frames_[at];
+        return !header.proven
+            && (header.pages_after_commit != 0 || header.copied || std::ranges::find(undecided_, at) != undecided_.end());
+    };
+    for (auto at = frame; at < undecided; ++at)
+        if (may_commit(at))
+            return false;
+    return frame < undecided;
 }
 
 bool LogFrames::commits(std::uint64_t frame) const
@@ -1179,8 +1198,7 @@ LogFrames::CopyInState LogFrames::copy_in_state(std::uint64_t page, std::uint64_
     bool const may_be_newer = std::ranges::any_of(undecided_, [&](std::uint64_t undecided) {
         if (undecided >= state || (copy.frame && undecided < *copy.frame) || !undecided_may_hold(undecided, page))
             return false;
-        auto const [begin, end] = transaction_of(undecided);
-        return !copy.frame || *copy.frame < begin || *copy.frame >= end;
+        return !copy.frame || !surely_in_transaction_of(*copy.frame, undecided);
     });
     return may_be_newer ? CopyInState{} : copy;
 }

@@ -83,9 +83,10 @@ public:
     // transaction. Read as they lie, they may join the version an edit in that frame replaced to
     // pages written after it.
     [[nodiscard]] bool across_undecided(std::span<std::pair<std::uint64_t, std::uint64_t> const> copies) const;
-    // Whether the copy `version` of the page (as in_doubt) lies in the transaction of every undecided
-    // frame after it that may hold the page: it is of the same transaction, which writes a page of a
-    // document again only where it writes the document twice, as the application never does.
+    // Whether the copy `version` of the page (as in_doubt) lies for sure in the transaction of every
+    // undecided frame after it that may hold the page (no frame between them may commit): it is of
+    // the same transaction, which writes a page of a document again only where it writes the
+    // document twice, as the application never does.
     [[nodiscard]] bool settled(std::uint64_t page, std::uint64_t version) const;
     // The committed states before the transactions of the undecided frames, newest first: each the
     // place of the first frame of such a transaction, which the state is made of the frames before.
@@ -201,6 +202,7 @@ private:
     [[nodiscard]] bool names_a_page(std::uint64_t index, FrameWords const& words) const;
     [[nodiscard]] std::optional<std::uint32_t> pages_of_next_commit(std::uint64_t index) const;
     [[nodiscard]] bool names_own_page(std::uint64_t index, std::uint64_t page) const;
+    [[nodiscard]] bool surely_in_transaction_of(std::uint64_t frame, std::uint64_t undecided) const;
     [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
     [[nodiscard]] bool met_by_damage_to_high_bytes(std::uint64_t index, FrameWords const& words,
                                                    bool big_endian_words) const;
