@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <set>
@@ -340,6 +341,17 @@ Made header_copied_over_a_damaged_frame()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a"), row("gone")})}), bytes};
 }
 
+// The frames `frames` of the log damaged throughout, header and page, by noise of the seed: nothing
+// tells their pages.
+void damage_throughout(pages::Bytes& log, std::initializer_list<std::size_t> frames, unsigned seed)
+{
+    std::mt19937 noise(seed);
+    for (auto const frame : frames)
+        std::generate(log.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(frame)),
+                      log.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(frame + 1)),
+                      [&] { return static_cast<unsigned char>(noise()); });
+}
+
 // Three transactions, each of a frame damaged throughout (nothing tells its page) but the last, whose
 // frame after it cannot be checked: the first writes a long document's row and chain, the last
 // rewrites the chain's last page. Read as they lie, the row and the rest of the chain, older than
@@ -366,20 +378,16 @@ Made chain_edited_after_two_undecided_transactions()
         .frame(5, pages::overflow_chain(edited).at(1))
         .frame(12, pages::table_leaf({row("i")}, 9), 12);
     auto bytes = log.bytes();
-    std::mt19937 noise(3);
-    for (std::size_t const frame : {3, 6})
-        std::generate(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(frame)),
-                      bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(frame + 1)),
-                      [&] { return static_cast<unsigned char>(noise()); });
+    damage_throughout(bytes, {3, 6}, 3);
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
 }
 
 // Two transactions, each with a frame damaged throughout (nothing tells its page): the first edits
 // a long document at both ends, its damaged frame holding the chain's last page anew before the
 // row's page is written; the second adds leaves, its damaged frame rewriting one of the first's.
-// The row, newer than the first damaged frame
-// and older than the second, and its chain, older than both, would join the edit's beginning to the
-// end it replaced: the document is read as the file holds it, possibly not as last saved.
+// The row, newer than the first damaged frame and older than the second, and its chain, older than
+// both, would join the edit's beginning to the end it replaced: the document is read as the file
+// holds it, possibly not as last saved.
 Made row_written_between_two_undecided_frames_over_its_older_chain()
 {
     auto const long_row = row("b", 3, 1200);
@@ -396,11 +404,7 @@ Made row_written_between_two_undecided_frames_over_its_older_chain()
         .frame(7, pages::table_leaf({row("f")}, 5))
         .frame(8, pages::table_leaf({row("g")}, 6), 8);
     auto bytes = log.bytes();
-    std::mt19937 noise(11);
-    for (std::size_t const frame : {0, 4})
-        std::generate(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(frame)),
-                      bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(frame + 1)),
-                      [&] { return static_cast<unsigned char>(noise()); });
+    damage_throughout(bytes, {0, 4}, 11);
     return {pages::joined({pages::first_page(4, 0, 0, true), pages::table_leaf({long_row}), chain.at(0), chain.at(1)}),
             bytes};
 }
