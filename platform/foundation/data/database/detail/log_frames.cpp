@@ -820,13 +820,25 @@ void LogFrames::note_copies()
             return (original_told && sum_own(place)) || (original_placed && may_be_own(place));
         };
         for (auto const place : places)
-            if (auto& frame = frames_[place]; !frame.checks_out && !is_original(place)) {
+            if (auto& frame = frames_[place]; !frame.checks_out && !is_original(place) && !stores_own_sum(place, places)) {
                 frame.copied = true;
                 frame.maybe_copied = !original_checks_out && !original_told && !original_placed;
             }
     }
     note_copied_headers();
     note_copies_of_pages();
+}
+
+// A frame whose stored sum the frame after it follows on, where no other frame of the same bytes
+// stores that sum, is not a copy of one: a copy carries the sum of the frame it copies. It wrote its
+// page again with the same bytes, and only damage to the frame before it keeps it from checking out.
+bool LogFrames::stores_own_sum(std::uint64_t place, std::span<std::uint64_t const> places_of_same_bytes)
+{
+    auto const sum = frames_[place].sum;
+    if (!big_endian_words_ || place + 1 >= frames_.size() || !frames_[place + 1].checks_out
+        || std::ranges::any_of(places_of_same_bytes, [&](std::uint64_t other) { return other != place && frames_[other].sum == sum; }))
+        return false;
+    return frame_checks_out(big_endian_bytes(sum), frame_bytes(place + 1), *big_endian_words_);
 }
 
 // The sum a frame stores follows on every frame of its round before it, so that no two places of a

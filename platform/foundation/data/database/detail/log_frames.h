@@ -208,6 +208,7 @@ private:
                                                    bool big_endian_words) const;
     void mend(std::uint64_t index, FrameWords const& words);
     void note_copies();
+    [[nodiscard]] bool stores_own_sum(std::uint64_t place, std::span<std::uint64_t const> places_of_same_bytes);
     void note_copied_headers();
     void note_copies_of_pages();
     void note_lost(std::uint64_t frame, std::uint64_t page);

@@ -500,6 +500,25 @@ Made page_taken_from_a_free_list_whose_newer_copy_is_undecided()
             bytes};
 }
 
+// Two transactions, the first with a frame damaged throughout (nothing tells its page, and it may
+// have committed), the frame after it a leaf that the second transaction writes again with the same
+// bytes: that frame no longer checks out, but the frame after it proves the sum it stores, which no
+// copy of the later frame carries. It is the leaf's own older write, not a copy that may have held
+// any page, and the document written before the damaged frame stays its transaction's.
+Made leaf_written_again_with_the_same_bytes_after_a_damaged_frame()
+{
+    pages::Log log;
+    log.frame(3, pages::table_leaf({row("b")}, 2))
+        .frame(4, pages::table_leaf({row("c")}, 3))
+        .frame(5, pages::table_leaf({row("d")}, 4))
+        .frame(6, pages::table_leaf({row("e")}, 5), 6)
+        .frame(5, pages::table_leaf({row("d")}, 4))
+        .frame(7, pages::table_leaf({row("f")}, 6), 7);
+    auto bytes = log.bytes();
+    damage_throughout(bytes, {1}, 13);
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
+}
+
 // The document whose pages may join two versions reads as one committed state holds it whole,
 // told possibly not as last saved: never with its chain's last page from another version.
 TEST(DamagedPagesOfTwoVersions, ReadAsTheNewestCommittedStateThatHoldsThemWhole)
@@ -616,6 +635,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"page_taken_from_a_free_list_whose_newer_copy_is_undecided",
                               &page_taken_from_a_free_list_whose_newer_copy_is_undecided, {"a", "c"}, {"a", "c"}, {},
                               false, false, {"a", "c"}},
+                    PagesCase{"leaf_written_again_with_the_same_bytes_after_a_damaged_frame",
+                              &leaf_written_again_with_the_same_bytes_after_a_damaged_frame, {"a", "b", "d", "e", "f"},
+                              {"a", "b", "d", "e", "f"}, {}, false, false},
                     PagesCase{"frame_swapped_with_an_older_one_of_the_same_page",
                               &frame_swapped_with_an_older_one_of_the_same_page, {"a", "b", "c", "d", "e"},
                               {"a", "b", "c", "d", "e"}, {"gone"}, true, false}),
