@@ -196,7 +196,7 @@ void LogFrames::bound_pages_by_commits()
 
 PageBytes LogFrames::page_of(std::uint64_t frame)
 {
-    return log_->read(log_header_size + frame * (frame_header_size + page_size_) + frame_header_size, page_size_);
+    return log_->read(log_header_size + lies_at(frame) * (frame_header_size + page_size_) + frame_header_size, page_size_);
 }
 
 bool LogFrames::newest_lost(std::uint64_t page) const
@@ -511,6 +511,7 @@ void LogFrames::note_moved_frames(std::span<unsigned char const> header, bool bi
             told = *before + 1;
         return told;
     };
+    std::map<std::uint64_t, Frame> found;
     for (auto const& [index, sum] : follows_on) {
         auto const place = own_place(own_place, index, 0);
         if (!place || *place >= frames_.size())
@@ -521,9 +522,32 @@ void LogFrames::note_moved_frames(std::span<unsigned char const> header, bool bi
             continue;
         }
         frame.copied = true;
-        if (auto& original = frames_[*place]; !original.checks_out && frame.page >= 1 && frame.page <= most_pages_)
+        if (auto& original = frames_[*place]; !original.checks_out && frame.page >= 1 && frame.page <= most_pages_) {
             original.page_of_copy = frame.page;
+            found.emplace(*place, frame);
+            found_at_.emplace(*place, index);
+        }
     }
+    for (auto const& [place, frame] : found)
+        take_frame_found_elsewhere(place, frame);
+}
+
+// The sums prove a frame moved away from its place whole: it follows on the sum its place's frame
+// before stores, and what it stores the frame after its place follows on. It is read as that place's
+// frame, from where it lies, as a moved frame loses nothing; SQLite, which reads a frame where it
+// is, stops at the place.
+void LogFrames::take_frame_found_elsewhere(std::uint64_t place, Frame frame)
+{
+    frame.copied = frame.maybe_copied = false;
+    frame.page_of_copy.reset();
+    frame.checks_out = frame.mended = true;
+    frames_[place] = frame;
+}
+
+std::uint64_t LogFrames::lies_at(std::uint64_t frame) const
+{
+    auto const found = found_at_.find(frame);
+    return found == found_at_.end() ? frame : found->second;
 }
 
 // Mends a frame that neither checks out nor has told its pages, where its bytes tell.
@@ -540,7 +564,7 @@ void LogFrames::mend_once(std::uint64_t index, std::span<unsigned char const> he
 
 PageBytes LogFrames::frame_bytes(std::uint64_t frame)
 {
-    return log_->read(log_header_size + frame * (frame_header_size + page_size_), frame_header_size + page_size_);
+    return log_->read(log_header_size + lies_at(frame) * (frame_header_size + page_size_), frame_header_size + page_size_);
 }
 
 // Whether the words of the frame at `index` name a page of the database as it is there: one the

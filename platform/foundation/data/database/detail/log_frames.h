@@ -207,6 +207,8 @@ private:
     [[nodiscard]] bool met_by_damage_to_high_bytes(std::uint64_t index, FrameWords const& words,
                                                    bool big_endian_words) const;
     void mend(std::uint64_t index, FrameWords const& words);
+    void take_frame_found_elsewhere(std::uint64_t place, Frame frame);
+    [[nodiscard]] std::uint64_t lies_at(std::uint64_t frame) const;
     void note_copies();
     [[nodiscard]] bool stores_own_sum(std::uint64_t place, std::span<std::uint64_t const> places_of_same_bytes);
     void note_copied_headers();
@@ -265,6 +267,8 @@ private:
     // The frames that cannot be proven but must commit, as the pages written around them tell
     // (tell_commits).
     std::set<std::uint64_t> commits_told_;
+    // Where the whole frame of a place lies, moved away from it.
+    std::map<std::uint64_t, std::uint64_t> found_at_;
     std::optional<std::uint64_t> committed_pages_;
     bool replayed_whole_by_sqlite_ = true;
     bool tail_damaged_ = false;

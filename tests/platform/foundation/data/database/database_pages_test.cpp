@@ -224,8 +224,8 @@ void damage_log_header(pages::Bytes& log)
 }
 
 // A transaction of four frames, each a leaf of its own, of which the second and the third were
-// swapped: each checks out against the sum before the other's place, which tells that place's
-// page, and the frame after each follows on the sum the moved frame stores.
+// swapped: each checks out against the sum before the other's place, and the frame after that place
+// follows on the sum it stores. Moved whole, each is read as its own place's frame from where it lies.
 Made frames_swapped()
 {
     pages::Log log;
@@ -293,8 +293,9 @@ Made words_commit_fewer_pages_than_the_transaction_wrote()
 // A transaction of eight frames, each a leaf of its own, of which the sixth was copied over the
 // fourth and the second and the seventh were swapped. The seventh, at the second's place, follows on
 // the sum the sixth stores, which its copy stores too: the sixth, which checks out where it lies,
-// tells the seventh's own place, so the commit after it checks out. The pages of the frames whose
-// own place holds another are lost. The copy leaves its place's page to what the transaction
+// tells the seventh's own place, so the commit after it checks out. The swapped frames are read as
+// their own places' from where they lie; the fourth's own frame, copied over, is lost. The copy
+// leaves its place's page to what the transaction
 // added: of the pages the file's header does not count, the one no other frame holds. Where the
 // header tells no count, that page is undecided, and the pages written before it are in doubt.
 // The fifth, after the copy, cannot be checked but may be whole: its document is read as possibly
@@ -602,7 +603,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"first_frame_under_a_damaged_log_header",
                               [] { return removal_then_a_new_leaf(&damage_log_header); }, {"a", "c"}, {"a", "c"},
                               {"gone"}, true, false},
-                    PagesCase{"frames_swapped", &frames_swapped, {"a", "e"}, {"a", "e"}, {"gone"}, false, false},
+                    PagesCase{"frames_swapped", &frames_swapped, {"a", "c", "d", "e"}, {"a", "c", "d", "e"}, {"gone"}, true,
+                              false},
                     PagesCase{"log_header_with_the_first_page_number_and_sum",
                               &log_header_with_the_first_page_number_and_sum, {"c"}, {"c"}, {"gone"}, false, false},
                     PagesCase{"header_words_not_its_own", &header_words_not_its_own, {"b", "c"}, {"b", "c"}, {"a", "gone"},
@@ -610,11 +612,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"words_commit_fewer_pages_than_the_transaction_wrote",
                               &words_commit_fewer_pages_than_the_transaction_wrote, {"a", "b", "e", "f"},
                               {"a", "b", "e", "f"}, {}, false, false},
-                    PagesCase{"frames_swapped_around_a_copy", &frames_swapped_around_a_copy, {"a", "e", "g", "h", "j"},
-                              {"a", "e", "g", "h", "j"}, {"gone"}, false, false, {"g"}},
+                    PagesCase{"frames_swapped_around_a_copy", &frames_swapped_around_a_copy,
+                              {"a", "d", "e", "g", "h", "i", "j"}, {"a", "d", "e", "g", "h", "i", "j"}, {"gone"}, false,
+                              false, {"g"}},
                     PagesCase{"frames_swapped_around_a_copy_past_no_count",
-                              &without_a_current_count<&frames_swapped_around_a_copy>, {"a", "e", "g", "h", "j"},
-                              {"a", "e", "g", "h", "j"}, {"gone"}, false, false, {"a", "e", "g"}},
+                              &without_a_current_count<&frames_swapped_around_a_copy>, {"a", "d", "e", "g", "h", "i", "j"},
+                              {"a", "d", "e", "g", "h", "i", "j"}, {"gone"}, false, false, {"a", "d", "e", "g"}},
                     PagesCase{"header_copied_over_a_damaged_frame", &header_copied_over_a_damaged_frame,
                               {"a", "c", "e", "f"}, {"a", "c", "e", "f"}, {"gone"}, false, false, {"e"}},
                     PagesCase{"header_copied_over_a_damaged_frame_past_no_count",
