@@ -962,14 +962,15 @@ private:
     // transaction of an undecided frame that holds them whole: on the page their row lies on now,
     // else on whichever page of that state holds it, as the edits since may have moved it. A state
     // after an undecided frame counts only where no page of the record may be newer in that frame
-    // (LogFrames::copy_in_state), so that what it holds is one committed version, older or not.
+    // (LogFrames::copy_in_state), so that what it holds is one committed version, older or not; so
+    // does a state that a frame which may commit ends, where damage hid that it did (StateBefore).
     // Each page is read once in each state.
     void read_two_versions_before_doubt()
     {
         std::set<StoredDocumentName> left;
         for (auto const& [name, page] : two_versions_)
             left.insert(name);
-        for (auto const state : pages_.states_before_unread()) {
+        for (auto const& state : pages_.states_before_unread()) {
             for (auto const& [name, page] : two_versions_)
                 if (left.contains(name)) {
                     std::set<StoredDocumentName> one{name};
@@ -986,7 +987,7 @@ private:
     // an undecided frame's transaction (`state`), with every page of it readable: their mark and
     // text then, one committed version whole, which may be older than the last save. Those read
     // leave `names`.
-    void read_before_doubt(std::uint64_t number, std::set<StoredDocumentName>& names, std::uint64_t state)
+    void read_before_doubt(std::uint64_t number, std::set<StoredDocumentName>& names, detail::StateBefore const& state)
     {
         auto const bytes = pages_.page_in_state(number, state);
         if (bytes.size() < pages_.page_size())
@@ -1012,7 +1013,7 @@ private:
 
     // Appends the rest of the record from its overflow chain as that state left it: each page once,
     // and the last going on to none.
-    bool add_overflow_in_state(PageBytes& record, CellPayload const& payload, std::uint64_t state)
+    bool add_overflow_in_state(PageBytes& record, CellPayload const& payload, detail::StateBefore const& state)
     {
         std::set<std::uint64_t> seen;
         auto const after_last = append_chain(record, payload, [&](std::uint64_t number) {

@@ -54,6 +54,18 @@ private:
 // where the schema's tree reads so, else the whole page.
 [[nodiscard]] std::size_t usable_size_of(FileBytes& file, std::span<unsigned char const> header, std::size_t size);
 
+// A state made of the frames before `end`. One that a frame which may commit ends, as damage may
+// have hidden its commit (LogFrames::may_commit), is read only from copies in the frames from
+// `from` (the first frame of that one's transaction, as far as the bytes tell) of pages the next
+// commit does not write: where that frame committed, the state is committed; where it did not,
+// those are the copies its transaction commits, as a transaction writes each page once but in its
+// commit frame, which may write one again.
+struct StateBefore {
+    std::uint64_t end = 0;
+    std::optional<std::uint64_t> from;
+    friend bool operator==(StateBefore const&, StateBefore const&) = default;
+};
+
 // The database file's pages of one size with the proven committed frames of its log's current
 // round over them (LogFrames).
 class DatabaseFilePages {
@@ -104,11 +116,13 @@ public:
     // The committed states before the transactions of such frames, newest first (LogFrames).
     [[nodiscard]] std::vector<std::uint64_t> states_before_undecided() const;
     // Those, and the committed states before the transactions of frames that may hold a page's
-    // newest copy but cannot be proven (`lost`), newest first (LogFrames).
-    [[nodiscard]] std::vector<std::uint64_t> states_before_unread() const;
+    // newest copy but cannot be proven (`lost`), and the states a frame that may commit ends before
+    // them, newest first (LogFrames).
+    [[nodiscard]] std::vector<StateBefore> states_before_unread() const;
     // The page as one of those states left it; nothing where a frame that cannot be proven, or such
     // a frame that may hold a newer copy, lies in that state after its copy (LogFrames::copy_in_state).
     PageBytes page_in_state(std::uint64_t number, std::uint64_t state);
+    PageBytes page_in_state(std::uint64_t number, StateBefore const& state);
     // The pages whose newest copy is not in doubt but whose older copies are.
     [[nodiscard]] std::vector<std::uint64_t> written_since_doubt() const;
     // The page's version among those read: 0 for the file's, else its frame's place in the log from 1.

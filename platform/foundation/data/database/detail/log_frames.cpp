@@ -281,23 +281,35 @@ bool LogFrames::settled(std::uint64_t page, std::uint64_t version) const
 }
 
 // A frame before an undecided one lies in its transaction for sure where no frame from it up to
-// that one may commit: none does that is proven, or whose page its header tells, as a header whole
-// enough to tell the page tells whether it commits; one that cannot be proven may otherwise be a
-// commit whose bytes the damage hid, so that the transaction read there may be two, and the
-// undecided frame may write anew a page the frame wrote.
+// that one may commit: the transaction read there may otherwise be two, and the undecided frame may
+// write anew a page the frame wrote.
 bool LogFrames::surely_in_transaction_of(std::uint64_t frame, std::uint64_t undecided) const
 {
-    auto const may_commit = [&](std::uint64_t at) {
-        if (commits(at))
-            return true;
-        auto const& header = frames_[at];
-        return !header.proven
-            && (header.pages_after_commit != 0 || header.copied || std::ranges::find(undecided_, at) != undecided_.end());
-    };
     for (auto at = frame; at < undecided; ++at)
         if (may_commit(at))
             return false;
     return frame < undecided;
+}
+
+// A frame commits where that is proven or told; one that cannot be proven may be a commit whose
+// bytes the damage hid, unless its header tells its page, as a header whole enough to tell the page
+// tells whether it commits.
+bool LogFrames::may_commit(std::uint64_t frame) const
+{
+    if (commits(frame))
+        return true;
+    auto const& header = frames_[frame];
+    return !header.proven
+        && (header.pages_after_commit != 0 || header.copied || std::ranges::find(undecided_, frame) != undecided_.end());
+}
+
+// The first frame of the frame's transaction where each frame before it that may commit did.
+std::uint64_t LogFrames::first_frame_as_told(std::uint64_t frame) const
+{
+    auto first = frame;
+    while (first > 0 && !may_commit(first - 1))
+        --first;
+    return first;
 }
 
 bool LogFrames::commits(std::uint64_t frame) const
@@ -1202,13 +1214,45 @@ std::vector<std::uint64_t> LogFrames::states_before_undecided() const
 }
 
 // A lost frame may hold a newer copy of its page than the one read: the state before its
-// transaction holds none of that transaction's pages, whole where the frames before it are.
-std::vector<std::uint64_t> LogFrames::states_before_unread() const
+// transaction holds none of that transaction's pages, whole where the frames before it are. So may
+// the state a frame before it in its transaction ends, where damage hid that that frame committed.
+std::vector<StateBefore> LogFrames::states_before_unread() const
 {
     auto frames = undecided_;
     for (auto const& [page, lost] : lost_frames_)
         frames.insert(frames.end(), lost.begin(), lost.end());
-    return states_before(frames);
+    std::vector<StateBefore> states;
+    for (auto const state : states_before(frames))
+        states.push_back({.end = state});
+    for (auto const frame : frames)
+        if (auto const split = state_split_before(frame))
+            states.push_back(*split);
+    std::ranges::sort(states, std::ranges::greater{}, [](StateBefore const& state) { return std::pair{state.end, !state.from}; });
+    auto const repeated = std::ranges::unique(states);
+    states.erase(repeated.begin(), repeated.end());
+    return states;
+}
+
+// The state the last frame before `frame` in its transaction that may commit ends, where it is no
+// commit that is told: one damage may have hidden.
+std::optional<StateBefore> LogFrames::state_split_before(std::uint64_t frame) const
+{
+    auto const first = first_frame_as_told(frame);
+    if (first == 0 || commits(first - 1))
+        return std::nullopt;
+    return StateBefore{.end = first, .from = first_frame_as_told(first - 1)};
+}
+
+LogFrames::CopyInState LogFrames::copy_in_state(std::uint64_t page, StateBefore const& state) const
+{
+    auto const copy = copy_in_state(page, state.end);
+    if (!state.from || !copy.readable)
+        return copy;
+    if (!copy.frame || *copy.frame < *state.from)
+        return {};
+    auto const commit = transaction_of(state.end).second - 1;
+    bool const commit_may_write_it = commits(commit) && (!frames_[commit].proven || frames_[commit].page == page);
+    return commit_may_write_it ? CopyInState{} : copy;
 }
 
 std::vector<std::uint64_t> LogFrames::states_before(std::span<std::uint64_t const> frames) const

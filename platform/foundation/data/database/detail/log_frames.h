@@ -92,8 +92,9 @@ public:
     // place of the first frame of such a transaction, which the state is made of the frames before.
     // The last, before the first of those transactions, is one no undecided frame wrote in.
     [[nodiscard]] std::vector<std::uint64_t> states_before_undecided() const;
-    // Those, and the committed states before the transactions of the lost frames, newest first.
-    [[nodiscard]] std::vector<std::uint64_t> states_before_unread() const;
+    // Those, the committed states before the transactions of the lost frames, and the states a frame
+    // before one of those in its transaction ends where it may commit, newest first.
+    [[nodiscard]] std::vector<StateBefore> states_before_unread() const;
     // The page's copy in the committed state made of the frames before `state` (one of
     // states_before_undecided): the frame that holds it, or nothing for the file's; `readable` false
     // where a frame of that state that cannot be proven may hold it, or an undecided frame of that
@@ -104,6 +105,7 @@ public:
         std::optional<std::uint64_t> frame;
     };
     [[nodiscard]] CopyInState copy_in_state(std::uint64_t page, std::uint64_t state) const;
+    [[nodiscard]] CopyInState copy_in_state(std::uint64_t page, StateBefore const& state) const;
     // How many undecided frames there are: none of them holds more than one page.
     [[nodiscard]] std::size_t undecided_count() const { return undecided_.size(); }
     // The newest copy of the page that is in doubt, as the state before the undecided frames left
@@ -203,6 +205,9 @@ private:
     [[nodiscard]] std::optional<std::uint32_t> pages_of_next_commit(std::uint64_t index) const;
     [[nodiscard]] bool names_own_page(std::uint64_t index, std::uint64_t page) const;
     [[nodiscard]] bool surely_in_transaction_of(std::uint64_t frame, std::uint64_t undecided) const;
+    [[nodiscard]] bool may_commit(std::uint64_t frame) const;
+    [[nodiscard]] std::uint64_t first_frame_as_told(std::uint64_t frame) const;
+    [[nodiscard]] std::optional<StateBefore> state_split_before(std::uint64_t frame) const;
     [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
     [[nodiscard]] bool met_by_damage_to_high_bytes(std::uint64_t index, FrameWords const& words,
                                                    bool big_endian_words) const;

@@ -410,6 +410,34 @@ Made row_written_between_two_undecided_frames_over_its_older_chain()
             bytes};
 }
 
+// Two transactions: the first writes a long document's row and chain and a leaf, in its commit
+// frame, damaged throughout; the second rewrites that leaf in a frame damaged throughout too, and
+// the chain's last page. Nothing tells that the first frame damaged committed, so the two read as one
+// transaction in which the second damaged frame may hold the chain's first page anew: the row and
+// chain as they lie may join two versions. Where the first damaged frame committed, the state it
+// ends holds the document whole; where it did not, its row and chain, written before it in their
+// transaction, are those that transaction commits, as the commit after it writes none of them: the
+// document is read so, possibly not as last saved.
+Made chain_edited_after_a_commit_that_damage_hid()
+{
+    auto const long_row = row("b", 4, 1200);
+    auto edited = long_row;
+    std::fill_n(edited.text.end() - 8, 4, 'q');
+    auto const chain = pages::overflow_chain(long_row);
+    pages::Log log;
+    log.frame(3, pages::table_leaf({long_row}, 2))
+        .frame(4, chain.at(0))
+        .frame(5, chain.at(1))
+        .frame(6, pages::table_leaf({row("c")}, 3), 6)
+        .frame(7, pages::table_leaf({row("d")}, 4))
+        .frame(6, pages::table_leaf({row("c"), row("e")}, 3))
+        .frame(5, pages::overflow_chain(edited).at(1))
+        .frame(8, pages::table_leaf({row("f")}, 6), 8);
+    auto bytes = log.bytes();
+    damage_throughout(bytes, {3, 5}, 17);
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
+}
+
 // The first frame's header zeroed but for its salt: the second frame, which no longer checks out,
 // follows on the sum the first one's page adds up to with its header words, which that tells.
 void zero_first_header(pages::Bytes& log)
@@ -527,7 +555,8 @@ TEST(DamagedPagesOfTwoVersions, ReadAsTheNewestCommittedStateThatHoldsThemWhole)
     for (auto const& [make, text] : {std::pair{&without_a_current_count<&chain_edited_after_two_undecided_transactions>,
                                                row("b", 4, 1200).text},
                                      std::pair{&row_written_between_two_undecided_frames_over_its_older_chain,
-                                               row("b", 3, 1200).text}}) {
+                                               row("b", 3, 1200).text},
+                                     std::pair{&chain_edited_after_a_commit_that_damage_hid, row("b", 4, 1200).text}}) {
         QTemporaryDir const dir;
         auto const made = make();
         osr::foundation::data::DatabasePages const read(pages::write_database(dir.path().toStdString(), made.file, made.log));
