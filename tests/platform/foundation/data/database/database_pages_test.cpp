@@ -438,6 +438,31 @@ Made chain_edited_after_a_commit_that_damage_hid()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
 }
 
+// One transaction that writes a long document's row and chain, with two frames damaged throughout,
+// whose commit frame writes the chain's last page again, as SQLite's last page of a commit goes into
+// the commit frame even where the transaction wrote it before. Nothing tells that the first damaged
+// frame did not commit: the state it would end holds the document with the chain's last page as the
+// transaction first wrote it, a text no commit ever held. It is never read so.
+Made chain_page_written_again_in_the_commit_frame()
+{
+    auto const long_row = row("b", 4, 1200);
+    auto const chain = pages::overflow_chain(long_row);
+    auto edited = long_row;
+    std::fill_n(edited.text.end() - 8, 4, 'q');
+    pages::Log log;
+    log.frame(3, pages::table_leaf({long_row}, 2))
+        .frame(4, chain.at(0))
+        .frame(5, chain.at(1))
+        .frame(6, pages::table_leaf({row("c")}, 3))
+        .frame(7, pages::table_leaf({row("d")}, 4))
+        .frame(8, pages::table_leaf({row("e")}, 5))
+        .frame(9, pages::table_leaf({row("f")}, 6))
+        .frame(5, pages::overflow_chain(edited).at(1), 9);
+    auto bytes = log.bytes();
+    damage_throughout(bytes, {3, 5}, 19);
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
+}
+
 // The first frame's header zeroed but for its salt: the second frame, which no longer checks out,
 // follows on the sum the first one's page adds up to with its header words, which that tells.
 void zero_first_header(pages::Bytes& log)
@@ -567,6 +592,17 @@ TEST(DamagedPagesOfTwoVersions, ReadAsTheNewestCommittedStateThatHoldsThemWhole)
         EXPECT_EQ(*read_text, text);
         EXPECT_TRUE(read.possibly_older({"protocol", "mvx", "b"}));
     }
+}
+
+TEST(DamagedPagesOfTwoVersions, NeverReadFromCopiesTheirTransactionWroteAgainInItsCommit)
+{
+    QTemporaryDir const dir;
+    auto const made = chain_page_written_again_in_the_commit_frame();
+    osr::foundation::data::DatabasePages const read(pages::write_database(dir.path().toStdString(), made.file, made.log));
+
+    auto const read_text = read.text_of({"protocol", "mvx", "b"});
+
+    EXPECT_TRUE(read_text != row("b", 4, 1200).text) << "read with the chain's last page as first written";
 }
 
 class DamagedPages : public testing::TestWithParam<PagesCase> {};
