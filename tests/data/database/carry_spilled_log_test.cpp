@@ -466,6 +466,40 @@ TEST(CarryOfASpilledLog, ASameSizeEditWhoseNewestChainRunsThroughADamagedPageIsN
     EXPECT_EQ(verdict.left_behind, 0U);
 }
 
+// A transaction that writes every other document again, longer, so that SQLite moves rows from leaf
+// to leaf, whose frame of a leaf that rows were moved onto has its page damaged, its header whole.
+// The index names those documents, and no page read holds their rows: the file, the state before
+// the transaction, holds each whole, and each is carried so, told possibly older.
+TEST(CarryOfASpilledLog, DocumentsMovedOntoALostLeafAreCarriedAsTheStateBeforeHeldThem)
+{
+    constexpr std::size_t page_size = 4096;
+    SpilledDatabase database(page_size);
+    auto texts = database.write_into_the_file(60, [](int) { return 0.1; });
+    auto const before = pages_of_documents(database.writer().file().parent_path().parent_path());
+    for (int index = 0; index < 60; index += 2)
+        texts[static_cast<std::size_t>(index)] = text_of(index, 1, page_size, 0.3);
+    database.writer().write(texts);
+    database.copy();
+    auto const after = pages_of_documents(database.directory());
+    auto const moved_onto = [&](LogFrame const& frame) {
+        return std::ranges::count_if(documents_on(after, frame.frame.page),
+                                     [&](std::string const& id) { return before.at(id) != after.at(id); });
+    };
+    auto const frames = database.frames();
+    auto const leaf = std::ranges::max_element(frames, {}, [&](LogFrame const& frame) {
+        return frame.frame.commit == 0 && is_table_leaf(frame) ? moved_onto(frame) : 0;
+    });
+    ASSERT_GT(moved_onto(*leaf), 0);
+    kivo::test::overwrite_bytes(database.log(), kivo::test::frame_at(leaf->index, page_size) + kivo::test::frame_header_size + 200,
+                                std::string(16, '\x55'));
+
+    auto const verdict = carry_from(database.directory(), database.truth(), {}, "rows_moved_onto_a_lost_leaf");
+
+    expect_committed_and_counted(verdict);
+    EXPECT_EQ(verdict.carried, database.truth().newest.size());
+    EXPECT_GE(verdict.told_possibly_older, documents_on(after, leaf->frame.page).size());
+}
+
 // A transaction that writes documents again with a new mark, beside new ones, and spills, then a
 // later one that does so again, which the log no longer holds. A frame of the later one, of a table
 // leaf the first wrote before, lies copied over a frame of an index's leaf of the first, header and

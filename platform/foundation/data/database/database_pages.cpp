@@ -931,7 +931,7 @@ private:
     // A document the index names on pages that tell the newest committed state, of which no row is
     // read but one on a page in doubt that the index contradicts: its newest row lies in a frame
     // whose page nothing tells, and the one in doubt is an older version's. So it may where no row
-    // is read but on an older copy of a page whose newest copy is lost. The newest committed state
+    // is read but on an older copy of a page whose newest copy is lost, or none at all. The newest committed state
     // before that frame's transaction that holds it whole gives one committed version of it, told
     // as possibly older, rather than none. A row on an older copy of a lost page is read so too where
     // an entry of its own mark names it on a page read from a frame that cannot be proven, as the
@@ -949,6 +949,10 @@ private:
         for (auto const& [name, lost] : lost_rows_)
             if (named_.contains(name) || named_unproven_.contains({name, lost.mark}))
                 read_older(name, lost.page);
+        // Rows the transaction of a lost page moved onto it, from other pages: no row of theirs is
+        // read, and none lies where the older copy of that page would tell (0).
+        for (auto const& name : named_)
+            read_older(name, 0);
     }
 
     // A row's bytes on its page: its record's first part, and where its chain begins.
