@@ -22,7 +22,8 @@
 // a damaged file header, fails its digest and is only counted; no reader could know it.
 //
 // An input is a byte choosing the database, then the damage, a few bytes per step (see
-// finding_of); the same input always makes the same case.
+// finding_of); the same input always makes the same case, in the same bytes but for the name each
+// database gives its writer, drawn at random, which lands in its rows of changes.
 
 #include <cstddef>
 #include <cstdint>
