@@ -314,10 +314,29 @@ private:
                 continue;
             auto const pages = chains->find(document);
             if (pages != chains->end() && std::ranges::all_of(pages->second, [&](PageCopy const& copy) { return provable(copy); })
-                && !straddled(*chains, document, state))
+                && !straddled(*chains, document, state) && !written_again_if_uncommitted(state, pages->second))
                 return false;
         }
         return true;
+    }
+
+    // Whether the bytes do not prove the commit that ends the state, and the next commit they prove
+    // writes a page the state lays the document on: where that commit was none, the transaction
+    // went on to the next one, and SQLite's commit frame holds the last page the transaction
+    // changed, written before or not. The document as the state lays it may then be no committed
+    // version.
+    bool written_again_if_uncommitted(std::size_t state, std::vector<PageCopy> const& pages) const
+    {
+        if (state == 0 || commit_proven(whole_.commits[state - 1]))
+            return false;
+        auto const later = std::span(whole_.commits).subspan(state);
+        auto const next = std::ranges::find_if(later, [&](std::size_t commit) { return commit_proven(commit); });
+        if (next == later.end())
+            return false;
+        auto const page = page_in_frame(*next);
+        return std::ranges::any_of(pages, [&](PageCopy const& copy) {
+            return (copy.in_log ? page_in_frame(copy.number) : copy.number) == page;
+        });
     }
 
     bool held_somewhere(Name const& document) const
