@@ -320,23 +320,28 @@ private:
         return true;
     }
 
-    // Whether the bytes do not prove the commit that ends the state, and the next commit they prove
-    // writes a page the state lays the document on: where that commit was none, the transaction
-    // went on to the next one, and SQLite's commit frame holds the last page the transaction
-    // changed, written before or not. The document as the state lays it may then be no committed
-    // version.
+    // Whether the bytes do not prove the commit that ends the state, and a commit after it up to the
+    // next one they prove, whose header tells its page, writes a page the state lays the document
+    // on: where the commits before it were none, the transaction went on to that one, and SQLite's
+    // commit frame holds the last page the transaction changed, written before or not. The
+    // document as the state lays it may then be no committed version.
     bool written_again_if_uncommitted(std::size_t state, std::vector<PageCopy> const& pages) const
     {
         if (state == 0 || commit_proven(whole_.commits[state - 1]))
             return false;
-        auto const later = std::span(whole_.commits).subspan(state);
-        auto const next = std::ranges::find_if(later, [&](std::size_t commit) { return commit_proven(commit); });
-        if (next == later.end())
-            return false;
-        auto const page = page_in_frame(*next);
-        return std::ranges::any_of(pages, [&](PageCopy const& copy) {
-            return (copy.in_log ? page_in_frame(copy.number) : copy.number) == page;
-        });
+        auto const on_its_page = [&](std::size_t commit) {
+            auto const at = kivo::test::frame_at(commit, whole_.page_size);
+            return unchanged(log_, whole_.log, at, at + 24) && std::ranges::any_of(pages, [&](PageCopy const& copy) {
+                       return (copy.in_log ? page_in_frame(copy.number) : copy.number) == page_in_frame(commit);
+                   });
+        };
+        for (auto const commit : std::span(whole_.commits).subspan(state)) {
+            if (on_its_page(commit))
+                return true;
+            if (commit_proven(commit))
+                return false;
+        }
+        return false;
     }
 
     bool held_somewhere(Name const& document) const

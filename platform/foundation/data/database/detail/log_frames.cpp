@@ -1251,8 +1251,21 @@ LogFrames::CopyInState LogFrames::copy_in_state(std::uint64_t page, StateBefore 
     if (!copy.frame || *copy.frame < *state.from)
         return {};
     auto const commit = transaction_of(state.end).second - 1;
-    bool const commit_may_write_it = commits(commit) && (!frames_[commit].proven || frames_[commit].page == page);
-    return commit_may_write_it ? CopyInState{} : copy;
+    return commits(commit) && may_write(commit, page) ? CopyInState{} : copy;
+}
+
+// Whether the frame may hold a copy of the page: only the page its header names where it is read,
+// or lost, as that page's copy; the pages it may hold where it is undecided; else any.
+bool LogFrames::may_write(std::uint64_t frame, std::uint64_t page) const
+{
+    if (std::ranges::find(undecided_, frame) != undecided_.end())
+        return undecided_may_hold(frame, page);
+    auto const named = frames_[frame].page;
+    auto const holds_named = [&](std::map<std::uint64_t, std::vector<std::uint64_t>> const& frames_of_pages) {
+        auto const frames = frames_of_pages.find(named);
+        return frames != frames_of_pages.end() && std::ranges::binary_search(frames->second, frame);
+    };
+    return !(holds_named(copies_) || holds_named(lost_frames_)) || named == page;
 }
 
 std::vector<std::uint64_t> LogFrames::states_before(std::span<std::uint64_t const> frames) const

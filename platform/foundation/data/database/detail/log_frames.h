@@ -208,6 +208,7 @@ private:
     [[nodiscard]] bool may_commit(std::uint64_t frame) const;
     [[nodiscard]] std::uint64_t first_frame_as_told(std::uint64_t frame) const;
     [[nodiscard]] std::optional<StateBefore> state_split_before(std::uint64_t frame) const;
+    [[nodiscard]] bool may_write(std::uint64_t frame, std::uint64_t page) const;
     [[nodiscard]] bool may_be_own_words(std::uint64_t index, FrameWords const& words) const;
     [[nodiscard]] bool met_by_damage_to_high_bytes(std::uint64_t index, FrameWords const& words,
                                                    bool big_endian_words) const;

@@ -438,6 +438,33 @@ Made chain_edited_after_a_commit_that_damage_hid()
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
 }
 
+// As above, but the second transaction's commit frame has its page damaged under a whole header,
+// and a third transaction writes again a leaf the second wrote: that frame is a commit, told by the
+// pages around it, which holds the page its header names and none of the document's.
+Made chain_edited_before_a_commit_whose_page_is_damaged()
+{
+    auto const long_row = row("b", 4, 1200);
+    auto edited = long_row;
+    std::fill_n(edited.text.end() - 8, 4, 'q');
+    auto const chain = pages::overflow_chain(long_row);
+    pages::Log log;
+    log.frame(3, pages::table_leaf({long_row}, 2))
+        .frame(4, chain.at(0))
+        .frame(5, chain.at(1))
+        .frame(6, pages::table_leaf({row("c")}, 3), 6)
+        .frame(7, pages::table_leaf({row("d")}, 4))
+        .frame(6, pages::table_leaf({row("c"), row("e")}, 3))
+        .frame(5, pages::overflow_chain(edited).at(1))
+        .frame(9, pages::table_leaf({row("g")}, 7))
+        .frame(8, pages::table_leaf({row("f")}, 6), 9)
+        .frame(9, pages::table_leaf({row("g"), row("h")}, 7))
+        .frame(10, pages::table_leaf({row("i")}, 9), 10);
+    auto bytes = log.bytes();
+    damage_throughout(bytes, {3, 5}, 17);
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(8) + 24 + 100), 16, 0x55);
+    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
+}
+
 // One transaction that writes a long document's row and chain, with two frames damaged throughout,
 // whose commit frame writes the chain's last page again, as SQLite's last page of a commit goes into
 // the commit frame even where the transaction wrote it before. Nothing tells that the first damaged
@@ -581,7 +608,8 @@ TEST(DamagedPagesOfTwoVersions, ReadAsTheNewestCommittedStateThatHoldsThemWhole)
                                                row("b", 4, 1200).text},
                                      std::pair{&row_written_between_two_undecided_frames_over_its_older_chain,
                                                row("b", 3, 1200).text},
-                                     std::pair{&chain_edited_after_a_commit_that_damage_hid, row("b", 4, 1200).text}}) {
+                                     std::pair{&chain_edited_after_a_commit_that_damage_hid, row("b", 4, 1200).text},
+                                     std::pair{&chain_edited_before_a_commit_whose_page_is_damaged, row("b", 4, 1200).text}}) {
         QTemporaryDir const dir;
         auto const made = make();
         osr::foundation::data::DatabasePages const read(pages::write_database(dir.path().toStdString(), made.file, made.log));
