@@ -115,12 +115,11 @@ void LogFrames::tell_added_pages(std::optional<std::uint64_t> pages_in_header)
         if (auto const page = added_page(frame, pages_in_header))
             may_hold(frame, *page);
     // What the sum the frame after it follows on told of a frame is borne out where what does not
-    // hang on that frame's bytes names the same page: a copy of the frame found at another place, or
-    // the page its transaction adds.
+    // hang on that frame's bytes names the same page: the page its transaction adds.
     for (auto const& [frame, pages] : candidates_) {
         auto const& told = frames_[frame];
         auto const page = told.pages_told.front();
-        if (told.told_by_next && (told.page_of_copy == page || added_page(frame, pages_in_header) == page))
+        if (told.told_by_next && added_page(frame, pages_in_header) == page)
             borne_out_.insert(frame);
     }
 }
@@ -467,7 +466,7 @@ void LogFrames::tell_pages_of_damaged_header(std::uint64_t index, std::span<unsi
                                              bool big_endian_words)
 {
     auto& frame = frames_[index];
-    if (frame.checks_out || frame.copied || frame.page_of_copy || !frame.pages_told.empty()
+    if (frame.checks_out || frame.copied || !frame.pages_told.empty()
         || may_be_own_words(index, {frame.page, frame.pages_after_commit}))
         return;
     bool const sum_before_proven = index > 0 ? frames_[index - 1].checks_out : is_sound_log_header(header);
@@ -534,8 +533,7 @@ void LogFrames::note_moved_frames(std::span<unsigned char const> header, bool bi
             continue;
         }
         frame.copied = true;
-        if (auto& original = frames_[*place]; !original.checks_out && frame.page >= 1 && frame.page <= most_pages_) {
-            original.page_of_copy = frame.page;
+        if (!frames_[*place].checks_out && frame.page >= 1 && frame.page <= most_pages_) {
             found.emplace(*place, frame);
             found_at_.emplace(*place, index);
         }
@@ -551,7 +549,6 @@ void LogFrames::note_moved_frames(std::span<unsigned char const> header, bool bi
 void LogFrames::take_frame_found_elsewhere(std::uint64_t place, Frame frame)
 {
     frame.copied = frame.maybe_copied = false;
-    frame.page_of_copy.reset();
     frame.checks_out = frame.mended = true;
     frames_[place] = frame;
 }
@@ -1124,13 +1121,11 @@ std::set<std::uint64_t> LogFrames::older_round_salts(std::optional<std::uint64_t
     return salts;
 }
 
-// The page a frame that cannot be proven names: that of its copy found at another place; else, where
-// it is no copy itself, that of its header, where the header has the round's salt and names a page of
-// the database; else the first page, where it begins as that one does.
+// The page a frame that cannot be proven names: where it is no copy itself, that of its header,
+// where the header has the round's salt and names a page of the database; else the first page,
+// where it begins as that one does.
 std::optional<std::uint64_t> LogFrames::page_named(Frame const& frame, std::optional<std::uint64_t> salt) const
 {
-    if (frame.page_of_copy)
-        return *frame.page_of_copy;
     if (frame.copied)
         return std::nullopt;
     if (salt && frame.salt == *salt && frame.page >= 1 && frame.page <= most_pages_)
@@ -1157,7 +1152,7 @@ bool LogFrames::names_own_page(std::uint64_t index, std::uint64_t page) const
 bool LogFrames::may_be_whole(std::uint64_t index, std::optional<std::uint64_t> salt) const
 {
     auto const& frame = frames_[index];
-    return index > 0 && !frames_[index - 1].checks_out && !frame.copied && !frame.page_of_copy && salt
+    return index > 0 && !frames_[index - 1].checks_out && !frame.copied && salt
         && frame.salt == *salt && frame.page >= 1 && frame.page <= most_pages_;
 }
 

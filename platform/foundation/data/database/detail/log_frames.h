@@ -175,8 +175,6 @@ private:
         // It has the bytes of another frame that does not check out either: this one or that one is
         // the copy.
         bool maybe_copied = false;
-        // The page a copy of this place's frame, found at another place, names.
-        std::optional<std::uint32_t> page_of_copy;
         // The pages its own bytes leave it, besides the one its header may name: it holds one of them.
         std::vector<std::uint32_t> pages_told;
         // Those were told by the sum the frame after it follows on, which damage to that frame may
