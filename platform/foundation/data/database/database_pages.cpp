@@ -931,9 +931,9 @@ private:
     // A document the index names on pages that tell the newest committed state, of which no row is
     // read but one on a page in doubt that the index contradicts: its newest row lies in a frame
     // whose page nothing tells, and the one in doubt is an older version's. So it may where no row
-    // is read but on an older copy of a page whose newest copy is lost, or none at all. The newest committed state
-    // before that frame's transaction that holds it whole gives one committed version of it, told
-    // as possibly older, rather than none. A row on an older copy of a lost page is read so too where
+    // is read but on an older copy of a page whose newest copy is lost, or none at all. The newest
+    // committed state before that frame's transaction that holds it whole gives one committed
+    // version of it, told as possibly older, rather than none. A row on an older copy of a lost page is read so too where
     // an entry of its own mark names it on a page read from a frame that cannot be proven, as the
     // frame after a lost one cannot: the two agree on the document as that row left it, and what is
     // read is one committed version, told as possibly older.
@@ -1112,7 +1112,7 @@ private:
         if (states.empty())
             return rows;
         for (std::uint64_t number = 1; number <= pages_.last_page(); ++number) {
-            auto const bytes = pages_.page_in_state(number, states.back());
+            auto const bytes = pages_.page_in_state(number, {.end = states.back()});
             if (auto const older = read_tree_page(bytes, number, pages_.usable_size()))
                 take_rows(rows, bytes, *older);
         }

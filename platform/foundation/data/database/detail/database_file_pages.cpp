@@ -357,11 +357,6 @@ std::vector<StateBefore> DatabaseFilePages::states_before_unread() const
     return log_->states_before_unread();
 }
 
-PageBytes DatabaseFilePages::page_in_state(std::uint64_t number, std::uint64_t state)
-{
-    return page_in_state(number, StateBefore{.end = state});
-}
-
 PageBytes DatabaseFilePages::page_in_state(std::uint64_t number, StateBefore const& state)
 {
     auto const copy = log_->copy_in_state(number, state);

@@ -121,7 +121,6 @@ public:
     [[nodiscard]] std::vector<StateBefore> states_before_unread() const;
     // The page as one of those states left it; nothing where a frame that cannot be proven, or such
     // a frame that may hold a newer copy, lies in that state after its copy (LogFrames::copy_in_state).
-    PageBytes page_in_state(std::uint64_t number, std::uint64_t state);
     PageBytes page_in_state(std::uint64_t number, StateBefore const& state);
     // The pages whose newest copy is not in doubt but whose older copies are.
     [[nodiscard]] std::vector<std::uint64_t> written_since_doubt() const;

@@ -410,15 +410,16 @@ Made row_written_between_two_undecided_frames_over_its_older_chain()
             bytes};
 }
 
-// Two transactions: the first writes a long document's row and chain and a leaf, in its commit
-// frame, damaged throughout; the second rewrites that leaf in a frame damaged throughout too, and
-// the chain's last page. Nothing tells that the first frame damaged committed, so the two read as one
-// transaction in which the second damaged frame may hold the chain's first page anew: the row and
-// chain as they lie may join two versions. Where the first damaged frame committed, the state it
-// ends holds the document whole; where it did not, its row and chain, written before it in their
-// transaction, are those that transaction commits, as the commit after it writes none of them: the
-// document is read so, possibly not as last saved.
-Made chain_edited_after_a_commit_that_damage_hid()
+// A long document's row and chain and a leaf, in a transaction whose commit frame is damaged
+// throughout; then a transaction that rewrites that leaf in a frame damaged throughout too, and the
+// chain's last page, before `rest` ends it; the page of frame `body_damaged` damaged, where one is
+// named. Nothing tells that the first frame damaged committed, so the two read as one transaction
+// in which the second damaged frame may hold the chain's first page anew: the row and chain as they
+// lie may join two versions. Where the first damaged frame committed, the state it ends holds the
+// document whole; where it did not, its row and chain, written before it in their transaction, are
+// those that transaction commits, as the commit after it writes none of them: the document is read
+// so, possibly not as last saved.
+Made long_document_across_a_commit_that_damage_hid(void (*rest)(pages::Log& log), std::size_t body_damaged)
 {
     auto const long_row = row("b", 4, 1200);
     auto edited = long_row;
@@ -431,38 +432,35 @@ Made chain_edited_after_a_commit_that_damage_hid()
         .frame(6, pages::table_leaf({row("c")}, 3), 6)
         .frame(7, pages::table_leaf({row("d")}, 4))
         .frame(6, pages::table_leaf({row("c"), row("e")}, 3))
-        .frame(5, pages::overflow_chain(edited).at(1))
-        .frame(8, pages::table_leaf({row("f")}, 6), 8);
+        .frame(5, pages::overflow_chain(edited).at(1));
+    rest(log);
     auto bytes = log.bytes();
     damage_throughout(bytes, {3, 5}, 17);
+    if (body_damaged != 0)
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(body_damaged) + 24 + 100), 16, 0x55);
     return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
 }
 
-// As above, but the second transaction's commit frame has its page damaged under a whole header,
-// and a third transaction writes again a leaf the second wrote: that frame is a commit, told by the
-// pages around it, which holds the page its header names and none of the document's.
+// The second transaction commits with a leaf of its own.
+Made chain_edited_after_a_commit_that_damage_hid()
+{
+    return long_document_across_a_commit_that_damage_hid(
+        [](pages::Log& log) { log.frame(8, pages::table_leaf({row("f")}, 6), 8); }, 0);
+}
+
+// The second transaction's commit frame has its page damaged under a whole header, and a third
+// transaction writes again a leaf the second wrote: that frame is a commit, told by the pages around
+// it, which holds the page its header names and none of the document's.
 Made chain_edited_before_a_commit_whose_page_is_damaged()
 {
-    auto const long_row = row("b", 4, 1200);
-    auto edited = long_row;
-    std::fill_n(edited.text.end() - 8, 4, 'q');
-    auto const chain = pages::overflow_chain(long_row);
-    pages::Log log;
-    log.frame(3, pages::table_leaf({long_row}, 2))
-        .frame(4, chain.at(0))
-        .frame(5, chain.at(1))
-        .frame(6, pages::table_leaf({row("c")}, 3), 6)
-        .frame(7, pages::table_leaf({row("d")}, 4))
-        .frame(6, pages::table_leaf({row("c"), row("e")}, 3))
-        .frame(5, pages::overflow_chain(edited).at(1))
-        .frame(9, pages::table_leaf({row("g")}, 7))
-        .frame(8, pages::table_leaf({row("f")}, 6), 9)
-        .frame(9, pages::table_leaf({row("g"), row("h")}, 7))
-        .frame(10, pages::table_leaf({row("i")}, 9), 10);
-    auto bytes = log.bytes();
-    damage_throughout(bytes, {3, 5}, 17);
-    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(pages::Log::frame_at(8) + 24 + 100), 16, 0x55);
-    return {pages::joined({pages::first_page(2, 0, 0, true), pages::table_leaf({row("a")})}), bytes};
+    return long_document_across_a_commit_that_damage_hid(
+        [](pages::Log& log) {
+            log.frame(9, pages::table_leaf({row("g")}, 7))
+                .frame(8, pages::table_leaf({row("f")}, 6), 9)
+                .frame(9, pages::table_leaf({row("g"), row("h")}, 7))
+                .frame(10, pages::table_leaf({row("i")}, 9), 10);
+        },
+        8);
 }
 
 // One transaction that writes a long document's row and chain, with two frames damaged throughout,
